@@ -1,0 +1,153 @@
+#include "base/cell.h"
+
+#include <cmath>
+
+#include "base/vb.h"
+
+namespace kenmora {
+
+bool isKnownCellType(uint16_t tag) {
+    switch (tag) {
+        case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 11: case 17:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool Cell::isNumber() const {
+    switch (type_) {
+        case CellType::Integer: case CellType::Long: case CellType::Single: case CellType::Double:
+        case CellType::Currency: case CellType::Date: case CellType::Byte:
+            return true;
+        default:
+            return false;
+    }
+}
+
+double Cell::num() const {
+    switch (type_) {
+        case CellType::Integer: case CellType::Long: case CellType::Byte: case CellType::Boolean:
+            return static_cast<double>(i_);
+        case CellType::Single: case CellType::Double: case CellType::Date:
+            return d_;
+        case CellType::Currency:
+            return static_cast<double>(i_) / 10000.0;
+        case CellType::String:
+            return vb::Val(s_);
+        default:
+            return 0.0;
+    }
+}
+
+int Cell::toInt() const {
+    if (type_ == CellType::Integer || type_ == CellType::Long || type_ == CellType::Byte ||
+        type_ == CellType::Boolean)
+        return static_cast<int>(i_);
+    auto v = vb::CLng(num());
+    return v ? *v : 0;
+}
+
+std::optional<std::string> Cell::textForm() const {
+    switch (type_) {
+        case CellType::Empty: return std::string();
+        case CellType::Null: return std::nullopt;
+        case CellType::String: return s_;
+        case CellType::Boolean: return std::string(i_ ? "True" : "False");
+        case CellType::Integer: case CellType::Long: case CellType::Byte:
+            return std::to_string(i_);
+        case CellType::Single: return vb::CStrSingle(static_cast<float>(d_));
+        case CellType::Currency: return vb::CStr(static_cast<double>(i_) / 10000.0);
+        default: return vb::CStr(d_);
+    }
+}
+
+std::string Cell::text() const {
+    auto t = textForm();
+    return t ? *t : std::string();
+}
+
+double Cell::numberForm() const { return vb::Val(text()); }
+
+// Whether a text is a number as a whole (blanks around it allowed), and its value.
+static std::optional<double> wholeNumber(std::string_view s) {
+    std::string t = vb::Trim(s);
+    if (t.empty()) return std::nullopt;
+    std::size_t i = 0;
+    if (t[i] == '+' || t[i] == '-') ++i;
+    bool digits = false, point = false;
+    for (; i < t.size(); ++i) {
+        char c = t[i];
+        if (c >= '0' && c <= '9') digits = true;
+        else if (c == '.' && !point) point = true;
+        else break;
+    }
+    if (!digits) return std::nullopt;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+        std::size_t k = j;
+        while (k < t.size() && t[k] >= '0' && t[k] <= '9') ++k;
+        if (k == j) return std::nullopt;
+        i = k;
+    }
+    if (i != t.size()) return std::nullopt;
+    return vb::Val(t);
+}
+
+std::optional<bool> Cell::boolForm() const {
+    switch (type_) {
+        case CellType::Empty: return false;
+        case CellType::Null: return std::nullopt;
+        case CellType::Boolean: return i_ != 0;
+        case CellType::String: {
+            if (s_ == "True") return true;
+            if (s_ == "False") return false;
+            auto n = wholeNumber(s_);
+            if (!n) return std::nullopt;
+            return *n != 0.0;
+        }
+        default: return num() != 0.0;
+    }
+}
+
+std::optional<int16_t> Cell::intForm() const {
+    switch (type_) {
+        case CellType::Empty: return int16_t(0);
+        case CellType::Null: return std::nullopt;
+        case CellType::Boolean: return static_cast<int16_t>(i_);
+        case CellType::String: {
+            if (s_ == "True") return int16_t(-1);
+            if (s_ == "False") return int16_t(0);
+            auto n = wholeNumber(s_);
+            if (!n) return std::nullopt;
+            return vb::CInt(*n);
+        }
+        default: return vb::CInt(num());
+    }
+}
+
+bool Cell::equals(double v) const {
+    switch (type_) {
+        case CellType::Empty: return v == 0.0;
+        case CellType::Null: return false;
+        case CellType::String: {
+            auto n = wholeNumber(s_);
+            return n && *n == v;
+        }
+        default: return num() == v;
+    }
+}
+
+bool Cell::operator==(const Cell& o) const {
+    if (type_ != o.type_) return false;
+    switch (type_) {
+        case CellType::Empty: case CellType::Null: return true;
+        case CellType::String: return s_ == o.s_;
+        case CellType::Single: case CellType::Double: case CellType::Date:
+            return d_ == o.d_ || (std::isnan(d_) && std::isnan(o.d_));
+        default: return i_ == o.i_;
+    }
+}
+
+}  // namespace kenmora

@@ -1,0 +1,132 @@
+// One typed value: a cell of the project tables and a slot of a data-file record.
+// The data file keeps the type of every cell, and readers convert by form (text, number,
+// Boolean, Integer) rather than by stored type.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kenmora {
+
+enum class CellType : uint16_t {
+    Empty = 0,
+    Null = 1,
+    Integer = 2,   // signed 16-bit
+    Long = 3,      // signed 32-bit
+    Single = 4,
+    Double = 5,
+    Currency = 6,  // signed 64-bit holding value x 10000
+    Date = 7,      // days since 1899-12-30
+    String = 8,
+    Boolean = 11,
+    Byte = 17,
+};
+
+bool isKnownCellType(uint16_t tag);
+
+class Cell {
+public:
+    Cell() = default;  // Empty
+
+    static Cell empty() { return Cell(); }
+    static Cell null() { Cell c; c.type_ = CellType::Null; return c; }
+    static Cell integer(int16_t v) { Cell c; c.type_ = CellType::Integer; c.i_ = v; return c; }
+    static Cell longInt(int32_t v) { Cell c; c.type_ = CellType::Long; c.i_ = v; return c; }
+    static Cell single(float v) { Cell c; c.type_ = CellType::Single; c.d_ = v; return c; }
+    static Cell dbl(double v) { Cell c; c.type_ = CellType::Double; c.d_ = v; return c; }
+    static Cell currency(int64_t scaled) { Cell c; c.type_ = CellType::Currency; c.i_ = scaled; return c; }
+    static Cell date(double v) { Cell c; c.type_ = CellType::Date; c.d_ = v; return c; }
+    static Cell str(std::string_view utf8) { Cell c; c.type_ = CellType::String; c.s_ = utf8; return c; }
+    static Cell boolean(bool v) { Cell c; c.type_ = CellType::Boolean; c.i_ = v ? -1 : 0; return c; }
+    static Cell byte(uint8_t v) { Cell c; c.type_ = CellType::Byte; c.i_ = v; return c; }
+    // The value of a cleared table cell: Integer 0.
+    static Cell zero() { return integer(0); }
+
+    CellType type() const { return type_; }
+    bool isEmpty() const { return type_ == CellType::Empty; }
+    bool isNull() const { return type_ == CellType::Null; }
+    bool isString() const { return type_ == CellType::String; }
+    bool isBoolean() const { return type_ == CellType::Boolean; }
+    // Integer, Long, Single, Double, Currency, Date or Byte.
+    bool isNumber() const;
+
+    // Raw payloads (meaningful for the matching type).
+    int64_t rawInt() const { return i_; }       // Integer, Long, Currency (scaled), Boolean (-1/0), Byte
+    double rawDouble() const { return d_; }     // Single (widened), Double, Date
+    const std::string& rawString() const { return s_; }
+    float rawSingle() const { return static_cast<float>(d_); }
+
+    // Value in arithmetic: numbers as they are, Boolean -1/0, Empty and Null 0, a text its
+    // leading number.
+    double num() const;
+    // num() rounded half to even into an int (for codes and counters held as any type).
+    int toInt() const;
+
+    // ---- the reader conversions ----
+    // Text form: a text is itself, a Boolean "True"/"False", a number its decimal form with at
+    // most 15 significant digits, Empty "". Null has no text form (nullopt).
+    std::optional<std::string> textForm() const;
+    // Text form with Null read as "" (for display).
+    std::string text() const;
+    // Number form: the leading decimal number of the text form, 0 when none.
+    double numberForm() const;
+    // Boolean form: nullopt when the value has none (a text that is neither a number nor
+    // "True"/"False", or Null).
+    std::optional<bool> boolForm() const;
+    // Integer form: the number form rounded half to even; Empty 0; nullopt for a text that is
+    // no number, Null, or a value outside 16 bits.
+    std::optional<int16_t> intForm() const;
+
+    // Comparison with a number: numeric, Empty counting as 0; a text that is no number equals
+    // no number.
+    bool equals(double v) const;
+    // Comparison with a text constant compares the text form.
+    bool equalsText(std::string_view t) const { return text() == t; }
+
+    // Same type and same payload (for tests and change detection).
+    bool operator==(const Cell& o) const;
+
+private:
+    CellType type_ = CellType::Empty;
+    int64_t i_ = 0;
+    double d_ = 0.0;
+    std::string s_;
+};
+
+// A two-dimensional table of cells indexed (field, row) as the project tables are.
+class CellTable {
+public:
+    CellTable() = default;
+    CellTable(int fields, int rows) : fields_(fields), rows_(rows), cells_(std::size_t(fields) * rows, Cell::zero()) {}
+
+    int fields() const { return fields_; }
+    int rows() const { return rows_; }
+    bool inRange(int field, int row) const { return field >= 0 && field < fields_ && row >= 0 && row < rows_; }
+
+    Cell& operator()(int field, int row) { return cells_[index(field, row)]; }
+    const Cell& operator()(int field, int row) const { return cells_[index(field, row)]; }
+    // Arithmetic value of a cell.
+    double num(int field, int row) const { return (*this)(field, row).num(); }
+    int toInt(int field, int row) const { return (*this)(field, row).toInt(); }
+
+    void fill(const Cell& c) { std::fill(cells_.begin(), cells_.end(), c); }
+    void clearRow(int row) {
+        for (int f = 0; f < fields_; ++f) (*this)(f, row) = Cell::zero();
+    }
+    bool operator==(const CellTable&) const = default;
+
+private:
+    std::size_t index(int field, int row) const {
+        if (!inRange(field, row)) throw std::out_of_range("cell index out of range");
+        return std::size_t(row) * fields_ + field;
+    }
+    int fields_ = 0;
+    int rows_ = 0;
+    std::vector<Cell> cells_;
+};
+
+}  // namespace kenmora

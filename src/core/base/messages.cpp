@@ -1,0 +1,29 @@
+#include "base/messages.h"
+
+namespace kenmora {
+
+void Messages::info(const std::string& text, const std::string& title) {
+    show({text, title, MsgIcon::Information, MsgButtons::Ok, MsgAnswer::Ok});
+}
+
+void Messages::warn(const std::string& text, const std::string& title) {
+    show({text, title, MsgIcon::Warning, MsgButtons::Ok, MsgAnswer::Ok});
+}
+
+void Messages::error(const std::string& text, const std::string& title) {
+    show({text, title, MsgIcon::Critical, MsgButtons::Ok, MsgAnswer::Ok});
+}
+
+bool Messages::ask(const std::string& text, const std::string& title, MsgAnswer defaultButton) {
+    return show({text, title, MsgIcon::Question, MsgButtons::YesNo, defaultButton}) == MsgAnswer::Yes;
+}
+
+MsgAnswer ScriptedMessages::show(const MessageRequest& request) {
+    shown_.push_back(request);
+    if (answers_.empty()) return request.defaultButton;
+    MsgAnswer a = answers_.front();
+    answers_.pop_front();
+    return a;
+}
+
+}  // namespace kenmora

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "base/cell.h"
+#include "base/messages.h"
+
+using namespace kenmora;
+
+TEST(Cell, ReaderForms) {
+    struct {
+        Cell c;
+        const char* text;
+        double number;
+        std::optional<bool> b;
+        std::optional<int16_t> i;
+    } cases[] = {
+        {Cell(), "", 0, false, 0},
+        {Cell::str(""), "", 0, std::nullopt, std::nullopt},
+        {Cell::str("True"), "True", 0, true, -1},
+        {Cell::str("False"), "False", 0, false, 0},
+        {Cell::str("2.5"), "2.5", 2.5, true, 2},
+        {Cell::str("abc"), "abc", 0, std::nullopt, std::nullopt},
+        {Cell::str("13W"), "13W", 13, std::nullopt, std::nullopt},
+        {Cell::boolean(true), "True", 0, true, -1},
+        {Cell::boolean(false), "False", 0, false, 0},
+        {Cell::integer(-3), "-3", -3, true, -3},
+        {Cell::longInt(-70000), "-70000", -70000, true, std::nullopt},
+        {Cell::dbl(0.7), "0.7", 0.7, true, 1},
+        {Cell::dbl(-1.5), "-1.5", -1.5, true, -2},
+        {Cell::single(1.2f), "1.2", 1.2, true, 1},
+        {Cell::currency(12345), "1.2345", 1.2345, true, 1},
+        {Cell::byte(200), "200", 200, true, 200},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(c.c.text(), c.text);
+        EXPECT_DOUBLE_EQ(c.c.numberForm(), c.number) << c.text;
+        EXPECT_EQ(c.c.boolForm(), c.b) << c.text;
+        EXPECT_EQ(c.c.intForm(), c.i) << c.text;
+    }
+    EXPECT_FALSE(Cell::null().textForm());
+    EXPECT_FALSE(Cell::null().boolForm());
+    EXPECT_FALSE(Cell::null().intForm());
+}
+
+TEST(Cell, ComparesNumericallyWhenBothSidesAreNumbers) {
+    EXPECT_TRUE(Cell::str("4").equals(4));
+    EXPECT_TRUE(Cell::str(" 4.0 ").equals(4));
+    EXPECT_TRUE(Cell::dbl(4.0).equals(4));
+    EXPECT_TRUE(Cell().equals(0));
+    EXPECT_TRUE(Cell::zero().equals(0));
+    EXPECT_FALSE(Cell::str("abc").equals(0));
+    EXPECT_FALSE(Cell::str("").equals(0));
+    EXPECT_TRUE(Cell::zero().equalsText("0"));
+    EXPECT_TRUE(Cell().equalsText(""));
+    EXPECT_TRUE(Cell::boolean(true).equalsText("True"));
+    EXPECT_EQ(Cell::str("24").num(), 24);
+    EXPECT_EQ(Cell::boolean(true).num(), -1);
+}
+
+TEST(CellTable, StartsAsIntegerZeroAndChecksIndexes) {
+    CellTable t(39, 1001);
+    EXPECT_EQ(t(0, 0), Cell::zero());
+    EXPECT_EQ(t(38, 1000), Cell::zero());
+    EXPECT_THROW(t(39, 0), std::out_of_range);
+    EXPECT_THROW(t(0, 1001), std::out_of_range);
+    EXPECT_THROW(t(-1, 0), std::out_of_range);
+    t(5, 3) = Cell::str("Bal");
+    t.clearRow(3);
+    EXPECT_EQ(t(5, 3), Cell::zero());
+}
+
+TEST(Messages, ScriptRecordsAndAnswers) {
+    ScriptedMessages m{MsgAnswer::Yes};
+    EXPECT_TRUE(m.ask("よろしいですか？"));
+    EXPECT_FALSE(m.ask("よろしいですか？"));  // script used up: the default button, No
+    m.warn("ＤＡＴＡが、許容値に達しています。", "作図不能");
+    ASSERT_EQ(m.count(), 3u);
+    EXPECT_EQ(m.last().title, "作図不能");
+    EXPECT_EQ(m.last().icon, MsgIcon::Warning);
+    MessageRequest untitled{"x", "", MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok};
+    EXPECT_EQ(untitled.shownTitle(), "KenmoraⅢ");
+}
