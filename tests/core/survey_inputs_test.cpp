@@ -9,10 +9,8 @@ TEST(SurveyInputs, ControlArraysAreIndexedAsTheControls) {
     SurveyInputs s;
     s.Text5[8] = "product";
     s.Check8[13] = 1;
-    s.Label3[198] = "12.50";
     EXPECT_EQ(s.Text5[8], "product");
     EXPECT_EQ(s.Check8[13], 1);
-    EXPECT_EQ(s.Label3[198], "12.50");
     EXPECT_THROW(s.Text5[7], std::out_of_range);
     EXPECT_THROW(s.Text5[11], std::out_of_range);
     EXPECT_THROW(s.Check2[51], std::out_of_range);
@@ -28,7 +26,6 @@ TEST(SurveyInputs, NewProjectState) {
     EXPECT_TRUE(s.Option12[0] && s.Option12[5] && s.Option12[9]);
     EXPECT_TRUE(s.Option14[0] && s.Option14[11]);
     EXPECT_TRUE(s.Option18[1] && !s.Option18[0]);
-    EXPECT_EQ(s.Label5[5], "1.00");
     EXPECT_EQ(s.Text7[0], "1.00");
     EXPECT_EQ(s.Check1[1], 1);
     EXPECT_FALSE(s.enabled.Text7[1]);

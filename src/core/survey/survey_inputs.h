@@ -186,21 +186,8 @@ struct SurveyInputs {
     // structure class 14..16.
     CtlArray<bool, 0, 16> Option19 = detail::withSet<CtlArray<bool, 0, 16>>({0, 5, 10, 16}, true);
 
-    // ---- captions the survey pages write ----
-    // Deterioration: 4 the formula, 5 dK, 59..61 the sums (未満, 以上, deterioration).
-    CtlArray<std::string, 0, 61> Label5 = [] {
-        CtlArray<std::string, 0, 61> a{};
-        a[5] = "1.00";
-        return a;
-    }();
-    // Ground page: 1..3 ground-class words, 35 and 65 the foundation class, 63/64 notes.
-    CtlArray<std::string, 0, 65> Label6{};
-    // αw: X storeys Label10(1..3), Y storeys Label10(11..13).
-    CtlArray<std::string, 0, 13> Label10{};
-    // The Label3 captions owned by the survey pages and their panels: 76/77 weight words,
-    // 81/82 applicant, 152..160 and 187..192 load sums, 198..213 areas of the load panel,
-    // 284 structure coefficient and the floor-area breakdown cells.
-    CtlArray<std::string, 0, 446> Label3{};
+    // The captions the pages write (Label3, Label5, Label6, Label10) are results like the other
+    // label captions and live in the project's caption arrays.
 
     // Adjusters of the floor-area breakdown (20..36) and of the end-quarter areas (40..51),
     // positions -3..3; 0..6 are the page scroll bars.
