@@ -1,11 +1,20 @@
 // One whole project: the entity table, the axis tables, the wall specification table, the
 // survey inputs and switches, the results and their captions. Reset, read, normalise, apply,
 // calculate, write and print all take it explicitly; nothing of it is global.
+//
+// Names are the domain names the whole program shares. Per-storey values are std::array<…, 4>
+// indexed 1..3 (index 0 unused unless noted). Tables keep their (field, row) indexing.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "base/cell.h"
+#include "model/captions.h"
+#include "model/display_state.h"
+#include "survey/survey_inputs.h"
 
 namespace kenmora {
 
@@ -37,14 +46,260 @@ inline constexpr int SeisinKabe = 201;      // wall-mounted damper
 inline constexpr int YukaGaisyuLine = 300;  // floor outline line
 }  // namespace kind
 
+// Columns of the entity table shared by all kinds, and those of a bearing wall.
+namespace col {
+inline constexpr int ZumenSyubetu = 0;
+inline constexpr int ZumenX1 = 1;
+inline constexpr int ZumenY1 = 2;
+inline constexpr int ZumenX2 = 3;
+inline constexpr int ZumenY2 = 4;
+inline constexpr int ZumenMei = 5;
+inline constexpr int ZumenSenHaba = 6;
+inline constexpr int ZumenIro = 7;
+inline constexpr int ZumenKai = 8;
+inline constexpr int ZumenNo = 9;
+inline constexpr int KabeBairitu = 10;
+inline constexpr int KabeBango = 11;
+inline constexpr int KabeHoko = 12;
+inline constexpr int SujikaiHoko = 13;
+inline constexpr int KabeKijunTairyoku = 14;
+inline constexpr int KabeKijunGosei = 15;
+inline constexpr int KabeSetugoSiyo = 16;
+inline constexpr int KabeRekka = 18;
+inline constexpr int KabeKaiko = 20;
+inline constexpr int KabeKaikoSyurui = 21;
+inline constexpr int KabeKisoSiyo = 23;
+inline constexpr int KabeRekkaKaisyu = 24;
+inline constexpr int KabeSetugoKaisyu = 25;
+inline constexpr int KabeKisoKaisyu = 26;
+inline constexpr int KabeSotoYoso = 27;
+inline constexpr int KabeJikugumiYoso = 28;
+inline constexpr int KabeUtiYoso = 29;
+inline constexpr int KabeSiyo13 = 30;
+inline constexpr int KabeSiyo15 = 31;
+inline constexpr int KabeTaka = 32;
+inline constexpr int KabeRenzokuKekka = 33;
+inline constexpr int KabeKaikoRinsetu = 34;
+inline constexpr int KabeSotoYosoTaka = 35;
+inline constexpr int KabeUtiYosoTaka = 36;
+// Wall-mounted damper (kind 201): the wall it is mounted on.
+inline constexpr int SeisinKabeBango = 25;
+inline constexpr int SeisinKabeX1 = 26;  // 26..29: the wall's x1, y1, x2, y2 at placement
+}  // namespace col
+
 inline constexpr int kZumenFields = 39;
 inline constexpr int kZumenRows = 1001;  // rows 1..1000 used, row 0 never
 inline constexpr int kZumenMax = 1000;
+inline constexpr int kTorisinFields = 19;
+inline constexpr int kTorisinRows = 101;  // rows 1..100
+inline constexpr int kNanameTorisinFields = 10;
+inline constexpr int kNanameTorisinRows = 21;  // rows 1..20
+inline constexpr int kNanameTorisinMax = 20;
+inline constexpr int kKabeSiyoFields = 18;
+inline constexpr int kKabeSiyoRows = 40;  // row = specification number - 1
+inline constexpr int kHokokusyoSize = 501;  // 0..500
+inline constexpr int kSekeisyaSize = 20;
+inline constexpr int kYukaKajuSize = 67;    // 0..66
+inline constexpr int kBackDataFields = 10;
+inline constexpr int kBackDataRows = 1001;  // rows 1..1000
+inline constexpr int kGridSize = 53;        // joint grids 0..52 each way
+
+// A 53 x 53 grid of texts in the joint-grid layout, indexed (first, second) as written in the
+// domain: cell (0, c) the X coordinate of X position c - 2, cell (r, 0) the Y coordinate of Y
+// position r - 2, cell (r, c) the value of the column there; "" where there is none.
+class JointGrid {
+public:
+    JointGrid() : cells_(std::size_t(kGridSize) * kGridSize) {}
+    std::string& operator()(int r, int c) { return cells_[index(r, c)]; }
+    const std::string& operator()(int r, int c) const { return cells_[index(r, c)]; }
+    static bool inRange(int r, int c) { return r >= 0 && r < kGridSize && c >= 0 && c < kGridSize; }
+    void clear() {
+        for (auto& s : cells_) s.clear();
+    }
+    bool operator==(const JointGrid&) const = default;
+
+private:
+    static std::size_t index(int r, int c) {
+        if (!inRange(r, c)) throw std::out_of_range("joint grid index out of range");
+        return std::size_t(r) * kGridSize + c;
+    }
+    std::vector<std::string> cells_;
+};
+
+template <class T>
+using PerStorey = std::array<T, 4>;  // index 1..3
 
 struct Project {
-    // Entity table of all storeys, indexed (column, row).
-    CellTable ZumenData{kZumenFields, kZumenRows};
+    // ---- entity table and its counters ----
+    CellTable ZumenData{kZumenFields, kZumenRows};  // (column, row)
     int16_t ZumenDataSu = 0;
+    int16_t KabeBangoSu = 0;
+    int16_t SikakuYukaSu = 0;
+    int16_t SankakuYukaSu = 0;
+    int16_t YukaGouseiSu = 0;
+    int16_t TairyokuKabeSenSu = 0;
+
+    // ---- axis lines ----
+    CellTable TorisinData{kTorisinFields, kTorisinRows};                 // (field, row)
+    CellTable NanameTorisinData{kNanameTorisinFields, kNanameTorisinRows};  // (field, row)
+    int16_t TorisinSu = 0;
+    int16_t TorisinSuX = 0;
+    int16_t TorisinSuY = 0;
+    int16_t NanameTorisinSu = 0;
+    int16_t XJikumeiSyubetu = 0;  // naming style of the X axis lines 0..6
+    int16_t YJikumeiSyubetu = 0;
+    int16_t SinGentenNo = 0;      // corner the axis lines are numbered from, 0..3
+
+    // ---- flags ----
+    bool HenkoAri = false;         // changed since load, save or reset
+    bool HenkoChk2 = false;
+    bool SeiriKanoChk = false;     // normalisation allowed
+    bool NyuryokuKanoChk = false;  // survey controls live
+    bool SyokikaChu = false;       // reset running
+    PerStorey<bool> GaisyuLineAri{};  // floor outline closed
+
+    // ---- wall specification table (field, row), row = specification number - 1 ----
+    CellTable KabeSiyoData{kKabeSiyoFields, kKabeSiyoRows};
+
+    // ---- records and small tables ----
+    std::vector<Cell> HokokusyoData = std::vector<Cell>(kHokokusyoSize);  // 0..500, Empty when erased
+    std::array<Cell, kSekeisyaSize> SekeisyaData = filled<kSekeisyaSize>(Cell::str(""));
+    std::array<Cell, kYukaKajuSize> YukaKajuData = filled<kYukaKajuSize>(Cell::str(""));  // 0..66
+    double TatemonoTakasa = 0;
+    // Building lengths: row 2(s-1) building length, 2(s-1)+1 length of walls without openings, m;
+    // second index 0 X, 1 Y.
+    std::array<std::array<double, 2>, 6> TatemonoNagasaData{};
+    // Other-strength factor per storey (index storey - 1) and direction (0 X, 1 Y).
+    std::array<std::array<double, 2>, 3> TaTairyokuKeisu{};
+    // Stiffness-ratio reduction factors (storey 2..3, 0 building-code X, 1 building-code Y,
+    // 2 simplified X, 3 simplified Y).
+    std::array<std::array<double, 4>, 4> KaiHokoKeisu = {{{1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}}};
+    // End-quarter floor area corrections, indexed (c, r), c and r 0..3.
+    std::array<std::array<double, 4>, 4> TanbuYukaMensekiHosei{};
+    // Special floor-diaphragm specifications 31..35: (0, j) name, (1, j) floor multiplier.
+    CellTable TokusyuYukaBairitu{2, 5};
+    // Display-range frame, indexed (c, r), 0..4 each.
+    std::array<std::array<double, 5>, 5> HyojiHaniWaku{};
+    // Hardware tally: (class 0..10, 0) class symbol, (class, s) count on storey s = 1..2.
+    CellTable KanamonoKazu{11, 3};
+    std::array<int16_t, 6> HDhyojiFlag = {1, 1, 1, 1, 1, 1};  // hold-down mark per N-value class
+
+    // ---- underlay tables (storey 1..3), rows 1..BackDataSu[s], (field, row) ----
+    PerStorey<CellTable> BackData{CellTable(), CellTable(kBackDataFields, kBackDataRows),
+                                  CellTable(kBackDataFields, kBackDataRows),
+                                  CellTable(kBackDataFields, kBackDataRows)};
+    PerStorey<int16_t> BackDataSu{};
+
+    // ---- joint grids (results of the joint collection; not saved) ----
+    JointGrid NchiGrid1, NchiGrid2;
+    JointGrid KanamonoGrid1, KanamonoGrid2;
+    JointGrid ToshiHasiraGrid;
+    JointGrid DesumiGrid1, DesumiGrid2;
+    JointGrid SetugoSiyoGrid1, SetugoSiyoGrid2;
+
+    // ---- diagnosis switches ----
+    int16_t SindanHohoNO = 1;          // 1 general, 2 precise
+    int16_t KohoNO = 1;                // 1 conventional, 2 traditional, 3 platform frame
+    int16_t KaisuNO = 0;               // storeys minus one
+    int16_t HituyoTairyokuHohoNO = 2;  // required-strength method 1..3
+    bool Hitai1Chk = false;            // true 必耐1, false 必耐2
+    int16_t TatemonoSiyoNO = 0;        // building weight class 0..2
+    int16_t KajuTatemonoSyurui = 0;
+    double TiikiKeisu = 1.0;
+    int16_t TiikiKeisuNO = 0;
+    double KozotaiKeisu = 1.0;
+    int16_t JibanSyubetuNO = 0;
+    double NanjakuJibanKeisu = 1;
+    double HimokuzoWarimasi = 1;
+    int16_t SekisetuTiikiNO = 1;
+    double SaisinSekisetu = 0;
+    bool Fukinuke4mChk = false;
+    PerStorey<double> KeijoWarimasiNyuryoku = {1, 1, 1, 1};
+    double KyoyoHensinRitu = 0.3;
+    int16_t YukaSiyoNO = 1;
+    PerStorey<int16_t> SetugoSiyoKai = {1, 1, 1, 1};
+    PerStorey<int16_t> SetugoSiyoMae = {1, 1, 1, 1};
+    int16_t SetugoKeisanUMU = 0;       // joint calculation 1 on, 0 off
+    bool KiriageChk = true;
+    bool KabeItiKaisuChk = false;
+    bool YuKaikoKabeChk = true;
+    int16_t HokokusyoNO = 1;           // report form 1..4
+    int16_t HyosiKahituNO = 0;         // report stage 0..5
+    bool TanKabeSanteiChk = false;
+    bool RenKabeSanteiChk = true;
+    bool HoseiYukaMensekiChk = false;
+    bool RekkaJogen09Chk = false;
+    bool RekkaTeigenHoho = false;
+    bool Jusoku31Hoho = true;
+    bool BairituHenkanHoho = false;
+    int16_t SekkoBoardChk = 0;         // 0/1
+    int16_t Kokuji1100Chk = 0;         // 0/1
+    int16_t BairituKiriageChk = 0;     // 0/1
+    int16_t KisoSiyoNO = 1;
+    int16_t KisoSiyoHanei = 1;
+    bool L1HasiraSitei = true;         // true L1 = 1.0, false 1.2
+    bool NchiSujikaiChk = true;
+    bool TantyuKeisanUMU = true;
+    bool UtiwakeMensekiChk = false;
+    bool Utiwake4bunkatuChk = false;
+    bool KoryoNasiKeisanChk = false;
+    bool SetugoSiyoHyojiChu = false;   // hardware shown by joint specification
+    bool KaisyuKabeHyojiChu = false;   // retrofit wall display chosen
+    Cell KaisyuHyojiSitei = Cell::str("0");  // retrofit display choice 0..19
+    double ModuleSunpo = 1820;         // plan module, mm
+
+    // ---- load and height panel ----
+    double KajuNyuryoku1 = 0;
+    double KajuNyuryoku2 = 0;
+    double KajuNyuryoku3 = 0;
+    double KajuNyuryoku4 = 0;
+    double KajuNyuryoku5 = 0.35;
+
+    // ---- results ----
+    PerStorey<double> HituyoTairyoku{};  // required strength, kN
+    PerStorey<double> KabeTairyokuX{};
+    PerStorey<double> KabeTairyokuY{};
+    std::array<double, 4> YukaMenseki{};  // index 0..3
+    // Floor-area breakdown per storey.
+    PerStorey<double> UtiwakeHituyoMenseki{};
+    PerStorey<double> UtiwakeBalMenseki{};
+    PerStorey<double> UtiwakeKoyaMenseki{};
+    PerStorey<double> UtiwakeOHMenseki{};
+    PerStorey<double> UtiwakePotiMenseki{};
+    PerStorey<double> UtiwakeFukinukeMenseki{};
+    PerStorey<double> UtiwakeKoryoNasiMenseki{};
+    PerStorey<double> UtiwakeSindanMenseki{};
+    PerStorey<double> UtiwakeKoryoNasiTikanMenseki{};
+
+    // ---- captions of the main window's labels (texts with colours) ----
+    CaptionArray Label3{504};
+    CaptionArray Label5{62};
+    CaptionArray Label6{66};
+    CaptionArray Label7{102};
+    CaptionArray Label8{57};
+    CaptionArray Label10{12};
+
+    // ---- survey page values, by control ----
+    SurveyInputs survey;
+
+    // ---- plan move (numeric move, origin move, two-point move and their undo) ----
+    double IdoDeltaX = 0;
+    double IdoDeltaY = 0;
+    bool IdoZenKai = false;  // all storeys rather than the displayed one
+
+    // ---- file ----
+    std::string DataFileMei;  // data-file name without folder; "" for an unnamed project
+
+    // ---- what the board shows ----
+    DisplayState display;
+
+private:
+    template <std::size_t N>
+    static std::array<Cell, N> filled(const Cell& c) {
+        std::array<Cell, N> a;
+        a.fill(c);
+        return a;
+    }
 };
 
 }  // namespace kenmora

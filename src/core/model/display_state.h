@@ -1,0 +1,62 @@
+// What the plan board shows: the displayed storey and view, the wall display mode and the tick
+// marks of the Display menus. Renderers and commands read these; the front end's checkable
+// actions mirror them.
+#pragma once
+
+#include <cstdint>
+
+namespace kenmora {
+
+struct DisplayState {
+    int16_t HyojiKai = 1;       // displayed storey 1..3
+    int16_t HyojiMode = 4;      // 0 plan, 1 X frames, 2 Y frames, 3 diagonal frames, 4 survey overview
+    int16_t KabeHyojiMode = 0;  // wall display mode 0..8
+
+    // Tick marks of the Display menu items (true = checked).
+    bool m_hyoji_Ippan = true;          // plain display
+    bool m_hyoji_IppanBack = false;     // plain display with the underlay
+    bool m_hyoji_BackData = false;      // underlay only
+    bool m_hyoji_Grid = true;
+    bool m_hyoji_Hojosen = true;        // auxiliary lines
+    bool m_hyoji_4bunkatu = false;      // quarter lines
+    bool m_hyoji_Heyamei = false;
+    bool m_hyoji_HyojiZahyo = false;    // display-range frame
+    bool m_hyoji_TatemonogaiData = false;  // floor outline
+    bool m_hyoji_hensinkyori = false;   // permissible eccentric distance
+    bool m_hyoji_SubPanel = false;
+    bool m_hyoji_Sujikai = true;        // brace marks
+    bool m_hyoji_SeisinKanagu = false;
+    bool m_hyoji_SKR = false;
+    bool m_hyoji_YukaDEhasira = false;  // columns and walls in floor, attic and stiffness input
+    bool m_hyoji_YukaDEnuri = false;
+    // Wall label kinds (one of them ticked).
+    bool m_hyoji_KHC1 = true;
+    bool m_hyoji_KHC2 = false;
+    bool m_hyoji_KHC3 = false;
+    bool m_hyoji_KHC4 = false;
+    bool m_hyoji_KHC5 = false;
+    bool m_hyoji_KHC6 = false;
+    // Wall display modes.
+    bool m_hyoji_Kabe1 = true;
+    bool m_hyoji_Kabe2 = false;
+    bool m_hyoji_Kabe3 = false;
+    bool m_hyoji_Kabe4 = false;
+    bool m_hyoji_Kabe5 = false;
+    bool m_hyoji_Kabe6 = false;
+    bool m_hyoji_Kabe7 = false;
+    bool m_hyoji_Kabe8 = false;
+    bool m_hyoji_Kabe9 = false;
+    bool m_hyoji_Kabe10 = false;
+    // Axis names.
+    bool m_hyoji_torisin = false;
+    bool m_hyoji_torisin_kan = true;       // names by the naming styles of the settings
+    bool m_hyoji_torisindeforut = false;   // default names X1, Y1 …
+    bool m_hyoji_torisin_nini = false;     // free axis names
+    // Hardware plans of the Display 2 menu.
+    bool m_hyoji_kanamono = false;
+    bool m_hyoji_kanamono1 = false;
+    bool m_hyoji_kanamono3 = false;
+    bool m_hyoji_kanamonoSetugo = false;   // hardware shown by joint specification
+};
+
+}  // namespace kenmora
