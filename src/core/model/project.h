@@ -271,13 +271,12 @@ struct Project {
     PerStorey<double> UtiwakeSindanMenseki{};
     PerStorey<double> UtiwakeKoryoNasiTikanMenseki{};
 
-    // ---- captions of the main window's labels (texts with colours) ----
-    CaptionArray Label3{504};
-    CaptionArray Label5{62};
-    CaptionArray Label6{66};
+    // ---- result captions of the main window (texts with colours) ----
+    // Label7: the score tables of the general (0..50) and precise (51..101) methods.
+    // Label8: the required-strength tables. The captions the survey pages write (Label3, Label5,
+    // Label6, Label10) are held in survey.
     CaptionArray Label7{102};
     CaptionArray Label8{57};
-    CaptionArray Label10{12};
 
     // ---- survey page values, by control ----
     SurveyInputs survey;
