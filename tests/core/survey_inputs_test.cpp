@@ -27,8 +27,6 @@ TEST(SurveyInputs, NewProjectState) {
     EXPECT_TRUE(s.Option14[0] && s.Option14[11]);
     EXPECT_TRUE(s.Option18[1] && !s.Option18[0]);
     EXPECT_EQ(s.Text7[0], "1.00");
-    EXPECT_EQ(s.Label5.text(5), "1.00");
-    EXPECT_EQ(s.Label10.size(), 14);
     EXPECT_EQ(s.Check1[1], 1);
     EXPECT_FALSE(s.enabled.Text7[1]);
     EXPECT_FALSE(s.enabled.Text7[2]);

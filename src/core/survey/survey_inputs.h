@@ -14,8 +14,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "model/captions.h"
-
 namespace kenmora {
 
 // A control array with the index range Lo..Hi. Indices outside the range throw std::out_of_range:
@@ -188,20 +186,8 @@ struct SurveyInputs {
     // structure class 14..16.
     CtlArray<bool, 0, 16> Option19 = detail::withSet<CtlArray<bool, 0, 16>>({0, 5, 10, 16}, true);
 
-    // ---- captions the survey pages and their panels write (texts with colours) ----
-    // Label3: 76/77 weight words, 81..83 applicant, 152..160 and 187..192 load sums, 198..213
-    // areas of the load panel, 284 structure coefficient, the floor-area breakdown cells …
-    CaptionArray Label3{504};
-    // Deterioration: 4 the formula, 5 dK, 59..61 the sums (未満, 以上, deterioration).
-    CaptionArray Label5 = [] {
-        CaptionArray a(62);
-        a.setText(5, "1.00");
-        return a;
-    }();
-    // Ground page: 1..3 ground-class words, 35 the foundation class chosen, 65 the class on entry.
-    CaptionArray Label6{66};
-    // αw: X storeys Label10(1..3), Y storeys Label10(11..13).
-    CaptionArray Label10{14};
+    // The captions the pages write (Label3, Label5, Label6, Label10) are the project's caption
+    // arrays p.Label3 … with the other label captions.
 
     // Adjusters of the floor-area breakdown (20..36) and of the end-quarter areas (40..51),
     // positions -3..3; 0..6 are the page scroll bars.
