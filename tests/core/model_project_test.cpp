@@ -28,7 +28,9 @@ TEST(Project, NewProjectIsEmpty) {
 TEST(Project, CaptionArraysCoverTheLabelIndexes) {
     Project p;
     EXPECT_EQ(p.Label8.size(), 57);
-    EXPECT_EQ(p.survey.Label3.size(), 504);
+    EXPECT_EQ(p.Label3.size(), 504);
+    EXPECT_EQ(p.Label5.text(5), "1.00");
+    EXPECT_EQ(p.Label10.size(), 14);
     p.Label7[8] = Caption{"倒壊しない", LabelColor::fromRgb(128, 255, 255), LabelColor::fromRgb(0, 0, 0)};
     EXPECT_EQ(p.Label7[8].fore.rgb, 128u + 255u * 256u + 255u * 65536u);
 }

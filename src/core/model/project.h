@@ -274,9 +274,21 @@ struct Project {
     // ---- captions of the main window's labels (texts with colours) ----
     // Label7: the score tables of the general (0..50) and precise (51..101) methods.
     // Label8: the required-strength tables.
-    // The captions the survey pages write (Label3, Label5, Label6, Label10) are in survey.
+    // Label3: captions of the survey pages and panels (76/77 weight words, 81..83 applicant,
+    // 152..160 and 187..192 load sums, 198..213 areas of the load panel, 284 structure
+    // coefficient, the floor-area breakdown cells …). Label5: deterioration page (4 the formula,
+    // 5 dK, 59..61 the sums). Label6: ground page (1..3 ground-class words, 35 the foundation class
+    // chosen, 65 the class on entry). Label10: the other-strength factors αw (X 1..3, Y 11..13).
+    CaptionArray Label3{504};
+    CaptionArray Label5 = [] {
+        CaptionArray a(62);
+        a.setText(5, "1.00");
+        return a;
+    }();
+    CaptionArray Label6{66};
     CaptionArray Label7{102};
     CaptionArray Label8{57};
+    CaptionArray Label10{14};
 
     // ---- survey page values, by control ----
     SurveyInputs survey;
