@@ -248,6 +248,28 @@ struct Project {
     Cell KaisyuHyojiSitei = Cell::str("0");  // retrofit display choice 0..19
     double ModuleSunpo = 1820;         // plan module, mm
 
+    // ---- written by the survey pages and the apply step (NyuryokuHanei) ----
+    double RekkadoDK = 1;              // deterioration reduction factor dK (general method)
+    int16_t Tiku10NO = 1;              // building age of the deterioration page: 0 未満, 1 以上
+    double JuryoKeisu1 = 1.43;         // unit weights of the weight class (centre of gravity)
+    double JuryoKeisu2 = 2.15;
+    double HyojunSendanKeisu = 1;      // C0 of the building-code method (precise method)
+    double SekisetuKasan = 0;          // snow addition to the required-strength coefficient
+    std::string SeisinSigutiMei;       // joint-type damper product
+    double SeisinSigutiTairyoku = 0;   // kN per place
+    double SeisinSigutiGosei = 0;      // kN/rad per place
+    bool SeisinSigutiChk = false;      // joint-type damper values set
+    bool SeisinKabeAri = false;        // wall-type damper values set
+    bool KabeSiyoFuittiChk = false;    // specification table does not suit the method
+    bool SujikaiKabeChk = false;       // the current wall tool's specification has a brace
+    int16_t TeigenSetugoSiyo = 1;      // joint class last chosen (the collection overwrites it)
+    int16_t KanamonoHyojiMode = 1;     // hardware plan display 1, 2, 3 off
+    bool SaiKeisanChu = false;         // a recalculation wrapper is applying the pages
+    bool InsatuJunbiChu = false;       // the print command is applying the pages
+    PerStorey<double> SindanMensekiDf{};  // default diagnosis floor area of the breakdown
+    // Default end-quarter floor areas of the breakdown page, (side 0..3, storey 1..3).
+    std::array<std::array<double, 4>, 4> TanbuYukaMensekiDf{};
+
     // ---- load and height panel ----
     double KajuNyuryoku1 = 0;
     double KajuNyuryoku2 = 0;
