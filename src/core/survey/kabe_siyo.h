@@ -1,0 +1,123 @@
+// The wall specification table KabeSiyoData (18 fields x 40 rows, indexed (field, row); rows
+// 0..19 are ①..⑳, rows 20..39 Ａ..Ｔ; a wall refers to row ZumenNo - 1) and its arithmetic: the
+// wall multiplier and brace code of a row, the base strength of a face-material code, the brace
+// reduction and totals of a row, the check against the diagnosis method, the wall tool's
+// description and the editor's store and bulk multiplier commands.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/cell.h"
+
+namespace kenmora {
+
+struct Project;
+struct SurveyEnv;
+class Messages;
+
+namespace siyo {
+inline constexpr int SiyoGaihekiYoso = 0;
+inline constexpr int SiyoJikugumiYoso = 1;
+inline constexpr int SiyoNaihekiYoso = 2;
+inline constexpr int SiyoGaihekiTairyoku = 3;
+inline constexpr int SiyoJikugumiTairyoku = 4;
+inline constexpr int SiyoNaihekiTairyoku = 5;
+inline constexpr int SiyoKijunTairyoku = 6;
+inline constexpr int SiyoTeigenRitu = 7;
+inline constexpr int SiyoGaihekiGosei = 8;
+inline constexpr int SiyoJikugumiGosei = 9;
+inline constexpr int SiyoNaihekiGosei = 10;
+inline constexpr int SiyoKijunGosei = 11;
+inline constexpr int SiyoSujikaiTanbuNO = 12;
+inline constexpr int SiyoSujikaiTeigenTairyoku = 13;
+inline constexpr int SiyoSujikaiSyurui = 14;
+inline constexpr int SiyoSujikaiTeigenGosei = 15;
+inline constexpr int SiyoKabeBairitu = 16;
+inline constexpr int SiyoNchiSujikaiNO = 17;
+}  // namespace siyo
+
+// A numeric cell of the table read as its leading number (an empty or non-numeric text is 0).
+double siyoNum(const CellTable& t, int field, int row);
+
+// Row of the wall specification table entered by a wall tool, or -1 for a tool that selects none
+// (tools 8..17 rows 0..9, 38..47 rows 10..19, 49..68 rows 20..39).
+int kabeSiyoGyoOfTool(int ToolNo);
+
+// Base strength (kN/m, as text) of a face-material code compared as text; "0" for codes not
+// listed.
+std::string KijunTairyokuSyutoku(std::string_view code);
+
+// Recomputes SiyoKabeBairitu and SiyoNchiSujikaiNO of one row from its element names (or, with
+// BairituHenkanHoho, from its element strengths).
+void KabeBairituSantei(Project& p, int row);
+
+// ---- row arithmetic ----
+
+enum class JikugumiSyu { DonuriSujikai, Sujikai, Nasi };
+struct JikugumiBunrui {
+    JikugumiSyu syu = JikugumiSyu::Nasi;
+    double U = 0;  // wall part of the strength, kN/m (earthen wall with brace)
+    double K = 0;  // wall part of the stiffness, kN/rad/m
+};
+// Kind of a frame element by the texts its name contains.
+JikugumiBunrui jikugumiBunrui(std::string_view name);
+
+// Fix(100 x + 0.01) / 100: strengths truncated to 0.01 kN/m.
+double T2(double x);
+
+// Reduction rate of the brace by its end joint: class 1..4 for the options "２倍用金物以上",
+// "１．５倍用金物", "釘打ち（2-N75程度）以下", "低減なし" (option index + 1), nullopt for none.
+// Writes SiyoTeigenRitu and, when a class is given, SiyoSujikaiTanbuNO.
+void teigenRituSettei(CellTable& KabeSiyoData, int row, std::optional<int> tanbuClass);
+// Totals of the element panel (with the cap of 10 kN/m general, 14 kN/m precise).
+void yosoGokeiKeisan(CellTable& KabeSiyoData, int row, int SindanHohoNO);
+// Totals of the correction panel: the typed rate applies with either method to the reduced brace.
+void teiseiGokeiKeisan(CellTable& KabeSiyoData, int row, int SindanHohoNO);
+// Reduced brace strength and stiffness for display in the correction panel.
+struct SujikaiPreview {
+    double tairyoku = 0;
+    double gosei = 0;
+};
+SujikaiPreview sujikaiPreview(std::string_view frameName, double s, double k, double r);
+
+// ---- checks and descriptions ----
+
+// Checks the table against the diagnosis method; in the general method a row made for the precise
+// method clears the precise-only fields of every row and the opening and deterioration of every
+// wall. Sets and returns KabeSiyoFuittiChk.
+bool KabeSiyoHohoSeiri(Project& p);
+// The warning the callers show when KabeSiyoHohoSeiri reports a mismatch.
+void kabeSiyoFuittiKeikoku(const Project& p, Messages& msg);
+
+// True when the specification row of the wall tool has a frame element name containing "筋かい"
+// (sets SujikaiKabeChk).
+bool SujikaiKabeHantei(Project& p, int ToolNo);
+
+// The lines of the tool description List6 for the tool ToolNo.
+std::vector<std::string> KabeSiyoSetumeiHyoji(const Project& p, int ToolNo);
+
+// A click on the wall attribute panel option Option16(i) while the wall tool ToolNo is chosen.
+void Option16Click(SurveyEnv& env, int i, int ToolNo);
+
+// ---- editor commands ----
+
+// Splitting of an element-list entry "name;strength[;stiffness]".
+struct YosoEntry {
+    std::string name;
+    double tairyoku = 0;
+    std::optional<std::string> gosei;  // stored as typed, untrimmed
+};
+std::optional<YosoEntry> yosoEntryBunkatu(std::string_view entry);
+
+// "設　　定" of the element panel: composes row `row` from the three element boxes and the brace
+// end-joint option (index 0..3 or nullopt), derives its multiplier and marks the project changed.
+void KabeSiyoSettei(SurveyEnv& env, int row, std::string_view outer, std::string_view frame,
+                    std::string_view inner, std::optional<int> tanbuOption);
+
+// "壁倍": asks, then derives the multiplier of every row in use. Returns false when declined.
+bool KabeBairituIkkatu(SurveyEnv& env);
+
+}  // namespace kenmora

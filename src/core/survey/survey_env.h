@@ -1,0 +1,59 @@
+// What a survey command works on: the project, the settings, the message boxes and the steps of
+// other subsystems it calls (normalisation, the two calculation halves, redraw). The steps are
+// hooks so that the survey commands run headless in tests and the front end plugs in the real
+// calculation; an empty hook does nothing.
+#pragma once
+
+#include <functional>
+
+#include "base/messages.h"
+#include "model/project.h"
+#include "settings/settei.h"
+
+namespace kenmora {
+
+struct KeisanHooks {
+    // Entity-table normalisation (packs rows cleared to kind 0).
+    std::function<void(Project&)> ZumenDataSeiri;
+    // First half of the recalculation: floor areas, centres of gravity, required strength.
+    std::function<void(Project&, const SetteiData&, Messages&)> HituyoTairyokuKeisan;
+    // Second half: wall lists, held strength, centres of rigidity, scores.
+    std::function<void(Project&, const SetteiData&, Messages&)> HoyuTairyokuKeisan;
+    // The four-division score step (recomputes the end-quarter areas).
+    std::function<void(Project&, const SetteiData&, Messages&)> Hyoten4bunkatuKeisan;
+    // Redraw of the plan board.
+    std::function<void(Project&)> HeimenSaihyoji;
+    // Renumbering of the axis lines from the origin corner.
+    std::function<void(Project&)> TorisinBangoSettei;
+    // The setting "JokaiChk1" read afresh from the store with the default True. Empty: True.
+    std::function<bool()> JokaiChk1;
+};
+
+struct SurveyEnv {
+    Project& p;
+    const SetteiData& settei;
+    Messages& msg;
+    KeisanHooks hooks;
+
+    void zumenDataSeiri() {
+        if (hooks.ZumenDataSeiri) hooks.ZumenDataSeiri(p);
+    }
+    void hituyoTairyokuKeisan() {
+        if (hooks.HituyoTairyokuKeisan) hooks.HituyoTairyokuKeisan(p, settei, msg);
+    }
+    void hoyuTairyokuKeisan() {
+        if (hooks.HoyuTairyokuKeisan) hooks.HoyuTairyokuKeisan(p, settei, msg);
+    }
+    void hyoten4bunkatuKeisan() {
+        if (hooks.Hyoten4bunkatuKeisan) hooks.Hyoten4bunkatuKeisan(p, settei, msg);
+    }
+    void heimenSaihyoji() {
+        if (hooks.HeimenSaihyoji) hooks.HeimenSaihyoji(p);
+    }
+    void torisinBangoSettei() {
+        if (hooks.TorisinBangoSettei) hooks.TorisinBangoSettei(p);
+    }
+    bool jokaiChk1() const { return hooks.JokaiChk1 ? hooks.JokaiChk1() : true; }
+};
+
+}  // namespace kenmora
