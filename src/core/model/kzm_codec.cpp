@@ -1,0 +1,228 @@
+#include "model/kzm_codec.h"
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <type_traits>
+
+#include "base/cp932.h"
+
+#if defined(_WIN32)
+#include <process.h>
+#define KENMORA_GETPID _getpid
+#else
+#include <unistd.h>
+#define KENMORA_GETPID getpid
+#endif
+
+namespace kenmora::kzm {
+namespace {
+
+void putU16(std::string& out, uint16_t v) {
+    out.push_back(char(v & 0xFF));
+    out.push_back(char(v >> 8));
+}
+
+template <class T>
+void putLE(std::string& out, T v) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    unsigned char b[sizeof(T)];
+    std::memcpy(b, &v, sizeof(T));
+    if constexpr (std::endian::native == std::endian::big) std::reverse(b, b + sizeof(T));
+    out.append(reinterpret_cast<const char*>(b), sizeof(T));
+}
+
+template <class T>
+T getLE(std::string_view buf, std::size_t& pos) {
+    if (buf.size() - pos < sizeof(T)) throw WrongFormat("value cut off by the end of the file");
+    unsigned char b[sizeof(T)];
+    std::memcpy(b, buf.data() + pos, sizeof(T));
+    if constexpr (std::endian::native == std::endian::big) std::reverse(b, b + sizeof(T));
+    T v;
+    std::memcpy(&v, b, sizeof(T));
+    pos += sizeof(T);
+    return v;
+}
+
+}  // namespace
+
+Record newRecord() { return Record(kRecordSlots); }
+
+void encodeValue(const Cell& v, std::string& out) {
+    const auto tag = static_cast<uint16_t>(v.type());
+    switch (v.type()) {
+        case CellType::Empty:
+        case CellType::Null:
+            putU16(out, tag);
+            return;
+        case CellType::Integer:
+            putU16(out, tag);
+            putLE<int16_t>(out, static_cast<int16_t>(v.rawInt()));
+            return;
+        case CellType::Long:
+            putU16(out, tag);
+            putLE<int32_t>(out, static_cast<int32_t>(v.rawInt()));
+            return;
+        case CellType::Single:
+            putU16(out, tag);
+            putLE<float>(out, v.rawSingle());
+            return;
+        case CellType::Double:
+        case CellType::Date:
+            putU16(out, tag);
+            putLE<double>(out, v.rawDouble());
+            return;
+        case CellType::Currency:
+            putU16(out, tag);
+            putLE<int64_t>(out, v.rawInt());
+            return;
+        case CellType::String: {
+            std::string bytes = cp932::fromUtf8(v.rawString());
+            if (bytes.size() > kMaxTextBytes)
+                throw EncodeError("a text of " + std::to_string(bytes.size()) +
+                                  " bytes does not fit its 16-bit byte count");
+            putU16(out, tag);
+            putU16(out, static_cast<uint16_t>(bytes.size()));
+            out.append(bytes);
+            return;
+        }
+        case CellType::Boolean:
+            putU16(out, tag);
+            putU16(out, v.rawInt() ? 0xFFFF : 0);
+            return;
+        case CellType::Byte:
+            putU16(out, tag);
+            out.push_back(static_cast<char>(static_cast<uint8_t>(v.rawInt())));
+            return;
+    }
+    throw EncodeError("unknown value type");
+}
+
+Cell decodeValue(std::string_view buf, std::size_t& pos) {
+    if (pos > buf.size()) throw WrongFormat("position past the end of the file");
+    const uint16_t tag = getLE<uint16_t>(buf, pos);
+    switch (tag) {
+        case 0: return Cell::empty();
+        case 1: return Cell::null();
+        case 2: return Cell::integer(getLE<int16_t>(buf, pos));
+        case 3: return Cell::longInt(getLE<int32_t>(buf, pos));
+        case 4: return Cell::single(getLE<float>(buf, pos));
+        case 5: return Cell::dbl(getLE<double>(buf, pos));
+        case 6: return Cell::currency(getLE<int64_t>(buf, pos));
+        case 7: return Cell::date(getLE<double>(buf, pos));
+        case 8: {
+            const uint16_t n = getLE<uint16_t>(buf, pos);
+            if (buf.size() - pos < n) throw WrongFormat("text cut off by the end of the file");
+            std::string_view bytes = buf.substr(pos, n);
+            pos += n;
+            return Cell::str(cp932::toUtf8(bytes));
+        }
+        case 11: return Cell::boolean(getLE<uint16_t>(buf, pos) != 0);
+        case 17: {
+            if (buf.size() - pos < 1) throw WrongFormat("value cut off by the end of the file");
+            return Cell::byte(static_cast<uint8_t>(buf[pos++]));
+        }
+        default:
+            throw WrongFormat("unknown type tag " + std::to_string(tag));
+    }
+}
+
+std::string encodeRecords(const std::vector<const Record*>& records) {
+    std::string out;
+    out.reserve(records.size() * kRecordSlots * 3);
+    for (const Record* r : records) {
+        if (!r || r->size() != std::size_t(kRecordSlots))
+            throw EncodeError("a record must hold exactly 36001 values");
+        for (const Cell& c : *r) encodeValue(c, out);
+    }
+    return out;
+}
+
+std::vector<Record> decodeRecords(std::string_view bytes, int count, std::size_t* bytesUsed) {
+    std::vector<Record> records;
+    records.reserve(std::size_t(count));
+    std::size_t pos = 0;
+    for (int k = 0; k < count; ++k) {
+        Record r;
+        r.reserve(kRecordSlots);
+        for (int s = 0; s < kRecordSlots; ++s) r.push_back(decodeValue(bytes, pos));
+        records.push_back(std::move(r));
+    }
+    if (bytesUsed) *bytesUsed = pos;
+    return records;
+}
+
+bool writeRecordsFile(const std::filesystem::path& path, const std::vector<const Record*>& records,
+                      std::string* error) {
+    const std::string data = encodeRecords(records);  // may throw before anything is written
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    static std::atomic<unsigned> counter{0};
+    std::filesystem::path tmp = path;
+    tmp += ".tmp" + std::to_string(KENMORA_GETPID()) + "_" + std::to_string(counter++);
+    {
+        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+        if (!f) return fail("cannot create " + tmp.string());
+        f.write(data.data(), std::streamsize(data.size()));
+        f.flush();
+        if (!f) {
+            f.close();
+            std::error_code ec;
+            std::filesystem::remove(tmp, ec);
+            return fail("cannot write " + tmp.string());
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(tmp, ignored);
+        return fail("cannot replace " + path.string() + ": " + ec.message());
+    }
+    return true;
+}
+
+std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return std::nullopt;
+    std::string data((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (f.bad()) return std::nullopt;
+    return data;
+}
+
+std::optional<std::vector<Record>> readRecordsFile(const std::filesystem::path& path, int count) {
+    auto bytes = readFileBytes(path);
+    if (!bytes) return std::nullopt;
+    return decodeRecords(*bytes, count);
+}
+
+std::string readText(const Cell& v) {
+    auto t = v.textForm();
+    if (!t) throw WrongFormat("a Null value used as a value");
+    return *t;
+}
+
+double readNumber(const Cell& v) {
+    if (v.isNull()) throw WrongFormat("a Null value used as a value");
+    return v.numberForm();
+}
+
+bool readBool(const Cell& v) {
+    auto b = v.boolForm();
+    if (!b) throw WrongFormat("a value without a Boolean form");
+    return *b;
+}
+
+int16_t readInt(const Cell& v) {
+    auto i = v.intForm();
+    if (!i) throw WrongFormat("a value without an Integer form");
+    return *i;
+}
+
+}  // namespace kenmora::kzm

@@ -1,0 +1,72 @@
+// The container of the project data file and its relatives (".kzm", ".kzw", ".kzmw", the older
+// ".pxb"/".kzs", "WorkBack.Dat"): records of 36001 typed values, written back to back with no
+// signature, descriptor or padding. One value is a 16-bit little-endian type tag and its payload;
+// texts are a 16-bit byte count and code-page-932 bytes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/cell.h"
+
+namespace kenmora::kzm {
+
+inline constexpr int kRecordSlots = 36001;  // slots 0..36000
+inline constexpr std::size_t kMaxTextBytes = 65535;
+
+// A record: exactly kRecordSlots values, Empty until filled.
+using Record = std::vector<Cell>;
+Record newRecord();
+
+// A file that is not of this container ("読込ファイルの形式が違います。" for the readers):
+// an unknown tag, a value cut off by the end of the file, or a value used in a form it has none of.
+class WrongFormat : public std::runtime_error {
+public:
+    explicit WrongFormat(const std::string& what) : std::runtime_error(what) {}
+};
+
+// A value that cannot be written: a text of more than 65535 bytes once converted.
+class EncodeError : public std::runtime_error {
+public:
+    explicit EncodeError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// ---- one value ----
+// Appends the encoding of v. Throws EncodeError for a text too long for its 16-bit count.
+void encodeValue(const Cell& v, std::string& out);
+// Decodes the value at pos and advances pos past it. Throws WrongFormat for an unknown tag or a
+// value that runs past the end of the buffer; never reads past it.
+Cell decodeValue(std::string_view buf, std::size_t& pos);
+
+// ---- records ----
+// The encoding of the records one after the other. Throws EncodeError (nothing is produced).
+std::string encodeRecords(const std::vector<const Record*>& records);
+// Decodes count records from the start of bytes; bytes after them are ignored. Throws
+// WrongFormat. bytesUsed, when given, receives the length of the decoded part.
+std::vector<Record> decodeRecords(std::string_view bytes, int count, std::size_t* bytesUsed = nullptr);
+
+// ---- files ----
+// Writes the records to path through a temporary file in the same folder that is renamed into
+// place; a failure leaves any previous file intact. Throws EncodeError before touching the disk;
+// returns false (with a reason in *error when given) when the file cannot be written.
+bool writeRecordsFile(const std::filesystem::path& path, const std::vector<const Record*>& records,
+                      std::string* error = nullptr);
+// Reads the whole file; nullopt when it cannot be opened or read.
+std::optional<std::string> readFileBytes(const std::filesystem::path& path);
+// Reads count records from the start of the file. nullopt when the file cannot be read; throws
+// WrongFormat when it is not of this container.
+std::optional<std::vector<Record>> readRecordsFile(const std::filesystem::path& path, int count);
+
+// ---- the readers' conversions, failing as a file of the wrong format ----
+std::string readText(const Cell& v);      // Null fails
+double readNumber(const Cell& v);          // Null fails
+bool readBool(const Cell& v);              // Null and a text that is neither number nor True/False fail
+int16_t readInt(const Cell& v);            // Null, a text that is no number, or out of 16 bits fail
+
+}  // namespace kenmora::kzm
