@@ -1,11 +1,14 @@
 // The program's preferences and per-model defaults (section "Settei" of the settings store), one
 // field per key, named as the key, with the key's default; and the report-sheet defaults of
-// section "Settei2".
+// section "Settei2". Values read are clamped to what the settings dialog lets a user enter, so a
+// hand-edited store cannot make a module, an interval or a split count of zero.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kenmora {
 
@@ -13,11 +16,11 @@ class SettingsStore;
 
 struct SetteiData {
     // ---- window placement and remembered folders ----
-    int16_t Settei0 = 0;      // window left, twips; 0 centres the window
-    int16_t Settei1 = 0;      // window top
-    int16_t Settei2 = 13000;  // window width
-    int16_t Settei3 = 10600;  // window height
-    int16_t Settei4 = 0;      // 0 normal, 2 maximised
+    int32_t Settei0 = 0;      // window left, twips; 0 centres the window
+    int32_t Settei1 = 0;      // window top
+    int32_t Settei2 = 13000;  // window width
+    int32_t Settei3 = 10600;  // window height
+    int32_t Settei4 = 0;      // 0 normal, 2 maximised (1 is read as normal)
     std::string datadrive;    // default: the program folder (given to the loader)
     std::string dxfdrive;
     std::string weedrive;
@@ -111,8 +114,8 @@ struct SetteiData {
     std::string OPTION1 = "True";  // file list sorted by name
     std::string OPTION2 = "True";  // ascending
     int16_t DXF_GentenIchi = 4;    // 0..4
-    int16_t RirekiW = 8280;
-    int16_t RirekiH = 3840;
+    int32_t RirekiW = 8280;   // twips
+    int32_t RirekiH = 3840;
     std::string DanperName;
     std::string DanperBairitu;   // number text, "" when never set
     std::string DanperBairitu1;
@@ -126,5 +129,40 @@ struct Settei2Data {
     std::array<std::string, 20> Gijutu = defaults();
     static std::array<std::string, 20> defaults();
 };
+
+// ---- reading and writing ----
+
+// The start-up reading of every key of section "Settei", with its corrections (FozonHenkoChk2
+// true forces FozonHenkoChk false; JidoHozonTime 0 reads 10; one trailing "\" of datadrive is
+// dropped) and the clamping of clampSettei. The folders default to programFolder.
+SetteiData loadSettei(const SettingsStore& store, const std::string& programFolder);
+// Re-reads the per-model defaults as the new-project reset does (JokaiChk1 with default "False").
+void loadModelDefaults(const SettingsStore& store, SetteiData& s);
+// Brings every value into the range the settings dialog allows.
+void clampSettei(SetteiData& s);
+// Writes the keys the settings dialog's 設定 writes, in its order. The dialog first sets
+// SyokiGosei1/2 (formatSyokiGosei of the project's factors) and KaisyuHyojiNO.
+void saveSetteiDialog(const SetteiData& s, SettingsStore& store);
+// Writes the keys written at every start: AppPath and the version text of section "User".
+void writeStartupKeys(SettingsStore& store, const std::string& programFolder);
+
+Settei2Data loadSettei2(const SettingsStore& store);
+void saveSettei2(const Settei2Data& d, SettingsStore& store);
+
+// ---- forms of the stored texts ----
+// Text-to-Boolean: "True"/"False" in any letter case, or a number (0 false); nullopt otherwise.
+std::optional<bool> settingBool(std::string_view text);
+// "True" / "False".
+std::string settingText(bool v);
+// Plain decimal text of a number ("1820", "0.7").
+std::string settingText(double v);
+// HDhyojiChk: flag i is the number of character 2i+1 ("1;0;1;1;0;1;"), each 0 or 1.
+std::array<int16_t, 6> parseHDhyojiChk(std::string_view text);
+std::string formatHDhyojiChk(const std::array<int16_t, 6>& flags);
+// SyokiGosei1/2: four numbers separated by ";"; a 0 (or a missing number) becomes zeroValue
+// (0.7 for SyokiGosei1, 1 for SyokiGosei2).
+std::array<double, 4> parseSyokiGosei(std::string_view text, double zeroValue);
+// Four factors joined by ";", each without a leading zero before the point (".7;.7;1;1").
+std::string formatSyokiGosei(const std::array<double, 4>& factors);
 
 }  // namespace kenmora

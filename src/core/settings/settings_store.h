@@ -1,0 +1,52 @@
+// Where the preferences are kept: texts by application, section and key. The program keeps them
+// in the user's platform settings (front end); tests use the in-memory store.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace kenmora {
+
+inline constexpr const char* kSettingsApplication = "Orvane";
+inline constexpr const char* kSectionSettei = "Settei";
+inline constexpr const char* kSectionSettei2 = "Settei2";
+inline constexpr const char* kSectionUser = "User";
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    // The stored text, nullopt when the key is absent. Failures of the store read as absent.
+    virtual std::optional<std::string> value(std::string_view section, std::string_view key) const = 0;
+    // Creates or replaces the value. Failures of the store are ignored.
+    virtual void setValue(std::string_view section, std::string_view key, std::string_view text) = 0;
+
+    // The stored text, or defaultText when the key is absent.
+    std::string read(std::string_view section, std::string_view key, std::string_view defaultText) const {
+        auto v = value(section, key);
+        return v ? *v : std::string(defaultText);
+    }
+    void write(std::string_view section, std::string_view key, std::string_view text) {
+        setValue(section, key, text);
+    }
+};
+
+class MemorySettingsStore final : public SettingsStore {
+public:
+    std::optional<std::string> value(std::string_view section, std::string_view key) const override {
+        auto it = values_.find({std::string(section), std::string(key)});
+        if (it == values_.end()) return std::nullopt;
+        return it->second;
+    }
+    void setValue(std::string_view section, std::string_view key, std::string_view text) override {
+        values_[{std::string(section), std::string(key)}] = std::string(text);
+    }
+    std::size_t size() const { return values_.size(); }
+
+private:
+    std::map<std::pair<std::string, std::string>, std::string> values_;
+};
+
+}  // namespace kenmora
