@@ -1,0 +1,140 @@
+#include "calc/setugo_teigen.h"
+
+#include <cmath>
+
+#include "base/vb.h"
+
+namespace kenmora {
+
+namespace {
+
+// Interpolated factors are kept to hundredths; the guard keeps 79.999… at 0.80.
+double hokanKiri(double x) { return vb::FixStep(x, 100.0, 0.01); }
+
+int setugoIndex(int setugo) { return setugo == 1 ? 0 : setugo == 2 ? 1 : setugo == 3 ? 2 : 3; }
+int kisoIndex(int kiso) { return kiso == 1 ? 0 : kiso == 2 ? 1 : 2; }
+
+bool itiRuleHolds(const TeigenNyuryoku& in, const TeigenSettei& s) {
+    return s.KabeItiKaisuChk && in.JokaiYukaNasiChk;
+}
+
+const TeigenBand& bandOf(const teigen_hyo::Hyo& h, TeigenIti iti, const TeigenNyuryoku& in) {
+    return h.band[static_cast<int>(iti)][kisoIndex(in.TeigenKisoSiyo)][setugoIndex(in.TeigenSetugoSiyo)];
+}
+
+double rekkaKeisu(const TeigenNyuryoku& in, const TeigenSettei& s, double K) {
+    bool saijokai = s.KaisuNO == 0 || in.TeigenKai == s.KaisuNO + 1 ||
+                    (s.RekkaTeigenHoho && itiRuleHolds(in, s));
+    int rekka = in.TeigenRekka == 1 ? 1 : in.TeigenRekka == 2 ? 2 : 3;
+    for (const auto& r : teigen_hyo::kRekkaTeigenHyo) {
+        if (r.saijokai != saijokai || r.rekka != rekka) continue;
+        if (K < 2.5) return r.k0;
+        if (K < 4) return r.k25;
+        if (K < 6) return r.k4;
+        return r.k6;
+    }
+    return 1.0;  // not reached: the table covers every class and grade
+}
+
+}  // namespace
+
+TeigenIti TeigenItiSentaku(const TeigenNyuryoku& in, const TeigenSettei& s) {
+    bool rule = itiRuleHolds(in, s);
+    switch (s.KaisuNO) {
+        case 1:
+            if (in.TeigenKai != 1) return TeigenIti::Saijokai;
+            return rule ? TeigenIti::Hiraya : TeigenIti::Kakai;
+        case 2:
+            if (in.TeigenKai != 1 && in.TeigenKai != 2) return TeigenIti::Saijokai;
+            if (in.TeigenKai == 2) return rule ? TeigenIti::Saijokai : TeigenIti::Kakai;
+            return rule ? TeigenIti::Hiraya : TeigenIti::Kakai;
+        default:
+            return TeigenIti::Hiraya;
+    }
+}
+
+double TeigenBandKeisu(const TeigenBand& b, double K) {
+    if (K < 1) return 1.0;
+    if (K <= 2) return b.f2;
+    if (K < 3) {
+        double t = K - 2;
+        return hokanKiri(b.f2 - t * (b.f2 - b.f3));
+    }
+    if (K == 3) return b.f3;
+    if (K < 5) {
+        double t = (K - 3) / 2;
+        return hokanKiri(b.f3 - t * (b.f3 - b.f5));
+    }
+    if (K == 5) return b.f5;
+    if (K < 7) {
+        double t = (K - 5) / 2;
+        return hokanKiri(b.f5 - t * (b.f5 - b.f7));
+    }
+    return b.f7;
+}
+
+double SetugoTeigenTasetu(const TeigenNyuryoku& in, const TeigenSettei& s, double K) {
+    TeigenIti iti = TeigenItiSentaku(in, s);
+    double f1 = TeigenBandKeisu(bandOf(teigen_hyo::kTasetu[0], iti, in), K);
+    double f2 = TeigenBandKeisu(bandOf(teigen_hyo::kTasetu[1], iti, in), K);
+    double f25 = TeigenBandKeisu(bandOf(teigen_hyo::kTasetu[2], iti, in), K);
+    double d = s.SaisinSekisetu;
+    if (d <= 1) return f1;
+    if (d < 2) {
+        double t = d - 1;
+        return hokanKiri(f1 + t * (f2 - f1));
+    }
+    if (d == 2) return f2;
+    if (d < 2.5) {
+        double t = (d - 2) / 0.5;
+        return hokanKiri(f2 + t * (f25 - f2));
+    }
+    return f25;
+}
+
+TeigenKekka SetugoTeigenKeisan(const TeigenNyuryoku& in, const TeigenSettei& s) {
+    TeigenKekka r;
+    // Opening factor.
+    if (in.TeigenKaiko == 0) {
+        r.KaikoTeigenKeisu = 1.0;
+    } else {
+        double x = in.TeigenKaikoSyurui == 1 ? 40.0 : 20.0;
+        r.KaikoTeigenKeisu = vb::Fix(x / in.KabeNagasaM) / 100.0;
+    }
+    // Band strength.
+    r.TeigenHanteiTairyoku = s.KaikoKijunTairyokuChk == 1 ? in.TeigenKijunTairyoku * r.KaikoTeigenKeisu
+                                                          : in.TeigenKijunTairyoku;
+    double K = r.TeigenHanteiTairyoku;
+    // Joint-specification factor.
+    if (s.SekisetuTiikiNO == 2)
+        r.SetugoTeigenKeisu = SetugoTeigenTasetu(in, s, K);
+    else
+        r.SetugoTeigenKeisu = TeigenBandKeisu(bandOf(teigen_hyo::kSetugo, TeigenItiSentaku(in, s), in), K);
+    // Deterioration factor.
+    r.RekkaTeigenKeisu = rekkaKeisu(in, s, K);
+    return r;
+}
+
+TeigenNyuryoku TeigenNyuryokuSettei(const CellTable& t, int row, int KisoSiyoNO) {
+    TeigenNyuryoku in;
+    in.TeigenKai = t.toInt(8, row);
+    in.TeigenSetugoSiyo = t.toInt(16, row);
+    in.TeigenRekka = t.toInt(18, row);
+    in.TeigenKaiko = t.toInt(20, row);
+    in.TeigenKaikoSyurui = t.toInt(21, row);
+    in.TeigenKijunTairyoku = t.num(14, row);
+    double x1 = t.num(1, row), y1 = t.num(2, row), x2 = t.num(3, row), y2 = t.num(4, row);
+    double m;
+    if (x1 == x2)
+        m = std::fabs(y2 - y1) / 1000.0;
+    else if (y1 == y2)
+        m = std::fabs(x2 - x1) / 1000.0;
+    else
+        m = vb::Fix(std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1))) / 1000.0;
+    in.KabeNagasaM = m > 3 ? 3.0 : m;
+    in.TeigenKisoSiyo = t.num(23, row) != 0 ? t.toInt(23, row) : KisoSiyoNO;
+    in.JokaiYukaNasiChk = false;
+    return in;
+}
+
+}  // namespace kenmora
