@@ -282,6 +282,48 @@ struct Project {
     PerStorey<double> KabeTairyokuX{};
     PerStorey<double> KabeTairyokuY{};
     std::array<double, 4> YukaMenseki{};  // index 0..3
+    // Floor areas, plan extents, centres of gravity and required strength (written by
+    // HituyoTairyokuKeisan; index 0 cleared with the others). Areas in m² unless noted.
+    PerStorey<double> BalMenseki{};          // balconies at 0.4
+    PerStorey<double> OHMensekiDf{};         // overhangs
+    PerStorey<double> PotiMenseki{};         // porches
+    PerStorey<double> FukinukeMensekiDf{};   // voids
+    PerStorey<double> BalMensekiKei{};       // reduced terms on top of the plain floor area
+    PerStorey<double> KoyaTakasa{};          // largest attic inner height, m
+    PerStorey<double> KoyaMensekiKasan{};    // own attic storage at h/2.1, truncated
+    PerStorey<double> KoyaMensekiDf{};       // the same, unrounded
+    PerStorey<double> JokaiKoyaMenseki{};    // attic storage of the storeys above, truncated
+    PerStorey<double> KoyaMensekiDf2{};      // the same, unrounded
+    PerStorey<double> JusinYukaMenseki{};    // area of the parts counted in the centre
+    PerStorey<double> YukaMomentX{};         // m²·m
+    PerStorey<double> YukaMomentY{};
+    PerStorey<double> ZenMomentX{};
+    PerStorey<double> ZenMomentY{};
+    PerStorey<double> KoryoNasiMomentX{};
+    PerStorey<double> KoryoNasiMomentY{};
+    PerStorey<double> KoryoNasiMensekiDf{};       // parts not considered (storeys 2, 3)
+    PerStorey<double> KoryoNasiTikanRitu{};       // the same, unrounded
+    PerStorey<double> KoryoNasiTikanMensekiDf{};  // replacement area of the alternative method
+    PerStorey<double> HeimenMinX{};          // plan extents, mm
+    PerStorey<double> HeimenMaxX{};
+    PerStorey<double> HeimenMinY{};
+    PerStorey<double> HeimenMaxY{};
+    PerStorey<double> JusinX{};              // centre of gravity, mm
+    PerStorey<double> JusinY{};
+    // Floor-area lists of storeys 1..3, (column 0..9, row); rows 1..MensekiListSu[s]. They grow
+    // beyond 100 rows when a storey has more parts.
+    PerStorey<int16_t> MensekiListSu{};
+    CellTable MensekiList1{10, 101};
+    CellTable MensekiList2{10, 101};
+    CellTable MensekiList3{10, 101};
+    // Reference areas of the load table, (column 0..9, index 0..3).
+    std::array<std::array<double, 4>, 10> KajuMenseki{};
+    PerStorey<double> HituyoYukaMensekiDf{};  // floor area before its rounding
+    PerStorey<double> KeijoWarimasi{};        // shape surcharge from the plan extents
+    PerStorey<double> HituyoTairyokuKeisu{};  // required strength per floor area, kN/m²
+    double MensekiHiRf1 = 0;                  // floor-area ratios of 必耐2
+    double MensekiHiRf2 = 0;
+    std::array<double, 7> MensekiHiKeisu{};   // K1..K6 of 必耐2 (index 1..6)
     // Floor-area breakdown per storey.
     PerStorey<double> UtiwakeHituyoMenseki{};
     PerStorey<double> UtiwakeBalMenseki{};
