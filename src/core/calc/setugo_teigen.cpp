@@ -115,6 +115,17 @@ TeigenKekka SetugoTeigenKeisan(const TeigenNyuryoku& in, const TeigenSettei& s) 
     return r;
 }
 
+TeigenSettei TeigenSetteiSakusei(const Project& p, const SetteiData& settei) {
+    TeigenSettei s;
+    s.KaisuNO = p.KaisuNO;
+    s.KabeItiKaisuChk = p.KabeItiKaisuChk;
+    s.SekisetuTiikiNO = p.SekisetuTiikiNO;
+    s.SaisinSekisetu = p.SaisinSekisetu;
+    s.RekkaTeigenHoho = p.RekkaTeigenHoho;
+    s.KaikoKijunTairyokuChk = settei.KaikoKijunTairyokuChk;
+    return s;
+}
+
 TeigenNyuryoku TeigenNyuryokuSettei(const CellTable& t, int row, int KisoSiyoNO) {
     TeigenNyuryoku in;
     in.TeigenKai = t.toInt(8, row);

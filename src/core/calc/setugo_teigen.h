@@ -6,6 +6,8 @@
 
 #include "base/cell.h"
 #include "calc/setugo_teigen_hyo.h"
+#include "model/project.h"
+#include "settings/settei.h"
 
 namespace kenmora {
 
@@ -38,6 +40,9 @@ struct TeigenKekka {
     double SetugoTeigenKeisu = 1.0;     // joint-specification factor, hundredths
     double RekkaTeigenKeisu = 1.0;      // deterioration factor
 };
+
+// The switches of a project and the setting, as the reduction reads them.
+TeigenSettei TeigenSetteiSakusei(const Project& p, const SetteiData& settei);
 
 // The three factors of one element.
 TeigenKekka SetugoTeigenKeisan(const TeigenNyuryoku& in, const TeigenSettei& s);
