@@ -63,7 +63,8 @@ double TeigenBandKeisu(const TeigenBand& b, double K);
 // The element fields of one wall or wall-type damper row of an entity-shaped table (ZumenData or
 // the editor's work table): storey, joint specification, deterioration, opening, base strength,
 // length in m (at most 3) and the foundation class (the project's KisoSiyoNO when the row has
-// none). JokaiYukaNasiChk is left false; set it with JokaiYukaNasiSettei.
+// none). JokaiYukaNasiChk is left false; set it with JokaiYukaNasiSettei. A wall-type damper's
+// caller then sets TeigenKaiko and TeigenKaikoSyurui to 0 (its length is not read).
 TeigenNyuryoku TeigenNyuryokuSettei(const CellTable& table, int row, int KisoSiyoNO);
 
 // Sets JokaiYukaNasiChk: false unless KabeItiKaisuChk is on; then true, except that an element on
