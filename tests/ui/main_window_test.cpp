@@ -1,5 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+
 #include "ui/app/main_window.h"
 
 TEST(MainWindow, OpensWithTheProgramTitle) {
@@ -7,4 +21,58 @@ TEST(MainWindow, OpensWithTheProgramTitle) {
     w.show();
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("KenmoraⅢ"));
     w.close();
+}
+
+// Closing the only window ends the event loop normally, as it ends the program.
+TEST(MainWindow, ClosingItEndsTheEventLoopCleanly) {
+    QPointer<kenmora::ui::MainWindow> w = new kenmora::ui::MainWindow;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    const QPixmap shot = w->grab();
+    EXPECT_EQ(shot.size(), w->size());
+    QTimer::singleShot(0, w.data(), &QWidget::close);
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });  // a window that would not close
+    EXPECT_EQ(QApplication::exec(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+}
+
+// Only with a real X server (for example under xvfb-run with QT_QPA_PLATFORM=xcb): the program
+// maps a window titled "KenmoraⅢ" and the screen with it can be grabbed; the grab is written to
+// orvane-x11.png in the test output folder.
+TEST(OrvaneOnX11, ItsWindowCanBeScreenshotted) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (QT_QPA_PLATFORM=xcb)";
+    if (QStandardPaths::findExecutable("xwininfo").isEmpty()) GTEST_SKIP() << "needs xwininfo";
+
+    QProcess orvane;
+    orvane.start(QStringLiteral(KENMORA_ORVANE_PATH), {});
+    ASSERT_TRUE(orvane.waitForStarted());
+    // Wait until the window is mapped under its title, and read its place on the screen.
+    static const QRegularExpression re(
+        QString::fromUtf8(R"re(0x[0-9a-f]+ "KenmoraⅢ".*\s(\d+)x(\d+)\+(-?\d+)\+(-?\d+)\s)re"));
+    QRegularExpressionMatch m;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 15000) {
+        QProcess info;
+        info.start("xwininfo", {"-root", "-tree"});
+        info.waitForFinished();
+        m = re.match(QString::fromUtf8(info.readAllStandardOutput()));
+        if (m.hasMatch() && m.captured(1).toInt() > 100) break;
+        QThread::msleep(200);
+    }
+    ASSERT_TRUE(m.hasMatch()) << "no window titled KenmoraⅢ";
+    QThread::msleep(500);  // let it paint
+
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR);
+    QDir().mkpath(dir);
+    EXPECT_TRUE(shot.save(dir + "/orvane-x11.png"));
+    // The window's area is painted (the bare X root is black).
+    const QRect area(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+    const QPoint middle = area.intersected(shot.rect()).center();
+    EXPECT_GT(qGray(shot.pixel(middle)), 100);
+
+    orvane.terminate();
+    orvane.waitForFinished();
 }

@@ -1,0 +1,77 @@
+#include "draw/surface.h"
+
+#include <cmath>
+
+namespace kenmora {
+
+namespace {
+bool finite(double a) { return std::isfinite(a); }
+bool finite(double a, double b, double c, double d) { return finite(a) && finite(b) && finite(c) && finite(d); }
+}  // namespace
+
+bool Surface::setScale(double left, double top, double right, double bottom) {
+    if (!finite(left, top, right, bottom) || right == left || bottom == top) return false;
+    millimetreScale_ = false;
+    left_ = left;
+    top_ = top;
+    width_ = right - left;
+    height_ = bottom - top;
+    return true;
+}
+
+void Surface::setMillimetreScale() { millimetreScale_ = true; }
+
+double Surface::scaleLeft() const { return millimetreScale_ ? 0.0 : left_; }
+double Surface::scaleTop() const { return millimetreScale_ ? 0.0 : top_; }
+double Surface::scaleWidth() const { return millimetreScale_ ? areaWidthMm() : width_; }
+double Surface::scaleHeight() const { return millimetreScale_ ? areaHeightMm() : height_; }
+
+double Surface::paperLengthX(double dx) const { return std::fabs(dx / scaleWidth() * areaWidthMm()); }
+
+void Surface::line(double x1, double y1, double x2, double y2, Rgb color) {
+    if (!finite(x1, y1, x2, y2)) return;
+    drawLine(paperU(x1), paperV(y1), paperU(x2), paperV(y2), pen(color), Call{x1, y1, x2, y2, 0});
+    moveTo(x2, y2);
+}
+
+void Surface::box(double x1, double y1, double x2, double y2, Rgb color) {
+    if (!finite(x1, y1, x2, y2)) return;
+    drawBox(paperU(x1), paperV(y1), paperU(x2), paperV(y2), pen(color), fill(), false, Call{x1, y1, x2, y2, 0});
+    moveTo(x2, y2);
+}
+
+void Surface::filledBox(double x1, double y1, double x2, double y2, Rgb color) {
+    if (!finite(x1, y1, x2, y2)) return;
+    drawBox(paperU(x1), paperV(y1), paperU(x2), paperV(y2), pen(color), Fill{FillStyle::Solid, color}, true,
+            Call{x1, y1, x2, y2, 0});
+    moveTo(x2, y2);
+}
+
+void Surface::circle(double cx, double cy, double r, Rgb color) {
+    if (!finite(cx, cy, r, 0)) return;
+    drawCircle(paperU(cx), paperV(cy), paperLengthX(r), pen(color), fill(), Call{cx, cy, 0, 0, r});
+    moveTo(cx, cy);
+}
+
+void Surface::print(std::string_view text) {
+    if (!finite(currentX_, currentY_, 0, 0)) return;
+    const double x = currentX_, y = currentY_;
+    drawText(paperU(x), paperV(y), text, font(), foreColor_, textOpaque_, backColor_, Call{x, y, 0, 0, 0});
+    currentX_ = x + textWidth(text);
+}
+
+double Surface::textWidth(std::string_view text) const {
+    double w = 0, h = 0;
+    measureText(text, font(), w, h);
+    return w / areaWidthMm() * scaleWidth();
+}
+
+double Surface::textHeight(std::string_view text) const {
+    double w = 0, h = 0;
+    measureText(text, font(), w, h);
+    return h / areaHeightMm() * scaleHeight();
+}
+
+void Surface::clear() { drawClear(backColor_); }
+
+}  // namespace kenmora

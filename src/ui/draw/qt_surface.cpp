@@ -1,0 +1,292 @@
+#include "ui/draw/qt_surface.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kenmora::ui {
+
+using kenmora::FillStyle;
+using kenmora::LineStyle;
+using kenmora::PageSize;
+using kenmora::Rgb;
+
+namespace {
+
+constexpr double kPdfDotsPerInch = 600.0;
+// Spacing of hatch lines on paper and on the board, so that a hatch reads the same on both.
+constexpr double kHatchSpacingMm = 2.0;
+// Width of printed hatch lines; on the board they are one pixel.
+constexpr double kHatchLineMm = 0.1;
+
+QColor qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Dash patterns: lengths of the on and off pieces, in pixels on the board and in millimetres on
+// paper.
+struct Pattern {
+    double board[6];
+    double paperMm[6];
+    int n;
+};
+const Pattern* patternOf(LineStyle s) {
+    static const Pattern dash{{12, 6}, {3.0, 1.5}, 2};
+    static const Pattern dot{{2, 2}, {0.5, 0.5}, 2};
+    static const Pattern dashDot{{12, 4, 2, 4}, {3.0, 1.0, 0.5, 1.0}, 4};
+    static const Pattern dashDotDot{{12, 4, 2, 4, 2, 4}, {3.0, 1.0, 0.5, 1.0, 0.5, 1.0}, 6};
+    switch (s) {
+    case LineStyle::Dash: return &dash;
+    case LineStyle::Dot: return &dot;
+    case LineStyle::DashDot: return &dashDot;
+    case LineStyle::DashDotDot: return &dashDotDot;
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+QString substituteFontFamily(std::string_view name) {
+    if (name == "ＭＳ 明朝") return QStringLiteral("IPAMincho");
+    if (name == "ＭＳ Ｐ明朝") return QStringLiteral("IPAPMincho");
+    if (name == "ＭＳ ゴシック") return QStringLiteral("IPAGothic");
+    if (name == "ＭＳ Ｐゴシック") return QStringLiteral("IPAPGothic");
+    return qstr(name);
+}
+
+QtSurface::QtSurface(Kind kind, QPaintDevice* device, QPagedPaintDevice* paged)
+    : kind_(kind), device_(device), paged_(paged) {}
+
+QtSurface::QtSurface(QImage& board) : QtSurface(Kind::Board, &board, nullptr) {
+    const int dotsPerMetre = static_cast<int>(std::lround(kenmora::kBoardPixelsPerInch / 0.0254));
+    board.setDotsPerMeterX(dotsPerMetre);
+    board.setDotsPerMeterY(dotsPerMetre);
+    dpiX_ = dpiY_ = kenmora::kBoardPixelsPerInch;
+    boardWidthMm_ = board.width() * 25.4 / kenmora::kBoardPixelsPerInch;
+    boardHeightMm_ = board.height() * 25.4 / kenmora::kBoardPixelsPerInch;
+}
+
+QtSurface::QtSurface(QPdfWriter& pdf) : QtSurface(Kind::Pdf, &pdf, &pdf) {
+    pdf.setResolution(static_cast<int>(kPdfDotsPerInch));
+    dpiX_ = dpiY_ = kPdfDotsPerInch;
+    pdf.setPageLayout(layoutFor(PageSize::A4Portrait));
+    pendingLayout_ = pdf.pageLayout();
+}
+
+QtSurface::QtSurface(QPrinter& printer) : QtSurface(Kind::Printer, &printer, &printer) {
+    dpiX_ = dpiY_ = printer.resolution();
+    pendingLayout_ = printer.pageLayout();
+    setPageSize(PageSize::A4Portrait);
+}
+
+QtSurface::~QtSurface() { endDocument(); }
+
+QPageLayout QtSurface::layoutFor(PageSize size) const {
+    const QPageSize sheet(size == PageSize::A4Portrait ? QPageSize::A4 : QPageSize::A3);
+    const auto orientation = size == PageSize::A4Portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
+    if (kind_ == Kind::Pdf) return QPageLayout(sheet, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    QPageLayout layout = paged_->pageLayout();
+    layout.setPageSize(sheet);
+    layout.setOrientation(orientation);
+    return layout;
+}
+
+bool QtSurface::setPageSize(PageSize size) {
+    if (!paged_) return false;
+    QPageLayout layout = layoutFor(size);
+    if (!painter_.isActive()) {
+        // Before the document starts the device takes the paper at once, so that the printable
+        // area it reports is the one of this paper.
+        if (!paged_->setPageLayout(layout)) return false;
+        layout = paged_->pageLayout();
+    }
+    pendingLayout_ = layout;
+    size_ = size;
+    return true;
+}
+
+const QPageLayout& QtSurface::drawingLayout() const { return pageOpen_ ? pageLayout_ : pendingLayout_; }
+
+double QtSurface::areaWidthMm() const {
+    if (!paged_) return boardWidthMm_;
+    return drawingLayout().paintRect(QPageLayout::Millimeter).width();
+}
+
+double QtSurface::areaHeightMm() const {
+    if (!paged_) return boardHeightMm_;
+    return drawingLayout().paintRect(QPageLayout::Millimeter).height();
+}
+
+double QtSurface::offsetXMm() const {
+    if (!paged_) return 0;
+    return drawingLayout().paintRect(QPageLayout::Millimeter).left();
+}
+
+double QtSurface::offsetYMm() const {
+    if (!paged_) return 0;
+    return drawingLayout().paintRect(QPageLayout::Millimeter).top();
+}
+
+void QtSurface::newPage() {
+    if (paged_) pageOpen_ = false;
+}
+
+void QtSurface::endDocument() {
+    if (painter_.isActive() && !painter_.end()) failed_ = true;
+    pageOpen_ = false;
+    if (paged_) ended_ = true;
+}
+
+bool QtSurface::ensurePage() {
+    if (pageOpen_) return true;
+    if (failed_ || ended_) return false;
+    if (!painter_.isActive()) {
+        if (paged_ && !(paged_->pageLayout() == pendingLayout_)) paged_->setPageLayout(pendingLayout_);
+        if (!painter_.begin(device_)) {
+            failed_ = true;
+            return false;
+        }
+    } else {
+        // The paper of the next page is set just before it starts; the pages already made keep
+        // theirs. Ending the painter and beginning it again would start a new file instead.
+        if (!(paged_->pageLayout() == pendingLayout_)) paged_->setPageLayout(pendingLayout_);
+        if (!paged_->newPage()) {
+            failed_ = true;
+            return false;
+        }
+    }
+    if (paged_) pageLayout_ = paged_->pageLayout();
+    // Board lines stay crisp on the pixel grid; paper is vector output.
+    painter_.setRenderHint(QPainter::Antialiasing, kind_ != Kind::Board);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    if (paged_ || pagesStarted_ == 0) ++pagesStarted_;
+    pageOpen_ = true;
+    return true;
+}
+
+QPen QtSurface::qpen(const Pen& pen) const {
+    const double width = kind_ == Kind::Board ? pen.width : pen.width * dpiX_ / kenmora::kPrinterDotsPerInch;
+    QPen p(qcolor(pen.color), width);
+    p.setCosmetic(kind_ == Kind::Board);
+    p.setJoinStyle(Qt::RoundJoin);
+    if (const Pattern* pattern = patternOf(pen.style)) {
+        QList<qreal> dashes;
+        for (int i = 0; i < pattern->n; ++i) {
+            const double len = kind_ == Kind::Board ? pattern->board[i] : pattern->paperMm[i] * dotsPerMmX();
+            dashes << std::max(len / width, 0.01);  // Qt counts dashes in pen widths
+        }
+        p.setDashPattern(dashes);
+        p.setCapStyle(Qt::FlatCap);
+    } else {
+        p.setCapStyle(Qt::RoundCap);
+    }
+    return p;
+}
+
+void QtSurface::hatch(const QPainterPath& area, Rgb color) {
+    const double spacing =
+        kind_ == Kind::Board ? kHatchSpacingMm * dpiX_ / 25.4 : kHatchSpacingMm * dotsPerMmX();
+    QPen p(qcolor(color), kind_ == Kind::Board ? 1.0 : kHatchLineMm * dotsPerMmX());
+    p.setCosmetic(kind_ == Kind::Board);
+    painter_.save();
+    painter_.setClipPath(area, Qt::IntersectClip);
+    painter_.setPen(p);
+    painter_.setBrush(Qt::NoBrush);
+    // Lines x = y + c running from the top left to the bottom right of the sheet, on a grid that
+    // is fixed to the device so that neighbouring shapes line up.
+    // Only the part on the page is hatched; a shape far larger than the page costs no more.
+    const QRectF br = area.boundingRect().intersected(
+        QRectF(0, 0, areaWidthMm() * dotsPerMmX(), areaHeightMm() * dotsPerMmY()).adjusted(-2, -2, 2, 2));
+    if (br.isEmpty()) {
+        painter_.restore();
+        return;
+    }
+    for (double c = std::floor((br.left() - br.bottom()) / spacing) * spacing; c <= br.right() - br.top();
+         c += spacing)
+        painter_.drawLine(QPointF(br.top() + c, br.top()), QPointF(br.bottom() + c, br.bottom()));
+    painter_.restore();
+}
+
+void QtSurface::drawLine(double u1, double v1, double u2, double v2, const Pen& pen, const Call&) {
+    if (!ensurePage()) return;
+    painter_.setPen(qpen(pen));
+    painter_.drawLine(QPointF(u1 * dotsPerMmX(), v1 * dotsPerMmY()), QPointF(u2 * dotsPerMmX(), v2 * dotsPerMmY()));
+}
+
+void QtSurface::drawBox(double u1, double v1, double u2, double v2, const Pen& pen, const Fill& fill, bool filledBox,
+                        const Call&) {
+    if (!ensurePage()) return;
+    const QRectF r =
+        QRectF(QPointF(u1 * dotsPerMmX(), v1 * dotsPerMmY()), QPointF(u2 * dotsPerMmX(), v2 * dotsPerMmY()))
+            .normalized();
+    if (fill.style == FillStyle::DownwardDiagonal && !filledBox) {
+        QPainterPath path;
+        path.addRect(r);
+        hatch(path, fill.color);
+    }
+    painter_.setPen(qpen(pen));
+    painter_.setBrush(fill.style == FillStyle::Solid ? QBrush(qcolor(fill.color)) : QBrush(Qt::NoBrush));
+    painter_.drawRect(r);
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void QtSurface::drawCircle(double cu, double cv, double rMm, const Pen& pen, const Fill& fill, const Call&) {
+    if (!ensurePage()) return;
+    const QPointF c(cu * dotsPerMmX(), cv * dotsPerMmY());
+    const double rx = rMm * dotsPerMmX(), ry = rMm * dotsPerMmY();
+    if (fill.style == FillStyle::DownwardDiagonal) {
+        QPainterPath path;
+        path.addEllipse(c, rx, ry);
+        hatch(path, fill.color);
+    }
+    painter_.setPen(qpen(pen));
+    painter_.setBrush(fill.style == FillStyle::Solid ? QBrush(qcolor(fill.color)) : QBrush(Qt::NoBrush));
+    painter_.drawEllipse(c, rx, ry);
+    painter_.setBrush(Qt::NoBrush);
+}
+
+QFont QtSurface::qfont(const Font& font) const {
+    QFont f(substituteFontFamily(font.name));
+    f.setPointSizeF(font.size);
+    f.setBold(font.bold);
+    f.setKerning(false);
+    // Paper measures with the faces' own advances, so that sizes scale smoothly; on the board the
+    // hinted advances are the ones drawn.
+    if (kind_ != Kind::Board) f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+void QtSurface::drawText(double u, double v, std::string_view text, const Font& font, Rgb color, bool opaque,
+                         Rgb back, const Call&) {
+    if (!ensurePage()) return;
+    if (!(font.size > 0)) return;  // a font of no size prints nothing
+    const QFont f = qfont(font);
+    const QFontMetricsF fm(f, device_);
+    const QString s = qstr(text);
+    const QPointF topLeft(u * dotsPerMmX(), v * dotsPerMmY());
+    if (opaque) painter_.fillRect(QRectF(topLeft, QSizeF(fm.horizontalAdvance(s), fm.height())), qcolor(back));
+    painter_.setFont(f);
+    painter_.setPen(qcolor(color));
+    painter_.drawText(QPointF(topLeft.x(), topLeft.y() + fm.ascent()), s);
+}
+
+void QtSurface::drawClear(Rgb back) {
+    if (!ensurePage()) return;
+    const QRectF all(0, 0, areaWidthMm() * dotsPerMmX(), areaHeightMm() * dotsPerMmY());
+    painter_.fillRect(all, qcolor(back));
+}
+
+void QtSurface::measureText(std::string_view text, const Font& font, double& widthMm, double& heightMm) const {
+    widthMm = heightMm = 0;
+    if (!(font.size > 0)) return;
+    const QFontMetricsF fm(qfont(font), device_);
+    widthMm = fm.horizontalAdvance(qstr(text)) / dotsPerMmX();
+    heightMm = fm.height() / dotsPerMmY();
+}
+
+}  // namespace kenmora::ui

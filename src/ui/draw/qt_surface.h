@@ -1,0 +1,91 @@
+// The drawing surface over Qt: the board's backing image, a PDF file or a printer.
+#pragma once
+
+#include <QFont>
+#include <QPageLayout>
+#include <QPainter>
+#include <QString>
+
+#include <string_view>
+
+#include "draw/surface.h"
+
+class QImage;
+class QPagedPaintDevice;
+class QPdfWriter;
+class QPrinter;
+
+namespace kenmora::ui {
+
+// The installed face for a font name of the program: "ＭＳ 明朝" → IPAMincho, "ＭＳ Ｐ明朝" →
+// IPAPMincho, "ＭＳ ゴシック" → IPAGothic, "ＭＳ Ｐゴシック" → IPAPGothic; other names as they are.
+QString substituteFontFamily(std::string_view name);
+
+// Only anchor points go through the user scale; text is drawn upright in device units, so an
+// anisotropic or y-up scale never distorts or mirrors the glyphs. Pen widths are printer dots at
+// 600 dpi on paper and pixels on the board. Pages start when something is drawn on them.
+class QtSurface final : public kenmora::Surface {
+public:
+    // The board: draws on the image, taken at 96 pixels per inch (the image's resolution is set
+    // so). The image must outlive the surface and keep its size while the surface draws.
+    explicit QtSurface(QImage& board);
+    // A PDF: whole sheets (no margins), 600 dots per inch, A4 portrait until told otherwise.
+    explicit QtSurface(QPdfWriter& pdf);
+    // A printer: its printable area, at its own resolution, A4 portrait until told otherwise.
+    explicit QtSurface(QPrinter& printer);
+    ~QtSurface() override;
+
+    double areaWidthMm() const override;
+    double areaHeightMm() const override;
+    double offsetXMm() const override;
+    double offsetYMm() const override;
+    bool setPageSize(kenmora::PageSize size) override;
+    kenmora::PageSize pageSize() const override { return size_; }
+    void newPage() override;
+    void endDocument() override;
+
+    // The device could not be painted on (a PDF file that cannot be written, a printer that
+    // refused a page or the end of the job). Nothing drawn after that reaches the device.
+    bool failed() const { return failed_; }
+    // Pages started so far (the board counts one once drawn on).
+    int pagesStarted() const { return pagesStarted_; }
+
+protected:
+    void drawLine(double u1, double v1, double u2, double v2, const Pen& pen, const Call& user) override;
+    void drawBox(double u1, double v1, double u2, double v2, const Pen& pen, const Fill& fill, bool filledBox,
+                 const Call& user) override;
+    void drawCircle(double cu, double cv, double rMm, const Pen& pen, const Fill& fill, const Call& user) override;
+    void drawText(double u, double v, std::string_view text, const Font& font, kenmora::Rgb color, bool opaque,
+                  kenmora::Rgb back, const Call& user) override;
+    void drawClear(kenmora::Rgb back) override;
+    void measureText(std::string_view text, const Font& font, double& widthMm, double& heightMm) const override;
+
+private:
+    enum class Kind { Board, Pdf, Printer };
+    QtSurface(Kind kind, QPaintDevice* device, QPagedPaintDevice* paged);
+
+    bool ensurePage();
+    QPageLayout layoutFor(kenmora::PageSize size) const;
+    const QPageLayout& drawingLayout() const;  // of the page the next drawing lands on
+    QPen qpen(const Pen& pen) const;
+    void hatch(const QPainterPath& area, kenmora::Rgb color);
+    QFont qfont(const Font& font) const;
+    double dotsPerMmX() const { return dpiX_ / 25.4; }
+    double dotsPerMmY() const { return dpiY_ / 25.4; }
+
+    Kind kind_;
+    QPaintDevice* device_;
+    QPagedPaintDevice* paged_;
+    QPainter painter_;
+    double dpiX_ = 96, dpiY_ = 96;
+    double boardWidthMm_ = 0, boardHeightMm_ = 0;
+    kenmora::PageSize size_ = kenmora::PageSize::A4Portrait;
+    QPageLayout pageLayout_;     // of the open page
+    QPageLayout pendingLayout_;  // of the next page
+    bool pageOpen_ = false;
+    bool ended_ = false;
+    bool failed_ = false;
+    int pagesStarted_ = 0;
+};
+
+}  // namespace kenmora::ui

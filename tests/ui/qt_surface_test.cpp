@@ -1,0 +1,537 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFontInfo>
+#include <QImage>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/draw/qt_surface.h"
+
+using kenmora::FillStyle;
+using kenmora::LineStyle;
+using kenmora::PageSize;
+using kenmora::Rgb;
+using kenmora::ui::QtSurface;
+
+namespace {
+
+constexpr double kPtPerMm = 72.0 / 25.4;
+
+QString outputDir() {
+    const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR);
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// Runs a poppler tool; its standard output, or a failure of the test when it does not run.
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed: " << p.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct PdfPage {
+    double widthPt = 0, heightPt = 0;
+};
+
+std::vector<PdfPage> pdfPages(const QString& file) {
+    const QString info = run("pdfinfo", {"-f", "1", "-l", "99", file});
+    std::vector<PdfPage> pages;
+    static const QRegularExpression re(R"(Page\s+\d+ size:\s+([\d.]+) x ([\d.]+) pts)");
+    for (auto it = re.globalMatch(info); it.hasNext();) {
+        const auto m = it.next();
+        pages.push_back({m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    return pages;
+}
+
+QString pageText(const QString& file, int page) {
+    return run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-enc", "UTF-8", file, "-"})
+        .trimmed();
+}
+
+struct Word {
+    QString text;
+    double xMin, yMin, xMax, yMax;  // points from the top-left corner of the page
+};
+
+std::vector<Word> pageWords(const QString& file, int page) {
+    const QString html = run("pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page), "-enc",
+                                           "UTF-8", file, "-"});
+    std::vector<Word> words;
+    static const QRegularExpression re(
+        R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re");
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                         m.captured(4).toDouble()});
+    }
+    return words;
+}
+
+const Word* findWord(const std::vector<Word>& words, const QString& text) {
+    for (const Word& w : words)
+        if (w.text == text) return &w;
+    return nullptr;
+}
+
+// Renders the top-left part of a page of a PDF (widthMm x heightMm) at the given resolution.
+QImage renderPage(const QString& file, int page, int dpi, double widthMm, double heightMm) {
+    const QString base = file + QStringLiteral("-render");
+    const auto px = [dpi](double mm) { return QString::number(static_cast<int>(std::ceil(mm / 25.4 * dpi))); };
+    run("pdftoppm", {"-png", "-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page),
+                     "-x", "0", "-y", "0", "-W", px(widthMm), "-H", px(heightMm), "-singlefile", file, base});
+    return QImage(base + ".png");
+}
+
+bool dark(QRgb c) { return qGray(c) < 128; }
+bool white(QRgb c) { return qRed(c) > 240 && qGreen(c) > 240 && qBlue(c) > 240; }
+
+// A PDF written either through QPdfWriter or through a printer that prints to a file.
+struct PdfTarget {
+    const char* name;
+    std::function<std::unique_ptr<QtSurface>(const QString& file, std::unique_ptr<QObject>& keep,
+                                             std::unique_ptr<QPrinter>& printer)>
+        open;
+};
+
+std::unique_ptr<QtSurface> openWriter(const QString& file, std::unique_ptr<QObject>& keep, std::unique_ptr<QPrinter>&) {
+    auto* pdf = new QPdfWriter(file);
+    keep.reset(pdf);
+    return std::make_unique<QtSurface>(*pdf);
+}
+
+std::unique_ptr<QtSurface> openPrinter(const QString& file, std::unique_ptr<QObject>&,
+                                       std::unique_ptr<QPrinter>& printer) {
+    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(file);
+    return std::make_unique<QtSurface>(*printer);
+}
+
+const PdfTarget kTargets[] = {{"pdfwriter", openWriter}, {"printer", openPrinter}};
+
+}  // namespace
+
+TEST(QtSurfaceFonts, SubstitutesInstalledFacesForTheProgramsFontNames) {
+    const struct {
+        const char* name;
+        const char* family;
+    } cases[] = {
+        {"ＭＳ 明朝", "IPAMincho"},         {"ＭＳ Ｐ明朝", "IPAPMincho"}, {"ＭＳ ゴシック", "IPAGothic"},
+        {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"IPAGothic", "IPAGothic"},
+    };
+    for (const auto& c : cases) {
+        const QString family = kenmora::ui::substituteFontFamily(c.name);
+        EXPECT_EQ(family.toStdString(), c.family) << c.name;
+        // The face is installed, not silently replaced by another one.
+        EXPECT_EQ(QFontInfo(QFont(family)).family().toStdString(), c.family) << c.name;
+    }
+}
+
+// A4 portrait, A3 landscape, A4 portrait in one document; a new page followed by the end (also
+// after a switch of paper) leaves no empty sheet; Japanese text reads back exactly. (The texts
+// hold no ideographic space, which text extraction turns into a gap, and no "～", whose glyph the
+// faces share with "〜".)
+TEST(QtSurfacePdf, SwitchesPaperInsideOneDocumentWithoutBlankPages) {
+    const QString texts[] = {
+        QString::fromUtf8("診断申込者：山田太郎様改修補強前"),
+        QString::fromUtf8("□平面図□①②⑳ⅠⅡⅢ"),
+        QString::fromUtf8("ＤＡＴＡが、許容値に達しています。"),
+    };
+    for (const PdfTarget& target : kTargets) {
+        SCOPED_TRACE(target.name);
+        const QString file = outputDir() + "/surface-pages-" + target.name + ".pdf";
+        QFile::remove(file);
+        std::unique_ptr<QObject> keep;
+        std::unique_ptr<QPrinter> printer;
+        auto s = target.open(file, keep, printer);
+
+        EXPECT_EQ(s->pagesStarted(), 0);
+        s->setFontName("ＭＳ 明朝");
+        s->setFontSize(10.5);
+        s->printAt(20, 20, texts[0].toStdString());
+        s->newPage();
+        s->newPage();  // a second new page before anything is drawn starts no page
+        ASSERT_TRUE(s->setPageSize(PageSize::A3Landscape));
+        EXPECT_GT(s->areaWidthMm(), s->areaHeightMm());  // the page the next drawing lands on
+        s->setFontName("ＭＳ Ｐゴシック");
+        s->setFontSize(16);
+        s->printAt(20, 20, texts[1].toStdString());
+        s->line(10, 100, 400, 100);
+        s->newPage();
+        ASSERT_TRUE(s->setPageSize(PageSize::A4Portrait));
+        s->setFontName("ＭＳ ゴシック");
+        s->setFontSize(12);
+        s->printAt(20, 20, texts[2].toStdString());
+        s->newPage();
+        s->setPageSize(PageSize::A3Landscape);
+        s->endDocument();
+        EXPECT_FALSE(s->failed());
+        EXPECT_EQ(s->pagesStarted(), 3);
+        s.reset();
+        keep.reset();
+        printer.reset();
+
+        const auto pages = pdfPages(file);
+        ASSERT_EQ(pages.size(), 3u);
+        const double a4w = 210 * kPtPerMm, a4h = 297 * kPtPerMm, a3w = 420 * kPtPerMm;
+        EXPECT_NEAR(pages[0].widthPt, a4w, 1);
+        EXPECT_NEAR(pages[0].heightPt, a4h, 1);
+        EXPECT_NEAR(pages[1].widthPt, a3w, 1);
+        EXPECT_NEAR(pages[1].heightPt, a4h, 1);
+        EXPECT_NEAR(pages[2].widthPt, a4w, 1);
+        EXPECT_NEAR(pages[2].heightPt, a4h, 1);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(pageText(file, i + 1), texts[i]) << "page " << i + 1;
+
+        const QString fonts = run("pdffonts", {file});
+        EXPECT_TRUE(fonts.contains("IPAMincho")) << fonts.toStdString();
+        EXPECT_TRUE(fonts.contains("IPAPGothic")) << fonts.toStdString();
+        EXPECT_TRUE(fonts.contains("IPAGothic")) << fonts.toStdString();
+    }
+}
+
+TEST(QtSurfacePdf, WritesNothingWhenNothingIsDrawn) {
+    const QString file = outputDir() + "/surface-empty.pdf";
+    QFile::remove(file);
+    {
+        QPdfWriter pdf(file);
+        QtSurface s(pdf);
+        s.newPage();
+        s.endDocument();
+        EXPECT_EQ(s.pagesStarted(), 0);
+        EXPECT_FALSE(s.failed());
+    }
+    EXPECT_FALSE(QFile::exists(file) && QFileInfo(file).size() > 0 && !pdfPages(file).empty());
+}
+
+TEST(QtSurfacePdf, ReportsAFileThatCannotBeWritten) {
+    QPdfWriter pdf(outputDir() + "/no-such-folder/x.pdf");
+    QtSurface s(pdf);
+    s.line(0, 0, 10, 10);
+    EXPECT_TRUE(s.failed());
+    s.endDocument();
+    EXPECT_TRUE(s.failed());
+}
+
+// A plan scale with different x and y factors and y up: anchors land where the scale puts them,
+// the text stands upright with its top-left corner on the anchor, its size is points on paper
+// whatever the scale, and a circle is round on paper with its radius measured across.
+TEST(QtSurfacePdf, TextStaysUprightOnAYUpAnisotropicScale) {
+    const QString file = outputDir() + "/surface-plan-scale.pdf";
+    {
+        QPdfWriter pdf(file);
+        QtSurface s(pdf);
+        ASSERT_TRUE(s.setScale(-15000, 12000, 15000, -8000));  // 1 mm = 142.9 plan mm across, 67.3 up
+        s.box(-14000, 11000, 14000, -7000);
+        s.setLineStyle(LineStyle::DashDot);
+        s.line(-14000, 0, 14000, 0);
+        s.line(0, -7000, 0, 11000);
+        s.setLineStyle(LineStyle::Solid);
+        s.setLineWidth(6);
+        s.circle(6000, 6000, 2000);  // 14 mm on paper
+        s.setLineWidth(1);
+        s.setFontName("ＭＳ ゴシック");
+        s.setFontSize(20);
+        EXPECT_LT(s.textHeight("ＡＢ"), 0);  // y grows upward
+        EXPECT_GT(s.textWidth("ＡＢ"), 0);
+        s.printAt(-9000, 6000, "ＡＢ");
+        s.printAt(3000, -4000, "ＣＤ");
+        s.endDocument();
+        ASSERT_FALSE(s.failed());
+    }
+    const auto words = pageWords(file, 1);
+    const struct {
+        const char* text;
+        double x, y;
+    } cases[] = {{"ＡＢ", -9000, 6000}, {"ＣＤ", 3000, -4000}};
+    for (const auto& c : cases) {
+        const Word* w = findWord(words, QString::fromUtf8(c.text));
+        ASSERT_TRUE(w) << c.text;
+        const double uMm = (c.x + 15000) / 30000 * 210, vMm = (12000 - c.y) / 20000 * 297;
+        EXPECT_NEAR(w->xMin, uMm * kPtPerMm, 1.5) << c.text;
+        // The glyph box starts at the anchor and runs downward (within the font's leading).
+        EXPECT_GT(w->yMin, vMm * kPtPerMm - 1.5) << c.text;
+        EXPECT_LT(w->yMin, vMm * kPtPerMm + 6) << c.text;
+        // Two full-width characters at 20 pt: 40 pt wide and about 20 pt high, not stretched.
+        EXPECT_NEAR(w->xMax - w->xMin, 40, 2) << c.text;
+        EXPECT_NEAR(w->yMax - w->yMin, 20, 6) << c.text;
+    }
+
+    // The circle around (147 mm, 89.1 mm) on paper: 14 mm to each side.
+    const QImage img = renderPage(file, 1, 100, 210, 297);
+    ASSERT_FALSE(img.isNull());
+    const double pxPerMm = 100 / 25.4;
+    const int cx = static_cast<int>(147 * pxPerMm), cy = static_cast<int>(89.1 * pxPerMm);
+    const auto reach = [&](int dx, int dy) {  // distance to the first ink from 8 mm out
+        for (int i = static_cast<int>(8 * pxPerMm); i < static_cast<int>(20 * pxPerMm); ++i)
+            if (qGray(img.pixel(cx + dx * i, cy + dy * i)) < 200) return i / pxPerMm;
+        return 0.0;
+    };
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) EXPECT_NEAR(reach(dx, dy), 14, 0.6);
+}
+
+TEST(QtSurfacePdf, FractionalPointSizesScaleTheText) {
+    QPdfWriter pdf(outputDir() + "/surface-sizes.pdf");
+    QtSurface s(pdf);
+    s.setFontName("ＭＳ 明朝");
+    const std::string text = "耐震診断 Seismic 1.42";
+    const auto width = [&](double size) {
+        s.setFontSize(size);
+        return s.textWidth(text);
+    };
+    const double w10 = width(10), w105 = width(10.5), w11 = width(11), w75 = width(7.5);
+    EXPECT_LT(w10, w105);
+    EXPECT_LT(w105, w11);
+    // A size resolves to whole dots of 1/600 inch (83 for 10 pt), so the ratios hold to a dot.
+    EXPECT_NEAR(w105 / w10, 1.05, 1.0 / 83);
+    EXPECT_NEAR(w75 / w10, 0.75, 1.0 / 83);
+    EXPECT_EQ(width(0), 0);
+}
+
+// Pen widths: printer dots at 600 dpi on paper; hatch spacing in millimetres.
+TEST(QtSurfacePdf, PrinterPenWidthsAreDotsAndHatchesAreMillimetres) {
+    const QString file = outputDir() + "/surface-pens.pdf";
+    {
+        QPdfWriter pdf(file);
+        QtSurface s(pdf);
+        s.setLineWidth(12);
+        s.line(20, 50, 120, 50);
+        s.setLineWidth(1);
+        s.setFillStyle(FillStyle::DownwardDiagonal);
+        s.setFillColor(kenmora::kBlack);
+        s.box(20, 100, 60, 140);
+        s.endDocument();
+    }
+    const QImage img = renderPage(file, 1, 600, 130, 60);
+    ASSERT_FALSE(img.isNull());
+    const double pxPerMm = 600 / 25.4;
+    const int col = static_cast<int>(70 * pxPerMm);
+    int thick = 0;
+    for (int y = static_cast<int>(45 * pxPerMm); y < static_cast<int>(55 * pxPerMm); ++y)
+        if (dark(img.pixel(col, y))) ++thick;
+    EXPECT_NEAR(thick, 12, 1.5);
+
+    // A row through the hatched 40 mm box crosses one hatch line every 2 mm.
+    const QImage low = renderPage(file, 1, 150, 130, 150);
+    const double lowPx = 150 / 25.4;
+    const int row = static_cast<int>(120 * lowPx);
+    int crossings = 0;
+    bool in = false;
+    for (int x = static_cast<int>(21 * lowPx); x < static_cast<int>(59 * lowPx); ++x) {
+        const bool d = qGray(low.pixel(x, row)) < 200;
+        if (d && !in) ++crossings;
+        in = d;
+    }
+    EXPECT_NEAR(crossings, 19, 2);
+}
+
+namespace {
+
+// The board as the plan display sets it: plan millimetres around the origin, y up, the scale
+// from the client size in twips times the display factor.
+struct Board {
+    QImage image{800, 600, QImage::Format_RGB32};
+    std::unique_ptr<QtSurface> s;
+    double mmPerTwip;
+    explicit Board(double mmPerTwip = 2.4) : mmPerTwip(mmPerTwip) {
+        image.fill(Qt::magenta);
+        s = std::make_unique<QtSurface>(image);
+        const double w = 800 * 15 * mmPerTwip, h = 600 * 15 * mmPerTwip;
+        s->setScale(-w / 2, h / 2, w / 2, -h / 2);
+        s->setBackColor(kenmora::kWhite);
+        s->clear();
+    }
+    QPoint px(double x, double y) const {
+        return QPoint(static_cast<int>(std::floor(s->paperU(x) * 96 / 25.4)),
+                      static_cast<int>(std::floor(s->paperV(y) * 96 / 25.4)));
+    }
+    QRgb at(double x, double y) const { return image.pixel(px(x, y)); }
+};
+
+}  // namespace
+
+// Writes board.png into the test output folder for a reviewer to look at.
+TEST(QtSurfaceBoard, DrawsABoardLikePlan) {
+    Board b(1.6);
+    auto& s = *b.s;
+    // Grid: dotted grey every 910 mm.
+    s.setLineStyle(LineStyle::Dot);
+    for (int i = -15; i <= 15; ++i) {
+        s.line(i * 910, -11000, i * 910, 11000, Rgb{170, 170, 170});
+        s.line(-15000, i * 910, 15000, i * 910, Rgb{170, 170, 170});
+    }
+    // Axes dash-dot.
+    s.setLineStyle(LineStyle::DashDot);
+    s.line(-15000, 0, 15000, 0, Rgb{0, 125, 0});
+    s.line(0, -11000, 0, 11000, Rgb{0, 125, 0});
+    s.setLineStyle(LineStyle::Solid);
+    // A floor, hatched, with its room name centred.
+    s.setFillStyle(FillStyle::DownwardDiagonal);
+    s.setFillColor(Rgb{215, 215, 255});
+    s.box(-3640, -2730, 3640, 2730, Rgb{51, 0, 204});
+    s.setFillStyle(FillStyle::Transparent);
+    s.setFontName("ＭＳ ゴシック");
+    s.setFontSize(18 / b.mmPerTwip);
+    s.setForeColor(Rgb{51, 0, 204});
+    const std::string room = "洋室（１）";
+    s.printAt(-s.textWidth(room) / 2, 1820 + std::fabs(s.textHeight(room)) / 2, room);
+    // Walls: filled boxes 40 mm thick and thick lines.
+    s.setLineWidth(1);
+    s.filledBox(-3640 - 20, -2730, -3640 + 20, 2730, Rgb{255, 0, 102});
+    s.filledBox(3640 - 20, -2730, 3640 + 20, 2730, Rgb{255, 0, 102});
+    s.setLineWidth(4);
+    s.line(-3640, 2730, 3640, 2730, Rgb{0, 255, 255});
+    s.line(-3640, -2730, 3640, -2730, Rgb{0, 255, 255});
+    // A column mark: filled circle with a red outline.
+    s.setLineWidth(2);
+    s.setFillStyle(FillStyle::Solid);
+    s.setFillColor(Rgb{255, 204, 255});
+    s.circle(1820, -910, 250, Rgb{255, 0, 0});
+    s.setFillStyle(FillStyle::Transparent);
+    // A wall label with an opaque background over the grid.
+    s.setFontSize(9);
+    s.setFontBold(true);
+    s.setForeColor(kenmora::kBlack);
+    s.setTextOpaque(true);
+    s.printAt(-1820, -1820, "①壁 1.96kN/m");
+    s.setTextOpaque(false);
+    s.setFontBold(false);
+    s.endDocument();
+    EXPECT_FALSE(s.failed());
+
+    const QString file = outputDir() + "/board.png";
+    ASSERT_TRUE(b.image.save(file));
+
+    // The walls, the circle's fill and outline, and the hatch are where the plan puts them.
+    EXPECT_EQ(b.image.pixel(b.px(-3640, 0)), qRgb(255, 0, 102));
+    EXPECT_EQ(b.at(1820, -910), qRgb(255, 204, 255));
+    EXPECT_EQ(b.at(1820 + 250, -910 + 30), qRgb(255, 0, 0));
+    int hatch = 0;
+    for (int x = b.px(-3000, 0).x(); x < b.px(-2000, 0).x(); ++x)
+        if (b.image.pixel(x, b.px(0, -2000).y()) == qRgb(215, 215, 255)) ++hatch;
+    EXPECT_GT(hatch, 0);
+    // Nothing was left unpainted by the clear.
+    EXPECT_FALSE(b.image.pixel(0, 0) == qRgb(255, 0, 255));
+}
+
+// On a y-up scale the text hangs below its anchor and to the right of it.
+TEST(QtSurfaceBoard, TextIsAnchoredByItsTopLeftCorner) {
+    Board b;
+    auto& s = *b.s;
+    s.setFontName("ＭＳ ゴシック");
+    s.setFontSize(20);
+    const std::string text = "■■";
+    const double w = s.textWidth(text), h = s.textHeight(text);
+    ASSERT_GT(w, 0);
+    ASSERT_LT(h, 0);
+    s.printAt(1000, 1000, text);
+    s.endDocument();
+    auto inkIn = [&](double x1, double y1, double x2, double y2) {
+        int n = 0;
+        const QPoint a = b.px(x1, y1), c = b.px(x2, y2);
+        for (int y = std::min(a.y(), c.y()); y <= std::max(a.y(), c.y()); ++y)
+            for (int x = std::min(a.x(), c.x()); x <= std::max(a.x(), c.x()); ++x)
+                if (dark(b.image.pixel(x, y))) ++n;
+        return n;
+    };
+    const int inside = inkIn(1000, 1000, 1000 + w, 1000 + h);
+    const QPoint a = b.px(1000, 1000), c = b.px(1000 + w, 1000 + h);
+    const int boxPixels = (c.x() - a.x() + 1) * (c.y() - a.y() + 1);
+    EXPECT_GT(inside, boxPixels / 3);                          // the squares fill much of the box
+    EXPECT_EQ(inkIn(1000, 1000 - h, 1000 + w, 1000 - 0.05 * h), 0);  // nothing above the anchor
+    EXPECT_EQ(inkIn(1000 - w, 1000, 1000 - 0.05 * w, 1000 + h), 0);  // nothing left of it
+}
+
+TEST(QtSurfaceBoard, LineStylesWidthsAndOpaqueText) {
+    Board b;
+    auto& s = *b.s;
+    s.setMillimetreScale();
+    const struct {
+        LineStyle style;
+        double v;
+        double minInk, maxInk;
+    } styles[] = {
+        {LineStyle::Solid, 10, 0.99, 1.0},
+        {LineStyle::Dot, 20, 0.3, 0.7},
+        {LineStyle::DashDot, 30, 0.5, 0.9},
+        {LineStyle::Dash, 40, 0.5, 0.9},
+    };
+    for (const auto& c : styles) {
+        s.setLineStyle(c.style);
+        s.line(10, c.v, 150, c.v, kenmora::kBlack);
+    }
+    s.setLineStyle(LineStyle::Solid);
+    s.setLineWidth(3);
+    s.line(10, 60, 150, 60, kenmora::kBlack);
+    s.setLineWidth(1);
+    // Opaque text puts its box in the background colour over what lies beneath; transparent
+    // text leaves it.
+    s.filledBox(10, 80, 150, 110, kenmora::kBlack);
+    s.setBackColor(kenmora::kWhite);
+    s.setForeColor(Rgb{255, 0, 0});
+    s.setFontName("ＭＳ Ｐ明朝");
+    s.setFontSize(12);
+    s.setTextOpaque(true);
+    s.printAt(20, 85, "ー");
+    s.setTextOpaque(false);
+    s.printAt(80, 85, "ー");
+    s.endDocument();
+
+    const double pxPerMm = 96 / 25.4;
+    for (const auto& c : styles) {
+        const int y = static_cast<int>(std::floor(c.v * pxPerMm));
+        int ink = 0, n = 0;
+        for (int x = static_cast<int>(20 * pxPerMm); x < static_cast<int>(140 * pxPerMm); ++x, ++n)
+            if (dark(b.image.pixel(x, y))) ++ink;
+        const double share = double(ink) / n;
+        EXPECT_GE(share, c.minInk) << int(c.style);
+        EXPECT_LE(share, c.maxInk) << int(c.style);
+    }
+    int thick = 0;
+    for (int y = static_cast<int>(55 * pxPerMm); y < static_cast<int>(65 * pxPerMm); ++y)
+        if (dark(b.image.pixel(static_cast<int>(80 * pxPerMm), y))) ++thick;
+    EXPECT_EQ(thick, 3);
+
+    // Top-left corner of each text box, just inside it.
+    const QPoint opaque(static_cast<int>(20 * pxPerMm) + 1, static_cast<int>(85 * pxPerMm) + 1);
+    const QPoint clear(static_cast<int>(80 * pxPerMm) + 1, static_cast<int>(85 * pxPerMm) + 1);
+    EXPECT_TRUE(white(b.image.pixel(opaque)));
+    EXPECT_TRUE(dark(b.image.pixel(clear)));
+}
+
+// Coordinates read from outside files can be absurd: shapes far larger than the board draw only
+// their visible part and return at once.
+TEST(QtSurfaceBoard, ShapesFarLargerThanTheBoardStayCheap) {
+    Board b;
+    auto& s = *b.s;
+    s.setFillStyle(FillStyle::DownwardDiagonal);
+    s.box(-1e12, -1e12, 1e12, 1e12);
+    s.circle(0, 0, 1e15);
+    s.setFillStyle(FillStyle::Transparent);
+    s.setLineWidth(5);
+    s.line(-1e30, 100, 1e30, 100);
+    s.setFontSize(1e7);
+    s.printAt(0, 0, "洋室");
+    s.endDocument();
+    EXPECT_FALSE(s.failed());
+    int hatch = 0;
+    for (int x = 0; x < 100; ++x)
+        if (dark(b.image.pixel(x, 550))) ++hatch;
+    EXPECT_GT(hatch, 5);
+}
