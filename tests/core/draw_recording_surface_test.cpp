@@ -26,7 +26,7 @@ TEST(RecordingSurface, MapsAnAnisotropicYUpScale) {
     } points[] = {{-hx, hy, 0, 0}, {hx, -hy, 420, 297}, {0, 0, 210, 148.5}, {8000, 8571.4, 310, 48.5}};
     for (const auto& p : points) {
         s.line(p.x, p.y, p.x, p.y);
-        const auto& op = s.ops().back();
+        const auto& op = s.last();
         EXPECT_NEAR(op.u1, p.u, 1e-3) << p.x << "," << p.y;
         EXPECT_NEAR(op.v1, p.v, 1e-3) << p.x << "," << p.y;
     }
@@ -39,7 +39,7 @@ TEST(RecordingSurface, MapsAnAnisotropicYUpScale) {
 
     // A circle is round on paper: its radius is measured across.
     s.circle(0, 0, 800);
-    EXPECT_NEAR(s.ops().back().rMm, 10, 1e-12);
+    EXPECT_NEAR(s.last().rMm, 10, 1e-12);
 }
 
 TEST(RecordingSurface, MillimetreScaleFollowsThePrintableArea) {
@@ -50,7 +50,7 @@ TEST(RecordingSurface, MillimetreScaleFollowsThePrintableArea) {
     s.setPageSize(PageSize::A3Landscape);
     EXPECT_DOUBLE_EQ(s.scaleWidth(), 420 - 12);
     s.line(10, 20, 30, 40);
-    const auto& op = s.ops().back();
+    const auto& op = s.last();
     EXPECT_DOUBLE_EQ(op.u1, 10);
     EXPECT_DOUBLE_EQ(op.v2, 40);
 

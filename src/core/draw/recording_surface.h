@@ -60,8 +60,10 @@ public:
 
     // Pages that something was drawn on (the board is one page).
     const std::vector<Page>& pages() const { return pages_; }
-    // Every op of every page in drawing order.
+    // Every op of every page in drawing order (a copy).
     std::vector<Op> ops() const;
+    // The op drawn last; there must be one.
+    const Op& last() const { return pages_.back().ops.back(); }
     // The ops of the given kind; texts, for example, in printing order.
     std::vector<Op> ops(Kind kind) const;
     bool ended() const { return ended_; }
