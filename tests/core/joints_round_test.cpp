@@ -7,11 +7,11 @@
 using namespace kenmora;
 
 TEST(NchiRound, ProductRoundsUpFrom0499Hundredths) {
-    struct { double x, p; } cases[] = {
-        {0.125, 0.13}, {0.124, 0.12}, {0.12499, 0.13}, {0.12498, 0.12}, {1.0, 1.0},
-        {-0.25, -0.24}, {-0.2, -0.19}, {0.0, 0.0},
+    struct { double b, aAlpha, p; } cases[] = {
+        {0.5, 0.25, 0.13}, {0.5, 0.248, 0.12}, {0.5, 0.24998, 0.13}, {0.5, 0.24996, 0.12},
+        {0.5, 2.0, 1.0}, {0.8, 2.5, 2.0}, {0.5, -0.5, -0.24}, {0.5, -0.4, -0.19}, {0.8, 0.0, 0.0},
     };
-    for (auto c : cases) EXPECT_EQ(NchiSekiMarume(c.x), c.p) << c.x;
+    for (auto c : cases) EXPECT_EQ(NchiSekiMarume(c.b, c.aAlpha), c.p) << c.b << " x " << c.aAlpha;
 }
 
 TEST(NchiRound, StoreyTruncationNudgesAwayFromZero) {
@@ -119,7 +119,7 @@ TEST(NchiRound, CutKeepsEveryHundredthFromMinus3To10) {
     for (int k = 0; k <= 1300; ++k)
         for (int l : {40, 60, 100, 120}) {
             if (k - l < -300 || k - l > 1000) continue;
-            double formed = NchiSekiMarume(k / 100.0) - l / 100.0;
+            double formed = NchiSekiMarume(0.5, k / 50.0) - l / 100.0;
             EXPECT_EQ(NchiKiriHyaku(Cell::dbl(formed)).num(), (k - l) / 100.0) << formed;
         }
     for (double snapped : {-0.15, -0.6, 1.05, 4.2})

@@ -123,7 +123,7 @@ void writeAlpha(CellTable& t, int row, const NchiAlphaMatrix& table,
 }
 
 void run(NchiLine& line, const NchiAlphaMatrix& table, std::optional<double> (*rule)(double, double)) {
-    const int n = line.NchiHasiraSu;
+    const int n = line.rowsInUse();
     for (int r = 1; r <= n; ++r) {
         writeAlpha(line.NchiHasiraData2, r, table, rule);
         writeAlpha(line.NchiHasiraData1, r, table, rule);

@@ -31,7 +31,7 @@ void KanamonoKettei(NchiLine& line, bool sekisetu, const CellTable& KanamonoKazu
     CellTable& t2 = line.NchiHasiraData2;
     const int g1 = sekisetu ? nchi::NchiSigmaN : nchi::NchiN12;
     const int g2 = sekisetu ? nchi::NchiSigmaN : nchi::NchiN;
-    const int n = line.NchiHasiraSu;
+    const int n = line.rowsInUse();
     auto code = [&](int cls) { return KanamonoKazu(cls, 0); };
 
     // The capacity from the value before the cut, the code from the value after it.

@@ -3,6 +3,7 @@
 // side, frame view); the caller clears and refills it before every line.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -77,6 +78,10 @@ struct NchiLine {
     // Row pair of the storey-sum operations (storey-1 row, storey-2 row).
     int HoseiGyo1 = 0;
     int HoseiGyo2 = 0;
+
+    // Rows 1..rowsInUse() are in use. The collections never fill more than 50 positions; the
+    // bound keeps every step inside the tables all the same.
+    int rowsInUse() const { return std::clamp(NchiHasiraSu, 0, nchi::kMaxHasira); }
 
     // Every field of rows 0..53 of both tables to the number 0, as before each collection.
     void clearTables();

@@ -6,7 +6,7 @@
 
 namespace kenmora {
 
-double NchiSekiMarume(double x) { return vb::Fix(100 * x + 0.501) / 100; }
+double NchiSekiMarume(double b, double aAlpha) { return vb::Fix(100 * b * aAlpha + 0.501) / 100; }
 
 double NchiKaiKirisute(double x) {
     if (x > 0) return vb::Fix(100 * x + 0.001) / 100;

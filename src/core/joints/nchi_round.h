@@ -9,8 +9,8 @@
 namespace kenmora {
 
 // B x (A + α) rounded to 0.01, a remainder of 0.499 hundredths or more going up:
-// Fix(100x + 0.501) / 100 (toward zero for negative products: -0.25 gives -0.24).
-double NchiSekiMarume(double x);
+// Fix(100 x B x (A + α) + 0.501) / 100 (toward zero for negative products: -0.25 gives -0.24).
+double NchiSekiMarume(double b, double aAlpha);
 // A storey value before it is added: nudged 0.00001 away from zero, then truncated to 0.01.
 double NchiKaiKirisute(double x);
 // The storey-1 snow term before it is subtracted: Fix(100s + 0.001) / 100.

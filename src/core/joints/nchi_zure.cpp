@@ -17,7 +17,7 @@ struct Zure {
     bool sekisetu;
     CellTable& t1 = line.NchiHasiraData1;
     const CellTable& t2 = line.NchiHasiraData2;
-    int n = line.NchiHasiraSu;
+    int n = line.rowsInUse();
 
     // The field that governs the hardware of a storey-1 or storey-2 row.
     int governing1() const { return sekisetu ? nchi::NchiSigmaN : nchi::NchiN12; }
