@@ -1,0 +1,81 @@
+#include "model/kzm_dump.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "model/kzm_codec.h"
+
+namespace kenmora::kzm {
+namespace {
+
+std::string lower(std::string_view s) {
+    std::string t(s);
+    for (char& c : t) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+}
+
+bool endsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+void appendEscaped(std::string& out, const std::string& text) {
+    for (char c : text) {
+        switch (c) {
+            case '\r': out += "\\r"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            default: out.push_back(c);
+        }
+    }
+}
+
+}  // namespace
+
+int requiredRecords(std::string_view fileName) {
+    const std::size_t slash = fileName.find_last_of("/\\");
+    const std::string name = lower(slash == std::string_view::npos ? fileName : fileName.substr(slash + 1));
+    if (endsWith(name, ".kzmw")) return 3;
+    if (name == "workback.dat") return 1;
+    if (endsWith(name, ".kzm") || endsWith(name, ".kzw") || endsWith(name, ".pxb") || endsWith(name, ".kzs"))
+        return 2;
+    return 1;
+}
+
+std::string dumpContainer(std::string_view bytes, std::string_view fileName, std::size_t* ignoredBytes) {
+    const int required = requiredRecords(fileName);
+    std::string out;
+    std::size_t pos = 0;
+    for (int k = 0;; ++k) {
+        if (k >= required && pos >= bytes.size()) break;
+        std::size_t used = 0;
+        std::vector<Record> recs;
+        if (k < required) {
+            recs = decodeRecords(bytes.substr(pos), 1, &used);
+        } else {
+            try {
+                recs = decodeRecords(bytes.substr(pos), 1, &used);
+            } catch (const WrongFormat&) {
+                break;  // not a further record: bytes after the data, which readers ignore
+            }
+        }
+        pos += used;
+        const std::string prefix = k == 0 ? "H" : k == 1 ? "B" : "R" + std::to_string(k + 1) + ":";
+        const Record& r = recs.front();
+        for (int slot = 0; slot < kRecordSlots; ++slot) {
+            const Cell& v = r[std::size_t(slot)];
+            if (v.isEmpty()) continue;
+            out += prefix;
+            out += std::to_string(slot);
+            out += '\t';
+            out += std::to_string(static_cast<unsigned>(v.type()));
+            out += '\t';
+            appendEscaped(out, v.text());
+            out += '\n';
+        }
+    }
+    if (ignoredBytes) *ignoredBytes = bytes.size() - pos;
+    return out;
+}
+
+}  // namespace kenmora::kzm

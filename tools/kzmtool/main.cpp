@@ -1,0 +1,40 @@
+// kzmtool: looks into the program's data files without the program.
+//   kzmtool dump FILE   lists every value of a data file that is not Empty (see model/kzm_dump.h)
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "model/kzm_codec.h"
+#include "model/kzm_dump.h"
+
+namespace {
+
+int usage() {
+    std::fputs("usage: kzmtool dump FILE\n", stderr);
+    return 1;
+}
+
+int dump(const char* path) {
+    auto bytes = kenmora::kzm::readFileBytes(path);
+    if (!bytes) {
+        std::fprintf(stderr, "kzmtool: cannot read %s\n", path);
+        return 2;
+    }
+    try {
+        std::size_t ignored = 0;
+        const std::string listing = kenmora::kzm::dumpContainer(*bytes, path, &ignored);
+        std::fwrite(listing.data(), 1, listing.size(), stdout);
+        if (ignored) std::fprintf(stderr, "kzmtool: %zu bytes after the last record ignored\n", ignored);
+    } catch (const kenmora::kzm::WrongFormat& e) {
+        std::fprintf(stderr, "kzmtool: %s: wrong format: %s\n", path, e.what());
+        return 2;
+    }
+    return std::fflush(stdout) == 0 ? 0 : 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "dump") == 0) return dump(argv[2]);
+    return usage();
+}
