@@ -251,7 +251,7 @@ TEST(NyuryokuHanei, WallsTakeTheirSpecificationRow) {
     EXPECT_EQ(z.toInt(col::SujikaiHoko, rows[3]), 4);
 }
 
-TEST(FormCaptionSakusei, Cases) {
+TEST(NyuryokuHanei, RebuildsTheCaption) {
     struct Case {
         bool fileName;
         const char* file;
@@ -273,7 +273,6 @@ TEST(FormCaptionSakusei, Cases) {
         f.p.DataFileMei = c.file;
         f.p.HokokusyoData[3] = Cell::str(c.client);
         f.p.HyosiKahituNO = c.stage;
-        EXPECT_EQ(FormCaptionSakusei(f.p, f.settei), c.caption);
         EXPECT_EQ(NyuryokuHanei(f.env).caption, std::optional<std::string>(c.caption));
     }
     Fixture f;

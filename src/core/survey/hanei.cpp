@@ -1,6 +1,7 @@
 #include "survey/hanei.h"
 
 #include "base/vb.h"
+#include "model/form_caption.h"
 #include "model/project.h"
 #include "survey/kabe_siyo.h"
 #include "survey/survey_env.h"
@@ -10,8 +11,6 @@ namespace kenmora {
 namespace {
 
 bool contains(std::string_view s, std::string_view needle) { return s.find(needle) != std::string_view::npos; }
-
-const char* const kStageWords[] = {"", "補強前", "補強後", "診断時", "改修診断時", "改修完了時"};
 
 // Face-height deduction of one face of a wall (strength in kN/m, stiffness in kN/rad/m).
 struct Kojo {
@@ -123,29 +122,13 @@ double fixTyped2(double x) {
     return vb::Val(s.substr(0, dot + 3));
 }
 
-std::string FormCaptionSakusei(const Project& p, const SetteiData& settei) {
-    std::string c = "KenmoraⅢ　　　";
-    const int stage = p.HyosiKahituNO;
-    const std::string w = stage >= 1 && stage <= 5 ? kStageWords[stage] : "";
-    const std::string client = p.HokokusyoData.at(3).text();
-    if (settei.FormNameChk) {
-        c += p.DataFileMei;
-        if (!w.empty()) c += "　" + w;
-    } else if (!client.empty()) {
-        c += client + (w.empty() ? "　様" : "　様　　" + w);
-    } else {
-        c += w;
-    }
-    return c;
-}
-
 HaneiKekka NyuryokuHanei(SurveyEnv& env) {
     Project& p = env.p;
     SurveyInputs& s = p.survey;
     HaneiKekka kekka;
 
     // 1. Caption.
-    if (p.HyosiKahituNO >= 0 && p.HyosiKahituNO <= 5) kekka.caption = FormCaptionSakusei(p, env.settei);
+    kekka.caption = FormCaptionSakusei(env.settei, p);
 
     // 2. Designer block.
     for (int i = 0; i < kSekeisyaSize; ++i) p.SekeisyaData[i] = Cell::str(s.Text2[i]);

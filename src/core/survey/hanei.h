@@ -23,10 +23,6 @@ struct HaneiKekka {
     bool paletteFukki = false;
 };
 
-// The window caption: "KenmoraⅢ" and three ideographic spaces, then the data-file name (setting
-// FormNameChk) or the client name with "　様", then the report-stage word.
-std::string FormCaptionSakusei(const Project& p, const SetteiData& settei);
-
 // Applies the survey pages to the project. Asks nothing except the special-floor warning.
 HaneiKekka NyuryokuHanei(SurveyEnv& env);
 
