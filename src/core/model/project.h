@@ -157,6 +157,8 @@ struct Project {
     bool NyuryokuKanoChk = false;  // survey controls live
     bool SyokikaChu = false;       // reset running
     PerStorey<bool> GaisyuLineAri{};  // floor outline closed
+    bool KabeJufukuSakujoChk = false;  // the next normalisation also removes overlapping walls
+    PerStorey<int16_t> KabeJufukuSu{};  // walls the last overlap removal took, per storey
 
     // ---- wall specification table (field, row), row = specification number - 1 ----
     CellTable KabeSiyoData{kKabeSiyoFields, kKabeSiyoRows};
@@ -247,6 +249,7 @@ struct Project {
     bool KaisyuKabeHyojiChu = false;   // retrofit wall display chosen
     Cell KaisyuHyojiSitei = Cell::str("0");  // retrofit display choice 0..19
     double ModuleSunpo = 1820;         // plan module, mm
+    double GridKankaku = 455;          // grid spacing, mm: a quarter of the module
 
     // ---- written by the survey pages and the apply step (NyuryokuHanei) ----
     double RekkadoDK = 1;              // deterioration reduction factor dK (general method)
