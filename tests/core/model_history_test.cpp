@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "base/cp932.h"
+#include "base/messages.h"
+#include "model/history.h"
+
+using namespace kenmora;
+namespace fs = std::filesystem;
+
+namespace {
+
+class History : public ::testing::Test {
+protected:
+    History() {
+        dir = fs::temp_directory_path() / ("kenmora_history_" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir);
+    }
+    ~History() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path file() const { return dir / fs::path(u8"読込履歴.DAT"); }
+    void writeRaw(const std::string& bytes) const {
+        std::ofstream f(file(), std::ios::binary);
+        f << bytes;
+    }
+    std::string readRaw() const {
+        std::ifstream f(file(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    }
+    static std::string linesOf(int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += "C:\\data\\" + std::to_string(i) + ".kzm\r\n";
+        return s;
+    }
+    std::vector<std::string> entries() const {
+        return {h.YomikomiRireki.begin(), h.YomikomiRireki.begin() + h.YomikomiRirekiSu};
+    }
+    void fill(std::initializer_list<const char*> paths) {
+        for (auto it = std::rbegin(paths); it != std::rend(paths); ++it) RirekiKosin(h, *it);
+    }
+
+    fs::path dir;
+    ReadHistory h;
+    ScriptedMessages msg;
+};
+
+TEST_F(History, FileOfUpToTwentyLinesLoadsAndTheTwentyFirstLineBreaksIt) {
+    struct Case { std::string bytes; int count; bool broken; };
+    const Case cases[] = {
+        {linesOf(20), 20, false},
+        {linesOf(21), 0, true},
+        {linesOf(19) + "C:\\last.kzm", 20, false},  // last line without its end
+        {linesOf(20) + "C:\\x.kzm", 0, true},
+        {"", 0, false},
+        {"C:\\a.kzm\r\n\r\nC:\\b.kzm\r\n", 3, false},  // a blank line is an entry
+    };
+    for (const auto& c : cases) {
+        msg.clear();
+        h.YomikomiRireki[5] = "stale";
+        h.YomikomiRirekiSu = 7;
+        writeRaw(c.bytes);
+        RirekiYomikomi(h, dir, msg);
+        EXPECT_EQ(h.YomikomiRirekiSu, c.count) << c.bytes;
+        EXPECT_EQ(h.menuEnabled(), c.count > 0);
+        for (int i = c.count; i < kRirekiMax; ++i) EXPECT_EQ(h.YomikomiRireki[i], "");
+        EXPECT_EQ(fs::exists(file()), !c.broken);
+        if (c.broken) {
+            ASSERT_EQ(msg.count(), 1u);
+            EXPECT_EQ(msg.last().text, "読込履歴ファイルに不具合が生じています。\r\n\r\n今までの読込記録を、破棄します。");
+            EXPECT_EQ(msg.last().title, "注意");
+            EXPECT_EQ(msg.last().icon, MsgIcon::Warning);
+            EXPECT_EQ(msg.last().buttons, MsgButtons::Ok);
+        } else {
+            EXPECT_EQ(msg.count(), 0u);
+        }
+    }
+}
+
+TEST_F(History, NoFileGivesAnEmptyHistoryWithoutNotice) {
+    RirekiYomikomi(h, dir, msg);
+    EXPECT_EQ(h.YomikomiRirekiSu, 0);
+    EXPECT_FALSE(h.menuEnabled());
+    EXPECT_EQ(msg.count(), 0u);
+}
+
+TEST_F(History, LinesAreReadInFileOrderFromCp932) {
+    const std::string path = "D:\\診断\\山田邸①.kzm";
+    writeRaw(cp932::fromUtf8(path) + "\r\nC:\\b.kzm\r\n");
+    RirekiYomikomi(h, dir, msg);
+    EXPECT_EQ(entries(), (std::vector<std::string>{path, "C:\\b.kzm"}));
+}
+
+TEST_F(History, UpdateMovesThePathToTheFront) {
+    struct Case {
+        std::vector<std::string> before;
+        std::string path;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {{}, "C:\\a.kzm", {"C:\\a.kzm"}},
+        {{"a", "b", "c", "d"}, "c", {"c", "a", "b", "d"}},
+        {{"a", "b"}, "x", {"x", "a", "b"}},
+        {{"a", "", "b"}, "x", {"x", "a", "b"}},  // a blank entry from the file is dropped
+        {{"C:\\a\\B.kzm"}, "C:\\a\\b.kzm", {"C:\\a\\b.kzm", "C:\\a\\B.kzm"}},  // case counts
+        {{"a"}, "a", {"a"}},
+    };
+    for (const auto& c : cases) {
+        h = ReadHistory{};
+        for (std::size_t i = 0; i < c.before.size(); ++i) h.YomikomiRireki[i] = c.before[i];
+        h.YomikomiRirekiSu = int16_t(c.before.size());
+        RirekiKosin(h, c.path);
+        EXPECT_EQ(entries(), c.after) << c.path;
+        EXPECT_TRUE(h.menuEnabled());
+        for (int i = h.YomikomiRirekiSu; i < kRirekiMax; ++i) EXPECT_EQ(h.YomikomiRireki[i], "");
+    }
+}
+
+TEST_F(History, FullHistoryDropsTheOldestEntry) {
+    for (int i = 0; i < kRirekiMax; ++i) RirekiKosin(h, "p" + std::to_string(i));
+    ASSERT_EQ(h.YomikomiRirekiSu, 20);
+    EXPECT_EQ(h.YomikomiRireki[0], "p19");
+    EXPECT_EQ(h.YomikomiRireki[19], "p0");
+    RirekiKosin(h, "new");
+    EXPECT_EQ(h.YomikomiRirekiSu, 20);
+    EXPECT_EQ(h.YomikomiRireki[0], "new");
+    EXPECT_EQ(h.YomikomiRireki[1], "p19");
+    EXPECT_EQ(h.YomikomiRireki[19], "p1");
+    RirekiKosin(h, "p5");  // already present: nothing falls off
+    EXPECT_EQ(h.YomikomiRirekiSu, 20);
+    EXPECT_EQ(h.YomikomiRireki[0], "p5");
+    EXPECT_EQ(h.YomikomiRireki[19], "p1");
+}
+
+TEST_F(History, RewriteStoresCp932LinesWithCrLfAndReadsBack) {
+    fill({"D:\\診断\\山田邸①.kzm", "C:\\b.kzm"});
+    ASSERT_TRUE(RirekiKakikomi(h, dir));
+    EXPECT_EQ(readRaw(), cp932::fromUtf8("D:\\診断\\山田邸①.kzm") + "\r\nC:\\b.kzm\r\n");
+    ReadHistory back;
+    RirekiYomikomi(back, dir, msg);
+    EXPECT_EQ(back.YomikomiRireki, h.YomikomiRireki);
+    EXPECT_EQ(back.YomikomiRirekiSu, 2);
+    // Nothing but the history file is left in the folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(History, EmptyHistoryLeavesNoFileBehind) {
+    writeRaw(linesOf(3));
+    EXPECT_TRUE(RirekiKakikomi(h, dir));
+    EXPECT_FALSE(fs::exists(file()));
+    EXPECT_TRUE(RirekiKakikomi(h, dir));  // nothing to remove is no failure
+}
+
+TEST_F(History, FailedRewriteIsReportedAndLeavesNoTemporaryFile) {
+    fill({"C:\\a.kzm"});
+    fs::create_directories(file() / "blocker");  // the target name is taken by a folder
+    EXPECT_FALSE(RirekiKakikomi(h, dir));
+    EXPECT_TRUE(fs::is_directory(file()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    EXPECT_FALSE(RirekiKakikomi(h, dir / "missing"));
+}
+
+}  // namespace
