@@ -517,8 +517,8 @@ void ZumenDataSeiri(Project& p, const SetteiData& settei, Messages& msg) {
             t(11, i) = Cell::integer(int16_t(walls));
             if (precise) {
                 // A specification number outside 1..40 (only from a damaged file) has no row to copy.
-                const int spec = t(9, i).toInt();
-                if (spec >= 1 && spec <= p.KabeSiyoData.rows()) t(15, i) = p.KabeSiyoData(11, spec - 1);
+                const int siyo = t(9, i).toInt();
+                if (siyo >= 1 && siyo <= p.KabeSiyoData.rows()) t(15, i) = p.KabeSiyoData(11, siyo - 1);
             }
             if (t.num(8, i) > 1) {
                 t(23, i) = Cell::integer(1);
