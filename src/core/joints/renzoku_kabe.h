@@ -1,0 +1,35 @@
+// Whether a short bearing wall continues another one: a wall of the same storey and direction
+// class, without opening, meeting it end to end and reaching 899 mm together with it. Every place
+// that decides whether a short wall counts (the wall lists, the joint collections, the wall labels,
+// the frame views) asks this same test.
+#pragma once
+
+#include "base/cell.h"
+
+namespace kenmora {
+
+// The segment handed to the geometry tests of the wall rules: kind, ends (mm), storey, direction
+// class (1 X, 2 Y, 3 diagonal with |dx| >= |dy|, 4 other diagonal) and opening code, each read as a
+// number from the row it was copied from.
+struct KeisanWkSlot {
+    double Syubetu = 0;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    double Kai = 0;
+    double Hoko = 0;
+    double Kaiko = 0;
+};
+
+// The segment of entity row `row` (columns 0..4, 8, 12 and 20).
+KeisanWkSlot keisanWkSlot(const CellTable& ZumenData, int row);
+
+// Length of a segment in whole mm, truncated toward zero.
+double segmentNagasa(double x1, double y1, double x2, double y2);
+
+// Rows 1..last of the entity table to walk for a row count `ZumenDataSu` (never past the table).
+int zumenGyoSu(const CellTable& ZumenData, int ZumenDataSu);
+
+// True (RenzokuKabeUmu -1) when a row of ZumenData continues the wall `w` of length KabeNagasa
+// (mm, truncated). Reads the rows as they stand; changes nothing.
+bool RenzokuKabeChk(const CellTable& ZumenData, int ZumenDataSu, const KeisanWkSlot& w, double KabeNagasa);
+
+}  // namespace kenmora
