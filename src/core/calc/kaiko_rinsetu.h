@@ -1,0 +1,19 @@
+// Whether a bearing wall with an opening meets, end to end, a counted bearing wall without opening
+// of the same storey. A wall with an opening counts only next to such a wall; the wall lists and
+// the wall labels ask this test.
+#pragma once
+
+#include "base/cell.h"
+#include "joints/renzoku_kabe.h"
+
+namespace kenmora {
+
+// True (KaikoRinsetuKekka) when some row of ZumenData adjoins the opening wall `b`: a bearing wall
+// without opening on b's storey, not a short wall known not to continue another (column 33 false
+// and shorter than 599 mm, or 899 mm without TanKabeSanteiChk), on b's line within SakuzuGosa and
+// touching one of b's ends within it. A candidate whose line test cannot be formed (a vertical
+// diagonal) is passed over. Reads the rows as they stand; changes nothing.
+bool KaikoKabeRinsetuChk(const CellTable& ZumenData, int ZumenDataSu, const KeisanWkSlot& b, double SakuzuGosa,
+                         bool TanKabeSanteiChk);
+
+}  // namespace kenmora
