@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/cell.h"
+#include "calc/kabe_list.h"
 #include "model/captions.h"
 #include "model/display_state.h"
 #include "survey/survey_inputs.h"
@@ -338,6 +339,39 @@ struct Project {
     PerStorey<double> UtiwakeSindanMenseki{};
     PerStorey<double> UtiwakeKoryoNasiTikanMenseki{};
 
+    // ---- wall strength collection (HoyuTairyokuKeisan; not saved except KabeTairyokuX/Y) ----
+    // The six wall lists KabeList1X … KabeList3Y by storey; their counts are KabeListX[k].Su().
+    PerStorey<KabeList> KabeListX{KabeList(Hoko::X), KabeList(Hoko::X), KabeList(Hoko::X), KabeList(Hoko::X)};
+    PerStorey<KabeList> KabeListY{KabeList(Hoko::Y), KabeList(Hoko::Y), KabeList(Hoko::Y), KabeList(Hoko::Y)};
+    // Running sums while the lists are built: Q and K, and Σ Fix(position × Q or K) (kN·mm).
+    PerStorey<double> TairyokuKeiX{}, TairyokuKeiY{}, TairyokuMomKeiX{}, TairyokuMomKeiY{};
+    PerStorey<double> GoseiKeiX{}, GoseiKeiY{}, GoseiMomKeiX{}, GoseiMomKeiY{};
+    PerStorey<double> KabeGoseiX{}, KabeGoseiY{};      // stiffness sums (precise method)
+    PerStorey<double> KaikoTairyokuX{}, KaikoTairyokuY{};  // walls with openings, kN
+    PerStorey<double> KaikoGoseiX{}, KaikoGoseiY{};
+    PerStorey<double> HasiraTairyokuX{}, HasiraTairyokuY{};  // independent columns, kN
+    PerStorey<double> TantyuGoseiX{}, TantyuGoseiY{};
+    PerStorey<double> NejiriGoseiX{}, NejiriGoseiY{};        // Σ K d², kN/rad·m²
+    PerStorey<double> NejiriTairyokuX{}, NejiriTairyokuY{};  // Σ Q d², kN·m²
+    PerStorey<double> GosinX{}, GosinY{};                    // centre of rigidity, mm
+    PerStorey<double> GosinTairyokuX{}, GosinTairyokuY{};    // centre of strength, mm
+    PerStorey<double> GoseiMomentX{}, GoseiMomentY{};
+    PerStorey<double> TairyokuMomentX{}, TairyokuMomentY{};  // kN·m
+    // Permissible eccentric distances, mm (5000 where none is computed).
+    PerStorey<double> KyoyoHensinKyoriX{}, KyoyoHensinKyoriY{};
+    PerStorey<double> SeimituKyoyoHensinKyoriX{}, SeimituKyoyoHensinKyoriY{};
+    // General method by eccentricity: radius of gyration (m), eccentric distance (mm), ratio,
+    // layout factor eKfl and held strength edQu (kN).
+    PerStorey<float> KaitenHankeiX{}, KaitenHankeiY{};
+    PerStorey<double> HensinKyoriX{}, HensinKyoriY{};
+    PerStorey<double> HensinRituX{}, HensinRituY{};
+    PerStorey<double> HaitiTeigenX{}, HaitiTeigenY{};
+    PerStorey<double> HoyuTairyokuX{}, HoyuTairyokuY{};
+    bool TakasaHoseiKabeUmu = false;  // some element was corrected for a face element's height
+    bool KabeSeisinUmu = false;       // a diagonal wall or diagonal wall damper was collected
+    // -1 once storey k was recalculated in wall input: its centre marks may be on the board.
+    PerStorey<int16_t> KeisanZumiKai{};
+
     // ---- captions of the main window's labels (texts with colours) ----
     // Label7: the score tables of the general (0..50) and precise (51..101) methods.
     // Label8: the required-strength tables.
@@ -356,6 +390,9 @@ struct Project {
     CaptionArray Label7{102};
     CaptionArray Label8{57};
     CaptionArray Label10{14};
+    // Label1: the board's readout strip (0..3 coordinates; 4, 5 strengths or floor area, 6, 7 the
+    // scores of the displayed storey).
+    CaptionArray Label1{8};
 
     // ---- survey page values, by control ----
     SurveyInputs survey;
