@@ -1,0 +1,223 @@
+#include "calc/henshin.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "base/vb.h"
+#include "calc/nejiri.h"
+
+namespace kenmora {
+
+namespace {
+
+const LabelColor kAka = LabelColor::fromRgb(255, 0, 0);
+const LabelColor kDaidai = LabelColor::fromRgb(255, 192, 128);
+const LabelColor kKiiro = LabelColor::fromRgb(255, 255, 0);
+const LabelColor kMizu = LabelColor::fromRgb(128, 255, 255);
+const LabelColor kKuro = LabelColor::fromRgb(0, 0, 0);
+const LabelColor kSiro = LabelColor::fromRgb(255, 255, 255);
+
+// One direction of one storey: the quantities that differ between X and Y.
+struct Hoko1 {
+    double& KabeTairyoku;
+    double& KaikoTairyoku;
+    double& HasiraTairyoku;
+    double& NejiriTairyoku;
+    double& TairyokuMoment;
+    double& GosinTairyoku;  // across centre of strength
+    double& Gosin;          // across centre of rigidity
+    double Jusin;           // across centre of gravity
+    double okuyuki;         // plan depth across the direction
+    float& KaitenHankei;
+    double& HensinKyori;
+    double& HensinRitu;
+    double& KyoyoHensinKyori;
+    double& HaitiTeigen;
+    double& HoyuTairyoku;
+    double aw;  // αw of the direction
+};
+
+}  // namespace
+
+int yukaKyu(int YukaSiyoNO, bool Fukinuke4mChk) {
+    if (YukaSiyoNO == 1) return Fukinuke4mChk ? 2 : 1;
+    if (YukaSiyoNO == 2) return Fukinuke4mChk ? 3 : 2;
+    return 3;
+}
+
+double HaitiTeigenKeisu(double Re, int kyu) {
+    if (Re < 0.15) return 1;
+    if (Re >= 0.60) return kyu == 1 ? 0.45 : kyu == 2 ? 0.425 : 0.4;
+    // Re holds whole thousandths, and every coefficient of the formulas has at most two decimals, so
+    // each formula is a quotient of integers; its thousandfold value is truncated exactly. (Taken in
+    // binary floating point, a quotient that is a whole number of thousandths, such as
+    // (3.3 - 0.45) / 6 = 0.475, can land just below it and lose a thousandth.)
+    const int64_t m = std::llround(Re * 1000);
+    int64_t bunsi, bunbo;
+    if (Re < 0.30) {
+        bunsi = 100000000;  // 1000 / (0.5 + 3.33 Re)
+        bunbo = 50000 + 333 * m;
+    } else if (Re < 0.45) {
+        if (kyu == 1) {
+            bunsi = (3300 - m) * 100000;  // 1000 (3.3 - Re) / (1.5 + 9.99 Re)
+            bunbo = 150000 + 999 * m;
+        } else if (kyu == 2) {
+            bunsi = (2300 - m) * 100000;  // 1000 (2.3 - Re) / (1 + 6.66 Re)
+            bunbo = 100000 + 666 * m;
+        } else {
+            bunsi = (3600 - 2 * m) * 100000;  // 1000 (3.6 - 2 Re) / (1.5 + 9.99 Re)
+            bunbo = 150000 + 999 * m;
+        }
+    } else {
+        if (kyu == 1) {
+            bunsi = 3300 - m;  // 1000 (3.3 - Re) / 6
+            bunbo = 6;
+        } else if (kyu == 2) {
+            bunsi = 2300 - m;  // 1000 (2.3 - Re) / 4
+            bunbo = 4;
+        } else {
+            bunsi = 3600 - 2 * m;  // 1000 (3.6 - 2 Re) / 6
+            bunbo = 6;
+        }
+    }
+    return double(bunsi / bunbo) / 1000;
+}
+
+double ippanHyoten(double edQu, double Qr) {
+    double ritu = edQu / Qr;
+    if (ritu >= 0.999 && ritu < 1) return vb::Fix(100 * edQu / Qr) / 100;
+    return vb::Fix(100 * edQu / Qr + 0.01) / 100;
+}
+
+Hantei hyotenHantei(double v, int HokokusyoNO) {
+    const bool form3 = HokokusyoNO == 3;
+    if (v < 0.7) return {form3 ? "倒壊・崩壊の可能性が高い" : "倒壊する可能性が高い", kAka};
+    if (v < 1.0) return {form3 ? "倒壊・崩壊の可能性がある" : "倒壊する可能性がある", kDaidai};
+    if (v < 1.5) return {form3 ? "倒壊・崩壊の可能性が低い" : "一応倒壊しない", kKiiro};
+    return {form3 ? "倒壊・崩壊の可能性が低い" : "倒壊しない", form3 ? kKiiro : kMizu};
+}
+
+void HensinHyotenKeisan(Project& p) {
+    const bool modo = kaikoModo(p);
+    const bool dento = p.KohoNO == 2;
+    const int kyu = yukaKyu(p.YukaSiyoNO, p.Fukinuke4mChk);
+    const bool dkJogen = p.RekkaJogen09Chk && p.RekkadoDK > 0.9;
+    const double dK = dkJogen ? 0.9 : p.RekkadoDK;
+
+    auto X = [&](int s) {
+        return Hoko1{p.KabeTairyokuX[s], p.KaikoTairyokuX[s], p.HasiraTairyokuX[s], p.NejiriTairyokuX[s],
+                     p.TairyokuMomentX[s], p.GosinTairyokuY[s], p.GosinY[s], p.JusinY[s],
+                     p.HeimenMaxY[s] - p.HeimenMinY[s], p.KaitenHankeiX[s], p.HensinKyoriX[s], p.HensinRituX[s],
+                     p.KyoyoHensinKyoriX[s], p.HaitiTeigenX[s], p.HoyuTairyokuX[s], p.TaTairyokuKeisu[s - 1][0]};
+    };
+    auto Y = [&](int s) {
+        return Hoko1{p.KabeTairyokuY[s], p.KaikoTairyokuY[s], p.HasiraTairyokuY[s], p.NejiriTairyokuY[s],
+                     p.TairyokuMomentY[s], p.GosinTairyokuX[s], p.GosinX[s], p.JusinX[s],
+                     p.HeimenMaxX[s] - p.HeimenMinX[s], p.KaitenHankeiY[s], p.HensinKyoriY[s], p.HensinRituY[s],
+                     p.KyoyoHensinKyoriY[s], p.HaitiTeigenY[s], p.HoyuTairyokuY[s], p.TaTairyokuKeisu[s - 1][1]};
+    };
+
+    for (int s = 1; s <= 3; ++s) {
+        Hoko1 hx = X(s), hy = Y(s);
+        // 1. Radii: X first, so that Y reads X's torsion sum as X left it.
+        for (Hoko1* h : {&hx, &hy}) {
+            if (h->KabeTairyoku == 0) {
+                h->KaitenHankei = 0;
+                h->TairyokuMoment = 0;
+                h->NejiriTairyoku = 0;
+                h->GosinTairyoku = h->Jusin;
+                h->Gosin = h->Jusin;
+            } else {
+                double nejiri = p.NejiriTairyokuX[s] + p.NejiriTairyokuY[s];
+                h->KaitenHankei = float(vb::Fix(1000 * std::sqrt(nejiri / h->KabeTairyoku)) / 1000);
+            }
+        }
+        // 2. Eccentric distances and ratios.
+        for (Hoko1* h : {&hx, &hy}) {
+            h->HensinKyori = std::fabs(h->Jusin - h->GosinTairyoku);
+            const double re = h->KaitenHankei;
+            if (re != 0) {
+                h->HensinRitu = vb::Fix(h->HensinKyori / re + 0.5) / 1000;
+                h->KyoyoHensinKyori = vb::Fix(1000 * re * p.KyoyoHensinRitu);
+            } else if (h->okuyuki == 0) {
+                h->HensinRitu = 0;
+            } else {
+                h->HensinRitu = vb::Fix(1000 * h->HensinKyori / h->okuyuki + 0.5) / 1000;
+            }
+        }
+        // 3. Layout factor and held strength.
+        for (Hoko1* h : {&hx, &hy}) {
+            h->HaitiTeigen = HaitiTeigenKeisu(h->HensinRitu, kyu);
+            double Q;
+            if (dento || modo)
+                Q = h->KabeTairyoku;
+            else if (p.YuKaikoKabeChk)
+                Q = h->KabeTairyoku + h->KaikoTairyoku;
+            else
+                Q = h->KabeTairyoku + vb::Fix(100 * h->aw * p.HituyoTairyoku[s]) / 100;
+            h->HoyuTairyoku = vb::Fix(h->HaitiTeigen * Q * dK * 100 + 0.1) / 100;
+        }
+    }
+
+    // 4. The score table.
+    CaptionArray& L = p.Label7;
+    for (int r = 0; r <= 2; ++r) {
+        const int s = r + 1;
+        const double Qr = p.HituyoTairyoku[s];
+        for (int d = 0; d <= 1; ++d) {
+            Hoko1 h = d == 0 ? X(s) : Y(s);
+            const int b = r * 17 + (d == 0 ? 2 : 10);
+            double qw, qe;
+            if (dento) {
+                qw = h.KabeTairyoku - h.HasiraTairyoku;
+                qe = h.HasiraTairyoku;
+            } else if (modo) {
+                qw = h.KabeTairyoku - h.KaikoTairyoku;
+                qe = h.KaikoTairyoku;
+            } else if (p.YuKaikoKabeChk) {
+                qw = h.KabeTairyoku;
+                qe = h.KaikoTairyoku;
+            } else {
+                qw = h.KabeTairyoku;
+                qe = vb::Fix(100 * h.aw * Qr) / 100;
+            }
+            L.setText(b, vb::Format(qw, "0.00"));
+            L.setText(b + 1, vb::Format(qe, "0.00"));
+            L.setText(b + 2, vb::Format(h.HaitiTeigen, "0.000"));
+            if (dkJogen) {
+                L.setText(b + 3, "0.90");
+                L[b + 3].fore = kAka;
+            } else {
+                L.setText(b + 3, vb::Format(p.RekkadoDK, "0.00"));
+                L[b + 3].fore = LabelColor::of(LabelColor::Role::ButtonText);
+            }
+            L.setText(b + 4, vb::Format(h.HoyuTairyoku, "0.00"));
+            if (Qr > 0) {
+                L.setText(b + 5, vb::Format(ippanHyoten(h.HoyuTairyoku, Qr), "0.00"));
+                Hantei ht = hyotenHantei(vb::Val(L.text(b + 5)), p.HokokusyoNO);
+                L.setText(b + 6, ht.text);
+                L[b + 6].fore = ht.fore;
+                L[b + 6].back = kKuro;
+            } else {
+                L.setText(b + 5, "");
+                L.setText(b + 6, "");
+                L[b + 6].back = LabelColor::of(LabelColor::Role::ButtonFace);
+            }
+        }
+    }
+
+    // 5. Ground storey not of timber: storey 1 is outside the diagnosis.
+    if (p.HimokuzoWarimasi == 1.2) {
+        for (int i = 2; i <= 7; ++i) {
+            L.setText(i, "");
+            L.setText(i + 8, "");
+        }
+        for (int i : {8, 16}) {
+            L.setText(i, "診断対象外");
+            L[i].fore = kSiro;
+            L[i].back = kKuro;
+        }
+    }
+}
+
+}  // namespace kenmora

@@ -1,0 +1,444 @@
+#include "calc/hoyu_tairyoku.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "base/vb.h"
+#include "calc/henshin.h"
+#include "calc/kaiko_rinsetu.h"
+#include "calc/nejiri.h"
+#include "joints/renzoku_kabe.h"
+#include "model/jokai_yuka.h"
+#include "survey/kabe_siyo.h"
+
+namespace kenmora {
+
+namespace {
+
+const LabelColor kKuro = LabelColor::fromRgb(0, 0, 0);
+
+// The specification row of a wall's ZumenNo, or -1 when the number names none of the 40 rows.
+int siyoGyo(const CellTable& z, int row) {
+    double no = z.num(col::ZumenNo, row);
+    if (!(no >= 1 && no <= kKabeSiyoRows) || no != std::floor(no)) return -1;
+    return int(no) - 1;
+}
+
+double siyoAt(const Project& p, int field, int gyo) { return gyo < 0 ? 0.0 : siyoNum(p.KabeSiyoData, field, gyo); }
+
+int kaiOf(double v) { return v == 1 ? 1 : v == 2 ? 2 : v == 3 ? 3 : 0; }
+
+// What stays the same for every element of a run.
+struct Unten {
+    Project& p;
+    const SetteiData& settei;
+    TeigenSettei teigen;
+};
+
+std::optional<KabeYoso> syonyu(Unten& u, int row) {
+    Project& p = u.p;
+    CellTable& z = p.ZumenData;
+    // 1. Admission.
+    if (z.num(col::ZumenSyubetu, row) != kind::TairyokuKabe) return std::nullopt;
+    const double kijun = z.num(col::KabeKijunTairyoku, row);
+    if (!(kijun > 0)) return std::nullopt;
+    const bool kaiko = z.num(col::KabeKaiko, row) > 0;
+    if (kaiko && (p.KohoNO == 2 || !p.YuKaikoKabeChk)) return std::nullopt;
+    KabeYoso e;
+    e.TakasaHiWk = 0;
+    e.bunki = kabeBunki(z, row);
+    z(col::KabeRenzokuKekka, row) = Cell::str("");
+    z(col::KabeKaikoRinsetu, row) = Cell::str("");
+    const KeisanWkSlot w = keisanWkSlot(z, row);
+
+    // 2. Short walls count only when another wall continues them.
+    e.KabeNagasa = segmentNagasa(w.X1, w.Y1, w.X2, w.Y2);
+    const double genkai = p.TanKabeSanteiChk ? 599 : 899;
+    if (!(e.KabeNagasa >= genkai)) {
+        if (!p.RenKabeSanteiChk) return std::nullopt;
+        const bool renzoku = RenzokuKabeChk(z, p.ZumenDataSu, w, e.KabeNagasa);
+        z(col::KabeRenzokuKekka, row) = Cell::boolean(renzoku);
+        if (!renzoku) return std::nullopt;
+    }
+
+    // 3. A wall with an opening counts only next to a counted wall without one.
+    if (kaiko) {
+        const bool rinsetu = KaikoKabeRinsetuChk(z, p.ZumenDataSu, w, u.settei.SakuzuGosa, p.TanKabeSanteiChk);
+        z(col::KabeKaikoRinsetu, row) = Cell::boolean(rinsetu);
+        if (!rinsetu) return std::nullopt;
+    }
+
+    // 4. Inputs and counted length (at most 3 m).
+    e.in = TeigenNyuryokuSettei(z, row, p.KisoSiyoNO);
+
+    // 5. Slender braced walls of the precise method: only the brace part is reduced by 3.5 L / h.
+    e.in.TeigenKijunTairyoku = kijun;
+    const double siyo13 = z.num(col::KabeSiyo13, row);
+    const double taka = z.num(col::KabeTaka, row);
+    const double M = e.in.KabeNagasaM;
+    if (p.SindanHohoNO == 2 && siyo13 > 0 && M != 0 && taka / M > 3.5) {
+        const int gyo = siyoGyo(z, row);
+        const double syurui = siyoAt(p, siyo::SiyoSujikaiSyurui, gyo);
+        if (gyo >= 0 && (syurui == 1 || syurui == 2)) {
+            const double T = vb::Fix(1000 * 3.5 * M / taka + 0.01) / 1000;
+            e.TakasaHiWk = T;
+            e.in.TeigenKijunTairyoku = vb::Fix(10 * (kijun - (1 - T) * siyo13)) / 10;
+            p.TakasaHoseiKabeUmu = true;
+        }
+    }
+
+    // 6. Whether the wall counts as lying in the top storey.
+    JokaiYukaNasiSettei(e.in, u.teigen, [&] { return KabeJokaiYukaHantei(p, row, u.settei.SakuzuGosa); });
+
+    // 7. Reduction factors.
+    e.keisu = SetugoTeigenKeisan(e.in, u.teigen);
+    return e;
+}
+
+// Outer or inner face element of a precise-method wall without opening, with its height
+// correction: fields height, ratio, strength and stiffness of the record.
+void menYoso(Project& p, KabeListRec& rec, double h, double s, double tairyoku, double gosei, int fTaka, int fRitu,
+             int fTairyoku, int fGosei) {
+    double st = tairyoku, sg = gosei;
+    if (s > 0 && h > s) {
+        rec[fTaka] = s;
+        p.TakasaHoseiKabeUmu = true;
+        st = 0;
+        sg = 0;
+        if (!(h < 1) && s / h > 0.7) {
+            const double r = vb::Fix(s / h * 0.9 * 1000 + 0.01) / 1000;
+            rec[fRitu] = r;
+            st = vb::Fix(tairyoku * r * 100 + 0.01) / 100;
+            sg = vb::Fix(gosei * r + 0.01);
+        }
+    }
+    rec[fTairyoku] = st;
+    rec[fGosei] = sg;
+}
+
+bool contains(const std::string& s, const char* t) { return s.find(t) != std::string::npos; }
+
+// Frame component of a precise-method wall without opening (fields 38..40).
+void jikugumi(const Project& p, KabeListRec& rec, int gyo, double T) {
+    const double R = siyoAt(p, siyo::SiyoTeigenRitu, gyo);
+    double fs, fg;
+    if ((R == 0 || R == 1) && T == 0) {
+        fs = siyoAt(p, siyo::SiyoJikugumiTairyoku, gyo);
+        fg = siyoAt(p, siyo::SiyoJikugumiGosei, gyo);
+        rec[kl::KabeListTakasaKeisu] = 0;
+    } else {
+        // The part of the frame element that is not brace, by its name.
+        const std::string mei = gyo < 0 ? std::string() : p.KabeSiyoData(siyo::SiyoJikugumiYoso, gyo).text();
+        double ns, ng;
+        if (contains(mei, "土塗壁40≦t<50 筋かい")) {
+            ns = 2.4;
+            ng = 480;
+        } else if (contains(mei, "土塗壁50≦t<70 筋かい")) {
+            ns = 2.8;
+            ng = 560;
+        } else if (contains(mei, "土塗壁70≦t<90 筋かい")) {
+            ns = 3.5;
+            ng = 680;
+        } else if (contains(mei, "土塗壁90≦t 筋かい")) {
+            ns = 3.9;
+            ng = 750;
+        } else if (contains(mei, "筋かい")) {
+            ns = 0;
+            ng = 0;
+        } else {
+            ns = siyoAt(p, siyo::SiyoJikugumiTairyoku, gyo);
+            ng = siyoAt(p, siyo::SiyoJikugumiGosei, gyo);
+        }
+        const double bs = siyoAt(p, siyo::SiyoSujikaiTeigenTairyoku, gyo);
+        const double bg = siyoAt(p, siyo::SiyoSujikaiTeigenGosei, gyo);
+        if (T != 0) {
+            rec[kl::KabeListTakasaKeisu] = T;
+            fs = vb::Fix(100 * T * bs + 0.01) / 100 + ns;
+            fg = vb::Fix(T * bg + 0.01) + ng;
+        } else {
+            rec[kl::KabeListTakasaKeisu] = 0;
+            fs = ns + bs;
+            fg = ng + bg;
+        }
+    }
+    rec[kl::KabeListJikugumiTairyoku] = fs;
+    rec[kl::KabeListJikugumiGosei] = fg;
+}
+
+void kigoTest(Project& p, int mode, HoyuKekka& kekka) {
+    const int k = p.display.HyojiKai;
+    if (k < 1 || k > 3) return;
+    if (p.KeisanZumiKai[k] == 0) {
+        if (mode == 1) p.KeisanZumiKai[k] = -1;
+        return;
+    }
+    if (mode != 1 && mode != 3) return;
+    GosinKigo g;
+    const bool seimitu = p.SindanHohoNO == 2;
+    g.x = seimitu ? p.GosinX[k] : p.GosinTairyokuX[k];
+    g.y = seimitu ? p.GosinY[k] : p.GosinTairyokuY[k];
+    if (p.display.m_hyoji_hensinkyori && (seimitu || p.HituyoTairyokuHohoNO != 3)) {
+        const double eX = seimitu ? p.SeimituKyoyoHensinKyoriX[k] : p.KyoyoHensinKyoriX[k];
+        const double eY = seimitu ? p.SeimituKyoyoHensinKyoriY[k] : p.KyoyoHensinKyoriY[k];
+        g.kyori = true;
+        g.x1 = p.JusinX[k] - eY;
+        g.y1 = p.JusinY[k] - eX;
+        g.x2 = p.JusinX[k] + eY;
+        g.y2 = p.JusinY[k] + eX;
+    }
+    kekka.kesuKigo = g;
+}
+
+}  // namespace
+
+KabeList& kabeList(Project& p, int k, Hoko h) {
+    if (k < 1 || k > 3) throw std::out_of_range("storey of a wall list out of range");
+    return h == Hoko::X ? p.KabeListX[k] : p.KabeListY[k];
+}
+
+const KabeList& kabeList(const Project& p, int k, Hoko h) {
+    if (k < 1 || k > 3) throw std::out_of_range("storey of a wall list out of range");
+    return h == Hoko::X ? p.KabeListX[k] : p.KabeListY[k];
+}
+
+KabeBunki kabeBunki(const CellTable& z, int row) {
+    if (z.num(col::ZumenX1, row) == z.num(col::ZumenX2, row)) return KabeBunki::Y;
+    if (z.num(col::ZumenY1, row) == z.num(col::ZumenY2, row)) return KabeBunki::X;
+    return KabeBunki::Naname;
+}
+
+std::optional<KabeYoso> KabeSyonyu(Project& p, const SetteiData& settei, int row) {
+    Unten u{p, settei, TeigenSetteiSakusei(p, settei)};
+    return syonyu(u, row);
+}
+
+void KabeTairyokuSettei(Project& p, int row, const KabeYoso& e, KabeListRec& rec) {
+    const CellTable& z = p.ZumenData;
+    const bool ippan = p.SindanHohoNO == 1;
+    const double kaiko = z.num(col::KabeKaiko, row);
+    const double syurui = z.num(col::KabeKaikoSyurui, row);
+    const double L = rec[kl::KabeListNagasa];
+    double B = 0, G = 0, n;
+    if (kaiko > 0) {
+        if (ippan) {
+            B = syurui == 1 ? 0.6 : syurui == 2 ? 0.3 : 0;
+        } else {
+            B = z.num(col::KabeKijunTairyoku, row);
+            G = z.num(col::KabeKijunGosei, row);
+            rec[kl::KabeListKijunGosei] = G;
+        }
+        n = L > 3000 ? 3 : L / 1000;
+    } else {
+        if (ippan) {
+            B = z.num(col::KabeKijunTairyoku, row);
+        } else {
+            const int gyo = siyoGyo(z, row);
+            const double h = z.num(col::KabeTaka, row);
+            jikugumi(p, rec, gyo, e.TakasaHiWk);
+            menYoso(p, rec, h, z.num(col::KabeSotoYosoTaka, row), siyoAt(p, siyo::SiyoGaihekiTairyoku, gyo),
+                    siyoAt(p, siyo::SiyoGaihekiGosei, gyo), kl::KabeListSotoTaka, kl::KabeListSotoHoseiRitu,
+                    kl::KabeListSotoTairyoku, kl::KabeListSotoGosei);
+            menYoso(p, rec, h, z.num(col::KabeUtiYosoTaka, row), siyoAt(p, siyo::SiyoNaihekiTairyoku, gyo),
+                    siyoAt(p, siyo::SiyoNaihekiGosei, gyo), kl::KabeListUtiTaka, kl::KabeListUtiHoseiRitu,
+                    kl::KabeListUtiTairyoku, kl::KabeListUtiGosei);
+            B = rec[kl::KabeListJikugumiTairyoku] + rec[kl::KabeListSotoTairyoku] + rec[kl::KabeListUtiTairyoku];
+            if (B > 14) B = 14;
+            G = rec[kl::KabeListJikugumiGosei] + rec[kl::KabeListSotoGosei] + rec[kl::KabeListUtiGosei];
+            rec[kl::KabeListKijunGosei] = G;
+        }
+        n = L / 1000;
+    }
+    rec[kl::KabeListKijunTairyoku] = B;
+    rec[kl::KabeListNagasaM] = n;
+
+    // Common fields, then the factors.
+    rec[kl::KabeListKabeTaka] = z.num(col::KabeTaka, row);
+    rec[kl::KabeListSiyoNo2] = z.num(col::ZumenNo, row);
+    rec[kl::KabeListKaiko] = kaiko;
+    rec[kl::KabeListKaikoSyurui] = syurui;
+    rec[kl::KabeListKisoSiyo] = e.in.TeigenKisoSiyo;
+    rec[kl::KabeListSetugoSiyo] = e.in.TeigenSetugoSiyo;
+    rec[kl::KabeListRekka] = z.num(col::KabeRekka, row);
+    rec[kl::KabeListSetugoTeigen] = e.keisu.SetugoTeigenKeisu;
+    rec[kl::KabeListRekkaTeigen] = e.keisu.RekkaTeigenKeisu;
+    rec[kl::KabeListKaikoTeigen] = e.keisu.KaikoTeigenKeisu;
+    rec[kl::KabeListTakasaHi] = e.TakasaHiWk;
+
+    double Q = B * n;
+    double K = G * n;
+    if (!(kaiko > 0 && ippan)) {
+        const double kt = e.keisu.KaikoTeigenKeisu;
+        if (kt > 0 && kt < 1) {
+            Q = Q * kt;
+            K = K * kt;
+        }
+        // The general method leaves deterioration to dK of the whole building.
+        const double rekka = ippan ? 1.0 : e.keisu.RekkaTeigenKeisu;
+        const double setugo = e.keisu.SetugoTeigenKeisu;
+        const double m = setugo < rekka ? setugo : rekka;
+        Q = Q * m;
+        K = K * m;
+    }
+    rec[kl::KabeListTairyoku] = vb::Fix(0.01 + 100 * Q) / 100;
+    rec[kl::KabeListGosei] = vb::Fix(K);
+}
+
+void KabeListSyokika(Project& p) {
+    for (int k = 0; k <= 3; ++k) {
+        p.KabeListX[k].clear();
+        p.KabeListY[k].clear();
+        for (auto* a : {&p.GoseiKeiX, &p.GoseiKeiY, &p.GoseiMomKeiX, &p.GoseiMomKeiY, &p.TairyokuKeiX,
+                        &p.TairyokuKeiY, &p.TairyokuMomKeiX, &p.TairyokuMomKeiY, &p.KabeTairyokuX, &p.KabeTairyokuY,
+                        &p.KabeGoseiX, &p.KabeGoseiY, &p.KaikoTairyokuX, &p.KaikoTairyokuY, &p.KaikoGoseiX,
+                        &p.KaikoGoseiY, &p.HasiraTairyokuX, &p.HasiraTairyokuY, &p.TantyuGoseiX, &p.TantyuGoseiY,
+                        &p.NejiriGoseiX, &p.NejiriGoseiY, &p.NejiriTairyokuX, &p.NejiriTairyokuY})
+            (*a)[k] = 0;
+    }
+}
+
+void KabeSyukeiKasan(Project& p, int k, Hoko h, int r, double pos, bool kaiko) {
+    KabeListRec& rec = kabeList(p, k, h)(r);
+    const bool x = h == Hoko::X;
+    const double Q = rec[kl::KabeListTairyoku];
+    const double K = rec[kl::KabeListGosei];
+    rec[kl::KabeListTairyokuMoment] = vb::Fix(pos * Q) / 1000;
+    rec[kl::KabeListGoseiMoment] = vb::Fix(pos * K) / 1000;
+
+    if (p.SindanHohoNO == 2) {
+        double& momKei = x ? p.GoseiMomKeiX[k] : p.GoseiMomKeiY[k];
+        double& kei = x ? p.GoseiKeiX[k] : p.GoseiKeiY[k];
+        momKei += vb::Fix(pos * K);
+        kei += K;
+        if (kaiko) (x ? p.KaikoGoseiX[k] : p.KaikoGoseiY[k]) += K;
+        if (kei > 0) (x ? p.GosinY[k] : p.GosinX[k]) = vb::Fix(momKei / kei);
+        (x ? p.KabeGoseiX[k] : p.KabeGoseiY[k]) = kei;
+    }
+
+    if (kaiko) (x ? p.KaikoTairyokuX[k] : p.KaikoTairyokuY[k]) += Q;
+    // Without opening mode the general method counts walls with openings apart, as other strength.
+    const bool hairu = !(kaiko && !kaikoModo(p) && p.SindanHohoNO == 1);
+    double& kei = x ? p.TairyokuKeiX[k] : p.TairyokuKeiY[k];
+    if (hairu) {
+        double& momKei = x ? p.TairyokuMomKeiX[k] : p.TairyokuMomKeiY[k];
+        momKei += vb::Fix(pos * Q);
+        kei += Q;
+        if (kei != 0) (x ? p.GosinTairyokuY[k] : p.GosinTairyokuX[k]) = vb::Fix(momKei / kei);
+    }
+    (x ? p.KabeTairyokuX[k] : p.KabeTairyokuY[k]) = kei;
+}
+
+void KabeMomentKakutei(Project& p) {
+    for (int k = 1; k <= 3; ++k) {
+        p.GoseiMomentX[k] = p.GoseiMomKeiX[k] / 1000;
+        p.GoseiMomentY[k] = p.GoseiMomKeiY[k] / 1000;
+        p.TairyokuMomentX[k] = p.TairyokuMomKeiX[k] / 1000;
+        p.TairyokuMomentY[k] = p.TairyokuMomKeiY[k] / 1000;
+    }
+}
+
+void BordKekkaHyoji(Project& p) {
+    const int k = p.display.HyojiKai;
+    if (k < 1 || k > 3) return;
+    CaptionArray& L = p.Label1;
+    const bool ippan = p.SindanHohoNO == 1;
+    const bool tasu = ippan && !kaikoModo(p);
+    L.setText(4, vb::Format(tasu ? p.KabeTairyokuX[k] + p.KaikoTairyokuX[k] : p.KabeTairyokuX[k], "0.00"));
+    L.setText(5, vb::Format(tasu ? p.KabeTairyokuY[k] + p.KaikoTairyokuY[k] : p.KabeTairyokuY[k], "0.00"));
+    const double Qr = p.HituyoTairyoku[k];
+    auto kara = [&](int i) {
+        L.setText(i, "");
+        L[i].back = LabelColor::of(LabelColor::Role::ButtonFace);
+    };
+    if (!(Qr > 0)) {
+        kara(6);
+        kara(7);
+        return;
+    }
+    auto hyoten = [&](int i, double hoyu) {
+        if (!(hoyu > 0)) {
+            L.setText(i, "");
+            return;
+        }
+        const double r = hoyu / Qr;
+        double v;
+        if (!ippan)
+            v = vb::Fix(100 * r + 0.1) / 100;
+        else if (r >= 0.999 && r < 1)
+            v = vb::Fix(100 * r) / 100;
+        else
+            v = vb::Fix(100 * r + 0.01) / 100;
+        L.setText(i, vb::Format(v, "0.00"));
+        L[i].back = kKuro;
+        const double w = vb::Val(L.text(i));
+        L[i].fore = w < 0.7   ? LabelColor::fromRgb(255, 0, 0)
+                    : w < 1.0 ? LabelColor::fromRgb(255, 192, 128)
+                    : w < 1.5 ? LabelColor::fromRgb(255, 255, 0)
+                              : LabelColor::fromRgb(128, 255, 255);
+    };
+    hyoten(6, p.HoyuTairyokuX[k]);
+    hyoten(7, p.HoyuTairyokuY[k]);
+    if (p.HimokuzoWarimasi == 1.2 && k == 1) {
+        kara(6);
+        kara(7);
+    }
+}
+
+HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBord& bord) {
+    HoyuKekka kekka;
+    // 1. Clearing.
+    p.TakasaHoseiKabeUmu = false;
+    p.KabeSeisinUmu = false;
+    KabeListSyokika(p);
+    // 2. Centre marks of the previous run.
+    kigoTest(p, bord.NyuryokuMode, kekka);
+
+    const int n = zumenGyoSu(p.ZumenData, p.ZumenDataSu);
+    if (n > 0) {
+        for (int k = 1; k <= 3; ++k) {
+            p.GosinX[k] = p.JusinX[k];
+            p.GosinY[k] = p.JusinY[k];
+        }
+        // The walk.
+        Unten u{p, settei, TeigenSetteiSakusei(p, settei)};
+        CellTable& z = p.ZumenData;
+        for (int row = 1; row <= n; ++row) {
+            std::optional<KabeYoso> e = syonyu(u, row);
+            if (!e) continue;
+            if (e->bunki == KabeBunki::Naname) {
+                p.KabeSeisinUmu = true;
+                continue;
+            }
+            const int k = kaiOf(z.num(col::ZumenKai, row));
+            if (k == 0) continue;
+            const Hoko h = e->bunki == KabeBunki::X ? Hoko::X : Hoko::Y;
+            const double x1 = z.num(col::ZumenX1, row), y1 = z.num(col::ZumenY1, row);
+            const double x2 = z.num(col::ZumenX2, row), y2 = z.num(col::ZumenY2, row);
+            const double pos = h == Hoko::X ? y1 : x1;
+            KabeList& list = kabeList(p, k, h);
+            const int r = list.Tuika();
+            KabeListRec& rec = list(r);
+            rec[kl::KabeListIti] = pos;
+            rec[kl::KabeListSiyoNo] = z.num(col::ZumenNo, row);
+            rec[kl::KabeListKiten] = h == Hoko::X ? x1 : y1;
+            rec[kl::KabeListNagasa] = h == Hoko::X ? std::fabs(x2 - x1) : std::fabs(y2 - y1);
+            rec[kl::KabeListSyubetu] = 1;
+            KabeTairyokuSettei(p, row, *e, rec);
+            KabeSyukeiKasan(p, k, h, r, pos, z.num(col::KabeKaiko, row) > 0);
+        }
+        NejiriGoseiKeisan(p);
+        KabeMomentKakutei(p);
+        for (int k = 1; k <= 3; ++k) {
+            p.SeimituKyoyoHensinKyoriX[k] = 5000;
+            p.SeimituKyoyoHensinKyoriY[k] = 5000;
+            p.KyoyoHensinKyoriX[k] = 5000;
+            p.KyoyoHensinKyoriY[k] = 5000;
+        }
+        // Score step of the chosen method.
+        if (p.SindanHohoNO == 1 && p.HituyoTairyokuHohoNO == 2) HensinHyotenKeisan(p);
+    }
+    if (bord.NyuryokuMode != 5) BordKekkaHyoji(p);
+    return kekka;
+}
+
+}  // namespace kenmora
