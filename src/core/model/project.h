@@ -273,6 +273,17 @@ struct Project {
     PerStorey<double> SindanMensekiDf{};  // default diagnosis floor area of the breakdown
     // Default end-quarter floor areas of the breakdown page, (side 0..3, storey 1..3).
     std::array<std::array<double, 4>, 4> TanbuYukaMensekiDf{};
+    // Supported-weight areas of the breakdown page as shown ("0.00" texts, "" blank), indexed
+    // (row, column): rows 0 "１階床", 1..3 "１　層".."３　層"; columns 0 床, 1 屋根, 2 ﾊﾞﾙｺﾆｰ,
+    // 3 小屋物置. The building-code load table takes its areas from here when (0, 0) is above 0.
+    std::array<std::array<std::string, 4>, 4> SijiJuryoMensekiHyo{};
+    // End-quarter areas of the four-division method, (side 0 左, 1 右, 2 下, 3 上; storey 1..3), m².
+    std::array<std::array<double, 4>, 4> TanbuMenseki{};
+    std::array<std::array<double, 4>, 4> SikakuTanbuMenseki{};
+    std::array<std::array<double, 4>, 4> SankakuTanbuMenseki{};
+    std::array<std::array<double, 4>, 4> KoyaTanbuMenseki1{};  // attic storage of the storey
+    std::array<std::array<double, 4>, 4> KoyaTanbuMenseki2{};  // storeys 2, 3: counted into storey 1
+    std::array<std::array<double, 4>, 4> KoyaTanbuMenseki3{};  // storey 3: counted into storey 2
 
     // ---- load and height panel ----
     double KajuNyuryoku1 = 0;
