@@ -109,7 +109,9 @@ TEST(NyuryokuHanei, StandardShearCoefficientOfThePreciseMethod) {
         f.p.YukaKajuData[21] = Cell::str(text);
         const HaneiKekka k = NyuryokuHanei(f.env);
         EXPECT_DOUBLE_EQ(f.p.HyojunSendanKeisu, c0) << text;
-        if (c0 == 1) EXPECT_EQ(f.p.YukaKajuData[21].text(), "1.00");
+        if (c0 == 1) {
+            EXPECT_EQ(f.p.YukaKajuData[21].text(), "1.00");
+        }
         EXPECT_TRUE(k.kabePaletteModosu);
     }
     Fixture f;

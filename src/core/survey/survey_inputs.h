@@ -92,6 +92,7 @@ struct SurveyControlState {
         a.fill(17, 21, false);
         return a;
     }();
+    bool Check7 = false;
     CtlArray<bool, 0, 13> Check8 = detail::allOf<CtlArray<bool, 0, 13>>(false);
 
     CtlArray<bool, 0, 51> Option8 = [] {

@@ -1,0 +1,75 @@
+// The floor-area breakdown page: per storey, the floor area for required strength and the parts
+// taken from or added to it, each beside its computed default and movable by up to three
+// hundredths with its adjuster (VScroll2(20..36)); the diagnosis floor area; the supported-weight
+// areas of the building-code method; the end-quarter areas of the four-division method with their
+// adjusters (VScroll2(40..51)); and the switches Check1(0), (1), (2), (5) and Check7.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "survey/survey_inputs.h"
+
+namespace kenmora {
+
+struct Project;
+struct SurveyEnv;
+
+enum class UtiwakeKomoku {
+    Hituyo,          // 必要耐力用床面積
+    Koya,            // 小屋裏物置
+    Bal,             // Bal(ﾊﾞﾙｺﾆｰ)
+    OH,              // OH(ｵｰﾊﾞｰﾊﾝｸﾞ)
+    Poti,            // ポーチ
+    Fukinuke,        // 吹抜
+    KoryoNasi,       // 考慮無床面積
+    KoryoNasiTikan,  // 考慮無置換面積
+};
+inline constexpr UtiwakeKomoku kUtiwakeKomoku[] = {
+    UtiwakeKomoku::Hituyo,   UtiwakeKomoku::Koya,      UtiwakeKomoku::Bal,       UtiwakeKomoku::OH,
+    UtiwakeKomoku::Poti,     UtiwakeKomoku::Fukinuke, UtiwakeKomoku::KoryoNasi, UtiwakeKomoku::KoryoNasiTikan,
+};
+
+// Whether the item has a cell on storey s at all, and whether that cell is in use for the
+// building's storey count.
+bool utiwakeCellAri(UtiwakeKomoku k, int s);
+bool utiwakeCellSiyo(const Project& p, UtiwakeKomoku k, int s);
+// The adjuster VScroll2 index of the item on storey s (-1 when it has none).
+int utiwakeChoseiNo(UtiwakeKomoku k, int s);
+// The stored item, its computed source and its default.
+double& utiwakeKomoku(Project& p, UtiwakeKomoku k, int s);
+double utiwakeKeisanMoto(const Project& p, UtiwakeKomoku k, int s);
+double utiwakeDefault(const Project& p, UtiwakeKomoku k, int s);
+
+// The replacement rule: floor areas not considered move to the storey below.
+bool tikanKisokuAri(const Project& p);
+// Diagnosis floor area of storey s from the stored items (defaults false) or, as the default,
+// from the computed sources. Items whose cells are not in use for the storey count count 0.
+double sindanMenseki(const Project& p, int s, bool fromSources);
+
+// The formula lines of "算定方法" (empty with the building-code method).
+std::vector<std::string> utiwakeSanteiHoho(const Project& p);
+
+// Rebuilds the breakdown from the current floor-area results (runs no recalculation itself).
+void YukaMensekiUtiwakeHyoji(SurveyEnv& env);
+// Recomputes the supported-weight table from the breakdown as shown.
+void SijiJuryoMensekiHyoji(Project& p);
+// Returns every item to its default and recalculates.
+void UtiwakeMensekiKaijo(SurveyEnv& env);
+
+// Rebuilds the end-quarter block and returns it to the defaults.
+void Tanbu4bunkatuMensekiHyoji(SurveyEnv& env);
+void TanbuMensekiDfHyoji(SurveyEnv& env);
+
+// A position change of VScroll2(i): by the user (marks the project changed) or by the program.
+void VScroll2Change(SurveyEnv& env, int i, int pos, bool byUser = true);
+
+// Check1: 0 walls of 600..900 mm, 1 damper panel, 2 corrected end-quarter areas, 5 breakdown areas.
+// Click is the user's (toggles, marks the project changed), Set the program's.
+void Check1Click(SurveyEnv& env, int i);
+void Check1Set(SurveyEnv& env, int i, CheckValue v);
+// Check7: floor areas not considered moved to the storey below.
+void Check7Click(SurveyEnv& env);
+void Check7Set(SurveyEnv& env, CheckValue v);
+
+}  // namespace kenmora
