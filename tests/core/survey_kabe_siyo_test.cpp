@@ -320,6 +320,34 @@ TEST(Option16Click, OpeningRefusedForABraceSpecification) {
     EXPECT_TRUE(p.survey.enabled.Option16[9]);
 }
 
+TEST(Combo1JikugumiClick, ReductionOptionsAndUnknownWalls) {
+    Project p;
+    SetteiData settei;
+    ScriptedMessages msg;
+    SurveyEnv env{p, settei, msg, {}};
+    SurveyInputs& s = p.survey;
+    p.SindanHohoNO = 2;
+    Combo1JikugumiClick(env, "筋かい 45*90 片");
+    EXPECT_TRUE(s.enabled.Option7[0] && s.enabled.Option7[3]);
+    EXPECT_TRUE(s.Option7[2]);
+    Combo1JikugumiClick(env, "筋かい 30*90 片(釘)");
+    EXPECT_TRUE(s.Option7[3]);
+    EXPECT_FALSE(s.Option7[2]);
+    Combo1JikugumiClick(env, "筋かい 鉄筋9φ");
+    EXPECT_FALSE(s.enabled.Option7[2]);
+    EXPECT_FALSE(s.Option7[2] || s.Option7[3]);
+
+    p.SindanHohoNO = 1;
+    s.Combo1[0] = "構造用合板";
+    Combo1JikugumiClick(env, "筋かい 45*90 片");
+    EXPECT_FALSE(s.enabled.Option7[2]);  // no reduction in the general method
+    Combo1JikugumiClick(env, "壁仕様不明");
+    EXPECT_EQ(s.Combo1[0], "");
+    EXPECT_FALSE(s.enabled.Combo1[0] || s.enabled.Combo1[2]);
+    Combo1JikugumiClick(env, "土塗壁");
+    EXPECT_TRUE(s.enabled.Combo1[0] && s.enabled.Combo1[2]);
+}
+
 // ---- editor commands ----
 
 TEST(KabeSiyoSettei, ComposesTheRowAndMarksTheProjectChanged) {

@@ -384,6 +384,22 @@ void Option16Click(SurveyEnv& env, int i, int ToolNo) {
     }
 }
 
+void Combo1JikugumiClick(SurveyEnv& env, std::string_view name) {
+    SurveyInputs& s = env.p.survey;
+    const bool seimitu = env.p.SindanHohoNO == 2;
+    const bool mokuSujikai = seimitu && contains(name, "筋かい") && !contains(name, "筋かい 鉄");
+    for (int k = 0; k <= 3; ++k) {
+        s.enabled.Option7[k] = mokuSujikai;
+        s.Option7[k] = false;
+    }
+    if (mokuSujikai) s.Option7[contains(name, "(釘)") ? 3 : 2] = true;
+    const bool fumei = env.p.SindanHohoNO == 1 && contains(name, "壁仕様不明");
+    for (int k : {0, 2}) {
+        s.enabled.Combo1[k] = !fumei;
+        if (fumei) s.Combo1[k].clear();
+    }
+}
+
 // ---- editor commands ----
 
 std::optional<YosoEntry> yosoEntryBunkatu(std::string_view entry) {

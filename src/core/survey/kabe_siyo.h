@@ -102,6 +102,10 @@ std::vector<std::string> KabeSiyoSetumeiHyoji(const Project& p, int ToolNo);
 // A click on the wall attribute panel option Option16(i) while the wall tool ToolNo is chosen.
 void Option16Click(SurveyEnv& env, int i, int ToolNo);
 
+// A choice in the frame-element box Combo1(1) of the element panel: offers the brace end-joint
+// options for a wooden brace of the precise method, and closes the face boxes for "壁仕様不明".
+void Combo1JikugumiClick(SurveyEnv& env, std::string_view name);
+
 // ---- editor commands ----
 
 // Splitting of an element-list entry "name;strength[;stiffness]".

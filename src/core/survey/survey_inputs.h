@@ -108,6 +108,8 @@ struct SurveyControlState {
         a[8] = a[9] = false;     // 必耐1 / 必耐2: method 3 only
         return a;
     }();
+    CtlArray<bool, 0, 3> Combo1 = detail::allOf<CtlArray<bool, 0, 3>>(true);
+    CtlArray<bool, 0, 3> Option7 = detail::allOf<CtlArray<bool, 0, 3>>(false);
     CtlArray<bool, 0, 1> Option18 = detail::allOf<CtlArray<bool, 0, 1>>(true);
     CtlArray<bool, 0, 15> Option16 = detail::allOf<CtlArray<bool, 0, 15>>(true);
 
