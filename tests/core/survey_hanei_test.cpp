@@ -389,7 +389,7 @@ TEST(NyuryokuHanei, ApplyingTwiceChangesNothing) {
 TEST(ZenSaiKeisan, AppliesNormalisesAndCalculatesUnderTheFlag) {
     Fixture f;
     std::vector<std::string> calls;
-    f.env.hooks.ZumenDataSeiri = [&](Project& p) { calls.push_back(p.SaiKeisanChu ? "seiri" : "seiri!"); };
+    f.env.hooks.ZumenDataSeiri = [&](Project& p, const SetteiData&, Messages&) { calls.push_back(p.SaiKeisanChu ? "seiri" : "seiri!"); };
     f.env.hooks.HituyoTairyokuKeisan = [&](Project& p, const SetteiData&, Messages&) {
         calls.push_back(p.SaiKeisanChu ? "hituyo" : "hituyo!");
     };

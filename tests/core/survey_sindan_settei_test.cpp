@@ -19,7 +19,7 @@ struct Fixture {
         p.NyuryokuKanoChk = true;
         env.hooks.HoyuTairyokuKeisan = [this](Project&, const SetteiData&, Messages&) { ++recalcs; };
         // Packs the rows cleared to kind 0, as the normalisation does.
-        env.hooks.ZumenDataSeiri = [this](Project& q) {
+        env.hooks.ZumenDataSeiri = [this](Project& q, const SetteiData&, Messages&) {
             ++seiri;
             int n = 0;
             for (int r = 1; r <= q.ZumenDataSu; ++r) {
@@ -475,6 +475,35 @@ TEST(Outline, DirectAreasAndLoadSums) {
     f.p.HenkoAri = false;
     Text7Change(f.env, 50, "3");
     EXPECT_FALSE(f.p.HenkoAri);
+}
+
+}  // namespace
+}  // namespace kenmora
+
+namespace kenmora {
+namespace {
+
+TEST(Koho, DeletedRowsArePackedByTheModelsNormalisation) {
+    Project p;
+    SetteiData settei;
+    ScriptedMessages msg{MsgAnswer::Yes};
+    SurveyEnv env{p, settei, msg, {}};
+    p.SeiriKanoChk = true;
+    for (int k = 0; k < 2; ++k) {
+        const int r = ++p.ZumenDataSu;
+        p.ZumenData(col::ZumenSyubetu, r) = Cell::integer(kind::TairyokuKabe);
+        p.ZumenData(col::ZumenX1, r) = Cell::dbl(0);
+        p.ZumenData(col::ZumenY1, r) = Cell::dbl(1820.0 * k);
+        p.ZumenData(col::ZumenX2, r) = Cell::dbl(3640);
+        p.ZumenData(col::ZumenY2, r) = Cell::dbl(1820.0 * k);
+        p.ZumenData(col::ZumenKai, r) = Cell::integer(1);
+        p.ZumenData(col::ZumenNo, r) = Cell::integer(1);
+        p.ZumenData(col::KabeKaiko, r) = Cell::integer(int16_t(k));
+    }
+    Option8Click(env, 5);
+    EXPECT_EQ(p.KohoNO, 2);
+    EXPECT_EQ(p.ZumenDataSu, 1);
+    EXPECT_EQ(p.ZumenData.toInt(col::KabeKaiko, 1), 0);
 }
 
 }  // namespace

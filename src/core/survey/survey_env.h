@@ -1,20 +1,22 @@
 // What a survey command works on: the project, the settings, the message boxes and the steps of
 // other subsystems it calls (normalisation, the two calculation halves, redraw). The steps are
 // hooks so that the survey commands run headless in tests and the front end plugs in the real
-// calculation; an empty hook does nothing.
+// calculation (KeisanHooksSettei); an empty hook does nothing, except the normalisation, which
+// then is the model's own.
 #pragma once
 
 #include <functional>
 
 #include "base/messages.h"
 #include "model/project.h"
+#include "model/seiri.h"
 #include "settings/settei.h"
 
 namespace kenmora {
 
 struct KeisanHooks {
-    // Entity-table normalisation (packs rows cleared to kind 0).
-    std::function<void(Project&)> ZumenDataSeiri;
+    // Entity-table normalisation (packs rows cleared to kind 0). Empty: the model's ZumenDataSeiri.
+    std::function<void(Project&, const SetteiData&, Messages&)> ZumenDataSeiri;
     // First half of the recalculation: floor areas, centres of gravity, required strength.
     std::function<void(Project&, const SetteiData&, Messages&)> HituyoTairyokuKeisan;
     // Second half: wall lists, held strength, centres of rigidity, scores.
@@ -36,7 +38,10 @@ struct SurveyEnv {
     KeisanHooks hooks;
 
     void zumenDataSeiri() {
-        if (hooks.ZumenDataSeiri) hooks.ZumenDataSeiri(p);
+        if (hooks.ZumenDataSeiri)
+            hooks.ZumenDataSeiri(p, settei, msg);
+        else
+            ZumenDataSeiri(p, settei, msg);
     }
     void hituyoTairyokuKeisan() {
         if (hooks.HituyoTairyokuKeisan) hooks.HituyoTairyokuKeisan(p, settei, msg);
