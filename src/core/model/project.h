@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -335,6 +336,13 @@ struct Project {
     std::array<std::array<double, 4>, 10> KajuMenseki{};
     PerStorey<double> HituyoYukaMensekiDf{};  // floor area before its rounding
     PerStorey<double> KeijoWarimasi{};        // shape surcharge from the plan extents
+    // Building-code required strength: adopted shape surcharge, natural period T (s), vibration
+    // characteristic Rt, and the supported-weight table (field 0..23, layer 0..3); a cell the
+    // calculation leaves without a value is nullopt and is printed blank.
+    PerStorey<double> KeijoWarimasiSaiyo{};
+    double KoyuSyuki = 0;
+    double SindoTokuseiKeisu = 0;
+    std::array<std::array<std::optional<double>, 4>, 24> SijiJuryoData{};
     PerStorey<double> HituyoTairyokuKeisu{};  // required strength per floor area, kN/m²
     double MensekiHiRf1 = 0;                  // floor-area ratios of 必耐2
     double MensekiHiRf2 = 0;
