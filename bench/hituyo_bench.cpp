@@ -51,6 +51,25 @@ static void BM_HituyoTairyokuKeisan(benchmark::State& state) {
 }
 BENCHMARK(BM_HituyoTairyokuKeisan)->Unit(benchmark::kMicrosecond);
 
+// The same project with the building-code required strength.
+static void BM_HituyoTairyokuKeisanSekourei(benchmark::State& state) {
+    Project p = fullProject();
+    p.HituyoTairyokuHohoNO = 1;
+    for (int s = 1; s <= 3; ++s) {
+        p.YukaKajuData[2 + s] = Cell::str("2.8");
+        p.YukaKajuData[3 * s + 49] = Cell::str("0.95");
+        p.YukaKajuData[3 * s + 50] = Cell::str("1.20");
+        p.YukaKajuData[3 * s + 51] = Cell::str("2.00");
+    }
+    p.TatemonoTakasa = 8.4;
+    SetteiData settei;
+    for (auto _ : state) {
+        HituyoTairyokuKeisan(p, settei);
+        benchmark::DoNotOptimize(p.HituyoTairyoku[1]);
+    }
+}
+BENCHMARK(BM_HituyoTairyokuKeisanSekourei)->Unit(benchmark::kMicrosecond);
+
 // Once per wall and per wall label.
 static void BM_SetugoTeigenKeisan(benchmark::State& state) {
     TeigenNyuryoku in;

@@ -7,6 +7,7 @@
 
 #include "base/vb.h"
 #include "calc/hituyo_keisu_hyo.h"
+#include "calc/sekourei.h"
 
 namespace kenmora {
 
@@ -195,14 +196,14 @@ void widenExtents(Project& p, Sagyo& w, const Buhin& b) {
 }
 
 // A rectangle (kind 2) or triangle (kind 5) part.
-void yukaBuhin(Project& p, Sagyo& w, const Buhin& b, int kind) {
+void yukaBuhin(Project& p, Sagyo& w, const Buhin& b, int kind, const MensekiHoho& hoho) {
     const CellTable& z = p.ZumenData;
     const int s = b.kai;
     const std::string name = z(5, b.last).text();
     const Heya heya = heyaOf(name);
     const bool bal = heya == Heya::Bal;
     const int t = z.toInt(15, b.last);
-    const bool kaesi = p.KoryoNasiKeisanChk;  // the alternative method for areas not considered
+    const bool kaesi = hoho.koryoNasiKaesi;
     const double f = bal ? 0.4 : 1;
     const double A = b.A;
     const double a = Fix(f * A / 100) / 100;
@@ -231,8 +232,10 @@ void yukaBuhin(Project& p, Sagyo& w, const Buhin& b, int kind) {
         w.CY[s] += my;
         if (!b.kaiten) {
             if (bal) p.BalMensekiKei[s] += Fix(f * A / 10000) / 100;
-            int c = (kind == kind::SikakuYuka && bal) ? 7 : 5;
-            p.KajuMenseki[c][s] += A / 1000000;
+            if (!hoho.sekoureiKaju) {
+                int c = (kind == kind::SikakuYuka && bal) ? 7 : 5;
+                p.KajuMenseki[c][s] += A / 1000000;
+            }
         }
         if (bal) p.BalMenseki[s] += a;
         p.YukaMenseki[s] = w.CA[s];
@@ -244,6 +247,12 @@ void yukaBuhin(Project& p, Sagyo& w, const Buhin& b, int kind) {
             else if (heya == Heya::Poti) p.PotiMenseki[s] += full;
             else if (heya == Heya::Fukinuke) p.FukinukeMensekiDf[s] += full;
         }
+    }
+    // Building-code reference areas: the full plan area of every part, whatever its attribute,
+    // balconies apart. A part entered with a rotation weighs as much as a drawn one.
+    if (hoho.sekoureiKaju) {
+        int c = t == 2 ? (bal ? -1 : 6) : (bal ? 7 : 5);
+        if (c > 0) p.KajuMenseki[c][s] += A / 1000000;
     }
     // Centre so far.
     double den = kaesi ? w.CA[s] : w.CA[s] + w.NA[s];
@@ -275,7 +284,7 @@ void yukaBuhin(Project& p, Sagyo& w, const Buhin& b, int kind) {
 }
 
 // An attic storage part, counted with the largest inner height h of its storey.
-void koyaBuhin(Project& p, Sagyo& w, const Buhin& b) {
+void koyaBuhin(Project& p, Sagyo& w, const Buhin& b, const MensekiHoho& hoho) {
     const int s = b.kai;
     const double h = p.KoyaTakasa[s];
     const double A = b.A;
@@ -305,8 +314,9 @@ void koyaBuhin(Project& p, Sagyo& w, const Buhin& b) {
     p.YukaMomentY[s] += Fix(mh * yi) / 1000;
     if (!b.kaiten) {
         p.BalMensekiKei[s] += Fix(h * a / 2.1) / 100;
-        p.KajuMenseki[8][s] += a / 100;
+        if (!hoho.sekoureiKaju) p.KajuMenseki[8][s] += a / 100;
     }
+    if (hoho.sekoureiKaju) p.KajuMenseki[8][s] = w.KA[s] / 100;
     {
         CellTable& L = MensekiList(p, s);
         int r = listRow(p, s);
@@ -320,7 +330,7 @@ void koyaBuhin(Project& p, Sagyo& w, const Buhin& b) {
         L(7, r) = Cell::dbl(Fix(yi * mh) / 1000);
     }
     // Attic storage of storey 2 or 3 also weighs on every storey below it.
-    if ((s == 2 || s == 3) && (b.kaiten || p.HituyoTairyokuHohoNO > 1)) {
+    if ((s == 2 || s == 3) && hoho.jokaiKoya && (b.kaiten || p.HituyoTairyokuHohoNO > 1)) {
         const char* mei = s == 2 ? "２階小屋裏" : "３階小屋裏";
         const double kasan = Fix(h * A / 2.1 / 100) / 100;
         for (int t = s - 1; t >= 1; --t) {
@@ -346,7 +356,7 @@ bool validKai(int s) { return s >= 1 && s <= 3; }
 
 int topStorey(const Project& p) { return std::clamp<int>(p.KaisuNO, 0, 2) + 1; }
 
-void mensekiKeisan(Project& p) {
+void mensekiKeisan(Project& p, const MensekiHoho& hoho) {
     Sagyo w;
     const CellTable& z = p.ZumenData;
     const int rows = std::clamp<int>(p.ZumenDataSu, 0, z.rows() - 1);
@@ -357,7 +367,7 @@ void mensekiKeisan(Project& p) {
             if (!g.complete(no)) continue;
             Buhin b = sikakuBuhin(z, g, no, false);
             if (b.A < kSaisyoMenseki || !validKai(b.kai)) continue;
-            yukaBuhin(p, w, b, kind::SikakuYuka);
+            yukaBuhin(p, w, b, kind::SikakuYuka, hoho);
         }
     }
     {
@@ -366,7 +376,7 @@ void mensekiKeisan(Project& p) {
             if (!g.complete(no)) continue;
             Buhin b = sankakuBuhin(z, g, no);
             if (b.A < kSaisyoMenseki || !validKai(b.kai)) continue;
-            yukaBuhin(p, w, b, kind::SankakuYuka);
+            yukaBuhin(p, w, b, kind::SankakuYuka, hoho);
         }
     }
     {
@@ -383,13 +393,13 @@ void mensekiKeisan(Project& p) {
             if (!g.complete(no)) continue;
             Buhin b = sikakuBuhin(z, g, no, false);
             if (b.A < kSaisyoMenseki || !validKai(b.kai)) continue;
-            koyaBuhin(p, w, b);
+            koyaBuhin(p, w, b, hoho);
         }
     }
 
     // Alternative method: the upper storey's parts not considered come off the storey below;
     // the required-strength step puts back their replacement area.
-    if (p.KoryoNasiKeisanChk) {
+    if (hoho.koryoNasiKaesi) {
         if (p.KaisuNO == 1 || p.KaisuNO == 2) {
             p.KoryoNasiTikanMensekiDf[1] = w.NA[2];
             p.YukaMenseki[1] -= p.KoryoNasiTikanMensekiDf[1];
@@ -448,13 +458,11 @@ void convertAreas(Project& p) {
 }
 
 double keijoOwn(const Project& p, int s, bool hitai1) {
+    if (!hitai1) return KeijoWarimasiHeimen(p, s);
     double dX = std::fabs(p.HeimenMaxX[s] - p.HeimenMinX[s]);
     double dY = std::fabs(p.HeimenMaxY[s] - p.HeimenMinY[s]);
     if (dX == 0 || dY == 0) return 0;
-    if (hitai1) return (dX < 4000 || dY < 4000) ? 1.13 : 1;
-    if (dX < 4000 || dY < 4000) return 1.3;
-    if (dX < 6000 || dY < 6000) return 1.15;
-    return 1;
+    return (dX < 4000 || dY < 4000) ? 1.13 : 1;
 }
 
 void keijoWarimasi(Project& p, bool hitai1) {
@@ -607,13 +615,7 @@ void hituyoKeisu(Project& p, HituyoKeisuHoho hoho) {
     }
 }
 
-// Storey k has a list row of floor attribute t.
-bool hasAttribute(const Project& p, int k, int t) {
-    const CellTable& L = MensekiList(p, k);
-    for (int r = 1; r <= p.MensekiListSu[k]; ++r)
-        if (L.num(9, r) == t) return true;
-    return false;
-}
+bool hasAttribute(const Project& p, int k, int t) { return MensekiListZokuseiAri(p, k, t); }
 
 void weightCentres(Project& p) {
     PerStorey<double> MX{}, MY{}, W{};
@@ -712,6 +714,27 @@ const CellTable& MensekiList(const Project& p, int s) {
     return s == 1 ? p.MensekiList1 : s == 2 ? p.MensekiList2 : p.MensekiList3;
 }
 
+bool MensekiListZokuseiAri(const Project& p, int s, int zokusei) {
+    const CellTable& L = MensekiList(p, s);
+    for (int r = 1; r <= p.MensekiListSu[s]; ++r)
+        if (L.num(9, r) == zokusei) return true;
+    return false;
+}
+
+double KeijoWarimasiHeimen(const Project& p, int s) {
+    double dX = std::fabs(p.HeimenMaxX[s] - p.HeimenMinX[s]);
+    double dY = std::fabs(p.HeimenMaxY[s] - p.HeimenMinY[s]);
+    if (dX == 0 || dY == 0) return 0;
+    if (dX < 4000 || dY < 4000) return 1.3;
+    if (dX < 6000 || dY < 6000) return 1.15;
+    return 1;
+}
+
+void YukaMensekiKeisan(Project& p, const MensekiHoho& hoho) {
+    clearResults(p);
+    mensekiKeisan(p, hoho);
+}
+
 HituyoKeisuHoho HituyoKeisuSentaku(const Project& p) {
     if (p.SindanHohoNO != 1) return HituyoKeisuHoho::Hitai2;
     if (p.HituyoTairyokuHohoNO == 2) return HituyoKeisuHoho::Hitai2;
@@ -732,9 +755,11 @@ void JusinKeisan(Project& p) {
 
 void HituyoTairyokuKeisan(Project& p, const SetteiData& /*settei*/) {
     // The building-code method has a floor-area and required-strength chain of its own.
-    if (p.HituyoTairyokuHohoNO == 1) return;
-    clearResults(p);
-    mensekiKeisan(p);
+    if (p.HituyoTairyokuHohoNO == 1) {
+        SekoureiMensekiKeisan(p);
+        return;
+    }
+    YukaMensekiKeisan(p, MensekiHoho{.koryoNasiKaesi = p.KoryoNasiKeisanChk});
     JusinKeisan(p);
 }
 

@@ -12,8 +12,30 @@ namespace kenmora {
 // switches. Never edits the entity table. Where an area the formulas divide by is 0 (no floor on
 // storey 1, a storey counted with nothing but zero-height attic storage) the affected results
 // are blanked (0, captions "") rather than left from an earlier run.
-// The building-code method (HituyoTairyokuHohoNO = 1) has its own steps and is not done here.
+// With the building-code method (HituyoTairyokuHohoNO = 1) the whole run is the chain of
+// SekoureiMensekiKeisan (calc/sekourei.h) instead.
 void HituyoTairyokuKeisan(Project& p, const SetteiData& settei);
+
+// How the floor-area step counts. The coefficient methods run it with the project's switch for
+// floors not considered and with attic storage weighing on the storeys below; the building-code
+// method ignores that switch, counts attic storage on its own storey only and collects the full
+// plan areas of the load table instead of the drawn-part areas.
+struct MensekiHoho {
+    bool koryoNasiKaesi = false;  // floors not considered count on the storey below (Check7)
+    bool jokaiKoya = true;        // attic storage of storeys 2 and 3 also counts below
+    bool sekoureiKaju = false;    // KajuMenseki 5..8 as the building-code reference areas
+};
+
+// The floor-area step: resets every floor-area result and recomputes areas, extents, moments,
+// lists and first centres from the entity table. YukaMenseki is left in hundredths of m².
+void YukaMensekiKeisan(Project& p, const MensekiHoho& hoho);
+
+// Some row of the floor-area list of storey s carries the floor attribute zokusei.
+bool MensekiListZokuseiAri(const Project& p, int s, int zokusei);
+
+// Shape surcharge of storey s from its own plan extents: 0 without extents, 1.3 when a side is
+// under 4 m, 1.15 under 6 m, else 1.
+double KeijoWarimasiHeimen(const Project& p, int s);
 
 // The steps HituyoTairyokuKeisan ends with, callable on their own for tests: the required
 // strength (必耐1 or 必耐2 as chosen) and the weight-based centres of gravity. YukaMenseki must
