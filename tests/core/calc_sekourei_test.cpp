@@ -171,15 +171,16 @@ TEST(BuildingCode, BreakdownAndEnteredTables) {
     pl.rect(2, 0, 0, 6000, 8000);
     pl.attic(1, 0, 0, 2000, 2100, "1.05");
     // The breakdown page holds a ground-floor area: its cells are copied, the unused ones zeroed.
-    for (int i = 0; i < 16; ++i) p.Label3.setText(240 + i, vb::Format(100 + i, "0.00"));
+    for (int i = 0; i < 16; ++i) p.SijiJuryoMensekiHyo[i / 4][i % 4] = vb::Format(100 + i, "0.00");
+    p.SijiJuryoMensekiHyo[1][2] = "";  // a blank cell
     run(pl);
     EXPECT_EQ(soTable(p),
-              "100.00 0.00 0.00 0.00 | 104.00 105.00 106.00 107.00 | 108.00 109.00 110.00 111.00 | "
+              "100.00 0.00 0.00 0.00 | 104.00 105.00 0.00 107.00 | 108.00 109.00 110.00 111.00 | "
               "0.00 113.00 0.00 115.00");
     EXPECT_DOUBLE_EQ(p.KajuMenseki[0][1], 104);
 
     // Entered areas are used while the panel keeps showing the computed ones.
-    for (int i = 0; i < 16; ++i) p.Label3.setText(240 + i, "");
+    p.SijiJuryoMensekiHyo[0][0] = "0.00";
     p.HoseiYukaMensekiChk = true;
     box(p, 28, "70");
     box(p, 32, "50.5");

@@ -23,8 +23,7 @@ std::string f2(double v) { return vb::Format(v, "0.00"); }
 
 int storeyCount(const Project& p) { return std::clamp<int>(p.KaisuNO, 0, 2) + 1; }
 
-constexpr int kLabel3Sou = 198;       // the layer table on the load panel
-constexpr int kLabel3Utiwake = 240;   // the same table on the floor-area breakdown page
+constexpr int kLabel3Sou = 198;  // the layer table on the load panel
 
 // ---------------------------------------------------------------- layer table
 
@@ -38,13 +37,15 @@ void soTable(Project& p) {
     if (n < 3) k[7][n] = 0;
 
     auto put = [&](int L, int c, double v) { p.Label3.setText(kLabel3Sou + 4 * L + c, f2(v)); };
-    if (vb::Val(p.Label3.text(kLabel3Utiwake)) > 0) {
+    const auto& utiwake = p.SijiJuryoMensekiHyo;
+    if (vb::Val(utiwake[0][0]) > 0) {
         // The breakdown page holds a ground-floor area: its table is taken cell by cell, except
         // the cells the layer table never fills.
-        for (int i = 0; i < 16; ++i) {
-            bool unused = i == 1 || i == 2 || i == 3 || i == 12 || i == 14;
-            p.Label3.setText(kLabel3Sou + i, unused ? "0.00" : f2(vb::Val(p.Label3.text(kLabel3Utiwake + i))));
-        }
+        for (int L = 0; L <= 3; ++L)
+            for (int c = 0; c <= 3; ++c) {
+                bool unused = (L == 0 && c > 0) || (L == 3 && c != 1 && c != 3);
+                put(L, c, unused ? 0 : vb::Val(utiwake[L][c]));
+            }
     } else {
         // F(s): the storey's footprint, floors not considered included.
         auto F = [&](int s) { return k[5][s] + k[6][s]; };
