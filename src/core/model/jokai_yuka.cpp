@@ -15,16 +15,23 @@ struct Pt {
 // Progress of the search: no end covered yet, the first end covered, the second end covered.
 enum class Progress { None, First, Second };
 
-struct Triangle {
+struct Sankaku {
     Pt v[4];  // v[3] = v[0]
 };
+
+// The floor number 1..count that cell c equals, or 0 when it equals none of them.
+int yukaBango(const Cell& c, int count) {
+    const double v = c.num();
+    if (!(v >= 1 && v <= count) || v != std::floor(v) || !c.equals(v)) return 0;
+    return int(v);
+}
 
 // The three tests of one end against one triangle: near a vertex; on a horizontal edge; between
 // the first two crossings of the horizontal line through the end with the triangle's edges.
 // Runs the edge loop for one end; at each hit (0 vertex, 1 horizontal edge, 2 crossings) stop(kind)
 // tells whether the loop ends there.
 template <class Stop>
-bool testEnd(const Triangle& t, Pt e, double g, Stop stop) {
+bool testEnd(const Sankaku& t, Pt e, double g, Stop stop) {
     int crossings = 0;
     double c0 = 0, c1 = 0;
     for (int k = 0; k < 3; ++k) {
@@ -69,46 +76,52 @@ bool testEnd(const Triangle& t, Pt e, double g, Stop stop) {
 
 }  // namespace
 
-bool KabeJokaiYukaHantei(const Project& p, int row, double sakuzuGosa) {
+JokaiYuka::JokaiYuka(const Project& p, int kai) {
     const CellTable& z = p.ZumenData;
     const int n = std::min<int>(p.ZumenDataSu, kZumenMax);
-    if (row < 1 || row > kZumenMax) return false;
-    const double g = sakuzuGosa;
-    const int kai = z.toInt(col::ZumenKai, row);
-    Pt e1, e2;
-    if (z(col::ZumenSyubetu, row).equals(kind::SeisinKabe)) {
-        e1 = {z.num(col::SeisinKabeX1, row), z.num(col::SeisinKabeX1 + 1, row)};
-        e2 = {z.num(col::SeisinKabeX1 + 2, row), z.num(col::SeisinKabeX1 + 3, row)};
-    } else {
-        e1 = {z.num(col::ZumenX1, row), z.num(col::ZumenY1, row)};
-        e2 = {z.num(col::ZumenX2, row), z.num(col::ZumenY2, row)};
-    }
-    auto above = [&](int r) { return z.num(col::ZumenKai, r) > kai; };
-
-    Progress s = Progress::None;
-    // Rectangles: the first edge row gives x1, y1, y2 and the second x2 of the floor's box.
-    for (int no = 1; no <= p.SikakuYukaSu; ++no) {
+    // Rectangles: the first edge row of a floor number gives x1, y1, y2 and the second x2 of the
+    // floor's box; triangles: the first ends of their first three rows in table order.
+    struct Rows {
         int found = 0;
-        double xa = 0, ya = 0, yb = 0, xb = 0;
-        for (int r = 1; r <= n && found < 2; ++r) {
-            if (!z(col::ZumenSyubetu, r).equals(kind::SikakuYuka) || !z(col::ZumenNo, r).equals(no) ||
-                !above(r))
-                continue;
-            if (found == 0) {
-                xa = z.num(col::ZumenX1, r);
-                ya = z.num(col::ZumenY1, r);
-                yb = z.num(col::ZumenY2, r);
-            } else {
-                xb = z.num(col::ZumenX2, r);
-            }
-            ++found;
+        int r[3] = {0, 0, 0};
+    };
+    const int sikaku = std::max<int>(p.SikakuYukaSu, 0), sankaku = std::max<int>(p.SankakuYukaSu, 0);
+    std::vector<Rows> rect(std::size_t(sikaku) + 1), tri(std::size_t(sankaku) + 1);
+    for (int r = 1; r <= n; ++r) {
+        if (!(z.num(col::ZumenKai, r) > kai)) continue;
+        const Cell& k = z(col::ZumenSyubetu, r);
+        if (k.equals(kind::SikakuYuka)) {
+            if (int no = yukaBango(z(col::ZumenNo, r), sikaku); no && rect[no].found < 2) rect[no].r[rect[no].found++] = r;
+        } else if (k.equals(kind::SankakuYuka)) {
+            if (int no = yukaBango(z(col::ZumenNo, r), sankaku); no && tri[no].found < 3) tri[no].r[tri[no].found++] = r;
         }
-        if (found < 2) continue;
-        const double xmin = std::min(xa, xb), xmax = std::max(xa, xb);
-        const double ymin = std::min(ya, yb), ymax = std::max(ya, yb);
-        auto inside = [&](Pt e) {
-            return xmin - g < e.x && e.x < xmax + g && ymin - g < e.y && e.y < ymax + g;
-        };
+    }
+    for (int no = 1; no <= sikaku; ++no) {
+        if (rect[no].found < 2) continue;
+        const int a = rect[no].r[0], b = rect[no].r[1];
+        const double xa = z.num(col::ZumenX1, a), ya = z.num(col::ZumenY1, a), yb = z.num(col::ZumenY2, a);
+        const double xb = z.num(col::ZumenX2, b);
+        rects_.push_back({std::min(xa, xb), std::max(xa, xb), std::min(ya, yb), std::max(ya, yb)});
+    }
+    if (n <= 0) return;
+    for (int no = 1; no <= sankaku; ++no) {
+        if (tri[no].found < 3) continue;
+        Triangle t{};
+        for (int v = 0; v < 3; ++v) {
+            t.x[v] = z.num(col::ZumenX1, tri[no].r[v]);
+            t.y[v] = z.num(col::ZumenY1, tri[no].r[v]);
+        }
+        t.x[3] = t.x[0];
+        t.y[3] = t.y[0];
+        tris_.push_back(t);
+    }
+}
+
+bool JokaiYuka::hantei(double x1, double y1, double x2, double y2, double g) const {
+    const Pt e1{x1, y1}, e2{x2, y2};
+    Progress s = Progress::None;
+    for (const Box& b : rects_) {
+        auto inside = [&](Pt e) { return b.xmin - g < e.x && e.x < b.xmax + g && b.ymin - g < e.y && e.y < b.ymax + g; };
         switch (s) {
             case Progress::None:
                 if (inside(e1) && inside(e2)) return true;
@@ -123,27 +136,15 @@ bool KabeJokaiYukaHantei(const Project& p, int row, double sakuzuGosa) {
                 break;
         }
     }
-
-    if (n <= 0 || p.SankakuYukaSu <= 0) return false;
-    // Triangles of the storeys above, in number order; vertices are the first ends of their
-    // three rows in table order. A triangle with fewer rows is not a floor.
-    auto triangle = [&](int no, Triangle& t) {
-        int found = 0;
-        for (int r = 1; r <= n && found < 3; ++r) {
-            if (!z(col::ZumenSyubetu, r).equals(kind::SankakuYuka) || !z(col::ZumenNo, r).equals(no) ||
-                !above(r))
-                continue;
-            t.v[found++] = {z.num(col::ZumenX1, r), z.num(col::ZumenY1, r)};
-        }
-        t.v[3] = t.v[0];
-        return found == 3;
+    auto triangle = [](const JokaiYuka::Triangle& src) {
+        Sankaku t;
+        for (int v = 0; v < 4; ++v) t.v[v] = {src.x[v], src.y[v]};
+        return t;
     };
-
     if (s != Progress::First) {
         bool e1Inside = false;
-        for (int no = 1; no <= p.SankakuYukaSu; ++no) {
-            Triangle t{};
-            if (!triangle(no, t)) continue;
+        for (const auto& src : tris_) {
+            const Sankaku t = triangle(src);
             bool covered = false;
             // With the second end already covered, any hit covers the wall; otherwise a vertex or
             // a crossing hit sends the search on to the second end, and a horizontal-edge hit
@@ -162,11 +163,27 @@ bool KabeJokaiYukaHantei(const Project& p, int row, double sakuzuGosa) {
         }
         if (!e1Inside) return false;
     }
-    for (int no = 1; no <= p.SankakuYukaSu; ++no) {
-        Triangle t{};
-        if (triangle(no, t) && testEnd(t, e2, g, [](int) { return true; })) return true;
-    }
+    for (const auto& src : tris_)
+        if (testEnd(triangle(src), e2, g, [](int) { return true; })) return true;
     return false;
+}
+
+bool KabeJokaiYukaHantei(const Project& p, int row, double sakuzuGosa) {
+    const CellTable& z = p.ZumenData;
+    if (row < 1 || row > kZumenMax) return false;
+    double x1, y1, x2, y2;
+    if (z(col::ZumenSyubetu, row).equals(kind::SeisinKabe)) {
+        x1 = z.num(col::SeisinKabeX1, row);
+        y1 = z.num(col::SeisinKabeX1 + 1, row);
+        x2 = z.num(col::SeisinKabeX1 + 2, row);
+        y2 = z.num(col::SeisinKabeX1 + 3, row);
+    } else {
+        x1 = z.num(col::ZumenX1, row);
+        y1 = z.num(col::ZumenY1, row);
+        x2 = z.num(col::ZumenX2, row);
+        y2 = z.num(col::ZumenY2, row);
+    }
+    return JokaiYuka(p, z.toInt(col::ZumenKai, row)).hantei(x1, y1, x2, y2, sakuzuGosa);
 }
 
 }  // namespace kenmora

@@ -1,6 +1,8 @@
 // Whether a wall of a lower storey has floors of a higher storey over both of its ends.
 #pragma once
 
+#include <vector>
+
 #include "model/project.h"
 
 namespace kenmora {
@@ -11,5 +13,26 @@ namespace kenmora {
 // sakuzuGosa. The caller's JokaiYukaNasiChk becomes 0 when this is true and stays -1 otherwise.
 // Attic storage and balcony-type floors do not cover a wall; only the two ends are tested.
 bool KabeJokaiYukaHantei(const Project& p, int row, double sakuzuGosa);
+
+// The floors of the storeys above storey `kai`, gathered from the table once, so that many walls of
+// that storey are tested without walking the table again for each (the wall collection tests every
+// wall of the lower storeys). The table must not change while it is used.
+class JokaiYuka {
+public:
+    JokaiYuka(const Project& p, int kai);
+    // KabeJokaiYukaHantei for a wall of storey `kai` with ends (x1, y1) and (x2, y2).
+    bool hantei(double x1, double y1, double x2, double y2, double sakuzuGosa) const;
+
+    struct Box {
+        double xmin, xmax, ymin, ymax;
+    };
+    struct Triangle {
+        double x[4], y[4];  // vertices, the fourth the first again
+    };
+
+private:
+    std::vector<Box> rects_;     // complete rectangles, in floor-number order
+    std::vector<Triangle> tris_;  // complete triangles, in floor-number order
+};
 
 }  // namespace kenmora
