@@ -152,6 +152,41 @@ TEST(KabeSyonyu, HeightLengthRuleOfThePreciseMethod) {
     }
 }
 
+TEST(KabeSyonyu, ElementInputsFollowTheReductionsCallProtocol) {
+    // The collection reads each wall once; its element inputs must be those the wall labels get from
+    // the reduction's own call protocol, cell forms included.
+    Project p;
+    SetteiData s;
+    p.KisoSiyoNO = 2;
+    CellTable& z = p.ZumenData;
+    int a = addKabe(p, 0, 0, 4000, 0);
+    z(col::ZumenKai, a) = Cell::str("1");
+    z(col::KabeSetugoSiyo, a) = Cell::dbl(2.5);
+    z(col::KabeRekka, a) = Cell::str("3");
+    z(col::KabeKisoSiyo, a) = Cell::str("0");
+    int b = addKabe(p, 4000, 0, 4000, 1500);
+    z(col::KabeSetugoSiyo, b) = Cell::dbl(3.5);
+    z(col::KabeKisoSiyo, b) = Cell::dbl(2.6);
+    z(col::KabeRekka, b) = Cell::boolean(true);
+    int c = addKabe(p, 4000, 1500, 5000, 2900);
+    z(col::KabeKisoSiyo, c) = Cell::str("3");
+    int d = addKabe(p, 4000, 0, 5820, 0, {.kaiko = 1, .syurui = 2});
+    z(col::KabeKaikoSyurui, d) = Cell::str("2");
+    for (int r : {a, b, c, d}) {
+        auto e = KabeSyonyu(p, s, r);
+        ASSERT_TRUE(e) << r;
+        TeigenNyuryoku ref = TeigenNyuryokuSettei(z, r, p.KisoSiyoNO);
+        EXPECT_EQ(e->in.TeigenKai, ref.TeigenKai) << r;
+        EXPECT_EQ(e->in.TeigenSetugoSiyo, ref.TeigenSetugoSiyo) << r;
+        EXPECT_EQ(e->in.TeigenRekka, ref.TeigenRekka) << r;
+        EXPECT_EQ(e->in.TeigenKaiko, ref.TeigenKaiko) << r;
+        EXPECT_EQ(e->in.TeigenKaikoSyurui, ref.TeigenKaikoSyurui) << r;
+        EXPECT_EQ(e->in.TeigenKisoSiyo, ref.TeigenKisoSiyo) << r;
+        EXPECT_DOUBLE_EQ(e->in.KabeNagasaM, ref.KabeNagasaM) << r;
+        EXPECT_DOUBLE_EQ(e->in.TeigenKijunTairyoku, ref.TeigenKijunTairyoku) << r;
+    }
+}
+
 TEST(KabeSyonyu, FloorOfAHigherStoreyOverTheWall) {
     Plan pl(2);
     Project& p = pl.p;
@@ -166,6 +201,20 @@ TEST(KabeSyonyu, FloorOfAHigherStoreyOverTheWall) {
     p.KabeItiKaisuChk = false;
     EXPECT_FALSE(KabeSyonyu(p, pl.settei, open)->in.JokaiYukaNasiChk);
     EXPECT_FALSE(KabeSyonyu(p, pl.settei, upper)->in.JokaiYukaNasiChk);
+}
+
+TEST(KabeSyonyu, FloorNumbersHeldAsText) {
+    // A floor's rows are found by their number as the cells compare with it: the text "1" is floor 1,
+    // "1x" is no number at all.
+    for (const char* no : {"1", "1x"}) {
+        Plan pl(2);
+        Project& p = pl.p;
+        pl.rect(2, 0, 0, 3640, 3640);
+        for (int r = 1; r <= 4; ++r) p.ZumenData(col::ZumenNo, r) = Cell::str(no);
+        int w = addKabe(p, 0, 0, 3640, 0, {.kai = 1});
+        p.KabeItiKaisuChk = true;
+        EXPECT_EQ(KabeSyonyu(p, pl.settei, w)->in.JokaiYukaNasiChk, std::string(no) != "1") << no;
+    }
 }
 
 TEST(KabeSyonyu, DiagonalOpeningWallKeepsItsOwnLength) {

@@ -1,11 +1,14 @@
 #include "calc/hoyu_tairyoku.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "base/vb.h"
 #include "calc/henshin.h"
+#include "calc/kabe_sakuin.h"
 #include "calc/kaiko_rinsetu.h"
 #include "calc/nejiri.h"
 #include "joints/renzoku_kabe.h"
@@ -18,9 +21,76 @@ namespace {
 
 const LabelColor kKuro = LabelColor::fromRgb(0, 0, 0);
 
+// A wall row's values, each read once per run.
+struct KabeGyo {
+    int row = 0;
+    KeisanWkSlot w;  // kind, ends, storey, class, opening
+    double ZumenNo = 0, KijunTairyoku = 0, KijunGosei = 0, SetugoSiyo = 0, Rekka = 0, KaikoSyurui = 0,
+           KisoSiyo = 0, Siyo13 = 0, Taka = 0, SotoYosoTaka = 0, UtiYosoTaka = 0;
+};
+
+// The values of the precise method (stiffness, brace part, face element heights) are read only
+// when it is chosen; they stay 0 otherwise.
+KabeGyo kabeGyo(const CellTable& z, int row, bool seimitu) {
+    KabeGyo g;
+    g.row = row;
+    g.w = keisanWkSlot(z, row);
+    g.ZumenNo = z.num(col::ZumenNo, row);
+    g.KijunTairyoku = z.num(col::KabeKijunTairyoku, row);
+    g.SetugoSiyo = z.num(col::KabeSetugoSiyo, row);
+    g.Rekka = z.num(col::KabeRekka, row);
+    g.KaikoSyurui = z.num(col::KabeKaikoSyurui, row);
+    g.KisoSiyo = z.num(col::KabeKisoSiyo, row);
+    g.Taka = z.num(col::KabeTaka, row);
+    if (seimitu) {
+        g.KijunGosei = z.num(col::KabeKijunGosei, row);
+        g.Siyo13 = z.num(col::KabeSiyo13, row);
+        g.SotoYosoTaka = z.num(col::KabeSotoYosoTaka, row);
+        g.UtiYosoTaka = z.num(col::KabeUtiYosoTaka, row);
+    }
+    return g;
+}
+
+KabeBunki bunkiOf(const KeisanWkSlot& w) {
+    if (w.X1 == w.X2) return KabeBunki::Y;
+    if (w.Y1 == w.Y2) return KabeBunki::X;
+    return KabeBunki::Naname;
+}
+
+// A code held as any number, as the reduction takes it: rounded half to even, 0 when out of range.
+int code(double v) {
+    if (v >= -2147483648.0 && v <= 2147483647.0) {
+        const int32_t i = int32_t(v);
+        if (double(i) == v) return i;  // the common case: a whole number
+    }
+    auto c = vb::CLng(v);
+    return c ? int(*c) : 0;
+}
+
+// The element inputs of the reduction for a wall (the storey, joint, deterioration, opening and
+// foundation codes of its row, its counted length in m, at most 3, and its base strength).
+TeigenNyuryoku teigenNyuryoku(const KabeGyo& g, int KisoSiyoNO) {
+    TeigenNyuryoku in;
+    in.TeigenKai = code(g.w.Kai);
+    in.TeigenSetugoSiyo = code(g.SetugoSiyo);
+    in.TeigenRekka = code(g.Rekka);
+    in.TeigenKaiko = code(g.w.Kaiko);
+    in.TeigenKaikoSyurui = code(g.KaikoSyurui);
+    in.TeigenKijunTairyoku = g.KijunTairyoku;
+    double m;
+    switch (bunkiOf(g.w)) {
+        case KabeBunki::Y: m = std::fabs(g.w.Y2 - g.w.Y1) / 1000.0; break;
+        case KabeBunki::X: m = std::fabs(g.w.X2 - g.w.X1) / 1000.0; break;
+        default: m = segmentNagasa(g.w.X1, g.w.Y1, g.w.X2, g.w.Y2) / 1000.0;
+    }
+    in.KabeNagasaM = m > 3 ? 3.0 : m;
+    in.TeigenKisoSiyo = g.KisoSiyo != 0 ? code(g.KisoSiyo) : KisoSiyoNO;
+    in.JokaiYukaNasiChk = false;
+    return in;
+}
+
 // The specification row of a wall's ZumenNo, or -1 when the number names none of the 40 rows.
-int siyoGyo(const CellTable& z, int row) {
-    double no = z.num(col::ZumenNo, row);
+int siyoGyo(double no) {
     if (!(no >= 1 && no <= kKabeSiyoRows) || no != std::floor(no)) return -1;
     return int(no) - 1;
 }
@@ -29,56 +99,73 @@ double siyoAt(const Project& p, int field, int gyo) { return gyo < 0 ? 0.0 : siy
 
 int kaiOf(double v) { return v == 1 ? 1 : v == 2 ? 2 : v == 3 ? 3 : 0; }
 
+void kekkaKara(Cell& c) {
+    if (!(c.isString() && c.rawString().empty())) c = Cell::str("");
+}
+
 // What stays the same for every element of a run.
 struct Unten {
     Project& p;
     const SetteiData& settei;
     TeigenSettei teigen;
+    const KabeSakuin* sakuin = nullptr;  // the walls indexed for the wall tests, when the run has it
+    // The floors above storeys 1 and 2, gathered when a wall first asks for them.
+    std::array<std::optional<JokaiYuka>, 3> jokai{};
+
+    bool jokaiYuka(const KabeGyo& g) {
+        const int kai = code(g.w.Kai);
+        if (kai != 1 && kai != 2) return JokaiYuka(p, kai).hantei(g.w.X1, g.w.Y1, g.w.X2, g.w.Y2, settei.SakuzuGosa);
+        if (!jokai[kai]) jokai[kai].emplace(p, kai);
+        return jokai[kai]->hantei(g.w.X1, g.w.Y1, g.w.X2, g.w.Y2, settei.SakuzuGosa);
+    }
 };
 
-std::optional<KabeYoso> syonyu(Unten& u, int row) {
+std::optional<KabeYoso> syonyu(Unten& u, const KabeGyo& g) {
     Project& p = u.p;
     CellTable& z = p.ZumenData;
+    const int row = g.row;
+    const KeisanWkSlot& w = g.w;
     // 1. Admission.
-    if (z.num(col::ZumenSyubetu, row) != kind::TairyokuKabe) return std::nullopt;
-    const double kijun = z.num(col::KabeKijunTairyoku, row);
+    if (w.Syubetu != kind::TairyokuKabe) return std::nullopt;
+    const double kijun = g.KijunTairyoku;
     if (!(kijun > 0)) return std::nullopt;
-    const bool kaiko = z.num(col::KabeKaiko, row) > 0;
+    const bool kaiko = w.Kaiko > 0;
     if (kaiko && (p.KohoNO == 2 || !p.YuKaikoKabeChk)) return std::nullopt;
     KabeYoso e;
     e.TakasaHiWk = 0;
-    e.bunki = kabeBunki(z, row);
-    z(col::KabeRenzokuKekka, row) = Cell::str("");
-    z(col::KabeKaikoRinsetu, row) = Cell::str("");
-    const KeisanWkSlot w = keisanWkSlot(z, row);
+    e.bunki = bunkiOf(w);
+    kekkaKara(z(col::KabeRenzokuKekka, row));
+    kekkaKara(z(col::KabeKaikoRinsetu, row));
 
     // 2. Short walls count only when another wall continues them.
     e.KabeNagasa = segmentNagasa(w.X1, w.Y1, w.X2, w.Y2);
     const double genkai = p.TanKabeSanteiChk ? 599 : 899;
     if (!(e.KabeNagasa >= genkai)) {
         if (!p.RenKabeSanteiChk) return std::nullopt;
-        const bool renzoku = RenzokuKabeChk(z, p.ZumenDataSu, w, e.KabeNagasa);
+        const bool renzoku =
+            u.sakuin ? u.sakuin->renzoku(w, e.KabeNagasa) : RenzokuKabeChk(z, p.ZumenDataSu, w, e.KabeNagasa);
         z(col::KabeRenzokuKekka, row) = Cell::boolean(renzoku);
         if (!renzoku) return std::nullopt;
     }
 
     // 3. A wall with an opening counts only next to a counted wall without one.
     if (kaiko) {
-        const bool rinsetu = KaikoKabeRinsetuChk(z, p.ZumenDataSu, w, u.settei.SakuzuGosa, p.TanKabeSanteiChk);
+        const bool rinsetu = u.sakuin ? u.sakuin->rinsetu(w, u.settei.SakuzuGosa, p.TanKabeSanteiChk)
+                                      : KaikoKabeRinsetuChk(z, p.ZumenDataSu, w, u.settei.SakuzuGosa,
+                                                            p.TanKabeSanteiChk);
         z(col::KabeKaikoRinsetu, row) = Cell::boolean(rinsetu);
         if (!rinsetu) return std::nullopt;
     }
 
     // 4. Inputs and counted length (at most 3 m).
-    e.in = TeigenNyuryokuSettei(z, row, p.KisoSiyoNO);
+    e.in = teigenNyuryoku(g, p.KisoSiyoNO);
 
     // 5. Slender braced walls of the precise method: only the brace part is reduced by 3.5 L / h.
-    e.in.TeigenKijunTairyoku = kijun;
-    const double siyo13 = z.num(col::KabeSiyo13, row);
-    const double taka = z.num(col::KabeTaka, row);
+    const double siyo13 = g.Siyo13;
+    const double taka = g.Taka;
     const double M = e.in.KabeNagasaM;
     if (p.SindanHohoNO == 2 && siyo13 > 0 && M != 0 && taka / M > 3.5) {
-        const int gyo = siyoGyo(z, row);
+        const int gyo = siyoGyo(g.ZumenNo);
         const double syurui = siyoAt(p, siyo::SiyoSujikaiSyurui, gyo);
         if (gyo >= 0 && (syurui == 1 || syurui == 2)) {
             const double T = vb::Fix(1000 * 3.5 * M / taka + 0.01) / 1000;
@@ -89,7 +176,7 @@ std::optional<KabeYoso> syonyu(Unten& u, int row) {
     }
 
     // 6. Whether the wall counts as lying in the top storey.
-    JokaiYukaNasiSettei(e.in, u.teigen, [&] { return KabeJokaiYukaHantei(p, row, u.settei.SakuzuGosa); });
+    JokaiYukaNasiSettei(e.in, u.teigen, [&] { return u.jokaiYuka(g); });
 
     // 7. Reduction factors.
     e.keisu = SetugoTeigenKeisan(e.in, u.teigen);
@@ -208,38 +295,34 @@ KabeBunki kabeBunki(const CellTable& z, int row) {
     return KabeBunki::Naname;
 }
 
-std::optional<KabeYoso> KabeSyonyu(Project& p, const SetteiData& settei, int row) {
-    Unten u{p, settei, TeigenSetteiSakusei(p, settei)};
-    return syonyu(u, row);
-}
+namespace {
 
-void KabeTairyokuSettei(Project& p, int row, const KabeYoso& e, KabeListRec& rec) {
-    const CellTable& z = p.ZumenData;
+void tairyokuSettei(Project& p, const KabeGyo& g, const KabeYoso& e, KabeListRec& rec) {
     const bool ippan = p.SindanHohoNO == 1;
-    const double kaiko = z.num(col::KabeKaiko, row);
-    const double syurui = z.num(col::KabeKaikoSyurui, row);
+    const double kaiko = g.w.Kaiko;
+    const double syurui = g.KaikoSyurui;
     const double L = rec[kl::KabeListNagasa];
     double B = 0, G = 0, n;
     if (kaiko > 0) {
         if (ippan) {
             B = syurui == 1 ? 0.6 : syurui == 2 ? 0.3 : 0;
         } else {
-            B = z.num(col::KabeKijunTairyoku, row);
-            G = z.num(col::KabeKijunGosei, row);
+            B = g.KijunTairyoku;
+            G = g.KijunGosei;
             rec[kl::KabeListKijunGosei] = G;
         }
         n = L > 3000 ? 3 : L / 1000;
     } else {
         if (ippan) {
-            B = z.num(col::KabeKijunTairyoku, row);
+            B = g.KijunTairyoku;
         } else {
-            const int gyo = siyoGyo(z, row);
-            const double h = z.num(col::KabeTaka, row);
+            const int gyo = siyoGyo(g.ZumenNo);
+            const double h = g.Taka;
             jikugumi(p, rec, gyo, e.TakasaHiWk);
-            menYoso(p, rec, h, z.num(col::KabeSotoYosoTaka, row), siyoAt(p, siyo::SiyoGaihekiTairyoku, gyo),
+            menYoso(p, rec, h, g.SotoYosoTaka, siyoAt(p, siyo::SiyoGaihekiTairyoku, gyo),
                     siyoAt(p, siyo::SiyoGaihekiGosei, gyo), kl::KabeListSotoTaka, kl::KabeListSotoHoseiRitu,
                     kl::KabeListSotoTairyoku, kl::KabeListSotoGosei);
-            menYoso(p, rec, h, z.num(col::KabeUtiYosoTaka, row), siyoAt(p, siyo::SiyoNaihekiTairyoku, gyo),
+            menYoso(p, rec, h, g.UtiYosoTaka, siyoAt(p, siyo::SiyoNaihekiTairyoku, gyo),
                     siyoAt(p, siyo::SiyoNaihekiGosei, gyo), kl::KabeListUtiTaka, kl::KabeListUtiHoseiRitu,
                     kl::KabeListUtiTairyoku, kl::KabeListUtiGosei);
             B = rec[kl::KabeListJikugumiTairyoku] + rec[kl::KabeListSotoTairyoku] + rec[kl::KabeListUtiTairyoku];
@@ -253,13 +336,13 @@ void KabeTairyokuSettei(Project& p, int row, const KabeYoso& e, KabeListRec& rec
     rec[kl::KabeListNagasaM] = n;
 
     // Common fields, then the factors.
-    rec[kl::KabeListKabeTaka] = z.num(col::KabeTaka, row);
-    rec[kl::KabeListSiyoNo2] = z.num(col::ZumenNo, row);
+    rec[kl::KabeListKabeTaka] = g.Taka;
+    rec[kl::KabeListSiyoNo2] = g.ZumenNo;
     rec[kl::KabeListKaiko] = kaiko;
     rec[kl::KabeListKaikoSyurui] = syurui;
     rec[kl::KabeListKisoSiyo] = e.in.TeigenKisoSiyo;
     rec[kl::KabeListSetugoSiyo] = e.in.TeigenSetugoSiyo;
-    rec[kl::KabeListRekka] = z.num(col::KabeRekka, row);
+    rec[kl::KabeListRekka] = g.Rekka;
     rec[kl::KabeListSetugoTeigen] = e.keisu.SetugoTeigenKeisu;
     rec[kl::KabeListRekkaTeigen] = e.keisu.RekkaTeigenKeisu;
     rec[kl::KabeListKaikoTeigen] = e.keisu.KaikoTeigenKeisu;
@@ -282,6 +365,17 @@ void KabeTairyokuSettei(Project& p, int row, const KabeYoso& e, KabeListRec& rec
     }
     rec[kl::KabeListTairyoku] = vb::Fix(0.01 + 100 * Q) / 100;
     rec[kl::KabeListGosei] = vb::Fix(K);
+}
+
+}  // namespace
+
+std::optional<KabeYoso> KabeSyonyu(Project& p, const SetteiData& settei, int row) {
+    Unten u{p, settei, TeigenSetteiSakusei(p, settei)};
+    return syonyu(u, kabeGyo(p.ZumenData, row, p.SindanHohoNO != 1));
+}
+
+void KabeTairyokuSettei(Project& p, int row, const KabeYoso& e, KabeListRec& rec) {
+    tairyokuSettei(p, kabeGyo(p.ZumenData, row, p.SindanHohoNO != 1), e, rec);
 }
 
 void KabeListSyokika(Project& p) {
@@ -399,32 +493,49 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
             p.GosinX[k] = p.JusinX[k];
             p.GosinY[k] = p.JusinY[k];
         }
-        // The walk.
-        Unten u{p, settei, TeigenSetteiSakusei(p, settei)};
+        // The walk: every bearing wall read once, the walls without opening indexed for the tests.
         CellTable& z = p.ZumenData;
+        std::vector<KabeGyo> gyo;
+        gyo.reserve(std::size_t(n));
+        KabeSakuin sakuin;
+        sakuin.hajime(z, p.ZumenDataSu);
         for (int row = 1; row <= n; ++row) {
-            std::optional<KabeYoso> e = syonyu(u, row);
+            if (z.num(col::ZumenSyubetu, row) != kind::TairyokuKabe) continue;
+            gyo.push_back(kabeGyo(z, row, p.SindanHohoNO != 1));
+            const KabeGyo& g = gyo.back();
+            KabeSen c;
+            c.row = row;
+            c.X1 = g.w.X1;
+            c.Y1 = g.w.Y1;
+            c.X2 = g.w.X2;
+            c.Y2 = g.w.Y2;
+            c.Hoko = g.w.Hoko;
+            c.Nagasa = segmentNagasa(c.X1, c.Y1, c.X2, c.Y2);
+            sakuin.tuika(g.w, c);
+        }
+        sakuin.seiri();
+        Unten u{p, settei, TeigenSetteiSakusei(p, settei), &sakuin};
+        for (const KabeGyo& g : gyo) {
+            std::optional<KabeYoso> e = syonyu(u, g);
             if (!e) continue;
             if (e->bunki == KabeBunki::Naname) {
                 p.KabeSeisinUmu = true;
                 continue;
             }
-            const int k = kaiOf(z.num(col::ZumenKai, row));
+            const int k = kaiOf(g.w.Kai);
             if (k == 0) continue;
             const Hoko h = e->bunki == KabeBunki::X ? Hoko::X : Hoko::Y;
-            const double x1 = z.num(col::ZumenX1, row), y1 = z.num(col::ZumenY1, row);
-            const double x2 = z.num(col::ZumenX2, row), y2 = z.num(col::ZumenY2, row);
-            const double pos = h == Hoko::X ? y1 : x1;
+            const double pos = h == Hoko::X ? g.w.Y1 : g.w.X1;
             KabeList& list = kabeList(p, k, h);
             const int r = list.Tuika();
             KabeListRec& rec = list(r);
             rec[kl::KabeListIti] = pos;
-            rec[kl::KabeListSiyoNo] = z.num(col::ZumenNo, row);
-            rec[kl::KabeListKiten] = h == Hoko::X ? x1 : y1;
-            rec[kl::KabeListNagasa] = h == Hoko::X ? std::fabs(x2 - x1) : std::fabs(y2 - y1);
+            rec[kl::KabeListSiyoNo] = g.ZumenNo;
+            rec[kl::KabeListKiten] = h == Hoko::X ? g.w.X1 : g.w.Y1;
+            rec[kl::KabeListNagasa] = h == Hoko::X ? std::fabs(g.w.X2 - g.w.X1) : std::fabs(g.w.Y2 - g.w.Y1);
             rec[kl::KabeListSyubetu] = 1;
-            KabeTairyokuSettei(p, row, *e, rec);
-            KabeSyukeiKasan(p, k, h, r, pos, z.num(col::KabeKaiko, row) > 0);
+            tairyokuSettei(p, g, *e, rec);
+            KabeSyukeiKasan(p, k, h, r, pos, g.w.Kaiko > 0);
         }
         NejiriGoseiKeisan(p);
         KabeMomentKakutei(p);

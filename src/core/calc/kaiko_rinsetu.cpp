@@ -29,49 +29,49 @@ struct Senbun {
 
 }  // namespace
 
-bool KaikoKabeRinsetuChk(const CellTable& z, int ZumenDataSu, const KeisanWkSlot& b, double t,
-                         bool TanKabeSanteiChk) {
-    if (b.Syubetu != kind::TairyokuKabe || !(b.Kaiko > 0)) return false;
+bool renzokuFalse(const CellTable& z, int row) {
+    // The Boolean false or the text "False" (what the text form of the cell reads as "False").
+    const Cell& c = z(col::KabeRenzokuKekka, row);
+    if (c.isBoolean()) return c.rawInt() == 0;
+    return c.isString() && c.rawString() == "False";
+}
+
+bool kaikoRinsetu(const KeisanWkSlot& b, const KabeSen& w, bool renzokuNasi, double t, bool TanKabeSanteiChk) {
     const double Lmin = TanKabeSanteiChk ? 599 : 899;
+    if (renzokuNasi && w.Nagasa < Lmin) return false;
     auto near = [t](double a, double c) { return std::fabs(a - c) <= t; };
     auto agree = [&](Ten a, Ten c) { return near(a.x, c.x) && near(a.y, c.y); };
     const Senbun B{{b.X1, b.Y1}, {b.X2, b.Y2}};
-    const double cB = b.Hoko;
+    const Senbun W{{w.X1, w.Y1}, {w.X2, w.Y2}};
+    const double cB = b.Hoko, cW = w.Hoko;
+    auto oppX = [&] { return agree(B.hidari(), W.migi()) || agree(B.migi(), W.hidari()); };
+    auto oppY = [&] { return agree(B.sita(), W.ue()) || agree(B.ue(), W.sita()); };
+    const bool wNaname = cW == 3 || cW == 4;
+    if (cW == 1 && cB == 1)
+        return near(b.Y1, w.Y1) && (near(b.X1, w.X1) || near(b.X2, w.X1) || near(b.X1, w.X2) || near(b.X2, w.X2));
+    if (cW == 2 && cB == 2)
+        return near(b.X1, w.X1) && (near(b.Y1, w.Y1) || near(b.Y2, w.Y1) || near(b.Y1, w.Y2) || near(b.Y2, w.Y2));
+    if (wNaname && cW == cB) return std::fabs(B.katamuki() - W.katamuki()) <= 0.001 && oppX();
+    // W's own rise over run; an upright W has none and is passed over.
+    if ((cB == 1 || cB == 2) && wNaname && w.X1 == w.X2) return false;
+    if (cB == 1 && wNaname) return std::fabs(w.Y1 - w.Y2) / std::fabs(w.X1 - w.X2) <= 1.01 && oppX();
+    if (cB == 2 && wNaname) return std::fabs(w.Y1 - w.Y2) / std::fabs(w.X1 - w.X2) >= 0.99 && oppY();
+    if (cB == 3 && (cW == 1 || cW == 4))
+        return std::fabs(std::atan(W.katamuki()) - std::atan(B.katamuki())) < 0.79 && oppX();
+    if (cB == 4 && cW == 3) return std::fabs(std::atan(B.katamuki()) - std::atan(W.katamuki())) < 0.79 && oppX();
+    if ((cB == 3 || cB == 4) && cW == 2) return std::fabs(std::atan(B.katamuki())) > 0.78 && oppY();
+    return false;
+}
+
+bool KaikoKabeRinsetuChk(const CellTable& z, int ZumenDataSu, const KeisanWkSlot& b, double t,
+                         bool TanKabeSanteiChk) {
+    if (!kaikoKabe(b)) return false;
     const int n = zumenGyoSu(z, ZumenDataSu);
     for (int i = 1; i <= n; ++i) {
         if (z.num(col::ZumenSyubetu, i) != kind::TairyokuKabe) continue;
         if (z.num(col::KabeKaiko, i) != 0) continue;
         if (z.num(col::ZumenKai, i) != b.Kai) continue;
-        const double x1 = z.num(col::ZumenX1, i), y1 = z.num(col::ZumenY1, i);
-        const double x2 = z.num(col::ZumenX2, i), y2 = z.num(col::ZumenY2, i);
-        const double L = segmentNagasa(x1, y1, x2, y2);
-        if (z(col::KabeRenzokuKekka, i).text() == "False" && L < Lmin) continue;
-        const Senbun W{{x1, y1}, {x2, y2}};
-        const double cW = z.num(col::KabeHoko, i);
-        const bool oppX = agree(B.hidari(), W.migi()) || agree(B.migi(), W.hidari());
-        const bool oppY = agree(B.sita(), W.ue()) || agree(B.ue(), W.sita());
-        const bool wNaname = cW == 3 || cW == 4;
-        bool adjoins = false;
-        if (cW == 1 && cB == 1) {
-            adjoins = near(b.Y1, y1) && (near(b.X1, x1) || near(b.X2, x1) || near(b.X1, x2) || near(b.X2, x2));
-        } else if (cW == 2 && cB == 2) {
-            adjoins = near(b.X1, x1) && (near(b.Y1, y1) || near(b.Y2, y1) || near(b.Y1, y2) || near(b.Y2, y2));
-        } else if (wNaname && cW == cB) {
-            adjoins = std::fabs(B.katamuki() - W.katamuki()) <= 0.001 && oppX;
-        } else if (cB == 1 && wNaname) {
-            if (x1 == x2) continue;  // no ratio to form: this candidate is passed over
-            adjoins = std::fabs(y1 - y2) / std::fabs(x1 - x2) <= 1.01 && oppX;
-        } else if (cB == 2 && wNaname) {
-            if (x1 == x2) continue;
-            adjoins = std::fabs(y1 - y2) / std::fabs(x1 - x2) >= 0.99 && oppY;
-        } else if (cB == 3 && (cW == 1 || cW == 4)) {
-            adjoins = std::fabs(std::atan(W.katamuki()) - std::atan(B.katamuki())) < 0.79 && oppX;
-        } else if (cB == 4 && cW == 3) {
-            adjoins = std::fabs(std::atan(B.katamuki()) - std::atan(W.katamuki())) < 0.79 && oppX;
-        } else if ((cB == 3 || cB == 4) && cW == 2) {
-            adjoins = std::fabs(std::atan(B.katamuki())) > 0.78 && oppY;
-        }
-        if (adjoins) return true;
+        if (kaikoRinsetu(b, kabeSen(z, i), renzokuFalse(z, i), t, TanKabeSanteiChk)) return true;
     }
     return false;
 }

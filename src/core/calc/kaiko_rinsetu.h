@@ -16,4 +16,15 @@ namespace kenmora {
 bool KaikoKabeRinsetuChk(const CellTable& ZumenData, int ZumenDataSu, const KeisanWkSlot& b, double SakuzuGosa,
                          bool TanKabeSanteiChk);
 
+// Whether b is an opening bearing wall, the only kind the test answers for.
+inline bool kaikoKabe(const KeisanWkSlot& b) { return b.Syubetu == 4 && b.Kaiko > 0; }
+
+// Column 33 of row `row` says the wall was tested and found not to continue another.
+bool renzokuFalse(const CellTable& ZumenData, int row);
+
+// The test for one candidate `w`, a bearing wall without opening of b's storey whose column 33
+// is read as `renzokuNasi`: not a refused short wall, on b's line and meeting it.
+bool kaikoRinsetu(const KeisanWkSlot& b, const KabeSen& w, bool renzokuNasi, double SakuzuGosa,
+                  bool TanKabeSanteiChk);
+
 }  // namespace kenmora

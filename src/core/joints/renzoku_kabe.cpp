@@ -9,7 +9,7 @@ namespace kenmora {
 
 namespace {
 
-constexpr double kTanbuGosa = 10;      // end tolerance, mm (fixed, not the drawing tolerance)
+constexpr double kTanbuGosa = 10;       // end tolerance, mm (fixed, not the drawing tolerance)
 constexpr double kKatamukiGosa = 0.01;  // tolerance of the |dx| / |dy| ratios
 constexpr double kRenzokuNagasa = 899;  // the two walls together
 
@@ -30,6 +30,18 @@ KeisanWkSlot keisanWkSlot(const CellTable& z, int row) {
     return s;
 }
 
+KabeSen kabeSen(const CellTable& z, int row) {
+    KabeSen c;
+    c.row = row;
+    c.X1 = z.num(col::ZumenX1, row);
+    c.Y1 = z.num(col::ZumenY1, row);
+    c.X2 = z.num(col::ZumenX2, row);
+    c.Y2 = z.num(col::ZumenY2, row);
+    c.Hoko = z.num(col::KabeHoko, row);
+    c.Nagasa = segmentNagasa(c.X1, c.Y1, c.X2, c.Y2);
+    return c;
+}
+
 double segmentNagasa(double x1, double y1, double x2, double y2) {
     return vb::Fix(std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)));
 }
@@ -40,40 +52,31 @@ int zumenGyoSu(const CellTable& z, int ZumenDataSu) {
     return ZumenDataSu < last ? ZumenDataSu : last;
 }
 
+bool renzokuKabe(const KeisanWkSlot& w, double KabeNagasa, const KabeSen& c) {
+    if (c.Hoko != w.Hoko) return false;
+    if (c.X1 == w.X1 && c.Y1 == w.Y1 && c.X2 == w.X2 && c.Y2 == w.Y2) return false;  // the wall itself
+    if (!(c.Nagasa + KabeNagasa >= kRenzokuNagasa)) return false;
+    if (w.Hoko == 1)
+        return (near(w.X1, c.X1) || near(w.X1, c.X2) || near(w.X2, c.X1) || near(w.X2, c.X2)) && near(w.Y1, c.Y1);
+    if (w.Hoko == 2)
+        return (near(w.Y1, c.Y1) || near(w.Y1, c.Y2) || near(w.Y2, c.Y1) || near(w.Y2, c.Y2)) && near(w.X1, c.X1);
+    if (w.Hoko != 3 && w.Hoko != 4) return false;
+    const bool tanbu = (near(w.X1, c.X1) && near(w.Y1, c.Y1)) || (near(w.X1, c.X2) && near(w.Y1, c.Y2)) ||
+                       (near(w.X2, c.X1) && near(w.Y2, c.Y1)) || (near(w.X2, c.X2) && near(w.Y2, c.Y2));
+    if (!tanbu) return false;
+    // Ratios |dx| / |dy|; a wall with no rise has none and is passed over, not the whole test.
+    const double wdy = std::fabs(w.Y2 - w.Y1), cdy = std::fabs(c.Y2 - c.Y1);
+    if (wdy == 0 || cdy == 0) return false;
+    return std::fabs(std::fabs(w.X2 - w.X1) / wdy - std::fabs(c.X2 - c.X1) / cdy) <= kKatamukiGosa;
+}
+
 bool RenzokuKabeChk(const CellTable& z, int ZumenDataSu, const KeisanWkSlot& w, double KabeNagasa) {
     const int n = zumenGyoSu(z, ZumenDataSu);
-    const bool naname = w.Hoko == 3 || w.Hoko == 4;
-    if (w.Hoko != 1 && w.Hoko != 2 && !naname) return false;
-    // The tested wall's own ratio; a diagonal class on a wall with no rise cannot be compared and
-    // then continues nothing.
-    double wRitu = 0;
-    if (naname) {
-        double wdy = std::fabs(w.Y2 - w.Y1);
-        if (wdy == 0) return false;
-        wRitu = std::fabs(w.X2 - w.X1) / wdy;
-    }
     for (int i = 1; i <= n; ++i) {
         if (z.num(col::ZumenSyubetu, i) != kind::TairyokuKabe) continue;
         if (z.num(col::ZumenKai, i) != w.Kai) continue;
-        const double x1 = z.num(col::ZumenX1, i), y1 = z.num(col::ZumenY1, i);
-        const double x2 = z.num(col::ZumenX2, i), y2 = z.num(col::ZumenY2, i);
-        if (x1 == w.X1 && y1 == w.Y1 && x2 == w.X2 && y2 == w.Y2) continue;  // the wall itself
         if (z.num(col::KabeKaiko, i) != 0) continue;
-        if (z.num(col::KabeHoko, i) != w.Hoko) continue;
-        if (segmentNagasa(x1, y1, x2, y2) + KabeNagasa < kRenzokuNagasa) continue;
-        bool meets = false;
-        if (w.Hoko == 1) {
-            meets = (near(w.X1, x1) || near(w.X1, x2) || near(w.X2, x1) || near(w.X2, x2)) && near(w.Y1, y1);
-        } else if (w.Hoko == 2) {
-            meets = (near(w.Y1, y1) || near(w.Y1, y2) || near(w.Y2, y1) || near(w.Y2, y2)) && near(w.X1, x1);
-        } else {
-            bool tanbu = (near(w.X1, x1) && near(w.Y1, y1)) || (near(w.X1, x2) && near(w.Y1, y2)) ||
-                         (near(w.X2, x1) && near(w.Y2, y1)) || (near(w.X2, x2) && near(w.Y2, y2));
-            double dy = std::fabs(y2 - y1);
-            // A candidate whose ratio cannot be formed is passed over, not the whole test.
-            if (tanbu && dy != 0) meets = std::fabs(wRitu - std::fabs(x2 - x1) / dy) <= kKatamukiGosa;
-        }
-        if (meets) return true;
+        if (renzokuKabe(w, KabeNagasa, kabeSen(z, i))) return true;
     }
     return false;
 }

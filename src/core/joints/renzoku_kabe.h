@@ -22,6 +22,16 @@ struct KeisanWkSlot {
 // The segment of entity row `row` (columns 0..4, 8, 12 and 20).
 KeisanWkSlot keisanWkSlot(const CellTable& ZumenData, int row);
 
+// What the wall tests read of a candidate row: its row number, ends, direction class and length in
+// whole mm. The callers pick the candidates (bearing walls without opening of the storey asked).
+struct KabeSen {
+    int row = 0;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    double Hoko = 0;
+    double Nagasa = 0;
+};
+KabeSen kabeSen(const CellTable& ZumenData, int row);
+
 // Length of a segment in whole mm, truncated toward zero.
 double segmentNagasa(double x1, double y1, double x2, double y2);
 
@@ -31,5 +41,9 @@ int zumenGyoSu(const CellTable& ZumenData, int ZumenDataSu);
 // True (RenzokuKabeUmu -1) when a row of ZumenData continues the wall `w` of length KabeNagasa
 // (mm, truncated). Reads the rows as they stand; changes nothing.
 bool RenzokuKabeChk(const CellTable& ZumenData, int ZumenDataSu, const KeisanWkSlot& w, double KabeNagasa);
+
+// The test for one candidate `c`, a bearing wall without opening of w's storey: of w's class, not w
+// itself, reaching 899 mm with it and meeting one of its ends.
+bool renzokuKabe(const KeisanWkSlot& w, double KabeNagasa, const KabeSen& c);
 
 }  // namespace kenmora

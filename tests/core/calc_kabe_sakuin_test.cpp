@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "calc/kabe_sakuin.h"
+#include "calc/kaiko_rinsetu.h"
+#include "calc_kabe_fixture.h"
+#include "joints/renzoku_kabe.h"
+
+using namespace kenmora;
+using kenmora::testing::addKabe;
+using kenmora::testing::Kabe;
+
+// The index must give the answers of the two table scans for every wall, whatever the table holds.
+TEST(KabeSakuin, AnswersAsTheTableScans) {
+    std::mt19937 rng(20240611);
+    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    int renzokuYes = 0, rinsetuYes = 0;
+    for (int round = 0; round < 20; ++round) {
+        Project p;
+        for (int i = 0; i < 120; ++i) {
+            // Ends on a coarse grid with small offsets, so that many walls meet within the tolerances.
+            double x1 = 300.0 * pick(6) + pick(4) * 7, y1 = 300.0 * pick(6) + pick(4) * 7;
+            double x2 = x1, y2 = y1;
+            switch (pick(4)) {
+                case 0: x2 = x1 + 150.0 * (1 + pick(8)); y2 = y1 + (pick(3) == 0 ? pick(25) : 0); break;
+                case 1: y2 = y1 + 150.0 * (1 + pick(8)); x2 = x1 + (pick(3) == 0 ? pick(25) : 0); break;
+                case 2: x2 = x1 + 300.0 * (1 + pick(3)); y2 = y1 + 300.0 * (1 + pick(3)) * (pick(2) ? 1 : -1); break;
+                default: x2 = x1 + 150.0 * pick(4); y2 = y1 + 300.0 * pick(4);
+            }
+            Kabe k;
+            k.kai = pick(10) == 0 ? 4 : 1 + pick(2);
+            k.kaiko = pick(3) == 0 ? 1 : 0;
+            k.hoko = pick(8) == 0 ? 1 + pick(5) : 0;  // now and then a class that does not fit the ends
+            k.kind = pick(15) == 0 ? 41 : 4;
+            int r = addKabe(p, x1, y1, x2, y2, k);
+            const Cell marks[] = {Cell::str(""), Cell::boolean(true), Cell::boolean(false), Cell::str("False"),
+                                  Cell::zero()};
+            p.ZumenData(col::KabeRenzokuKekka, r) = marks[pick(5)];
+        }
+        // A few rows whose line coordinate is no number.
+        p.ZumenData(col::ZumenY1, 3) = Cell::dbl(std::nan(""));
+        p.ZumenData(col::ZumenX1, 4) = Cell::dbl(std::nan(""));
+        KabeSakuin s;
+        s.tukuru(p.ZumenData, p.ZumenDataSu);
+        for (int r = 1; r <= p.ZumenDataSu; ++r) {
+            KeisanWkSlot w = keisanWkSlot(p.ZumenData, r);
+            const double len = segmentNagasa(w.X1, w.Y1, w.X2, w.Y2);
+            const bool renzoku = RenzokuKabeChk(p.ZumenData, p.ZumenDataSu, w, len);
+            ASSERT_EQ(s.renzoku(w, len), renzoku) << "round " << round << " row " << r;
+            renzokuYes += renzoku;
+            for (bool tan : {false, true}) {
+                const bool rinsetu = KaikoKabeRinsetuChk(p.ZumenData, p.ZumenDataSu, w, 20, tan);
+                ASSERT_EQ(s.rinsetu(w, 20, tan), rinsetu) << "round " << round << " row " << r << " " << tan;
+                rinsetuYes += rinsetu;
+            }
+        }
+    }
+    // The comparison is only worth something when both answers occur often.
+    EXPECT_GT(renzokuYes, 100);
+    EXPECT_GT(rinsetuYes, 100);
+}
