@@ -1,0 +1,111 @@
+#include <benchmark/benchmark.h>
+
+#include "calc/hituyo_tairyoku.h"
+#include "calc/hoyu_tairyoku.h"
+
+using namespace kenmora;
+
+namespace {
+
+// A three-storey project with a full entity table: six rectangular floors per storey and walls on a
+// 455 mm grid, each line a repeat of a long wall, a window-type wall with an opening, a short wall,
+// a wall and a sweep-out wall with an opening, so that the short-wall and the opening tests scan
+// the table for two walls in five.
+Project fullProject() {
+    Project p;
+    p.KaisuNO = 2;
+    p.RenKabeSanteiChk = true;
+    p.survey.Check3[5] = 1;
+    auto row = [&](int kind, double x1, double y1, double x2, double y2, int kai) {
+        int r = ++p.ZumenDataSu;
+        CellTable& z = p.ZumenData;
+        z(col::ZumenSyubetu, r) = Cell::integer(int16_t(kind));
+        z(col::ZumenX1, r) = Cell::dbl(x1);
+        z(col::ZumenY1, r) = Cell::dbl(y1);
+        z(col::ZumenX2, r) = Cell::dbl(x2);
+        z(col::ZumenY2, r) = Cell::dbl(y2);
+        z(col::ZumenKai, r) = Cell::integer(int16_t(kai));
+        return r;
+    };
+    for (int kai = 1; kai <= 3; ++kai) {
+        for (int i = 0; i < 6; ++i) {
+            double x = 3640.0 * (i % 3), y = 3640.0 * (i / 3);
+            int no = ++p.SikakuYukaSu;
+            for (int e = 0; e < 4; ++e) {
+                double xs[] = {x, x + 3640, x + 3640, x}, ys[] = {y, y, y + 3640, y + 3640};
+                int r = row(kind::SikakuYuka, xs[e], ys[e], xs[(e + 1) % 4], ys[(e + 1) % 4], kai);
+                p.ZumenData(col::ZumenNo, r) = Cell::integer(int16_t(no));
+                p.ZumenData(col::ZumenMei, r) = Cell::str("洋室");
+            }
+        }
+    }
+    const double lengths[] = {1820, 910, 455, 1365, 910};
+    const int kaiko[] = {0, 1, 0, 0, 1};
+    const int syurui[] = {1, 1, 1, 1, 2};
+    for (int kai = 1; kai <= 3 && p.ZumenDataSu < kZumenMax; ++kai) {
+        for (int line = 0; line < 31 && p.ZumenDataSu < kZumenMax; ++line) {
+            const bool x = line < 16;
+            const double across = 455.0 * (x ? line : line - 16);
+            double along = 0;
+            for (int k = 0; k < 10 && p.ZumenDataSu < kZumenMax; ++k) {
+                const double len = lengths[k % 5];
+                int r = x ? row(kind::TairyokuKabe, along, across, along + len, across, kai)
+                          : row(kind::TairyokuKabe, across, along, across, along + len, kai);
+                CellTable& z = p.ZumenData;
+                z(col::ZumenNo, r) = Cell::integer(int16_t(1 + k % 4));
+                z(col::KabeHoko, r) = Cell::integer(x ? 1 : 2);
+                z(col::KabeKijunTairyoku, r) = Cell::dbl(1.0 + 0.7 * (k % 4));
+                z(col::KabeSetugoSiyo, r) = Cell::integer(int16_t(1 + k % 4));
+                z(col::KabeRekka, r) = Cell::integer(int16_t(1 + k % 3));
+                z(col::KabeKaiko, r) = Cell::integer(int16_t(kaiko[k % 5]));
+                z(col::KabeKaikoSyurui, r) = Cell::integer(int16_t(syurui[k % 5]));
+                z(col::KabeTaka, r) = Cell::dbl(2.73);
+                along += len;
+            }
+        }
+    }
+    return p;
+}
+
+}  // namespace
+
+// The full recalculation of both halves; the board runs it on every redraw.
+static void BM_FullRecalculation(benchmark::State& state) {
+    Project p = fullProject();
+    SetteiData settei;
+    for (auto _ : state) {
+        HituyoTairyokuKeisan(p, settei);
+        HoyuTairyokuKeisan(p, settei);
+        benchmark::DoNotOptimize(p.HoyuTairyokuX[1]);
+    }
+    state.counters["rows"] = p.ZumenDataSu;
+    state.counters["records"] = p.KabeListX[1].Su() + p.KabeListY[1].Su() + p.KabeListX[2].Su() +
+                                p.KabeListY[2].Su() + p.KabeListX[3].Su() + p.KabeListY[3].Su();
+}
+BENCHMARK(BM_FullRecalculation)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The second half alone.
+static void BM_HoyuTairyokuKeisan(benchmark::State& state) {
+    Project p = fullProject();
+    SetteiData settei;
+    HituyoTairyokuKeisan(p, settei);
+    for (auto _ : state) {
+        HoyuTairyokuKeisan(p, settei);
+        benchmark::DoNotOptimize(p.HoyuTairyokuX[1]);
+    }
+}
+BENCHMARK(BM_HoyuTairyokuKeisan)->Unit(benchmark::kMicrosecond);
+
+// The same with the reduction by the storeys at each wall's position, which looks for floors of the
+// storeys above every wall of storeys 1 and 2.
+static void BM_FullRecalculationKabeItiKaisu(benchmark::State& state) {
+    Project p = fullProject();
+    p.KabeItiKaisuChk = true;
+    SetteiData settei;
+    for (auto _ : state) {
+        HituyoTairyokuKeisan(p, settei);
+        HoyuTairyokuKeisan(p, settei);
+        benchmark::DoNotOptimize(p.HoyuTairyokuX[1]);
+    }
+}
+BENCHMARK(BM_FullRecalculationKabeItiKaisu)->Unit(benchmark::kMicrosecond);
