@@ -131,6 +131,27 @@ private:
 template <class T>
 using PerStorey = std::array<T, 4>;  // index 1..3
 
+// One end-quarter wall table: columns 0 position (mm), 1 label code (specification number; 100
+// window-type and 101 sweep-out opening wall), 2 length (mm), 3 strength (kN), indexed (column,
+// row); row 0 unused, rows 1..100 filled from 1, the first row whose column 1 is 0 ends it.
+class TanbuKabeHyo {
+public:
+    static constexpr int kGyo = 100;
+    double& operator()(int c, int r) { return cells_.at(std::size_t(r)).at(std::size_t(c)); }
+    double operator()(int c, int r) const { return cells_.at(std::size_t(r)).at(std::size_t(c)); }
+    // Rows in use, as the readers count them.
+    int gyoSu() const {
+        int r = 1;
+        while (r <= kGyo && cells_[std::size_t(r)][1] != 0) ++r;
+        return r - 1;
+    }
+    void clear() { cells_ = {}; }
+    bool operator==(const TanbuKabeHyo&) const = default;
+
+private:
+    std::array<std::array<double, 4>, kGyo + 1> cells_{};
+};
+
 struct Project {
     // ---- entity table and its counters ----
     CellTable ZumenData{kZumenFields, kZumenRows};  // (column, row)
@@ -285,6 +306,31 @@ struct Project {
     std::array<std::array<double, 4>, 4> KoyaTanbuMenseki1{};  // attic storage of the storey
     std::array<std::array<double, 4>, 4> KoyaTanbuMenseki2{};  // storeys 2, 3: counted into storey 1
     std::array<std::array<double, 4>, 4> KoyaTanbuMenseki3{};  // storey 3: counted into storey 2
+    // Further four-division results, rebuilt by every run of the four-division score (quarter q:
+    // 0 左, 1 右, 2 下, 3 上). Areas of the storeys above over an end quarter, m²: JokaiTanbuMenseki1
+    // (q, 0) storey 2 and (q, 1) storey 3 over storey 1; JokaiTanbuMenseki2 (q, 0) storey 3 over
+    // storey 2.
+    std::array<std::array<double, 2>, 4> JokaiTanbuMenseki1{};
+    std::array<std::array<double, 2>, 4> JokaiTanbuMenseki2{};
+    // Required strength per floor area of an end quarter, (storeys above 0..2, storey 1..3), kN/m²:
+    // the project's own values, table 3.1, and both with snow and surcharges applied (unrounded).
+    std::array<std::array<double, 4>, 3> TanbuHituyoKeisu{};
+    std::array<std::array<double, 4>, 3> TanbuHituyoKeisu31{};
+    std::array<std::array<double, 4>, 3> TanbuHituyoKeisuHosei{};
+    std::array<std::array<double, 4>, 3> TanbuHituyoKeisu31Hosei{};
+    // Per direction, (end quarter i, storey 1..3): i 0 bottom / 1 top for X (quarters 2, 3), 0 left /
+    // 1 right for Y (quarters 0, 1). Required strength (kN, two decimals), held strength of the
+    // elements standing in the quarter (kN, unrounded) and sufficiency ratio (truncated to 0.01).
+    std::array<std::array<double, 4>, 2> TanbuHituyoTairyokuX{};
+    std::array<std::array<double, 4>, 2> TanbuHituyoTairyokuY{};
+    std::array<std::array<double, 4>, 2> TanbuTairyokuX{};
+    std::array<std::array<double, 4>, 2> TanbuTairyokuY{};
+    std::array<std::array<double, 4>, 2> JusokuRituX{};
+    std::array<std::array<double, 4>, 2> JusokuRituY{};
+    // The end-quarter wall tables TanbuKabe{s}X0 … TanbuKabe{s}Y1 as TanbuKabeX[s][n] and
+    // TanbuKabeY[s][n]: Y0 left, Y1 right, but X0 top and X1 bottom.
+    PerStorey<std::array<TanbuKabeHyo, 2>> TanbuKabeX{};
+    PerStorey<std::array<TanbuKabeHyo, 2>> TanbuKabeY{};
 
     // ---- load and height panel ----
     double KajuNyuryoku1 = 0;
