@@ -1,0 +1,18 @@
+// End-quarter required strength and wall sufficiency of the four-division method: from the
+// end-quarter floor areas, the required strength per floor area of each quarter (by the storeys
+// standing over it), the required strength of the quarter and the ratio of the strength of the
+// elements standing in it to that requirement.
+#pragma once
+
+#include "model/project.h"
+
+namespace kenmora {
+
+// Measures the ordinary floors and the storeys above per end quarter, then fills TanbuHituyoKeisu
+// (and its table-3.1 and corrected forms), TanbuMenseki, TanbuHituyoTairyokuX/Y and JusokuRituX/Y
+// of the building's storeys. Reads the balcony and attic tables (SikakuTanbuSyukei,
+// KoyaTanbuSyukei) and the end-quarter strengths TanbuTairyokuX/Y as they stand. Without any
+// floor group nothing after the area reset is recomputed.
+void Jusoku4bunkatuKeisan(Project& p);
+
+}  // namespace kenmora
