@@ -221,6 +221,13 @@ struct Project {
     JointGrid ToshiHasiraGrid;
     JointGrid DesumiGrid1, DesumiGrid2;
     JointGrid SetugoSiyoGrid1, SetugoSiyoGrid2;
+    // X and Y positions in the grids (at most 50 each): as used by the passes, and as published
+    // to the readers of the grids (joint plan, joint list, tally).
+    int16_t HasiraIchiSuX = 0;
+    int16_t HasiraIchiSuY = 0;
+    int16_t SetugoGridSuX = 0;
+    int16_t SetugoGridSuY = 0;
+    bool KanamonoKekkaAri = false;  // the joint window's grids are current
 
     // ---- diagnosis switches ----
     int16_t SindanHohoNO = 1;          // 1 general, 2 precise
