@@ -1,0 +1,332 @@
+#include "joints/kabe_syusyu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/vb.h"
+#include "joints/nchi_bl.h"
+#include "joints/nchi_keisan.h"
+#include "joints/renzoku_kabe.h"
+
+namespace kenmora {
+
+double IchiList::keyValue(double v) {
+    return (vb::Val(vb::CStr(500000.0 + 10.0 * v)) - 500000.0) / 10.0;
+}
+
+bool IchiList::offer(double v, double tol) {
+    for (double e : v_)
+        if (v - tol <= e && e <= v + tol) return false;
+    const double key = keyValue(v);
+    v_.insert(std::upper_bound(v_.begin(), v_.end(), key), key);
+    return true;
+}
+
+namespace {
+
+// A wall, second-kind wall or single column of the entity table.
+struct Elem {
+    int row;
+    int kind;  // kind::TairyokuKabe, kind::JunKabe or kind::Tantyu
+    int kai;   // 1..3, 0 for any other storey value
+    double x1, y1, x2, y2;
+};
+
+int zumenRows(const Project& p) { return std::clamp<int>(p.ZumenDataSu, 0, p.ZumenData.rows() - 1); }
+int torisinRows(const Project& p) { return std::clamp<int>(p.TorisinSu, 0, p.TorisinData.rows() - 1); }
+
+std::vector<Elem> collectElems(const Project& p) {
+    std::vector<Elem> out;
+    const CellTable& z = p.ZumenData;
+    const int n = zumenRows(p);
+    out.reserve(static_cast<std::size_t>(n));
+    for (int r = 1; r <= n; ++r) {
+        const double k = z.num(col::ZumenSyubetu, r);
+        int kindv = k == kind::TairyokuKabe ? kind::TairyokuKabe
+                    : k == kind::JunKabe    ? kind::JunKabe
+                    : k == kind::Tantyu     ? kind::Tantyu
+                                            : 0;
+        if (!kindv) continue;
+        const double kai = z.num(col::ZumenKai, r);
+        out.push_back({r, kindv, kai == 1 ? 1 : kai == 2 ? 2 : kai == 3 ? 3 : 0, z.num(col::ZumenX1, r),
+                       z.num(col::ZumenY1, r), z.num(col::ZumenX2, r), z.num(col::ZumenY2, r)});
+    }
+    return out;
+}
+
+bool isWall(const Elem& e) { return e.kind == kind::TairyokuKabe || e.kind == kind::JunKabe; }
+
+// a within tol of b, both bounds included.
+bool within(double a, double b, double tol) { return b - tol <= a && a <= b + tol; }
+
+// The short-wall rule: long enough, or continued by another wall when the project counts such.
+bool kabeSantei(const Project& p, const Elem& e) {
+    const double nagasa = segmentNagasa(e.x1, e.y1, e.x2, e.y2);
+    if (nagasa >= (p.TanKabeSanteiChk ? 599 : 899)) return true;
+    return p.RenKabeSanteiChk && RenzokuKabeChk(p.ZumenData, p.ZumenDataSu, keisanWkSlot(p.ZumenData, e.row), nagasa);
+}
+
+// The last axis row of kind `syubetu` whose coordinate lies within tol of pos, 0 when none.
+int crossingRow(const Project& p, int syubetu, double pos, double tol, bool absForm) {
+    const CellTable& t = p.TorisinData;
+    const int field = syubetu == 1 ? torisin::TorisinX1 : torisin::TorisinY1;
+    int found = 0;
+    for (int r = 1, n = torisinRows(p); r <= n; ++r) {
+        if (t.num(torisin::TorisinSyubetu, r) != syubetu) continue;
+        const double c = t.num(field, r);
+        if (absForm ? std::fabs(c - pos) <= tol : within(c, pos, tol)) found = r;
+    }
+    return found;
+}
+
+// Geometry of an X or Y axis row: along and across coordinates by the direction.
+struct XYGeom {
+    int mode;            // 1 horizontal line (along x), 2 vertical line (along y)
+    double L;            // the row's own coordinate
+    double tol;
+    const Cell* ichi2;   // written into NchiIchi2 when set (frame view)
+
+    double along(double x, double y) const { return mode == 1 ? x : y; }
+    bool on(double x, double y) const { return within(mode == 1 ? y : x, L, tol); }
+    bool at(double x, double y, double pos) const { return within(along(x, y), pos, tol); }
+    int crossKind() const { return mode == 1 ? 1 : 2; }
+    bool absCross() const { return false; }
+    bool columnEndTouches() const { return false; }
+    void point(CellTable& t, int k, double pos, const Elem&, bool) const {
+        t(nchi::NchiIchi, k) = Cell::dbl(pos);
+        if (ichi2) t(nchi::NchiIchi2, k) = *ichi2;
+    }
+    bool sideA(bool startsHere, const Elem&) const { return startsHere; }
+};
+
+// Geometry of a diagonal line: u along the plan axis the line is closer to, w across it; the
+// offset from the line is measured along w.
+struct NanameGeom {
+    bool flat;  // kind 3: u = x; kind 4: u = y
+    double u1, w1, slope;
+    double tol;
+    const CellTable* z;
+
+    double along(double x, double y) const { return flat ? x : y; }
+    bool on(double x, double y) const {
+        const double u = flat ? x : y, w = flat ? y : x;
+        return std::fabs(w - (w1 + slope * (u - u1))) <= tol;
+    }
+    bool at(double x, double y, double pos) const { return std::fabs(along(x, y) - pos) <= tol; }
+    int crossKind() const { return flat ? 1 : 2; }
+    bool absCross() const { return true; }
+    bool columnEndTouches() const { return true; }
+    void point(CellTable& t, int k, double pos, const Elem& e, bool firstEnd) const {
+        if (flat) {
+            t(nchi::NchiIchi, k) = Cell::dbl(pos);
+            t(nchi::NchiIchi2, k) = (*z)(firstEnd ? col::ZumenY1 : col::ZumenY2, e.row);
+        } else {
+            t(nchi::NchiIchi, k) = (*z)(firstEnd ? col::ZumenX1 : col::ZumenX2, e.row);
+            t(nchi::NchiIchi2, k) = Cell::dbl(pos);
+        }
+    }
+    // On a steep line the side follows the direction the wall runs in from the column.
+    bool sideA(bool startsHere, const Elem& e) const {
+        if (flat) return startsHere;
+        return (e.y1 < e.y2) == startsHere;
+    }
+};
+
+// Elements with at least one end on the line, in table order; only they can stand at a position.
+template <class G>
+void onLine(const std::vector<Elem>& all, const G& g, std::vector<Elem>& out) {
+    out.clear();
+    for (const Elem& e : all)
+        if (e.kai == 1 || e.kai == 2)
+            if (g.on(e.x1, e.y1) || g.on(e.x2, e.y2)) out.push_back(e);
+}
+
+// Row k of both tables from the elements of storeys 1 and 2 standing at position pos. Later
+// elements overwrite what earlier ones wrote.
+template <class G>
+void fillPosition(NchiLine& line, const Project& p, const G& g, const std::vector<Elem>& elems, double pos, int k) {
+    static const Cell umu = Cell::str(nchi::kUmu);
+    const CellTable& z = p.ZumenData;
+    const CellTable& t = p.TorisinData;
+    const int cross = crossingRow(p, g.crossKind(), pos, g.tol, g.absCross());
+    for (const Elem& e : elems) {
+        const bool on1 = g.on(e.x1, e.y1), on2 = g.on(e.x2, e.y2);
+        const bool at1 = on1 && g.at(e.x1, e.y1, pos), at2 = on2 && g.at(e.x2, e.y2, pos);
+        const bool kabe = e.kind == kind::TairyokuKabe;
+        bool wall = false, startsHere = false, firstEnd = true;
+        if (kabe && on1 && on2 && at1) {
+            wall = startsHere = true;
+        } else if (kabe && on1 && on2 && at2) {
+            wall = true;
+            firstEnd = false;
+        } else if (isWall(e) && (at1 || at2)) {
+            firstEnd = at1;
+        } else if (e.kind == kind::Tantyu && (at1 || (g.columnEndTouches() && at2))) {
+            firstEnd = at1;
+        } else {
+            continue;
+        }
+        CellTable& T = e.kai == 1 ? line.NchiHasiraData1 : line.NchiHasiraData2;
+        if (cross) {
+            T(nchi::NchiJikuNo, k) = t(torisin::TorisinNo, cross);
+            T(nchi::NchiJikuMei, k) = t(torisin::TorisinNiniMei, cross);
+        }
+        g.point(T, k, pos, e, firstEnd);
+        T(nchi::HasiraUmu, k) = umu;
+        if (!wall || !kabeSantei(p, e)) continue;
+        const bool a = g.sideA(startsHere, e);
+        T(a ? nchi::NchiSetugoSiyoA : nchi::NchiSetugoSiyoB, k) = z(col::KabeSetugoSiyo, e.row);
+        if (z.num(col::KabeKaiko, e.row) == 0) {
+            T(a ? nchi::NchiKabeBairituA : nchi::NchiKabeBairituB, k) = z(col::KabeBairitu, e.row);
+            T(a ? nchi::NchiSujikaiA : nchi::NchiSujikaiB, k) = Cell::dbl(z.num(col::SujikaiHoko, e.row) + 30);
+        }
+    }
+}
+
+// The axis rows of the current X or Y line, in table order.
+std::vector<int> axisRowsOf(const NchiLine& line, const Project& p, int mode) {
+    std::vector<int> rows;
+    const CellTable& t = p.TorisinData;
+    const int syubetu = mode == 1 ? 2 : 1;
+    const int no = mode == 1 ? line.XJikugumiNo : line.YJikugumiNo;
+    for (int r = 1, n = torisinRows(p); r <= n; ++r)
+        if (t.num(torisin::TorisinSyubetu, r) == syubetu && t.num(torisin::TorisinNo, r) == no) rows.push_back(r);
+    return rows;
+}
+
+double lineCoord(const Project& p, int mode, int row) {
+    return p.TorisinData.num(mode == 1 ? torisin::TorisinY1 : torisin::TorisinX1, row);
+}
+
+void xyKabeSyusyu(int mode, NchiLine& line, const Project& p, const SetteiData& s, const IchiList& list, int first,
+                  SetugoGawa gawa) {
+    const int n = list.size();
+    const int count = std::min(n, nchi::kMaxHasira);
+    first = std::clamp(first, 0, n - count);
+    if (line.HyojiMode == mode) {
+        const std::vector<Elem> all = collectElems(p);
+        std::vector<Elem> elems;
+        for (int row : axisRowsOf(line, p, mode)) {
+            const XYGeom g{mode, lineCoord(p, mode, row), s.SakuzuGosa, nullptr};
+            onLine(all, g, elems);
+            for (int i = 0; i < count; ++i) fillPosition(line, p, g, elems, list[first + i], i + 1);
+            // The window's copy leaves the line once it reaches a 51st position.
+            if (gawa == SetugoGawa::Window && n > nchi::kMaxHasira) break;
+        }
+    }
+    line.NchiHasiraSu = count;
+}
+
+void hasiraSuOver(int n, Messages& msg) {
+    if (n <= nchi::kMaxHasira) return;
+    msg.show({"この通りの柱位置数は、" + std::to_string(n) + " です。\r\n\r\n許容の 50 まで計算をします。",
+              "柱位置数オーバー", MsgIcon::Information, MsgButtons::Ok, MsgAnswer::Ok});
+}
+
+}  // namespace
+
+void XJikuKabeSyusyu(NchiLine& line, const Project& p, const SetteiData& s, const IchiList& list, int first,
+                     SetugoGawa gawa) {
+    xyKabeSyusyu(1, line, p, s, list, first, gawa);
+}
+
+void YJikuKabeSyusyu(NchiLine& line, const Project& p, const SetteiData& s, const IchiList& list, int first,
+                     SetugoGawa gawa) {
+    xyKabeSyusyu(2, line, p, s, list, first, gawa);
+}
+
+void JikuKabeSyusyu(NchiLine& line, IchiList& list, const Project& p, const SetteiData& s, bool frameView) {
+    list.clear();
+    line.NchiHasiraSu = 0;
+    const int mode = line.HyojiMode;
+    if (mode != 1 && mode != 2) return;
+    const double tol = s.SakuzuGosa;
+    const std::vector<int> rows = axisRowsOf(line, p, mode);
+    const std::vector<Elem> all = collectElems(p);
+
+    // Positions: the ends of every element of any storey that touch the line.
+    for (int row : rows) {
+        const XYGeom g{mode, lineCoord(p, mode, row), tol, nullptr};
+        for (const Elem& e : all) {
+            if (g.on(e.x1, e.y1)) list.offer(g.along(e.x1, e.y1), tol);
+            if (isWall(e) && g.on(e.x2, e.y2)) list.offer(g.along(e.x2, e.y2), tol);
+        }
+    }
+
+    const int n = list.size();
+    std::vector<Elem> elems;
+    for (int row : rows) {
+        const Cell& coord = p.TorisinData(mode == 1 ? torisin::TorisinY1 : torisin::TorisinX1, row);
+        const XYGeom g{mode, coord.num(), tol, frameView ? &coord : nullptr};
+        onLine(all, g, elems);
+        for (int i = 0; i < std::min(n, nchi::kMaxHasira); ++i) fillPosition(line, p, g, elems, list[i], i + 1);
+        // Nothing past the 50th position, and no further row of the line, once there are more.
+        if (n > nchi::kMaxHasira) break;
+    }
+    line.NchiHasiraSu = std::min(n, nchi::kMaxHasira);
+}
+
+void NanameJikuKabeSyusyu(NchiLine& line, IchiList& list, const Project& p, const SetteiData& s) {
+    list.clear();
+    line.NchiHasiraSu = 0;
+    for (int kai = 1; kai <= 2; ++kai) line.KaiHaniX[kai] = line.KaiHaniY[kai] = {0, 0};
+
+    const CellTable& nt = p.NanameTorisinData;
+    const int r = line.NanameJikugumiNo;
+    if (r < 1 || r >= nt.rows()) return;
+    const double syubetu = nt.num(torisin::NanameTorisinSyubetu, r);
+    if (syubetu != 3 && syubetu != 4) return;
+    const bool flat = syubetu == 3;
+    const double x1 = nt.num(1, r), y1 = nt.num(2, r), x2 = nt.num(3, r), y2 = nt.num(4, r);
+    const double u1 = flat ? x1 : y1, w1 = flat ? y1 : x1;
+    const double u2 = flat ? x2 : y2, w2 = flat ? y2 : x2;
+    // Two coincident ends (or ends level along the measuring axis) give no slope: no line.
+    if (u2 - u1 == 0) return;
+    const double tol = s.SakuzuGosa;
+    const NanameGeom g{flat, u1, w1, (w2 - w1) / (u2 - u1), tol, &p.ZumenData};
+
+    // Positions and storey extents, from the ends on the line and within its length.
+    std::array<bool, 3> started{};
+    auto take = [&](const Elem& e, double x, double y) {
+        const double u = g.along(x, y);
+        if (!(u1 - tol <= u && u <= u2 + tol) || !g.on(x, y)) return;
+        list.offer(u, tol);
+        if (e.kai != 1 && e.kai != 2) return;
+        KaiHani& ext = flat ? line.KaiHaniX[e.kai] : line.KaiHaniY[e.kai];
+        if (!started[e.kai]) {
+            ext = {u, u};
+            started[e.kai] = true;
+        } else {
+            if (u < ext[0]) ext[0] = u;
+            if (u > ext[1]) ext[1] = u;
+        }
+    };
+    const std::vector<Elem> all = collectElems(p);
+    for (const Elem& e : all) {
+        take(e, e.x1, e.y1);
+        if (isWall(e)) take(e, e.x2, e.y2);
+    }
+
+    std::vector<Elem> elems;
+    onLine(all, g, elems);
+    const int n = std::min(list.size(), nchi::kMaxHasira);
+    for (int i = 0; i < n; ++i) fillPosition(line, p, g, elems, list[i], i + 1);
+    line.NchiHasiraSu = n;
+}
+
+void JikugumiNchiKeisan(NchiLine& line, IchiList& list, const Project& p, const SetteiData& s, Messages& msg) {
+    line.clearTables();
+    JikuKabeSyusyu(line, list, p, s, true);
+    hasiraSuOver(list.size(), msg);
+    NchiKeisan(line, p, s);
+}
+
+void NanameJikugumiNchiKeisan(NchiLine& line, IchiList& list, const Project& p, const SetteiData& s,
+                              Messages& msg) {
+    line.clearTables();
+    NanameJikuKabeSyusyu(line, list, p, s);
+    hasiraSuOver(list.size(), msg);
+    NchiKeisan(line, p, s);
+}
+
+}  // namespace kenmora

@@ -1,0 +1,90 @@
+// Wall and column collection of one axis line: fills the column tables of an NchiLine with what
+// stands at each column position of the line (crossing axis, the walls starting and ending there
+// with multiplier, brace code and joint specification, the "有" mark) so that NchiKeisan can run.
+//
+// Three collections share the per-position rules:
+//   - along an X or Y axis line on the building's positions of that direction (the whole-building
+//     passes, setugo_zentai.h);
+//   - along an X or Y axis line on the positions of that line only (printed N-value sheets and the
+//     frame view);
+//   - along a diagonal axis line, which finds its positions and storey extents itself.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/messages.h"
+#include "joints/nchi_line.h"
+#include "model/project.h"
+#include "settings/settei.h"
+
+namespace kenmora {
+
+// Fields of the axis tables read by the collections (besides those the engine names).
+namespace torisin {
+inline constexpr int TorisinIro = 7;       // 2 when a bearing wall lies on the line
+inline constexpr int TorisinNiniMei = 18;  // free name of the line, 0 when none
+}  // namespace torisin
+
+// Column positions along a line or a direction: ascending, no two within the drawing tolerance.
+// A position is held as its list key, the text of 500000 + 10 * v, reads it back: (key - 500000)
+// / 10. Coordinates whose key would not have six digits are kept in coordinate order as well.
+class IchiList {
+public:
+    void clear() { v_.clear(); }
+    // Adds v unless a listed position lies within tol of it (bounds included). The first value
+    // offered for a cluster of nearby coordinates therefore becomes the position.
+    bool offer(double v, double tol);
+    int size() const { return static_cast<int>(v_.size()); }
+    double operator[](int i) const { return v_[static_cast<std::size_t>(i)]; }
+    const std::vector<double>& values() const { return v_; }
+
+    // The value a coordinate has once it went through its key.
+    static double keyValue(double v);
+
+private:
+    std::vector<double> v_;
+};
+
+// Which of the two copies of the whole-building run a collection belongs to. They run one
+// algorithm; where they differ, the function says so.
+enum class SetugoGawa { Window, Print };
+
+// Collection along the X axis line XJikugumiNo (X: only while line.HyojiMode is 1) or the Y axis
+// line YJikugumiNo (Y: HyojiMode 2) on the building's positions of that direction: row i + 1 of
+// both tables belongs to position `first + i` of `list`, for i below min(list size, 50), and
+// NchiHasiraSu becomes min(list size, 50), also when nothing is collected. Several axis rows may
+// share the number; each is collected in turn into the same rows. With more than 50 positions
+// the window side collects the first of those rows only, the print side all of them.
+// The caller has cleared the tables.
+void XJikuKabeSyusyu(NchiLine& line, const Project& p, const SetteiData& s, const IchiList& list, int first,
+                     SetugoGawa gawa);
+void YJikuKabeSyusyu(NchiLine& line, const Project& p, const SetteiData& s, const IchiList& list, int first,
+                     SetugoGawa gawa);
+
+// Collection along the current X or Y axis line (HyojiMode 1 or 2) on the positions of that line
+// only, which it gathers into `list`: at most 50 rows, the first 50 positions in ascending order.
+// The printed N-value sheets leave NchiIchi2 alone; the frame view (`frameView`) writes the line
+// row's own coordinate there. The caller has cleared the tables.
+void JikuKabeSyusyu(NchiLine& line, IchiList& list, const Project& p, const SetteiData& s, bool frameView);
+// The printed sheets' form of it.
+inline void InsatuJikuKabeSyusyu(NchiLine& line, IchiList& list, const Project& p, const SetteiData& s) {
+    JikuKabeSyusyu(line, list, p, s, false);
+}
+
+// Collection along the diagonal axis line NanameJikugumiNo: its positions (into `list`), the
+// storey-1 and storey-2 extents along it and at most 50 rows. A line of another kind, or one
+// whose ends do not span its measuring axis (no slope), has no positions and empty extents.
+// The same for the joint window, the print side and the frame view. The caller has cleared the
+// tables.
+void NanameJikuKabeSyusyu(NchiLine& line, IchiList& list, const Project& p, const SetteiData& s);
+
+// The frame view's N-value run of its current line, without the drawing: clears the tables,
+// collects the line (JikuKabeSyusyu with NchiIchi2, or NanameJikuKabeSyusyu), caps the rows at
+// 50 with the message "この通りの柱位置数は、n です。" and runs NchiKeisan. For an X or Y line the
+// caller has set the storey extents and the storey-2 beam flags beforehand.
+void JikugumiNchiKeisan(NchiLine& line, IchiList& list, const Project& p, const SetteiData& s, Messages& msg);
+void NanameJikugumiNchiKeisan(NchiLine& line, IchiList& list, const Project& p, const SetteiData& s,
+                              Messages& msg);
+
+}  // namespace kenmora

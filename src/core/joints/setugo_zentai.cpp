@@ -1,0 +1,521 @@
+#include "joints/setugo_zentai.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "base/vb.h"
+#include "joints/nchi_bl.h"
+#include "joints/nchi_keisan.h"
+
+namespace kenmora {
+namespace {
+
+constexpr int kMax = nchi::kMaxHasira;
+constexpr const char* kFiller = "999999";
+
+int torisinRows(const Project& p) { return std::clamp<int>(p.TorisinSu, 0, p.TorisinData.rows() - 1); }
+int zumenRows(const Project& p) { return std::clamp<int>(p.ZumenDataSu, 0, p.ZumenData.rows() - 1); }
+int nanameRows(const Project& p) { return std::clamp<int>(p.NanameTorisinSu, 0, p.NanameTorisinData.rows() - 1); }
+
+bool within(double a, double b, double tol) { return b - tol <= a && a <= b + tol; }
+
+// An axis-line number as the current-line state holds it.
+int asNo(double v) { return v >= -32768 && v <= 32767 ? static_cast<int>(v) : 0; }
+
+// ---- progress of the joint window ----
+
+void setBar(SetugoRun& run, double v) {
+    run.barValue = static_cast<float>(v);
+    if (run.gawa == SetugoGawa::Window && run.progress) run.progress->bar(run.barValue);
+}
+void addBar(SetugoRun& run, double dv) { setBar(run, run.barValue + dv); }
+void setLabel(SetugoRun& run, const char* text) {
+    if (run.gawa == SetugoGawa::Window && run.progress) run.progress->label(text);
+}
+void pump(SetugoRun& run) {
+    if (run.gawa == SetugoGawa::Window && run.progress) run.progress->pump();
+}
+
+// ---- the order in which the lines of a direction are visited ----
+
+bool carriesWall(const CellTable& t, int r) { return t.num(torisin::TorisinIro, r) == 2; }
+
+// Smallest TorisinNo of the lines of kind `syubetu` that carry a bearing wall; 0 when none.
+double firstNo(const Project& p, int syubetu) {
+    const CellTable& t = p.TorisinData;
+    std::optional<double> best;
+    for (int r = 1, n = torisinRows(p); r <= n; ++r) {
+        if (t.num(torisin::TorisinSyubetu, r) != syubetu || !carriesWall(t, r)) continue;
+        double no = t.num(torisin::TorisinNo, r);
+        if (!best || no < *best) best = no;
+    }
+    return best.value_or(0);
+}
+
+// The smallest such number above `no` and not above `limit`.
+std::optional<double> nextNo(const Project& p, int syubetu, double no, double limit) {
+    const CellTable& t = p.TorisinData;
+    std::optional<double> best;
+    for (int r = 1, n = torisinRows(p); r <= n; ++r) {
+        if (t.num(torisin::TorisinSyubetu, r) != syubetu || !carriesWall(t, r)) continue;
+        double v = t.num(torisin::TorisinNo, r);
+        if (v > no && v <= limit && (!best || v < *best)) best = v;
+    }
+    return best;
+}
+
+// ---- grid headers ----
+
+std::array<JointGrid*, 4> headerGrids(Project& p) {
+    return {&p.NchiGrid1, &p.NchiGrid2, &p.KanamonoGrid1, &p.KanamonoGrid2};
+}
+
+// The coordinates of the X and Y positions in use, as the headers of NchiGrid1 read.
+struct Headers {
+    int nx = 0, ny = 0;
+    std::array<double, kMax> x{}, y{};
+};
+
+Headers readHeaders(const Project& p) {
+    Headers h;
+    h.nx = std::clamp<int>(p.HasiraIchiSuX, 0, kMax);
+    h.ny = std::clamp<int>(p.HasiraIchiSuY, 0, kMax);
+    for (int j = 0; j < h.nx; ++j) h.x[j] = vb::Val(p.NchiGrid1(0, j + 2));
+    for (int i = 0; i < h.ny; ++i) h.y[i] = vb::Val(p.NchiGrid1(i + 2, 0));
+    return h;
+}
+
+// The number in an axis-name header ("X3", "Y12"); "" reads 0.
+double headerNo(const std::string& text) { return vb::Val(vb::Mid(text, 2)); }
+
+// ---- what a column of the current line puts into the grids ----
+
+struct ColumnValue {
+    const Cell* n;
+    const Cell* code;
+    double a, b;  // joint specifications of its two walls
+};
+
+ColumnValue storey1(const CellTable& t, int k, bool snow) {
+    const double a = t.num(nchi::NchiSetugoSiyoA, k), b = t.num(nchi::NchiSetugoSiyoB, k);
+    if (t.num(nchi::NchiHoseiN, k) != 0) return {&t(nchi::NchiHoseiN, k), &t(nchi::KanamonoFugoHosei, k), a, b};
+    return {&t(snow ? nchi::NchiSigmaN : nchi::NchiN12, k), &t(nchi::KanamonoFugo, k), a, b};
+}
+
+ColumnValue storey2(const CellTable& t, int k, bool snow) {
+    return {&t(snow ? nchi::NchiSigmaN : nchi::NchiN, k), &t(nchi::KanamonoFugo, k), t.num(nchi::NchiSetugoSiyoA, k),
+            t.num(nchi::NchiSetugoSiyoB, k)};
+}
+
+struct StoreyGrids {
+    JointGrid& n;
+    JointGrid& code;
+    JointGrid& siyo;
+};
+
+void writeCell(const StoreyGrids& g, int r, int c, const ColumnValue& v) {
+    g.n(r, c) = v.n->text();
+    g.code(r, c) = v.code->text();
+    g.siyo(r, c) = std::to_string(SetugoSiyoSenKyu(v.a, v.b));
+}
+
+// A larger N value replaces the cell's value and code (a tie keeps them); the better joint
+// class wins.
+void mergeCell(const StoreyGrids& g, int r, int c, const ColumnValue& v) {
+    std::string& n = g.n(r, c);
+    if (n.empty() || vb::Val(n) < v.n->num()) {
+        n = v.n->text();
+        g.code(r, c) = v.code->text();
+    }
+    g.siyo(r, c) = std::to_string(SetugoSiyoMerge(vb::Val(g.siyo(r, c)), v.a, v.b));
+}
+
+// A storey-1 column below a storey-2 column with the larger N takes the upper code, starred.
+void storeyComparison(Project& p) {
+    for (int r = 2; r < kGridSize; ++r)
+        for (int c = 2; c < kGridSize; ++c) {
+            const std::string& n1 = p.NchiGrid1(r, c);
+            const std::string& n2 = p.NchiGrid2(r, c);
+            if (n1.empty() || n2.empty() || !(vb::Val(n1) < vb::Val(n2))) continue;
+            if (p.KanamonoGrid1(r, c) != p.KanamonoGrid2(r, c)) p.KanamonoGrid1(r, c) = "*" + p.KanamonoGrid2(r, c);
+        }
+}
+
+// The N cell of a starred storey-1 column stays empty: its hardware answers another column.
+void clearStarredN(Project& p) {
+    for (int r = 2; r < kGridSize; ++r)
+        for (int c = 2; c < kGridSize; ++c)
+            if (!p.KanamonoGrid1(r, c).empty() && p.KanamonoGrid1(r, c)[0] == '*') p.NchiGrid1(r, c).clear();
+}
+
+void hasiraSuOver(Messages& msg, const char* text) {
+    msg.show({text, "柱位置数オーバー", MsgIcon::Information, MsgButtons::Ok, MsgAnswer::Ok});
+}
+
+void prepareLine(SetugoRun& run) { run.line.clearTables(); }
+
+}  // namespace
+
+int SetugoSiyoSenKyu(double a, double b) {
+    if (a == 0 && b == 0) return 5;
+    for (int c = 1; c <= 3; ++c)
+        if (a == c || b == c) return c;
+    return 4;
+}
+
+int SetugoSiyoMerge(double c, double a, double b) {
+    auto either = [&](double v) { return a == v || b == v; };
+    auto eitherAbove = [&](double v) { return a > v || b > v; };
+    if (c == 1) return 1;
+    if (either(1)) return 1;
+    if (a == 0 && b == 0 && (c == 5 || c == 0)) return 5;
+    if (c == 2 && eitherAbove(2)) return 2;
+    if (c == 2 && either(0)) return 2;
+    if ((c >= 2 || c == 0) && either(2)) return 2;
+    if (c == 3 && eitherAbove(3)) return 3;
+    if (c == 3 && either(0)) return 3;
+    if ((c >= 3 || c == 0) && either(3)) return 3;
+    return 4;
+}
+
+void SetugoGridClear(Project& p) {
+    for (JointGrid* g : {&p.NchiGrid1, &p.NchiGrid2, &p.KanamonoGrid1, &p.KanamonoGrid2, &p.ToshiHasiraGrid,
+                         &p.DesumiGrid1, &p.DesumiGrid2, &p.SetugoSiyoGrid1, &p.SetugoSiyoGrid2})
+        g->clear();
+}
+
+void HasiraIchiSyusyu(SetugoRun& run, Project& p, const SetteiData& s) {
+    const double tol = s.SakuzuGosa;
+    const CellTable& t = p.TorisinData;
+    const CellTable& z = p.ZumenData;
+    const int nt = torisinRows(p);
+    const int nz = zumenRows(p);
+    run.ListX.clear();
+    run.ListY.clear();
+
+    auto isKabe = [&](int r) {
+        double k = z.num(col::ZumenSyubetu, r);
+        return k == kind::TairyokuKabe || k == kind::JunKabe;
+    };
+    auto isElem = [&](int r) { return isKabe(r) || z.num(col::ZumenSyubetu, r) == kind::Tantyu; };
+
+    // Positions along one direction from the element ends on the lines of the other kind that
+    // carry walls, line number by line number.
+    auto fromLines = [&](int mode) {
+        const int syubetu = mode == 1 ? 2 : 1;
+        IchiList& list = mode == 1 ? run.ListX : run.ListY;
+        const int lineField = mode == 1 ? torisin::TorisinY1 : torisin::TorisinX1;
+        const int a1 = mode == 1 ? col::ZumenX1 : col::ZumenY1, a2 = mode == 1 ? col::ZumenX2 : col::ZumenY2;
+        const int c1 = mode == 1 ? col::ZumenY1 : col::ZumenX1, c2 = mode == 1 ? col::ZumenY2 : col::ZumenX2;
+        run.line.HyojiMode = mode;
+        double no = firstNo(p, syubetu);
+        for (;;) {
+            (mode == 1 ? run.line.XJikugumiNo : run.line.YJikugumiNo) = asNo(no);
+            for (int a = 1; a <= nt; ++a) {
+                if (t.num(torisin::TorisinSyubetu, a) != syubetu || t.num(torisin::TorisinNo, a) != no) continue;
+                const double L = t.num(lineField, a);
+                for (int r = 1; r <= nz; ++r) {
+                    if (!isElem(r)) continue;
+                    if (within(z.num(c1, r), L, tol)) list.offer(z.num(a1, r), tol);
+                    if (isKabe(r) && within(z.num(c2, r), L, tol)) list.offer(z.num(a2, r), tol);
+                }
+            }
+            auto next = nextNo(p, syubetu, no, mode == 1 ? p.TorisinSuY : p.TorisinSuX);
+            if (!next) break;
+            no = *next;
+        }
+    };
+    // The lines of a kind that carry walls offer their own coordinate.
+    auto lineCoords = [&](int syubetu, IchiList& list) {
+        const int field = syubetu == 1 ? torisin::TorisinX1 : torisin::TorisinY1;
+        for (int a = 1; a <= nt; ++a)
+            if (t.num(torisin::TorisinSyubetu, a) == syubetu && carriesWall(t, a)) list.offer(t.num(field, a), tol);
+    };
+
+    fromLines(1);
+    setBar(run, 12);
+    lineCoords(1, run.ListX);
+    fromLines(2);
+    setBar(run, 14);
+    lineCoords(2, run.ListY);
+
+    // Element ends on diagonal lines give positions in both directions.
+    const CellTable& nt2 = p.NanameTorisinData;
+    for (int d = 1, nd = nanameRows(p); d <= nd; ++d) {
+        const double k = nt2.num(torisin::NanameTorisinSyubetu, d);
+        if (k != 3 && k != 4) continue;
+        const bool flat = k == 3;
+        const double x1 = nt2.num(1, d), y1 = nt2.num(2, d), x2 = nt2.num(3, d), y2 = nt2.num(4, d);
+        const double u1 = flat ? x1 : y1, w1 = flat ? y1 : x1, u2 = flat ? x2 : y2, w2 = flat ? y2 : x2;
+        if (u2 - u1 == 0) continue;  // no slope: no line
+        const double slope = (w2 - w1) / (u2 - u1);
+        auto onLine = [&](double x, double y) {
+            const double u = flat ? x : y, w = flat ? y : x;
+            return u1 - tol <= u && u <= u2 + tol && std::fabs(w - (w1 + slope * (u - u1))) <= tol;
+        };
+        for (int r = 1; r <= nz; ++r) {
+            if (!isElem(r)) continue;
+            const double ex1 = z.num(col::ZumenX1, r), ey1 = z.num(col::ZumenY1, r);
+            if (onLine(ex1, ey1)) {
+                run.ListX.offer(ex1, tol);
+                run.ListY.offer(ey1, tol);
+            }
+            if (!isKabe(r)) continue;
+            const double ex2 = z.num(col::ZumenX2, r), ey2 = z.num(col::ZumenY2, r);
+            if (onLine(ex2, ey2)) {
+                run.ListX.offer(ex2, tol);
+                run.ListY.offer(ey2, tol);
+            }
+        }
+    }
+    setBar(run, 16);
+
+    // Headers: X positions ascending, the first 50; Y positions descending, the 50 largest.
+    auto name = [&](int syubetu, double v) {
+        const int field = syubetu == 1 ? torisin::TorisinX1 : torisin::TorisinY1;
+        std::string found;
+        for (int a = 1; a <= nt; ++a)
+            if (t.num(torisin::TorisinSyubetu, a) == syubetu && within(t.num(field, a), v, tol))
+                found = (syubetu == 1 ? "X" : "Y") + t(torisin::TorisinNo, a).text();
+        return found;
+    };
+    const int nx = std::min(run.ListX.size(), kMax);
+    const int ny = std::min(run.ListY.size(), kMax);
+    p.HasiraIchiSuX = static_cast<int16_t>(nx);
+    p.HasiraIchiSuY = static_cast<int16_t>(ny);
+    for (JointGrid* g : headerGrids(p)) {
+        for (int i = 0; i < nx; ++i) {
+            (*g)(0, i + 2) = vb::CStr(run.ListX[i]);
+            (*g)(1, i + 2) = name(1, run.ListX[i]);
+        }
+        for (int c = nx + 2; c < kGridSize; ++c) (*g)(0, c) = kFiller;
+        for (int i = 0; i < ny; ++i) {
+            const double v = run.ListY[run.ListY.size() - 1 - i];
+            (*g)(i + 2, 0) = vb::CStr(v);
+            (*g)(i + 2, 1) = name(2, v);
+        }
+        for (int r = ny + 2; r < kGridSize; ++r) (*g)(r, 0) = kFiller;
+    }
+    if (run.gawa == SetugoGawa::Print) {
+        p.SetugoGridSuX = p.HasiraIchiSuX;
+        p.SetugoGridSuY = p.HasiraIchiSuY;
+    }
+    setBar(run, 18);
+
+    // Through columns and corner-column marks, located in the headers.
+    auto mark = [&](int r, const JointGrid& head, JointGrid& target) {
+        const double x = z.num(col::ZumenX1, r), y = z.num(col::ZumenY1, r);
+        int xi = -1, yi = -1;
+        for (int i = 0; i < kMax; ++i) {
+            // The window's copy takes the latest match of a direction, the print side's the first.
+            const bool takeLater = run.gawa == SetugoGawa::Window;
+            if (within(x, vb::Val(head(0, i + 2)), tol) && (takeLater || xi < 0)) xi = i;
+            if (within(y, vb::Val(head(i + 2, 0)), tol) && (takeLater || yi < 0)) yi = i;
+            if (xi >= 0 && yi >= 0) {
+                target(yi + 1, xi + 1) = std::string(nchi::kUmu);
+                return;
+            }
+        }
+    };
+    for (int r = 1; r <= nz; ++r)
+        if (z.num(col::ZumenSyubetu, r) == kind::ToshiHasira) mark(r, p.NchiGrid1, p.ToshiHasiraGrid);
+    for (int kai = 1; kai <= 2; ++kai)
+        for (int r = 1; r <= nz; ++r)
+            if (z.num(col::ZumenSyubetu, r) == kind::DesumiHasira && z.num(col::ZumenKai, r) == kai)
+                mark(r, kai == 1 ? p.NchiGrid1 : p.NchiGrid2, kai == 1 ? p.DesumiGrid1 : p.DesumiGrid2);
+}
+
+void XJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s) {
+    const bool snow = p.SekisetuTiikiNO == 2;
+    const StoreyGrids g1{p.NchiGrid1, p.KanamonoGrid1, p.SetugoSiyoGrid1};
+    const StoreyGrids g2{p.NchiGrid2, p.KanamonoGrid2, p.SetugoSiyoGrid2};
+    run.line.HyojiMode = 1;
+    double no = firstNo(p, 2);
+    for (bool first = true;; first = false) {
+        if (!first && p.TorisinSuY > 0) addBar(run, 20.0 / p.TorisinSuY);
+        run.line.XJikugumiNo = asNo(no);
+        prepareLine(run);
+        JikuHaniKeisan(run.line, p, s);
+        XJikuKabeSyusyu(run.line, p, s, run.ListX, 0, run.gawa);
+        NchiKeisan(run.line, p, s);
+
+        const Headers h = readHeaders(p);
+        int row = -1;
+        for (int i = 0; i < h.ny && row < 0; ++i)
+            if (headerNo(p.NchiGrid1(i + 2, 1)) == no) row = i;
+        if (row >= 0) {
+            const CellTable& t1 = run.line.NchiHasiraData1;
+            const CellTable& t2 = run.line.NchiHasiraData2;
+            const int n = run.line.rowsInUse();
+            for (int j = 0; j < h.nx; ++j)
+                for (int k = 1; k <= n; ++k) {
+                    if (run.line.hasira1(k) && t1.num(nchi::NchiIchi, k) == h.x[j])
+                        writeCell(g1, row + 2, j + 2, storey1(t1, k, snow));
+                    if (run.line.hasira2(k) && t2.num(nchi::NchiIchi, k) == h.x[j])
+                        writeCell(g2, row + 2, j + 2, storey2(t2, k, snow));
+                }
+        }
+        auto next = nextNo(p, 2, no, p.TorisinSuY);
+        if (!next) break;
+        no = *next;
+    }
+}
+
+void YJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, Messages& msg) {
+    const bool snow = p.SekisetuTiikiNO == 2;
+    const StoreyGrids g1{p.NchiGrid1, p.KanamonoGrid1, p.SetugoSiyoGrid1};
+    const StoreyGrids g2{p.NchiGrid2, p.KanamonoGrid2, p.SetugoSiyoGrid2};
+    run.line.HyojiMode = 2;
+    double no = firstNo(p, 1);
+    for (bool first = true;; first = false) {
+        if (!first && p.TorisinSuX > 0) addBar(run, 20.0 / p.TorisinSuX);
+        run.line.YJikugumiNo = asNo(no);
+        prepareLine(run);
+        JikuHaniKeisan(run.line, p, s);
+        YJikuKabeSyusyu(run.line, p, s, run.ListY, run.firstY(), run.gawa);
+        NchiKeisan(run.line, p, s);
+
+        const Headers h = readHeaders(p);
+        int column = -1;
+        for (int j = 0; j < h.nx && column < 0; ++j)
+            if (headerNo(p.NchiGrid1(1, j + 2)) == no) column = j;
+        if (column >= 0) {
+            const CellTable& t1 = run.line.NchiHasiraData1;
+            const CellTable& t2 = run.line.NchiHasiraData2;
+            const int n = run.line.rowsInUse();
+            for (int i = 0; i < h.ny; ++i)
+                for (int k = 1; k <= n; ++k) {
+                    if (run.line.hasira1(k) && t1.num(nchi::NchiIchi, k) == h.y[i])
+                        mergeCell(g1, i + 2, column + 2, storey1(t1, k, snow));
+                    if (run.line.hasira2(k) && t2.num(nchi::NchiIchi, k) == h.y[i])
+                        mergeCell(g2, i + 2, column + 2, storey2(t2, k, snow));
+                }
+        }
+        auto next = nextNo(p, 1, no, p.TorisinSuX);
+        if (!next) break;
+        no = *next;
+    }
+
+    storeyComparison(p);
+    if (nanameRows(p) == 0) clearStarredN(p);
+
+    // Columns beyond the 50th position of a direction are not calculated; both sides say so.
+    const int nx = run.ListX.size(), ny = run.ListY.size();
+    if (run.gawa == SetugoGawa::Window) p.SetugoGridSuX = static_cast<int16_t>(std::min(nx, kMax));
+    if (nx > kMax) hasiraSuOver(msg, "Ｘ方向で、柱位置数が、５０を超えました。\r\n\r\n５０までの計算をします。");
+    if (run.gawa == SetugoGawa::Window) p.SetugoGridSuY = static_cast<int16_t>(std::min(ny, kMax));
+    if (ny > kMax) hasiraSuOver(msg, "Ｙ方向で、柱位置数が、５０を超えました。\r\n\r\n５０までの計算をします。");
+}
+
+void NanameJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s) {
+    const int nd = nanameRows(p);
+    if (nd == 0) return;
+    const bool snow = p.SekisetuTiikiNO == 2;
+    const double tol = s.SakuzuGosa;
+    const StoreyGrids g1{p.NchiGrid1, p.KanamonoGrid1, p.SetugoSiyoGrid1};
+    const StoreyGrids g2{p.NchiGrid2, p.KanamonoGrid2, p.SetugoSiyoGrid2};
+    run.line.HyojiMode = 3;
+    for (int d = 1; d <= nd; ++d) {
+        addBar(run, 20.0 / nd);
+        run.line.NanameJikugumiNo = d;
+        prepareLine(run);
+        NanameJikuKabeSyusyu(run.line, run.ListNaname, p, s);
+        NchiKeisan(run.line, p, s);
+
+        const Headers h = readHeaders(p);
+        const CellTable& t1 = run.line.NchiHasiraData1;
+        const CellTable& t2 = run.line.NchiHasiraData2;
+        for (int k = 1, n = run.line.rowsInUse(); k <= n; ++k)
+            for (int j = 0; j < h.nx; ++j)
+                for (int i = 0; i < h.ny; ++i) {
+                    if (run.line.hasira1(k) && std::fabs(t1.num(nchi::NchiIchi, k) - h.x[j]) <= tol &&
+                        std::fabs(t1.num(nchi::NchiIchi2, k) - h.y[i]) <= tol)
+                        mergeCell(g1, i + 2, j + 2, storey1(t1, k, snow));
+                    if (run.line.hasira2(k) && std::fabs(t2.num(nchi::NchiIchi, k) - h.x[j]) <= tol &&
+                        std::fabs(t2.num(nchi::NchiIchi2, k) - h.y[i]) <= tol)
+                        mergeCell(g2, i + 2, j + 2, storey2(t2, k, snow));
+                }
+    }
+    run.line.NanameJikugumiNo = nd + 1;
+    storeyComparison(p);
+    clearStarredN(p);
+}
+
+void KanamonoSyukei(Project& p, bool setugoSiyoHyoji) {
+    CellTable& kazu = p.KanamonoKazu;
+    for (int c = 0; c < kazu.fields(); ++c)
+        for (int row = 1; row <= 2; ++row) kazu(c, row) = Cell::integer(0);
+    const int nx = std::clamp<int>(p.SetugoGridSuX, 0, kMax);
+    const int ny = std::clamp<int>(p.SetugoGridSuY, 0, kMax);
+    for (int y = 1; y <= ny; ++y)
+        for (int x = 1; x <= nx; ++x)
+            for (int kai = 1; kai <= 2; ++kai) {
+                const JointGrid& code = kai == 1 ? p.KanamonoGrid1 : p.KanamonoGrid2;
+                const JointGrid& siyo = kai == 1 ? p.SetugoSiyoGrid1 : p.SetugoSiyoGrid2;
+                std::string fugo;
+                if (!setugoSiyoHyoji || siyo(y + 1, x + 1) == "1") fugo = code(y + 1, x + 1);
+                if (kai == 1 && !fugo.empty() && fugo[0] == '*') fugo.erase(0, 1);
+                if (fugo.empty()) continue;
+                for (int c = 0; c < kazu.fields(); ++c)
+                    if (kazu(c, 0).text() == fugo) kazu(c, kai) = Cell::integer(static_cast<int16_t>(kazu.toInt(c, kai) + 1));
+            }
+}
+
+bool SetugoKekkaKeisan(SetugoRun& run, Project& p, const SetteiData& s, Messages& msg, bool setugoSiyoHyoji) {
+    if (p.KanamonoKekkaAri) return false;
+    SetugoGridClear(p);
+    setBar(run, 10);
+    HasiraIchiSyusyu(run, p, s);
+    pump(run);
+    setLabel(run, "Ｘ方向接合金物Ｎ値計算");
+    setBar(run, 20);
+    pump(run);
+    XJikuNchiKeisan(run, p, s);
+    setLabel(run, "Ｙ方向接合金物Ｎ値計算");
+    setBar(run, 40);
+    pump(run);
+    YJikuNchiKeisan(run, p, s, msg);
+    setLabel(run, "斜め軸接合金物Ｎ値計算");
+    setBar(run, 60);
+    pump(run);
+    NanameJikuNchiKeisan(run, p, s);
+    setLabel(run, "接合金物の決定");
+    setBar(run, 80);
+    pump(run);
+    KanamonoSyukei(p, setugoSiyoHyoji);
+    setBar(run, 100);
+    p.KanamonoKekkaAri = true;
+    return true;
+}
+
+void InsatuSetugoKeisan(SetugoRun& run, Project& p, const SetteiData& s, Messages& msg, bool setugoSiyoHyoji) {
+    SetugoGridClear(p);
+    HasiraIchiSyusyu(run, p, s);
+    XJikuNchiKeisan(run, p, s);
+    YJikuNchiKeisan(run, p, s, msg);
+    NanameJikuNchiKeisan(run, p, s);
+    KanamonoSyukei(p, setugoSiyoHyoji);
+}
+
+std::string SetugoGridDump(const Project& p) {
+    std::string out;
+    const std::pair<const char*, const JointGrid*> grids[] = {
+        {"NchiGrid1", &p.NchiGrid1},           {"NchiGrid2", &p.NchiGrid2},
+        {"KanamonoGrid1", &p.KanamonoGrid1},   {"KanamonoGrid2", &p.KanamonoGrid2},
+        {"SetugoSiyoGrid1", &p.SetugoSiyoGrid1}, {"SetugoSiyoGrid2", &p.SetugoSiyoGrid2},
+        {"ToshiHasiraGrid", &p.ToshiHasiraGrid}, {"DesumiGrid1", &p.DesumiGrid1},
+        {"DesumiGrid2", &p.DesumiGrid2},
+    };
+    for (const auto& [name, g] : grids)
+        for (int i = 0; i < kGridSize; ++i)
+            for (int j = 0; j < kGridSize; ++j)
+                if (!(*g)(i, j).empty())
+                    out += std::string(name) + "(" + std::to_string(i) + "," + std::to_string(j) + ")=" + (*g)(i, j) + "\n";
+    for (int i = 0; i < p.KanamonoKazu.fields(); ++i)
+        for (int j = 0; j < p.KanamonoKazu.rows(); ++j)
+            out += "KanamonoKazu(" + std::to_string(i) + "," + std::to_string(j) + ")=" + p.KanamonoKazu(i, j).text() + "\n";
+    return out;
+}
+
+}  // namespace kenmora
