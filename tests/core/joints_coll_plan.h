@@ -7,6 +7,7 @@
 
 #include "joints/kabe_syusyu.h"
 #include "joints/nchi_bl.h"
+#include "joints/nchi_keisan.h"
 #include "joints/setugo_zentai.h"
 #include "model/project.h"
 #include "settings/settei.h"

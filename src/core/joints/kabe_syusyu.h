@@ -14,13 +14,14 @@
 #include <vector>
 
 #include "base/messages.h"
+#include "joints/nchi_bl.h"
 #include "joints/nchi_line.h"
 #include "model/project.h"
 #include "settings/settei.h"
 
 namespace kenmora {
 
-// Fields of the axis tables read by the collections (besides those the engine names).
+// Fields of the axis tables read by the collections besides those of joints/nchi_bl.h.
 namespace torisin {
 inline constexpr int TorisinIro = 7;       // 2 when a bearing wall lies on the line
 inline constexpr int TorisinNiniMei = 18;  // free name of the line, 0 when none

@@ -120,12 +120,14 @@ void writeCell(const StoreyGrids& g, int r, int c, const ColumnValue& v) {
     g.siyo(r, c) = std::to_string(SetugoSiyoSenKyu(v.a, v.b));
 }
 
-// A larger N value replaces the cell's value and code (a tie keeps them); the better joint
-// class wins.
+// A larger N value replaces the cell's value and code; a tie keeps them, and a value that reads
+// as the cell does is a tie also when one of the two is held in single precision (1.2, 1.2f).
+// The better joint class wins.
 void mergeCell(const StoreyGrids& g, int r, int c, const ColumnValue& v) {
     std::string& n = g.n(r, c);
-    if (n.empty() || vb::Val(n) < v.n->num()) {
-        n = v.n->text();
+    const std::string text = v.n->text();
+    if (n.empty() || (text != n && vb::Val(n) < v.n->num())) {
+        n = text;
         g.code(r, c) = v.code->text();
     }
     g.siyo(r, c) = std::to_string(SetugoSiyoMerge(vb::Val(g.siyo(r, c)), v.a, v.b));
@@ -177,6 +179,12 @@ int SetugoSiyoMerge(double c, double a, double b) {
     if (c == 3 && either(0)) return 3;
     if ((c >= 3 || c == 0) && either(3)) return 3;
     return 4;
+}
+
+void SetugoGridMerge(Project& p, int kai, int r, int c, const Cell& n, const Cell& code, double a, double b) {
+    const StoreyGrids g = kai == 1 ? StoreyGrids{p.NchiGrid1, p.KanamonoGrid1, p.SetugoSiyoGrid1}
+                                   : StoreyGrids{p.NchiGrid2, p.KanamonoGrid2, p.SetugoSiyoGrid2};
+    mergeCell(g, r, c, {&n, &code, a, b});
 }
 
 void SetugoGridClear(Project& p) {

@@ -83,6 +83,9 @@ void InsatuSetugoKeisan(SetugoRun& run, Project& p, const SetteiData& s, Message
 int SetugoSiyoSenKyu(double a, double b);
 // The class a cell holding class c (0 for "") takes when a column with walls a and b is merged.
 int SetugoSiyoMerge(double c, double a, double b);
+// Merges a column of storey `kai` (N value, hardware code, specifications of its two walls) into
+// body cell [r, c]: a larger N replaces value and code (a tie keeps them), the better class wins.
+void SetugoGridMerge(Project& p, int kai, int r, int c, const Cell& n, const Cell& code, double a, double b);
 
 // Every non-empty cell of the nine grids as "NAME(i,j)=text", then every cell of KanamonoKazu as
 // "KanamonoKazu(i,j)=text", one per line.
