@@ -1,5 +1,6 @@
 // kzmtool: looks into the program's data files without the program.
 //   kzmtool dump FILE   lists every value of a data file that is not Empty (see model/kzm_dump.h)
+//   kzmtool joints FILE the joint grids and hardware tally of the project in a file (joints.cpp)
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -7,10 +8,12 @@
 #include "model/kzm_codec.h"
 #include "model/kzm_dump.h"
 
+int kzmtoolJoints(const char* path);
+
 namespace {
 
 int usage() {
-    std::fputs("usage: kzmtool dump FILE\n", stderr);
+    std::fputs("usage: kzmtool dump FILE | kzmtool joints FILE\n", stderr);
     return 1;
 }
 
@@ -36,5 +39,6 @@ int dump(const char* path) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "dump") == 0) return dump(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "joints") == 0) return kzmtoolJoints(argv[2]);
     return usage();
 }
