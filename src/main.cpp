@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QStringList>
 
 #include "ui/app/main_window.h"
 
@@ -6,6 +7,13 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orvane");
     kenmora::ui::MainWindow window;
+    // The first argument names a data file to open.
+    QStringList args = QApplication::arguments();
+    args.removeFirst();
+    window.startUp(args);
     window.show();
+    // In front once, without staying on top.
+    window.raise();
+    window.activateWindow();
     return app.exec();
 }

@@ -1,14 +1,149 @@
+// The main window `main_cad`: menus, toolbar, palettes, plan board, second board, N-value table,
+// survey tab and status bar, laid out by the layout step; its start-up, shut-down and auto-save
+// timer; the File commands that save. The board, palettes and survey pages are places here; what
+// they show is built on them.
 #pragma once
 
 #include <QMainWindow>
+#include <QMap>
+#include <QStringList>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "ui/app/app_state.h"
+#include "ui/app/file_commands.h"
+#include "ui/app/file_service.h"
+#include "ui/app/layout.h"
+#include "ui/app/secondary_windows.h"
+#include "ui/app/startup_steps.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QScrollBar;
+class QTabWidget;
+class QToolBar;
+
+namespace kenmora {
+class Messages;
+class SettingsStore;
+}  // namespace kenmora
 
 namespace kenmora::ui {
 
-// The main window `main_cad`. The real layout and start-up sequence are built on this shell.
-class MainWindow : public QMainWindow {
+class QtMessages;
+
+// What the window is built with. Everything left empty takes the program's own: the user's
+// settings, message boxes, the per-user data folder, the readers and writers of this build.
+struct MainWindowSetup {
+    SettingsStore* store = nullptr;     // not owned
+    Messages* messages = nullptr;       // not owned
+    std::filesystem::path programFolder;
+    std::optional<FileService> files;
+    std::optional<AppHooks> hooks;
+    bool splash = true;
+    // The file dialog of a save (folder, proposed name, extension) → chosen full path.
+    std::function<std::optional<std::string>(const std::string&, const std::string&, const std::string&)>
+        chooseSaveFile;
+    // The bottom edge of the desktop work area in pixels (the screen's own when empty).
+    std::optional<int> workAreaBottom;
+};
+
+class MainWindow : public QMainWindow, public MainCadHost, public LockTarget {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(MainWindowSetup setup = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The start-up, once, before the window is first shown. args: the command line after the
+    // program's name (its first entry names a data file to open).
+    void startUp(const QStringList& args = {});
+
+    AppState& state() { return s_; }
+    FileCommands& commands() { return *commands_; }
+    SecondaryWindows& secondaryWindows() { return *secondary_; }
+    const MainCadGeometry& geometryTwips() const { return geo_; }
+    const LayoutMemory& layoutMemory() const { return mem_; }
+    // The menu item, top-level menu or toolbar button of that name.
+    QAction* action(const QString& name) const;
+
+    // The layout step (the window's Resize), also called directly by zoom, pan and view changes.
+    void layoutStep();
+    // Shows the controls of the plan view (0) or of the survey overview (4).
+    void setView(int16_t HyojiMode);
+    // Whether the main window is locked by a file dialog or a secondary window.
+    bool locked() const { return lockCount_ > 0; }
+
+    // MainCadHost
+    void setCaption(const std::string& caption) override;
+    void hideList6() override;
+    void hideStatusBar() override;
+    void lockForFileDialog(bool keepPrintMenu) override;
+    void unlockAfterFileDialog() override;
+    void setBusyPointer(bool busy) override;
+    void processEvents() override;
+    std::optional<std::string> chooseSaveFile(const std::string& folder, const std::string& name,
+                                              const std::string& extension) override;
+    void standardView() override;
+    void projectReplaced() override;
+    void readHistoryChanged() override;
+
+    // LockTarget
+    void lockMainWindow(const LockOptions& o) override;
+    void unlockMainWindow(const LockOptions& o) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildClient();
+    void buildToolbar(QWidget* client);
+    void buildSurveyTab(QWidget* client);
+    void buildStatusBar();
+    void applyGeometry();
+    void setMenuEnabled(const char* name, bool enabled);
+    void showNewProjectControls();
+    void jidoHozonTimer();
+    int16_t windowStateCode() const;
+    // One statement of the start-up or shut-down: a failure skips it.
+    template <class F>
+    static void skipOnFailure(F&& f);
+
+    MainWindowSetup setup_;
+    std::unique_ptr<SettingsStore> ownStore_;
+    std::unique_ptr<QtMessages> ownMessages_;
+    SettingsStore* store_ = nullptr;
+    Messages* msg_ = nullptr;
+    AppState s_;
+    FileService files_;
+    AppHooks hooks_;
+    std::unique_ptr<FileCommands> commands_;
+    std::unique_ptr<SecondaryWindows> secondary_;
+
+    MainCadGeometry geo_;
+    LayoutMemory mem_;
+    double HyojiScale_ = 2;  // board view state until the board keeps its own
+    double IdoRyoX_ = 0, IdoRyoY_ = 0;
+    QSize ownResize_;  // a size the layout step gave the window itself (laid out already)
+    bool started_ = false;
+    bool closing_ = false;
+    int lockCount_ = 0;
+    bool busyPointer_ = false;
+    Placement placementTwips_;  // the placement read at start-up, to write back unchanged sizes exactly
+
+    QTimer jidoHozonTimer_;  // Timer2
+    QMap<QString, QAction*> actions_;
+    QMap<QString, QWidget*> widgets_;
+    QToolBar* toolbar_ = nullptr;
+    QTabWidget* tab_ = nullptr;
+    QList<QLabel*> statusPanels_;
 };
 
 }  // namespace kenmora::ui

@@ -1,0 +1,376 @@
+#include "ui/app/file_commands.h"
+
+#include <algorithm>
+#include <exception>
+#include <system_error>
+
+#include "base/messages.h"
+#include "base/vb.h"
+#include "model/form_caption.h"
+#include "model/plan_services.h"
+#include "survey/hanei.h"
+#include "survey/rekka.h"
+#include "survey/sindan_settei.h"
+
+namespace kenmora::ui {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool endsInKzm(const std::string& name) {
+    return name.size() >= 3 && name.compare(name.size() - 3, 3, "kzm") == 0;
+}
+
+std::string beforeFirstDot(std::string_view name) {
+    const auto dot = name.find('.');
+    return std::string(dot == std::string_view::npos ? name : name.substr(0, dot));
+}
+
+// Folder and name of a full path, split at its last "/" (a file in the root folder gives the
+// empty folder, so that folder + "/" + name is the path again).
+std::pair<std::string, std::string> splitPath(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return {std::string(), path};
+    return {path.substr(0, slash), path.substr(slash + 1)};
+}
+
+bool isFolder(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_directory(fs::path(path), ec);
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::path(path), ec);
+}
+
+}  // namespace
+
+std::optional<KidoFile> kidoFileSentaku(std::string_view text, const fs::path& cwd, Messages& msg) {
+    std::string t = vb::Trim(text);
+    t.erase(std::remove(t.begin(), t.end(), '"'), t.end());
+    if (t.empty()) return std::nullopt;
+    fs::path p(t);
+    if (p.is_relative()) p = cwd / p;
+    const std::string path = p.lexically_normal().string();
+    // At most ten "/": the root, nine folders below it and the file.
+    if (std::count(path.begin(), path.end(), '/') >= 11) {
+        msg.warn("フォルダの階層が深すぎて、読込できません。", "注意");
+        return std::nullopt;
+    }
+    return KidoFile{path, dataFileKindOf(path)};
+}
+
+std::string hozonMei(std::string_view chosenName, std::string_view extension) {
+    return beforeFirstDot(chosenName) + std::string(extension);
+}
+
+FileCommands::FileCommands(AppState& s, SettingsStore& store, Messages& msg, const FileService& files,
+                           const AppHooks& hooks, MainCadHost& host)
+    : s_(s), store_(store), msg_(msg), files_(files), hooks_(hooks), host_(host) {}
+
+SurveyEnv FileCommands::env() { return SurveyEnv{s_.p, s_.settei, msg_, hooks_.keisan}; }
+
+void FileCommands::captionSakusei() {
+    if (auto c = FormCaptionSakusei(s_.settei, s_.p)) host_.setCaption(*c);
+}
+
+void FileCommands::applyPages() {
+    struct Hold {
+        bool& f;
+        explicit Hold(bool& flag) : f(flag) { f = true; }
+        ~Hold() { f = false; }
+    } hold(s_.HaneiNomiChk);
+    SurveyEnv e = env();
+    const HaneiKekka k = NyuryokuHanei(e);
+    if (k.caption) host_.setCaption(*k.caption);
+}
+
+template <class F>
+bool FileCommands::step(F&& f, bool alwaysStop) {
+    try {
+        f();
+        return true;
+    } catch (const std::exception&) {
+        if (!alwaysStop && !s_.settei.FileHozonChk) return true;
+        msg_.error(kHozonFuka, "エラー");
+        return false;
+    }
+}
+
+void FileCommands::JokaiDataSakujo() {
+    Project& p = s_.p;
+    if (p.ZumenDataSu <= 0) return;
+    const int last = std::min<int>(p.ZumenDataSu, kZumenRows - 1);
+    const int above = p.KaisuNO + 2;
+    bool found = false;
+    for (int r = 0; r <= last && !found; ++r) found = p.ZumenData.num(8, r) >= above;
+    if (!found) return;
+    if (!msg_.ask("設定の階数より、上の階にＤＡＴＡが存在します。\r\n\r\n階上のＤＡＴＡを、全て削除します。\r\n\r\n"
+                  "よろしいですか？",
+                  "確認", MsgAnswer::Yes))
+        return;
+    for (int r = 0; r <= last; ++r) {
+        if (p.ZumenData.num(0, r) == 8 || p.ZumenData.num(8, r) >= above)
+            for (int c = 0; c < kZumenFields; ++c) p.ZumenData(c, r) = Cell::zero();
+    }
+    p.HenkoAri = true;
+    p.UtiwakeMensekiChk = false;
+    SurveyEnv e = env();
+    e.zumenDataSeiri();
+    e.hituyoTairyokuKeisan();
+    e.hoyuTairyokuKeisan();
+    e.heimenSaihyoji();
+}
+
+void FileCommands::UwagakiHozon() {
+    BusyGuard busy(s_);
+    host_.hideList6();
+    if (!step([&] { JokaiDataSakujo(); })) return;
+    if (s_.p.DataFileMei.empty() || !endsInKzm(s_.p.DataFileMei) || s_.DataFilePath.empty()) {
+        NamaeWoTuketeHozon();
+        return;
+    }
+    if (!step([&] {
+            if (hooks_.NyuryokuFutekiChk) hooks_.NyuryokuFutekiChk(s_.p, s_.settei, msg_);
+        }))
+        return;
+    if (!step([&] {
+            if (hooks_.KaikoSujikaiChk) hooks_.KaikoSujikaiChk(s_.p, s_.settei, msg_);
+        }))
+        return;
+    if (!step([&] { applyPages(); })) return;
+    if (!step([&] {
+            SurveyEnv e = env();
+            ZenSaiKeisan(e);
+        }))
+        return;
+    if (!s_.JidoHozonChu &&
+        msg_.show({"よろしいですか？", "上書き保存", MsgIcon::Question, MsgButtons::YesNo, MsgAnswer::No}) !=
+            MsgAnswer::Yes)
+        return;
+    if (!step([&] { captionSakusei(); })) return;
+    s_.HaneiNomiChk = false;
+    bool written = false;
+    try {
+        written = files_.canWrite() && files_.write(s_.p, s_.DataFilePath, s_.settei, msg_);
+    } catch (const std::exception&) {
+        written = false;
+    }
+    // A failed write is always reported and never counts as saved.
+    if (!written) {
+        msg_.error(kHozonFuka, "エラー");
+        return;
+    }
+    s_.p.HenkoAri = false;
+    s_.JidoHozonByo = 0;
+}
+
+bool FileCommands::prepareSaveAs(bool alwaysStop) {
+    if (!step([&] { JokaiDataSakujo(); }, alwaysStop)) return false;
+    if (!step([&] {
+            if (hooks_.NyuryokuFutekiChk) hooks_.NyuryokuFutekiChk(s_.p, s_.settei, msg_);
+        }, alwaysStop))
+        return false;
+    if (!step([&] {
+            if (hooks_.KaikoSujikaiChk) hooks_.KaikoSujikaiChk(s_.p, s_.settei, msg_);
+        }, alwaysStop))
+        return false;
+    host_.setBusyPointer(true);
+    if (!step([&] { captionSakusei(); }, alwaysStop)) {
+        host_.setBusyPointer(false);
+        return false;
+    }
+    host_.lockForFileDialog(true);
+    host_.processEvents();
+    const bool prepared = step([&] { applyPages(); }, alwaysStop) && step([&] {
+        SurveyEnv e = env();
+        ZenSaiKeisan(e);
+    }, alwaysStop);
+    host_.setBusyPointer(false);
+    // No dialog follows a failure, so nothing else would lift the lock.
+    if (!prepared) host_.unlockAfterFileDialog();
+    return prepared;
+}
+
+bool FileCommands::saveAsDialog(const std::string& proposedName) {
+    std::string folder = isFolder(s_.settei.datadrive) ? s_.settei.datadrive : s_.programFolder.string();
+    std::string proposal = proposedName;
+    bool saved = false;
+    for (;;) {
+        const std::optional<std::string> chosen = host_.chooseSaveFile(folder, proposal, ".kzm");
+        if (!chosen) break;
+        const auto [chosenFolder, chosenName] = splitPath(*chosen);
+        const std::string name = hozonMei(chosenName, ".kzm");
+        const std::string target = chosenFolder + "/" + name;
+        // The dialog has asked about the name the user typed; a name it changed may hit another
+        // file.
+        if (name != chosenName && fileExists(target) &&
+            msg_.show({name + "\r\n\r\n同じファイル名があります。\r\n\r\n上書保存しますか？", "上書保存",
+                       MsgIcon::Question, MsgButtons::YesNo, MsgAnswer::No}) != MsgAnswer::Yes) {
+            folder = chosenFolder;
+            proposal.clear();
+            continue;
+        }
+        s_.YomikomiFilePath = target;
+        RirekiKosin(s_.rireki, target);
+        host_.readHistoryChanged();
+        bool written = false;
+        try {
+            written = files_.canWrite() && files_.write(s_.p, target, s_.settei, msg_);
+        } catch (const std::exception&) {
+            written = false;
+        }
+        if (!written) {
+            msg_.error("保存が出来ませんでした。", "エラー");
+            folder = chosenFolder;
+            proposal = beforeFirstDot(name);
+            continue;
+        }
+        // Only a file that was written becomes the project's file.
+        s_.p.DataFileMei = name;
+        s_.DataFilePath = target;
+        s_.settei.datadrive = chosenFolder;
+        s_.p.HenkoAri = false;
+        captionSakusei();
+        s_.JidoHozonByo = 0;
+        saved = true;
+        break;
+    }
+    host_.unlockAfterFileDialog();
+    return saved;
+}
+
+void FileCommands::NamaeWoTuketeHozon() {
+    BusyGuard busy(s_);
+    host_.hideList6();
+    if (!prepareSaveAs(false)) return;
+    host_.processEvents();
+    // An imported house.kzw is proposed as house.
+    saveAsDialog(beforeFirstDot(s_.p.DataFileMei));
+}
+
+void FileCommands::WallstatSyutsuryoku() {
+    BusyGuard busy(s_);
+    host_.hideList6();
+    if (!s_.p.KanamonoKekkaAri) {
+        msg_.warn("「接合金物結果一覧」の計算がされていませんので、\r\nここから出力できません。", "注意");
+        return;
+    }
+    if (s_.p.SetugoSiyoHyojiChu) {
+        msg_.warn("「建物概要」で「接合金物」の「接合部仕様」が\r\nチェックされていますので、出力できません。\r\n\r\n"
+                  "再度、「接合部仕様」のチェックを外し、\r\n「接合部一覧」で、計算した後であれば、操作できます。",
+                  "注意");
+        return;
+    }
+    if (!prepareSaveAs(true)) return;
+    host_.processEvents();
+    // The export keeps the project's file name, its saved state and the auto-save counter.
+    std::string folder =
+        isFolder(s_.settei.wallstatdatadrive) ? s_.settei.wallstatdatadrive : s_.programFolder.string();
+    std::string proposal = beforeFirstDot(s_.p.DataFileMei);
+    for (;;) {
+        const std::optional<std::string> chosen = host_.chooseSaveFile(folder, proposal, ".kzmw");
+        if (!chosen) break;
+        const auto [chosenFolder, chosenName] = splitPath(*chosen);
+        const std::string target = chosenFolder + "/" + hozonMei(chosenName, ".kzmw");
+        bool written = false;
+        try {
+            written = files_.writeWallstat && files_.writeWallstat(s_.p, target, s_.settei, msg_);
+        } catch (const std::exception&) {
+            written = false;
+        }
+        if (written) {
+            s_.settei.wallstatdatadrive = chosenFolder;
+            break;
+        }
+        msg_.error("保存が出来ませんでした。", "エラー");
+        folder = chosenFolder;
+    }
+    host_.unlockAfterFileDialog();
+}
+
+void FileCommands::HozonButton() {
+    if (!s_.p.DataFileMei.empty() && endsInKzm(s_.p.DataFileMei)) UwagakiHozon();
+    else NamaeWoTuketeHozon();
+}
+
+void FileCommands::SinkiSakusei() {
+    BusyGuard busy(s_);
+    host_.hideStatusBar();
+    host_.processEvents();
+    if (msg_.show({"よろしいですか？", "新規作成", MsgIcon::Question, MsgButtons::YesNo, MsgAnswer::No}) !=
+        MsgAnswer::Yes)
+        return;
+    host_.hideList6();
+    host_.standardView();
+    // No to the reset's own question about unsaved data ends the command with everything kept.
+    if (hooks_.SinkiSyokika && !hooks_.SinkiSyokika(s_.p, s_.settei, store_, msg_, false)) return;
+    host_.setCaption(kBareCaption);
+    SurveyEnv e = env();
+    Option18Click(e, 0);
+    Option8Click(e, 30);
+    Option18Click(e, 1);
+    s_.p.DataFileMei.clear();
+    s_.DataFilePath.clear();
+    s_.p.HenkoAri = false;
+    s_.GenzaiFilePath.clear();
+    host_.projectReplaced();
+}
+
+void FileCommands::JidoHozonTick() {
+    if (s_.busy > 0) return;
+    ++s_.JidoHozonByo;
+    if (s_.JidoHozonByo < 60 * s_.settei.JidoHozonTime) return;
+    s_.JidoHozonChu = true;
+    if (!s_.p.DataFileMei.empty()) UwagakiHozon();
+    s_.JidoHozonChu = false;
+    s_.JidoHozonByo = 0;
+}
+
+void FileCommands::KidoFileYomikomi(std::string_view text, const fs::path& cwd) {
+    const std::optional<KidoFile> f = kidoFileSentaku(text, cwd, msg_);
+    if (!f || f->kind == DataFileKind::None) return;
+    BusyGuard busy(s_);
+    const bool intoHistory = f->kind != DataFileKind::Kzs;
+    if (intoHistory) s_.YomikomiFilePath = f->path;
+    if (!fileExists(f->path)) return;
+    s_.YomikomiFileMei = f->path;
+    const auto [folder, name] = splitPath(f->path);
+    s_.KidoYomikomiChk = true;
+    bool read = false;
+    if (files_.canRead()) {
+        try {
+            read = files_.read(f->kind, s_.p, f->path, true, s_.settei, msg_);
+        } catch (const std::exception&) {
+            read = false;
+        }
+    } else {
+        msg_.warn("ＤＡＴＡファイルの読込は、まだ組み込まれていません。", "ＤＡＴＡ読込不可");
+    }
+    if (read) {
+        s_.settei.datadrive = folder;
+        s_.p.DataFileMei = name;
+        s_.DataFilePath = f->path;
+    } else {
+        s_.p.DataFileMei.clear();
+        s_.DataFilePath.clear();
+    }
+    KabeHokoSettei(s_.p);
+    if (hooks_.KabeJufukuChk) hooks_.KabeJufukuChk(s_.p, s_.settei, msg_);
+    if (intoHistory) {
+        captionSakusei();
+        RirekiKosin(s_.rireki, s_.YomikomiFilePath);
+        host_.readHistoryChanged();
+    }
+    host_.projectReplaced();
+}
+
+bool FileCommands::SyuryoKakunin() {
+    if (!s_.p.HenkoAri) return true;
+    return msg_.show({"ＤＡＴＡが、変更されています。\r\n\r\n終了しますか？", "確　認", MsgIcon::Question,
+                      MsgButtons::YesNo, MsgAnswer::No}) == MsgAnswer::Yes;
+}
+
+}  // namespace kenmora::ui

@@ -1,0 +1,78 @@
+#include "ui/app/secondary_windows.h"
+
+#include <QEvent>
+
+namespace kenmora::ui {
+
+SecondaryWindows::SecondaryWindows(LockTarget& target, QObject* parent) : QObject(parent), target_(target) {}
+
+void SecondaryWindows::open(SecondaryWindow kind, QWidget* w, LockOptions options) {
+    const int i = static_cast<int>(kind);
+    Slot& s = slots_[i];
+    if (s.open) {
+        // Already open: bring it forward instead of locking twice.
+        if (s.window) {
+            s.window->raise();
+            s.window->activateWindow();
+        }
+        return;
+    }
+    s.window = w;
+    s.options = options;
+    s.open = true;
+    target_.lockMainWindow(options);
+    w->installEventFilter(this);
+    s.destroyedConnection = connect(w, &QObject::destroyed, this, [this, i] { closed(i); });
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+bool SecondaryWindows::isOpen(SecondaryWindow kind) const { return slots_[static_cast<int>(kind)].open; }
+
+bool SecondaryWindows::anyOpen() const {
+    for (const Slot& s : slots_)
+        if (s.open) return true;
+    return false;
+}
+
+QWidget* SecondaryWindows::frontWindow() const {
+    for (const Slot& s : slots_)
+        if (s.open && s.window) return s.window;
+    return nullptr;
+}
+
+void SecondaryWindows::closeAll() {
+    for (int i = 0; i < kSecondaryWindowCount; ++i) {
+        Slot& s = slots_[i];
+        if (!s.open) continue;
+        if (s.window) s.window->close();
+        // A window that refused to close or hides itself still counts as closed for the lock.
+        if (slots_[i].open) closed(i);
+    }
+}
+
+bool SecondaryWindows::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide || event->type() == QEvent::Close) {
+        for (int i = 0; i < kSecondaryWindowCount; ++i)
+            if (slots_[i].open && slots_[i].window == watched) {
+                // A close event may still be refused by the window; its hide follows when not.
+                if (event->type() == QEvent::Hide) closed(i);
+                break;
+            }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SecondaryWindows::closed(int index) {
+    Slot& s = slots_[index];
+    if (!s.open) return;
+    s.open = false;
+    disconnect(s.destroyedConnection);
+    if (s.window) s.window->removeEventFilter(this);
+    const LockOptions options = s.options;
+    s.window.clear();
+    target_.unlockMainWindow(options);
+}
+
+}  // namespace kenmora::ui

@@ -1,0 +1,144 @@
+#include "ui/app/startup_steps.h"
+
+#include <cmath>
+#include <exception>
+
+#include "base/messages.h"
+#include "base/vb.h"
+#include "model/kzm_codec.h"
+#include "settings/settei.h"
+#include "settings/settings_store.h"
+
+namespace kenmora::ui {
+
+namespace {
+
+// The scheme shared by the counted notices; text is built with the decreased count.
+template <class Text>
+void countedNotice(SettingsStore& store, Messages& msg, const char* key, Text&& text) {
+    const auto count = vb::CInt(vb::Val(store.read(kSectionSettei, key, "3")));
+    if (!count || *count <= 0) return;
+    int16_t n = int16_t(*count - 1);
+    const std::string N = std::to_string(n);
+    const MsgAnswer a =
+        msg.show({text(N), "情報", MsgIcon::Information, MsgButtons::OkCancel, MsgAnswer::Ok});
+    if (a == MsgAnswer::Cancel) n = 0;
+    store.write(kSectionSettei, key, std::to_string(n));
+}
+
+std::string twipsText(double v) { return vb::CStr(vb::Round(v)); }
+
+}  // namespace
+
+void TyuiHyoji7(SettingsStore& store, Messages& msg) {
+    countedNotice(store, msg, "TyuiHyojiKaisu7", [](const std::string& N) {
+        return "床入力画面の室名リストで、室名が３文字を\r\n"
+               "超えている場合、表示できない場合があります。\r\n"
+               "\r\n"
+               "環境設定「DATA・Printer」の\r\n"
+               "「床入力用室名リスト幅」で、変更できます。\r\n"
+               "\r\n"
+               "あと " + N + " 回表示します。\r\n"
+               "表示しなくてよい場合は、「キャンセル」して下さい。\r\n";
+    });
+}
+
+void TyuiHyoji8(SettingsStore& store, Messages& msg) {
+    countedNotice(store, msg, "TyuiHyojiKaisu8", [](const std::string& N) {
+        return "軸組図の金物と接合金物一覧表の内容が違う場合\r\n"
+               "\r\n"
+               "一方向の軸組計算では、その方向の値しか表示され\r\n"
+               "ません。\r\n"
+               "\r\n"
+               "一覧表では、Ｘ・Ｙ及び斜め軸の軸組計算の結果で、\r\n"
+               "不利な内容を表示します。\r\n"
+               "\r\n"
+               "よって、一方向の軸組に表示される金物と違っている\r\n"
+               "場合が有りますが、別方向の軸組でその内容が確認\r\n"
+               "できます。\r\n"
+               "\r\n"
+               "この内容は、ヘルプでも確認可能です。\r\n"
+               "\r\n"
+               "あと " + N + " 回表示します。\r\n"
+               "表示しなくてよい場合は、「キャンセル」して下さい。";
+    });
+}
+
+void TyuiHyoji6(SettingsStore& store, Messages& msg) {
+    countedNotice(store, msg, "TyuiHyojiKaisu6", [](const std::string& N) {
+        return "Windows 8 / 8.1 / 10 において、そのまま使用すると、\r\n"
+               "保存したＤＡＴＡが、エクスプローラで、確認できない\r\n"
+               "状態となります。\r\n"
+               "\r\n"
+               "原因は、KenmoraⅢがデフォルトで、\r\n"
+               "「Program Files\\Velmar」または\r\n"
+               "「Program Files　(x86)\\Velmar」のフォルダ内に\r\n"
+               "保存する為です。\r\n"
+               "\r\n"
+               "回避するには、「c:\\適当」のように、「Program Files」に\r\n"
+               "関係ない場所にフォルダを作成し、その中に保存する\r\n"
+               "ようにしてください。\r\n"
+               "\r\n"
+               "これは、あと " + N + " 回表示します。\r\n"
+               "\r\n"
+               "「キャンセル」：　次回から表示しません。";
+    });
+}
+
+void TyuiHyoji4(SettingsStore& store, SetteiData& settei, Messages& msg) {
+    if (!settei.TyuiHyojiKaisu4) return;
+    const MsgAnswer a = msg.show(
+        {"入力画面は、1024*768以上を推奨していますが、ミニノートでは、1024*600程度になります。\r\n"
+         "\r\n"
+         "そのままの状態で、下部が表示されない場合は、「ヘルプ」「ノート用入力画面」をクリックすると、\r\n"
+         "\r\n"
+         "上下方向に、短くなります。\r\n"
+         "\r\n"
+         "今後、このメッセージを表示させない場合は、「キャンセル」して下さい。",
+         "ノート用入力画面", MsgIcon::Information, MsgButtons::OkCancel, MsgAnswer::Ok});
+    if (a == MsgAnswer::Cancel) {
+        settei.TyuiHyojiKaisu4 = false;
+        store.write(kSectionSettei, "TyuiHyojiKaisu4", "False");
+    }
+}
+
+std::optional<std::string> readNotesSample(const std::filesystem::path& folder) {
+    const auto bytes =
+        kzm::readFileBytes(folder / std::filesystem::path(reinterpret_cast<const char8_t*>(kSampleFileName)));
+    if (!bytes) return std::nullopt;
+    try {
+        std::size_t pos = 0;
+        return kzm::readText(kzm::decodeValue(*bytes, pos));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+Placement startPlacement(const SetteiData& s, double screenWidth) {
+    Placement p;
+    p.state = s.Settei4 == 2 ? 2 : 0;
+    p.width = s.Settei2;
+    p.height = s.Settei3;
+    p.left = s.Settei0 == 0 ? (screenWidth - p.width) / 2 : s.Settei0;
+    p.top = s.Settei1;
+    return p;
+}
+
+void savePlacement(SettingsStore& store, const Placement& p) {
+    if (p.state == 0) {
+        store.write(kSectionSettei, "Settei0", twipsText(p.left));
+        store.write(kSectionSettei, "Settei1", twipsText(p.top));
+        store.write(kSectionSettei, "Settei2", twipsText(p.width));
+        store.write(kSectionSettei, "Settei3", twipsText(p.height));
+    }
+    if (p.state != 1) store.write(kSectionSettei, "Settei4", std::to_string(p.state));
+}
+
+void saveFolders(SettingsStore& store, const SetteiData& s) {
+    store.write(kSectionSettei, "datadrive", s.datadrive);
+    store.write(kSectionSettei, "dxfdrive", s.dxfdrive);
+    store.write(kSectionSettei, "weedrive", s.weedrive);
+    store.write(kSectionSettei, "wallstatdatadrive", s.wallstatdatadrive);
+}
+
+}  // namespace kenmora::ui

@@ -1,0 +1,309 @@
+// The layout step of the main window over its geometry in twips, without a window.
+#include <gtest/gtest.h>
+
+#include "ui/app/layout.h"
+
+using namespace kenmora::ui;
+
+namespace {
+
+struct Fixture {
+    MainCadGeometry g;
+    LayoutMemory mem;
+    LayoutInput in;
+    Fixture() { startupGeometry(g, 13000, 3); }
+    LayoutResult run(double W, double H, int16_t state = 0) {
+        in.W = W;
+        in.H = H;
+        in.state = state;
+        return MainCadResize(in, g, mem);
+    }
+};
+
+}  // namespace
+
+// Board and table heights by window height and storey count.
+TEST(MainCadLayout, BoardAndTableHeights) {
+    struct Case {
+        double H;
+        int16_t KaisuNO;
+        double mainH, subH, tableTopBelowSub, tableH;
+    };
+    const Case cases[] = {
+        {10600, 1, 9000, 5350, 5400, 3550},  // s = 5350 < 6000
+        {12000, 1, 10400, 6000, 6050, 4350},  // s = 6190: second board capped at 6000
+        {10600, 0, 9000, 5350, 5400, 3550},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.in.KaisuNO = c.KaisuNO;
+        f.run(13000, c.H);
+        SCOPED_TRACE(c.H);
+        EXPECT_EQ(f.g.main_bord.height, c.mainH);
+        EXPECT_EQ(f.g.Sub_bord.height, c.subH);
+        EXPECT_EQ(f.g.ShigutiMainBord.top, f.g.Sub_bord.top + c.tableTopBelowSub);
+        EXPECT_EQ(f.g.ShigutiMainBord.height, c.tableH);
+        EXPECT_EQ(f.g.VScroll1.height, c.tableH - 50);
+        EXPECT_EQ(f.g.SSTab1.height, c.H - 1500);
+    }
+}
+
+TEST(MainCadLayout, ThreeStoreysGiveTheSecondBoardTheWholeHeight) {
+    Fixture f;
+    f.in.KaisuNO = 2;
+    const Box tableBefore = f.g.ShigutiMainBord;
+    f.run(13000, 10600);
+    EXPECT_EQ(f.g.Sub_bord.height, 9000);
+    EXPECT_EQ(f.g.ShigutiMainBord.top, tableBefore.top);
+    EXPECT_EQ(f.g.ShigutiMainBord.height, tableBefore.height);
+}
+
+TEST(MainCadLayout, ASecondPassAtTheSameHeightLeavesBoardAndTableAlone) {
+    Fixture f;
+    f.run(13000, 10600);
+    f.g.Sub_bord.height = 1234;  // as another step may have left it
+    f.g.ShigutiMainBord.top = 4321;
+    f.run(13500, 10600);
+    EXPECT_EQ(f.g.Sub_bord.height, 1234);
+    EXPECT_EQ(f.g.ShigutiMainBord.top, 4321);
+    EXPECT_EQ(f.g.main_bord.width, 13500 - 1240);
+}
+
+TEST(MainCadLayout, WidthsAndTheWideningOfANarrowWindow) {
+    Fixture f;
+    LayoutResult r = f.run(13000, 10600);
+    EXPECT_EQ(r.newWidth, 0);
+    EXPECT_EQ(f.g.main_bord.width, 11760);
+    EXPECT_EQ(f.g.Sub_bord.width, 11760);
+    EXPECT_EQ(f.g.ShigutiMainBord.width, 11760);
+    EXPECT_EQ(f.g.SSTab1.left, (13000 - 12100) / 2.0);
+
+    // Too narrow in the normal state: the window goes back to 12000, the first pass finishes with
+    // its own board width.
+    r = f.run(11000, 10600);
+    EXPECT_EQ(r.newWidth, 12000);
+    EXPECT_EQ(f.g.main_bord.width, 10840);
+    EXPECT_EQ(f.g.ShigutiMainBord.width, 10840);
+    EXPECT_EQ(f.mem.ResizeHabaMae, 12000);
+
+    // Maximised, a narrow window keeps the widths it has.
+    r = f.run(9000, 10600, 2);
+    EXPECT_EQ(r.newWidth, 0);
+    EXPECT_EQ(f.g.main_bord.width, 10840);
+}
+
+TEST(MainCadLayout, ALowWindowIsRaisedTo6000) {
+    Fixture f;
+    f.in.KaisuNO = 1;
+    LayoutResult r = f.run(13000, 5000);
+    EXPECT_EQ(r.newHeight, 6000);
+    EXPECT_EQ(f.g.main_bord.height, 4400);
+    EXPECT_EQ(f.g.Sub_bord.height, 2590);
+    EXPECT_EQ(f.g.ShigutiMainBord.top, f.g.Sub_bord.top + 2640);
+    EXPECT_EQ(f.g.ShigutiMainBord.height, 1710);
+    EXPECT_EQ(f.g.SSTab1.height, 4500);
+
+    // Too small both ways: one widening, one raising.
+    Fixture both;
+    r = both.run(8000, 3000);
+    EXPECT_EQ(r.newWidth, 12000);
+    EXPECT_EQ(r.newHeight, 6000);
+    EXPECT_EQ(both.g.main_bord.width, 10840);
+    EXPECT_EQ(both.g.main_bord.height, 4400);
+
+    // Maximised: nothing of the height rules.
+    Fixture max;
+    const double before = max.g.main_bord.height;
+    r = max.run(13000, 5000, 2);
+    EXPECT_EQ(r.newHeight, 0);
+    EXPECT_EQ(max.g.main_bord.height, before);
+}
+
+TEST(MainCadLayout, AMinimisedWindowIsNotLaidOut) {
+    Fixture f;
+    const MainCadGeometry before = f.g;
+    const LayoutResult r = f.run(2000, 1000, 1);
+    EXPECT_FALSE(r.ran);
+    EXPECT_EQ(f.g.main_bord.width, before.main_bord.width);
+    EXPECT_EQ(f.mem.ResizeTakasaMae, 0);
+}
+
+// The N-value table's canvas and bar: the short canvas of a one-storey line may go without a bar.
+TEST(MainCadLayout, TableCanvasAndBar) {
+    struct Case {
+        double H;
+        bool oneStorey;
+        int16_t snow;
+        double canvas;
+        bool bar;
+    };
+    const Case cases[] = {
+        {10600, true, 1, 3000, false},   // s < 6000, viewport 3550 taller than the canvas
+        {8000, true, 1, 3000, true},     // viewport 2510
+        {10600, false, 1, 3000, true},   // a line with a second storey keeps its bar
+        {10600, false, 2, 4000, true},
+        {13000, false, 1, 6300, true},   // s >= 6000, viewport 5350
+        {13000, false, 2, 7700, true},
+        {16000, false, 1, 6300, false},  // viewport 8350
+        {13000, true, 1, 3000, false},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.in.KaisuNO = 1;
+        f.in.HyojiMode = 1;
+        f.in.SekisetuTiikiNO = c.snow;
+        f.in.KaiHaniX2 = {0, c.oneStorey ? 0.0 : 1.0};
+        f.run(13000, c.H);
+        SCOPED_TRACE(testing::Message() << c.H << (c.oneStorey ? " one storey" : " two storeys"));
+        EXPECT_EQ(f.g.ShigutiSubBord.height, c.canvas);
+        EXPECT_EQ(f.g.VScroll1.visible, c.bar);
+        if (f.g.VScroll1.visible) EXPECT_EQ(f.g.VScroll1.max, c.canvas - f.g.ShigutiMainBord.height);
+    }
+}
+
+TEST(MainCadLayout, RoomNameListHeight) {
+    Fixture f;
+    f.in.SetugoKeisanUMU = 1;
+    f.run(13000, 6500);  // target 300
+    EXPECT_EQ(f.g.List5.height, 400);
+    f.in.SetugoKeisanUMU = 0;
+    f.run(13000, 10600);
+    EXPECT_EQ(f.g.List5.height, 5600);
+}
+
+// In the plan view the board gets its user coordinates every pass; the plan is redrawn only on a
+// real change of size or state.
+TEST(MainCadLayout, PlanBoardCoordinatesAndRedraw) {
+    Fixture f;
+    f.in.HyojiMode = 0;
+    f.in.HyojiScale = 2.4;
+    f.in.IdoRyoX = 1000;
+    f.in.IdoRyoY = -500;
+    LayoutResult r = f.run(13000, 10600);
+    EXPECT_TRUE(r.redrawPlan);
+    EXPECT_DOUBLE_EQ(f.mem.HyojiCenterX, 2400);
+    EXPECT_DOUBLE_EQ(f.mem.HyojiCenterY, -1200);
+    EXPECT_DOUBLE_EQ(r.mainScale.width, 2.4 * 11760);
+    EXPECT_DOUBLE_EQ(r.mainScale.height, -2.4 * 9000);
+    EXPECT_DOUBLE_EQ(r.mainScale.left, 2400 - 2.4 * 11760 / 2);
+    EXPECT_DOUBLE_EQ(r.mainScale.top, -1200 + 2.4 * 9000 / 2);
+    EXPECT_EQ(f.g.Picture1.width, 11760);
+
+    // A zoom calls the step with the size unchanged: new coordinates, no redraw.
+    f.in.HyojiScale = 2.0;
+    r = f.run(13000, 10600);
+    EXPECT_FALSE(r.redrawPlan);
+    EXPECT_DOUBLE_EQ(r.mainScale.width, 2.0 * 11760);
+
+    r = f.run(13000, 10600, 2);  // maximised: the state changed
+    EXPECT_TRUE(r.redrawPlan);
+    r = f.run(14000, 11000, 2);  // maximised, same state: size changes do not redraw
+    EXPECT_FALSE(r.redrawPlan);
+    r = f.run(14000, 11000, 0);
+    EXPECT_TRUE(r.redrawPlan);
+
+    f.in.HyojiMode = 4;  // survey overview: no plan redraw at all
+    r = f.run(15000, 11000, 0);
+    EXPECT_FALSE(r.redrawPlan);
+}
+
+// The two pages whose bar the window height decides, and the outline page's own bar rule.
+TEST(MainCadLayout, SurveyPagesFollowTheWindowHeight) {
+    struct Case {
+        double H;
+        bool deteriorationBar;
+        double deteriorationH;
+        bool reportBar;
+        double reportH;
+    };
+    const Case cases[] = {
+        {10599, true, 10599 - 1500 - 400 - 950, true, 10599 - 1500 - 1500 - 600},
+        {10600, false, 7905, true, 10600 - 1500 - 1500 - 600},
+        {11699, false, 7905, true, 11699 - 1500 - 1500 - 600},
+        {11700, false, 7905, false, 7965},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.run(13000, c.H);
+        SCOPED_TRACE(c.H);
+        EXPECT_EQ(f.g.deterioration.bar.visible, c.deteriorationBar);
+        EXPECT_EQ(f.g.deterioration.viewport.height, c.deteriorationH);
+        EXPECT_EQ(f.g.report.bar.visible, c.reportBar);
+        EXPECT_EQ(f.g.report.viewport.height, c.reportH);
+        EXPECT_EQ(f.g.Frame4_26.top, c.deteriorationH + 500);
+        EXPECT_EQ(f.g.Frame4_26.right(), f.g.deterioration.viewport.right());
+        EXPECT_EQ(f.g.Frame4_56.left, f.g.deterioration.viewport.left);
+    }
+
+    Fixture f;
+    f.g.outline.content.height = 20000;
+    f.run(13000, 10600);
+    EXPECT_TRUE(f.g.outline.bar.visible);
+    EXPECT_EQ(f.g.outline.viewport.height, 9100 - 400 - 100);
+    EXPECT_EQ(f.g.outline.bar.max, 20000 - 8600);
+    EXPECT_EQ(f.g.outline.bar.left, 11925 - 255 - 50);
+    EXPECT_EQ(f.g.outline.content.left, -100);
+    f.g.outline.content.height = 5000;
+    f.run(13000, 10600);
+    EXPECT_FALSE(f.g.outline.bar.visible);
+    EXPECT_EQ(f.g.outline.content.left, 0);
+
+    // The wall table's viewport makes room for the damper panel unless 制震 is ticked.
+    f.g.Check1_1 = false;
+    f.run(13000, 10600);
+    EXPECT_EQ(f.g.wallTable.viewport.height, 9100 - 400 - 2180);
+    EXPECT_EQ(f.g.Picture2_7.top, 9100 - 2055);
+    f.g.Check1_1 = true;
+    f.run(13000, 10600);
+    EXPECT_EQ(f.g.wallTable.viewport.height, 9100 - 400 - 100);
+}
+
+// Wall input: the wall display options beside the narrow tool palette or below the wide one.
+TEST(MainCadLayout, WallDisplayPanelBesideOrBelowThePalette) {
+    Fixture f;
+    f.in.NyuryokuMode = 1;
+    LayoutResult r = f.run(13000, 10729);
+    EXPECT_TRUE(r.kabeButtonKirikae);
+    EXPECT_EQ(f.g.Frame2.width, 765);
+    EXPECT_EQ(f.g.Picture3_0.top, f.g.Frame2.top);
+    EXPECT_EQ(f.g.Picture3_0.left, 120 + 765 + 50);
+
+    r = f.run(13000, 10730);
+    EXPECT_TRUE(r.kabeButtonZen);
+    EXPECT_EQ(f.g.Frame2.width, 1755);
+    EXPECT_EQ(f.g.Picture3_0.top, f.g.Frame2.top + f.g.Frame2.height + 30);
+    EXPECT_EQ(f.g.Picture3_0.left, 120);
+
+    // With the joint-results panel shown, the room left under the palette decides.
+    f.g.Frame10_0.visible = true;
+    f.g.Picture3_0.height = 1000;
+    r = f.run(13000, 10600);  // room = 450 + 9000 - 1905 - 3895 - 1500 - 100 = 2050
+    EXPECT_TRUE(r.kabeButtonZen);
+    f.g.Picture3_0.height = 2051;
+    r = f.run(13000, 10600);
+    EXPECT_TRUE(r.kabeButtonKirikae);
+}
+
+TEST(MainCadLayout, FloatingPanelsAndStartupPlaces) {
+    Fixture f;
+    EXPECT_EQ(f.g.Frame2.top, 360 + 1545);
+    EXPECT_EQ(f.g.List5.width, 890);
+    EXPECT_EQ(f.g.wallButtons[0].left, f.g.wallTable.viewport.right() + 40);
+    MainCadGeometry wide;
+    startupGeometry(wide, 13000, 6);
+    EXPECT_EQ(wide.List5.width, 1490);
+
+    f.in.HyojiMode = 0;
+    f.run(14000, 10600);
+    EXPECT_EQ(f.g.Picture2_3.left, (14000 - f.g.Picture2_3.width) / 2);
+    EXPECT_EQ(f.g.Picture2_3.top, 1000);
+    EXPECT_EQ(f.g.Picture2_11.left, (14000 - 9065) / 2.0 + 100);
+    EXPECT_EQ(f.g.Picture5.top, (10600 - f.g.Picture5.height) / 2);
+    EXPECT_EQ(f.g.Picture2_15.top, f.g.main_bord.bottom() - f.g.Picture2_15.height);
+    EXPECT_EQ(f.g.Picture2_16.top, f.g.main_bord.top + 285);
+    EXPECT_EQ(f.g.Frame10_0.top, f.g.main_bord.bottom() - f.g.Frame10_0.height - 30);
+    f.in.HyojiMode = 2;
+    f.run(14000, 10600);
+    EXPECT_EQ(f.g.Picture2_15.left, f.g.Sub_bord.left);
+    EXPECT_EQ(f.g.Picture2_15.top, f.g.Sub_bord.top);
+}

@@ -1,0 +1,123 @@
+// Start-up and shut-down steps without a window: counted notices, placement, notes sample.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+
+#include "base/messages.h"
+#include "model/kzm_codec.h"
+#include "settings/settei.h"
+#include "settings/settings_store.h"
+#include "ui/app/startup_steps.h"
+
+using namespace kenmora;
+using namespace kenmora::ui;
+
+// With the counter absent a notice is shown at three starts with the counts 2, 1 and 0, then
+// never again; Cancel stores 0 at once.
+TEST(CountedNotices, ShownThreeTimesThenNeverAgain) {
+    struct Notice {
+        void (*show)(SettingsStore&, Messages&);
+        const char* key;
+        const char* countLine;
+    };
+    const Notice notices[] = {{TyuiHyoji6, "TyuiHyojiKaisu6", "これは、あと 2 回表示します。"},
+                              {TyuiHyoji7, "TyuiHyojiKaisu7", "あと 2 回表示します。"},
+                              {TyuiHyoji8, "TyuiHyojiKaisu8", "あと 2 回表示します。"}};
+    for (const Notice& n : notices) {
+        SCOPED_TRACE(n.key);
+        MemorySettingsStore store;
+        ScriptedMessages msg;
+        n.show(store, msg);
+        ASSERT_EQ(msg.count(), 1u);
+        EXPECT_NE(msg.last().text.find(n.countLine), std::string::npos);
+        EXPECT_EQ(msg.last().title, "情報");
+        EXPECT_EQ(msg.last().icon, MsgIcon::Information);
+        EXPECT_EQ(msg.last().buttons, MsgButtons::OkCancel);
+        EXPECT_EQ(*store.value(kSectionSettei, n.key), "2");
+        n.show(store, msg);
+        n.show(store, msg);
+        EXPECT_NE(msg.last().text.find(" 0 回"), std::string::npos);
+        EXPECT_EQ(*store.value(kSectionSettei, n.key), "0");
+        n.show(store, msg);
+        EXPECT_EQ(msg.count(), 3u);
+
+        MemorySettingsStore cancelled;
+        ScriptedMessages cancel{MsgAnswer::Cancel};
+        n.show(cancelled, cancel);
+        EXPECT_EQ(*cancelled.value(kSectionSettei, n.key), "0");
+        n.show(cancelled, cancel);
+        EXPECT_EQ(cancel.count(), 1u);
+    }
+
+    MemorySettingsStore store;
+    ScriptedMessages msg;
+    TyuiHyoji7(store, msg);
+    EXPECT_EQ(msg.last().text,
+              "床入力画面の室名リストで、室名が３文字を\r\n超えている場合、表示できない場合があります。\r\n\r\n"
+              "環境設定「DATA・Printer」の\r\n「床入力用室名リスト幅」で、変更できます。\r\n\r\n"
+              "あと 2 回表示します。\r\n表示しなくてよい場合は、「キャンセル」して下さい。\r\n");
+}
+
+TEST(CountedNotices, SmallScreenNoticeIsAFlag) {
+    MemorySettingsStore store;
+    SetteiData settei;
+    ScriptedMessages msg{MsgAnswer::Ok, MsgAnswer::Cancel};
+    TyuiHyoji4(store, settei, msg);
+    EXPECT_EQ(msg.last().title, "ノート用入力画面");
+    EXPECT_FALSE(store.value(kSectionSettei, "TyuiHyojiKaisu4"));  // OK writes nothing
+    TyuiHyoji4(store, settei, msg);
+    EXPECT_EQ(*store.value(kSectionSettei, "TyuiHyojiKaisu4"), "False");
+    TyuiHyoji4(store, settei, msg);
+    EXPECT_EQ(msg.count(), 2u);
+}
+
+TEST(WindowPlacement, FromTheStoreAndBack) {
+    MemorySettingsStore empty;
+    Placement p = startPlacement(loadSettei(empty, "/data"), 19200);
+    EXPECT_EQ(p.state, 0);
+    EXPECT_EQ(p.width, 13000);
+    EXPECT_EQ(p.height, 10600);
+    EXPECT_EQ(p.left, (19200 - 13000) / 2);
+    EXPECT_EQ(p.top, 0);
+
+    MemorySettingsStore stored;
+    stored.write(kSectionSettei, "Settei0", "300");
+    stored.write(kSectionSettei, "Settei1", "450");
+    stored.write(kSectionSettei, "Settei4", "1");  // minimised opens normal
+    p = startPlacement(loadSettei(stored, "/data"), 19200);
+    EXPECT_EQ(p.left, 300);
+    EXPECT_EQ(p.top, 450);
+    EXPECT_EQ(p.state, 0);
+    stored.write(kSectionSettei, "Settei4", "2");
+    EXPECT_EQ(startPlacement(loadSettei(stored, "/data"), 19200).state, 2);
+
+    // A maximised window writes only its state; a minimised one nothing.
+    MemorySettingsStore out;
+    savePlacement(out, {2, 1, 2, 3, 4});
+    EXPECT_EQ(out.size(), 1u);
+    EXPECT_EQ(*out.value(kSectionSettei, "Settei4"), "2");
+    savePlacement(out, {1, 1, 2, 3, 4});
+    EXPECT_EQ(out.size(), 1u);
+    savePlacement(out, {0, 750, 600, 13005, 10500});
+    EXPECT_EQ(*out.value(kSectionSettei, "Settei0"), "750");
+    EXPECT_EQ(*out.value(kSectionSettei, "Settei2"), "13005");
+    EXPECT_EQ(*out.value(kSectionSettei, "Settei4"), "0");
+}
+
+TEST(NotesSample, ElementZeroOfTheRecord) {
+    QTemporaryDir tmp;
+    const std::filesystem::path dir = tmp.path().toStdString();
+    EXPECT_FALSE(readNotesSample(dir));
+
+    const auto file = dir / std::filesystem::path(u8"サンプル.dat");
+    std::string bytes;
+    kzm::encodeValue(Cell::str("地盤の注意事項"), bytes);
+    for (int i = 1; i <= 10; ++i) kzm::encodeValue(Cell::empty(), bytes);
+    std::ofstream(file, std::ios::binary) << bytes;
+    EXPECT_EQ(readNotesSample(dir), std::optional<std::string>("地盤の注意事項"));
+
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "\x63\x00garbage";
+    EXPECT_FALSE(readNotesSample(dir));
+}
