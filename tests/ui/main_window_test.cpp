@@ -14,6 +14,12 @@
 #include <QThread>
 #include <QTimer>
 
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "model/kzm_codec.h"
 #include "ui/app/main_window.h"
 
 TEST(MainWindow, OpensWithTheProgramTitle) {
@@ -44,7 +50,27 @@ TEST(OrvaneOnX11, ItsWindowCanBeScreenshotted) {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (QT_QPA_PLATFORM=xcb)";
     if (QStandardPaths::findExecutable("xwininfo").isEmpty()) GTEST_SKIP() << "needs xwininfo";
 
+    // The program runs on settings and a data folder of its own, which show no start-up notices.
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("XDG_DATA_HOME", home.filePath("data"));
+    {
+        QSettings settings(home.filePath("config/Orvane/Orvane.conf"), QSettings::IniFormat);
+        settings.setValue("Settei/TyuiHyojiKaisu4", "False");
+        for (const char* key : {"Settei/TyuiHyojiKaisu6", "Settei/TyuiHyojiKaisu7", "Settei/TyuiHyojiKaisu8"})
+            settings.setValue(key, "0");
+    }
+    QDir().mkpath(home.filePath("data/Orvane"));
+    {
+        std::string sample;
+        kenmora::kzm::encodeValue(kenmora::Cell::str("注意事項"), sample);
+        QFile f(home.filePath(QString::fromUtf8("data/Orvane/サンプル.dat")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(sample.data(), qint64(sample.size()));
+    }
     QProcess orvane;
+    orvane.setProcessEnvironment(env);
     orvane.start(QStringLiteral(KENMORA_ORVANE_PATH), {});
     ASSERT_TRUE(orvane.waitForStarted());
     // Wait until the window is mapped under its title, and read its place on the screen.
@@ -53,7 +79,7 @@ TEST(OrvaneOnX11, ItsWindowCanBeScreenshotted) {
     QRegularExpressionMatch m;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 15000) {
+    while (clock.elapsed() < 20000) {  // the splash holds the start for six seconds
         QProcess info;
         info.start("xwininfo", {"-root", "-tree"});
         info.waitForFinished();

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -41,6 +42,9 @@ namespace {
 
 int px(double twips) { return qRound(twips / kTwipsPerPixel); }
 
+// The toolbar across the top of the client area; the palettes start just below it.
+constexpr double kToolbarHeight = 360;
+
 // The twips of a pixel measure: a value read at start-up is written back unchanged while the
 // window still has the size it gave (13000 twips are 867 pixels, which are 13005 twips).
 double twipsOf(int pixels, double remembered) {
@@ -52,6 +56,20 @@ QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 // Property of the menu items and toolbar buttons whose commands this build does not have yet:
 // they stay disabled whatever the window's state.
 constexpr const char* kUnbuilt = "kenmoraUnbuilt";
+
+// A toolbar picture of one or two characters, for the buttons without a standard picture.
+QIcon glyphIcon(const QString& glyph) {
+    QPixmap pm(20, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    QFont f = QApplication::font();
+    f.setPixelSize(glyph.size() > 1 ? 10 : 13);
+    p.setFont(f);
+    p.setPen(QColor(30, 30, 30));
+    p.drawText(pm.rect(), Qt::AlignCenter, glyph);
+    p.end();
+    return QIcon(pm);
+}
 
 QFrame* frame(QWidget* parent, const char* name, QFrame::Shape shape = QFrame::StyledPanel) {
     auto* f = new QFrame(parent);
@@ -241,17 +259,26 @@ void MainWindow::buildToolbar(QWidget* client) {
     toolbar_->setFloatable(false);
     toolbar_->setIconSize(QSize(16, 16));
     toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // Small buttons, so that the whole row and the palettes on it fit the default window.
+    QFont small = toolbar_->font();
+    small.setPointSizeF(8);
+    toolbar_->setFont(small);
+    toolbar_->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"
+                                           "QToolButton { padding: 0px 1px; margin: 0px; }"));
     QStyle* st = style();
-    auto button = [&](const char* name, const char* tip, QStyle::StandardPixmap icon = QStyle::SP_CustomBase,
-                      const char* text = nullptr) {
-        QAction* a = toolbar_->addAction(q(text ? text : tip));
+    // Every button has a picture; its caption is the tooltip.
+    auto button = [&](const char* name, const char* caption, QStyle::StandardPixmap icon, const char* glyph = nullptr) {
+        QAction* a = toolbar_->addAction(q(caption));
         a->setObjectName(q(name));
-        a->setToolTip(q(tip));
-        if (icon != QStyle::SP_CustomBase) a->setIcon(st->standardIcon(icon));
+        a->setToolTip(q(caption));
+        a->setIcon(glyph ? glyphIcon(q(glyph)) : st->standardIcon(icon));
         a->setProperty(kUnbuilt, true);
         a->setEnabled(false);
         actions_.insert(q(name), a);
         return a;
+    };
+    auto glyphButton = [&](const char* name, const char* caption, const char* glyph) {
+        return button(name, caption, QStyle::SP_CustomBase, glyph);
     };
     auto built = [](QAction* a) {
         a->setProperty(kUnbuilt, QVariant());
@@ -263,35 +290,35 @@ void MainWindow::buildToolbar(QWidget* client) {
     button("btnOpen", "開く", QStyle::SP_DialogOpenButton);
     connect(built(button("btnSave", "保存", QStyle::SP_DialogSaveButton)), &QAction::triggered, this,
             [this] { commands_->HozonButton(); });
-    button("btnPrint", "印刷");
+    glyphButton("btnPrint", "印刷", "印");
     toolbar_->addSeparator();
     button("btnSaihyoji", "再表示", QStyle::SP_BrowserReload);
     button("btnModoru", "戻る", QStyle::SP_ArrowBack);
     toolbar_->addSeparator();
-    button("btnHyojun", "標準");
-    button("btnKakudai", "拡大1");
-    button("btnSyukusyo", "縮小");
-    button("btnZoom", "拡大2");
+    glyphButton("btnHyojun", "標準", "標");
+    glyphButton("btnKakudai", "拡大1", "拡1");
+    glyphButton("btnSyukusyo", "縮小", "縮");
+    glyphButton("btnZoom", "拡大2", "拡2");
     button("btnIDO1", "上下方向移動", QStyle::SP_ArrowUp);
     button("btnIDO2", "上下方向移動", QStyle::SP_ArrowDown);
     button("btnIDO3", "左右方向移動", QStyle::SP_ArrowLeft);
     button("btnIDO4", "左右方向移動", QStyle::SP_ArrowRight);
     toolbar_->addSeparator();
-    button("btnGaiyo", "概要")->setCheckable(true);
-    button("btn1F", "１階")->setCheckable(true);
-    button("btn2F", "２階")->setCheckable(true);
-    button("btn3F", "３階")->setCheckable(true);
-    button("btnKeisan", "計算結果");
-    button("btnXjiku", "Ｘ方向軸組", QStyle::SP_CustomBase, "Ｘ軸組");
-    button("btnYjiku", "Ｙ方向軸組", QStyle::SP_CustomBase, "Ｙ軸組");
-    button("btnNjiku", "斜め軸組");
+    glyphButton("btnGaiyo", "概要", "概")->setCheckable(true);
+    glyphButton("btn1F", "１階", "1F")->setCheckable(true);
+    glyphButton("btn2F", "２階", "2F")->setCheckable(true);
+    glyphButton("btn3F", "３階", "3F")->setCheckable(true);
+    glyphButton("btnKeisan", "計算結果", "計");
+    glyphButton("btnXjiku", "Ｘ方向軸組", "X");
+    glyphButton("btnYjiku", "Ｙ方向軸組", "Y");
+    glyphButton("btnNjiku", "斜め軸組", "斜");
     toolbar_->addSeparator();
     button("btnHelp", "ヘルプ", QStyle::SP_DialogHelpButton);
     toolbar_->addSeparator();
     // The snap palette and the frames that live on the toolbar.
     auto onBar = [&](const char* name, double widthTw) {
         QFrame* f = frame(nullptr, name);
-        f->setFixedSize(px(widthTw), px(390));
+        f->setFixedSize(px(widthTw), px(kToolbarHeight) - 2);
         QAction* a = toolbar_->addWidget(f);
         a->setObjectName(q(name));
         a->setVisible(false);
@@ -317,7 +344,14 @@ void MainWindow::buildClient() {
     };
     QFrame* main = board(client, "main_bord");
     add(main);
-    add(frame(main, "Picture1", QFrame::Panel));
+    QFrame* strip = frame(main, "Picture1", QFrame::Box);
+    strip->setAutoFillBackground(true);
+    {
+        QPalette pal = strip->palette();
+        pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+        strip->setPalette(pal);
+    }
+    add(strip);
     add(board(client, "Sub_bord"));
     QFrame* table = board(client, "ShigutiMainBord");
     add(table);
@@ -354,6 +388,10 @@ void MainWindow::buildClient() {
 void MainWindow::buildSurveyTab(QWidget* client) {
     tab_ = new QTabWidget(client);
     tab_->setObjectName(q("SSTab1"));
+    QFont tabFont = tab_->font();
+    tabFont.setPointSizeF(8);
+    tab_->tabBar()->setFont(tabFont);
+    tab_->tabBar()->setExpanding(false);
     widgets_.insert(tab_->objectName(), tab_);
     static const char* const captions[9] = {"建物概要",   "壁の仕様",       "その他耐力 Qe",
                                             "劣化度の調査", "地盤・基礎診断", "精密 各部検討",
@@ -421,7 +459,7 @@ void MainWindow::applyGeometry() {
     auto sb = [&](const char* name) { return qobject_cast<QScrollBar*>(widgets_.value(q(name))); };
     const MainCadGeometry& g = geo_;
 
-    if (toolbar_) toolbar_->setGeometry(0, 0, centralWidget()->width(), px(450));
+    if (toolbar_) toolbar_->setGeometry(0, 0, centralWidget()->width(), px(kToolbarHeight));
     place(w("main_bord"), g.main_bord);
     place(w("Picture1"), g.Picture1);
     place(w("Sub_bord"), g.Sub_bord);
@@ -571,6 +609,7 @@ void MainWindow::setView(int16_t mode) {
         g.Picture2_16.visible = false;
         tab_->setCurrentIndex(0);
     }
+    if (plan) statusBar()->show();
     g.main_bord.visible = plan;
     g.Picture1.visible = plan;
     g.Frame2.visible = g.Frame3.visible = plan;
@@ -705,6 +744,15 @@ void MainWindow::readHistoryChanged() {
     if (lockCount_ == 0) setMenuEnabled("m_yomikomi", s_.rireki.menuEnabled());
 }
 
+void MainWindow::jidoHozonSettei() {
+    if (s_.settei.JidoHozonChk) {
+        s_.JidoHozonByo = 0;
+        jidoHozonTimer_.start(1000);
+    } else {
+        jidoHozonTimer_.stop();
+    }
+}
+
 void MainWindow::jidoHozonTimer() {
     if (locked()) return;
     commands_->JidoHozonTick();
@@ -765,14 +813,7 @@ void MainWindow::startUp(const QStringList& args) {
     IdoRyoX_ = IdoRyoY_ = 0;
     mem_.ResizeHabaMae = mem_.ResizeTakasaMae = 0;
     // 17. The auto-save timer.
-    skipOnFailure([&] {
-        if (s_.settei.JidoHozonChk) {
-            jidoHozonTimer_.start(1000);
-            s_.JidoHozonByo = 0;
-        } else {
-            jidoHozonTimer_.stop();
-        }
-    });
+    skipOnFailure([&] { jidoHozonSettei(); });
     // 18.
     QCoreApplication::processEvents();
     s_.p.SyokikaChu = false;

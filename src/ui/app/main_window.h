@@ -74,6 +74,8 @@ public:
     void layoutStep();
     // Shows the controls of the plan view (0) or of the survey overview (4).
     void setView(int16_t HyojiMode);
+    // Arms the auto-save timer (1000 ms, count from 0) while JidoHozonChk is on, else stops it.
+    void jidoHozonSettei();
     // Whether the main window is locked by a file dialog or a secondary window.
     bool locked() const { return lockCount_ > 0; }
 

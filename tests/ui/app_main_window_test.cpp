@@ -1,0 +1,319 @@
+// The main window as a whole: start-up, a save, shut-down with the settings and the history
+// written, the closing question, the lock of secondary windows, the layout on the widgets, and
+// screenshots under a real X server.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QToolBar>
+#include <filesystem>
+#include <fstream>
+
+#include "base/messages.h"
+#include "model/kzm_codec.h"
+#include "settings/settings_store.h"
+#include "ui/app/main_window.h"
+#include "ui/app/qsettings_store.h"
+
+using namespace kenmora;
+using namespace kenmora::ui;
+
+namespace {
+
+// A window over a settings file, a data folder and a work folder in a temporary folder; saves
+// go to a stand-in writer, and the save-as dialog chooses the file named in `choice`.
+struct App {
+    QTemporaryDir tmp;
+    QString ini = tmp.filePath("Orvane.ini");
+    std::string data = tmp.filePath("data").toStdString();
+    std::string work = tmp.filePath("work").toStdString();
+    std::unique_ptr<QSettingsStore> store;
+    ScriptedMessages msg;
+    std::optional<std::string> choice;
+    std::vector<std::string> written;
+    std::unique_ptr<MainWindow> w;
+
+    App() {
+        QDir().mkpath(QString::fromStdString(work));
+        store = std::make_unique<QSettingsStore>(ini);
+    }
+    MainWindowSetup setup() {
+        MainWindowSetup s;
+        s.store = store.get();
+        s.messages = &msg;
+        s.programFolder = data;
+        s.splash = false;
+        s.workAreaBottom = 768;
+        FileService files;
+        files.write = [this](Project&, const std::string& path, const SetteiData&, Messages&) {
+            written.push_back(path);
+            std::ofstream(path) << "kzm";
+            return true;
+        };
+        s.files = files;
+        s.chooseSaveFile = [this](const std::string&, const std::string&, const std::string&) { return choice; };
+        return s;
+    }
+    MainWindow& start(const QStringList& args = {}, std::optional<MainWindowSetup> custom = std::nullopt) {
+        w = std::make_unique<MainWindow>(custom ? *custom : setup());
+        w->startUp(args);
+        w->show();
+        return *w;
+    }
+    QString setting(const char* key) const {
+        QSettings s(ini, QSettings::IniFormat);
+        return s.value(QStringLiteral("Settei/") + QLatin1String(key)).toString();
+    }
+    bool enabled(const char* name) const { return w->action(QString::fromUtf8(name))->isEnabled(); }
+    QWidget* widget(const char* name) const { return w->findChild<QWidget*>(QString::fromUtf8(name)); }
+};
+
+std::string readAll(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// Start-up, a save into a temporary folder and shut-down: the settings hold the placement and
+// the remembered folders, and the read-history file holds the saved file.
+TEST(MainWindowApp, StartUpSaveAndShutDownWriteSettingsAndHistory) {
+    App app;
+    MainWindow& w = app.start();
+
+    // Start-up: the missing notes sample and the three counted notices; a large screen.
+    std::vector<std::string> titles;
+    for (const auto& r : app.msg.shown()) titles.push_back(r.title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"注意", "情報", "情報", "情報"}));
+    EXPECT_EQ(app.msg.shown()[0].text, "地盤・基礎の診断の注意事項用　サンプル.dat が見つかりません。");
+    EXPECT_FALSE(app.enabled("m_help_note"));
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("KenmoraⅢ"));
+    EXPECT_EQ(app.setting("TyuiHyojiKaisu7"), "2");
+    EXPECT_EQ(QSettings(app.ini, QSettings::IniFormat).value("User/version").toString(), "Ver 1.42");
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(app.data) / "temp"));
+    // A new project in the survey overview.
+    EXPECT_TRUE(app.widget("SSTab1")->isVisible());
+    EXPECT_FALSE(app.widget("main_bord")->isVisible());
+    EXPECT_FALSE(app.enabled("m_hensyu"));
+    EXPECT_FALSE(app.enabled("m_yomikomi"));
+    EXPECT_TRUE(app.enabled("m_insatu"));
+    EXPECT_EQ(w.size(), QSize(867, 707));  // 13000 × 10600 twips
+
+    w.state().p.HenkoAri = true;
+    app.choice = app.work + "/house.kzm";
+    w.commands().NamaeWoTuketeHozon();
+    EXPECT_EQ(app.written, std::vector<std::string>{app.work + "/house.kzm"});
+    EXPECT_FALSE(w.state().p.HenkoAri);
+    EXPECT_TRUE(app.enabled("m_yomikomi"));
+    EXPECT_TRUE(app.enabled("m_file"));
+
+    w.resize(900, 720);
+    w.move(50, 40);
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(app.setting("Settei0"), "750");
+    EXPECT_EQ(app.setting("Settei1"), "600");
+    EXPECT_EQ(app.setting("Settei2"), "13500");
+    EXPECT_EQ(app.setting("Settei3"), "10800");
+    EXPECT_EQ(app.setting("Settei4"), "0");
+    EXPECT_EQ(app.setting("datadrive").toStdString(), app.work);
+    EXPECT_EQ(app.setting("dxfdrive").toStdString(), app.data);
+    EXPECT_EQ(app.setting("weedrive").toStdString(), app.data);
+    EXPECT_EQ(app.setting("wallstatdatadrive").toStdString(), app.data);
+    EXPECT_EQ(readAll(std::filesystem::path(app.data) / u8"読込履歴.DAT"), app.work + "/house.kzm\r\n");
+
+    // The next start opens where the last one closed and keeps the history.
+    App again;
+    QFile::remove(again.ini);
+    QFile::copy(app.ini, again.ini);
+    again.store = std::make_unique<QSettingsStore>(again.ini);
+    again.data = app.data;
+    MainWindow& w2 = again.start();
+    EXPECT_EQ(w2.size(), QSize(900, 720));
+    EXPECT_EQ(w2.state().rireki.YomikomiRirekiSu, 1);
+    EXPECT_TRUE(again.enabled("m_yomikomi"));
+    EXPECT_EQ(again.setting("TyuiHyojiKaisu7"), "1");
+}
+
+// Closing with unsaved changes asks; No leaves the window open, the project as it was and the
+// store without the shut-down's keys.
+TEST(MainWindowApp, ClosingWithUnsavedChangesAsksAndNoKeepsItOpen) {
+    App app;
+    MainWindow& w = app.start();
+    Project& p = w.state().p;
+    p.HenkoAri = true;
+    p.ZumenDataSu = 1;
+    p.ZumenData(0, 1) = Cell::integer(4);
+    p.DataFileMei = "house.kzm";
+    app.msg.clear();
+    app.msg.push(MsgAnswer::No);
+    EXPECT_FALSE(w.close());
+    ASSERT_EQ(app.msg.count(), 1u);
+    EXPECT_EQ(app.msg.last().text, "ＤＡＴＡが、変更されています。\r\n\r\n終了しますか？");
+    EXPECT_EQ(app.msg.last().title, "確　認");
+    EXPECT_EQ(app.msg.last().defaultButton, MsgAnswer::No);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(p.HenkoAri);
+    EXPECT_EQ(p.ZumenDataSu, 1);
+    EXPECT_EQ(p.ZumenData.num(0, 1), 4);
+    EXPECT_EQ(p.DataFileMei, "house.kzm");
+    EXPECT_TRUE(app.setting("Settei0").isEmpty());
+    EXPECT_TRUE(app.setting("datadrive").isEmpty());
+
+    app.msg.push(MsgAnswer::Yes);
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(app.setting("Settei4"), "0");
+}
+
+// A data file named on the command line is read and names the window by the caption rule; the
+// start-up then counts the project unchanged.
+TEST(MainWindowApp, CommandLineFileIsReadAndNamesTheWindow) {
+    for (bool formNameChk : {true, false}) {
+        App app;
+        app.store->write(kSectionSettei, "FormNameChk", formNameChk ? "True" : "False");
+        const std::string file = app.work + "/house.kzm";
+        std::ofstream(file) << "kzm";
+        MainWindowSetup setup = app.setup();
+        setup.files->read = [](DataFileKind, Project& p, const std::string&, bool, const SetteiData&, Messages&) {
+            p.HokokusyoData[3] = Cell::str("山田");
+            p.HenkoAri = true;
+            return true;
+        };
+        MainWindow& w = app.start({QString::fromStdString(file)}, setup);
+        EXPECT_EQ(w.windowTitle(),
+                  QString::fromUtf8(formNameChk ? "KenmoraⅢ　　　house.kzm" : "KenmoraⅢ　　　山田　様"));
+        EXPECT_EQ(w.state().p.DataFileMei, "house.kzm");
+        EXPECT_FALSE(w.state().p.HenkoAri);
+        EXPECT_TRUE(w.state().GenzaiFilePath.empty());
+        EXPECT_EQ(w.state().rireki.YomikomiRireki[0], file);
+        EXPECT_TRUE(app.enabled("m_yomikomi"));
+        EXPECT_EQ(w.state().settei.datadrive, app.work);
+    }
+}
+
+// Without a reader in the build the file is not read, the user is told so, and nothing names the
+// project after it.
+TEST(MainWindowApp, CommandLineFileWithoutAReaderIsReportedNotRead) {
+    App app;
+    const std::string file = app.work + "/house.kzm";
+    std::ofstream(file) << "kzm";
+    MainWindow& w = app.start({QString::fromStdString(file)});
+    bool told = false;
+    for (const auto& r : app.msg.shown()) told = told || r.title == "ＤＡＴＡ読込不可";
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(w.state().p.DataFileMei.empty());
+    EXPECT_TRUE(w.state().DataFilePath.empty());
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("KenmoraⅢ　　　"));
+}
+
+// A secondary window locks the main window while it is open; closing it enables again what the
+// current view allows. The shut-down closes open ones in its order.
+TEST(MainWindowApp, SecondaryWindowsLockTheMainWindow) {
+    App app;
+    MainWindow& w = app.start();
+    w.setView(0);
+    auto* settings = new QWidget;
+    settings->setAttribute(Qt::WA_DeleteOnClose);
+    w.secondaryWindows().open(SecondaryWindow::Kankyo, settings, {false, false, true});
+    EXPECT_TRUE(w.locked());
+    for (const char* m : {"m_file", "m_yomikomi", "m_hensyu", "m_hyoji", "m_hyoji2", "m_insatu", "m_kankyo", "m_help"})
+        EXPECT_FALSE(app.enabled(m)) << m;
+    for (const char* name : {"Frame2", "Frame3", "main_bord", "Toolbar1", "SSTab1"})
+        EXPECT_FALSE(app.widget(name)->isEnabled()) << name;
+    EXPECT_TRUE(w.secondaryWindows().isOpen(SecondaryWindow::Kankyo));
+
+    settings->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w.locked());
+    EXPECT_FALSE(w.secondaryWindows().isOpen(SecondaryWindow::Kankyo));
+    for (const char* m : {"m_file", "m_hensyu", "m_hyoji", "m_hyoji2", "m_kankyo", "m_help"})
+        EXPECT_TRUE(app.enabled(m)) << m;
+    EXPECT_FALSE(app.enabled("m_yomikomi"));  // the history is empty
+    EXPECT_FALSE(app.enabled("m_insatu"));    // printing is offered in the survey overview only
+    for (const char* name : {"Frame2", "Frame3", "main_bord", "Toolbar1", "SSTab1"})
+        EXPECT_TRUE(app.widget(name)->isEnabled()) << name;
+
+    // Shut-down: the settings dialog is closed before the print dialog.
+    std::vector<std::string> order;
+    auto* kankyo = new QWidget;
+    auto* insatu = new QWidget;
+    QObject::connect(kankyo, &QObject::destroyed, [&] { order.push_back("kankyo"); });
+    QObject::connect(insatu, &QObject::destroyed, [&] { order.push_back("insatu"); });
+    for (QWidget* x : {kankyo, insatu}) x->setAttribute(Qt::WA_DeleteOnClose);
+    w.secondaryWindows().open(SecondaryWindow::Insatu, insatu);
+    w.secondaryWindows().open(SecondaryWindow::Kankyo, kankyo);
+    EXPECT_TRUE(w.close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(order, (std::vector<std::string>{"kankyo", "insatu"}));
+}
+
+// The layout step's places reach the widgets; a window narrower than 12000 twips is widened.
+TEST(MainWindowApp, LayoutPlacesTheWidgets) {
+    App app;
+    MainWindow& w = app.start();
+    w.setView(0);
+    QCoreApplication::processEvents();  // the toolbar lays out its palette
+    const MainCadGeometry& g = w.geometryTwips();
+    QWidget* board = app.widget("main_bord");
+    EXPECT_TRUE(board->isVisible());
+    EXPECT_EQ(board->geometry(), QRect(66, 30, qRound(g.main_bord.width / 15), qRound(g.main_bord.height / 15)));
+    EXPECT_EQ(g.main_bord.width, 867 * 15 - 1240);
+    EXPECT_EQ(g.main_bord.height, 707 * 15 - 1600);
+    EXPECT_EQ(app.widget("Frame3")->geometry(), QRect(8, 24, 51, 103));
+    EXPECT_EQ(app.widget("Frame2")->geometry().top(), 127);
+    EXPECT_TRUE(app.widget("Frame2")->isVisible());
+    EXPECT_TRUE(app.widget("Frame1")->isVisible());
+    EXPECT_FALSE(app.widget("SSTab1")->isVisible());
+    EXPECT_TRUE(app.enabled("m_hensyu"));
+
+    w.resize(700, 700);
+    EXPECT_EQ(w.width(), 800);
+    EXPECT_EQ(w.geometryTwips().main_bord.width, 10840);
+    EXPECT_EQ(board->width(), qRound(10840 / 15.0));
+
+    w.setView(4);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(app.widget("SSTab1")->isVisible());
+    EXPECT_FALSE(app.widget("Frame2")->isVisible());
+    EXPECT_FALSE(app.widget("Frame1")->isVisible());
+    EXPECT_FALSE(app.enabled("m_hensyu"));
+}
+
+// Only with a real X server (xvfb-run with QT_QPA_PLATFORM=xcb): the main window at its default
+// size, in the survey overview as it starts and in the plan view, written to app-overview.png and
+// app-plan.png in the test output folder.
+TEST(MainWindowOnX11, ScreenshotsAtTheDefaultSize) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (QT_QPA_PLATFORM=xcb)";
+    App app;
+    app.store->write(kSectionSettei, "Settei0", "300");
+    app.store->write(kSectionSettei, "Settei1", "300");
+    MainWindow& w = app.start();
+    const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR);
+    QDir().mkpath(dir);
+    auto shoot = [&](const QString& name) {
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(25);
+        }
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        EXPECT_TRUE(shot.save(dir + "/" + name));
+        return shot;
+    };
+    EXPECT_EQ(w.size(), QSize(867, 707));
+    shoot(QStringLiteral("app-overview.png"));
+    w.setView(0);
+    const QImage plan = shoot(QStringLiteral("app-plan.png"));
+    // The plan board is white.
+    const QPoint inBoard = app.widget("main_bord")->mapToGlobal(QPoint(200, 200));
+    EXPECT_EQ(plan.pixelColor(inBoard), QColor(Qt::white));
+    w.state().p.HenkoAri = false;
+    w.close();
+}
