@@ -472,7 +472,9 @@ TEST(KidoFileYomikomi, ReadsByKindAndAdoptsTheNameOnlyWhenRead) {
         EXPECT_EQ(f.s.settei.datadrive, c.readOk ? f.dir : "/elsewhere");
         EXPECT_EQ(f.host.caption, c.captionAndHistory ? "KenmoraⅢ　　　" + c.dataFileMei : "");
         EXPECT_EQ(f.s.rireki.YomikomiRirekiSu, c.captionAndHistory ? 1 : 0);
-        if (c.captionAndHistory) EXPECT_EQ(f.s.rireki.YomikomiRireki[0], f.path(c.name));
+        if (c.captionAndHistory) {
+            EXPECT_EQ(f.s.rireki.YomikomiRireki[0], f.path(c.name));
+        }
     }
 
     // A missing file and another ending read nothing and say nothing.

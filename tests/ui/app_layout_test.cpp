@@ -157,7 +157,9 @@ TEST(MainCadLayout, TableCanvasAndBar) {
         SCOPED_TRACE(testing::Message() << c.H << (c.oneStorey ? " one storey" : " two storeys"));
         EXPECT_EQ(f.g.ShigutiSubBord.height, c.canvas);
         EXPECT_EQ(f.g.VScroll1.visible, c.bar);
-        if (f.g.VScroll1.visible) EXPECT_EQ(f.g.VScroll1.max, c.canvas - f.g.ShigutiMainBord.height);
+        if (f.g.VScroll1.visible) {
+            EXPECT_EQ(f.g.VScroll1.max, c.canvas - f.g.ShigutiMainBord.height);
+        }
     }
 }
 

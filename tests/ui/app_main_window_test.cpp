@@ -19,7 +19,7 @@
 #include <fstream>
 
 #include "base/messages.h"
-#include "model/kzm_codec.h"
+#include "survey/sonota.h"
 #include "settings/settings_store.h"
 #include "ui/app/main_window.h"
 #include "ui/app/qsettings_store.h"
@@ -141,6 +141,16 @@ TEST(MainWindowApp, StartUpSaveAndShutDownWriteSettingsAndHistory) {
     EXPECT_EQ(w2.state().rireki.YomikomiRirekiSu, 1);
     EXPECT_TRUE(again.enabled("m_yomikomi"));
     EXPECT_EQ(again.setting("TyuiHyojiKaisu7"), "1");
+}
+
+// The notes sample of the data folder fills the ground page's notes box, without a warning.
+TEST(MainWindowApp, StartUpLoadsTheNotesSample) {
+    App app;
+    std::filesystem::create_directories(app.data);
+    std::ofstream(std::filesystem::path(app.data) / u8"サンプル.dat", std::ios::binary) << *sampleEncode("地盤の注意");
+    MainWindow& w = app.start();
+    EXPECT_EQ(w.state().p.survey.Text1[3], "地盤の注意");
+    for (const auto& r : app.msg.shown()) EXPECT_NE(r.title, "注意") << r.text;
 }
 
 // Closing with unsaved changes asks; No leaves the window open, the project as it was and the

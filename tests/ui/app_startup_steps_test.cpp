@@ -1,12 +1,7 @@
-// Start-up and shut-down steps without a window: counted notices, placement, notes sample.
+// Start-up and shut-down steps without a window: counted notices and placement.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-#include <filesystem>
-#include <fstream>
-
 #include "base/messages.h"
-#include "model/kzm_codec.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
 #include "ui/app/startup_steps.h"
@@ -104,20 +99,4 @@ TEST(WindowPlacement, FromTheStoreAndBack) {
     EXPECT_EQ(*out.value(kSectionSettei, "Settei0"), "750");
     EXPECT_EQ(*out.value(kSectionSettei, "Settei2"), "13005");
     EXPECT_EQ(*out.value(kSectionSettei, "Settei4"), "0");
-}
-
-TEST(NotesSample, ElementZeroOfTheRecord) {
-    QTemporaryDir tmp;
-    const std::filesystem::path dir = tmp.path().toStdString();
-    EXPECT_FALSE(readNotesSample(dir));
-
-    const auto file = dir / std::filesystem::path(u8"サンプル.dat");
-    std::string bytes;
-    kzm::encodeValue(Cell::str("地盤の注意事項"), bytes);
-    for (int i = 1; i <= 10; ++i) kzm::encodeValue(Cell::empty(), bytes);
-    std::ofstream(file, std::ios::binary) << bytes;
-    EXPECT_EQ(readNotesSample(dir), std::optional<std::string>("地盤の注意事項"));
-
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << "\x63\x00garbage";
-    EXPECT_FALSE(readNotesSample(dir));
 }

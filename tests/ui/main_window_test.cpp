@@ -19,7 +19,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "model/kzm_codec.h"
+#include "survey/sonota.h"
 #include "ui/app/main_window.h"
 
 TEST(MainWindow, OpensWithTheProgramTitle) {
@@ -63,8 +63,7 @@ TEST(OrvaneOnX11, ItsWindowCanBeScreenshotted) {
     }
     QDir().mkpath(home.filePath("data/Orvane"));
     {
-        std::string sample;
-        kenmora::kzm::encodeValue(kenmora::Cell::str("注意事項"), sample);
+        const std::string sample = *kenmora::sampleEncode("注意事項");
         QFile f(home.filePath(QString::fromUtf8("data/Orvane/サンプル.dat")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(sample.data(), qint64(sample.size()));

@@ -1,16 +1,19 @@
 #include "ui/app/app_wiring.h"
 
 #include "base/messages.h"
-#include "calc/hituyo_tairyoku.h"
+#include "calc/saikeisan.h"
 #include "model/seiri.h"
 #include "settings/settings_store.h"
 
 namespace kenmora::ui {
 
-AppHooks defaultAppHooks(const SetteiData& settei, Messages& msg) {
+AppHooks defaultAppHooks(const SetteiData& settei, const SettingsStore& store, Messages& msg) {
     AppHooks h;
     h.keisan.ZumenDataSeiri = [&settei, &msg](Project& p) { ZumenDataSeiri(p, settei, msg); };
-    h.keisan.HituyoTairyokuKeisan = [](Project& p, const SetteiData& s, Messages&) { HituyoTairyokuKeisan(p, s); };
+    KeisanHooksSettei(h.keisan);
+    h.keisan.JokaiChk1 = [&store] {
+        return settingBool(store.read(kSectionSettei, "JokaiChk1", "True")).value_or(true);
+    };
     h.SinkiSyokika = provisionalSinkiSyokika;
     return h;
 }

@@ -7,7 +7,7 @@ namespace kenmora::ui {
 
 // Hooks over the calculation, normalisation and reset that exist. The references must outlive
 // the hooks.
-AppHooks defaultAppHooks(const SetteiData& settei, Messages& msg);
+AppHooks defaultAppHooks(const SetteiData& settei, const SettingsStore& store, Messages& msg);
 
 // A new project as far as the project values go: asks first when there are unsaved changes (and
 // no file operation is under way), then empties the project and takes the per-model defaults

@@ -28,6 +28,7 @@
 #include "base/messages.h"
 #include "model/form_caption.h"
 #include "settings/settings_store.h"
+#include "survey/sonota.h"
 #include "ui/app/app_wiring.h"
 #include "ui/app/qsettings_store.h"
 #include "ui/app/qt_messages.h"
@@ -145,7 +146,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
         s_.programFolder =
             fs::path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     files_ = setup_.files ? *setup_.files : defaultFileService();
-    hooks_ = setup_.hooks ? *setup_.hooks : defaultAppHooks(s_.settei, *msg_);
+    hooks_ = setup_.hooks ? *setup_.hooks : defaultAppHooks(s_.settei, *store_, *msg_);
     hooks_.keisan.HeimenSaihyoji = [this](Project&) {
         if (QWidget* b = widgets_.value(QStringLiteral("main_bord"))) b->update();
     };
@@ -826,12 +827,8 @@ void MainWindow::startUp(const QStringList& args) {
     });
     // 20. The notes sample.
     skipOnFailure([&] {
-        if (auto text = readNotesSample(s_.programFolder)) {
-            s_.p.survey.Text1[3] = *text;
-        } else {
-            s_.p.survey.Text1[3].clear();
-            msg_->warn("地盤・基礎の診断の注意事項用　サンプル.dat が見つかりません。", "注意");
-        }
+        SurveyEnv env{s_.p, s_.settei, *msg_, hooks_.keisan};
+        SampleKidoYomikomi(env, s_.programFolder);
     });
     // 21. The read history.
     skipOnFailure([&] {

@@ -5,7 +5,6 @@
 
 #include "base/messages.h"
 #include "base/vb.h"
-#include "model/kzm_codec.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
 
@@ -99,18 +98,6 @@ void TyuiHyoji4(SettingsStore& store, SetteiData& settei, Messages& msg) {
     if (a == MsgAnswer::Cancel) {
         settei.TyuiHyojiKaisu4 = false;
         store.write(kSectionSettei, "TyuiHyojiKaisu4", "False");
-    }
-}
-
-std::optional<std::string> readNotesSample(const std::filesystem::path& folder) {
-    const auto bytes =
-        kzm::readFileBytes(folder / std::filesystem::path(reinterpret_cast<const char8_t*>(kSampleFileName)));
-    if (!bytes) return std::nullopt;
-    try {
-        std::size_t pos = 0;
-        return kzm::readText(kzm::decodeValue(*bytes, pos));
-    } catch (const std::exception&) {
-        return std::nullopt;
     }
 }
 

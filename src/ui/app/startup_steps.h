@@ -1,6 +1,5 @@
 // Steps of the main window's start-up and shut-down that need no window: the counted notices,
-// the notes sample, the window placement read from and written to the settings, the remembered
-// folders.
+// the window placement read from and written to the settings, the remembered folders.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +15,6 @@ struct SetteiData;
 
 namespace kenmora::ui {
 
-inline constexpr const char* kSampleFileName = "サンプル.dat";
 inline constexpr const char* kWorkFolderName = "temp";
 
 // The counted notices of the start-up (6, 7, 8): the counter of the key (default "3") is
@@ -27,10 +25,6 @@ void TyuiHyoji7(SettingsStore& store, Messages& msg);
 void TyuiHyoji8(SettingsStore& store, Messages& msg);
 // The small-screen notice 4, a flag: shown while TyuiHyojiKaisu4 is true; Cancel writes "False".
 void TyuiHyoji4(SettingsStore& store, SetteiData& settei, Messages& msg);
-
-// The notes sample: element 0 of the record of "サンプル.dat" in folder, as text. nullopt when
-// the file is missing or not of the container.
-std::optional<std::string> readNotesSample(const std::filesystem::path& folder);
 
 // Where the start-up puts the window (twips). state: 0 normal, 2 maximised.
 struct Placement {
