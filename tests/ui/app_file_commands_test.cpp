@@ -58,7 +58,7 @@ struct Fixture {
     FakeHost host;
     std::vector<std::string> written;
     bool writeOk = true;
-    int seiri = 0, hituyo = 0, redraw = 0;
+    int hituyo = 0, redraw = 0;
     FileCommands cmd{s, store, msg, files, hooks, host};
 
     Fixture() {
@@ -70,7 +70,7 @@ struct Fixture {
             if (writeOk) std::ofstream(path) << "kzm";
             return writeOk;
         };
-        hooks.keisan.ZumenDataSeiri = [this](Project&) { ++seiri; };
+        hooks.keisan.ZumenDataSeiri = [](Project&, const SetteiData&, Messages&) {};
         hooks.keisan.HituyoTairyokuKeisan = [this](Project&, const SetteiData&, Messages&) { ++hituyo; };
         hooks.keisan.HeimenSaihyoji = [this](Project&) { ++redraw; };
     }

@@ -2,14 +2,12 @@
 
 #include "base/messages.h"
 #include "calc/saikeisan.h"
-#include "model/seiri.h"
 #include "settings/settings_store.h"
 
 namespace kenmora::ui {
 
-AppHooks defaultAppHooks(const SetteiData& settei, const SettingsStore& store, Messages& msg) {
+AppHooks defaultAppHooks(const SettingsStore& store) {
     AppHooks h;
-    h.keisan.ZumenDataSeiri = [&settei, &msg](Project& p) { ZumenDataSeiri(p, settei, msg); };
     KeisanHooksSettei(h.keisan);
     h.keisan.JokaiChk1 = [&store] {
         return settingBool(store.read(kSectionSettei, "JokaiChk1", "True")).value_or(true);

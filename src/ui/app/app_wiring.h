@@ -5,9 +5,9 @@
 
 namespace kenmora::ui {
 
-// Hooks over the calculation, normalisation and reset that exist. The references must outlive
-// the hooks.
-AppHooks defaultAppHooks(const SetteiData& settei, const SettingsStore& store, Messages& msg);
+// Hooks over the calculation and reset that exist (the normalisation is the model's own). The
+// store must outlive the hooks.
+AppHooks defaultAppHooks(const SettingsStore& store);
 
 // A new project as far as the project values go: asks first when there are unsaved changes (and
 // no file operation is under way), then empties the project and takes the per-model defaults

@@ -146,7 +146,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
         s_.programFolder =
             fs::path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     files_ = setup_.files ? *setup_.files : defaultFileService();
-    hooks_ = setup_.hooks ? *setup_.hooks : defaultAppHooks(s_.settei, *store_, *msg_);
+    hooks_ = setup_.hooks ? *setup_.hooks : defaultAppHooks(*store_);
     hooks_.keisan.HeimenSaihyoji = [this](Project&) {
         if (QWidget* b = widgets_.value(QStringLiteral("main_bord"))) b->update();
     };
