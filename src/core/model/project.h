@@ -276,7 +276,6 @@ struct Project {
     bool Utiwake4bunkatuChk = false;
     bool KoryoNasiKeisanChk = false;
     bool SetugoSiyoHyojiChu = false;   // hardware shown by joint specification
-    bool KanamonoKekkaAri = false;     // the joint-hardware results are valid
     bool KaisyuKabeHyojiChu = false;   // retrofit wall display chosen
     Cell KaisyuHyojiSitei = Cell::str("0");  // retrofit display choice 0..19
     double ModuleSunpo = 1820;         // plan module, mm
