@@ -1,0 +1,62 @@
+// The project data file ".kzm": the writer (HozonDataSakusei fills the two records, DataFileHozon
+// writes them) and the reader DataFileYomikomi with its conversions, repairs, checks and questions.
+// Where each value lives in the records is the slot map (model/slot_map.h).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "model/kzm_codec.h"
+
+namespace kenmora {
+
+struct Project;
+struct SetteiData;
+class Messages;
+
+// The two records of a data file, header first.
+struct HozonRecords {
+    kzm::Record header = kzm::newRecord();
+    kzm::Record body = kzm::newRecord();
+};
+
+// Fills both records from the project. The caller has applied the survey pages first. Corrects
+// SindanHohoNO and KohoNO from their option buttons when they hold no valid value (the only change
+// made to p). A text too long for the file throws kzm::EncodeError when settei.FileHozonChk is on;
+// with it off the slot is left Empty.
+HozonRecords HozonDataSakusei(Project& p, const SetteiData& settei);
+
+// The messages of the writer and the reader.
+inline constexpr const char* kKaisoFukasugi = "フォルダの階層が深すぎて、保存できません。";
+inline constexpr const char* kKeisikiChigai = "読込ファイルの形式が違います。";
+
+// Fills the records and writes them to path (a full path) through a temporary file in the same
+// folder that is renamed into place, so a failure leaves any previous file as it was. True only
+// when the file is complete on disk; HenkoAri and HenkoChk2 are cleared only then. A path with
+// eleven or more folder separators is refused with kKaisoFukasugi. Other failures show nothing:
+// the caller reports them ("保存操作が行えません。" or its dialog's status text).
+bool DataFileHozon(Project& p, const std::string& path, const SetteiData& settei, Messages& msg);
+
+struct YomikomiOptions {
+    // The file named on the command line: a file of the wrong format is not reported.
+    bool kido = false;
+    // The independent-column check of the wall-strength collection, run near the end of a read.
+    std::function<void(const Project&, const SetteiData&, Messages&)> TantyuSetuzokuChk;
+};
+
+// Reads a data file of the current format into the project. p must hold a new project
+// (SinkiSyokika): the file is read into a copy of it, with the Parts' conversions, repairs,
+// messages and questions, and the copy replaces p only when the whole read succeeded. On a file
+// that cannot be opened or is not of this format kKeisikiChigai is shown (unless opt.kido), p keeps
+// every value it had except its data-file name, which is cleared so that nothing saves over the
+// unreadable file, and false is returned. On success p.DataFileMei is the file's name, HenkoAri is
+// clear and the survey controls are live.
+bool DataFileYomikomi(Project& p, const std::string& path, const SetteiData& settei, Messages& msg,
+                      const YomikomiOptions& opt = {});
+
+// The same read from the bytes of a file (name: the data-file name the project takes on success).
+bool DataFileYomikomiBytes(Project& p, std::string_view bytes, const std::string& name,
+                           const SetteiData& settei, Messages& msg, const YomikomiOptions& opt = {});
+
+}  // namespace kenmora

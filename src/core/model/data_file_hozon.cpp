@@ -1,0 +1,66 @@
+#include <algorithm>
+#include <filesystem>
+
+#include "base/cp932.h"
+#include "base/messages.h"
+#include "model/data_file.h"
+#include "model/project.h"
+#include "model/slot_map.h"
+#include "settings/settei.h"
+
+namespace kenmora {
+
+namespace {
+
+// A method or construction held by none of its values is taken from the option button chosen.
+void sindanHohoHosei(Project& p) {
+    const auto& o = p.survey.Option8;
+    if (p.SindanHohoNO != 1 && p.SindanHohoNO != 2) {
+        if (o[2]) p.SindanHohoNO = 1;
+        else if (o[3]) p.SindanHohoNO = 2;
+    }
+    if (p.KohoNO < 1 || p.KohoNO > 3) {
+        if (o[4]) p.KohoNO = 1;
+        else if (o[5]) p.KohoNO = 2;
+        else if (o[6]) p.KohoNO = 3;
+    }
+}
+
+}  // namespace
+
+HozonRecords HozonDataSakusei(Project& p, const SetteiData& settei) {
+    sindanHohoHosei(p);
+    HozonRecords r;
+    for (const kzm::SlotEntry& e : kzm::slotMap()) {
+        Cell v = kzm::slotValue(p, e);
+        if (v.isString() && cp932::byteLength(v.rawString()) > kzm::kMaxTextBytes) {
+            if (settei.FileHozonChk)
+                throw kzm::EncodeError(kzm::fieldName(e.ref) + ": text too long for the data file");
+            continue;  // the slot stays Empty
+        }
+        (e.rec == kzm::Rec::Header ? r.header : r.body)[std::size_t(e.slot)] = std::move(v);
+    }
+    return r;
+}
+
+bool DataFileHozon(Project& p, const std::string& path, const SetteiData& settei, Messages& msg) {
+    // At most ten separators: the root, nine folders below it and the file.
+    if (std::count_if(path.begin(), path.end(), [](char c) { return c == '/' || c == '\\'; }) >= 11) {
+        msg.warn(kKaisoFukasugi, "注意");
+        return false;
+    }
+    HozonRecords r;
+    try {
+        r = HozonDataSakusei(p, settei);
+        if (!kzm::writeRecordsFile(std::filesystem::path(path), {&r.header, &r.body})) return false;
+    } catch (const kzm::EncodeError&) {
+        return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    p.HenkoAri = false;
+    p.HenkoChk2 = false;
+    return true;
+}
+
+}  // namespace kenmora

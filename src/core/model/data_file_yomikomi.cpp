@@ -1,0 +1,1058 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <new>
+#include <optional>
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "base/messages.h"
+#include "base/vb.h"
+#include "calc/kaju.h"
+#include "model/data_file.h"
+#include "model/project.h"
+#include "model/slot_map.h"
+#include "settings/settei.h"
+#include "survey/kabe_siyo.h"
+#include "survey/rekka.h"
+#include "survey/sindan_settei.h"
+#include "survey/survey_env.h"
+
+namespace kenmora {
+namespace {
+
+using kzm::Field;
+using kzm::Rec;
+using kzm::WrongFormat;
+
+constexpr const char* CRLF = "\r\n";
+
+// Where each field is in the records: the slot map turned around.
+class SlotIndex {
+public:
+    SlotIndex() {
+        for (const kzm::SlotEntry& e : kzm::slotMap()) m_.emplace(key(e.ref.field, e.ref.a, e.ref.b), &e);
+    }
+    const kzm::SlotEntry& find(Field f, int a, int b) const {
+        auto it = m_.find(key(f, a, b));
+        if (it == m_.end()) throw std::logic_error(kzm::fieldName({f, int16_t(a), int16_t(b)}) + " has no slot");
+        return *it->second;
+    }
+
+private:
+    static uint64_t key(Field f, int a, int b) {
+        return (uint64_t(f) << 32) | (uint64_t(uint16_t(a)) << 16) | uint64_t(uint16_t(b));
+    }
+    std::unordered_map<uint64_t, const kzm::SlotEntry*> m_;
+};
+
+const SlotIndex& slotIndex() {
+    static const SlotIndex index;
+    return index;
+}
+
+using Group = std::vector<int>;
+
+// Chooses option i of a group of option buttons.
+template <class A>
+void sentaku(A& a, const Group& group, int i) {
+    for (int k : group) a[k] = (k == i);
+}
+// Sets option i of a group as a program does: True chooses it (the others of its group drop),
+// False only clears it.
+template <class A>
+void optionSet(A& a, const Group& group, int i, bool v) {
+    if (v) sentaku(a, group, i);
+    else a[i] = false;
+}
+
+void kakunin(bool ok, const std::string& what) {
+    if (!ok) throw WrongFormat(what);
+}
+
+bool isWhole(double v) { return std::isfinite(v) && v == std::floor(v); }
+
+// The program's version number: the number form of the version text from its fifth character.
+double versionOf(const std::string& text) { return vb::Val(vb::Mid(text, 5)); }
+
+const LabelColor kKuro = LabelColor::fromRgb(0, 0, 0);
+const LabelColor kShiro = LabelColor::fromRgb(255, 255, 255);
+
+class Yomitori {
+public:
+    Yomitori(Project& q, const kzm::Record& h, const kzm::Record& b, const SetteiData& settei, Messages& msg,
+             const YomikomiOptions& opt)
+        : q_(q), s_(q.survey), h_(h), b_(b), settei_(settei), msg_(msg), opt_(opt), env_{q, settei, msg, {}} {}
+
+    void run() {
+        q_.NyuryokuKanoChk = false;
+        v_ = versionOf(txt(Field::VersionText));
+        sw1();
+        sindanHoho();
+        step6();
+        step7();
+        step8();
+        step9();
+        seigyoJotai();
+        step10();
+        kabeSiyo();
+        rekkaPage();
+        jibanPage();
+        kajuPanel();
+        hearing();
+        hokokusyo();
+        torisin();
+        step22();
+        step23();
+        step24();
+        step25();
+        step26();
+        zumen();
+        sekeisya();
+        step29();
+        step30();
+        caption(Field::Label8, {{1, 5}, {7, 11}, {13, 17}, {18, 28}});
+        caption(Field::Label7, {{2, 8}, {10, 16}, {19, 25}, {27, 33}, {36, 42}, {44, 50}});
+        step32();
+        step33();
+        step34();
+        step35();
+        caption(Field::Label8, {{31, 36}, {38, 43}, {45, 50}, {51, 52}});
+        q_.Label8.setText(53, vb::Format(q_.NanjakuJibanKeisu, "0.00"));
+        caption(Field::Label7, {{53, 59}, {61, 67}, {70, 76}, {78, 84}, {87, 93}, {95, 101}});
+        caption(Field::Label8, {{54, 56}});
+        hyotenIro();
+        step38();
+        step39();
+        step40();
+        step41();
+        q_.display.HyojiMode = 4;
+        q_.Label8.setText(19, vb::Format(q_.NanjakuJibanKeisu, "0.00"));
+        q_.Label8.setText(53, vb::Format(q_.NanjakuJibanKeisu, "0.00"));
+        rekkaTable();
+        q_.NyuryokuKanoChk = true;
+        q_.HenkoAri = false;
+        q_.HenkoChk2 = false;
+        checks();
+    }
+
+private:
+    // ---- slots ----
+    const Cell& at(Field f, int a = 0, int b = 0) const {
+        const kzm::SlotEntry& e = slotIndex().find(f, a, b);
+        return (e.rec == Rec::Header ? h_ : b_)[std::size_t(e.slot)];
+    }
+    std::string txt(Field f, int a = 0, int b = 0) const { return kzm::readText(at(f, a, b)); }
+    double num(Field f, int a = 0, int b = 0) const { return kzm::readNumber(at(f, a, b)); }
+    bool bol(Field f, int a = 0, int b = 0) const { return kzm::readBool(at(f, a, b)); }
+    int16_t integer(Field f, int a = 0, int b = 0) const { return kzm::readInt(at(f, a, b)); }
+    bool isTrue(Field f, int a = 0, int b = 0) const { return txt(f, a, b) == "True"; }
+    bool isTrueOrFalse(Field f, int a = 0, int b = 0) const {
+        const std::string t = txt(f, a, b);
+        return t == "True" || t == "False";
+    }
+    bool equals(Field f, double x, int a = 0, int b = 0) const {
+        const Cell& c = at(f, a, b);
+        kakunin(!c.isNull(), "a Null value compared");
+        return c.equals(x);
+    }
+    // Copies the slot into its field, converted to the field's type.
+    void copy(Field f, int a = 0, int b = 0) { kzm::storeField(q_, {f, int16_t(a), int16_t(b)}, at(f, a, b)); }
+    // A check box's value: 0, 1 or 2 (greyed); anything else cannot be a box's value.
+    CheckValue checkValue(Field f, int a) const {
+        const int16_t v = integer(f, a);
+        kakunin(v >= 0 && v <= 2, kzm::fieldName({f, int16_t(a), 0}) + " is not a check-box value");
+        return v;
+    }
+
+    static void range(int v, int lo, int hi, const char* what) {
+        kakunin(v >= lo && v <= hi, std::string(what) + " out of range: " + std::to_string(v));
+    }
+
+    // ---- steps ----
+
+    // Switches, first pass.
+    void sw1() {
+        copy(Field::TatemonoSiyoNO);
+        range(q_.TatemonoSiyoNO, 0, 2, "TatemonoSiyoNO");
+        copy(Field::KaisuNO);
+        range(q_.KaisuNO, 0, 2, "KaisuNO");
+        copy(Field::JibanSyubetuNO);
+        range(q_.JibanSyubetuNO, 0, 2, "JibanSyubetuNO");
+        copy(Field::NanjakuJibanKeisu);
+        copy(Field::TiikiKeisu);
+        copy(Field::SekisetuTiikiNO);
+        copy(Field::SaisinSekisetu);
+        kajuNyuryoku();
+        copy(Field::TiikiKeisuNO);
+        kakunin(q_.TiikiKeisuNO >= 0 && (q_.TiikiKeisuNO <= 3 || q_.TiikiKeisuNO == 7),
+                "TiikiKeisuNO is no region option");
+        if (isTrue(Field::Fukinuke4mChk)) {
+            q_.Fukinuke4mChk = true;
+            s_.Check3[4] = 1;
+        }
+    }
+
+    void kajuNyuryoku() {
+        copy(Field::KajuNyuryoku4);
+        copy(Field::KajuNyuryoku5);
+        copy(Field::KajuNyuryoku2);
+        copy(Field::KajuNyuryoku3);
+        copy(Field::KajuNyuryoku1);
+    }
+
+    void sindanHoho() {
+        if (equals(Field::SindanHohoNO, 1) || equals(Field::SindanHohoNO, 2)) {
+            copy(Field::SindanHohoNO);
+        } else {
+            msg_.warn(std::string("読込ファイルの中で、診断方法が、不明となっています。") + CRLF + CRLF +
+                          "診断方法を、「一般診断法」として、読み込みます。" + CRLF + CRLF +
+                          "「精密診断法１」の場合は、" + CRLF + "各種設定を確認する必要があります。",
+                      "注意");
+            q_.SindanHohoNO = 1;
+        }
+        copy(Field::HituyoTairyokuHohoNO);
+        if (q_.HituyoTairyokuHohoNO == 1) {
+            const double t = num(Field::KajuTatemonoSyurui);
+            if (t == 0 || t == 1 || t == 2) q_.KajuTatemonoSyurui = int16_t(t);
+        }
+    }
+
+    void step6() {
+        copy(Field::KohoNO);
+        if (q_.KohoNO < 1 || q_.KohoNO > 3) q_.KohoNO = 1;
+        copy(Field::YukaSiyoNO);
+        range(q_.YukaSiyoNO, 1, 3, "YukaSiyoNO");
+        copy(Field::HimokuzoWarimasi);
+        q_.HoseiYukaMensekiChk = bol(Field::HoseiYukaMensekiChk);
+    }
+
+    // Joint classes: files older than 1.2 have one class for all storeys.
+    void setugoSiyo() {
+        for (int s = 1; s <= 3; ++s) {
+            q_.SetugoSiyoKai[s] = v_ < 1.2 ? integer(Field::SetugoSiyoKai, 1) : integer(Field::SetugoSiyoKai, s);
+            range(q_.SetugoSiyoKai[s], 1, 4, "SetugoSiyoKai");
+        }
+    }
+
+    void step7() {
+        setugoSiyo();
+        for (int s = 1; s <= 3; ++s) {
+            copy(Field::HituyoTairyoku, s);
+            copy(Field::KabeTairyokuX, s);
+            copy(Field::KabeTairyokuY, s);
+        }
+    }
+
+    void step8() {
+        if (v_ < 1.2) return;
+        for (int k = 0; k < 4; ++k)
+            for (int a = 2; a <= 3; ++a) {
+                double x = num(Field::KaiHokoKeisu, a, k);
+                if (x == 0) x = k <= 1 ? 0.7 : 1;
+                q_.KaiHokoKeisu[std::size_t(a)][std::size_t(k)] = x;
+            }
+    }
+
+    void step9() {
+        copy(Field::KozotaiKeisu);
+        q_.ZumenDataSu = integer(Field::ZumenDataSu);
+        kakunin(q_.ZumenDataSu >= 0, "ZumenDataSu below 0");
+        if (q_.ZumenDataSu > kZumenMax) q_.ZumenDataSu = kZumenMax;
+        copy(Field::SikakuYukaSu);
+        range(q_.SikakuYukaSu, 0, kZumenMax, "SikakuYukaSu");
+        copy(Field::ModuleSunpo);
+        q_.YukaGouseiSu = integer(Field::YukaGouseiSu);
+        range(q_.YukaGouseiSu, 0, kZumenMax, "YukaGouseiSu");
+        copy(Field::KyoyoHensinRitu);
+        q_.TanKabeSanteiChk = bol(Field::TanKabeSanteiChk);
+        s_.Check3[2] = equals(Field::Check3, 1, 2) ? 1 : 0;
+        if (q_.HituyoTairyokuHohoNO == 1) s_.Check3[2] = 0;
+        if (!q_.TanKabeSanteiChk) {
+            const std::string ren = txt(Field::RenKabeSanteiChk);
+            if (ren == "True") {
+                if (!q_.RenKabeSanteiChk) marker_ = 1;
+                q_.RenKabeSanteiChk = true;
+            } else if (ren == "False") {
+                if (q_.RenKabeSanteiChk) marker_ = 2;
+                q_.RenKabeSanteiChk = false;
+            } else {
+                marker_ = 3;
+            }
+        }
+        q_.KabeBangoSu = num(Field::KabeBangoSu) > 0 ? integer(Field::KabeBangoSu) : int16_t(0);
+        range(q_.KabeBangoSu, 0, kZumenMax, "KabeBangoSu");
+    }
+
+    // The survey pages enable their controls by the storey count, the methods, the ground class
+    // and the snow area, as the clicks on those options do. The clicks also apply the pages and
+    // rewrite values, so they run on a copy and only the control states are kept; the steps after
+    // this one set the states that follow the file's boxes.
+    void seigyoJotai() {
+        Project w = q_;
+        w.NyuryokuKanoChk = false;
+        w.SyokikaChu = true;
+        DefaultAnswers quiet;
+        SurveyEnv e{w, settei_, quiet, {}};
+        Option8Click(e, q_.SindanHohoNO == 2 ? 3 : 2);
+        Option8Click(e, 3 + q_.KohoNO);
+        if (q_.HituyoTairyokuHohoNO >= 1 && q_.HituyoTairyokuHohoNO <= 3) Option19Click(e, 3 + q_.HituyoTairyokuHohoNO);
+        Option6Click(e, q_.JibanSyubetuNO);
+        Option13Click(e, q_.SekisetuTiikiNO == 2 ? 1 : 0);
+        Option5Click(e, q_.KaisuNO);
+        s_.enabled = w.survey.enabled;
+        s_.enabled.Check3[2] = q_.HituyoTairyokuHohoNO != 1;
+    }
+
+    void step10() {
+        copy(Field::HokokusyoNO);
+        range(q_.HokokusyoNO, 1, 4, "HokokusyoNO");
+        const bool kabe = equals(Field::Check3, 1, 3);
+        s_.Check3[3] = kabe ? 1 : 0;
+        q_.SeisinKabeAri = kabe;
+        for (int i = 0; i <= 2; ++i) s_.Text3[i] = txt(Field::Text3, i);
+        const bool siguti = equals(Field::Check3, 1, 6);
+        s_.Check3[6] = siguti ? 1 : 0;
+        if (siguti)
+            for (int i = 8; i <= 10; ++i) s_.Text5[i] = txt(Field::Text5, i);
+        // A ticked damper box opens its entries, as its click does.
+        const bool seimitu = q_.SindanHohoNO == 2;
+        s_.enabled.Text3[0] = s_.enabled.Text3[1] = kabe;
+        s_.enabled.Text3[2] = kabe && seimitu;
+        s_.enabled.Text5[8] = s_.enabled.Text5[9] = siguti;
+        s_.enabled.Text5[10] = siguti && seimitu;
+        {
+            const double h = num(Field::HyosiKahituNO);
+            const auto r = vb::CInt(h);
+            kakunin(r && *r >= 0 && *r <= 5, "HyosiKahituNO out of range");
+            q_.HyosiKahituNO = *r;
+        }
+        q_.RekkaJogen09Chk = isTrue(Field::RekkaJogen09Chk);
+        s_.Check2[50] = q_.RekkaJogen09Chk ? 1 : 0;
+        s_.Check3[5] = equals(Field::Check3, 1, 5) ? 1 : 0;
+    }
+
+    // Wall specification table.
+    void kabeSiyo() {
+        using namespace siyo;
+        CellTable& t = q_.KabeSiyoData;
+        for (int r = 0; r < kKabeSiyoRows; ++r) {
+            for (int f = 0; f <= 2; ++f)
+                if (txt(Field::KabeSiyoData, f, r) != "0") copy(Field::KabeSiyoData, f, r);
+            for (int f : {3, 4, 5, 6, 8, 9, 10, 11, 7}) t(f, r) = Cell::dbl(num(Field::KabeSiyoData, f, r));
+            const double f7 = t.num(SiyoTeigenRitu, r);
+            if (f7 > 0 && f7 < 1) {
+                const double f3 = t.num(3, r), f4 = t.num(4, r), f5 = t.num(5, r);
+                const double f8 = t.num(8, r), f9 = t.num(9, r), f10 = t.num(10, r);
+                const JikugumiBunrui k = jikugumiBunrui(t(SiyoJikugumiYoso, r).text());
+                if (k.syu == JikugumiSyu::DonuriSujikai) {
+                    t(6, r) = Cell::dbl(T2(f3 + k.U + (f4 - k.U) * f7 + f5));
+                    t(11, r) = Cell::dbl(f8 + k.K + (f9 - k.K) * f7 + f10);
+                } else if (k.syu == JikugumiSyu::Sujikai) {
+                    t(6, r) = Cell::dbl(T2(f3 + f4 * f7 + f5));
+                    t(11, r) = Cell::dbl(f8 + f9 * f7 + f10);
+                }
+                const double cap = q_.SindanHohoNO == 1 ? 10 : 14;
+                if ((q_.SindanHohoNO == 1 || q_.SindanHohoNO == 2) && t.num(6, r) > cap) t(6, r) = Cell::dbl(cap);
+                t(11, r) = Cell::dbl(vb::Fix(t.num(11, r) + 0.01));
+            }
+            copy(Field::KabeSiyoData, 12, r);
+        }
+    }
+
+    void rekkaPage() {
+        q_.Label5.setText(4, txt(Field::Label5, 4));
+        q_.Label5.setText(5, txt(Field::Label5, 5));
+        for (int i = 59; i <= 61; ++i) q_.Label5.setText(i, txt(Field::Label5, i));
+        if (vb::Val(q_.Label5.text(5)) < 0.7) q_.Label5.setText(5, "0.70");
+        if (num(Field::Label5, 61) == 0) q_.Label5.setText(5, "1.00");
+    }
+
+    void jibanPage() {
+        for (int i = 0; i <= 2; ++i) s_.Text1[i] = txt(Field::Text1, i);
+        static const Group groups[3] = {{0, 1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12, 13, 14, 15}};
+        for (const auto& g : groups) {
+            for (int i : g) optionSet(s_.Option12, g, i, bol(Field::Option12, i));
+            if (std::none_of(g.begin(), g.end(), [&](int i) { return s_.Option12[i]; })) s_.Option12[g.front()] = true;
+        }
+    }
+
+    void kajuPanel() {
+        for (int i = 3; i <= 27; ++i) copy(Field::YukaKajuData, i);
+        KajuGokeiKeisan(q_);
+    }
+
+    void hearing() {
+        for (int i = 0; i <= 27; ++i) s_.Check6[i] = checkValue(Field::Check6, i);
+        static const Group groups[2] = {{0, 1, 2, 3, 4, 5, 6, 7, 8}, {9, 10, 11}};
+        for (const auto& g : groups)
+            for (int i : g) optionSet(s_.Option14, g, i, bol(Field::Option14, i));
+        for (int i = 4; i <= 12; ++i) s_.Text1[i] = txt(Field::Text1, i);
+    }
+
+    void hokokusyo() {
+        for (int i = 0; i < kHokokusyoSize; ++i) copy(Field::HokokusyoData, i);
+        for (int i = 72; i <= 78; ++i) {
+            const Cell& c = q_.HokokusyoData[std::size_t(i)];
+            if (c.isEmpty() || (c.isString() && c.rawString().empty())) q_.HokokusyoData[std::size_t(i)] = Cell::str("平成");
+        }
+        sentaku(s_.Option8, {40, 41, 42, 43, 44, 45}, 40 + q_.HyosiKahituNO);
+    }
+
+    void torisin() {
+        for (int r = 1; r < kTorisinRows; ++r)
+            for (int c = 0; c < kTorisinFields; ++c) copy(Field::TorisinData, c, r);
+        q_.NanameTorisinSu = integer(Field::NanameTorisinSu);
+        range(q_.NanameTorisinSu, 0, kNanameTorisinMax, "NanameTorisinSu");
+        for (int r = 1; r < kNanameTorisinRows; ++r)
+            for (int c = 0; c < kNanameTorisinFields; ++c) copy(Field::NanameTorisinData, c, r);
+        auto style = [&](Field f) {
+            const auto v = vb::CInt(num(f));
+            kakunin(v.has_value(), kzm::fieldName({f, 0, 0}) + " out of range");
+            return *v;
+        };
+        q_.XJikumeiSyubetu = style(Field::XJikumeiSyubetu);
+        range(q_.XJikumeiSyubetu, 0, 6, "XJikumeiSyubetu");
+        q_.YJikumeiSyubetu = style(Field::YJikumeiSyubetu);
+        range(q_.YJikumeiSyubetu, 0, 6, "YJikumeiSyubetu");
+        q_.SinGentenNo = style(Field::SinGentenNo);
+        range(q_.SinGentenNo, 0, 3, "SinGentenNo");
+        sentaku(s_.Option19, {10, 11, 12, 13}, 10 + q_.SinGentenNo);
+
+        // Joint calculation.
+        if (num(Field::SetugoKeisanUMU) == 1) {
+            q_.SetugoKeisanUMU = 1;
+            sentaku(s_.Option8, {27, 28}, 27);
+        } else {
+            q_.SetugoKeisanUMU = 0;
+            sentaku(s_.Option8, {27, 28}, 28);
+        }
+        // Axis-name display.
+        if (isTrueOrFalse(Field::Menu_torisin_nini)) {
+            DisplayState& d = q_.display;
+            d.m_hyoji_torisin_nini = isTrue(Field::Menu_torisin_nini);
+            d.m_hyoji_torisin_kan = !d.m_hyoji_torisin_nini;
+            d.m_hyoji_torisindeforut = false;
+        }
+        // Joint display.
+        q_.SetugoSiyoHyojiChu = isTrue(Field::SetugoSiyoHyojiChu);
+        q_.display.m_hyoji_kanamonoSetugo = q_.SetugoSiyoHyojiChu;
+
+        q_.TorisinSu = integer(Field::TorisinSu);
+        range(q_.TorisinSu, 0, kTorisinRows - 1, "TorisinSu");
+        q_.TorisinSuX = integer(Field::TorisinSuX);
+        range(q_.TorisinSuX, 0, kTorisinRows - 1, "TorisinSuX");
+        q_.TorisinSuY = integer(Field::TorisinSuY);
+        range(q_.TorisinSuY, 0, kTorisinRows - 1, "TorisinSuY");
+        for (int r = 0; r < kKabeSiyoRows; ++r)
+            for (int f : {13, 15, 16, 17}) copy(Field::KabeSiyoData, f, r);
+    }
+
+    void taTairyoku() {
+        q_.YuKaikoKabeChk = bol(Field::YuKaikoKabeChk);
+        // The click sets which other-strength entries are open.
+        Option8Click(env_, q_.YuKaikoKabeChk ? 50 : 51);
+        for (int j = 0; j <= 2; ++j)
+            for (int d = 0; d <= 1; ++d) copy(Field::TaTairyokuKeisu, j, d);
+        for (int i = 0; i <= 5; ++i)
+            for (int d = 0; d <= 1; ++d) copy(Field::TatemonoNagasaData, i, d);
+    }
+
+    void step22() { taTairyoku(); }
+
+    void step23() {
+        q_.Utiwake4bunkatuChk = isTrue(Field::Utiwake4bunkatuChk);
+        s_.Check1[2] = q_.Utiwake4bunkatuChk ? 1 : 0;
+        for (int r = 0; r <= 3; ++r)
+            for (int c = 0; c <= 3; ++c) copy(Field::TanbuYukaMensekiHosei, c, r);
+    }
+
+    void step24() {
+        if (!isTrueOrFalse(Field::KaisyuKabeHyojiChu)) return;
+        q_.KaisyuKabeHyojiChu = bol(Field::KaisyuKabeHyojiChu);
+        const double k = num(Field::KaisyuHyojiSitei);
+        kakunin(isWhole(k) && k >= 0 && k <= 19, "KaisyuHyojiSitei out of range");
+        q_.KaisyuHyojiSitei = Cell::dbl(k);
+    }
+
+    void step25() {
+        for (int j = 0; j <= 4; ++j)
+            for (int f = 0; f <= 1; ++f) {
+                copy(Field::TokusyuYukaBairitu, f, j);
+                s_.Text2[20 + 2 * j + f] = kzm::readText(q_.TokusyuYukaBairitu(f, j));
+            }
+    }
+
+    void step26() {
+        for (int r = 0; r <= 4; ++r)
+            for (int c = 0; c <= 4; ++c) copy(Field::HyojiHaniWaku, c, r);
+        if (q_.HyojiHaniWaku[0][1] == 1000) q_.display.m_hyoji_HyojiZahyo = true;
+    }
+
+    // Entity table, with its repairs.
+    void zumen() {
+        CellTable& z = q_.ZumenData;
+        for (int r = 1; r <= kZumenMax; ++r)
+            for (int c = 0; c < kZumenFields; ++c) copy(Field::ZumenData, c, r);
+        const int n = q_.ZumenDataSu;
+        for (int r = 1; r <= n; ++r) {
+            const int k = z.toInt(col::ZumenSyubetu, r);
+            if (k == 0) continue;
+            const double kai = z.num(col::ZumenKai, r);
+            kakunin(isWhole(kai) && kai >= 1, "row " + std::to_string(r) + " has no storey");
+            if (k == kind::TairyokuKabe) {
+                const double no = z.num(col::ZumenNo, r);
+                kakunin(isWhole(no) && no >= 1 && no <= kKabeSiyoRows,
+                        "wall in row " + std::to_string(r) + " has no specification");
+            }
+        }
+        for (int r = 1; r <= n; ++r)
+            if (z.toInt(col::ZumenSyubetu, r) == kind::Tantyu) z(col::ZumenIro, r) = Cell::integer(26);
+        sankakuBango();
+        for (int r = 1; r <= n; ++r) {
+            if (z.toInt(col::ZumenSyubetu, r) != kind::TairyokuKabe) continue;
+            const double x1 = z.num(1, r), y1 = z.num(2, r), x2 = z.num(3, r), y2 = z.num(4, r);
+            if ((x1 == x2 && y1 > y2) || (y1 == y2 && x1 > x2)) {
+                std::swap(z(1, r), z(3, r));
+                std::swap(z(2, r), z(4, r));
+            }
+        }
+    }
+
+    // Triangle floors take the numbers 1, 2, … in the order of their old numbers, one number per
+    // old number and three rows to a number, however many triangles there are.
+    void sankakuBango() {
+        CellTable& z = q_.ZumenData;
+        const int n = q_.ZumenDataSu;
+        std::map<double, std::vector<int>> rows;  // old number -> rows in table order
+        for (int r = 1; r <= n; ++r) {
+            if (z.toInt(col::ZumenSyubetu, r) != kind::SankakuYuka) continue;
+            const double g = z.num(col::ZumenNo, r);
+            if (isWhole(g) && g >= 1) rows[g].push_back(r);
+        }
+        int16_t no = 0;
+        for (const auto& [g, rs] : rows) {
+            ++no;
+            for (std::size_t i = 0; i < rs.size() && i < 3; ++i) z(col::ZumenNo, rs[i]) = Cell::integer(no);
+        }
+        q_.SankakuYukaSu = no;
+    }
+
+    void sekeisya() {
+        for (int i = 0; i < kSekeisyaSize; ++i) {
+            copy(Field::SekeisyaData, i);
+            s_.Text2[i] = kzm::readText(q_.SekeisyaData[std::size_t(i)]);
+        }
+    }
+
+    void step29() {
+        sentaku(s_.Option4, {0, 1, 2}, q_.TatemonoSiyoNO);
+        sentaku(s_.Option5, {0, 1, 2}, q_.KaisuNO);
+        sentaku(s_.Option6, {0, 1, 2}, q_.JibanSyubetuNO);
+        copy(Field::NanjakuJibanKeisu);
+        s_.Check3[0] = q_.NanjakuJibanKeisu > 1 ? 1 : 0;
+        if (s_.Check3[0] == 1) {
+            // The soft-ground entry shows the factor, as the box's click does.
+            s_.Text8 = vb::Format(q_.NanjakuJibanKeisu, "0.00");
+            s_.enabled.Text8 = true;
+        }
+        const bool himokuzo = q_.HimokuzoWarimasi == 1.2;
+        s_.Check3[1] = himokuzo ? 1 : 0;
+        q_.Label8.setText(28, himokuzo ? "1.2" : "1.0");
+        sentaku(s_.Option8, {0, 1}, q_.KyoyoHensinRitu == 0.3 ? 0 : 1);
+        sentaku(s_.Option8, {4, 5, 6}, 3 + q_.KohoNO);
+        sentaku(s_.Option8, {7, 8, 9}, 6 + q_.YukaSiyoNO);
+        sentaku(s_.Option8, {10, 11, 12, 13}, 9 + q_.SetugoSiyoKai[1]);
+        sentaku(s_.Option13, {0, 1}, q_.SekisetuTiikiNO == 2 ? 1 : 0);
+    }
+
+    void step30() {
+        copy(Field::SaisinSekisetu);
+        kajuNyuryoku();
+        s_.Text6 = q_.SaisinSekisetu == 0 ? std::string() : vb::Format(q_.SaisinSekisetu, "0.00");
+        s_.Text11 = vb::Format(q_.ModuleSunpo, "0.0");
+        q_.TanKabeSanteiChk = bol(Field::TanKabeSanteiChk);
+        s_.Check1[0] = q_.TanKabeSanteiChk ? 1 : 0;
+        sentaku(s_.Option11, {0, 1, 2, 3}, q_.HokokusyoNO - 1);
+    }
+
+    // Captions of label runs [from, to].
+    void caption(Field f, std::initializer_list<std::pair<int, int>> runs) {
+        CaptionArray& a = f == Field::Label7 ? q_.Label7 : q_.Label8;
+        for (auto [from, to] : runs)
+            for (int i = from; i <= to; ++i) a.setText(i, txt(f, i));
+    }
+
+    void step32() {
+        for (int s = 1; s <= 3; ++s) copy(Field::KeijoWarimasiNyuryoku, s);
+        s_.Text7[0] = vb::Format(q_.KeijoWarimasiNyuryoku[1], "0.00");
+        if (q_.KaisuNO >= 1) s_.Text7[1] = vb::Format(q_.KeijoWarimasiNyuryoku[2], "0.00");
+        if (q_.KaisuNO == 2) s_.Text7[2] = vb::Format(q_.KeijoWarimasiNyuryoku[3], "0.00");
+    }
+
+    void step33() {
+        copy(Field::HituyoTairyokuHohoNO);
+        const int h = q_.HituyoTairyokuHohoNO;
+        sentaku(s_.Option19, {4, 5, 6}, h == 1 ? 4 : h == 2 ? 5 : 6);
+        const Cell& c = at(Field::Option19, 8);
+        if (c.isEmpty() || (c.isString() && c.rawString().empty())) {
+            q_.Hitai1Chk = true;
+            sentaku(s_.Option19, {8, 9}, 8);
+        } else {
+            q_.Hitai1Chk = bol(Field::Hitai1Chk);
+            optionSet(s_.Option19, {8, 9}, 8, bol(Field::Option19, 8));
+            optionSet(s_.Option19, {8, 9}, 9, bol(Field::Option19, 9));
+        }
+    }
+
+    void step34() {
+        copy(Field::HimokuzoWarimasi);
+        if (q_.SindanHohoNO == 1) {
+            sentaku(s_.Option8, {2, 3}, 2);
+            return;
+        }
+        sentaku(s_.Option8, {2, 3}, 3);
+        setugoSiyo();
+        if (q_.KaisuNO == 2) sentaku(s_.Option8, {18, 19, 20, 21}, 17 + q_.SetugoSiyoKai[3]);
+        if (q_.KaisuNO >= 1) sentaku(s_.Option8, {14, 15, 16, 17}, 13 + q_.SetugoSiyoKai[2]);
+        sentaku(s_.Option8, {10, 11, 12, 13}, 9 + q_.SetugoSiyoKai[1]);
+    }
+
+    void step35() {
+        taTairyoku();
+        for (int i = 1; i <= 3; ++i) {
+            s_.Check8[i] = checkValue(Field::Check8, i);
+            s_.Check8[10 + i] = checkValue(Field::Check8, 10 + i);
+        }
+        if (!q_.YuKaikoKabeChk) {
+            const int kai = q_.KaisuNO + 1;
+            for (int i = 0; i <= 2 * kai - 1; ++i) {
+                s_.Text4[i] = vb::Format(q_.TatemonoNagasaData[std::size_t(i)][0], "0.00");
+                s_.Text4[10 + i] = vb::Format(q_.TatemonoNagasaData[std::size_t(i)][1], "0.00");
+            }
+            for (int j = 0; j <= kai - 1; ++j) {
+                q_.Label10.setText(1 + j, vb::Format(q_.TaTairyokuKeisu[std::size_t(j)][0], "0.00"));
+                q_.Label10.setText(11 + j, vb::Format(q_.TaTairyokuKeisu[std::size_t(j)][1], "0.00"));
+            }
+        }
+    }
+
+    // The judgement cells of the score table take the colour of the score beside them.
+    void hyotenIro() {
+        CaptionArray& L = q_.Label7;
+        const bool ippan = q_.SindanHohoNO == 1;
+        for (int k = 0; k <= 2; ++k) {
+            const int pairs[2][2] = {{ippan ? 17 * k + 7 : 17 * k + 58, ippan ? 17 * k + 8 : 17 * k + 59},
+                                     {ippan ? 17 * k + 15 : 17 * k + 66, ippan ? 17 * k + 16 : 17 * k + 67}};
+            if (ippan && !(q_.HituyoTairyoku[std::size_t(k + 1)] > 0)) {
+                for (const auto& pr : pairs) {
+                    L.setText(pr[0], "");
+                    L.setText(pr[1], "");
+                    L[pr[1]].back = LabelColor::of(LabelColor::Role::ButtonFace);
+                }
+                continue;
+            }
+            for (const auto& pr : pairs) {
+                const double s = vb::Val(L.text(pr[0]));
+                LabelColor c;
+                if (s < 0.7) c = LabelColor::fromRgb(255, 0, 0);
+                else if (s < 1.0) c = LabelColor::fromRgb(255, 192, 128);
+                else if (s < 1.5 || (ippan && q_.HokokusyoNO == 3)) c = LabelColor::fromRgb(255, 255, 0);
+                else c = LabelColor::fromRgb(128, 255, 255);
+                L[pr[1]].fore = c;
+                L[pr[1]].back = kKuro;
+            }
+        }
+        const bool himokuzo = q_.HimokuzoWarimasi == 1.2;
+        if (!ippan && himokuzo) L[59].fore = L[67].fore = kShiro;
+        if (himokuzo) {
+            for (int i = 2; i <= 7; ++i) L.setText(i, "");
+            for (int i = 10; i <= 15; ++i) L.setText(i, "");
+            for (int i : {8, 16}) {
+                L.setText(i, "診断対象外");
+                L[i].fore = kShiro;
+                L[i].back = kKuro;
+            }
+        }
+    }
+
+    void step38() {
+        if (num(Field::TiikiKeisu) == 0) q_.TiikiKeisu = 1;
+        else copy(Field::TiikiKeisu);
+        const double t = q_.TiikiKeisu;
+        const int o = t == 1.0 ? 0 : t == 0.9 ? 1 : t == 0.8 ? 2 : t == 0.7 ? 3 : t == 1.2 ? 7 : -1;
+        if (o >= 0) sentaku(s_.Option19, {0, 1, 2, 3, 7}, o);
+        if (num(Field::KozotaiKeisu) < 1) q_.KozotaiKeisu = 1;
+        else copy(Field::KozotaiKeisu);
+        const double k = q_.KozotaiKeisu;
+        const int ko = k == 1.5 ? 14 : k == 1.25 ? 15 : k == 1 ? 16 : -1;
+        if (ko >= 0) sentaku(s_.Option19, {14, 15, 16}, ko);
+    }
+
+    void step39() {
+        if (q_.HituyoTairyokuHohoNO == 1) {
+            q_.HoseiYukaMensekiChk = bol(Field::HoseiYukaMensekiChk);
+            Check5Set(env_, q_.HoseiYukaMensekiChk ? 1 : 0);
+            for (int i = 28; i <= 43; ++i)
+                q_.YukaKajuData[std::size_t(i)] = Cell::str(vb::Format(num(Field::YukaKajuData, i), "0.00"));
+            for (int i = 198; i <= 213; ++i) q_.Label3.setText(i, vb::Format(num(Field::Label3, i), "0.00"));
+        } else {
+            q_.HoseiYukaMensekiChk = false;
+            Check5Set(env_, 1);
+            Check5Set(env_, 0);
+            for (int i = 28; i <= 43; ++i) q_.YukaKajuData[std::size_t(i)] = Cell::integer(0);
+        }
+    }
+
+    void step40() {
+        std::string t = txt(Field::KabeItiKaisuChk);
+        if (q_.KaisuNO == 0 && t == "True") t = "False";
+        q_.KabeItiKaisuChk = t == "True";
+        sentaku(s_.Option8, {29, 30}, q_.KabeItiKaisuChk ? 29 : 30);
+    }
+
+    void step41() {
+        q_.KiriageChk = bol(Field::KiriageChk);
+        sentaku(s_.Option8, {25, 26}, q_.KiriageChk ? 25 : 26);
+    }
+
+    // The deterioration table: the age column, then the boxes as a user would tick them, so that
+    // the sums, the factor and its formula follow the boxes.
+    void rekkaTable() {
+        const bool miman = isTrue(Field::Option18, 0);
+        sentaku(s_.Option18, {0, 1}, miman ? 0 : 1);
+        q_.Tiku10NO = miman ? 0 : 1;
+        s_.enabled.Check2.fill(0, 8, miman);
+        s_.enabled.Check2.fill(9, 21, !miman);
+        CheckValue v[39];
+        for (int i = 0; i <= 38; ++i) v[i] = checkValue(Field::Check2, i);
+        for (int i = 0; i <= 38; ++i) Check2Set(env_, i, v[i]);
+    }
+
+    // ---- the checks and questions after the copy ----
+    void checks();
+    void utiwake();
+    void sujikaiTeigen();
+    void nanameKabe();
+    void renKabe();
+    void l1Hasira();
+    void version();
+    void niniJikumei();
+    void rekkaTeigen();
+    void jusoku31();
+    void bairituHenkan();
+    void siyoFumei();
+    void jokaiData();
+
+    Project& q_;
+    SurveyInputs& s_;
+    const kzm::Record& h_;
+    const kzm::Record& b_;
+    const SetteiData& settei_;
+    Messages& msg_;
+    const YomikomiOptions& opt_;
+    SurveyEnv env_;
+    double v_ = 0;    // version of the file
+    int marker_ = 0;  // short-wall rule: 1 switched on, 2 switched off against the setting, 3 not said
+};
+
+void Yomitori::checks() {
+    utiwake();
+    sujikaiTeigen();
+    nanameKabe();
+    renKabe();
+    l1Hasira();
+    q_.SetugoSiyoMae = q_.SetugoSiyoKai;
+    q_.KisoSiyoHanei = q_.KisoSiyoNO;
+    version();
+    niniJikumei();
+    rekkaTeigen();
+    jusoku31();
+    if (opt_.TantyuSetuzokuChk) opt_.TantyuSetuzokuChk(q_, settei_, msg_);
+    bairituHenkan();
+    siyoFumei();
+    q_.Label3.setText(240, "");
+    if (q_.Label8.text(28).empty()) {
+        s_.Check3[1] = 0;
+        q_.Label8.setText(28, "1.0");
+        q_.HimokuzoWarimasi = 1;
+    }
+    jokaiData();
+}
+
+void Yomitori::utiwake() {
+    if (!isTrueOrFalse(Field::UtiwakeMensekiChk)) return;
+    q_.UtiwakeMensekiChk = isTrue(Field::UtiwakeMensekiChk);
+    s_.Check1[5] = q_.UtiwakeMensekiChk ? 1 : 0;
+    q_.KoryoNasiKeisanChk = isTrue(Field::KoryoNasiKeisanChk);
+    s_.Check7 = q_.KoryoNasiKeisanChk ? 1 : 0;
+    const Field areas[9] = {Field::UtiwakeHituyoMenseki,    Field::UtiwakeBalMenseki,
+                            Field::UtiwakeKoyaMenseki,      Field::UtiwakeOHMenseki,
+                            Field::UtiwakePotiMenseki,      Field::UtiwakeFukinukeMenseki,
+                            Field::UtiwakeKoryoNasiMenseki, Field::UtiwakeSindanMenseki,
+                            Field::UtiwakeKoryoNasiTikanMenseki};
+    for (int s = 1; s <= 3; ++s)
+        for (Field f : areas) copy(f, s);
+}
+
+void Yomitori::sujikaiTeigen() {
+    if (q_.SindanHohoNO != 2) return;
+    CellTable& t = q_.KabeSiyoData;
+    // The reduced values are held as the single-precision number their text shows.
+    auto single = [](double x) { return Cell::dbl(vb::Val(vb::CStrSingle(static_cast<float>(x)))); };
+    for (int r = 0; r < kKabeSiyoRows; ++r) {
+        const JikugumiBunrui k = jikugumiBunrui(t(siyo::SiyoJikugumiYoso, r).text());
+        if (k.syu == JikugumiSyu::Nasi) continue;
+        const double f4 = t.num(4, r), f7 = t.num(7, r), f9 = t.num(9, r);
+        t(siyo::SiyoSujikaiTeigenTairyoku, r) = single(vb::Fix((f4 - k.U) * f7 * 100 + 0.01) / 100);
+        t(siyo::SiyoSujikaiTeigenGosei, r) = single(vb::Fix((f9 - k.K) * f7 + 0.01));
+    }
+    q_.YuKaikoKabeChk = true;
+    sentaku(s_.Option8, {50, 51}, 50);
+    sentaku(s_.Option8, {2, 3}, 3);
+}
+
+void Yomitori::nanameKabe() {
+    const CellTable& z = q_.ZumenData;
+    for (int r = 1; r <= q_.ZumenDataSu; ++r) {
+        if (z.toInt(col::ZumenSyubetu, r) != kind::TairyokuKabe) continue;
+        const double dx = std::fabs(z.num(3, r) - z.num(1, r));
+        const double dy = std::fabs(z.num(4, r) - z.num(2, r));
+        if ((dx > 0 && dx < 100) || (dy > 0 && dy < 100)) {
+            MessageRequest m;
+            m.text = std::string("水平または垂直ではなく、誤差１００ｍｍ未満の") + CRLF + "斜め壁が存在しています。" +
+                     CRLF + CRLF + "入力ミスではないでしょうか？" + CRLF + CRLF +
+                     "「壁入力」時に、「表示」「斜め壁表示」で確認" + CRLF + "できます。";
+            m.title = "斜め壁有無";
+            m.icon = MsgIcon::Information;
+            msg_.show(m);
+            return;
+        }
+    }
+}
+
+void Yomitori::renKabe() {
+    if (q_.KabeBangoSu <= 0 || q_.TanKabeSanteiChk) return;
+    const std::string ren = txt(Field::RenKabeSanteiChk);
+    if (ren == "True" && marker_ == 1)
+        msg_.info(std::string("読込ＤＡＴＡでは、連続した壁の場合、") + CRLF + CRLF + "耐力壁として算定します。",
+                  "壁長900mm未満の対応");
+    else if (ren == "False" && marker_ == 2)
+        msg_.info(std::string("読込ＤＡＴＡでは、連続した壁の場合でも、") + CRLF + CRLF + "耐力壁として算定しません。",
+                  "壁長900mm未満の対応");
+}
+
+void Yomitori::l1Hasira() {
+    const bool file10 = isTrue(Field::L1HasiraSitei);
+    auto ask = [&](const char* line) {
+        MessageRequest m;
+        m.text = std::string("２階建１階柱の接合金物計算で、２階が出隅柱、１階が中柱の場合") + CRLF + CRLF +
+                 "Ｎ値計算押さえ効果が、環境設定と違っています。" + CRLF + line + CRLF + CRLF +
+                 "環境設定に合わせますか？" + CRLF + CRLF +
+                 "尚、読込後、「編集」「Ｌ１＝１階中柱－２階出隅柱」で、変更も可能です。";
+        m.title = "Ｎ値計算押さえ効果の確認";
+        m.icon = MsgIcon::Question;
+        m.buttons = MsgButtons::YesNo;
+        m.defaultButton = MsgAnswer::No;
+        return msg_.show(m) == MsgAnswer::Yes;
+    };
+    if (q_.SetugoKeisanUMU == 1 && q_.KaisuNO == 1) {
+        if (file10 && !q_.L1HasiraSitei) {
+            q_.L1HasiraSitei = !ask("入力値　Ｌ１＝１．０　　　環境設定　Ｌ１＝１．２");
+            return;
+        }
+        if (!file10 && q_.L1HasiraSitei) {
+            q_.L1HasiraSitei = ask("入力値　Ｌ１＝１．２　　　環境設定　Ｌ１＝１．０");
+            return;
+        }
+    }
+    q_.L1HasiraSitei = file10;
+}
+
+void Yomitori::version() {
+    const std::string seisaku = txt(Field::ProducerText);
+    const std::string ver = txt(Field::VersionText);
+    const std::string saikeisan = std::string("読込終了後、必ず「評点再計算」を行って下さい。");
+    if (seisaku == "BrisoldeⅡ") {
+        msg_.warn(std::string("読込みＤＡＴＡは、「BrisoldeⅡ」 で作成されました。") + CRLF + CRLF + saikeisan, "注意");
+    } else if (seisaku == "Kenmora5") {
+        msg_.warn("読込みＤＡＴＡは、「Kenmora5 " + ver + "」 で作成されました。" + CRLF + CRLF + saikeisan, "注意");
+    } else if (versionOf(kzm::kVersionText) > v_) {
+        msg_.warn("読込みＤＡＴＡは、" + ver + " で作成されました。" + CRLF + CRLF +
+                      "計算方法等の改善が計られている場合がありますので、" + CRLF + CRLF + saikeisan,
+                  "注意");
+    } else {
+        msg_.info("読込みＤＡＴＡは、" + ver + " で作成されました。", "情報");
+    }
+}
+
+void Yomitori::niniJikumei() {
+    DisplayState& d = q_.display;
+    if (q_.SetugoKeisanUMU <= 0 || !d.m_hyoji_torisin_nini || q_.TorisinSu == 0) return;
+    for (int r = 1; r <= q_.TorisinSu; ++r) {
+        const std::string name = vb::Trim(q_.TorisinData(18, r).text());
+        if (!name.empty() && name != "0") return;
+    }
+    d.m_hyoji_torisin_kan = true;
+    d.m_hyoji_torisin_nini = false;
+    d.m_hyoji_torisindeforut = false;
+    msg_.info(std::string("通芯で、任意軸名表示を選択されていますが、") + CRLF + CRLF +
+                  "任意軸名が登録されていませんので、" + CRLF + CRLF + "環境設定の通芯表示とします。",
+              "情報");
+}
+
+// A question of the reader whose Yes keeps the file's choice.
+bool yomikomiNaiyoKakunin(Messages& msg, const std::string& text, const std::string& title) {
+    MessageRequest m;
+    m.text = text;
+    m.title = title;
+    m.icon = MsgIcon::Question;
+    m.buttons = MsgButtons::YesNo;
+    m.defaultButton = MsgAnswer::Yes;
+    return msg.show(m) == MsgAnswer::Yes;
+}
+
+const char* const kSetteiHenkoSinai = "尚、デフォルトの設定は変更しません。\r\n変更する場合は、「環境設定」で確認後、\r\n"
+                                      "「設定」ボタンを押してください。";
+
+void Yomitori::rekkaTeigen() {
+    if (q_.SindanHohoNO != 2) return;
+    s_.Check3[5] = 0;
+    s_.enabled.Check3[5] = false;
+    const bool file = bol(Field::RekkaTeigenHoho);
+    if (file == q_.RekkaTeigenHoho) return;
+    const std::string rule = file ? "「存在する壁位置の階数で、劣化低減係数を採用する。」"
+                                  : "「どの位置の壁でも、階数に応じた劣化低減係数とする。」";
+    const std::string title = "精密診断劣化低減係数";
+    if (yomikomiNaiyoKakunin(msg_,
+                             std::string("読込DATAの内容では、") + CRLF + CRLF + rule + CRLF + CRLF +
+                                 "となっていますが、環境設定と違っています。" + CRLF + CRLF +
+                                 "読込DATAの内容で、計算します。" + CRLF + CRLF + "よろしいですか？",
+                             title)) {
+        msg_.info(rule + CRLF + "で、計算します。" + CRLF + CRLF + kSetteiHenkoSinai, title);
+        q_.RekkaTeigenHoho = file;
+    } else {
+        msg_.info(std::string("環境設定の内容で、計算します。") + CRLF, "劣化低減係数");
+    }
+    msg_.warn(std::string("劣化低減係数の採用方法が、") + CRLF + CRLF + "変わっている可能性がありますので、" + CRLF +
+                  CRLF + "「評点再計算」ボタンを押してください。",
+              "再計算");
+}
+
+void Yomitori::jusoku31() {
+    if (q_.SindanHohoNO != 1 || q_.HituyoTairyokuHohoNO != 3 || q_.Hitai1Chk) return;
+    if (txt(Field::Jusoku31Hoho).empty()) return;
+    const bool file = bol(Field::Jusoku31Hoho);
+    if (file == q_.Jusoku31Hoho) return;
+    const std::string title = "充足率で精算法を使用する場合の必要耐力";
+    const std::string method = file ? "「表３．１による必要耐力」" : "「精算法による必要耐力」";
+    const std::string after = file ? std::string(CRLF) + CRLF : std::string(CRLF);
+    if (yomikomiNaiyoKakunin(msg_,
+                             std::string("読込DATAの内容では、") + CRLF + CRLF + method + after +
+                                 "となっていますが、環境設定と違っています。" + CRLF + CRLF +
+                                 "読込DATAの内容で、計算します。" + CRLF + CRLF + "よろしいですか？",
+                             title)) {
+        msg_.info(method + CRLF + "で、計算します。" + CRLF + CRLF + kSetteiHenkoSinai, title);
+        q_.Jusoku31Hoho = file;
+    } else {
+        msg_.info(std::string("環境設定の内容で、計算します。") + CRLF, title);
+    }
+    msg_.warn(std::string("充足率で精算法を使用する場合の必要耐力が、") + CRLF + CRLF +
+                  "変わっている可能性がありますので、" + CRLF + CRLF + "「評点再計算」ボタンを押してください。",
+              "再計算");
+}
+
+void Yomitori::bairituHenkan() {
+    if (txt(Field::BairituHenkanHoho).empty()) return;
+    q_.BairituHenkanHoho = bol(Field::BairituHenkanHoho);
+    copy(Field::SekkoBoardChk);
+    copy(Field::Kokuji1100Chk);
+    copy(Field::BairituKiriageChk);
+    const bool differs = q_.BairituHenkanHoho != settei_.TSBairitudataChk ||
+                         q_.SekkoBoardChk != settei_.TSdataChk1 || q_.Kokuji1100Chk != settei_.TSdataChk2 ||
+                         q_.BairituKiriageChk != settei_.TSdataChk3;
+    if (q_.SetugoKeisanUMU == 1 && differs &&
+        yomikomiNaiyoKakunin(msg_,
+                             std::string("読込ＤＡＴＡと環境設定では、") + CRLF + "壁倍率変換方法が、違っています。" +
+                                 CRLF + CRLF + "読込ＤＡＴＡの方法で、作業します。" + CRLF +
+                                 "違っている場合は、環境設定で変更できます。" + CRLF + CRLF + "よろしいですか？",
+                             "確認"))
+        return;
+    q_.BairituHenkanHoho = settei_.TSBairitudataChk;
+    q_.SekkoBoardChk = settei_.TSdataChk1;
+    q_.Kokuji1100Chk = settei_.TSdataChk2;
+    q_.BairituKiriageChk = settei_.TSdataChk3;
+}
+
+void Yomitori::siyoFumei() {
+    const CellTable& t = q_.KabeSiyoData;
+    for (int r = 0; r < kKabeSiyoRows; ++r) {
+        if (t(1, r).text().find("壁仕様不明") == std::string::npos) continue;
+        if (t(0, r).text().empty() && t(2, r).text().empty()) continue;
+        msg_.warn(std::string("壁仕様不明の要素が含まれる場合、") + CRLF + "他の要素は、設定できません。" + CRLF + CRLF +
+                      "壁仕様の変更が必要です。",
+                  "壁仕様不明");
+        return;
+    }
+}
+
+void Yomitori::jokaiData() {
+    CellTable& z = q_.ZumenData;
+    const double limit = q_.KaisuNO + 2;
+    bool above = false;
+    for (int r = 0; r <= q_.ZumenDataSu; ++r)
+        if (z.num(col::ZumenKai, r) >= limit) above = true;
+    if (!above) return;
+    msg_.warn(std::string("選択されている階数より、上部にＤＡＴＡが存在します。") + CRLF + CRLF +
+                  "階上のＤＡＴＡを削除します。",
+              "注意");
+    for (int r = 0; r <= q_.ZumenDataSu; ++r)
+        if (z.num(col::ZumenKai, r) >= limit || z.toInt(col::ZumenSyubetu, r) == kind::ToshiHasira) z.clearRow(r);
+}
+
+// Reads decoded records into a copy of p; p takes it only when everything went through.
+bool yomikomu(Project& p, const kzm::Record& h, const kzm::Record& b, const std::string& name,
+              const SetteiData& settei, Messages& msg, const YomikomiOptions& opt) {
+    Project q = p;
+    Yomitori(q, h, b, settei, msg, opt).run();
+    q.DataFileMei = name;
+    p = std::move(q);
+    return true;
+}
+
+bool keisikiChigai(Project& p, Messages& msg, const YomikomiOptions& opt) {
+    p.DataFileMei.clear();
+    if (!opt.kido) msg.warn(kKeisikiChigai, "注意");
+    return false;
+}
+
+}  // namespace
+
+bool DataFileYomikomiBytes(Project& p, std::string_view bytes, const std::string& name, const SetteiData& settei,
+                           Messages& msg, const YomikomiOptions& opt) {
+    try {
+        const std::vector<kzm::Record> r = kzm::decodeRecords(bytes, 2);
+        return yomikomu(p, r[0], r[1], name, settei, msg, opt);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception&) {
+        // WrongFormat, or an index the file put out of range: either way not a file of ours.
+        return keisikiChigai(p, msg, opt);
+    }
+}
+
+bool DataFileYomikomi(Project& p, const std::string& path, const SetteiData& settei, Messages& msg,
+                      const YomikomiOptions& opt) {
+    std::error_code ec;
+    const std::filesystem::path fp(path);
+    if (!std::filesystem::is_regular_file(fp, ec)) return keisikiChigai(p, msg, opt);
+    const std::optional<std::string> bytes = kzm::readFileBytes(fp);
+    if (!bytes) return keisikiChigai(p, msg, opt);
+    return DataFileYomikomiBytes(p, *bytes, fp.filename().string(), settei, msg, opt);
+}
+
+}  // namespace kenmora

@@ -1,0 +1,292 @@
+// Projects and record helpers shared by the data-file tests.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "base/messages.h"
+#include "base/vb.h"
+#include "model/data_file.h"
+#include "model/project.h"
+#include "model/slot_map.h"
+#include "settings/settei.h"
+#include "survey/rekka.h"
+#include "survey/survey_env.h"
+
+namespace kenmora::dftest {
+
+// A new project as the reset leaves it with default settings (names of the wall specification
+// table empty).
+inline Project shinki() {
+    Project p;
+    for (int r = 0; r < kKabeSiyoRows; ++r)
+        for (int f = 0; f <= 2; ++f) p.KabeSiyoData(f, r) = Cell::str("");
+    for (int i : {18, 19, 28, 53}) p.Label8.setText(i, "1.0");
+    p.NyuryokuKanoChk = true;
+    return p;
+}
+
+// The slot of a field in a pair of records.
+inline Cell& slotOf(HozonRecords& r, kzm::Field f, int a = 0, int b = 0) {
+    for (const kzm::SlotEntry& e : kzm::slotMap())
+        if (e.ref.field == f && e.ref.a == a && e.ref.b == b)
+            return (e.rec == kzm::Rec::Header ? r.header : r.body)[std::size_t(e.slot)];
+    throw std::logic_error("no slot");
+}
+
+inline std::string encode(const HozonRecords& r) { return kzm::encodeRecords({&r.header, &r.body}); }
+
+// The bytes of the file the writer makes of p (p itself is left alone).
+inline std::string fileBytes(const Project& p, const SetteiData& settei = {}) {
+    Project q = p;
+    return encode(HozonDataSakusei(q, settei));
+}
+
+// Reads bytes into a new project, answering every question with its default.
+inline std::pair<bool, Project> readBack(const std::string& bytes, const SetteiData& settei = {},
+                                         Messages* msg = nullptr) {
+    DefaultAnswers quiet;
+    Project q = shinki();
+    const bool ok = DataFileYomikomiBytes(q, bytes, "fixture.kzm", settei, msg ? *msg : quiet);
+    return {ok, std::move(q)};
+}
+
+// A two-storey project with a distinct value in every group of slots: every entity row used,
+// rows 700, 701 and 1000 holding every cell type; all axis, diagonal, specification and
+// report-sheet rows; the survey boxes and options; the floor-area breakdown. General method,
+// required strength by the four-division method.
+inline Project zenSlotProject() {
+    Project p = shinki();
+    int n = 0;
+    auto uniq = [&n](double base) { return base + 0.125 * (++n % 997); };
+    auto text = [&n](const char* stem) { return std::string(stem) + std::to_string(++n); };
+
+    // The deterioration page as a user fills it: under ten years, some parts worn.
+    {
+        ScriptedMessages no{MsgAnswer::No};  // no recalculation
+        SetteiData settei;
+        SurveyEnv env{p, settei, no, {}};
+        p.NyuryokuKanoChk = false;
+        Option18Click(env, 0);
+        p.NyuryokuKanoChk = false;
+        for (int b : {22, 24, 25}) Check2Click(env, b);
+        p.NyuryokuKanoChk = true;
+    }
+
+    // ---- switches ----
+    p.TatemonoSiyoNO = 1;
+    p.KaisuNO = 1;
+    p.JibanSyubetuNO = 2;
+    p.NanjakuJibanKeisu = 1.3;
+    p.TiikiKeisu = 0.9;
+    p.TiikiKeisuNO = 1;
+    p.SekisetuTiikiNO = 2;
+    p.SaisinSekisetu = 1.5;
+    p.Fukinuke4mChk = true;
+    p.KajuTatemonoSyurui = 2;  // read only with the building-code method
+    p.SindanHohoNO = 1;
+    p.KohoNO = 2;
+    p.YukaSiyoNO = 2;
+    p.SetugoSiyoKai = {1, 2, 3, 4};
+    p.HimokuzoWarimasi = 1.0;
+    p.HituyoTairyokuHohoNO = 3;
+    p.HoseiYukaMensekiChk = true;  // kept only with the building-code method
+    for (int s = 1; s <= 3; ++s) {
+        p.HituyoTairyoku[s] = uniq(20);
+        p.KabeTairyokuX[s] = uniq(30);
+        p.KabeTairyokuY[s] = uniq(40);
+        p.KeijoWarimasiNyuryoku[s] = uniq(1);
+    }
+    p.KajuNyuryoku1 = 1.25;
+    p.KajuNyuryoku2 = 0.02;
+    p.KajuNyuryoku3 = 0.45;
+    p.KajuNyuryoku4 = 0.6;
+    p.KajuNyuryoku5 = 0.7;
+    for (int a = 2; a <= 3; ++a)
+        for (int k = 0; k < 4; ++k) p.KaiHokoKeisu[a][k] = 0.5 + 0.0625 * (4 * a + k);
+    p.KozotaiKeisu = 1.25;
+    p.ZumenDataSu = 1000;
+    p.SikakuYukaSu = 7;
+    p.ModuleSunpo = 910;
+    p.YukaGouseiSu = 3;
+    p.KyoyoHensinRitu = 0.15;
+    p.TanKabeSanteiChk = false;
+    p.RenKabeSanteiChk = false;
+    p.KabeBangoSu = 0;  // counted below
+    p.HokokusyoNO = 2;
+    p.Hitai1Chk = false;
+    p.KabeItiKaisuChk = true;
+    p.HyosiKahituNO = 3;
+    p.KiriageChk = false;
+    p.RekkaJogen09Chk = true;
+    p.RekkaTeigenHoho = true;
+    p.Jusoku31Hoho = false;
+    p.BairituHenkanHoho = true;
+    p.SekkoBoardChk = 1;
+    p.Kokuji1100Chk = 1;
+    p.BairituKiriageChk = 1;
+    p.XJikumeiSyubetu = 3;
+    p.YJikumeiSyubetu = 5;
+    p.SinGentenNo = 2;
+    p.L1HasiraSitei = true;
+    p.SetugoKeisanUMU = 1;
+    p.SetugoSiyoHyojiChu = true;
+    p.YuKaikoKabeChk = false;
+    p.Utiwake4bunkatuChk = true;
+    p.UtiwakeMensekiChk = true;
+    p.KoryoNasiKeisanChk = true;
+    p.KaisyuKabeHyojiChu = true;
+    p.KaisyuHyojiSitei = Cell::dbl(7);
+    p.display.m_hyoji_torisin_nini = true;
+    p.display.m_hyoji_torisin_kan = false;
+
+    // ---- small tables ----
+    for (int i = 0; i < kSekeisyaSize; ++i)
+        p.SekeisyaData[i] = i % 5 == 4 ? Cell::dbl(uniq(100)) : Cell::str(text("診断者"));
+    for (int i = 3; i <= 43; ++i)
+        p.YukaKajuData[i] = i % 3 == 0 ? Cell::dbl(uniq(1)) : Cell::str(vb::Format(uniq(0), "0.00"));
+    for (int j = 0; j <= 2; ++j)
+        for (int d = 0; d <= 1; ++d) p.TaTairyokuKeisu[j][d] = uniq(0);
+    for (int i = 0; i <= 5; ++i)
+        for (int d = 0; d <= 1; ++d) p.TatemonoNagasaData[i][d] = uniq(5);
+    for (int r = 0; r <= 3; ++r)
+        for (int c = 0; c <= 3; ++c) p.TanbuYukaMensekiHosei[c][r] = uniq(10);
+    for (int j = 0; j <= 4; ++j) {
+        p.TokusyuYukaBairitu(0, j) = Cell::str(text("特殊床"));
+        p.TokusyuYukaBairitu(1, j) = Cell::dbl(uniq(1));
+    }
+    for (int r = 0; r <= 4; ++r)
+        for (int c = 0; c <= 4; ++c) p.HyojiHaniWaku[c][r] = uniq(1000);
+    p.HyojiHaniWaku[0][1] = 1000;
+    for (int s = 1; s <= 3; ++s) {
+        p.UtiwakeHituyoMenseki[s] = uniq(50);
+        p.UtiwakeBalMenseki[s] = uniq(1);
+        p.UtiwakeKoyaMenseki[s] = uniq(2);
+        p.UtiwakeOHMenseki[s] = uniq(3);
+        p.UtiwakePotiMenseki[s] = uniq(4);
+        p.UtiwakeFukinukeMenseki[s] = uniq(5);
+        p.UtiwakeKoryoNasiMenseki[s] = uniq(6);
+        p.UtiwakeSindanMenseki[s] = uniq(7);
+        p.UtiwakeKoryoNasiTikanMenseki[s] = uniq(8);
+    }
+    for (int i = 0; i < kHokokusyoSize; ++i) {
+        switch (i % 4) {
+            case 0: p.HokokusyoData[i] = Cell::str(text("報告")); break;
+            case 1: p.HokokusyoData[i] = Cell::integer(int16_t(i % 2)); break;
+            case 2: p.HokokusyoData[i] = Cell::dbl(uniq(0)); break;
+            default: p.HokokusyoData[i] = Cell::boolean(i % 8 == 3); break;
+        }
+    }
+    for (int i = 72; i <= 78; ++i) p.HokokusyoData[i] = Cell::str("令和");
+
+    // ---- wall specification table: names, strengths as numbers ----
+    for (int r = 0; r < kKabeSiyoRows; ++r) {
+        CellTable& t = p.KabeSiyoData;
+        t(0, r) = Cell::str(text("外壁"));
+        t(1, r) = Cell::str(r % 2 ? text("筋かい 45*90 ") : text("面材"));
+        t(2, r) = Cell::str(text("内壁"));
+        for (int f : {3, 4, 5, 6, 8, 9, 10, 11}) t(f, r) = Cell::dbl(uniq(0.5));
+        t(7, r) = Cell::dbl(r % 3 == 0 ? 1.0 : 0.0);  // no brace reduction
+        t(12, r) = Cell::integer(int16_t(r % 4));
+        t(13, r) = Cell::dbl(uniq(0));
+        t(15, r) = Cell::single(float(uniq(100)));
+        t(16, r) = Cell::dbl(uniq(1));
+        t(17, r) = Cell::integer(int16_t(r % 10));
+    }
+
+    // ---- axis lines ----
+    p.TorisinSu = 100;
+    p.TorisinSuX = 60;
+    p.TorisinSuY = 40;
+    for (int r = 1; r <= 100; ++r)
+        for (int c = 0; c < kTorisinFields; ++c)
+            p.TorisinData(c, r) = c == 0    ? Cell::integer(int16_t(r <= 60 ? 1 : 2))
+                                  : c == 18 ? Cell::str(text("通"))
+                                            : Cell::dbl(uniq(0));
+    p.NanameTorisinSu = 20;
+    for (int r = 1; r <= 20; ++r)
+        for (int c = 0; c < kNanameTorisinFields; ++c)
+            p.NanameTorisinData(c, r) = c == 0 ? Cell::integer(int16_t(3 + r % 2)) : Cell::dbl(uniq(0));
+
+    // ---- entity table: every row used, storeys 1 and 2 ----
+    CellTable& z = p.ZumenData;
+    for (int r = 1; r <= 1000; ++r) {
+        const int kai = 1 + r % 2;
+        const double x = 100.0 * r, y = 50.0 * r;
+        auto put = [&](int k, double x1, double y1, double x2, double y2) {
+            z(0, r) = Cell::integer(int16_t(k));
+            z(1, r) = Cell::dbl(x1);
+            z(2, r) = Cell::dbl(y1);
+            z(3, r) = Cell::dbl(x2);
+            z(4, r) = Cell::dbl(y2);
+            z(8, r) = Cell::integer(int16_t(kai));
+        };
+        switch (r % 5) {
+            case 0:  // bearing wall, horizontal, left to right
+                put(kind::TairyokuKabe, x, y, x + 910, y);
+                z(9, r) = Cell::integer(int16_t(1 + r % 40));
+                z(11, r) = Cell::integer(++p.KabeBangoSu);
+                z(14, r) = Cell::dbl(uniq(1));
+                z(16, r) = Cell::integer(int16_t(1 + r % 4));
+                break;
+            case 1: put(kind::Hojosen, x, y, x + 500, y + 500); break;
+            case 2: put(kind::Hari, x, y, x, y + 1820); break;
+            case 3: put(kind::HiutiHari, x, y, x + 300, y + 300); break;
+            default: put(kind::TareKabe, x, y, x, y + 910); break;
+        }
+        z(5, r) = Cell::integer(0);
+        z(6, r) = Cell::integer(int16_t(1 + r % 3));
+        z(7, r) = Cell::integer(int16_t(r % 30));
+        for (int c = 17; c <= 36; ++c)
+            if (c % 7 == r % 7) z(c, r) = Cell::dbl(uniq(0));
+    }
+    // Rows at the ends of the header and body blocks hold every cell type.
+    for (int r : {700, 701, 1000}) {
+        z(0, r) = Cell::integer(kind::Hojosen);
+        z(5, r) = Cell::str(text("名前"));
+        z(6, r) = Cell::single(1.5f);
+        z(10, r) = Cell::longInt(123456 + r);
+        z(11, r) = Cell::currency(12345678 + r);
+        z(12, r) = Cell::date(45000.5 + r);
+        z(13, r) = Cell::boolean(r % 2 == 0);
+        z(14, r) = Cell::byte(uint8_t(r % 256));
+        z(15, r) = Cell::empty();
+        z(16, r) = Cell::dbl(uniq(0));
+        z(38, r) = Cell::str("");
+    }
+
+    // ---- survey boxes and captions ----
+    SurveyInputs& s = p.survey;
+    for (int i = 0; i <= 2; ++i) s.Text1[i] = text("地盤");
+    for (int i = 4; i <= 12; ++i) s.Text1[i] = text("所見");
+    for (int i = 0; i <= 2; ++i) s.Text3[i] = text("制震");
+    for (int i = 8; i <= 10; ++i) s.Text5[i] = text("仕口");
+    s.Check3[2] = 1;
+    s.Check3[3] = 1;
+    s.Check3[5] = 1;
+    s.Check3[6] = 1;
+    s.Check1[5] = 1;
+    for (int i = 0; i <= 27; ++i) s.Check6[i] = int16_t(i % 3 == 0);
+    for (int i = 1; i <= 3; ++i) {
+        s.Check8[i] = int16_t(i % 2);
+        s.Check8[10 + i] = int16_t((i + 1) % 2);
+    }
+    s.Option12.fill(false);
+    s.Option12[3] = s.Option12[6] = s.Option12[12] = true;
+    s.Option14.fill(false);
+    s.Option14[4] = s.Option14[10] = true;
+    s.Option19[8] = false;
+    s.Option19[9] = true;
+    for (int i = 1; i <= 56; ++i) p.Label8.setText(i, text("必"));
+    p.Label8.setText(19, "1.30");
+    p.Label8.setText(53, "1.30");
+    for (int i = 2; i <= 101; ++i) p.Label7.setText(i, vb::Format(0.3 + 0.01 * i, "0.00"));
+    for (int i = 198; i <= 213; ++i) p.Label3.setText(i, vb::Format(uniq(10), "0.00"));
+
+    p.RekkaJogen09Chk = true;
+    s.Check2[50] = 1;
+    return p;
+}
+
+}  // namespace kenmora::dftest

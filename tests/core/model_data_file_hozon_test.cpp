@@ -1,0 +1,186 @@
+// Writing a data file: what is written, and that a failed save keeps the previous file and is
+// never counted as saved.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "model/data_file.h"
+#include "model/kzm_codec.h"
+#include "model_data_file_fixture.h"
+
+namespace kenmora {
+namespace {
+
+namespace fs = std::filesystem;
+using dftest::shinki;
+
+fs::path tempDir() {
+    static int n = 0;
+    auto d = fs::temp_directory_path() / ("kenmora_hozon_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
+    fs::create_directories(d);
+    return d;
+}
+
+std::string contents(const fs::path& p) {
+    auto b = kzm::readFileBytes(p);
+    return b ? *b : std::string("<unreadable>");
+}
+
+int fileCount(const fs::path& dir) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(dir)) (void)e, ++n;
+    return n;
+}
+
+TEST(DataFileHozon, WritesBothRecordsAndReplacesTheOldFile) {
+    const fs::path dir = tempDir();
+    const fs::path path = dir / "a.kzm";
+    std::ofstream(path) << "an older and much longer file than the new one would be, if it were short";
+    Project p = shinki();
+    p.HenkoAri = p.HenkoChk2 = true;
+    ScriptedMessages msg;
+    ASSERT_TRUE(DataFileHozon(p, path.string(), SetteiData{}, msg));
+    EXPECT_FALSE(p.HenkoAri);
+    EXPECT_FALSE(p.HenkoChk2);
+    EXPECT_EQ(msg.count(), 0u);
+    EXPECT_EQ(fileCount(dir), 1);  // no temporary file left
+    const auto recs = kzm::readRecordsFile(path, 2);
+    ASSERT_TRUE(recs);
+    const kzm::Record& h = (*recs)[0];
+    EXPECT_EQ(h[0], Cell::str("KenmoraⅢ"));
+    EXPECT_EQ(h[1], Cell::str("Ver 1.42"));
+    EXPECT_EQ(h[5], Cell::str("dorvaine_k_s"));
+    EXPECT_TRUE(h[6].isString());
+    // An empty project still writes every entity row: row 1000 sits in the body.
+    EXPECT_EQ((*recs)[1][40 * 300 + 0], Cell::zero());
+    fs::remove_all(dir);
+}
+
+TEST(DataFileHozon, MethodAndConstructionWithoutAValueAreTakenFromTheOptions) {
+    Project p = shinki();
+    p.SindanHohoNO = 0;
+    p.KohoNO = 7;
+    p.survey.Option8[2] = false;
+    p.survey.Option8[3] = true;
+    p.survey.Option8[4] = false;
+    p.survey.Option8[6] = true;
+    const HozonRecords r = HozonDataSakusei(p, SetteiData{});
+    EXPECT_EQ(r.header[110], Cell::integer(2));
+    EXPECT_EQ(r.header[111], Cell::integer(3));
+    EXPECT_EQ(p.SindanHohoNO, 2);  // the project keeps the corrected values
+    EXPECT_EQ(p.KohoNO, 3);
+}
+
+TEST(DataFileHozon, TextTooLongForTheFile) {
+    const fs::path dir = tempDir();
+    Project p = shinki();
+    p.survey.Text1[4] = std::string(70000, 'x');
+    p.HenkoAri = true;
+    SetteiData settei;
+    ScriptedMessages msg;
+    // Stopping on a failing step: nothing is written.
+    EXPECT_FALSE(DataFileHozon(p, (dir / "a.kzm").string(), settei, msg));
+    EXPECT_TRUE(p.HenkoAri);
+    EXPECT_EQ(fileCount(dir), 0);
+    // Skipping failing steps: the slot stays Empty and the rest is saved.
+    settei.FileHozonChk = false;
+    ASSERT_TRUE(DataFileHozon(p, (dir / "a.kzm").string(), settei, msg));
+    EXPECT_TRUE((*kzm::readRecordsFile(dir / "a.kzm", 2))[0][950].isEmpty());
+    fs::remove_all(dir);
+}
+
+TEST(DataFileHozon, FolderDepthLimit) {
+    const fs::path dir = tempDir();
+    // The folder of the test plus sub-folders up to ten separators in the path of the file.
+    fs::path deep = dir;
+    const auto separators = [](const fs::path& p) {
+        const std::string s = p.string();
+        return int(std::count(s.begin(), s.end(), '/'));
+    };
+    while (separators(deep / "a.kzm") < 10) deep /= "d";
+    ASSERT_EQ(separators(deep / "a.kzm"), 10) << "temporary folder too deep for this test";
+    fs::create_directories(deep / "d");
+    Project p = shinki();
+    ScriptedMessages msg;
+    EXPECT_TRUE(DataFileHozon(p, (deep / "a.kzm").string(), SetteiData{}, msg));
+    p.HenkoAri = true;
+    EXPECT_FALSE(DataFileHozon(p, (deep / "d" / "a.kzm").string(), SetteiData{}, msg));
+    ASSERT_EQ(msg.count(), 1u);
+    EXPECT_EQ(msg.last().text, "フォルダの階層が深すぎて、保存できません。");
+    EXPECT_EQ(msg.last().title, "注意");
+    EXPECT_EQ(msg.last().icon, MsgIcon::Warning);
+    EXPECT_FALSE(fs::exists(deep / "d" / "a.kzm"));
+    EXPECT_TRUE(p.HenkoAri);
+    fs::remove_all(dir);
+}
+
+// Limits the size of the files this process may write, as a full disk would.
+class DiskFull {
+public:
+    explicit DiskFull(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = old_;
+        r.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~DiskFull() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+};
+
+TEST(DataFileHozon, FailedSaveKeepsTheOldFileAndIsNotCountedAsSaved) {
+    const fs::path dir = tempDir();
+    const fs::path path = dir / "keep.kzm";
+    Project old = shinki();
+    old.KaisuNO = 2;
+    ScriptedMessages msg;
+    ASSERT_TRUE(DataFileHozon(old, path.string(), SetteiData{}, msg));
+    const std::string before = contents(path);
+
+    Project p = dftest::zenSlotProject();
+    auto attempt = [&](const std::string& target, const char* what) {
+        p.HenkoAri = true;
+        p.HenkoChk2 = true;
+        EXPECT_FALSE(DataFileHozon(p, target, SetteiData{}, msg)) << what;
+        EXPECT_TRUE(p.HenkoAri) << what;
+        EXPECT_TRUE(p.HenkoChk2) << what;
+        EXPECT_EQ(contents(path), before) << what;
+        EXPECT_EQ(fileCount(dir), 1) << what;  // no temporary file left behind
+    };
+    // A disk that fills up while the new file is written.
+    {
+        DiskFull full(4096);
+        attempt(path.string(), "disk full");
+    }
+    // A folder that cannot be written to (an administrator writes anyway: then there is no
+    // check to make here).
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(dir.c_str(), W_OK) != 0) attempt(path.string(), "read-only folder");
+    fs::permissions(dir, fs::perms::owner_all);
+    // A folder that is a file.
+    attempt((path / "x.kzm").string(), "folder is a file");
+    // The target is a folder.
+    fs::create_directory(dir / "sub.kzm");
+    std::ofstream(dir / "sub.kzm" / "inner") << "x";
+    p.HenkoAri = true;
+    EXPECT_FALSE(DataFileHozon(p, (dir / "sub.kzm").string(), SetteiData{}, msg));
+    EXPECT_TRUE(p.HenkoAri);
+    EXPECT_TRUE(fs::is_directory(dir / "sub.kzm"));
+    EXPECT_EQ(msg.count(), 0u);  // the caller reports the failure
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace kenmora

@@ -1,0 +1,550 @@
+// Reading a data file: bad files leave the open project alone; the conversions, repairs, checks
+// and questions of the reader.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+#include "model/data_file.h"
+#include "model/slot_map.h"
+#include "model_data_file_fixture.h"
+
+namespace kenmora {
+namespace {
+
+using kzm::Field;
+using dftest::encode;
+using dftest::fileBytes;
+using dftest::shinki;
+using dftest::slotOf;
+
+std::filesystem::path tempDir() {
+    static int n = 0;
+    auto d = std::filesystem::temp_directory_path() /
+             ("kenmora_dfile_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
+    std::filesystem::create_directories(d);
+    return d;
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+// ---- bad files ----
+
+// The project open when a read is tried, and what it saves as.
+struct OpenProject {
+    Project p;
+    OpenProject() : p(base().p) {}
+    // Everything but the data-file name is as it was.
+    void expectUnchanged(const std::string& what) {
+        EXPECT_TRUE(encode(HozonDataSakusei(p, SetteiData{})) == base().saved) << what;
+        EXPECT_TRUE(p.survey == base().p.survey) << what;
+        EXPECT_TRUE(p.HenkoAri) << what;
+        EXPECT_EQ(p.DataFileMei, "") << what;
+    }
+
+private:
+    struct Base {
+        Project p = dftest::zenSlotProject();
+        std::string saved;
+        Base() {
+            p.DataFileMei = "open.kzm";
+            p.HenkoAri = true;
+            saved = fileBytes(p);
+        }
+    };
+    static const Base& base() {
+        static const Base b;
+        return b;
+    }
+};
+
+void expectWrongFormatMessage(const ScriptedMessages& msg, const std::string& what) {
+    ASSERT_EQ(msg.count(), 1u) << what;
+    EXPECT_EQ(msg.last().text, "読込ファイルの形式が違います。") << what;
+    EXPECT_EQ(msg.last().title, "注意") << what;
+    EXPECT_EQ(msg.last().icon, MsgIcon::Warning) << what;
+}
+
+TEST(DataFileYomikomi, BadFilesAreReportedAndLeaveTheOpenProjectAsItWas) {
+    // Broken forms of a good file of a small two-storey project.
+    Project base = shinki();
+    base.KaisuNO = 1;
+    base.ZumenDataSu = 5;
+    for (int r = 1; r <= 5; ++r) {
+        base.ZumenData(0, r) = Cell::integer(kind::TairyokuKabe);
+        base.ZumenData(3, r) = Cell::dbl(910);
+        base.ZumenData(8, r) = Cell::integer(2);
+        base.ZumenData(9, r) = Cell::integer(1);
+    }
+    base.KaisyuKabeHyojiChu = true;
+    const HozonRecords good = HozonDataSakusei(base, SetteiData{});
+    const std::string bytes = encode(good);
+    const std::size_t headerBytes = kzm::encodeRecords({&good.header}).size();
+    {
+        Project q = shinki();
+        DefaultAnswers quiet;
+        ASSERT_TRUE(DataFileYomikomiBytes(q, bytes, "good.kzm", SetteiData{}, quiet));
+    }
+
+    auto withSlot = [&](Field f, int a, int b, Cell v) {
+        HozonRecords r = good;
+        slotOf(r, f, a, b) = std::move(v);
+        return encode(r);
+    };
+    std::mt19937 rnd(42);
+    std::string noise(200000, '\0');
+    for (char& c : noise) c = char(rnd());
+    std::string badTag = bytes;
+    badTag[headerBytes] = 9;  // the first value of the body
+    std::string badTagFirst = bytes;
+    badTagFirst[0] = char(0xFF);
+
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty file", ""},
+        {"one byte", bytes.substr(0, 1)},
+        {"cut inside the header", bytes.substr(0, 1000)},
+        {"header only", bytes.substr(0, headerBytes)},
+        {"one byte short", bytes.substr(0, bytes.size() - 1)},
+        {"unknown tag first", badTagFirst},
+        {"unknown tag in the body", badTag},
+        {"random bytes", noise},
+        {"entity count below 0", withSlot(Field::ZumenDataSu, 0, 0, Cell::integer(-1))},
+        {"101 axis lines", withSlot(Field::TorisinSu, 0, 0, Cell::integer(101))},
+        {"101 X axis lines", withSlot(Field::TorisinSuX, 0, 0, Cell::integer(101))},
+        {"21 diagonal lines", withSlot(Field::NanameTorisinSu, 0, 0, Cell::integer(21))},
+        {"1001 walls", withSlot(Field::KabeBangoSu, 0, 0, Cell::integer(1001))},
+        {"four storeys", withSlot(Field::KaisuNO, 0, 0, Cell::integer(3))},
+        {"storey count as text", withSlot(Field::KaisuNO, 0, 0, Cell::str("二階"))},
+        {"weight class 3", withSlot(Field::TatemonoSiyoNO, 0, 0, Cell::integer(3))},
+        {"ground class -1", withSlot(Field::JibanSyubetuNO, 0, 0, Cell::integer(-1))},
+        {"floor class 4", withSlot(Field::YukaSiyoNO, 0, 0, Cell::integer(4))},
+        {"joint class 5", withSlot(Field::SetugoSiyoKai, 2, 0, Cell::integer(5))},
+        {"report form 5", withSlot(Field::HokokusyoNO, 0, 0, Cell::integer(5))},
+        {"report stage 6", withSlot(Field::HyosiKahituNO, 0, 0, Cell::dbl(6))},
+        {"region option 5", withSlot(Field::TiikiKeisuNO, 0, 0, Cell::integer(5))},
+        {"axis naming 7", withSlot(Field::XJikumeiSyubetu, 0, 0, Cell::integer(7))},
+        {"axis origin 4", withSlot(Field::SinGentenNo, 0, 0, Cell::integer(4))},
+        {"retrofit display 20", withSlot(Field::KaisyuHyojiSitei, 0, 0, Cell::integer(20))},
+        {"check box value 3", withSlot(Field::Check2, 3, 0, Cell::integer(3))},
+        {"wall of specification 41", withSlot(Field::ZumenData, 9, 5, Cell::integer(41))},
+        {"wall of specification 0", withSlot(Field::ZumenData, 9, 5, Cell::integer(0))},
+        {"element on storey 0", withSlot(Field::ZumenData, 8, 5, Cell::integer(0))},
+        {"element on storey 1.5", withSlot(Field::ZumenData, 8, 5, Cell::dbl(1.5))},
+        {"Null storey count", withSlot(Field::KaisuNO, 0, 0, Cell::null())},
+        {"Null caption", withSlot(Field::Label8, 5, 0, Cell::null())},
+        {"Null report entry", withSlot(Field::HokokusyoData, 9, 0, Cell::null())},
+        {"Boolean text that is none", withSlot(Field::YuKaikoKabeChk, 0, 0, Cell::str("はい"))},
+    };
+    for (const auto& [what, file] : cases) {
+        OpenProject open;
+        ScriptedMessages msg;
+        EXPECT_FALSE(DataFileYomikomiBytes(open.p, file, "bad.kzm", SetteiData{}, msg)) << what;
+        expectWrongFormatMessage(msg, what);
+        open.expectUnchanged(what);
+    }
+}
+
+TEST(DataFileYomikomi, FilesThatCannotBeReadAreWrongFormatAndTheStartupReadSaysNothing) {
+    const auto dir = tempDir();
+    writeFile(dir / "short.kzm", fileBytes(shinki()).substr(0, 5000));
+    const std::filesystem::path paths[] = {dir, dir / "missing.kzm", dir / "short.kzm"};
+    for (const auto& path : paths) {
+        OpenProject open;
+        ScriptedMessages msg;
+        EXPECT_FALSE(DataFileYomikomi(open.p, path.string(), SetteiData{}, msg)) << path;
+        expectWrongFormatMessage(msg, path.string());
+        open.expectUnchanged(path.string());
+
+        OpenProject kido;
+        ScriptedMessages quiet;
+        YomikomiOptions opt;
+        opt.kido = true;
+        EXPECT_FALSE(DataFileYomikomi(kido.p, path.string(), SetteiData{}, quiet, opt));
+        EXPECT_EQ(quiet.count(), 0u);
+        kido.expectUnchanged(path.string());
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(DataFileYomikomi, ReadsAFileFromDiskAndTakesItsName) {
+    const auto dir = tempDir();
+    Project p = shinki();
+    p.KaisuNO = 1;
+    p.HenkoAri = true;
+    SetteiData settei;
+    ScriptedMessages msg;
+    ASSERT_TRUE(DataFileHozon(p, (dir / "家.kzm").string(), settei, msg));
+    Project q = shinki();
+    ASSERT_TRUE(DataFileYomikomi(q, (dir / "家.kzm").string(), settei, msg));
+    EXPECT_EQ(q.DataFileMei, "家.kzm");
+    EXPECT_EQ(q.KaisuNO, 1);
+    EXPECT_FALSE(q.HenkoAri);
+    std::filesystem::remove_all(dir);
+}
+
+// ---- conversions and repairs ----
+
+// A small two-storey project and its records, for one change at a time.
+struct Kiso {
+    Project p = shinki();
+    HozonRecords r;
+    Kiso() {
+        p.KaisuNO = 1;
+        p.SindanHohoNO = 1;
+        p.HituyoTairyoku = {0, 30, 20, 0};
+        Project q = p;
+        r = HozonDataSakusei(q, SetteiData{});
+    }
+    Cell& at(Field f, int a = 0, int b = 0) { return slotOf(r, f, a, b); }
+    // A row of the entity table written straight into the records.
+    void row(int n, int k, double x1, double y1, double x2, double y2, int kai, int no = 1) {
+        at(Field::ZumenData, 0, n) = Cell::integer(int16_t(k));
+        at(Field::ZumenData, 1, n) = Cell::dbl(x1);
+        at(Field::ZumenData, 2, n) = Cell::dbl(y1);
+        at(Field::ZumenData, 3, n) = Cell::dbl(x2);
+        at(Field::ZumenData, 4, n) = Cell::dbl(y2);
+        at(Field::ZumenData, 8, n) = Cell::integer(int16_t(kai));
+        at(Field::ZumenData, 9, n) = Cell::integer(int16_t(no));
+    }
+    Project read(Messages& msg, const SetteiData& settei = {}) {
+        Project q = shinki();
+        EXPECT_TRUE(DataFileYomikomiBytes(q, encode(r), "k.kzm", settei, msg));
+        return q;
+    }
+    Project read() {
+        DefaultAnswers quiet;
+        return read(quiet);
+    }
+};
+
+bool shown(const ScriptedMessages& msg, const std::string& part) {
+    for (const MessageRequest& m : msg.shown())
+        if (m.text.find(part) != std::string::npos) return true;
+    return false;
+}
+
+TEST(DataFileYomikomi, JointClassesAndStoreyFactorsByVersion) {
+    struct Case {
+        const char* version;
+        int kai2;
+        double factor30;
+    };
+    // Before 1.2 one class counts for every storey and the factors keep the new project's.
+    const Case cases[] = {{"Ver 1.1", 3, 1}, {"Ver 1.2", 2, 0.8}, {"Ver 1.42", 2, 0.8}};
+    for (const Case& c : cases) {
+        Kiso k;
+        k.at(Field::VersionText) = Cell::str(c.version);
+        k.at(Field::SetugoSiyoKai, 1) = Cell::integer(3);
+        k.at(Field::SetugoSiyoKai, 2) = Cell::integer(2);
+        k.at(Field::KaiHokoKeisu, 3, 0) = Cell::dbl(0.8);
+        const Project q = k.read();
+        EXPECT_EQ(q.SetugoSiyoKai[1], 3) << c.version;
+        EXPECT_EQ(q.SetugoSiyoKai[2], c.kai2) << c.version;
+        EXPECT_EQ(q.KaiHokoKeisu[3][0], c.factor30) << c.version;
+    }
+}
+
+TEST(DataFileYomikomi, StoreyFactorStoredAsZero) {
+    Kiso k;
+    for (int b = 0; b < 4; ++b) k.at(Field::KaiHokoKeisu, 2, b) = Cell::dbl(0);
+    const Project q = k.read();
+    EXPECT_EQ(q.KaiHokoKeisu[2][0], 0.7);
+    EXPECT_EQ(q.KaiHokoKeisu[2][1], 0.7);
+    EXPECT_EQ(q.KaiHokoKeisu[2][2], 1);
+    EXPECT_EQ(q.KaiHokoKeisu[2][3], 1);
+}
+
+TEST(DataFileYomikomi, UndeterminedMethodReadsAsGeneral) {
+    for (Cell h110 : {Cell::integer(3), Cell()}) {
+        Kiso k;
+        k.at(Field::SindanHohoNO) = h110;
+        ScriptedMessages msg;
+        const Project q = k.read(msg);
+        EXPECT_EQ(q.SindanHohoNO, 1);
+        ASSERT_GE(msg.count(), 1u);
+        EXPECT_EQ(msg.shown()[0].text,
+                  "読込ファイルの中で、診断方法が、不明となっています。\r\n\r\n診断方法を、「一般診断法」として、読み込みます。"
+                  "\r\n\r\n「精密診断法１」の場合は、\r\n各種設定を確認する必要があります。");
+        EXPECT_EQ(msg.shown()[0].icon, MsgIcon::Warning);
+    }
+}
+
+TEST(DataFileYomikomi, EntityCountAboveTheTableIsCut) {
+    Kiso k;
+    k.at(Field::ZumenDataSu) = Cell::integer(1200);
+    EXPECT_EQ(k.read().ZumenDataSu, 1000);
+}
+
+TEST(DataFileYomikomi, TrianglesAreNumberedAfreshWithoutALimit) {
+    // Triangles numbered 4 and 9 become 1 and 2.
+    {
+        Kiso k;
+        k.at(Field::ZumenDataSu) = Cell::integer(6);
+        for (int r = 1; r <= 3; ++r) k.row(r, kind::SankakuYuka, r, 0, r + 1, 0, 1, 9);
+        for (int r = 4; r <= 6; ++r) k.row(r, kind::SankakuYuka, r, 0, r + 1, 0, 1, 4);
+        const Project q = k.read();
+        for (int r = 1; r <= 3; ++r) EXPECT_EQ(q.ZumenData(9, r), Cell::integer(2));
+        for (int r = 4; r <= 6; ++r) EXPECT_EQ(q.ZumenData(9, r), Cell::integer(1));
+        EXPECT_EQ(q.SankakuYukaSu, 2);
+    }
+    // 60 triangles numbered 10, 20, …, 600: all of them are kept and numbered 1..60.
+    {
+        Kiso k;
+        k.at(Field::ZumenDataSu) = Cell::integer(180);
+        for (int r = 1; r <= 180; ++r) k.row(r, kind::SankakuYuka, r, 0, r + 1, 0, 1, 10 * ((r + 2) / 3));
+        const Project q = k.read();
+        for (int r = 1; r <= 180; ++r) EXPECT_EQ(q.ZumenData(9, r), Cell::integer(int16_t((r + 2) / 3))) << r;
+        EXPECT_EQ(q.SankakuYukaSu, 60);
+    }
+}
+
+TEST(DataFileYomikomi, RowRepairs) {
+    Kiso k;
+    k.at(Field::ZumenDataSu) = Cell::integer(4);
+    k.row(1, kind::TairyokuKabe, 1000, 5000, 1000, 2000, 1);  // vertical, downwards
+    k.row(2, kind::TairyokuKabe, 3000, 100, 1000, 100, 1);    // horizontal, leftwards
+    k.row(3, kind::TairyokuKabe, 3000, 5000, 1000, 100, 1);   // oblique: kept as it is
+    k.row(4, kind::Tantyu, 500, 500, 500, 500, 2);
+    k.at(Field::ZumenData, 7, 4) = Cell::integer(5);
+    const Project q = k.read();
+    const CellTable& z = q.ZumenData;
+    EXPECT_EQ(z.num(2, 1), 2000);
+    EXPECT_EQ(z.num(4, 1), 5000);
+    EXPECT_EQ(z.num(1, 2), 1000);
+    EXPECT_EQ(z.num(3, 2), 3000);
+    EXPECT_EQ(z.num(1, 3), 3000);
+    EXPECT_EQ(z.num(4, 3), 100);
+    EXPECT_EQ(z(7, 4), Cell::integer(26));
+}
+
+TEST(DataFileYomikomi, BraceReductionOfTheSpecificationTable) {
+    struct Case {
+        double f7;
+        double f6, f11;
+    };
+    // f3 1, f4 5.3, f5 0.5, f8 100, f9 1300, f10 200; "土塗壁50≦t<70 筋かい": U 2.8, K 560.
+    const Case cases[] = {
+        {0.5, 1 + 2.8 + 1.25 + 0.5, vb::Fix(100 + 560 + 370 + 200 + 0.01)},
+        {1.0, 7, 1234},  // no reduction: the stored totals stay
+    };
+    for (const Case& c : cases) {
+        Kiso k;
+        k.at(Field::KabeSiyoData, 1, 2) = Cell::str("土塗壁50≦t<70 筋かい 45*90");
+        const double v[] = {0, 0, 0, 1, 5.3, 0.5, 7, c.f7, 100, 1300, 200, 1234};
+        for (int f = 3; f <= 11; ++f) k.at(Field::KabeSiyoData, f, 2) = Cell::dbl(v[f]);
+        const Project q = k.read();
+        EXPECT_DOUBLE_EQ(q.KabeSiyoData.num(6, 2), c.f6) << c.f7;
+        EXPECT_EQ(q.KabeSiyoData.num(11, 2), c.f11) << c.f7;
+    }
+}
+
+TEST(DataFileYomikomi, ReportSheetEraEntriesAndDeteriorationFactor) {
+    Kiso k;
+    k.at(Field::HokokusyoData, 72) = Cell();
+    k.at(Field::HokokusyoData, 73) = Cell::str("");
+    k.at(Field::HokokusyoData, 74) = Cell::str("令和");
+    k.at(Field::Label5, 5) = Cell::str("0.65");
+    k.at(Field::Label5, 61) = Cell::str("7");
+    const Project q = k.read();
+    EXPECT_EQ(q.HokokusyoData[72], Cell::str("平成"));
+    EXPECT_EQ(q.HokokusyoData[73], Cell::str("平成"));
+    EXPECT_EQ(q.HokokusyoData[74], Cell::str("令和"));
+    EXPECT_EQ(q.HokokusyoData[78], Cell::str("平成"));
+    EXPECT_EQ(q.Label5.text(5), "0.70");
+}
+
+TEST(DataFileYomikomi, ReductionByTheStoreysAtTheWallNeedsTwoStoreys) {
+    for (int kaisu : {0, 1}) {
+        Kiso k;
+        k.at(Field::KaisuNO) = Cell::integer(int16_t(kaisu));
+        k.at(Field::KabeItiKaisuChk) = Cell::boolean(true);
+        const Project q = k.read();
+        EXPECT_EQ(q.KabeItiKaisuChk, kaisu == 1);
+        EXPECT_EQ(q.survey.Option8[30], kaisu == 0);
+    }
+}
+
+TEST(DataFileYomikomi, GeneralMethodStoreyWithoutRequiredStrengthHasNoScore) {
+    Kiso k;
+    k.at(Field::Label7, 41) = Cell::str("1.62");  // storey 3, X
+    k.at(Field::Label7, 7) = Cell::str("1.62");   // storey 1, X
+    const Project q = k.read();
+    EXPECT_EQ(q.Label7.text(41), "");
+    EXPECT_EQ(q.Label7[42].back, LabelColor::of(LabelColor::Role::ButtonFace));
+    EXPECT_EQ(q.Label7.text(7), "1.62");
+    EXPECT_EQ(q.Label7[8].fore, LabelColor::fromRgb(128, 255, 255));
+}
+
+// ---- checks and questions after the copy ----
+
+TEST(DataFileYomikomi, L1QuestionOnlyForTwoStoreysWithJointCalculation) {
+    const std::string line10 = "入力値　Ｌ１＝１．０　　　環境設定　Ｌ１＝１．２";
+    for (int kaisu : {1, 0}) {
+        Kiso k;
+        k.at(Field::KaisuNO) = Cell::integer(int16_t(kaisu));
+        k.at(Field::SetugoKeisanUMU) = Cell::integer(1);
+        k.at(Field::L1HasiraSitei) = Cell::boolean(true);
+        SetteiData settei;
+        settei.L1HasiraCHK = false;
+        Project start = shinki();
+        start.L1HasiraSitei = false;  // the reset took 1.2 from the settings
+        ScriptedMessages msg{MsgAnswer::No};
+        ASSERT_TRUE(DataFileYomikomiBytes(start, encode(k.r), "k.kzm", settei, msg));
+        EXPECT_TRUE(start.L1HasiraSitei);  // No keeps the file's 1.0; one storey asks nothing
+        EXPECT_EQ(shown(msg, line10), kaisu == 1);
+        if (kaisu == 1) {
+            const MessageRequest& m = msg.shown()[0];
+            EXPECT_EQ(m.title, "Ｎ値計算押さえ効果の確認");
+            EXPECT_EQ(m.buttons, MsgButtons::YesNo);
+            EXPECT_EQ(m.defaultButton, MsgAnswer::No);
+        }
+    }
+}
+
+TEST(DataFileYomikomi, VersionMessage) {
+    struct Case {
+        const char* version;
+        const char* text;
+        MsgIcon icon;
+    };
+    const Case cases[] = {
+        {"Ver 1.30",
+         "読込みＤＡＴＡは、Ver 1.30 で作成されました。\r\n\r\n計算方法等の改善が計られている場合がありますので、"
+         "\r\n\r\n読込終了後、必ず「評点再計算」を行って下さい。",
+         MsgIcon::Warning},
+        {"Ver 1.42", "読込みＤＡＴＡは、Ver 1.42 で作成されました。", MsgIcon::Information},
+    };
+    for (const Case& c : cases) {
+        Kiso k;
+        k.at(Field::VersionText) = Cell::str(c.version);
+        ScriptedMessages msg;
+        k.read(msg);
+        ASSERT_EQ(msg.count(), 1u) << c.version;
+        EXPECT_EQ(msg.last().text, c.text);
+        EXPECT_EQ(msg.last().icon, c.icon);
+    }
+}
+
+TEST(DataFileYomikomi, NearlyAxisParallelWall) {
+    for (double dx : {50.0, 100.0}) {
+        Kiso k;
+        k.at(Field::ZumenDataSu) = Cell::integer(2);
+        k.row(1, kind::TairyokuKabe, 0, 0, dx, 3000, 1);
+        k.row(2, kind::TairyokuKabe, 0, 0, dx, 6000, 1);
+        ScriptedMessages msg;
+        k.read(msg);
+        int n = 0;
+        for (const MessageRequest& m : msg.shown()) n += m.title == "斜め壁有無";
+        EXPECT_EQ(n, dx < 100 ? 1 : 0) << dx;  // one message however many walls
+    }
+}
+
+TEST(DataFileYomikomi, DataAboveTheStoreyCountIsCleared) {
+    Kiso k;
+    k.at(Field::KaisuNO) = Cell::integer(0);
+    k.at(Field::ZumenDataSu) = Cell::integer(3);
+    k.row(1, kind::Hari, 0, 0, 1000, 0, 1);
+    k.row(2, kind::Hari, 0, 0, 1000, 0, 2);
+    k.row(3, kind::ToshiHasira, 0, 0, 0, 0, 1);
+    ScriptedMessages msg;
+    const Project q = k.read(msg);
+    EXPECT_TRUE(shown(msg, "選択されている階数より、上部にＤＡＴＡが存在します。\r\n\r\n階上のＤＡＴＡを削除します。"));
+    EXPECT_EQ(q.ZumenData.toInt(0, 1), kind::Hari);
+    for (int r : {2, 3})
+        for (int c = 0; c < kZumenFields; ++c) EXPECT_EQ(q.ZumenData(c, r), Cell::zero()) << r;
+    EXPECT_EQ(q.ZumenDataSu, 3);  // packed by the next normalisation
+}
+
+TEST(DataFileYomikomi, PreciseMethodDeteriorationRule) {
+    for (bool file : {false, true}) {
+        Kiso k;
+        k.at(Field::SindanHohoNO) = Cell::integer(2);
+        k.at(Field::RekkaTeigenHoho) = Cell::boolean(file);
+        k.at(Field::Check3, 5) = Cell::integer(1);
+        ScriptedMessages msg;
+        const Project q = k.read(msg);
+        EXPECT_EQ(q.survey.Check3[5], 0);
+        EXPECT_FALSE(q.survey.enabled.Check3[5]);
+        EXPECT_EQ(shown(msg, "劣化低減係数の採用方法が、"), file) << file;  // the setting is False
+        EXPECT_EQ(q.RekkaTeigenHoho, file);  // Yes keeps the file's rule
+    }
+}
+
+TEST(DataFileYomikomi, FourDivisionRequiredStrengthQuestion) {
+    Kiso k;
+    k.at(Field::HituyoTairyokuHohoNO) = Cell::integer(3);
+    k.at(Field::Option19, 8) = Cell::boolean(false);
+    k.at(Field::Option19, 9) = Cell::boolean(true);
+    k.at(Field::Hitai1Chk) = Cell::boolean(false);
+    k.at(Field::Jusoku31Hoho) = Cell::boolean(false);
+    ScriptedMessages msg{MsgAnswer::Ok, MsgAnswer::Yes};  // the version, then the question
+    const Project q = k.read(msg);
+    EXPECT_FALSE(q.Jusoku31Hoho);
+    EXPECT_TRUE(shown(msg, "「精算法による必要耐力」\r\nとなっていますが"));
+    EXPECT_TRUE(shown(msg, "「精算法による必要耐力」\r\nで、計算します。"));
+}
+
+TEST(DataFileYomikomi, WallMultiplierConversionFollowsTheSettingsUnlessKept) {
+    struct Case {
+        int umu;
+        MsgAnswer answer;
+        bool kept;
+    };
+    const Case cases[] = {{1, MsgAnswer::Yes, true}, {1, MsgAnswer::No, false}, {0, MsgAnswer::Yes, false}};
+    for (const Case& c : cases) {
+        Kiso k;
+        k.at(Field::SetugoKeisanUMU) = Cell::integer(int16_t(c.umu));
+        k.at(Field::BairituHenkanHoho) = Cell::boolean(true);
+        k.at(Field::Kokuji1100Chk) = Cell::integer(1);
+        ScriptedMessages msg{MsgAnswer::Ok, c.answer};  // the version, then the question
+        const Project q = k.read(msg);
+        EXPECT_EQ(q.BairituHenkanHoho, c.kept) << c.umu;
+        EXPECT_EQ(q.Kokuji1100Chk, c.kept ? 1 : 0) << c.umu;
+        EXPECT_EQ(shown(msg, "壁倍率変換方法が、違っています。"), c.umu == 1);
+    }
+}
+
+TEST(DataFileYomikomi, OtherMessagesOfTheChecks) {
+    Kiso k;
+    k.at(Field::KabeSiyoData, 1, 4) = Cell::str("壁仕様不明");
+    k.at(Field::KabeSiyoData, 0, 4) = Cell::str("構造用合板");
+    k.at(Field::SetugoKeisanUMU) = Cell::integer(1);
+    k.at(Field::Menu_torisin_nini) = Cell::boolean(true);
+    k.at(Field::TorisinSu) = Cell::integer(1);
+    k.at(Field::TorisinData, 18, 1) = Cell::str(" ");
+    k.at(Field::Label8, 28) = Cell::str("");
+    k.at(Field::HimokuzoWarimasi) = Cell::dbl(1.2);
+    ScriptedMessages msg;
+    const Project q = k.read(msg);
+    EXPECT_TRUE(shown(msg, "壁仕様の変更が必要です。"));
+    EXPECT_TRUE(shown(msg, "任意軸名が登録されていませんので、"));
+    EXPECT_FALSE(q.display.m_hyoji_torisin_nini);
+    EXPECT_TRUE(q.display.m_hyoji_torisin_kan);
+    EXPECT_EQ(q.Label8.text(28), "1.0");
+    EXPECT_EQ(q.HimokuzoWarimasi, 1);
+    EXPECT_EQ(q.survey.Check3[1], 0);
+}
+
+TEST(DataFileYomikomi, IndependentColumnCheckRunsOnTheReadProject) {
+    Kiso k;
+    k.at(Field::KohoNO) = Cell::integer(2);
+    int calls = 0;
+    YomikomiOptions opt;
+    opt.TantyuSetuzokuChk = [&](const Project& q, const SetteiData&, Messages&) {
+        ++calls;
+        EXPECT_EQ(q.KohoNO, 2);
+    };
+    Project q = shinki();
+    DefaultAnswers quiet;
+    ASSERT_TRUE(DataFileYomikomiBytes(q, encode(k.r), "k.kzm", SetteiData{}, quiet, opt));
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace kenmora
