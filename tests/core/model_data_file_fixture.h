@@ -9,21 +9,22 @@
 #include "base/vb.h"
 #include "model/data_file.h"
 #include "model/project.h"
+#include "model/reset.h"
 #include "model/slot_map.h"
 #include "settings/settei.h"
+#include "settings/settings_store.h"
 #include "survey/rekka.h"
 #include "survey/survey_env.h"
 
 namespace kenmora::dftest {
 
-// A new project as the reset leaves it with default settings (names of the wall specification
-// table empty).
+// A new project as the reset leaves it with the default settings.
 inline Project shinki() {
     Project p;
-    for (int r = 0; r < kKabeSiyoRows; ++r)
-        for (int f = 0; f <= 2; ++f) p.KabeSiyoData(f, r) = Cell::str("");
-    for (int i : {18, 19, 28, 53}) p.Label8.setText(i, "1.0");
-    p.NyuryokuKanoChk = true;
+    SetteiData settei;
+    MemorySettingsStore store;
+    DefaultAnswers quiet;
+    SinkiSyokika(p, settei, store, quiet, true);
     return p;
 }
 

@@ -1,6 +1,7 @@
 // kzmtool: looks into the program's data files without the program.
 //   kzmtool dump FILE   lists every value of a data file that is not Empty (see model/kzm_dump.h)
 //   kzmtool joints FILE the joint grids and hardware tally of the project in a file (joints.cpp)
+//   kzmtool roundtrip IN OUT   reads IN as a project and writes it to OUT (roundtrip.cpp)
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,11 +10,14 @@
 #include "model/kzm_dump.h"
 
 int kzmtoolJoints(const char* path);
+namespace kzmtool {
+int roundtrip(const char* in, const char* out);
+}
 
 namespace {
 
 int usage() {
-    std::fputs("usage: kzmtool dump FILE | kzmtool joints FILE\n", stderr);
+    std::fputs("usage: kzmtool dump FILE | kzmtool joints FILE | kzmtool roundtrip IN OUT\n", stderr);
     return 1;
 }
 
@@ -40,5 +44,6 @@ int dump(const char* path) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "dump") == 0) return dump(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "joints") == 0) return kzmtoolJoints(argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], "roundtrip") == 0) return kzmtool::roundtrip(argv[2], argv[3]);
     return usage();
 }

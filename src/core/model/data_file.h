@@ -43,6 +43,8 @@ struct YomikomiOptions {
     bool kido = false;
     // The independent-column check of the wall-strength collection, run near the end of a read.
     std::function<void(const Project&, const SetteiData&, Messages&)> TantyuSetuzokuChk;
+    // When given, receives why a file was refused (for developer tools; not shown to users).
+    std::string* riyu = nullptr;
 };
 
 // Reads a data file of the current format into the project. p must hold a new project

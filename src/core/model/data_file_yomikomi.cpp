@@ -172,6 +172,14 @@ private:
     static void range(int v, int lo, int hi, const char* what) {
         kakunin(v >= lo && v <= hi, std::string(what) + " out of range: " + std::to_string(v));
     }
+    // A switch that chooses one of its options: a value outside them is refused, an absent one
+    // leaves the new project's choice.
+    void sentakuSuti(Field f, int16_t& target, int lo, int hi, int a = 0) {
+        if (at(f, a).isEmpty()) return;
+        const int16_t v = integer(f, a);
+        kakunin(v >= lo && v <= hi, kzm::fieldName({f, int16_t(a), 0}) + " out of range: " + std::to_string(v));
+        target = v;
+    }
 
     // ---- steps ----
 
@@ -225,8 +233,7 @@ private:
     void step6() {
         copy(Field::KohoNO);
         if (q_.KohoNO < 1 || q_.KohoNO > 3) q_.KohoNO = 1;
-        copy(Field::YukaSiyoNO);
-        range(q_.YukaSiyoNO, 1, 3, "YukaSiyoNO");
+        sentakuSuti(Field::YukaSiyoNO, q_.YukaSiyoNO, 1, 3);
         copy(Field::HimokuzoWarimasi);
         q_.HoseiYukaMensekiChk = bol(Field::HoseiYukaMensekiChk);
     }
@@ -234,8 +241,7 @@ private:
     // Joint classes: files older than 1.2 have one class for all storeys.
     void setugoSiyo() {
         for (int s = 1; s <= 3; ++s) {
-            q_.SetugoSiyoKai[s] = v_ < 1.2 ? integer(Field::SetugoSiyoKai, 1) : integer(Field::SetugoSiyoKai, s);
-            range(q_.SetugoSiyoKai[s], 1, 4, "SetugoSiyoKai");
+            sentakuSuti(Field::SetugoSiyoKai, q_.SetugoSiyoKai[s], 1, 4, v_ < 1.2 ? 1 : s);
         }
     }
 
@@ -309,8 +315,7 @@ private:
     }
 
     void step10() {
-        copy(Field::HokokusyoNO);
-        range(q_.HokokusyoNO, 1, 4, "HokokusyoNO");
+        sentakuSuti(Field::HokokusyoNO, q_.HokokusyoNO, 1, 4);
         const bool kabe = equals(Field::Check3, 1, 3);
         s_.Check3[3] = kabe ? 1 : 0;
         q_.SeisinKabeAri = kabe;
@@ -1024,7 +1029,8 @@ bool yomikomu(Project& p, const kzm::Record& h, const kzm::Record& b, const std:
     return true;
 }
 
-bool keisikiChigai(Project& p, Messages& msg, const YomikomiOptions& opt) {
+bool keisikiChigai(Project& p, Messages& msg, const YomikomiOptions& opt, const std::string& riyu) {
+    if (opt.riyu) *opt.riyu = riyu;
     p.DataFileMei.clear();
     if (!opt.kido) msg.warn(kKeisikiChigai, "注意");
     return false;
@@ -1039,9 +1045,9 @@ bool DataFileYomikomiBytes(Project& p, std::string_view bytes, const std::string
         return yomikomu(p, r[0], r[1], name, settei, msg, opt);
     } catch (const std::bad_alloc&) {
         throw;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // WrongFormat, or an index the file put out of range: either way not a file of ours.
-        return keisikiChigai(p, msg, opt);
+        return keisikiChigai(p, msg, opt, e.what());
     }
 }
 
@@ -1049,9 +1055,9 @@ bool DataFileYomikomi(Project& p, const std::string& path, const SetteiData& set
                       const YomikomiOptions& opt) {
     std::error_code ec;
     const std::filesystem::path fp(path);
-    if (!std::filesystem::is_regular_file(fp, ec)) return keisikiChigai(p, msg, opt);
+    if (!std::filesystem::is_regular_file(fp, ec)) return keisikiChigai(p, msg, opt, "not a readable file");
     const std::optional<std::string> bytes = kzm::readFileBytes(fp);
-    if (!bytes) return keisikiChigai(p, msg, opt);
+    if (!bytes) return keisikiChigai(p, msg, opt, "cannot read the file");
     return DataFileYomikomiBytes(p, *bytes, fp.filename().string(), settei, msg, opt);
 }
 

@@ -1,0 +1,43 @@
+// libFuzzer target of the data-file reader: any bytes are either read as a project (which the
+// writer can then save) or refused with the reader's message, never a crash.
+//   kzm_yomikomi_fuzz [libFuzzer options] CORPUS_DIR tests/data/kzm/seeds
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "base/messages.h"
+#include "model/data_file.h"
+#include "model/kzm_codec.h"
+#include "model/project.h"
+#include "model/reset.h"
+#include "settings/settei.h"
+#include "settings/settings_store.h"
+
+namespace {
+
+const kenmora::Project& shinki() {
+    static const kenmora::Project p = [] {
+        kenmora::Project q;
+        kenmora::SetteiData settei;
+        kenmora::MemorySettingsStore store;
+        kenmora::DefaultAnswers quiet;
+        kenmora::SinkiSyokika(q, settei, store, quiet, true);
+        return q;
+    }();
+    return p;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    using namespace kenmora;
+    Project p = shinki();
+    const SetteiData settei;
+    DefaultAnswers quiet;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    if (DataFileYomikomiBytes(p, bytes, "fuzz.kzm", settei, quiet)) {
+        HozonRecords r = HozonDataSakusei(p, settei);
+        (void)kzm::encodeRecords({&r.header, &r.body});
+    }
+    return 0;
+}
