@@ -370,6 +370,28 @@ TEST(DataFileYomikomi, ReductionByTheStoreysAtTheWallNeedsTwoStoreys) {
     }
 }
 
+TEST(DataFileYomikomi, WeightClassAndStructureClassTakeWhatTheirOptionsDerive) {
+    Kiso k;
+    k.at(Field::TatemonoSiyoNO) = Cell::integer(2);
+    k.at(Field::KozotaiKeisu) = Cell::dbl(1.5);
+    k.at(Field::SindanHohoNO) = Cell::integer(2);
+    k.at(Field::KajuTatemonoSyurui) = Cell::integer(1);
+    k.at(Field::HituyoTairyokuHohoNO) = Cell::integer(1);
+    k.at(Field::YukaKajuData, 6) = Cell::str("1.20");
+    const Project q = k.read();
+    // The unit weights of the centre of gravity follow the weight class.
+    EXPECT_EQ(q.JuryoKeisu1, 3.23);
+    EXPECT_EQ(q.JuryoKeisu2, 2.85);
+    EXPECT_EQ(q.Label3.text(76), "非常重建物");
+    EXPECT_EQ(q.Label3.text(77), "重い建物");
+    EXPECT_EQ(q.Label8.text(29), "構造体係数=1.5");
+    EXPECT_EQ(q.Label3.text(284), "1.5");
+    EXPECT_TRUE(q.survey.Option19[14]);
+    // Two storeys, precise method: the joint classes of storey 2 are open.
+    EXPECT_TRUE(q.survey.enabled.Option8[15]);
+    EXPECT_FALSE(q.survey.enabled.Option8[19]);
+}
+
 TEST(DataFileYomikomi, GeneralMethodStoreyWithoutRequiredStrengthHasNoScore) {
     Kiso k;
     k.at(Field::Label7, 41) = Cell::str("1.62");  // storey 3, X

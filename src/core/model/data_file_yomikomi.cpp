@@ -295,9 +295,10 @@ private:
     }
 
     // The survey pages enable their controls by the storey count, the methods, the ground class
-    // and the snow area, as the clicks on those options do. The clicks also apply the pages and
-    // rewrite values, so they run on a copy and only the control states are kept; the steps after
-    // this one set the states that follow the file's boxes.
+    // and the snow area, and derive the unit weights of the weight class and the captions of the
+    // structure class, as the clicks on those options do. The clicks also apply the pages and
+    // rewrite values, so they run on a copy and only the control states and those values are
+    // kept; the steps after this one set the states that follow the file's boxes.
     void seigyoJotai() {
         Project w = q_;
         w.NyuryokuKanoChk = false;
@@ -310,8 +311,19 @@ private:
         Option6Click(e, q_.JibanSyubetuNO);
         Option13Click(e, q_.SekisetuTiikiNO == 2 ? 1 : 0);
         Option5Click(e, q_.KaisuNO);
+        Option4Click(e, q_.TatemonoSiyoNO);
+        const double k = num(Field::KozotaiKeisu) < 1 ? 1 : q_.KozotaiKeisu;
+        const int ko = k == 1.5 ? 14 : k == 1.25 ? 15 : k == 1 ? 16 : -1;
+        if (ko >= 0) Option19Click(e, ko);
         s_.enabled = w.survey.enabled;
         s_.enabled.Check3[2] = q_.HituyoTairyokuHohoNO != 1;
+        q_.JuryoKeisu1 = w.JuryoKeisu1;
+        q_.JuryoKeisu2 = w.JuryoKeisu2;
+        q_.Label3.setText(76, w.Label3.text(76));
+        if (ko >= 0) {
+            q_.Label8.setText(29, w.Label8.text(29));
+            for (int i : {170, 223, 284}) q_.Label3.setText(i, w.Label3.text(i));
+        }
     }
 
     void step10() {
@@ -389,6 +401,9 @@ private:
     void kajuPanel() {
         for (int i = 3; i <= 27; ++i) copy(Field::YukaKajuData, i);
         KajuGokeiKeisan(q_);
+        // The load panel's building type beside the weight class, as the method's click shows it.
+        if (q_.SindanHohoNO == 2)
+            q_.Label3.setText(77, vb::Val(q_.YukaKajuData[6].text()) > 0 ? tatemonoSiyoWord(q_.KajuTatemonoSyurui) : "");
     }
 
     void hearing() {
