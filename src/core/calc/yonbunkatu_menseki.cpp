@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "base/vb.h"
@@ -26,88 +28,99 @@ enum class Bunrui {
     KoyaKaiten,   // attic storage, turned
     Sankaku,      // triangle
 };
+constexpr int kBunruiSu = 7;
 
-// The shapes of one class: for every storey and group number the first rows (four, three for a
-// triangle) that match in table order. A shape is measured once its last row is found; a group
-// with fewer rows is never measured.
+// One complete shape: its bounding box over both end points of its rows, its corners (the start
+// points of its rows in table order) and the two entered sides of a turned one (from its last row).
+struct Katachi {
+    double xa = 0, xb = 0, ya = 0, yb = 0;
+    std::array<Ten, 4> kado{};
+    double l12 = 0, l13 = 0;
+};
+
+// The shapes of the classes asked for, per storey in the order of their group numbers. A shape is
+// made of the first rows (four, three for a triangle) of its class, storey and number in table
+// order; a group with fewer rows is never measured.
 class Katati {
 public:
-    Katati(const Project& p, Bunrui b) : z_(p.ZumenData) {
-        const bool sankaku = b == Bunrui::Sankaku;
-        need_ = sankaku ? 3 : 4;
-        maxNo_ = std::max<int>(sankaku ? p.SankakuYukaSu : p.SikakuYukaSu, 0);
-        const int kind = sankaku ? kind::SankakuYuka
-                         : (b == Bunrui::KoyaSikaku || b == Bunrui::KoyaKaiten) ? kind::KoyaMonooki
-                                                                                 : kind::SikakuYuka;
-        rows_.assign(std::size_t(3) * (maxNo_ + 1) * 4, 0);
-        count_.assign(std::size_t(3) * (maxNo_ + 1), 0);
-        const int last = std::min<int>(p.ZumenDataSu, z_.rows() - 1);
+    Katati(const Project& p, std::initializer_list<Bunrui> bunrui) {
+        const CellTable& z = p.ZumenData;
+        bool want[kBunruiSu] = {};
+        for (Bunrui b : bunrui) want[int(b)] = true;
+        const int maxSikaku = std::max<int>(p.SikakuYukaSu, 0);
+        const int maxSankaku = std::max<int>(p.SankakuYukaSu, 0);
+        // Rows found per (class, storey, number), at most four.
+        const std::size_t stride = std::size_t(std::max(maxSikaku, maxSankaku)) + 1;
+        auto slot = [&](int b, int kai, int no) { return (std::size_t(b) * 3 + std::size_t(kai - 1)) * stride + std::size_t(no); };
+        std::vector<int> rows(std::size_t(kBunruiSu) * 3 * stride * 4, 0);
+        std::vector<uint8_t> count(std::size_t(kBunruiSu) * 3 * stride, 0);
+        const int last = std::min<int>(p.ZumenDataSu, z.rows() - 1);
         for (int r = 1; r <= last; ++r) {
-            if (z_.num(col::ZumenSyubetu, r) != kind) continue;
-            if (!sankaku) {
-                const Cell& mei = z_(col::ZumenMei, r);
+            const double kind = z.num(col::ZumenSyubetu, r);
+            int b;
+            if (kind == kind::SikakuYuka) {
+                const Cell& mei = z(col::ZumenMei, r);
                 const bool bal = mei.isString() && mei.rawString() == "Bal";
-                const bool kaiten = z_.num(11, r) != 0;
-                bool take = false;
-                switch (b) {
-                    case Bunrui::BalSikaku: take = bal && !kaiten; break;
-                    case Bunrui::BalKaiten: take = bal && kaiten; break;
-                    case Bunrui::YukaSikaku: take = !bal && !kaiten; break;
-                    case Bunrui::YukaKaiten: take = !bal && kaiten; break;
-                    case Bunrui::KoyaSikaku: take = !kaiten; break;
-                    case Bunrui::KoyaKaiten: take = kaiten; break;
-                    case Bunrui::Sankaku: break;
-                }
-                if (!take) continue;
+                const bool kaiten = z.num(11, r) != 0;
+                b = int(bal ? (kaiten ? Bunrui::BalKaiten : Bunrui::BalSikaku)
+                            : (kaiten ? Bunrui::YukaKaiten : Bunrui::YukaSikaku));
+            } else if (kind == kind::KoyaMonooki) {
+                b = int(z.num(11, r) != 0 ? Bunrui::KoyaKaiten : Bunrui::KoyaSikaku);
+            } else if (kind == kind::SankakuYuka) {
+                b = int(Bunrui::Sankaku);
+            } else {
+                continue;
             }
-            const double kai = z_.num(col::ZumenKai, r);
-            const double no = z_.num(col::ZumenNo, r);
+            if (!want[b]) continue;
+            const int maxNo = b == int(Bunrui::Sankaku) ? maxSankaku : maxSikaku;
+            const double kai = z.num(col::ZumenKai, r);
+            const double no = z.num(col::ZumenNo, r);
             if (!(kai == 1 || kai == 2 || kai == 3)) continue;
-            if (!(no >= 1 && no <= maxNo_) || no != std::floor(no)) continue;
-            const std::size_t i = slot(int(kai), int(no));
-            if (count_[i] < need_) rows_[i * 4 + count_[i]++] = r;
+            if (!(no >= 1 && no <= maxNo) || no != std::floor(no)) continue;
+            const std::size_t i = slot(b, int(kai), int(no));
+            const int need = b == int(Bunrui::Sankaku) ? 3 : 4;
+            if (count[i] < need) rows[i * 4 + count[i]++] = r;
         }
-    }
-
-    int maxNo() const { return maxNo_; }
-    bool kansei(int kai, int no) const { return count_[slot(kai, no)] == need_; }
-    int gyo(int kai, int no, int k) const { return rows_[slot(kai, no) * 4 + std::size_t(k)]; }
-
-    // Bounding box over both end points of the shape's rows.
-    void hako(int kai, int no, double& xa, double& xb, double& ya, double& yb) const {
-        for (int k = 0; k < need_; ++k) {
-            const int r = gyo(kai, no, k);
-            const double xs[2] = {z_.num(1, r), z_.num(3, r)};
-            const double ys[2] = {z_.num(2, r), z_.num(4, r)};
-            for (int e = 0; e < 2; ++e) {
-                if (k == 0 && e == 0) {
-                    xa = xb = xs[0];
-                    ya = yb = ys[0];
-                    continue;
+        for (int b = 0; b < kBunruiSu; ++b) {
+            if (!want[b]) continue;
+            const int need = b == int(Bunrui::Sankaku) ? 3 : 4;
+            const int maxNo = b == int(Bunrui::Sankaku) ? maxSankaku : maxSikaku;
+            for (int kai = 1; kai <= 3; ++kai)
+                for (int no = 1; no <= maxNo; ++no) {
+                    const std::size_t i = slot(b, kai, no);
+                    if (count[i] != need) continue;
+                    list_[std::size_t(b)][std::size_t(kai)].push_back(katachi(z, &rows[i * 4], need));
                 }
-                xa = std::min(xa, xs[e]);
-                xb = std::max(xb, xs[e]);
-                ya = std::min(ya, ys[e]);
-                yb = std::max(yb, ys[e]);
-            }
         }
     }
-    // Corner k: the start point of the shape's k-th row.
-    Ten kado(int kai, int no, int k) const {
-        const int r = gyo(kai, no, k);
-        return Ten{z_.num(1, r), z_.num(2, r)};
-    }
-    // The two entered side lengths of a turned shape, from its last row.
-    double hen12(int kai, int no) const { return z_.num(12, gyo(kai, no, need_ - 1)); }
-    double hen13(int kai, int no) const { return z_.num(13, gyo(kai, no, need_ - 1)); }
+
+    const std::vector<Katachi>& of(Bunrui b, int kai) const { return list_[std::size_t(b)][std::size_t(kai)]; }
 
 private:
-    std::size_t slot(int kai, int no) const { return std::size_t(kai - 1) * (maxNo_ + 1) + std::size_t(no); }
-    const CellTable& z_;
-    int need_ = 4;
-    int maxNo_ = 0;
-    std::vector<int> rows_;
-    std::vector<uint8_t> count_;
+    static Katachi katachi(const CellTable& z, const int* gyo, int need) {
+        Katachi k;
+        for (int j = 0; j < need; ++j) {
+            const int r = gyo[j];
+            const double xs[2] = {z.num(1, r), z.num(3, r)};
+            const double ys[2] = {z.num(2, r), z.num(4, r)};
+            k.kado[std::size_t(j)] = Ten{xs[0], ys[0]};
+            for (int e = 0; e < 2; ++e) {
+                if (j == 0 && e == 0) {
+                    k.xa = k.xb = xs[0];
+                    k.ya = k.yb = ys[0];
+                    continue;
+                }
+                k.xa = std::min(k.xa, xs[e]);
+                k.xb = std::max(k.xb, xs[e]);
+                k.ya = std::min(k.ya, ys[e]);
+                k.yb = std::max(k.yb, ys[e]);
+            }
+        }
+        k.l12 = z.num(12, gyo[need - 1]);
+        k.l13 = z.num(13, gyo[need - 1]);
+        return k;
+    }
+    std::array<PerStorey<std::vector<Katachi>>, kBunruiSu> list_;
 };
 
 // The quarter lines of storey s on one axis; nullopt for an empty extent.
@@ -163,15 +176,13 @@ struct KoyaKeisan final : Keisan {
 
 // One pass of axis-aligned shapes: the shapes of storey t measured with the quarter lines of
 // storey s, their pieces added to cells (qSita, qUe) of `sita` and `ue`.
-void sikakuPass(const Project& p, const Katati& k, const Keisan& f, Jiku j, int s, int t, double* sita, double* ue) {
+void sikakuPass(const Project& p, const std::vector<Katachi>& katachi, const Keisan& f, Jiku j, int s, double* sita,
+                double* ue) {
     const auto sen = senOf(p, s, j);
     if (!sen) return;
-    for (int g = 1; g <= k.maxNo(); ++g) {
-        if (!k.kansei(t, g)) continue;
-        double xa, xb, ya, yb;
-        k.hako(t, g, xa, xb, ya, yb);
-        const double a = j == Jiku::X ? xa : ya, b = j == Jiku::X ? xb : yb;
-        const double D = j == Jiku::X ? yb - ya : xb - xa;
+    for (const Katachi& k : katachi) {
+        const double a = j == Jiku::X ? k.xa : k.ya, b = j == Jiku::X ? k.xb : k.yb;
+        const double D = j == Jiku::X ? k.yb - k.ya : k.xb - k.xa;
         const ObiHaba h = obiHaba(a, b, *sen);
         if (h.sita) *sita += f.sikaku(D, *h.sita);
         if (h.ue) *ue += f.sikaku(D, *h.ue);
@@ -180,23 +191,20 @@ void sikakuPass(const Project& p, const Katati& k, const Keisan& f, Jiku j, int 
 
 // One pass of turned four-cornered shapes: whole by the entered sides when the shape lies at or
 // beyond a line, else the part beyond the line cut off by the corner table.
-void kaitenPass(const Project& p, const Katati& k, const Keisan& f, Jiku j, int s, int t, double* sita, double* ue) {
+void kaitenPass(const Project& p, const std::vector<Katachi>& katachi, const Keisan& f, Jiku j, int s, double* sita,
+                double* ue) {
     const auto sen = senOf(p, s, j);
     if (!sen) return;
-    for (int g = 1; g <= k.maxNo(); ++g) {
-        if (!k.kansei(t, g)) continue;
-        double xa, xb, ya, yb;
-        k.hako(t, g, xa, xb, ya, yb);
-        const double a = j == Jiku::X ? xa : ya, b = j == Jiku::X ? xb : yb;
+    for (const Katachi& k : katachi) {
+        const double a = j == Jiku::X ? k.xa : k.ya, b = j == Jiku::X ? k.xb : k.yb;
         if (sen->Min <= a && b <= sen->Max) continue;
-        const std::array<Ten, 4> kado = {k.kado(t, g, 0), k.kado(t, g, 1), k.kado(t, g, 2), k.kado(t, g, 3)};
         if (b <= sen->Min)
-            *sita += f.zentai(k.hen12(t, g), k.hen13(t, g));
-        else if (auto c = kiritori4(kado, Sen{j, Gawa::Sita, sen->Min}))
+            *sita += f.zentai(k.l12, k.l13);
+        else if (auto c = kiritori4(k.kado, Sen{j, Gawa::Sita, sen->Min}))
             *sita += f.kiri(c->rinkaku);
         if (sen->Max <= a)
-            *ue += f.zentai(k.hen12(t, g), k.hen13(t, g));
-        else if (auto c = kiritori4(kado, Sen{j, Gawa::Ue, sen->Max}))
+            *ue += f.zentai(k.l12, k.l13);
+        else if (auto c = kiritori4(k.kado, Sen{j, Gawa::Ue, sen->Max}))
             *ue += f.kiri(c->rinkaku);
     }
 }
@@ -206,13 +214,12 @@ double sankakuMenseki(const std::array<Ten, 3>& v) {
     return std::fabs((v[2].y - v[0].y) * (v[1].x - v[0].x) - (v[1].y - v[0].y) * (v[2].x - v[0].x)) / 2000000;
 }
 
-void sankakuPass(const Project& p, const Katati& k, Jiku j, int s, int t, double* sita, double* ue) {
+void sankakuPass(const Project& p, const std::vector<Katachi>& katachi, Jiku j, int s, double* sita, double* ue) {
     const auto sen = senOf(p, s, j);
     if (!sen) return;
     auto add = [](double* cell, double A) { *cell += Fix(10000 * A) / 10000; };
-    for (int g = 1; g <= k.maxNo(); ++g) {
-        if (!k.kansei(t, g)) continue;
-        const std::array<Ten, 3> v = {k.kado(t, g, 0), k.kado(t, g, 1), k.kado(t, g, 2)};
+    for (const Katachi& k : katachi) {
+        const std::array<Ten, 3> v = {k.kado[0], k.kado[1], k.kado[2]};
         auto c = [&](int i) { return j == Jiku::X ? v[std::size_t(i)].x : v[std::size_t(i)].y; };
         bool naka = true, zenSita = true, zenUe = true, sukosiSita = false, sukosiUe = false;
         for (int i = 0; i < 3; ++i) {
@@ -250,12 +257,13 @@ void SikakuTanbuSyukei(Project& p) {
     zero(T);
     if (p.SikakuYukaSu == 0) return;
     const BalKeisan f;
-    const Katati sikaku(p, Bunrui::BalSikaku);
+    const Katati k(p, {Bunrui::BalSikaku, Bunrui::BalKaiten});
     for (Jiku j : kJiku)
-        for (int s = 1; s <= 3; ++s) sikakuPass(p, sikaku, f, j, s, s, &T[qSita(j)][s], &T[qUe(j)][s]);
-    const Katati kaiten(p, Bunrui::BalKaiten);
+        for (int s = 1; s <= 3; ++s)
+            sikakuPass(p, k.of(Bunrui::BalSikaku, s), f, j, s, &T[qSita(j)][s], &T[qUe(j)][s]);
     for (Jiku j : kJiku)
-        for (int s = 1; s <= 3; ++s) kaitenPass(p, kaiten, f, j, s, s, &T[qSita(j)][s], &T[qUe(j)][s]);
+        for (int s = 1; s <= 3; ++s)
+            kaitenPass(p, k.of(Bunrui::BalKaiten, s), f, j, s, &T[qSita(j)][s], &T[qUe(j)][s]);
     for (auto& r : T)
         for (double& v : r) truncate2(v);
 }
@@ -273,19 +281,18 @@ void KoyaTanbuSyukei(Project& p) {
     const Kumi kumi[] = {{1, 1, &p.KoyaTanbuMenseki1}, {2, 2, &p.KoyaTanbuMenseki1}, {3, 3, &p.KoyaTanbuMenseki1},
                          {1, 2, &p.KoyaTanbuMenseki2}, {1, 3, &p.KoyaTanbuMenseki2}, {2, 3, &p.KoyaTanbuMenseki3}};
     KoyaKeisan f;
-    for (Bunrui b : {Bunrui::KoyaSikaku, Bunrui::KoyaKaiten}) {
-        const Katati k(p, b);
+    const Katati k(p, {Bunrui::KoyaSikaku, Bunrui::KoyaKaiten});
+    for (Bunrui b : {Bunrui::KoyaSikaku, Bunrui::KoyaKaiten})
         for (Jiku j : kJiku)
             for (const Kumi& m : kumi) {
                 f.h = p.KoyaTakasa[m.t];
                 double* sita = &(*m.T)[qSita(j)][m.t];
                 double* ue = &(*m.T)[qUe(j)][m.t];
                 if (b == Bunrui::KoyaSikaku)
-                    sikakuPass(p, k, f, j, m.s, m.t, sita, ue);
+                    sikakuPass(p, k.of(b, m.t), f, j, m.s, sita, ue);
                 else
-                    kaitenPass(p, k, f, j, m.s, m.t, sita, ue);
+                    kaitenPass(p, k.of(b, m.t), f, j, m.s, sita, ue);
             }
-    }
     for (Hyo4* T : {&p.KoyaTanbuMenseki1, &p.KoyaTanbuMenseki2, &p.KoyaTanbuMenseki3})
         for (auto& r : *T)
             for (double& v : r) truncate2(v);
@@ -308,21 +315,16 @@ bool JusokuMensekiSyukei(Project& p) {
     // Per storey, its own floors first, then those of the storeys above it.
     constexpr Kumi kumi[] = {{1, 1}, {1, 2}, {1, 3}, {2, 2}, {2, 3}, {3, 3}};
     const YukaKeisan f;
-    if (p.SikakuYukaSu != 0) {
-        const Katati k(p, Bunrui::YukaSikaku);
-        for (Jiku j : kJiku)
-            for (const Kumi& m : kumi) sikakuPass(p, k, f, j, m.s, m.t, cell(m.s, m.t, qSita(j)), cell(m.s, m.t, qUe(j)));
-    }
-    if (p.SankakuYukaSu != 0) {
-        const Katati k(p, Bunrui::Sankaku);
-        for (Jiku j : kJiku)
-            for (const Kumi& m : kumi) sankakuPass(p, k, j, m.s, m.t, cell(m.s, m.t, qSita(j)), cell(m.s, m.t, qUe(j)));
-    }
-    if (p.SikakuYukaSu != 0) {
-        const Katati k(p, Bunrui::YukaKaiten);
-        for (Jiku j : kJiku)
-            for (const Kumi& m : kumi) kaitenPass(p, k, f, j, m.s, m.t, cell(m.s, m.t, qSita(j)), cell(m.s, m.t, qUe(j)));
-    }
+    const Katati k(p, {Bunrui::YukaSikaku, Bunrui::Sankaku, Bunrui::YukaKaiten});
+    for (Jiku j : kJiku)
+        for (const Kumi& m : kumi)
+            sikakuPass(p, k.of(Bunrui::YukaSikaku, m.t), f, j, m.s, cell(m.s, m.t, qSita(j)), cell(m.s, m.t, qUe(j)));
+    for (Jiku j : kJiku)
+        for (const Kumi& m : kumi)
+            sankakuPass(p, k.of(Bunrui::Sankaku, m.t), j, m.s, cell(m.s, m.t, qSita(j)), cell(m.s, m.t, qUe(j)));
+    for (Jiku j : kJiku)
+        for (const Kumi& m : kumi)
+            kaitenPass(p, k.of(Bunrui::YukaKaiten, m.t), f, j, m.s, cell(m.s, m.t, qSita(j)), cell(m.s, m.t, qUe(j)));
     for (auto& r : p.SankakuTanbuMenseki)
         for (double& v : r) truncate2(v);
     for (auto* T : {&p.JokaiTanbuMenseki1, &p.JokaiTanbuMenseki2})
