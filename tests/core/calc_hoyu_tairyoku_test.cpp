@@ -84,7 +84,8 @@ TEST(KabeSyonyu, OpeningWallCountsNextToACountedWall) {
     run(p);
     EXPECT_EQ(p.KabeListX[1].Su(), 2);
     EXPECT_TRUE(isBool(cell(p, col::KabeKaikoRinsetu, o), true));
-    EXPECT_EQ(p.KabeListX[1](kl::KabeListKaiko, 1), 1);
+    // The list ends sorted by position, then start: the wall from x 0 first.
+    EXPECT_EQ(p.KabeListX[1](kl::KabeListKaiko, 2), 1);
 }
 
 TEST(KabeSyonyu, RefusedBeforeAnyTestKeepsItsStoredResults) {
@@ -482,7 +483,9 @@ TEST(KabeList, NoCapOnTheNumberOfRecords) {
     addKabe(p, 0, 0, 0, 1000, {.kijun = 1.0});
     run(p);
     EXPECT_EQ(p.KabeListX[1].Su(), 201);
-    EXPECT_DOUBLE_EQ(p.KabeListX[1](kl::KabeListIti, 201), 2000);
+    // The X list ends sorted by position from the top of the plan down.
+    EXPECT_DOUBLE_EQ(p.KabeListX[1](kl::KabeListIti, 1), 2000);
+    EXPECT_DOUBLE_EQ(p.KabeListX[1](kl::KabeListIti, 201), 0);
     EXPECT_NEAR(p.KabeTairyokuX[1], 201, 1e-9);
     EXPECT_EQ(p.KabeListY[1].Su(), 1);
 }
@@ -506,9 +509,10 @@ TEST(KabeList, OpeningWallsAndOpeningMode) {
         run(p);
         const KabeList& L = p.KabeListX[1];
         ASSERT_EQ(L.Su(), 3) << c.what;
-        EXPECT_DOUBLE_EQ(L(kl::KabeListTairyoku, 2), 0) << c.what;
-        EXPECT_DOUBLE_EQ(L(kl::KabeListTairyoku, 3), 1.09) << c.what;
-        EXPECT_DOUBLE_EQ(L(kl::KabeListTairyokuMoment, 3), 3.967) << c.what;
+        // Sorted: the two walls at y 3640 (by start), then the one at y 0.
+        EXPECT_DOUBLE_EQ(L(kl::KabeListTairyoku, 1), 0) << c.what;
+        EXPECT_DOUBLE_EQ(L(kl::KabeListTairyoku, 2), 1.09) << c.what;
+        EXPECT_DOUBLE_EQ(L(kl::KabeListTairyokuMoment, 2), 3.967) << c.what;
         EXPECT_DOUBLE_EQ(p.KaikoTairyokuX[1], 1.09) << c.what;
         EXPECT_DOUBLE_EQ(p.KabeTairyokuX[1], c.kabe) << c.what;
         EXPECT_DOUBLE_EQ(p.GosinTairyokuY[1], c.gosinTairyokuY) << c.what;
@@ -583,19 +587,21 @@ TEST(NejiriGosei, DistancesAndTermsPerRecord) {
     const KabeList& L = p.KabeListX[1];
     ASSERT_EQ(L.Su(), 4);
     EXPECT_DOUBLE_EQ(p.GosinTairyokuY[1], 1000);
-    EXPECT_DOUBLE_EQ(L(kl::KabeListTairyokuKyori, 1), -1);
-    EXPECT_DOUBLE_EQ(L(kl::KabeListTairyokuNijo, 1), 1);
-    EXPECT_DOUBLE_EQ(L(kl::KabeListTairyokuKyori, 2), 1);
+    // The fields travel with their records into the final order: y 2000 (the wall from x 0, then
+    // the opening wall), y 1000, y 0.
+    EXPECT_DOUBLE_EQ(L(kl::KabeListTairyokuKyori, 4), -1);
+    EXPECT_DOUBLE_EQ(L(kl::KabeListTairyokuNijo, 4), 1);
+    EXPECT_DOUBLE_EQ(L(kl::KabeListTairyokuKyori, 1), 1);
     EXPECT_DOUBLE_EQ(L(kl::KabeListTairyokuKyori, 3), 0);
     EXPECT_DOUBLE_EQ(L(kl::KabeListTairyokuNijo, 3), 0);
     // The opening wall stays out of the strength sum without opening mode.
-    EXPECT_DOUBLE_EQ(L(kl::KabeListTairyokuKyori, 4), 0);
-    EXPECT_DOUBLE_EQ(L(kl::KabeListTairyokuNijo, 4), 0);
+    EXPECT_DOUBLE_EQ(L(kl::KabeListTairyokuKyori, 2), 0);
+    EXPECT_DOUBLE_EQ(L(kl::KabeListTairyokuNijo, 2), 0);
     EXPECT_DOUBLE_EQ(p.NejiriTairyokuX[1], 2);
     // Every record has its distance from the centre of rigidity (the centre of gravity here).
-    EXPECT_DOUBLE_EQ(L(kl::KabeListGosinKyori, 4), (2000 - p.JusinY[1]) / 1000);
+    EXPECT_DOUBLE_EQ(L(kl::KabeListGosinKyori, 2), (2000 - p.JusinY[1]) / 1000);
 
     p.survey.Check3[5] = 1;
     run(p);
-    EXPECT_NE(p.KabeListX[1](kl::KabeListTairyokuKyori, 4), 0);
+    EXPECT_NE(p.KabeListX[1](kl::KabeListTairyokuKyori, 2), 0);
 }

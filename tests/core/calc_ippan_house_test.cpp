@@ -72,11 +72,12 @@ TEST(IppanHouse, OneStoreyByHand) {
     const KabeList& Y = p.KabeListY[1];
     ASSERT_EQ(X.Su(), 3);
     ASSERT_EQ(Y.Su(), 2);
-    EXPECT_DOUBLE_EQ(X(kl::KabeListSetugoTeigen, 1), 0.95);
-    EXPECT_DOUBLE_EQ(X(kl::KabeListTairyoku, 1), 8.64);
-    EXPECT_DOUBLE_EQ(X(kl::KabeListSetugoTeigen, 2), 0.7);
-    EXPECT_DOUBLE_EQ(X(kl::KabeListTairyoku, 2), 2.54);
-    EXPECT_DOUBLE_EQ(X(kl::KabeListTairyoku, 3), 1.09);
+    // The X list ends sorted from the top of the plan down: X2, Xo, X1.
+    EXPECT_DOUBLE_EQ(X(kl::KabeListSetugoTeigen, 3), 0.95);
+    EXPECT_DOUBLE_EQ(X(kl::KabeListTairyoku, 3), 8.64);
+    EXPECT_DOUBLE_EQ(X(kl::KabeListSetugoTeigen, 1), 0.7);
+    EXPECT_DOUBLE_EQ(X(kl::KabeListTairyoku, 1), 2.54);
+    EXPECT_DOUBLE_EQ(X(kl::KabeListTairyoku, 2), 1.09);
     EXPECT_DOUBLE_EQ(Y(kl::KabeListTairyoku, 1), 13.65);
     EXPECT_DOUBLE_EQ(Y(kl::KabeListTairyoku, 2), 6.82);
 

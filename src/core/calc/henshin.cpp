@@ -159,31 +159,42 @@ void HensinHyotenKeisan(Project& p) {
         }
     }
 
-    // 4. The score table.
+    IppanHyotenHyoji(p);
+}
+
+void IppanHyotenHyoji(Project& p) {
+    const bool modo = kaikoModo(p);
+    const bool dento = p.KohoNO == 2;
+    const bool dkJogen = p.RekkaJogen09Chk && p.RekkadoDK > 0.9;
     CaptionArray& L = p.Label7;
     for (int r = 0; r <= 2; ++r) {
         const int s = r + 1;
         const double Qr = p.HituyoTairyoku[s];
         for (int d = 0; d <= 1; ++d) {
-            Hoko1 h = d == 0 ? X(s) : Y(s);
-            const int b = r * 17 + (d == 0 ? 2 : 10);
+            const bool x = d == 0;
+            const double Qw = x ? p.KabeTairyokuX[s] : p.KabeTairyokuY[s];
+            const double Qk = x ? p.KaikoTairyokuX[s] : p.KaikoTairyokuY[s];
+            const double Qc = x ? p.HasiraTairyokuX[s] : p.HasiraTairyokuY[s];
+            const double aw = p.TaTairyokuKeisu[std::size_t(r)][std::size_t(d)];
+            const int b = r * 17 + (x ? 2 : 10);
             double qw, qe;
             if (dento) {
-                qw = h.KabeTairyoku - h.HasiraTairyoku;
-                qe = h.HasiraTairyoku;
+                qw = Qw - Qc;
+                qe = Qc;
             } else if (modo) {
-                qw = h.KabeTairyoku - h.KaikoTairyoku;
-                qe = h.KaikoTairyoku;
+                qw = Qw - Qk;
+                qe = Qk;
             } else if (p.YuKaikoKabeChk) {
-                qw = h.KabeTairyoku;
-                qe = h.KaikoTairyoku;
+                qw = Qw;
+                qe = Qk;
             } else {
-                qw = h.KabeTairyoku;
-                qe = vb::Fix(100 * h.aw * Qr) / 100;
+                qw = Qw;
+                qe = vb::Fix(100 * aw * Qr) / 100;
             }
+            const double edQu = x ? p.HoyuTairyokuX[s] : p.HoyuTairyokuY[s];
             L.setText(b, vb::Format(qw, "0.00"));
             L.setText(b + 1, vb::Format(qe, "0.00"));
-            L.setText(b + 2, vb::Format(h.HaitiTeigen, "0.000"));
+            L.setText(b + 2, vb::Format(x ? p.HaitiTeigenX[s] : p.HaitiTeigenY[s], "0.000"));
             if (dkJogen) {
                 L.setText(b + 3, "0.90");
                 L[b + 3].fore = kAka;
@@ -191,9 +202,9 @@ void HensinHyotenKeisan(Project& p) {
                 L.setText(b + 3, vb::Format(p.RekkadoDK, "0.00"));
                 L[b + 3].fore = LabelColor::of(LabelColor::Role::ButtonText);
             }
-            L.setText(b + 4, vb::Format(h.HoyuTairyoku, "0.00"));
+            L.setText(b + 4, vb::Format(edQu, "0.00"));
             if (Qr > 0) {
-                L.setText(b + 5, vb::Format(ippanHyoten(h.HoyuTairyoku, Qr), "0.00"));
+                L.setText(b + 5, vb::Format(ippanHyoten(edQu, Qr), "0.00"));
                 Hantei ht = hyotenHantei(vb::Val(L.text(b + 5)), p.HokokusyoNO);
                 L.setText(b + 6, ht.text);
                 L[b + 6].fore = ht.fore;
@@ -206,7 +217,7 @@ void HensinHyotenKeisan(Project& p) {
         }
     }
 
-    // 5. Ground storey not of timber: storey 1 is outside the diagnosis.
+    // Ground storey not of timber: storey 1 is outside the diagnosis.
     if (p.HimokuzoWarimasi == 1.2) {
         for (int i = 2; i <= 7; ++i) {
             L.setText(i, "");
@@ -219,5 +230,4 @@ void HensinHyotenKeisan(Project& p) {
         }
     }
 }
-
 }  // namespace kenmora

@@ -32,4 +32,8 @@ Hantei hyotenHantei(double v, int HokokusyoNO);
 // caller has preset TairyokuMomentX/Y and KyoyoHensinKyoriX/Y (5000).
 void HensinHyotenKeisan(Project& p);
 
+// The general method's result strip Label7(0..50) from the sums, layout factors and held strengths
+// of storeys 1..3 (shared by the eccentricity and the four-division score steps).
+void IppanHyotenHyoji(Project& p);
+
 }  // namespace kenmora

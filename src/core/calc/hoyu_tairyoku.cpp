@@ -11,6 +11,8 @@
 #include "calc/kabe_sakuin.h"
 #include "calc/kaiko_rinsetu.h"
 #include "calc/nejiri.h"
+#include "calc/yonbunkatu_hyoten.h"
+#include "calc/yonbunkatu_tairyoku.h"
 #include "joints/renzoku_kabe.h"
 #include "model/jokai_yuka.h"
 #include "survey/kabe_siyo.h"
@@ -484,6 +486,7 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
     p.TakasaHoseiKabeUmu = false;
     p.KabeSeisinUmu = false;
     KabeListSyokika(p);
+    TanbuKabeSyokika(p);
     // 2. Centre marks of the previous run.
     kigoTest(p, bord.NyuryokuMode, kekka);
 
@@ -538,6 +541,8 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
             KabeSyukeiKasan(p, k, h, r, pos, g.w.Kaiko > 0);
         }
         NejiriGoseiKeisan(p);
+        // The torsion step ends with the end-quarter strengths of the building's storeys.
+        TanbuTairyokuKeisan(p, settei);
         KabeMomentKakutei(p);
         for (int k = 1; k <= 3; ++k) {
             p.SeimituKyoyoHensinKyoriX[k] = 5000;
@@ -547,6 +552,7 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
         }
         // Score step of the chosen method.
         if (p.SindanHohoNO == 1 && p.HituyoTairyokuHohoNO == 2) HensinHyotenKeisan(p);
+        if (p.SindanHohoNO == 1 && p.HituyoTairyokuHohoNO == 3) Hyoten4bunkatuKeisan(p);
     }
     if (bord.NyuryokuMode != 5) BordKekkaHyoji(p);
     return kekka;

@@ -1,0 +1,229 @@
+#include "calc/yonbunkatu_tairyoku.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/vb.h"
+#include "calc/hoyu_tairyoku.h"
+#include "calc/nejiri.h"
+
+namespace kenmora {
+
+namespace {
+
+// The value a field keeps after passing through its decimal text of at most 15 significant
+// digits (the digits CStr writes, read back by Val): whole numbers of that size pass unchanged;
+// otherwise the value, m / 2^sh exactly, times 10^n is rounded to its 15 leading digits N in
+// integer arithmetic, and N / 10^n (both exact doubles) is the correctly rounded value a text
+// reader gives. Values outside that range go through the text.
+[[gnu::noinline]] double yuko15Hasu(double v) {
+    if (!std::isfinite(v)) return 0;
+    const double a = std::fabs(v);
+    // Few decimals: when v × 10^k lands on a whole number I below 10^15, v lies far within half
+    // a unit of the 15th digit of I / 10^k, whose nearest double is I / 10^k.
+    for (double k : {1e2, 1e4, 1e6}) {
+        const double t = v * k;
+        if (std::fabs(t) < 1e15 && t == double(int64_t(t))) return t / k;
+    }
+    if (a >= 1e-7 && a < 1e15) {
+        using u128 = unsigned __int128;
+        static constexpr auto kJu = [] {
+            std::array<u128, 23> t{};
+            t[0] = 1;
+            for (int i = 1; i < 23; ++i) t[std::size_t(i)] = t[std::size_t(i - 1)] * 10;
+            return t;
+        }();
+        static constexpr double kJuD[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const uint64_t bits = std::bit_cast<uint64_t>(a);
+        const int be = int(bits >> 52);                            // biased exponent (a is normal)
+        const uint64_t m = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
+        const int sh = 1075 - be;                                  // a = m / 2^sh, 4 ≤ sh ≤ 76 here
+        // a lies in [2^(be-1023), 2^(be-1022)): a first guess of the decimal places, set right below.
+        int n = 14 - int(std::floor((be - 1023) * 0.30102999566398120));
+        for (int tries = 0; tries < 3; ++tries) {
+            if (n < 0 || n > 22) break;
+            const u128 P = u128(m) * kJu[std::size_t(n)];  // a × 10^n × 2^sh, exact
+            u128 N = P >> sh;
+            if (N >= kJu[15]) { --n; continue; }  // 16 digits before rounding: one place less
+            if (N < kJu[14]) { ++n; continue; }   // 14 digits: one place more
+            const u128 rem = P & ((u128(1) << sh) - 1);
+            const u128 half = u128(1) << (sh - 1);
+            if (rem > half || (rem == half && (N & 1))) ++N;  // to nearest, ties to even
+            const double d = double(uint64_t(N)) / kJuD[n];
+            return v < 0 ? -d : d;
+        }
+    }
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+    double out = 0;
+    std::from_chars(buf, r.ptr, out);
+    return out;
+}
+
+// Zero and the whole numbers of the lists (positions, codes, lengths) without a call.
+inline double yuko15(double v) {
+    if (v == 0) return 0;
+    const double a = std::fabs(v);
+    if (a < 1e15 && v == double(int64_t(v))) return v;
+    return yuko15Hasu(v);
+}
+
+// Group of a category: walls (and diagonal-wall parts), independent columns, wall-type dampers,
+// joint-type dampers; anything else after them.
+int guruupu(double syubetu) {
+    if (syubetu == 1) return 0;
+    if (syubetu == 3 || syubetu == 30) return 1;
+    if (syubetu == 7) return 2;
+    if (syubetu == 8) return 3;
+    return 4;
+}
+
+// Fields after position and start, in the order they are compared when those two are equal.
+constexpr int kNokori[] = {1,  2,  3,  4,  5,  6,  7,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                           23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43};
+
+std::string nokoriText(const KabeListRec& r) {
+    std::string t;
+    for (int f : kNokori) {
+        if (!t.empty()) t += ':';
+        t += vb::CStr(r[f]);
+    }
+    return t;
+}
+
+// One end quarter being filled: its table, its strength sum and its row count (which goes on
+// counting past the last row, so later elements of the quarter are dropped).
+struct Tanbu {
+    TanbuKabeHyo& hyo;
+    double& tairyoku;
+    int gyo = 0;
+};
+
+void kinyu(Tanbu& t, const KabeListRec& r, double p, double label, double bun) {
+    if (++t.gyo > TanbuKabeHyo::kGyo) return;
+    t.hyo(0, t.gyo) = p;
+    t.hyo(1, t.gyo) = label;
+    t.hyo(2, t.gyo) = r[kl::KabeListNagasa];
+    t.hyo(3, t.gyo) = r[kl::KabeListTairyoku];
+    t.tairyoku += bun;
+}
+
+void list1(Project& p, const SetteiData& settei, int s, Hoko h) {
+    KabeList& L = kabeList(p, s, h);
+    const bool y = h == Hoko::Y;
+    // Quarter lines across the list's direction, from the extents as they stand.
+    const double mn = y ? p.HeimenMinX[s] : p.HeimenMinY[s];
+    const double mx = y ? p.HeimenMaxX[s] : p.HeimenMaxY[s];
+    const double T0 = mn + (mx - mn) / 4;
+    const double T1 = mx - (mx - mn) / 4;
+
+    // Sort: by category group, then position (ascending in a Y list, descending in an X list),
+    // then the coded start (200000 + start ascending, 200000 - start descending: the start
+    // ascending in both), then the remaining values as text the same way.
+    L.KitenFugoka();
+    const int n = L.Su();
+    const auto un = static_cast<std::size_t>(n);
+    std::vector<KabeListRec> recs(un);
+    std::vector<double> key1(un), key2(un);
+    std::vector<int> idx(un), grp(un);
+    for (int i = 0; i < n; ++i) {
+        recs[std::size_t(i)] = L(i + 1);
+        key1[std::size_t(i)] = yuko15(tanbuBlock(int(recs[std::size_t(i)][kl::KabeListSyubetu]), h) +
+                                      recs[std::size_t(i)][kl::KabeListIti]);
+        key2[std::size_t(i)] = yuko15(recs[std::size_t(i)][kl::KabeListKiten]);
+        grp[std::size_t(i)] = guruupu(recs[std::size_t(i)][kl::KabeListSyubetu]);
+        idx[std::size_t(i)] = i;
+    }
+    std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) {
+        const int ga = grp[std::size_t(a)], gb = grp[std::size_t(b)];
+        if (ga != gb) return ga < gb;
+        const double ka = key1[std::size_t(a)], kb = key1[std::size_t(b)];
+        if (ka != kb) return y ? ka < kb : ka > kb;
+        const double sa = key2[std::size_t(a)], sb = key2[std::size_t(b)];
+        if (sa != sb) return y ? sa < sb : sa > sb;
+        const std::string ta = nokoriText(recs[std::size_t(a)]), tb = nokoriText(recs[std::size_t(b)]);
+        return y ? ta < tb : ta > tb;
+    });
+
+    // Write-back in the new order, each record straight into the end-quarter selection.
+    const bool modo = kaikoModo(p);
+    const double g = settei.SakuzuGosa;
+    Tanbu sita{y ? p.TanbuKabeY[s][0] : p.TanbuKabeX[s][1], y ? p.TanbuTairyokuY[0][s] : p.TanbuTairyokuX[0][s]};
+    Tanbu ue{y ? p.TanbuKabeY[s][1] : p.TanbuKabeX[s][0], y ? p.TanbuTairyokuY[1][s] : p.TanbuTairyokuX[1][s]};
+    for (int i = 1; i <= n; ++i) {
+        KabeListRec& r = L(i);
+        r = recs[std::size_t(idx[std::size_t(i - 1)])];
+        const double block = tanbuBlock(int(r[kl::KabeListSyubetu]), h);
+        r[kl::KabeListIti] = key1[std::size_t(idx[std::size_t(i - 1)])] - block;
+        for (int f = 1; f <= 43; ++f) r[f] = yuko15(r[f]);
+
+        if (!modo && r[kl::KabeListKaiko] != 0) continue;
+        const double pos = r[kl::KabeListIti];
+        const double Q = r[kl::KabeListTairyoku];
+        double label = r[kl::KabeListSiyoNo];
+        if (modo && p.SindanHohoNO == 1 && r[kl::KabeListKaiko] > 0) {
+            // Opening walls show their opening type; one of no known type keeps its specification.
+            if (r[kl::KabeListKaikoSyurui] == 1) label = 100;
+            else if (r[kl::KabeListKaikoSyurui] == 2) label = 101;
+        }
+        const double e = y ? r[kl::KabeListNanameX] : r[kl::KabeListNanameY];
+        if (!(e > 0)) {
+            if (pos <= T0 + g)
+                kinyu(sita, r, pos, label, Q);
+            else if (pos >= T1 - g)
+                kinyu(ue, r, pos, label, Q);
+        } else {
+            // A diagonal part covers lo..hi; one reaching across both lines counts below only.
+            const double lo = pos - e / 2, hi = pos + e / 2;
+            if (lo <= T0)
+                kinyu(sita, r, pos, label, hi <= T0 ? Q : Q * (T0 - lo) / e);
+            else if (hi >= T1)
+                kinyu(ue, r, pos, label, lo >= T1 ? Q : Q * (hi - T1) / e);
+        }
+    }
+}
+
+}  // namespace
+
+double tanbuBlock(int syubetu, Hoko h) {
+    const bool y = h == Hoko::Y;
+    switch (syubetu) {
+        case 1: return y ? 2000000 : 5000000;
+        case 3:
+        case 30: return y ? 3000000 : 4000000;
+        case 7: return y ? 4000000 : 3000000;
+        case 8: return y ? 5000000 : 2000000;
+        default: return 0;
+    }
+}
+
+void TanbuKabeSyokika(Project& p) {
+    for (int s = 0; s <= 3; ++s)
+        for (int n = 0; n < 2; ++n) {
+            p.TanbuKabeX[std::size_t(s)][std::size_t(n)].clear();
+            p.TanbuKabeY[std::size_t(s)][std::size_t(n)].clear();
+        }
+    for (auto* T : {&p.TanbuTairyokuX, &p.TanbuTairyokuY})
+        for (auto& r : *T) r.fill(0);
+}
+
+void TanbuTairyoku(Project& p, const SetteiData& settei, int s) {
+    list1(p, settei, s, Hoko::Y);
+    list1(p, settei, s, Hoko::X);
+}
+
+void TanbuTairyokuKeisan(Project& p, const SetteiData& settei) {
+    TanbuTairyoku(p, settei, 1);
+    if (p.KaisuNO == 0) return;
+    TanbuTairyoku(p, settei, 2);
+    if (p.KaisuNO != 1) TanbuTairyoku(p, settei, 3);
+}
+
+}  // namespace kenmora
