@@ -19,6 +19,9 @@
 #include <fstream>
 
 #include "base/messages.h"
+#include "model/data_file.h"
+#include "model/project.h"
+#include "model/reset.h"
 #include "survey/sonota.h"
 #include "settings/settings_store.h"
 #include "ui/app/main_window.h"
@@ -222,6 +225,43 @@ TEST(MainWindowApp, CommandLineFileWithoutAReaderIsReportedNotRead) {
     EXPECT_TRUE(w.state().p.DataFileMei.empty());
     EXPECT_TRUE(w.state().DataFilePath.empty());
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("KenmoraⅢ　　　"));
+}
+
+// The build's own reader and writer: a data file named on the command line is read and names
+// the window; a save writes a file the reader takes back; a file of another format named on the
+// command line is refused without a word and leaves a new project.
+TEST(MainWindowApp, CommandLineFileThroughTheBuildsReaderAndWriter) {
+    App app;
+    app.store->write(kSectionSettei, "FormNameChk", "False");
+    const std::string file = app.work + "/house.kzm";
+    {
+        Project p;
+        SetteiData settei;
+        MemorySettingsStore store;
+        ScriptedMessages quiet;
+        SinkiSyokika(p, settei, store, quiet, true);
+        p.HokokusyoData[3] = Cell::str("山田");
+        ASSERT_TRUE(DataFileHozon(p, file, settei, quiet));
+    }
+    MainWindowSetup setup = app.setup();
+    setup.files = defaultFileService();
+    MainWindow& w = app.start({QString::fromStdString(file)}, setup);
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("KenmoraⅢ　　　山田　様"));
+    EXPECT_EQ(w.state().p.DataFileMei, "house.kzm");
+    EXPECT_EQ(w.state().p.HokokusyoData[3].text(), "山田");
+    EXPECT_FALSE(w.state().p.HenkoAri);
+    w.close();
+
+    App bad;
+    const std::string junk = bad.work + "/junk.kzm";
+    std::ofstream(junk) << "this is not a data file";
+    MainWindowSetup s2 = bad.setup();
+    s2.files = defaultFileService();
+    MainWindow& w2 = bad.start({QString::fromStdString(junk)}, s2);
+    for (const auto& r : bad.msg.shown()) EXPECT_NE(r.text, kKeisikiChigai);
+    EXPECT_TRUE(w2.state().p.DataFileMei.empty());
+    EXPECT_TRUE(w2.state().DataFilePath.empty());
+    EXPECT_EQ(w2.windowTitle(), QString::fromUtf8("KenmoraⅢ　　　"));
 }
 
 // A secondary window locks the main window while it is open; closing it enables again what the

@@ -2,6 +2,9 @@
 
 #include <cctype>
 
+#include "base/messages.h"
+#include "model/data_file.h"
+
 namespace kenmora::ui {
 
 DataFileKind dataFileKindOf(std::string_view path) {
@@ -15,8 +18,24 @@ DataFileKind dataFileKindOf(std::string_view path) {
     return DataFileKind::None;
 }
 
-// The data-file reader and writer are not part of this build yet: every function stays unset,
-// and the commands report that they cannot read or save.
-FileService defaultFileService() { return FileService{}; }
+// The current format is read and written by the model's data-file reader and writer. The older
+// formats have no reader in this build: they are refused with a message, never read half-way.
+FileService defaultFileService() {
+    FileService f;
+    f.read = [](DataFileKind kind, Project& p, const std::string& path, bool kido, const SetteiData& settei,
+                Messages& msg) {
+        if (kind != DataFileKind::Kzm) {
+            msg.warn("この形式のＤＡＴＡファイルの読込は、まだ組み込まれていません。", "ＤＡＴＡ読込不可");
+            return false;
+        }
+        YomikomiOptions opt;
+        opt.kido = kido;
+        return DataFileYomikomi(p, path, settei, msg, opt);
+    };
+    f.write = [](Project& p, const std::string& path, const SetteiData& settei, Messages& msg) {
+        return DataFileHozon(p, path, settei, msg);
+    };
+    return f;
+}
 
 }  // namespace kenmora::ui
