@@ -366,7 +366,8 @@ TEST(HoyuTairyokuKeisan, ScoreStepByMethod) {
     struct Case {
         int SindanHohoNO, HituyoTairyokuHohoNO;
         bool runs;
-    } cases[] = {{1, 2, true}, {1, 1, false}, {1, 3, true}, {2, 2, false}};  // 3: four-division
+    } cases[] = {{1, 2, true}, {1, 1, false}, {1, 3, true},  // 3: four-division
+                 {2, 1, true}, {2, 2, true}, {2, 3, true}};
     for (const auto& c : cases) {
         Project p;
         p.SindanHohoNO = int16_t(c.SindanHohoNO);

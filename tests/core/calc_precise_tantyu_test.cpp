@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "base/vb.h"
+#include "calc/hoyu_tairyoku.h"
 #include "calc/tantyu.h"
 #include "calc/tantyu_hyo.h"
 
@@ -83,7 +85,7 @@ TEST(TantyuHyo, GeneralLookupKeepsTheTablesAsPrinted) {
         // The general method ignores species and deterioration.
         TantyuNyuryoku i = in(c.sunpo, 2, c.haba, c.qw, 3);
         TantyuKekka k = c.hyo == 1 ? TantyuTairyokuHyo1(i, 1) : TantyuTairyokuHyo2(i, 1);
-        SCOPED_TRACE(testing::Message() << "hyo " << c.hyo << " size " << c.sunpo << " Le " << c.haba << " Qw " << c.qw);
+        SCOPED_TRACE(::testing::Message() << "hyo " << c.hyo << " size " << c.sunpo << " Le " << c.haba << " Qw " << c.qw);
         EXPECT_DOUBLE_EQ(k.TantyuKijunTairyokuWk, c.Q);
         EXPECT_DOUBLE_EQ(k.TantyuTairyokuWk, c.Q);
         EXPECT_EQ(k.TantyuKijunGoseiWk, 0);
@@ -118,7 +120,7 @@ TEST(TantyuHyo, PreciseLookupWithDeterioration) {
     for (const Case& c : cases) {
         TantyuNyuryoku i = in(c.sunpo, c.zai, c.haba, c.qw, c.rekka);
         TantyuKekka k = c.hyo == 1 ? TantyuTairyokuHyo1(i, 2) : TantyuTairyokuHyo2(i, 2);
-        SCOPED_TRACE(testing::Message() << "hyo " << c.hyo << " species " << c.zai << " Le " << c.haba << " size "
+        SCOPED_TRACE(::testing::Message() << "hyo " << c.hyo << " species " << c.zai << " Le " << c.haba << " size "
                                         << c.sunpo << " Qw " << c.qw << " grade " << c.rekka);
         EXPECT_DOUBLE_EQ(k.TantyuKijunTairyokuWk, c.kijunQ);
         EXPECT_DOUBLE_EQ(k.TantyuKijunGoseiWk, c.kijunK);
@@ -134,7 +136,7 @@ TEST(TantyuHyo, PreciseLookupWithDeterioration) {
 TEST(TantyuHyo, SizeClassWithoutRowCountsNothing) {
     for (double sunpo : {1.0, 0.0, 7.0, 2.5}) {
         for (int hoho : {1, 2}) {
-            SCOPED_TRACE(testing::Message() << "size " << sunpo << " method " << hoho);
+            SCOPED_TRACE(::testing::Message() << "size " << sunpo << " method " << hoho);
             for (const TantyuKekka& k :
                  {TantyuTairyokuHyo1(in(sunpo, 1, 2, 6), hoho), TantyuTairyokuHyo2(in(sunpo, 1, 2, 6), hoho)}) {
                 EXPECT_EQ(k.TantyuKijunTairyokuWk, 0);
@@ -303,5 +305,106 @@ TEST(TantyuSetuzokuChk, MessageTextsAndConstructionMethod) {
         ScriptedMessages none;
         TantyuSetuzokuChk(p, settei, none);
         EXPECT_EQ(none.count(), 0u);
+    }
+}
+
+TEST(TantyuSyukei, ColumnsBecomeElementsOfTheirDirections) {
+    for (int hoho : {1, 2}) {
+        SCOPED_TRACE(hoho);
+        Project p;
+        p.SindanHohoNO = int16_t(hoho);
+        p.KohoNO = 2;
+        // Hanging wall only in Y, hanging and waist walls in X; 150 mm ｽｷﾞ, 1.2 m and more, Qw 3.
+        addHasira(p, 1820, 2730, {.sunpo = 4, .zai = 1, .rekka = 1, .syuX = 2, .habaX = 2, .qwX = 3, .syuY = 1, .habaY = 2, .qwY = 3});
+        TantyuSyukei(p);
+        ASSERT_EQ(p.KabeListY[1].Su(), 1);
+        ASSERT_EQ(p.KabeListX[1].Su(), 1);
+        const KabeListRec& y = p.KabeListY[1](1);
+        const KabeListRec& x = p.KabeListX[1](1);
+        EXPECT_EQ(y[kl::KabeListIti], 1820);
+        EXPECT_EQ(y[kl::KabeListKiten], 2730);
+        EXPECT_EQ(x[kl::KabeListIti], 2730);
+        EXPECT_EQ(x[kl::KabeListKiten], 1820);
+        EXPECT_EQ(y[kl::KabeListSyubetu], 3);
+        EXPECT_EQ(x[kl::KabeListSyubetu], 30);
+        for (const KabeListRec* r : {&x, &y}) {
+            EXPECT_EQ((*r)[kl::KabeListSiyoNo], 100);
+            EXPECT_EQ((*r)[kl::KabeListTantyuSunpo], 4);
+            EXPECT_EQ((*r)[kl::KabeListTantyuZai], 1);
+            EXPECT_EQ((*r)[kl::KabeListTantyuQw], 3);
+            EXPECT_EQ((*r)[kl::KabeListTantyuHaba], 2);
+            EXPECT_EQ((*r)[kl::KabeListNagasa], 0);
+            EXPECT_EQ((*r)[kl::KabeListRekka], 1);
+            EXPECT_EQ((*r)[kl::KabeListRekkaTeigen], 1);
+        }
+        // General: 1.02 (hanging wall) and 2.61 (with waist wall); precise ｽｷﾞ: 1.02 / 144, 2.56 / 380.
+        const double qy = 1.02, ky = hoho == 1 ? 0 : 144;
+        const double qx = hoho == 1 ? 2.61 : 2.56, kx = hoho == 1 ? 0 : 380;
+        EXPECT_DOUBLE_EQ(y[kl::KabeListTairyoku], qy);
+        EXPECT_DOUBLE_EQ(x[kl::KabeListTairyoku], qx);
+        EXPECT_EQ(y[kl::KabeListGosei], ky);
+        EXPECT_EQ(x[kl::KabeListKijunGosei], kx);
+        EXPECT_DOUBLE_EQ(y[kl::KabeListGoseiMoment], vb::Fix(1820 * ky) / 1000);
+        EXPECT_DOUBLE_EQ(p.HasiraTairyokuY[1], qy);
+        EXPECT_DOUBLE_EQ(p.HasiraTairyokuX[1], qx);
+        EXPECT_DOUBLE_EQ(p.KabeTairyokuY[1], qy);
+        EXPECT_DOUBLE_EQ(p.TairyokuMomKeiX[1], vb::Fix(2730 * qx));
+        EXPECT_DOUBLE_EQ(p.GosinTairyokuX[1], vb::Fix(vb::Fix(1820 * qy) / qy));
+        // Stiffness sums and centres of rigidity only in the precise method.
+        EXPECT_EQ(p.GoseiKeiY[1], ky);
+        EXPECT_EQ(p.KabeGoseiX[1], kx);
+        EXPECT_EQ(p.TantyuGoseiX[1], kx);
+        EXPECT_EQ(p.GosinX[1], hoho == 1 ? 0 : 1820);
+    }
+}
+
+TEST(TantyuSyukei, DeteriorationAndZeroElements) {
+    Project p;
+    p.SindanHohoNO = 2;
+    p.KohoNO = 2;
+    p.GosinX[1] = 5555;
+    p.GosinTairyokuX[1] = 6666;
+    // Grade 3 as the first Y element of the storey: recorded with 0, the centres keep their values.
+    addHasira(p, 0, 0, {.sunpo = 6, .rekka = 3, .syuY = 1, .habaY = 1, .qwY = 2});
+    EXPECT_EQ(p.KabeListY[1].Su(), 0);
+    TantyuSyukei(p);
+    ASSERT_EQ(p.KabeListY[1].Su(), 1);
+    EXPECT_EQ(p.KabeListY[1](1)[kl::KabeListTairyoku], 0);
+    EXPECT_EQ(p.KabeListY[1](1)[kl::KabeListKijunTairyoku], 0.47);
+    EXPECT_EQ(p.GosinX[1], 5555);
+    EXPECT_EQ(p.GosinTairyokuX[1], 6666);
+
+    // Grade 2 at 0.58 kN gives 0.28; a column at x = 910.5 with 0.93 kN: moment Fix(846.765) / 1000.
+    addHasira(p, 3000, 0, {.sunpo = 2, .zai = 3, .rekka = 2, .syuY = 1, .habaY = 2, .qwY = 6});
+    addHasira(p, 910.5, 0, {.sunpo = 6, .zai = 1, .rekka = 1, .syuY = 1, .habaY = 2, .qwY = 2});
+    // Under 120 mm: recorded without strength, still a column of its class.
+    addHasira(p, 4000, 0, {.sunpo = 1, .syuY = 1, .habaY = 2, .qwY = 6});
+    KabeListSyokika(p);
+    TantyuSyukei(p);
+    const KabeList& Y = p.KabeListY[1];
+    ASSERT_EQ(Y.Su(), 4);
+    EXPECT_DOUBLE_EQ(Y(2)[kl::KabeListTairyoku], 0.28);
+    EXPECT_EQ(Y(2)[kl::KabeListRekkaTeigen], 0.5);
+    EXPECT_EQ(Y(2)[kl::KabeListRekka], 2);
+    EXPECT_DOUBLE_EQ(Y(3)[kl::KabeListTairyoku], 0.93);
+    EXPECT_DOUBLE_EQ(Y(3)[kl::KabeListTairyokuMoment], 0.846);
+    EXPECT_EQ(Y(4)[kl::KabeListTantyuSunpo], 1);
+    EXPECT_EQ(Y(4)[kl::KabeListTairyoku], 0);
+    EXPECT_EQ(Y(4)[kl::KabeListGosei], 0);
+    EXPECT_DOUBLE_EQ(p.TairyokuMomKeiY[1], vb::Fix(3000 * 0.28) + 846);
+    EXPECT_DOUBLE_EQ(p.HasiraTairyokuY[1], 0.28 + 0.93);
+}
+
+TEST(TantyuSyukei, OnlyInTraditionalConstructionAndOnItsStoreys) {
+    SetteiData settei;
+    for (int koho : {1, 2, 3}) {
+        SCOPED_TRACE(koho);
+        Project p;
+        p.KohoNO = int16_t(koho);
+        addHasira(p, 0, 0, {.sunpo = 6, .syuX = 1, .syuY = 1});
+        addHasira(p, 910, 0, {.kai = 4, .sunpo = 6, .syuX = 1, .syuY = 1});
+        HoyuTairyokuKeisan(p, settei);
+        EXPECT_EQ(p.KabeListX[1].Su(), koho == 2 ? 1 : 0);
+        EXPECT_EQ(p.KabeListY[1].Su(), koho == 2 ? 1 : 0);
     }
 }

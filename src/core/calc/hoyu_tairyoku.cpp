@@ -10,9 +10,13 @@
 #include "calc/henshin.h"
 #include "calc/kabe_sakuin.h"
 #include "calc/kaiko_rinsetu.h"
+#include "calc/naname_kabe.h"
 #include "calc/nejiri.h"
 #include "calc/yonbunkatu_hyoten.h"
 #include "calc/yonbunkatu_tairyoku.h"
+#include "calc/seimitu.h"
+#include "calc/seisin.h"
+#include "calc/tantyu.h"
 #include "joints/renzoku_kabe.h"
 #include "model/jokai_yuka.h"
 #include "survey/kabe_siyo.h"
@@ -487,6 +491,8 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
     p.KabeSeisinUmu = false;
     KabeListSyokika(p);
     TanbuKabeSyokika(p);
+    p.ToeiNagasaX = 0;
+    p.ToeiNagasaY = 0;
     // 2. Centre marks of the previous run.
     kigoTest(p, bord.NyuryokuMode, kekka);
 
@@ -523,6 +529,10 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
             if (!e) continue;
             if (e->bunki == KabeBunki::Naname) {
                 p.KabeSeisinUmu = true;
+                if (p.SindanHohoNO == 1)
+                    NanameKabeIppan(p, settei, g.row, *e);
+                else
+                    NanameKabeSeimitu(p, g.row, *e);
                 continue;
             }
             const int k = kaiOf(g.w.Kai);
@@ -540,6 +550,9 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
             tairyokuSettei(p, g, *e, rec);
             KabeSyukeiKasan(p, k, h, r, pos, g.w.Kaiko > 0);
         }
+        if (p.KohoNO == 2) TantyuSyukei(p);
+        ShigutiSeisinSyukei(p);
+        KabeSeisinSyukei(p, settei);
         NejiriGoseiKeisan(p);
         // The torsion step ends with the end-quarter strengths of the building's storeys.
         TanbuTairyokuKeisan(p, settei);
@@ -551,8 +564,12 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
             p.KyoyoHensinKyoriY[k] = 5000;
         }
         // Score step of the chosen method.
-        if (p.SindanHohoNO == 1 && p.HituyoTairyokuHohoNO == 2) HensinHyotenKeisan(p);
-        if (p.SindanHohoNO == 1 && p.HituyoTairyokuHohoNO == 3) Hyoten4bunkatuKeisan(p);
+        if (p.SindanHohoNO == 1 && p.HituyoTairyokuHohoNO == 2)
+            HensinHyotenKeisan(p);
+        else if (p.SindanHohoNO == 1 && p.HituyoTairyokuHohoNO == 3)
+            Hyoten4bunkatuKeisan(p);
+        else if (p.SindanHohoNO != 1)
+            SeimituHyotenKeisan(p);
     }
     if (bord.NyuryokuMode != 5) BordKekkaHyoji(p);
     return kekka;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/vb.h"
+#include "calc/kabe_list.h"
 #include "calc/tantyu_hyo.h"
 
 namespace kenmora {
@@ -76,6 +77,67 @@ TantyuKekka TantyuTairyokuHyo1(const TantyuNyuryoku& in, int SindanHohoNO) {
 
 TantyuKekka TantyuTairyokuHyo2(const TantyuNyuryoku& in, int SindanHohoNO) {
     return hiku(in, SindanHohoNO, kIppanTareKosiKabe, kSeimituTareKosiKabe);
+}
+
+void TantyuSyukei(Project& p) {
+    const CellTable& z = p.ZumenData;
+    const int n = std::min<int>(p.ZumenDataSu, z.rows() - 1);
+    const bool seimitu = p.SindanHohoNO == 2;
+    for (int r = 1; r <= n; ++r) {
+        if (z.num(col::ZumenSyubetu, r) != kind::Tantyu) continue;
+        const double hx = z.num(col::ZumenX1, r), hy = z.num(col::ZumenY1, r);
+        for (const bool x : {false, true}) {
+            const double syu = z.num(x ? tc::SyuX : tc::SyuY, r);
+            if (syu != 1 && syu != 2) continue;
+            TantyuNyuryoku in;
+            in.TeigenRekka = z.num(tc::Rekka, r);
+            in.TantyuSunpoWk = z.num(tc::Sunpo, r);
+            in.TantyuZaiWk = z.num(tc::Zai, r);
+            in.TantyuQwWk = z.num(x ? tc::QwX : tc::QwY, r);
+            in.TantyuHabaWk = z.num(x ? tc::HabaX : tc::HabaY, r);
+            const TantyuKekka k = syu == 2 ? TantyuTairyokuHyo2(in, p.SindanHohoNO) : TantyuTairyokuHyo1(in, p.SindanHohoNO);
+            const double kai = z.num(col::ZumenKai, r);
+            if (kai != 1 && kai != 2 && kai != 3) continue;
+            const int s = int(kai);
+            KabeList& L = x ? p.KabeListX[s] : p.KabeListY[s];
+            KabeListRec& rec = L(L.Tuika());
+            const double pos = x ? hy : hx;  // across the direction
+            rec[kl::KabeListIti] = pos;
+            rec[kl::KabeListKiten] = x ? hx : hy;
+            rec[kl::KabeListSiyoNo] = 100;
+            rec[kl::KabeListSyubetu] = syu == 2 ? 30 : 3;
+            rec[kl::KabeListTantyuSunpo] = in.TantyuSunpoWk;
+            rec[kl::KabeListTantyuZai] = in.TantyuZaiWk;
+            rec[kl::KabeListTantyuQw] = in.TantyuQwWk;
+            rec[kl::KabeListTantyuHaba] = in.TantyuHabaWk;
+            rec[kl::KabeListKijunTairyoku] = k.TantyuKijunTairyokuWk;
+            rec[kl::KabeListKijunGosei] = k.TantyuKijunGoseiWk;
+            rec[kl::KabeListRekka] = k.TeigenRekka;
+            rec[kl::KabeListRekkaTeigen] = k.RekkaTeigenKeisu;
+            const double Q = vb::Fix(100 * k.TantyuTairyokuWk + 0.01) / 100;
+            const double K = vb::Fix(k.TantyuGoseiWk);
+            rec[kl::KabeListTairyoku] = Q;
+            rec[kl::KabeListGosei] = K;
+            rec[kl::KabeListTairyokuMoment] = vb::Fix(pos * Q) / 1000;
+            rec[kl::KabeListGoseiMoment] = vb::Fix(pos * K) / 1000;
+            if (seimitu) {
+                double& mom = x ? p.GoseiMomKeiX[s] : p.GoseiMomKeiY[s];
+                double& kei = x ? p.GoseiKeiX[s] : p.GoseiKeiY[s];
+                mom += vb::Fix(pos * K);
+                kei += K;
+                (x ? p.TantyuGoseiX[s] : p.TantyuGoseiY[s]) += K;
+                if (kei > 0) (x ? p.GosinY[s] : p.GosinX[s]) = vb::Fix(mom / kei);
+                (x ? p.KabeGoseiX[s] : p.KabeGoseiY[s]) = kei;
+            }
+            double& mom = x ? p.TairyokuMomKeiX[s] : p.TairyokuMomKeiY[s];
+            double& kei = x ? p.TairyokuKeiX[s] : p.TairyokuKeiY[s];
+            mom += vb::Fix(pos * Q);
+            kei += Q;
+            (x ? p.HasiraTairyokuX[s] : p.HasiraTairyokuY[s]) += Q;
+            if (kei > 0) (x ? p.GosinTairyokuY[s] : p.GosinTairyokuX[s]) = vb::Fix(mom / kei);
+            (x ? p.KabeTairyokuX[s] : p.KabeTairyokuY[s]) = kei;
+        }
+    }
 }
 
 bool TantyuSonsyoKano(double s, double c, double w, double q) {

@@ -51,6 +51,12 @@ struct TantyuKekka {
 TantyuKekka TantyuTairyokuHyo1(const TantyuNyuryoku& in, int SindanHohoNO);
 TantyuKekka TantyuTairyokuHyo2(const TantyuNyuryoku& in, int SindanHohoNO);
 
+// TantyuSyukei: in traditional construction, every single column with a hanging wall (kind 1 or
+// 2) in a direction becomes a record of that direction's list of its storey (category 3, or 30
+// with a waist wall), enters the storey's sums and centres and its column strength
+// HasiraTairyokuX/Y; in the precise method also the stiffness sums. The Y direction comes first.
+void TantyuSyukei(Project& p);
+
 // Whether a column with a hanging wall only may fail in bending (the shaded cells of the manual's
 // table): size class s, species c, load-width class w, Qw class q. Every column under 120 mm is.
 bool TantyuSonsyoKano(double s, double c, double w, double q);

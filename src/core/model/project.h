@@ -443,6 +443,29 @@ struct Project {
     bool KabeSeisinUmu = false;       // a diagonal wall or diagonal wall damper was collected
     // -1 once storey k was recalculated in wall input: its centre marks may be on the board.
     PerStorey<int16_t> KeisanZumiKai{};
+    // Projections of the diagonal element collected last (whole mm) and their share of its length
+    // (whole percent); the collection sets the projections to 0 at its start.
+    double ToeiNagasaX = 0, ToeiNagasaY = 0;
+    double ToeiRituX = 0, ToeiRituY = 0;
+
+    // ---- precise-method score (SeimituHyotenKeisan) ----
+    // Radius of gyration from stiffness (m), eccentric distance from the centre of rigidity (mm),
+    // eccentricity ratio and the reduction factor Fe by eccentricity and floor multiplier.
+    PerStorey<float> SeimituKaitenHankeiX{}, SeimituKaitenHankeiY{};
+    PerStorey<double> SeimituHensinKyoriX{}, SeimituHensinKyoriY{};
+    PerStorey<double> SeimituHensinRituX{}, SeimituHensinRituY{};
+    PerStorey<double> SeimituFeX{}, SeimituFeY{};
+    // Stiffness ratio, [column][storey]: 0 storey drift (rad), 1 its reciprocal rs ([1][0] the sum
+    // over the storeys), 2 stiffness ratio Rs, 3 reduction factor Fs.
+    std::array<PerStorey<double>, 4> GoseiRituX{}, GoseiRituY{};
+    // Floor diaphragms (SuiheiKomenSyukei): [k][storey], k 0 and 3 Σ area × multiplier (m²),
+    // 4 the average floor multiplier; per region line [i][storey], i 0..20.
+    std::array<PerStorey<double>, 5> SuiheiKomenGokei{};
+    std::array<PerStorey<double>, 21> SuiheiKomenBairitu{}, SuiheiKomenKasanBairitu{};
+    std::array<PerStorey<double>, 21> SuiheiKomenMenseki{}, SuiheiKomenBairituMenseki{};
+    // Used-specification marks: surface number − 1 (0..21), brace number − 17 (0..8).
+    std::array<int16_t, 22> SuiheiKomenSiyoUmu2{};
+    std::array<int16_t, 9> SuiheiKomenSiyoUmu1{};
 
     // ---- captions of the main window's labels (texts with colours) ----
     // Label7: the score tables of the general (0..50) and precise (51..101) methods.
