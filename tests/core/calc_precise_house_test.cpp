@@ -3,6 +3,10 @@
 // against a calculation by hand from the manual's formulas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include "calc/saikeisan.h"
 #include "calc_kabe_fixture.h"
 #include "calc_plan_fixture.h"
@@ -120,14 +124,27 @@ TEST(SeimituHouse, OneStoreyByHand) {
     const KabeList& Y = p.KabeListY[1];
     ASSERT_EQ(X.Su(), 3);
     ASSERT_EQ(Y.Su(), 2);
-    const double q[3] = {8.64, 2.54, 0.38}, k[3] = {1729, 509, 76};
-    for (int r = 1; r <= 3; ++r) {
-        EXPECT_DOUBLE_EQ(X(kl::KabeListTairyoku, r), q[r - 1]) << r;
-        EXPECT_DOUBLE_EQ(X(kl::KabeListGosei, r), k[r - 1]) << r;
-    }
-    EXPECT_DOUBLE_EQ(X(kl::KabeListKaikoTeigen, 3), 0.21);
-    EXPECT_DOUBLE_EQ(Y(kl::KabeListGosei, 1), 2730);
-    EXPECT_DOUBLE_EQ(Y(kl::KabeListGosei, 2), 1365);
+    // The end-quarter step leaves the lists in its own order: compare the rows as a set.
+    using Row = std::tuple<double, double, double>;  // strength, stiffness, opening factor
+    auto rows = [](const KabeList& l) {
+        std::vector<Row> v;
+        for (int r = 1; r <= l.Su(); ++r)
+            v.emplace_back(l(kl::KabeListTairyoku, r), l(kl::KabeListGosei, r), l(kl::KabeListKaikoTeigen, r));
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    const std::vector<Row> xRows = rows(X), yRows = rows(Y);
+    ASSERT_EQ(xRows.size(), 3u);
+    EXPECT_DOUBLE_EQ(std::get<0>(xRows[0]), 0.38);
+    EXPECT_DOUBLE_EQ(std::get<1>(xRows[0]), 76);
+    EXPECT_DOUBLE_EQ(std::get<2>(xRows[0]), 0.21);
+    EXPECT_DOUBLE_EQ(std::get<0>(xRows[1]), 2.54);
+    EXPECT_DOUBLE_EQ(std::get<1>(xRows[1]), 509);
+    EXPECT_DOUBLE_EQ(std::get<0>(xRows[2]), 8.64);
+    EXPECT_DOUBLE_EQ(std::get<1>(xRows[2]), 1729);
+    ASSERT_EQ(yRows.size(), 2u);
+    EXPECT_DOUBLE_EQ(std::get<1>(yRows[0]), 1365);
+    EXPECT_DOUBLE_EQ(std::get<1>(yRows[1]), 2730);
 
     EXPECT_DOUBLE_EQ(p.KabeTairyokuX[1], 11.56);
     EXPECT_DOUBLE_EQ(p.KaikoTairyokuX[1], 0.38);
