@@ -516,6 +516,8 @@ TEST(KabeList, OpeningWallsAndOpeningMode) {
         EXPECT_DOUBLE_EQ(p.KaikoTairyokuX[1], 1.09) << c.what;
         EXPECT_DOUBLE_EQ(p.KabeTairyokuX[1], c.kabe) << c.what;
         EXPECT_DOUBLE_EQ(p.GosinTairyokuY[1], c.gosinTairyokuY) << c.what;
+        // The board shows the walls and the walls with openings once, in either mode.
+        EXPECT_EQ(p.Label1.text(4), "3.09") << c.what;
     }
 }
 
