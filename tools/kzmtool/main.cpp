@@ -2,6 +2,7 @@
 //   kzmtool dump FILE   lists every value of a data file that is not Empty (see model/kzm_dump.h)
 //   kzmtool joints FILE the joint grids and hardware tally of the project in a file (joints.cpp)
 //   kzmtool roundtrip IN OUT   reads IN as a project and writes it to OUT (roundtrip.cpp)
+//   kzmtool calc FILE   recalculates the project in a file and prints its result captions (calc.cpp)
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,12 +13,13 @@
 int kzmtoolJoints(const char* path);
 namespace kzmtool {
 int roundtrip(const char* in, const char* out);
+int calc(const char* path);
 }
 
 namespace {
 
 int usage() {
-    std::fputs("usage: kzmtool dump FILE | kzmtool joints FILE | kzmtool roundtrip IN OUT\n", stderr);
+    std::fputs("usage: kzmtool dump FILE | kzmtool joints FILE | kzmtool roundtrip IN OUT | kzmtool calc FILE\n", stderr);
     return 1;
 }
 
@@ -45,5 +47,6 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "dump") == 0) return dump(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "joints") == 0) return kzmtoolJoints(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "roundtrip") == 0) return kzmtool::roundtrip(argv[2], argv[3]);
+    if (argc == 3 && std::strcmp(argv[1], "calc") == 0) return kzmtool::calc(argv[2]);
     return usage();
 }

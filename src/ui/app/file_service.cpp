@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "base/messages.h"
+#include "calc/tantyu.h"
 #include "model/data_file.h"
 
 namespace kenmora::ui {
@@ -30,6 +31,7 @@ FileService defaultFileService() {
         }
         YomikomiOptions opt;
         opt.kido = kido;
+        opt.TantyuSetuzokuChk = TantyuSetuzokuChk;
         return DataFileYomikomi(p, path, settei, msg, opt);
     };
     f.write = [](Project& p, const std::string& path, const SetteiData& settei, Messages& msg) {

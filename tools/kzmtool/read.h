@@ -1,0 +1,32 @@
+// Reading a data file into a new project for the tools, every question answered with its default
+// button. The same steps as opening a file in the program: a new project, then the reader with the
+// independent-column check of the wall collection.
+#pragma once
+
+#include <string>
+
+#include "base/messages.h"
+
+namespace kenmora {
+struct Project;
+struct SetteiData;
+}  // namespace kenmora
+
+namespace kzmtool {
+
+// Answers every question with its default button; writes each message to stderr unless quiet,
+// and keeps the last text shown.
+class ToolMessages final : public kenmora::Messages {
+public:
+    explicit ToolMessages(bool quiet = false) : quiet_(quiet) {}
+    kenmora::MsgAnswer show(const kenmora::MessageRequest& r) override;
+    std::string last;
+
+private:
+    bool quiet_;
+};
+
+// False (with the reason on stderr) when the file is not a ".kzm" data file the reader takes.
+bool readProject(const char* path, kenmora::Project& p, kenmora::SetteiData& settei, ToolMessages& msg);
+
+}  // namespace kzmtool
