@@ -56,6 +56,37 @@ TEST(Cell, ComparesNumericallyWhenBothSidesAreNumbers) {
     EXPECT_EQ(Cell::boolean(true).num(), -1);
 }
 
+// A cell owns its text: copies and moves between cells of every kind keep each cell's own
+// value, and a cell that stops being a String reads as no text.
+TEST(Cell, CopiesAndMovesKeepEachCellsValue) {
+    const Cell kinds[] = {Cell::str("壁"), Cell::dbl(2.5), Cell::integer(-3), Cell(), Cell::str("")};
+    for (const Cell& a : kinds) {
+        for (const Cell& b : kinds) {
+            Cell x = a;
+            Cell y = b;
+            x = y;
+            EXPECT_EQ(x, b);
+            EXPECT_EQ(y, b);
+            y = Cell::str("後");
+            EXPECT_EQ(x, b);
+            Cell z = std::move(y);
+            EXPECT_EQ(z.rawString(), "後");
+            x = std::move(z);
+            EXPECT_EQ(x.rawString(), "後");
+            Cell& self = x;
+            x = self;
+            EXPECT_EQ(x.rawString(), "後");
+            x = a;
+            EXPECT_EQ(x, a);
+            if (a.type() != CellType::String) {
+                EXPECT_EQ(x.rawString(), "");
+            }
+        }
+    }
+    EXPECT_EQ(Cell::dbl(2.5).rawInt(), 0);
+    EXPECT_EQ(Cell::integer(7).rawDouble(), 0.0);
+}
+
 TEST(CellTable, StartsAsIntegerZeroAndChecksIndexes) {
     CellTable t(39, 1001);
     EXPECT_EQ(t(0, 0), Cell::zero());

@@ -15,6 +15,11 @@ bool isKnownCellType(uint16_t tag) {
     }
 }
 
+const std::string& Cell::rawString() const {
+    static const std::string kEmpty;
+    return s_ ? *s_ : kEmpty;
+}
+
 bool Cell::isNumber() const {
     switch (type_) {
         case CellType::Integer: case CellType::Long: case CellType::Single: case CellType::Double:
@@ -28,13 +33,13 @@ bool Cell::isNumber() const {
 double Cell::num() const {
     switch (type_) {
         case CellType::Integer: case CellType::Long: case CellType::Byte: case CellType::Boolean:
-            return static_cast<double>(i_);
+            return static_cast<double>(u_.i);
         case CellType::Single: case CellType::Double: case CellType::Date:
-            return d_;
+            return u_.d;
         case CellType::Currency:
-            return static_cast<double>(i_) / 10000.0;
+            return static_cast<double>(u_.i) / 10000.0;
         case CellType::String:
-            return vb::Val(s_);
+            return vb::Val(rawString());
         default:
             return 0.0;
     }
@@ -43,7 +48,7 @@ double Cell::num() const {
 int Cell::toInt() const {
     if (type_ == CellType::Integer || type_ == CellType::Long || type_ == CellType::Byte ||
         type_ == CellType::Boolean)
-        return static_cast<int>(i_);
+        return static_cast<int>(u_.i);
     auto v = vb::CLng(num());
     return v ? *v : 0;
 }
@@ -52,13 +57,13 @@ std::optional<std::string> Cell::textForm() const {
     switch (type_) {
         case CellType::Empty: return std::string();
         case CellType::Null: return std::nullopt;
-        case CellType::String: return s_;
-        case CellType::Boolean: return std::string(i_ ? "True" : "False");
+        case CellType::String: return rawString();
+        case CellType::Boolean: return std::string(u_.i ? "True" : "False");
         case CellType::Integer: case CellType::Long: case CellType::Byte:
-            return std::to_string(i_);
-        case CellType::Single: return vb::CStrSingle(static_cast<float>(d_));
-        case CellType::Currency: return vb::CStr(static_cast<double>(i_) / 10000.0);
-        default: return vb::CStr(d_);
+            return std::to_string(u_.i);
+        case CellType::Single: return vb::CStrSingle(static_cast<float>(u_.d));
+        case CellType::Currency: return vb::CStr(static_cast<double>(u_.i) / 10000.0);
+        default: return vb::CStr(u_.d);
     }
 }
 
@@ -99,11 +104,11 @@ std::optional<bool> Cell::boolForm() const {
     switch (type_) {
         case CellType::Empty: return false;
         case CellType::Null: return std::nullopt;
-        case CellType::Boolean: return i_ != 0;
+        case CellType::Boolean: return u_.i != 0;
         case CellType::String: {
-            if (s_ == "True") return true;
-            if (s_ == "False") return false;
-            auto n = wholeNumber(s_);
+            if (rawString() == "True") return true;
+            if (rawString() == "False") return false;
+            auto n = wholeNumber(rawString());
             if (!n) return std::nullopt;
             return *n != 0.0;
         }
@@ -115,11 +120,11 @@ std::optional<int16_t> Cell::intForm() const {
     switch (type_) {
         case CellType::Empty: return int16_t(0);
         case CellType::Null: return std::nullopt;
-        case CellType::Boolean: return static_cast<int16_t>(i_);
+        case CellType::Boolean: return static_cast<int16_t>(u_.i);
         case CellType::String: {
-            if (s_ == "True") return int16_t(-1);
-            if (s_ == "False") return int16_t(0);
-            auto n = wholeNumber(s_);
+            if (rawString() == "True") return int16_t(-1);
+            if (rawString() == "False") return int16_t(0);
+            auto n = wholeNumber(rawString());
             if (!n) return std::nullopt;
             return vb::CInt(*n);
         }
@@ -132,7 +137,7 @@ bool Cell::equals(double v) const {
         case CellType::Empty: return v == 0.0;
         case CellType::Null: return false;
         case CellType::String: {
-            auto n = wholeNumber(s_);
+            auto n = wholeNumber(rawString());
             return n && *n == v;
         }
         default: return num() == v;
@@ -143,10 +148,10 @@ bool Cell::operator==(const Cell& o) const {
     if (type_ != o.type_) return false;
     switch (type_) {
         case CellType::Empty: case CellType::Null: return true;
-        case CellType::String: return s_ == o.s_;
+        case CellType::String: return rawString() == o.rawString();
         case CellType::Single: case CellType::Double: case CellType::Date:
-            return d_ == o.d_ || (std::isnan(d_) && std::isnan(o.d_));
-        default: return i_ == o.i_;
+            return u_.d == o.u_.d || (std::isnan(u_.d) && std::isnan(o.u_.d));
+        default: return u_.i == o.u_.i;
     }
 }
 

@@ -34,15 +34,15 @@ public:
 
     static Cell empty() { return Cell(); }
     static Cell null() { Cell c; c.type_ = CellType::Null; return c; }
-    static Cell integer(int16_t v) { Cell c; c.type_ = CellType::Integer; c.i_ = v; return c; }
-    static Cell longInt(int32_t v) { Cell c; c.type_ = CellType::Long; c.i_ = v; return c; }
-    static Cell single(float v) { Cell c; c.type_ = CellType::Single; c.d_ = v; return c; }
-    static Cell dbl(double v) { Cell c; c.type_ = CellType::Double; c.d_ = v; return c; }
-    static Cell currency(int64_t scaled) { Cell c; c.type_ = CellType::Currency; c.i_ = scaled; return c; }
-    static Cell date(double v) { Cell c; c.type_ = CellType::Date; c.d_ = v; return c; }
-    static Cell str(std::string_view utf8) { Cell c; c.type_ = CellType::String; c.s_ = utf8; return c; }
-    static Cell boolean(bool v) { Cell c; c.type_ = CellType::Boolean; c.i_ = v ? -1 : 0; return c; }
-    static Cell byte(uint8_t v) { Cell c; c.type_ = CellType::Byte; c.i_ = v; return c; }
+    static Cell integer(int16_t v) { Cell c; c.type_ = CellType::Integer; c.u_.i = v; return c; }
+    static Cell longInt(int32_t v) { Cell c; c.type_ = CellType::Long; c.u_.i = v; return c; }
+    static Cell single(float v) { Cell c; c.type_ = CellType::Single; c.u_.d = v; return c; }
+    static Cell dbl(double v) { Cell c; c.type_ = CellType::Double; c.u_.d = v; return c; }
+    static Cell currency(int64_t scaled) { Cell c; c.type_ = CellType::Currency; c.u_.i = scaled; return c; }
+    static Cell date(double v) { Cell c; c.type_ = CellType::Date; c.u_.d = v; return c; }
+    static Cell str(std::string_view utf8) { Cell c; c.type_ = CellType::String; c.s_ = new std::string(utf8); return c; }
+    static Cell boolean(bool v) { Cell c; c.type_ = CellType::Boolean; c.u_.i = v ? -1 : 0; return c; }
+    static Cell byte(uint8_t v) { Cell c; c.type_ = CellType::Byte; c.u_.i = v; return c; }
     // The value of a cleared table cell: Integer 0.
     static Cell zero() { return integer(0); }
 
@@ -55,10 +55,13 @@ public:
     bool isNumber() const;
 
     // Raw payloads (meaningful for the matching type).
-    int64_t rawInt() const { return i_; }       // Integer, Long, Currency (scaled), Boolean (-1/0), Byte
-    double rawDouble() const { return d_; }     // Single (widened), Double, Date
-    const std::string& rawString() const { return s_; }
-    float rawSingle() const { return static_cast<float>(d_); }
+    // Integer, Long, Currency (scaled), Boolean (-1/0), Byte; 0 for other types.
+    int64_t rawInt() const { return holdsInt() ? u_.i : 0; }
+    // Single (widened), Double, Date; 0 for other types.
+    double rawDouble() const { return holdsDouble() ? u_.d : 0.0; }
+    // The text of a String; "" for other types.
+    const std::string& rawString() const;
+    float rawSingle() const { return static_cast<float>(rawDouble()); }
 
     // Value in arithmetic: numbers as they are, Boolean -1/0, Empty and Null 0, a text its
     // leading number.
@@ -90,11 +93,52 @@ public:
     // Same type and same payload (for tests and change detection).
     bool operator==(const Cell& o) const;
 
+    Cell(const Cell& o) : type_(o.type_), u_(o.u_) {
+        if (o.s_) s_ = new std::string(*o.s_);
+    }
+    Cell(Cell&& o) noexcept : type_(o.type_), u_(o.u_), s_(o.s_) { o.s_ = nullptr; }
+    Cell& operator=(const Cell& o) {
+        if (this != &o) {
+            if (o.s_ && s_) *s_ = *o.s_;
+            else {
+                delete s_;
+                s_ = o.s_ ? new std::string(*o.s_) : nullptr;
+            }
+            type_ = o.type_;
+            u_ = o.u_;
+        }
+        return *this;
+    }
+    Cell& operator=(Cell&& o) noexcept {
+        if (this != &o) {
+            delete s_;
+            s_ = o.s_;
+            o.s_ = nullptr;
+            type_ = o.type_;
+            u_ = o.u_;
+        }
+        return *this;
+    }
+    ~Cell() { delete s_; }
+
 private:
+    bool holdsInt() const {
+        return type_ == CellType::Integer || type_ == CellType::Long || type_ == CellType::Currency ||
+               type_ == CellType::Boolean || type_ == CellType::Byte;
+    }
+    bool holdsDouble() const {
+        return type_ == CellType::Single || type_ == CellType::Double || type_ == CellType::Date;
+    }
+
+    // Tables hold tens of thousands of cells and the calculation scans them on every redraw, so
+    // a cell is kept small: the number shares one word, and the rare text lives on the heap.
     CellType type_ = CellType::Empty;
-    int64_t i_ = 0;
-    double d_ = 0.0;
-    std::string s_;
+    // Copied as a whole (a union copies its bytes), read through the member of the type.
+    union Payload {
+        int64_t i = 0;
+        double d;
+    } u_;
+    std::string* s_ = nullptr;  // owned; set only for String
 };
 
 // A two-dimensional table of cells indexed (field, row) as the project tables are.
