@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "base/messages.h"
+#include "model/reset.h"
 #include "settings/settings_store.h"
 #include "ui/app/app_wiring.h"
 #include "ui/app/file_commands.h"
@@ -312,7 +313,7 @@ TEST(JokaiDataSakujo, ClearsTheUpperStoreysAndEveryThroughColumn) {
 
 TEST(SinkiSakusei, EachQuestionCanStopIt) {
     auto prepare = [](Fixture& f) {
-        f.hooks.SinkiSyokika = provisionalSinkiSyokika;
+        f.hooks.SinkiSyokika = SinkiSyokika;
         f.named("a.kzm");
         f.s.p.HenkoAri = true;
         f.s.p.ZumenDataSu = 1;
