@@ -181,7 +181,7 @@ TEST(KabeSiyoRow, CorrectionPanelTotals) {
     t(SiyoNaihekiGosei, 0) = Cell::dbl(100);
     t(SiyoTeigenRitu, 0) = Cell::dbl(0.7);
     teiseiGokeiKeisan(t, 0, 2);
-    // Brace part 2.2 reduced by 0.7: 1.54 (truncated first), then added to the earthen 2.8.
+    // Brace share 2.2 reduced by 0.7: 1.54 (truncated first), then added to the earthen 2.8.
     EXPECT_DOUBLE_EQ(siyoNum(t, SiyoSujikaiTeigenTairyoku, 0), 1.54);
     EXPECT_DOUBLE_EQ(siyoNum(t, SiyoKijunTairyoku, 0), 5.84);
     EXPECT_DOUBLE_EQ(siyoNum(t, SiyoSujikaiTeigenGosei, 0), 238);
