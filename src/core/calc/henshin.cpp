@@ -203,31 +203,37 @@ void IppanHyotenHyoji(Project& p) {
                 L[b + 3].fore = LabelColor::of(LabelColor::Role::ButtonText);
             }
             L.setText(b + 4, vb::Format(edQu, "0.00"));
-            if (Qr > 0) {
-                L.setText(b + 5, vb::Format(ippanHyoten(edQu, Qr), "0.00"));
-                Hantei ht = hyotenHantei(vb::Val(L.text(b + 5)), p.HokokusyoNO);
-                L.setText(b + 6, ht.text);
-                L[b + 6].fore = ht.fore;
-                L[b + 6].back = kKuro;
-            } else {
-                L.setText(b + 5, "");
-                L.setText(b + 6, "");
-                L[b + 6].back = LabelColor::of(LabelColor::Role::ButtonFace);
-            }
+            hyotenRanHyoji(L, b + 5, Qr > 0 ? ippanHyoten(edQu, Qr) : 0, Qr > 0, p.HokokusyoNO);
         }
     }
 
     // Ground storey not of timber: storey 1 is outside the diagnosis.
-    if (p.HimokuzoWarimasi == 1.2) {
-        for (int i = 2; i <= 7; ++i) {
-            L.setText(i, "");
-            L.setText(i + 8, "");
-        }
-        for (int i : {8, 16}) {
-            L.setText(i, "診断対象外");
-            L[i].fore = kSiro;
-            L[i].back = kKuro;
-        }
+    if (p.HimokuzoWarimasi == 1.2) himokuzoHyoji(L, 2);
+}
+
+void hyotenRanHyoji(CaptionArray& L, int b, double hyoten, bool QrAri, int HokokusyoNO) {
+    if (QrAri) {
+        L.setText(b, vb::Format(hyoten, "0.00"));
+        const Hantei ht = hyotenHantei(vb::Val(L.text(b)), HokokusyoNO);
+        L.setText(b + 1, ht.text);
+        L[b + 1].fore = ht.fore;
+        L[b + 1].back = kKuro;
+    } else {
+        L.setText(b, "");
+        L.setText(b + 1, "");
+        L[b + 1].back = LabelColor::of(LabelColor::Role::ButtonFace);
+    }
+}
+
+void himokuzoHyoji(CaptionArray& L, int first) {
+    for (int i = first; i <= first + 5; ++i) {
+        L.setText(i, "");
+        L.setText(i + 8, "");
+    }
+    for (int i : {first + 6, first + 14}) {
+        L.setText(i, "診断対象外");
+        L[i].fore = kSiro;
+        L[i].back = kKuro;
     }
 }
 }  // namespace kenmora

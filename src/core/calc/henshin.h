@@ -27,6 +27,14 @@ struct Hantei {
 };
 Hantei hyotenHantei(double v, int HokokusyoNO);
 
+// The score cell L(b) and its judgement L(b + 1) of a score table: the score as shown, or both
+// empty when the storey has no required strength.
+void hyotenRanHyoji(CaptionArray& L, int b, double hyoten, bool QrAri, int HokokusyoNO);
+
+// A ground storey not of timber is outside the diagnosis: storey 1's row of the score table from
+// L(first) is emptied and its two judgement cells say so.
+void himokuzoHyoji(CaptionArray& L, int first);
+
 // Runs the score step for storeys 1..3. Reads the sums, centres and torsion sums of the wall
 // lists, the centres of gravity, extents and required strengths, and the survey switches; the
 // caller has preset TairyokuMomentX/Y and KyoyoHensinKyoriX/Y (5000).

@@ -11,9 +11,6 @@ namespace kenmora {
 
 namespace {
 
-const LabelColor kKuro = LabelColor::fromRgb(0, 0, 0);
-const LabelColor kSiro = LabelColor::fromRgb(255, 255, 255);
-
 // Column of the Fe ladder for an average floor multiplier.
 int bairituKyu(double a) { return a >= 1.0 ? 1 : a >= 0.5 ? 2 : 3; }
 
@@ -197,32 +194,13 @@ void SeimituHyotenKeisan(Project& p) {
             L.setText(b + 2, vb::Format(h.GoseiRitu[3][s], "0.000"));
             L.setText(b + 3, vb::Format(h.Fe, "0.000"));
             L.setText(b + 4, vb::Format(h.HoyuTairyoku, "0.00"));
-            if (Qr > 0) {
-                L.setText(b + 5, vb::Format(vb::Fix(100 * h.HoyuTairyoku / Qr + 0.1) / 100, "0.00"));
-                const Hantei ht = hyotenHantei(vb::Val(L.text(b + 5)), p.HokokusyoNO);
-                L.setText(b + 6, ht.text);
-                L[b + 6].fore = ht.fore;
-                L[b + 6].back = kKuro;
-            } else {
-                L.setText(b + 5, "");
-                L.setText(b + 6, "");
-                L[b + 6].back = LabelColor::of(LabelColor::Role::ButtonFace);
-            }
+            hyotenRanHyoji(L, b + 5, Qr > 0 ? vb::Fix(100 * h.HoyuTairyoku / Qr + 0.1) / 100 : 0, Qr > 0,
+                           p.HokokusyoNO);
         }
     }
 
     // 8. Ground storey not of timber: storey 1 is outside the diagnosis.
-    if (p.HimokuzoWarimasi == 1.2) {
-        for (int i = 53; i <= 59; ++i) {
-            L.setText(i, "");
-            L.setText(i + 8, "");
-        }
-        for (int i : {59, 67}) {
-            L.setText(i, "診断対象外");
-            L[i].fore = kSiro;
-            L[i].back = kKuro;
-        }
-    }
+    if (p.HimokuzoWarimasi == 1.2) himokuzoHyoji(L, 53);
 }
 
 }  // namespace kenmora
