@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "calc/saikeisan.h"
-#include "calc_kabe_fixture.h"
-#include "calc_plan_fixture.h"
+#include "calc_house_fixture.h"
 #include "survey/hanei.h"
 #include "survey/kabe_siyo.h"
 #include "survey/sindan_settei.h"
 
 using namespace kenmora;
-using kenmora::testing::addKabe;
+using kenmora::testing::tesutoHausu;
 using kenmora::testing::Plan;
 
 namespace {
@@ -104,15 +103,10 @@ TEST(SeimituHouse, OneStoreyByHand) {
     Option8Choose(env, 3);  // precise method 1
     ASSERT_EQ(p.SindanHohoNO, 2);
 
-    pl.rect(1, 0, 0, 7280, 5460);
+    tesutoHausu(pl);
     siyoGyo(p, 0, "2.5", "500");
     siyoGyo(p, 1, "2.0", "400");
     siyoGyo(p, 2, "1.0", "200");
-    addKabe(p, 0, 0, 3640, 0, {.no = 1, .setugo = 2});
-    addKabe(p, 0, 5460, 1820, 5460, {.no = 2, .setugo = 3});
-    addKabe(p, 1820, 5460, 3640, 5460, {.no = 3, .kaiko = 1, .syurui = 1});
-    addKabe(p, 0, 0, 0, 5460, {.no = 1});
-    addKabe(p, 7280, 0, 7280, 2730, {.no = 1});
     yukaGousei(p, 1, 0, 0, 7280, 5460, 6, 0.70, 24, 0.18, 39.74);
 
     ZenSaiKeisan(env);

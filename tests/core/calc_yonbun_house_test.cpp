@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "calc/saikeisan.h"
-#include "calc_kabe_fixture.h"
-#include "calc_plan_fixture.h"
+#include "calc_house_fixture.h"
 #include "survey/hanei.h"
 #include "survey/kabe_siyo.h"
 
 using namespace kenmora;
-using kenmora::testing::addKabe;
+using kenmora::testing::tesutoHausu;
 using kenmora::testing::Plan;
 
 // The house: one storey, light roof, floor 7280 × 5460 mm, floor class Ⅰ, dK 0.95, required
@@ -36,15 +35,10 @@ using kenmora::testing::Plan;
 TEST(YonbunHouse, OneStoreyByHand) {
     Plan pl(1);
     Project& p = pl.p;
-    pl.rect(1, 0, 0, 7280, 5460);
+    tesutoHausu(pl);
     p.KabeSiyoData(siyo::SiyoKijunTairyoku, 0) = Cell::str("2.5");
     p.KabeSiyoData(siyo::SiyoKijunTairyoku, 1) = Cell::str("2.0");
     p.KabeSiyoData(siyo::SiyoKijunTairyoku, 2) = Cell::str("1.0");
-    addKabe(p, 0, 0, 3640, 0, {.no = 1, .setugo = 2});
-    addKabe(p, 0, 5460, 1820, 5460, {.no = 2, .setugo = 3});
-    addKabe(p, 1820, 5460, 3640, 5460, {.no = 3, .kaiko = 1, .syurui = 1});
-    addKabe(p, 0, 0, 0, 5460, {.no = 1});
-    addKabe(p, 7280, 0, 7280, 2730, {.no = 1});
     p.Label5.setText(5, "0.95");
     p.survey.Option19[5] = false;
     p.survey.Option19[6] = true;
