@@ -204,6 +204,35 @@ TEST(YonbunKiritori, TriangleParts) {
     EXPECT_DOUBLE_EQ(std::fabs(menseki2M2(c)) / 2, 1.0);
 }
 
+// The part of a triangle beyond a line is its outline followed from one crossing to the other,
+// whichever order the corners were entered in and however their heights compare with those of
+// the crossings (an obtuse corner beyond the line can lie lower than the other one while its
+// crossing lies lower too, or level with it).
+TEST(YonbunKiritori, TrianglePartFollowsTheOutline) {
+    struct {
+        std::array<Ten, 3> v;
+        Sen sen;
+        double menseki;  // m²
+    } cases[] = {
+        // Base (0,0)-(800,0) and apex (4000,1000), cut at x = 1000: 0.4 - 0.28125 m².
+        {{Ten{0, 0}, Ten{4000, 1000}, Ten{800, 0}}, Sen{Jiku::X, Gawa::Sita, 1000}, 0.11875},
+        {{Ten{800, 0}, Ten{4000, 1000}, Ten{0, 0}}, Sen{Jiku::X, Gawa::Sita, 1000}, 0.11875},
+        {{Ten{4000, 1000}, Ten{0, 0}, Ten{800, 0}}, Sen{Jiku::X, Gawa::Sita, 1000}, 0.11875},
+        // The same mirrored to the upper line, and turned onto the y axis.
+        {{Ten{3200, 0}, Ten{0, 1000}, Ten{4000, 0}}, Sen{Jiku::X, Gawa::Ue, 3000}, 0.11875},
+        {{Ten{0, 800}, Ten{1000, 4000}, Ten{0, 0}}, Sen{Jiku::Y, Gawa::Sita, 1000}, 0.11875},
+        // Obtuse corner (900,500) beyond x = 1000 lying above the other corner (0,0) but below its
+        // edge towards the apex: crossings (1000, 666.6) and (1000, 571.4) after truncation.
+        {{Ten{3000, 2000}, Ten{0, 0}, Ten{900, 500}}, Sen{Jiku::X, Gawa::Sita, 1000}, 0.05473},
+    };
+    for (const auto& c : cases) {
+        const Takakkei t = kiritori3(c.v, c.sen);
+        EXPECT_NEAR(std::fabs(menseki2M2(t)) / 2, c.menseki, 1e-12)
+            << c.v[0].x << "," << c.v[0].y << " " << c.v[1].x << "," << c.v[1].y << " " << c.v[2].x << ","
+            << c.v[2].y;
+    }
+}
+
 TEST(YonbunKiritori, BandWidthsAndQuarterLines) {
     auto s = kiritoriSen(4000, 0);  // extents in either order
     ASSERT_TRUE(s.has_value());

@@ -148,13 +148,17 @@ Takakkei kiritori3(const std::array<Ten, 3>& v, const Sen& sen) {
     // The two ends of the chord: a corner on the line is one end itself; every edge whose ends lie
     // strictly on either side gives its crossing.
     Ten C[2];
+    int koeKado[2] = {-1, -1};  // the corner beyond at the end of a crossing's edge; -1 for a corner on the line
     int n = 0;
     for (int k = 0; k < 3 && n < 2; ++k) {
         const Ten& a = v[std::size_t(k)];
         const Ten& bb = v[std::size_t((k + 1) % 3)];
         if (sen.ue(a)) C[n++] = a;
         if (n < 2 && ((sen.koe(a) && sen.uti(bb)) || (sen.uti(a) && sen.koe(bb)))) {
-            if (auto t = kosaTen(sen, a, bb)) C[n++] = *t;
+            if (auto t = kosaTen(sen, a, bb)) {
+                koeKado[n] = sen.koe(a) ? k : (k + 1) % 3;
+                C[n++] = *t;
+            }
         }
     }
     Takakkei t;
@@ -169,8 +173,16 @@ Takakkei kiritori3(const std::array<Ten, 3>& v, const Sen& sen) {
     for (int i = 1; i < 3; ++i)
         for (int j = i; j > 0 && along(v[std::size_t(order[j])]) > along(v[std::size_t(order[j - 1])]); --j)
             std::swap(order[j], order[j - 1]);
+    int koe[2], nKoe = 0;
     for (int k : order)
-        if (sen.koe(v[std::size_t(k)])) t.add(v[std::size_t(k)]);
+        if (sen.koe(v[std::size_t(k)])) koe[nKoe++] = k;
+    // With two corners beyond, the outline runs from P1 along its edge to the corner at that
+    // edge's end. That is usually the higher corner, but not when the corner nearer the line is
+    // obtuse and lies below the other one's edge (or level with the other corner): taken by height
+    // alone, the outline would cross itself and give a wrong area.
+    const int p1Kado = koeKado[c0First ? 1 : 0];
+    if (nKoe == 2 && p1Kado >= 0 && koe[0] != p1Kado) std::swap(koe[0], koe[1]);
+    for (int i = 0; i < nKoe; ++i) t.add(v[std::size_t(koe[i])]);
     return t;
 }
 

@@ -75,7 +75,8 @@ std::optional<Kiritori4> kiritori4(const std::array<Ten, 4>& kado, const Sen& se
 
 // The part of the triangle v0, v1, v2 beyond the line, at least one corner strictly beyond and one
 // strictly inside: P0 the crossing with the smaller coordinate along the line, P1 the other,
-// then the corners beyond by that coordinate decreasing (equal ones in corner order).
+// then the corners beyond by that coordinate decreasing (equal ones in corner order), except that
+// of two corners beyond the one on P1's edge always comes first, so the outline never crosses itself.
 Takakkei kiritori3(const std::array<Ten, 3>& v, const Sen& sen);
 
 }  // namespace kenmora::yonbun
