@@ -307,3 +307,31 @@ TEST(JointsCollGrid, MoreThanFiftyPositionsKeepOneSetAndWarnOnBothSides) {
         EXPECT_EQ(b.p.KanamonoGrid1(51, 3), "");
     }
 }
+
+TEST(JointsCollGrid, ColumnsAtFinerCoordinatesReachTheirCells) {
+    // A coordinate finer than 0.1 mm reads back from its list key with a binary remainder
+    // (1234.56 becomes 1234.5599999999977) that the header text "1234.56" does not carry; the
+    // column of the line must still find its cell.
+    Building b;
+    b.floor(0, 0, 1820, 1820, 1);
+    b.hLine(0, 1);
+    b.vLine(0, 1);
+    b.wall(0, 0, 1820, 0, 1, Wall{2.0, 0, 2});
+    b.wall(0, 0, 0, 1820, 1, Wall{2.0, 0, 2});
+    b.column(1234.56, 0, 1);
+    b.column(0, 1000.01, 1);
+    for (SetugoGawa g : {SetugoGawa::Window, SetugoGawa::Print}) {
+        SCOPED_TRACE(g == SetugoGawa::Window ? "window" : "print");
+        SetugoRun run(g);
+        ScriptedMessages msg;
+        b.p.KanamonoKekkaAri = false;
+        if (g == SetugoGawa::Window) SetugoKekkaKeisan(run, b.p, b.s, msg, false);
+        else InsatuSetugoKeisan(run, b.p, b.s, msg, false);
+        // X: 0, 1234.56, 1820 in columns 2..4; Y: 1820, 1000.01, 0 in rows 2..4.
+        ASSERT_EQ(headerRow(b.p, 0, 2, 4), (std::vector<std::string>{"0", "1234.56", "1820"}));
+        ASSERT_EQ(b.p.NchiGrid1(3, 0), "1000.01");
+        EXPECT_NE(b.p.KanamonoGrid1(4, 3), "");  // on line Y1 (X pass)
+        EXPECT_NE(b.p.KanamonoGrid1(3, 2), "");  // on line X1 (Y pass)
+        EXPECT_EQ(b.p.SetugoSiyoGrid1(4, 3), "5");
+    }
+}

@@ -71,18 +71,21 @@ std::array<JointGrid*, 4> headerGrids(Project& p) {
     return {&p.NchiGrid1, &p.NchiGrid2, &p.KanamonoGrid1, &p.KanamonoGrid2};
 }
 
-// The coordinates of the X and Y positions in use, as the headers of NchiGrid1 read.
+// The coordinates of the X and Y positions in use, in the order of the grid headers. They are
+// taken from the lists the headers were written from, not read back from the header text: the
+// text keeps 15 digits, and a position finer than 0.1 mm would then no longer equal the value
+// the line collection copied from the same list.
 struct Headers {
     int nx = 0, ny = 0;
     std::array<double, kMax> x{}, y{};
 };
 
-Headers readHeaders(const Project& p) {
+Headers readHeaders(const SetugoRun& run, const Project& p) {
     Headers h;
-    h.nx = std::clamp<int>(p.HasiraIchiSuX, 0, kMax);
-    h.ny = std::clamp<int>(p.HasiraIchiSuY, 0, kMax);
-    for (int j = 0; j < h.nx; ++j) h.x[j] = vb::Val(p.NchiGrid1(0, j + 2));
-    for (int i = 0; i < h.ny; ++i) h.y[i] = vb::Val(p.NchiGrid1(i + 2, 0));
+    h.nx = std::clamp<int>(p.HasiraIchiSuX, 0, std::min(kMax, run.ListX.size()));
+    h.ny = std::clamp<int>(p.HasiraIchiSuY, 0, std::min(kMax, run.ListY.size()));
+    for (int j = 0; j < h.nx; ++j) h.x[j] = run.ListX[j];
+    for (int i = 0; i < h.ny; ++i) h.y[i] = run.ListY[run.ListY.size() - 1 - i];
     return h;
 }
 
@@ -348,7 +351,7 @@ void XJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s) {
         XJikuKabeSyusyu(run.line, p, s, run.ListX, 0, run.gawa);
         NchiKeisan(run.line, p, s);
 
-        const Headers h = readHeaders(p);
+        const Headers h = readHeaders(run, p);
         int row = -1;
         for (int i = 0; i < h.ny && row < 0; ++i)
             if (headerNo(p.NchiGrid1(i + 2, 1)) == no) row = i;
@@ -384,7 +387,7 @@ void YJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, Messages& 
         YJikuKabeSyusyu(run.line, p, s, run.ListY, run.firstY(), run.gawa);
         NchiKeisan(run.line, p, s);
 
-        const Headers h = readHeaders(p);
+        const Headers h = readHeaders(run, p);
         int column = -1;
         for (int j = 0; j < h.nx && column < 0; ++j)
             if (headerNo(p.NchiGrid1(1, j + 2)) == no) column = j;
@@ -431,7 +434,7 @@ void NanameJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s) {
         NanameJikuKabeSyusyu(run.line, run.ListNaname, p, s);
         NchiKeisan(run.line, p, s);
 
-        const Headers h = readHeaders(p);
+        const Headers h = readHeaders(run, p);
         const CellTable& t1 = run.line.NchiHasiraData1;
         const CellTable& t2 = run.line.NchiHasiraData2;
         for (int k = 1, n = run.line.rowsInUse(); k <= n; ++k)
