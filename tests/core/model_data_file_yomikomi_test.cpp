@@ -232,19 +232,21 @@ bool shown(const ScriptedMessages& msg, const std::string& part) {
 TEST(DataFileYomikomi, JointClassesAndStoreyFactorsByVersion) {
     struct Case {
         const char* version;
-        int kai2;
+        int kai1, kai2;
         double factor30;
     };
-    // Before 1.2 one class counts for every storey and the factors keep the new project's.
-    const Case cases[] = {{"Ver 1.1", 3, 1}, {"Ver 1.2", 2, 0.8}, {"Ver 1.42", 2, 0.8}};
+    // Before 1.2 one class (H113) counts for every storey and the factors keep the new project's;
+    // from 1.2 on storey 1 has a slot of its own (H117) beside the single class.
+    const Case cases[] = {{"Ver 1.1", 3, 3, 1}, {"Ver 1.2", 4, 2, 0.8}, {"Ver 1.42", 4, 2, 0.8}};
     for (const Case& c : cases) {
         Kiso k;
         k.at(Field::VersionText) = Cell::str(c.version);
-        k.at(Field::SetugoSiyoKai, 1) = Cell::integer(3);
+        k.r.header[113] = Cell::integer(3);
+        k.r.header[117] = Cell::integer(4);
         k.at(Field::SetugoSiyoKai, 2) = Cell::integer(2);
         k.at(Field::KaiHokoKeisu, 3, 0) = Cell::dbl(0.8);
         const Project q = k.read();
-        EXPECT_EQ(q.SetugoSiyoKai[1], 3) << c.version;
+        EXPECT_EQ(q.SetugoSiyoKai[1], c.kai1) << c.version;
         EXPECT_EQ(q.SetugoSiyoKai[2], c.kai2) << c.version;
         EXPECT_EQ(q.KaiHokoKeisu[3][0], c.factor30) << c.version;
     }

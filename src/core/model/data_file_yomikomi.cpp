@@ -238,10 +238,16 @@ private:
         q_.HoseiYukaMensekiChk = bol(Field::HoseiYukaMensekiChk);
     }
 
-    // Joint classes: files older than 1.2 have one class for all storeys.
+    // Joint classes: files older than 1.2 have one class for all storeys (H113); later files one
+    // per storey (H117..H119). H113 and H117 both hold the storey-1 class, so the slot is chosen
+    // here by number rather than looked up by field.
     void setugoSiyo() {
         for (int s = 1; s <= 3; ++s) {
-            sentakuSuti(Field::SetugoSiyoKai, q_.SetugoSiyoKai[s], 1, 4, v_ < 1.2 ? 1 : s);
+            const Cell& c = h_[std::size_t(v_ < 1.2 ? 113 : 116 + s)];
+            if (c.isEmpty()) continue;
+            const int16_t v = kzm::readInt(c);
+            kakunin(v >= 1 && v <= 4, "SetugoSiyoKai(" + std::to_string(s) + ") out of range: " + std::to_string(v));
+            q_.SetugoSiyoKai[s] = v;
         }
     }
 
