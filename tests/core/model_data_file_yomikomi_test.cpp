@@ -361,6 +361,30 @@ TEST(DataFileYomikomi, ReportSheetEraEntriesAndDeteriorationFactor) {
     EXPECT_EQ(q.Label5.text(5), "0.70");
 }
 
+TEST(DataFileYomikomi, LoadPanelSumsAreNumbersOfTheTypedLoads) {
+    Kiso k;
+    auto put = [&](int i, Cell v) { k.at(Field::YukaKajuData, i) = std::move(v); };
+    put(3, Cell::str("2.85"));
+    put(4, Cell::str("2.7"));
+    put(6, Cell::str("0.955"));
+    put(7, Cell::str("0.125"));
+    put(8, Cell::str("0.3"));
+    put(19, Cell::dbl(0.2345));
+    put(20, Cell::str(""));
+    put(22, Cell::str("0.605"));
+    put(27, Cell::dbl(1.0625));
+    const Project q = k.read();
+    struct Case {
+        int slot;
+        double value;
+    };
+    const Case cases[] = {{52, 0.955}, {53, 0.125 + 0.3}, {60, 0.2345}, {61, 0.605}, {66, 1.0625}, {54, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(q.YukaKajuData[std::size_t(c.slot)], Cell::dbl(c.value))
+            << c.slot << ": " << q.YukaKajuData[std::size_t(c.slot)].text();
+    EXPECT_EQ(q.TatemonoTakasa, 2.85 + 2.7);
+}
+
 TEST(DataFileYomikomi, ReductionByTheStoreysAtTheWallNeedsTwoStoreys) {
     for (int kaisu : {0, 1}) {
         Kiso k;
