@@ -23,10 +23,14 @@ TEST(LoadValues, SumsAndBuildingHeightFromTheBoxes) {
     p.YukaKajuData[12] = Cell::dbl(0.4);  // a number kept as a number
     KajuGokeiKeisan(p);
     EXPECT_DOUBLE_EQ(p.TatemonoTakasa, 5.6);
-    struct { int slot; const char* text; } expect[] = {
-        {52, "0.95"}, {53, "0.95"}, {54, "1.20"}, {61, "1.80"}, {62, "0.00"},
-        {55, "0.95"}, {56, "0.40"}, {57, "0.60"}, {63, "0.00"}, {64, "1.10"},
-        {58, "0.00"}, {59, "0.00"}, {60, "0.00"}, {65, "0.00"}, {66, "0.00"},
+    // The sums are numbers: a read data file keeps every decimal typed.
+    struct { int slot; double v; } expect[] = {
+        {52, 0.95}, {53, 0.75 + 0.2}, {54, 1.2}, {61, 1.8}, {62, 0},
+        {55, 0.95}, {56, 0.4}, {57, 0.6}, {63, 0}, {64, 1.1},
+        {58, 0}, {59, 0}, {60, 0}, {65, 0}, {66, 0},
     };
-    for (auto e : expect) EXPECT_EQ(p.YukaKajuData[e.slot].text(), e.text) << e.slot;
+    for (auto e : expect) {
+        EXPECT_EQ(p.YukaKajuData[e.slot].type(), CellType::Double) << e.slot;
+        EXPECT_DOUBLE_EQ(p.YukaKajuData[e.slot].num(), e.v) << e.slot;
+    }
 }

@@ -7,7 +7,7 @@ namespace kenmora {
 double KajuSuti(const Project& p, int slot) { return vb::Val(p.YukaKajuData.at(slot).text()); }
 
 void KajuGokeiKeisan(Project& p) {
-    auto put = [&](int slot, double v) { p.YukaKajuData.at(slot) = Cell::str(vb::Format(v, "0.00")); };
+    auto put = [&](int slot, double v) { p.YukaKajuData.at(slot) = Cell::dbl(v); };
     for (int s = 1; s <= 3; ++s) {
         put(3 * s + 49, KajuSuti(p, 5 * s + 1));
         put(3 * s + 50, KajuSuti(p, 5 * s + 2) + KajuSuti(p, 5 * s + 3));

@@ -13,7 +13,8 @@ double KajuSuti(const Project& p, int slot);
 // Recomputes what follows from the boxes, as a read data file needs: for storey s = 1..3 slot
 // 3s+49 the roof load (slot 5s+1), 3s+50 outer plus inner wall (5s+2 + 5s+3), 3s+51 floor plus
 // live load (5s+4 + 5s+5), 2s+59 the balcony load (2s+20) and 2s+60 the attic-storage load
-// (2s+21), each as a text with two decimals; and TatemonoTakasa = slot 3 + slot 4 + slot 5.
+// (2s+21), each as a number (a load typed with three decimals keeps them; the panel shows the
+// sums with two); and TatemonoTakasa = slot 3 + slot 4 + slot 5.
 void KajuGokeiKeisan(Project& p);
 
 }  // namespace kenmora

@@ -12,6 +12,7 @@
 
 #include "base/messages.h"
 #include "base/vb.h"
+#include "calc/kaju.h"
 #include "model/data_file.h"
 #include "model/project.h"
 #include "model/slot_map.h"
@@ -405,21 +406,7 @@ private:
 
     void kajuPanel() {
         for (int i = 3; i <= 27; ++i) copy(Field::YukaKajuData, i);
-        // The per-storey sums are recomputed as numbers, not as the two-decimal texts the panel
-        // shows once confirmed: a load typed with three decimals keeps its value.
-        auto n = [&](int i) { return q_.YukaKajuData[std::size_t(i)].numberForm(); };
-        auto put = [&](int i, double v) { q_.YukaKajuData[std::size_t(i)] = Cell::dbl(v); };
-        put(52, n(6));
-        put(53, n(7) + n(8));
-        put(54, n(9) + n(10));
-        put(55, n(11));
-        put(56, n(12) + n(13));
-        put(57, n(14) + n(15));
-        put(58, n(16));
-        put(59, n(17) + n(18));
-        put(60, n(19) + n(20));
-        for (int i = 61; i <= 66; ++i) put(i, n(i - 39));
-        q_.TatemonoTakasa = n(3) + n(4) + n(5);
+        KajuGokeiKeisan(q_);
         // The load panel's building type beside the weight class, as the method's click shows it.
         if (q_.SindanHohoNO == 2)
             q_.Label3.setText(77, vb::Val(q_.YukaKajuData[6].text()) > 0 ? tatemonoSiyoWord(q_.KajuTatemonoSyurui) : "");
