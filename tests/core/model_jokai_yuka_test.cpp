@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/jokai_yuka.h"
+#include "model_row_fixture.h"
 
 using namespace kenmora;
 
@@ -12,16 +13,7 @@ struct Plan {
     Project p;
 
     int row(int kindCode, double x1, double y1, double x2, double y2, int kai, int no = 0) {
-        const int r = ++p.ZumenDataSu;
-        auto& z = p.ZumenData;
-        z(col::ZumenSyubetu, r) = Cell::integer(int16_t(kindCode));
-        z(col::ZumenX1, r) = Cell::dbl(x1);
-        z(col::ZumenY1, r) = Cell::dbl(y1);
-        z(col::ZumenX2, r) = Cell::dbl(x2);
-        z(col::ZumenY2, r) = Cell::dbl(y2);
-        z(col::ZumenKai, r) = Cell::integer(int16_t(kai));
-        z(col::ZumenNo, r) = Cell::integer(int16_t(no));
-        return r;
+        return kenmora::testing::addRow(p, kindCode, x1, y1, x2, y2, kai, no);
     }
     // A board-drawn rectangle from corner (xa, ya) to (xb, yb), of kind 2, 10 or 21.
     void rect(double xa, double ya, double xb, double yb, int kai, int kindCode = kind::SikakuYuka,

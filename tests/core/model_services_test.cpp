@@ -3,25 +3,10 @@
 #include "model/form_caption.h"
 #include "model/iro_data.h"
 #include "model/plan_services.h"
+#include "model_row_fixture.h"
 
 using namespace kenmora;
-
-namespace {
-
-int addRow(Project& p, int kindCode, double x1, double y1, double x2, double y2, int kai, int no = 0) {
-    const int r = ++p.ZumenDataSu;
-    auto& z = p.ZumenData;
-    z(col::ZumenSyubetu, r) = Cell::integer(int16_t(kindCode));
-    z(col::ZumenX1, r) = Cell::dbl(x1);
-    z(col::ZumenY1, r) = Cell::dbl(y1);
-    z(col::ZumenX2, r) = Cell::dbl(x2);
-    z(col::ZumenY2, r) = Cell::dbl(y2);
-    z(col::ZumenKai, r) = Cell::integer(int16_t(kai));
-    z(col::ZumenNo, r) = Cell::integer(int16_t(no));
-    return r;
-}
-
-}  // namespace
+using kenmora::testing::addRow;
 
 TEST(IroData, PaletteColours) {
     struct {
