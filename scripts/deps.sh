@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need, when any is missing.
 set -euo pipefail
-pkgs=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev libgmock-dev googletest
+pkgs=(build-essential cmake ccache qt6-base-dev libgl-dev libgtest-dev libgmock-dev googletest
       libbenchmark-dev fonts-ipafont poppler-utils xvfb xauth x11-utils)
 missing=()
 for p in "${pkgs[@]}"; do
