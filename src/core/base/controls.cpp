@@ -136,28 +136,45 @@ Control* ControlTable::usable(std::string_view name, Result& r) {
     return c;
 }
 
-namespace {
-
-// Runs f inside one action; the outermost one counts and tells the view.
+// Runs f inside one action; the outermost one counts, pulls the model and tells the view. A
+// command that throws still leaves the controls showing the model.
 template <class F>
-void action(int& depth, uint64_t& revision, const std::function<void()>& after, F&& f) {
-    {
-        Depth d(depth);
+void ControlTable::action(F&& f) {
+    try {
+        Depth d(depth_);
         f();
+    } catch (...) {
+        if (depth_ == 0) pull();
+        throw;
     }
-    if (depth == 0) {
-        ++revision;
-        if (after) after();
+    if (depth_ == 0) {
+        ++revision_;
+        pull();
+        if (afterAction) afterAction();
     }
 }
 
-}  // namespace
+void ControlTable::addSource(std::function<void()> source) { sources_.push_back(std::move(source)); }
+
+void ControlTable::pull() {
+    for (const auto& s : sources_) s();
+}
+
+void ControlTable::onPaint(std::string_view name, Painter painter) {
+    at(name);
+    painters_[std::string(name)] = std::move(painter);
+}
+
+const ControlTable::Painter* ControlTable::painter(std::string_view name) const {
+    auto it = painters_.find(std::string(name));
+    return it == painters_.end() ? nullptr : &it->second;
+}
 
 ControlTable::Result ControlTable::click(std::string_view name) {
     Result r;
     Control* c = usable(name, r);
     if (!c) return r;
-    action(depth_, revision_, afterAction, [&] {
+    action([&] {
         switch (c->kind) {
         case ControlKind::Option:
             clearSiblingOptions(*c);
@@ -180,7 +197,7 @@ ControlTable::Result ControlTable::setText(std::string_view name, std::string_vi
     Control* c = usable(name, r);
     if (!c) return r;
     if (c->locked) return Result::Disabled;
-    action(depth_, revision_, afterAction, [&] {
+    action([&] {
         if (c->text == text) return;
         c->text = std::string(text);
         ControlEventArgs a{ControlEvent::Change, 0};
@@ -193,7 +210,7 @@ ControlTable::Result ControlTable::choose(std::string_view name, int index) {
     Result r;
     Control* c = usable(name, r);
     if (!c) return r;
-    action(depth_, revision_, afterAction, [&] {
+    action([&] {
         if (index < -1 || index >= int(c->items.size())) index = -1;
         c->listIndex = index;
         if (c->kind == ControlKind::ComboBox && index >= 0) c->text = c->items[std::size_t(index)];
@@ -207,7 +224,7 @@ ControlTable::Result ControlTable::setValue(std::string_view name, int value) {
     Result r;
     Control* c = usable(name, r);
     if (!c) return r;
-    action(depth_, revision_, afterAction, [&] {
+    action([&] {
         if (value < c->min) value = c->min;
         if (value > c->max) value = c->max;
         if (c->value == value) return;
@@ -227,7 +244,7 @@ ControlTable::Result ControlTable::fire(std::string_view name, ControlEventArgs&
         c = usable(name, r);
         if (!c) return r;
     }
-    action(depth_, revision_, afterAction, [&] { run(*c, args); });
+    action([&] { run(*c, args); });
     return Result::Done;
 }
 
@@ -238,7 +255,7 @@ ControlTable::Result ControlTable::fire(std::string_view name, ControlEvent even
 
 void ControlTable::choose(std::string_view name) {
     Control& c = at(name);
-    action(depth_, revision_, afterAction, [&] {
+    action([&] {
         if (c.kind == ControlKind::Option) clearSiblingOptions(c);
         c.value = 1;
         ControlEventArgs a{ControlEvent::Click, 0};
@@ -253,7 +270,7 @@ void ControlTable::assignValue(std::string_view name, int value) {
         choose(name);
         return;
     }
-    action(depth_, revision_, afterAction, [&] {
+    action([&] {
         if (c.value == value) return;
         c.value = value;
         ControlEventArgs a{c.kind == ControlKind::Check || c.kind == ControlKind::Option
@@ -266,7 +283,7 @@ void ControlTable::assignValue(std::string_view name, int value) {
 
 void ControlTable::assignText(std::string_view name, std::string_view text) {
     Control& c = at(name);
-    action(depth_, revision_, afterAction, [&] {
+    action([&] {
         if (c.text == text) return;
         c.text = std::string(text);
         ControlEventArgs a{ControlEvent::Change, 0};
@@ -276,7 +293,7 @@ void ControlTable::assignText(std::string_view name, std::string_view text) {
 
 void ControlTable::assignIndex(std::string_view name, int index) {
     Control& c = at(name);
-    action(depth_, revision_, afterAction, [&] {
+    action([&] {
         if (index < -1 || index >= int(c.items.size())) index = -1;
         if (c.listIndex == index) return;
         c.listIndex = index;

@@ -18,6 +18,8 @@
 
 namespace kenmora {
 
+class Surface;
+
 enum class ControlKind : uint8_t {
     Label,
     TextBox,
@@ -82,6 +84,17 @@ struct Control {
 
     TwipBox place;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a line's ends, twips in its container
+
+    // A container the window builds, places and shows itself (a page of a tab, a panel laid out
+    // by the window's own layout step): the table names it for the controls it holds and for
+    // their reachability; the binder finds its widget and leaves it alone.
+    bool external = false;
+    // A text or combo box that selects its whole text when it receives the focus.
+    bool selectOnFocus = false;
+    // A combo box shows at most this many items of its list at once (0: the platform's choice).
+    int visibleItems = 0;
+
+    bool operator==(const Control&) const = default;
 };
 
 enum class ControlEvent : uint8_t { Click, DblClick, Change, GotFocus, LostFocus, KeyPress, Scroll, Timer };
@@ -163,6 +176,19 @@ public:
     // The option of a container that is chosen (empty: none).
     std::string chosenOption(std::string_view container) const;
 
+    // The model behind the table. A window whose controls show the values of a model (a project,
+    // a record) adds sources that copy the model into the controls; the commands change the model.
+    // The sources run after every outermost action and program setting (also one that threw),
+    // before afterAction, and whenever pull() is called (after the model changed by other means).
+    void addSource(std::function<void()> source);
+    void pull();
+
+    // A control drawn by a renderer of the core: the binder gives it a surface of its size in
+    // twips (user scale 0..width, 0..height, y down) and calls the painter whenever it repaints.
+    using Painter = std::function<void(Surface&, double widthTwips, double heightTwips)>;
+    void onPaint(std::string_view name, Painter painter);
+    const Painter* painter(std::string_view name) const;
+
     // Counts finished user actions (outermost only); a view compares it to refresh.
     uint64_t revision() const { return revision_; }
     // Called after every outermost user action and program setting has run (a view refreshes).
@@ -174,12 +200,16 @@ private:
         Handler handler;
     };
     void run(Control& c, ControlEventArgs& args);
+    template <class F>
+    void action(F&& f);
     void clearSiblingOptions(const Control& c);
     Control* usable(std::string_view name, Result& r);
 
     std::deque<Control> controls_;  // a deque: references stay valid as controls are added
     std::unordered_map<std::string, std::size_t> index_;
     std::unordered_map<std::string, std::vector<Binding>> commands_;
+    std::vector<std::function<void()>> sources_;
+    std::unordered_map<std::string, Painter> painters_;
     int depth_ = 0;
     uint64_t revision_ = 0;
 };

@@ -1,90 +1,15 @@
 #include "calc/kaju_preset.h"
 
 #include <fstream>
-#include <istream>
-#include <sstream>
+#include <iterator>
 #include <system_error>
 
-#include "base/cp932.h"
+#include "base/input_items.h"
 #include "base/vb.h"
 
 namespace kenmora {
 
 namespace {
-
-// Free-format item reader. Works on CP932 bytes: no trail byte of a double-byte character is a
-// comma, a quote, a blank or a line end, so the separators can be found byte by byte.
-class Bunkai {
-public:
-    explicit Bunkai(std::vector<std::string>& out) : out_(out) {}
-
-    bool full() const { return out_.size() >= kKajuPresetMaxItems; }
-
-    void put(char c) {
-        if (skipLf_) {
-            skipLf_ = false;
-            if (c == '\n') return;
-        }
-        const bool eol = c == '\r' || c == '\n';
-        if (c == '\r') skipLf_ = true;
-        switch (state_) {
-            case State::Start:
-                if (c == ' ' || c == '\t') {
-                    // blanks before an item
-                } else if (c == '"') {
-                    state_ = State::Quoted;
-                } else if (c == ',' || eol) {
-                    emit(c == ',');
-                } else {
-                    state_ = State::Plain;
-                    item_ += c;
-                }
-                break;
-            case State::Plain:
-                if (c == ',' || eol) emit(c == ',');
-                else item_ += c;
-                break;
-            case State::Quoted:
-                if (c == '"') state_ = State::AfterQuote;
-                else item_ += c;
-                break;
-            case State::AfterQuote:
-                if (c == ',' || eol) emit(c == ',');
-                break;
-        }
-    }
-
-    void end() {
-        // Blanks alone after a line end make no item; after a comma the item is there, empty.
-        if (state_ != State::Start || afterComma_) emit(false);
-    }
-
-private:
-    enum class State { Start, Plain, Quoted, AfterQuote };
-
-    void emit(bool comma) {
-        if (state_ == State::Plain) {
-            while (!item_.empty() && (item_.back() == ' ' || item_.back() == '\t')) item_.pop_back();
-        }
-        if (!full()) out_.push_back(cp932::toUtf8(item_));
-        item_.clear();
-        state_ = State::Start;
-        afterComma_ = comma;
-    }
-
-    std::vector<std::string>& out_;
-    State state_ = State::Start;
-    std::string item_;
-    bool skipLf_ = false;
-    bool afterComma_ = false;
-};
-
-void bunkai(std::istream& in, std::vector<std::string>& out) {
-    Bunkai b(out);
-    std::istreambuf_iterator<char> it(in), eof;
-    for (; it != eof && !b.full(); ++it) b.put(*it);
-    if (!b.full()) b.end();
-}
 
 void missingMessage(Messages& msg) {
     msg.warn(std::string("アプリケーションのフォルダ内を、検索しましたが、\r\n\r\n\\") + kKajuPresetFileMei +
@@ -107,10 +32,7 @@ std::array<double, 7> KajuPresetList::preset(int syurui) const {
 }
 
 std::vector<std::string> KajuPresetBunkai(std::string_view cp932) {
-    std::vector<std::string> out;
-    std::istringstream in{std::string(cp932)};
-    bunkai(in, out);
-    return out;
+    return inputItems(cp932, {.trimTrailing = true, .maxItems = kKajuPresetMaxItems});
 }
 
 KajuPresetList KajuPresetYomikomi(const std::filesystem::path& folder, Messages& msg) {
@@ -127,13 +49,12 @@ KajuPresetList KajuPresetYomikomi(const std::filesystem::path& folder, Messages&
         missingMessage(msg);
         return list;
     }
-    std::vector<std::string> items;
-    bunkai(in, items);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) {
         missingMessage(msg);
         return list;
     }
-    list.items = std::move(items);
+    list.items = KajuPresetBunkai(bytes);
     return list;
 }
 

@@ -402,6 +402,21 @@ void Combo1JikugumiClick(SurveyEnv& env, std::string_view name) {
 
 // ---- editor commands ----
 
+void Combo1SeihinSentaku(SurveyEnv& env, std::string_view entry) {
+    SurveyInputs& s = env.p.survey;
+    if (entry.empty()) {
+        for (int i = 0; i <= 2; ++i) s.Text3[i].clear();
+        env.p.HenkoAri = true;
+        return;
+    }
+    const auto e = yosoEntryBunkatu(entry);
+    if (!e) return;
+    s.Text3[0] = e->name;
+    s.Text3[1] = vb::Format(e->tairyoku, "0.00");
+    if (env.p.SindanHohoNO == 2 && e->gosei) s.Text3[2] = vb::CStr(vb::Val(*e->gosei));
+    env.p.HenkoAri = true;
+}
+
 std::optional<YosoEntry> yosoEntryBunkatu(std::string_view entry) {
     const std::size_t first = entry.find(';');
     if (first == std::string_view::npos) return std::nullopt;

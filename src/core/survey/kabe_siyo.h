@@ -106,6 +106,12 @@ void Option16Click(SurveyEnv& env, int i, int ToolNo);
 // options for a wooden brace of the precise method, and closes the face boxes for "壁仕様不明".
 void Combo1JikugumiClick(SurveyEnv& env, std::string_view name);
 
+// The wall-type damper's product entry Combo1(3): an entry "name;strength[;stiffness]" puts the
+// name into Text3(0), the strength formatted "0.00" into Text3(1) and, in the precise method, the
+// stiffness as a plain number into Text3(2); an empty entry empties the three boxes; an entry
+// without ";" changes nothing.
+void Combo1SeihinSentaku(SurveyEnv& env, std::string_view entry);
+
 // ---- editor commands ----
 
 // Splitting of an element-list entry "name;strength[;stiffness]".

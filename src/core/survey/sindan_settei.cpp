@@ -169,8 +169,14 @@ void hohoKirikae(SurveyEnv& env, int hoho) {
     if (ippan) {
         s.enabled.Option18[0] = s.enabled.Option18[1] = true;
         if (!s.Option18[1]) Option18Click(env, 1);
-        for (int k = 152; k <= 160; ++k) p.Label3.setText(k, "");
-        for (int k = 187; k <= 192; ++k) p.Label3.setText(k, "");
+        for (int k = 152; k <= 160; ++k) {
+            p.Label3.setText(k, "");
+            s.enabled.Label3[k] = false;
+        }
+        for (int k = 187; k <= 192; ++k) {
+            p.Label3.setText(k, "");
+            s.enabled.Label3[k] = false;
+        }
         s.Text7[21].clear();
     }
 
@@ -330,8 +336,11 @@ void seisinSakujo(SurveyEnv& env, int box, int damperKind) {
     }
 }
 
-// Floor-load panel cells opened by the building-code method, by storey count.
+// Floor-load panel cells opened by the building-code method, by storey count, and the load sums
+// made visible.
 void kajuPanelHiraku(SurveyInputs& s, int kaisu) {
+    for (int k = 152; k <= 160; ++k) s.enabled.Label3[k] = k <= 154 + 3 * kaisu || s.enabled.Label3[k];
+    for (int k = 187; k <= 192; ++k) s.enabled.Label3[k] = k <= 188 + 2 * kaisu || s.enabled.Label3[k];
     for (int i = 3; i <= 27; ++i) {
         if (i == 21) continue;
         bool on;
@@ -498,13 +507,16 @@ void Option5Click(SurveyEnv& env, int i) {
                 text7Cell(s, k, on);
             }
         }
-        if (i == 0) {
-            for (int k = 155; k <= 160; ++k) p.Label3.setText(k, "");
-            for (int k = 189; k <= 192; ++k) p.Label3.setText(k, "");
-        } else if (i == 1) {
-            for (int k = 158; k <= 160; ++k) p.Label3.setText(k, "");
-            for (int k = 191; k <= 192; ++k) p.Label3.setText(k, "");
-        }
+        auto sums = [&](int from, int to, bool shown) {
+            for (int k = from; k <= to; ++k) {
+                if (!shown) p.Label3.setText(k, "");
+                en.Label3[k] = shown;
+            }
+        };
+        sums(155, 157, i >= 1);
+        sums(189, 190, i >= 1);
+        sums(158, 160, i == 2);
+        sums(191, 192, i == 2);
         if (i == 0) {
             disableOptions8(s, 14, 21);
         } else {
@@ -568,6 +580,7 @@ void Option19Click(SurveyEnv& env, int i) {
                 Check5Set(env, 0);
                 for (int k = 28; k <= 43; ++k) p.YukaKajuData[k] = Cell::integer(0);
             }
+            en.Command5_3Marked = hoho == 1 && !p.Label3.text(77).empty();
             if (hoho == 1) {
                 Check3Set(env, 5, 0);
                 en.Check3[5] = false;
@@ -780,8 +793,10 @@ void Check5Set(SurveyEnv& env, CheckValue v) {
     s.Check5 = v;
     if (v != 1) {
         for (int k = 28; k <= 43; ++k) text7Cell(s, k, false);
+        s.enabled.Command5_14 = false;
         return;
     }
+    s.enabled.Command5_14 = vb::Val(p.Label8.text(31)) > 0;
     const int n = p.KaisuNO;
     for (int k = 28; k <= 43; ++k) {
         if (k >= 29 && k <= 31) continue;
@@ -816,6 +831,14 @@ void Text7Change(SurveyEnv& env, int i, const std::string& text) {
             break;
         }
         case 22: case 23: case 24: case 25: case 26: case 27: p.Label3.setText(165 + i, text); break;
+        case 61: case 62:
+            // The offsets of the offset-column tool: the next click on the board places the column.
+            if (env.hensyu && env.hensyu->NyuryokuMode == 3 && env.hensyu->ToolNo == 19) {
+                env.hensyu->HensyuX1 = val(61);
+                env.hensyu->HensyuY1 = val(62);
+                env.hensyu->NyuryokuJotai = 1;
+            }
+            break;
         default: break;
     }
 }

@@ -31,11 +31,24 @@ struct KeisanHooks {
     std::function<bool()> JokaiChk1;
 };
 
+// The plan editor's input state that the survey pages read and write: the column-offset boxes
+// of the survey page hand their offsets to the offset-column tool, and the wall attribute panel
+// needs the chosen wall tool.
+struct HensyuJotai {
+    int16_t NyuryokuMode = 0;  // input mode 0..11
+    int16_t ToolNo = 0;        // tool 0..70
+    double HensyuX1 = 0;       // working end point of the pick, mm
+    double HensyuY1 = 0;
+    int16_t NyuryokuJotai = 0;  // pending click: 0 none, 1 first point taken
+};
+
 struct SurveyEnv {
     Project& p;
     const SetteiData& settei;
     Messages& msg;
     KeisanHooks hooks;
+    // The plan editor's state, when there is one.
+    HensyuJotai* hensyu = nullptr;
 
     void zumenDataSeiri() {
         if (hooks.ZumenDataSeiri)

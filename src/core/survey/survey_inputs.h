@@ -112,6 +112,13 @@ struct SurveyControlState {
     CtlArray<bool, 0, 3> Option7 = detail::allOf<CtlArray<bool, 0, 3>>(false);
     CtlArray<bool, 0, 1> Option18 = detail::allOf<CtlArray<bool, 0, 1>>(true);
     CtlArray<bool, 0, 15> Option16 = detail::allOf<CtlArray<bool, 0, 15>>(true);
+    // 床面積内訳から複写 of the load panel: with the areas entered directly and a floor area.
+    bool Command5_14 = false;
+    // 床荷重・高さ入力 marked (light cyan) once the load panel applied a building type; back to the
+    // button face when 設定 finds no type chosen.
+    bool Command5_3Marked = false;
+    // The computed load sums of the load panel (Label3(152..160), Label3(187..192)) shown.
+    CtlArray<bool, 152, 192> Label3 = detail::allOf<CtlArray<bool, 152, 192>>(true);
 
     bool operator==(const SurveyControlState&) const = default;
 };

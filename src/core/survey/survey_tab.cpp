@@ -26,10 +26,11 @@ void gaiyoPage(SurveyEnv& env) {
     if (differs) ZenSaiKeisan(env);
 }
 
-void kabePage(SurveyEnv& env) {
+void kabePage(SurveyEnv& env, const std::function<void()>& yosoYomikomi) {
     Project& p = env.p;
     const bool damper = p.survey.Check3[3] == 1 || p.survey.Check3[6] == 1;
     Check1Set(env, 1, damper ? 0 : 1);
+    if (yosoYomikomi) yosoYomikomi();
     if (KabeSiyoHohoSeiri(p)) kabeSiyoFuittiKeikoku(p, env.msg);
 }
 
@@ -66,10 +67,10 @@ void utiwakePage(SurveyEnv& env) {
 
 }  // namespace
 
-void SSTab1Click(SurveyEnv& env, int tab) {
+void SSTab1Click(SurveyEnv& env, int tab, const std::function<void()>& yosoYomikomi) {
     switch (tab) {
         case 0: gaiyoPage(env); break;
-        case 1: kabePage(env); break;
+        case 1: kabePage(env, yosoYomikomi); break;
         case 4: jibanPage(env); break;
         case 6: hokokusyoPage(env); break;
         case 7: utiwakePage(env); break;

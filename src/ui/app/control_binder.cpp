@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,41 @@ std::optional<QColor> toColor(const LabelColor& c, const QPalette& pal) {
     }
     return std::nullopt;
 }
+
+// A board: a core renderer draws it on a surface in the board's twips.
+class BoardWidget : public QFrame {
+public:
+    BoardWidget(QWidget* parent, const ControlTable& table, std::string name)
+        : QFrame(parent), table_(table), name_(std::move(name)) {
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QFrame::paintEvent(e);
+        const ControlTable::Painter* draw = table_.painter(name_);
+        if (!draw || width() <= 0 || height() <= 0) return;
+        QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(palette().color(QPalette::Window));
+        {
+            QtSurface surface(image);
+            const double w = width() * kTwipsPerPixel, h = height() * kTwipsPerPixel;
+            surface.setScale(0, 0, w, h);
+            Rgb back;
+            const QColor bg = palette().color(QPalette::Window);
+            back = Rgb{uint8_t(bg.red()), uint8_t(bg.green()), uint8_t(bg.blue())};
+            surface.setBackColor(back);
+            (*draw)(surface, w, h);
+            surface.endDocument();
+        }
+        QPainter p(this);
+        p.drawImage(0, 0, image);
+    }
+
+private:
+    const ControlTable& table_;
+    std::string name_;
+};
 
 // A line control: a widget over the line's bounding box that draws it.
 class LineWidget : public QWidget {
@@ -169,6 +205,7 @@ QWidget* ControlBinder::create(const Control& c, QWidget* p) {
     }
     case ControlKind::Frame: return new QGroupBox(p);
     case ControlKind::Picture: {
+        if (table_.painter(c.name)) return new BoardWidget(p, table_, c.name);
         auto* f = new QFrame(p);
         f->setAutoFillBackground(true);
         return f;
@@ -186,34 +223,34 @@ void ControlBinder::connectWidget(const Control& c, QWidget* w) {
     w->setProperty(kNameProperty, qs(name));
     w->installEventFilter(this);
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        connect(b, &QAbstractButton::clicked, this, [this, name] { guarded([&] { table_.click(name); }); });
+        connect(b, &QAbstractButton::clicked, this, [this, name] { guarded([&] { invalidate(name); table_.click(name); }); });
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         connect(e, &QLineEdit::textEdited, this,
-                [this, name](const QString& t) { guarded([&] { table_.setText(name, t.toStdString()); }); });
+                [this, name](const QString& t) { guarded([&] { invalidate(name); table_.setText(name, t.toStdString()); }); });
     } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
         connect(e, &QPlainTextEdit::textChanged, this, [this, name, e] {
             if (refreshing_) return;
             // The table keeps line breaks as CR LF, as the windows' texts and the data file do.
             QString t = e->toPlainText();
             t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-            guarded([&] { table_.setText(name, t.toStdString()); });
+            guarded([&] { invalidate(name); table_.setText(name, t.toStdString()); });
         });
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
-        connect(cb, &QComboBox::activated, this, [this, name](int i) { guarded([&] { table_.choose(name, i); }); });
+        connect(cb, &QComboBox::activated, this, [this, name](int i) { guarded([&] { invalidate(name); table_.choose(name, i); }); });
         if (cb->lineEdit()) {
             connect(cb->lineEdit(), &QLineEdit::textEdited, this,
-                    [this, name](const QString& t) { guarded([&] { table_.setText(name, t.toStdString()); }); });
+                    [this, name](const QString& t) { guarded([&] { invalidate(name); table_.setText(name, t.toStdString()); }); });
             cb->lineEdit()->installEventFilter(this);
             cb->lineEdit()->setProperty(kNameProperty, qs(name));
         }
     } else if (auto* l = qobject_cast<QListWidget*>(w)) {
         connect(l, &QListWidget::currentRowChanged, this, [this, name](int row) {
-            if (row >= 0) guarded([&] { table_.choose(name, row); });
+            if (row >= 0) guarded([&] { invalidate(name); table_.choose(name, row); });
         });
         connect(l, &QListWidget::itemDoubleClicked, this,
                 [this, name] { guarded([&] { table_.fire(name, ControlEvent::DblClick); }); });
     } else if (auto* s = qobject_cast<QScrollBar*>(w)) {
-        connect(s, &QScrollBar::valueChanged, this, [this, name](int v) { guarded([&] { table_.setValue(name, v); }); });
+        connect(s, &QScrollBar::valueChanged, this, [this, name](int v) { guarded([&] { invalidate(name); table_.setValue(name, v); }); });
     }
 }
 
@@ -265,6 +302,7 @@ void ControlBinder::apply(const Control& c, QWidget* w) {
         }
         cb->setCurrentIndex(c.listIndex);
         if (cb->isEditable() && cb->currentText() != text) cb->setEditText(text);
+        if (c.visibleItems > 0) cb->setMaxVisibleItems(c.visibleItems);
     } else if (auto* l = qobject_cast<QListWidget*>(w)) {
         QStringList items;
         for (const auto& i : c.items) items << qs(i);
@@ -311,6 +349,7 @@ void ControlBinder::apply(const Control& c, QWidget* w) {
         w->setGeometry(twipsToPixels(c.place.left), twipsToPixels(c.place.top), twipsToPixels(c.place.width),
                        twipsToPixels(c.place.height));
     w->setVisible(c.visible);
+    if (table_.painter(c.name)) w->update();
 }
 
 void ControlBinder::applyTimer(const Control& c) {
@@ -332,6 +371,12 @@ void ControlBinder::build() {
         if (c.kind == ControlKind::Timer || widget(c.name)) continue;
         QWidget* p = containerOf(c);
         QWidget* w = p->findChild<QWidget*>(qs(c.name));
+        // Names are unique in a window: a widget the window built elsewhere is found as well.
+        if (!w && p != form_.data()) w = form_->findChild<QWidget*>(qs(c.name));
+        if (c.external) {
+            if (w) widgets_[c.name] = w;
+            continue;
+        }
         if (!w) {
             w = create(c, p);
             if (!w) continue;
@@ -354,10 +399,17 @@ void ControlBinder::refresh() {
             applyTimer(c);
             continue;
         }
+        if (c.external) continue;
         QWidget* w = widget(c.name);
         if (!w) continue;
+        auto it = applied_.find(c.name);
+        if (it != applied_.end() && it->second == c) {
+            if (table_.painter(c.name)) w->update();
+            continue;
+        }
         const QSignalBlocker block(w);
         apply(c, w);
+        applied_[c.name] = c;
     }
     refreshing_ = false;
 }
@@ -367,10 +419,21 @@ bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
     if (!v.isValid() || refreshing_) return QObject::eventFilter(watched, event);
     const std::string name = v.toString().toStdString();
     switch (event->type()) {
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
         if (table_.hasCommand(name, ControlEvent::GotFocus))
             guarded([&] { table_.fire(name, ControlEvent::GotFocus); });
+        const Control* c = table_.find(name);
+        if (c && c->selectOnFocus) {
+            // After the widget's own focus handling, which places the cursor.
+            if (auto* e = qobject_cast<QLineEdit*>(watched))
+                QTimer::singleShot(0, e, [e] { e->selectAll(); });
+            else if (auto* cb = qobject_cast<QComboBox*>(watched); cb && cb->lineEdit())
+                QTimer::singleShot(0, cb, [cb] { cb->lineEdit()->selectAll(); });
+            else if (auto* pe = qobject_cast<QPlainTextEdit*>(watched))
+                QTimer::singleShot(0, pe, [pe] { pe->selectAll(); });
+        }
         break;
+    }
     case QEvent::FocusOut:
         if (table_.hasCommand(name, ControlEvent::LostFocus))
             guarded([&] { table_.fire(name, ControlEvent::LostFocus); });

@@ -1,10 +1,12 @@
 // The one binder between a window's control table (core) and its Qt widgets. It finds each
 // control's widget by objectName = control name under the window, or builds it (label, line edit,
 // push button, radio or tool button, check box, list, combo, group box, plain frame, scroll bar,
-// line) and places it by the table's twips; after every command it refreshes every widget from
-// the table with signals blocked; a user action on a widget becomes the table's action (click,
-// typed text, chosen item, moved bar, focus, key). Timers of the table run as QTimers. No window
-// writes a slot per control.
+// line, or a board that a core renderer paints through QtSurface) and places it by the table's
+// twips; after every command it refreshes the widgets whose control changed, with signals
+// blocked; a user action on a widget becomes the table's action (click, typed text, chosen item,
+// moved bar, focus, key). Timers of the table run as QTimers. An external control's widget (one
+// the window builds and lays out itself) is found by name and left alone. No window writes a
+// slot per control.
 #pragma once
 
 #include <QObject>
@@ -52,6 +54,7 @@ private:
     void connectWidget(const Control& c, QWidget* w);
     void apply(const Control& c, QWidget* w);
     void applyTimer(const Control& c);
+    void invalidate(const std::string& name) { applied_.erase(name); }
     QWidget* containerOf(const Control& c) const;
     template <class F>
     void guarded(F&& f);
@@ -61,6 +64,8 @@ private:
     QPointer<QWidget> form_;
     std::map<std::string, QPointer<QWidget>> widgets_;
     std::map<std::string, QTimer*> timers_;
+    // What each widget was last refreshed from: a control that did not change is not touched.
+    std::map<std::string, Control> applied_;
     bool refreshing_ = false;
     bool dispatching_ = false;  // a user action of a widget is running
 };

@@ -376,6 +376,8 @@ LayoutResult MainCadResize(const LayoutInput& in, MainCadGeometry& g, LayoutMemo
     g.Picture2_3.top = 1000;
     g.Picture2_6.left = centred(W, g.Picture2_6.width) + 100;
     g.Picture2_6.top = centred(g.SSTab1.height, g.Picture2_6.height) - 1500;
+    g.Picture2_20.left = g.Picture2_6.left + centred(g.Picture2_6.width, g.Picture2_20.width);
+    g.Picture2_20.top = g.Picture2_6.top + centred(g.Picture2_6.height, g.Picture2_20.height);
     g.Picture2_11.left = centred(W, g.Picture2_11.width) + 100;
     g.Picture2_11.top = 1000;
     g.Picture2_12.left = centred(W, g.Picture2_12.width);

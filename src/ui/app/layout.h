@@ -63,14 +63,15 @@ struct MainCadGeometry {
     ScrollPage outline{{87, 400, 11925, 8600}, {0, 0, 11925, 11000}, {}};   // 建物概要: Picture3(4), Picture2(0), VScroll2(2)
     ScrollPage breakdown{{87, 400, 11925, 8600}, {212, 0, 11500, 8000}, {}};  // 床面積内訳: Picture3(10), Picture3(9), VScroll2(6)
     Box Picture4{550, 400, 11000, 8000};                                  // その他耐力 Qe
-    ScrollPage wallTable{{450, 400, 11200, 6520}, {0, 0, 11200, 12300}, {}};  // 壁の仕様: Picture2(2), Picture2(1), VScroll2(0)
+    // 壁の仕様: Picture2(2), the boards Picture2(1) and Picture2(13) (twenty rows each), VScroll2(0).
+    ScrollPage wallTable{{450, 400, 11200, 6520}, {0, 0, 10945, 34300}, {}};
     ScrollPage deterioration{{1050, 400, 10000, 7905}, {0, 0, 10000, 7905}, {}};  // 劣化度の調査: Picture3(5), Picture2(4), VScroll2(3)
     ScrollPage ground{{87, 400, 11925, 8600}, {0, -100, 11925, 8800}, {}};    // 地盤・基礎診断: Picture3(6), Picture2(5), VScroll2(4)
     ScrollPage report{{2100, 1500, 7900, 7965}, {0, 0, 7900, 7965}, {}};      // 報告書・診断者: Picture3(8), Picture3(7), VScroll2(5)
     ScrollPage precise{{87, 400, 11925, 8600}, {0, 0, 11925, 15000}, {}};     // 精密 各部検討: Picture2(9), Picture2(10), VScroll2(1)
     Box Frame5_8{2100, 450, 7900, 1000};     // 申込者, above the report viewport
-    Box Frame4_26{6050, 8805, 5000, 900};    // 劣化度による低減係数
-    Box Frame4_56{1050, 8805, 5000, 900};    // 補強後の診断における劣化低減係数の上限
+    Box Frame4_26{6450, 8805, 4600, 900};    // 劣化度による低減係数
+    Box Frame4_56{1050, 8805, 5400, 900};    // 補強後の診断における劣化低減係数の上限
     Box Picture2_7{450, 7195, 11200, 1900};  // damper panel under the wall table
     Box Frame4_58{2050, 510, 8000, 4000};    // 特殊床倍率
     std::array<Box, 4> wallButtons{{{11690, 420, 900, 500}, {11690, 990, 900, 500},
@@ -80,6 +81,7 @@ struct MainCadGeometry {
     // Floating panels.
     Box Picture2_3{2000, 1000, 9000, 6000, false};   // wall element panel
     Box Picture2_6{2100, 1000, 9000, 5000, false};   // load and height panel
+    Box Picture2_20{3000, 2000, 6600, 3100, false};  // its snow sub-panel, centred on it
     Box Picture2_11{2000, 1000, 9065, 6000, false};  // wall specification editor
     Box Picture2_12{3500, 1000, 6000, 5000, false};  // wall element format panel
     Box Picture2_17{3500, 1000, 6000, 4000, false};  // wall-number copy panel

@@ -28,12 +28,14 @@
 #include "base/messages.h"
 #include "model/form_caption.h"
 #include "settings/settings_store.h"
+#include "survey/kabe_henshu.h"
 #include "survey/sonota.h"
 #include "ui/app/app_wiring.h"
 #include "ui/app/qsettings_store.h"
 #include "ui/app/qt_messages.h"
 #include "ui/app/splash.h"
 #include "ui/app/startup_steps.h"
+#include "ui/survey/survey_view.h"
 
 namespace kenmora::ui {
 
@@ -108,6 +110,12 @@ void place(QWidget* w, const Box& b, double dy = 0) {
     w->setVisible(b.visible);
 }
 
+// The place only: what the widget shows, its visibility included, is its control table's.
+void placeOnly(QWidget* w, const Box& b, double dy = 0) {
+    if (!w) return;
+    w->setGeometry(px(b.left), px(b.top - dy), px(b.width), px(b.height));
+}
+
 void placeBar(QScrollBar* w, const Bar& b) {
     if (!w) return;
     w->setGeometry(px(b.left), px(b.top), px(b.width), px(b.height));
@@ -156,6 +164,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
     buildMenus();
     buildClient();
     buildStatusBar();
+    buildSurvey();
     resize(px(13000), px(10600));
     showNewProjectControls();
 
@@ -234,7 +243,11 @@ void MainWindow::buildMenus() {
     connect(item(file, "m_file_end", "終　了", true), &QAction::triggered, this, &QWidget::close);
 
     top("m_yomikomi", "読込履歴");
-    menu("m_hensyu", "編　集");
+    QMenu* hensyu = menu("m_hensyu", "編　集");
+    connect(item(hensyu, "m_hensyu_Edhita", "室名リストの修正", true), &QAction::triggered, this, [this] {
+        situmeiListHiraku(survey_->session());
+        survey_->refresh();
+    });
     menu("m_hyoji", "表　示");
     menu("m_hyoji2", "表 示 ２");
     top("m_insatu", "印　刷");
@@ -376,8 +389,8 @@ void MainWindow::buildClient() {
     add(list5);
     add(frame(client, "Picture3(0)"));
 
-    for (const char* name : {"Picture2(3)", "Picture2(6)", "Picture2(11)", "Picture2(12)", "Picture2(17)",
-                             "Picture5", "Picture2(15)", "Picture2(16)"}) {
+    for (const char* name : {"Picture2(3)", "Picture2(6)", "Picture2(20)", "Picture2(11)", "Picture2(12)",
+                             "Picture2(17)", "Picture5", "Picture2(15)", "Picture2(16)"}) {
         QFrame* f = frame(client, name, QFrame::Panel);
         f->setFrameShadow(QFrame::Raised);
         f->setAutoFillBackground(true);
@@ -417,23 +430,16 @@ void MainWindow::buildSurveyTab(QWidget* client) {
         add(vbar(vp, bar));
     };
     scrolled(pages[0], "Picture3(4)", "Picture2(0)", "VScroll2(2)");
-    scrolled(pages[1], "Picture2(2)", "Picture2(1)", "VScroll2(0)");
-    add(frame(pages[1], "Picture2(7)"));
-    const char* const wallButtons[3][2] = {{"Command8(40)", "切替"}, {"Command8(41)", "複写"}, {"Command8(43)", "壁倍"}};
-    for (const auto& b : wallButtons) {
-        auto* w = new QPushButton(q(b[1]), pages[1]);
-        w->setObjectName(q(b[0]));
-        w->setEnabled(false);
-        add(w);
+    {
+        // The wall table's two boards are built by the survey tab's controls.
+        QFrame* vp = frame(pages[1], "Picture2(2)", QFrame::NoFrame);
+        add(vp);
+        add(vbar(vp, "VScroll2(0)"));
     }
-    auto* damper = new QCheckBox(q("制震"), pages[1]);
-    damper->setObjectName(q("Check1(1)"));
-    damper->setEnabled(false);
-    add(damper);
+    // The damper panel, the page buttons beside the wall table and the factor frames of the
+    // deterioration page are built by the survey tab's controls; the layout step places them.
     add(frame(pages[2], "Picture4", QFrame::NoFrame));
     scrolled(pages[3], "Picture3(5)", "Picture2(4)", "VScroll2(3)");
-    add(group(pages[3], "Frame4(26)", "劣化度による低減係数"));
-    add(group(pages[3], "Frame4(56)", "補強後の診断における劣化低減係数の上限"));
     scrolled(pages[4], "Picture3(6)", "Picture2(5)", "VScroll2(4)");
     scrolled(pages[5], "Picture2(9)", "Picture2(10)", "VScroll2(1)");
     add(group(pages[6], "Frame5(8)", "申込者"));
@@ -455,9 +461,60 @@ void MainWindow::buildStatusBar() {
     }
 }
 
+QWidget* MainWindow::findWidget(const char* name) const {
+    if (QWidget* w = widgets_.value(q(name))) return w;
+    return centralWidget() ? centralWidget()->findChild<QWidget*>(q(name)) : nullptr;
+}
+
+void MainWindow::buildSurvey() {
+    SurveyViewHooks h;
+    h.lock = [this](SurveyLock kind, bool on) {
+        LockOptions o;
+        o.surveyTab = kind == SurveyLock::Panel;
+        if (on) lockMainWindow(o);
+        else unlockMainWindow(o);
+    };
+    // The windows of the later parts of the program are reported until they exist.
+    h.openWindow = [this](const MadoIrai& irai) { miKumikomiHyoji(*msg_, irai); };
+    h.layoutChanged = [this] { layoutStep(); };
+    h.pageBarReset = [this](int bar) {
+        if (bar != 0) return;
+        geo_.wallTable.bar.value = 0;
+        geo_.wallTable.content.top = 0;
+        applyGeometry();
+    };
+    h.busy = [this](bool on) { setBusyPointer(on); };
+    h.afterCommand = [this] {
+        if (auto c = FormCaptionSakusei(s_.settei, s_.p)) setCaption(*c);
+        if (geo_.Check1_1 != (s_.p.survey.Check1[1] == 1)) layoutStep();
+    };
+    survey_ = std::make_unique<SurveyView>(centralWidget(), tab_, s_.p, s_.settei, *msg_, hooks_.keisan,
+                                           ProgramFolders{s_.programFolder, KENMORA_RESOURCE_DIR}, store_, &hensyu_,
+                                           std::move(h), this);
+    // The page bars move their pages' contents.
+    struct PageBar {
+        const char* bar;
+        ScrollPage MainCadGeometry::*page;
+    };
+    static const PageBar bars[] = {{"VScroll2(0)", &MainCadGeometry::wallTable},  {"VScroll2(1)", &MainCadGeometry::precise},
+                                   {"VScroll2(2)", &MainCadGeometry::outline},    {"VScroll2(3)", &MainCadGeometry::deterioration},
+                                   {"VScroll2(4)", &MainCadGeometry::ground},     {"VScroll2(5)", &MainCadGeometry::report},
+                                   {"VScroll2(6)", &MainCadGeometry::breakdown}};
+    for (const PageBar& b : bars) {
+        auto* bar = qobject_cast<QScrollBar*>(findWidget(b.bar));
+        if (!bar) continue;
+        connect(bar, &QScrollBar::valueChanged, this, [this, page = b.page](int v) {
+            ScrollPage& pg = geo_.*page;
+            pg.bar.value = v;
+            pg.content.top = -v;
+            applyGeometry();
+        });
+    }
+}
+
 void MainWindow::applyGeometry() {
-    auto w = [&](const char* name) { return widgets_.value(q(name)); };
-    auto sb = [&](const char* name) { return qobject_cast<QScrollBar*>(widgets_.value(q(name))); };
+    auto w = [&](const char* name) { return findWidget(name); };
+    auto sb = [&](const char* name) { return qobject_cast<QScrollBar*>(findWidget(name)); };
     const MainCadGeometry& g = geo_;
 
     if (toolbar_) toolbar_->setGeometry(0, 0, centralWidget()->width(), px(kToolbarHeight));
@@ -484,11 +541,13 @@ void MainWindow::applyGeometry() {
     place(w("Frame10(1)"), g.Frame10_1);
     place(w("List5"), g.List5);
     place(w("Picture3(0)"), g.Picture3_0);
-    place(w("Picture2(3)"), g.Picture2_3);
-    place(w("Picture2(6)"), g.Picture2_6);
-    place(w("Picture2(11)"), g.Picture2_11);
-    place(w("Picture2(12)"), g.Picture2_12);
-    place(w("Picture2(17)"), g.Picture2_17);
+    // The survey panels: the layout step places them, their controls show and hide them.
+    placeOnly(w("Picture2(3)"), g.Picture2_3);
+    placeOnly(w("Picture2(6)"), g.Picture2_6);
+    placeOnly(w("Picture2(20)"), g.Picture2_20);
+    placeOnly(w("Picture2(11)"), g.Picture2_11);
+    placeOnly(w("Picture2(12)"), g.Picture2_12);
+    placeOnly(w("Picture2(17)"), g.Picture2_17);
     place(w("Picture5"), g.Picture5);
     place(w("Picture2(15)"), g.Picture2_15);
     place(w("Picture2(16)"), g.Picture2_16);
@@ -502,7 +561,10 @@ void MainWindow::applyGeometry() {
         placeBar(sb(bar), pg.bar);
     };
     page(g.outline, "Picture3(4)", "Picture2(0)", "VScroll2(2)");
-    page(g.wallTable, "Picture2(2)", "Picture2(1)", "VScroll2(0)");
+    place(w("Picture2(2)"), g.wallTable.viewport, dy);
+    placeBar(sb("VScroll2(0)"), g.wallTable.bar);
+    placeOnly(w("Picture2(1)"), g.wallTable.content);
+    placeOnly(w("Picture2(13)"), g.wallTable.content);
     page(g.deterioration, "Picture3(5)", "Picture2(4)", "VScroll2(3)");
     page(g.ground, "Picture3(6)", "Picture2(5)", "VScroll2(4)");
     page(g.report, "Picture3(8)", "Picture3(7)", "VScroll2(5)");
@@ -510,13 +572,12 @@ void MainWindow::applyGeometry() {
     page(g.breakdown, "Picture3(10)", "Picture3(9)", "VScroll2(6)");
     place(w("Picture4"), g.Picture4, dy);
     place(w("Frame5(8)"), g.Frame5_8, dy);
-    place(w("Frame4(26)"), g.Frame4_26, dy);
-    place(w("Frame4(56)"), g.Frame4_56, dy);
-    place(w("Picture2(7)"), g.Picture2_7, dy);
+    placeOnly(w("Frame4(26)"), g.Frame4_26, dy);
+    placeOnly(w("Frame4(56)"), g.Frame4_56, dy);
+    placeOnly(w("Picture2(7)"), g.Picture2_7, dy);
     place(w("Frame4(58)"), g.Frame4_58, dy);
     const char* const wallButtons[4] = {"Command8(40)", "Command8(41)", "Command8(43)", "Check1(1)"};
-    for (int i = 0; i < 4; ++i) place(w(wallButtons[i]), g.wallButtons[i], dy);
-    if (auto* c = qobject_cast<QCheckBox*>(w("Check1(1)"))) c->setChecked(g.Check1_1);
+    for (int i = 0; i < 4; ++i) placeOnly(w(wallButtons[i]), g.wallButtons[i], dy);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -540,6 +601,18 @@ void MainWindow::layoutStep() {
     in.HyojiScale = HyojiScale_;
     in.IdoRyoX = IdoRyoX_;
     in.IdoRyoY = IdoRyoY_;
+    // The survey tab's state that the layout follows: the damper panel under the wall table and
+    // the sizes of the panels it places.
+    geo_.Check1_1 = s_.p.survey.Check1[1] == 1;
+    if (survey_) {
+        const SurveySession& ss = survey_->session();
+        for (auto [name, box] : {std::pair{"Picture2(3)", &geo_.Picture2_3}, std::pair{"Picture2(6)", &geo_.Picture2_6},
+                                 std::pair{"Picture2(20)", &geo_.Picture2_20}, std::pair{"Picture2(11)", &geo_.Picture2_11},
+                                 std::pair{"Picture2(12)", &geo_.Picture2_12}, std::pair{"Picture2(17)", &geo_.Picture2_17}}) {
+            box->width = ss.panelWidth(name);
+            box->height = ss.panelHeight(name);
+        }
+    }
     const LayoutResult r = MainCadResize(in, geo_, mem_);
     if (!r.ran) return;
     if (r.newWidth != 0 || r.newHeight != 0) {
@@ -739,6 +812,8 @@ void MainWindow::standardView() {
 void MainWindow::projectReplaced() {
     showNewProjectControls();
     readHistoryChanged();
+    if (survey_) survey_->projectReplaced();
+    layoutStep();
 }
 
 void MainWindow::readHistoryChanged() {

@@ -19,6 +19,7 @@
 #include "ui/app/layout.h"
 #include "ui/app/secondary_windows.h"
 #include "ui/app/startup_steps.h"
+#include "survey/survey_env.h"
 
 class QAction;
 class QLabel;
@@ -35,6 +36,7 @@ class SettingsStore;
 namespace kenmora::ui {
 
 class QtMessages;
+class SurveyView;
 
 // What the window is built with. Everything left empty takes the program's own: the user's
 // settings, message boxes, the per-user data folder, the readers and writers of this build.
@@ -78,6 +80,10 @@ public:
     void jidoHozonSettei();
     // Whether the main window is locked by a file dialog or a secondary window.
     bool locked() const { return lockCount_ > 0; }
+    // The survey tab and its panels.
+    SurveyView& survey() { return *survey_; }
+    // The plan editor's state that the survey pages share.
+    HensyuJotai& hensyu() { return hensyu_; }
 
     // MainCadHost
     void setCaption(const std::string& caption) override;
@@ -109,7 +115,9 @@ private:
     void buildToolbar(QWidget* client);
     void buildSurveyTab(QWidget* client);
     void buildStatusBar();
+    void buildSurvey();
     void applyGeometry();
+    QWidget* findWidget(const char* name) const;
     void setMenuEnabled(const char* name, bool enabled);
     void showNewProjectControls();
     void jidoHozonTimer();
@@ -146,6 +154,8 @@ private:
     QToolBar* toolbar_ = nullptr;
     QTabWidget* tab_ = nullptr;
     QList<QLabel*> statusPanels_;
+    HensyuJotai hensyu_;
+    std::unique_ptr<SurveyView> survey_;
 };
 
 }  // namespace kenmora::ui
