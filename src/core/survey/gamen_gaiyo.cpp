@@ -41,127 +41,129 @@ void SurveySession::Pages::gaiyo() {
                        [i](SurveyEnv& e, const std::string& v) { Text7Change(e, i, v); });
     };
 
-    // ---- left column ----
-    const std::string tatemono = waku_(kP, "建物", 120, 60, 5800, 1000);
+    // ---- left column: the building and the diagnosis switches ----
+    const std::string tatemono = waku_(kP, "建物", 150, 30, 6300, 1000);
     label(tatemono, "建物名称", 120, 300, 1000);
-    text2(0, tatemono, 1150, 270, 4500);
+    text2(0, tatemono, 1150, 270, 5000);
     label(tatemono, "建築場所", 120, 630, 1000);
-    text2(8, tatemono, 1150, 600, 4500);
+    text2(8, tatemono, 1150, 600, 5000);
 
-    const std::string nengappi = waku_(kP, "年月日", 120, 1120, 5800, 660);
+    const std::string nengappi = waku_(kP, "年月日", 150, 1090, 6300, 660);
     label(nengappi, "調査", 120, 330, 450);
-    text2(9, nengappi, 600, 300, 1300);
-    label(nengappi, "報告", 2000, 330, 450);
-    text2(12, nengappi, 2480, 300, 1300);
-    label(nengappi, "建設時期", 3880, 330, 800);
-    text2(13, nengappi, 4700, 300, 1000);
+    text2(9, nengappi, 620, 300, 1300);
+    label(nengappi, "報告", 2100, 330, 450);
+    text2(12, nengappi, 2600, 300, 1300);
+    label(nengappi, "建設時期", 4080, 330, 800);
+    text2(13, nengappi, 4900, 300, 1250);
 
-    const std::string siyo = waku_(kP, "建物仕様", 120, 1840, 5800, 1720);
+    const std::string siyo = waku_(kP, "建物仕様", 150, 1810, 6300, 1720);
     static const char* const omosa[3] = {"軽い建物　（金属板・スレート葺などの屋根）", "重い建物　（桟瓦葺などの屋根）",
                                          "非常に重い建物　（土葺瓦屋根など）"};
     for (int i = 0; i <= 2; ++i)
-        option(N("Option4", i), siyo, omosa[i], 120, 270 + 270 * i, 4300, 255, &s.Option4[i], nullptr,
+        option(N("Option4", i), siyo, omosa[i], 120, 270 + 270 * i, 4500, 255, &s.Option4[i], nullptr,
                [i](SurveyEnv& e) { Option4Click(e, i); });
-    caption("Label3(76)", siyo, 4500, 270, 1200, 270, &Project::Label3, 76, true);
+    caption("Label3(76)", siyo, 4800, 270, 1300, 270, &Project::Label3, 76, true);
     label(siyo, "屋根", 120, 1110, 500);
-    text2(14, siyo, 650, 1080, 5000);
+    text2(14, siyo, 650, 1080, 5500);
     label(siyo, "外壁", 120, 1410, 500);
-    text2(15, siyo, 650, 1380, 5000);
+    text2(15, siyo, 650, 1380, 5500);
 
-    const std::string kaisu = waku_(kP, "階数", 120, 3620, 2850, 560);
+    const std::string kaisu = waku_(kP, "階数", 150, 3590, 3100, 560);
     static const char* const kaisuMei[3] = {"平家建", "２階建", "３階建"};
     for (int i = 0; i <= 2; ++i)
-        option(N("Option5", i), kaisu, kaisuMei[i], 120 + 910 * i, 240, 880, 255, &s.Option5[i], nullptr,
+        option(N("Option5", i), kaisu, kaisuMei[i], 120 + 960 * i, 240, 940, 255, &s.Option5[i], nullptr,
                [i](SurveyEnv& e) { Option5Click(e, i); });
 
-    const std::string hoho = waku_(kP, "診断方法", 3070, 3620, 2850, 560);
-    opt8(2, hoho, "一般診断法", 120, 240, 1300);
-    opt8(3, hoho, "精密診断法１", 1450, 240, 1350);
+    const std::string hoho = waku_(kP, "診断方法", 3350, 3590, 3100, 560);
+    opt8(2, hoho, "一般診断法", 120, 240, 1350);
+    opt8(3, hoho, "精密診断法１", 1550, 240, 1450);
 
-    const std::string koho = waku_(kP, "工　法", 120, 4240, 5800, 560);
-    opt8(4, koho, "在来軸組構法", 120, 240, 1800);
-    opt8(5, koho, "伝統的構法", 1950, 240, 1800);
-    opt8(6, koho, "枠組壁工法", 3780, 240, 1800);
+    const std::string koho = waku_(kP, "工　法", 150, 4210, 6300, 560);
+    opt8(4, koho, "在来軸組構法", 120, 240, 1900);
+    opt8(5, koho, "伝統的構法", 2130, 240, 1900);
+    opt8(6, koho, "枠組壁工法", 4140, 240, 1900);
 
-    const std::string tiiki = waku_(kP, "地域係数 Ｚ", 120, 4860, 2850, 560);
-    opt19(0, tiiki, "1.0", 120, 240, 530);
-    opt19(1, tiiki, "0.9", 660, 240, 530);
-    opt19(2, tiiki, "0.8", 1200, 240, 530);
-    opt19(3, tiiki, "0.7", 1740, 240, 530);
-    opt19(7, tiiki, "1.2", 2280, 240, 500);
+    const std::string tiiki = waku_(kP, "地域係数 Ｚ", 150, 4830, 3500, 560);
+    opt19(0, tiiki, "1.0", 120, 240, 640);
+    opt19(1, tiiki, "0.9", 780, 240, 640);
+    opt19(2, tiiki, "0.8", 1440, 240, 640);
+    opt19(3, tiiki, "0.7", 2100, 240, 640);
+    opt19(7, tiiki, "1.2", 2760, 240, 640);
 
-    const std::string kozotai = waku_(kP, "構造体", 3070, 4860, 2850, 560);
-    opt19(14, kozotai, "Ⅰ類", 120, 240, 850);
-    opt19(15, kozotai, "Ⅱ類", 1000, 240, 850);
-    opt19(16, kozotai, "Ⅲ類", 1880, 240, 850);
+    const std::string kozotai = waku_(kP, "構造体", 3750, 4830, 2700, 560);
+    opt19(14, kozotai, "Ⅰ類", 120, 240, 800);
+    opt19(15, kozotai, "Ⅱ類", 960, 240, 800);
+    opt19(16, kozotai, "Ⅲ類", 1800, 240, 800);
 
-    const std::string jiban = waku_(kP, "地盤種別", 120, 5480, 5800, 920);
+    // ---- right column: the required strength (table below), its method and the buttons ----
+    const std::string hituyo = waku_(kP, "必要耐力算定方法", 6600, 2400, 4950, 1700);
+    opt19(4, hituyo, "建築基準法施行令に準ずる", 120, 270, 2500);
+    Control& kajuButton = button("Command5(3)", hituyo, "床荷重・高さ入力", 2700, 240, 2100, 330,
+                                 [this] { Command5Click(S, 3); });
+    opt19(5, hituyo, "略算必要耐力　（偏心率算定）", 120, 600, 2900);
+    opt19(6, hituyo, "略算必要耐力　（充足率算定）", 120, 930, 2900);
+    Control& hitai = frame("Frame4(13)", hituyo, "", 3050, 760, 1780, 520);
+    opt19(8, "Frame4(13)", "必耐1", 80, 200, 800);
+    opt19(9, "Frame4(13)", "必耐2", 900, 200, 800);
+    check3(5, hituyo, "偏心充足に開口考慮", 120, 1330, 2150);
+    label(hituyo, "建物荷重", 2350, 1330, 800);
+    caption("Label3(77)", hituyo, 3150, 1300, 1200, 270, &Project::Label3, 77, true);
+
+    const std::string keijo = waku_(kP, "  形状割増", 6600, 4160, 4950, 620);
+    check3(2, keijo, "", 120, 270, 255);
+    label(keijo, "１階", 400, 270, 380);
+    text7(0, keijo, 780, 240, 700);
+    Control& l136 = named("Label3(136)", ControlKind::Label, keijo, "２階", 1550, 270, 380, 240);
+    text7(1, keijo, 1930, 240, 700);
+    Control& l137 = named("Label3(137)", ControlKind::Label, keijo, "３階", 2700, 270, 380, 240);
+    text7(2, keijo, 3080, 240, 700);
+    button("Command5(15)", keijo, "？", 3900, 210, 400, 330, [this] { Command5Click(S, 15); });
+
+    button("Command5(0)", kP, "評点再計算", 6600, 4860, 1700, 420, [this] { Command5Click(S, 0); });
+    button("Command5(17)", kP, "計算内容", 8400, 4860, 1400, 420, [this] { Command5Click(S, 17); });
+    button("Command5(2)", kP, "評点", 9900, 4860, 1100, 420, [this] { Command5Click(S, 2); });
+
+    check3(1, kP, "１階非木造割増", 6600, 5450, 1900);
+    check3(4, kP, "4m　吹抜", 8600, 5450, 1300);
+    label(kP, "１間=", 9950, 5450, 500);
+    textBox("Text11", kP, 10450, 5420, 700, 285, &s.Text11, nullptr,
+            [](SurveyEnv& e, const std::string& v) { Text11Change(e, v); })
+        .align = TextAlign::Right;
+    label(kP, "mm", 11170, 5450, 380);
+
+    // ---- below the score table: ground, snow and the other options ----
+    const std::string jiban = waku_(kP, "地盤種別", 150, 7900, 4000, 920);
     static const char* const jibanMei[3] = {"第１種地盤", "第２種地盤", "第３種地盤"};
     for (int i = 0; i <= 2; ++i)
-        option(N("Option6", i), jiban, jibanMei[i], 120 + 1830 * i, 240, 1800, 255, &s.Option6[i], nullptr,
+        option(N("Option6", i), jiban, jibanMei[i], 120 + 1270 * i, 240, 1250, 255, &s.Option6[i], nullptr,
                [i](SurveyEnv& e) { Option6Click(e, i); });
-    check3(0, jiban, "軟弱地盤割増", 120, 570, 1900);
-    textBox("Text8", jiban, 2050, 540, 800, 285, &s.Text8, &en.Text8,
-            [](SurveyEnv& e, const std::string& v) { Text8Change(e, v); });
+    check3(0, jiban, "軟弱地盤割増", 120, 570, 1800);
+    textBox("Text8", jiban, 2000, 540, 800, 285, &s.Text8, &en.Text8,
+            [](SurveyEnv& e, const std::string& v) { Text8Change(e, v); })
+        .align = TextAlign::Right;
 
-    const std::string sekisetu = waku_(kP, "積雪地域", 120, 6460, 2850, 920);
+    const std::string sekisetu = waku_(kP, "積雪地域", 4250, 7900, 2900, 920);
     option("Option13(0)", sekisetu, "一般", 120, 240, 1000, 255, &s.Option13[0], nullptr,
            [](SurveyEnv& e) { Option13Click(e, 0); });
     option("Option13(1)", sekisetu, "多雪", 1200, 240, 1000, 255, &s.Option13[1], nullptr,
            [](SurveyEnv& e) { Option13Click(e, 1); });
     label(sekisetu, "最深積雪", 120, 570, 900);
     textBox("Text6", sekisetu, 1050, 540, 700, 285, &s.Text6, &en.Text6,
-            [](SurveyEnv& e, const std::string& v) { Text6Change(e, v); });
+            [](SurveyEnv& e, const std::string& v) { Text6Change(e, v); })
+        .align = TextAlign::Right;
     label(sekisetu, "m", 1800, 570, 300);
 
-    Control& teigen = frame("Frame4(15)", kP, "壁耐力低減係数", 3070, 6460, 2850, 920);
-    opt8(29, "Frame4(15)", "壁位置の階数", 120, 240, 2500);
-    opt8(30, "Frame4(15)", "建物の階数", 120, 540, 2500);
+    Control& teigen = frame("Frame4(15)", kP, "壁耐力低減係数", 7250, 7900, 2150, 920);
+    opt8(29, "Frame4(15)", "壁位置の階数", 120, 240, 1950);
+    opt8(30, "Frame4(15)", "建物の階数", 120, 570, 1950);
 
-    const std::string kahitu = waku_(kP, "表紙に加筆", 120, 7440, 5800, 560);
-    static const char* const kahituMei[6] = {"無し", "補強前", "補強後", "診断時", "改診断", "改完了"};
-    for (int k = 0; k <= 5; ++k) opt8(40 + k, kahitu, kahituMei[k], 120 + 940 * k, 240, 900);
-
-    // ---- right column ----
-    const std::string hituyo = waku_(kP, "必要耐力算定方法", 6050, 60, 5750, 1700);
-    opt19(4, hituyo, "建築基準法施行令に準ずる", 120, 270, 2500);
-    Control& kajuButton = button("Command5(3)", hituyo, "床荷重・高さ入力", 2650, 240, 1450, 330,
-                                 [this] { Command5Click(S, 3); });
-    label(hituyo, "建物荷重", 4150, 270, 650);
-    caption("Label3(77)", hituyo, 4800, 270, 900, 270, &Project::Label3, 77, true);
-    opt19(5, hituyo, "略算必要耐力　（偏心率算定）", 120, 600, 2900);
-    check3(5, hituyo, "偏心充足に開口考慮", 3100, 600, 2550);
-    opt19(6, hituyo, "略算必要耐力　（充足率算定）", 120, 930, 2900);
-    Control& hitai = frame("Frame4(13)", hituyo, "", 3100, 840, 2550, 540);
-    opt19(8, "Frame4(13)", "必耐1", 120, 220, 1000);
-    opt19(9, "Frame4(13)", "必耐2", 1250, 220, 1000);
-    check3(1, hituyo, "１階非木造割増", 120, 1380, 2200);
-    check3(4, hituyo, "4m　吹抜", 2400, 1380, 1400);
-
-    const std::string keijo = waku_(kP, "  形状割増", 6050, 1820, 5750, 620);
-    check3(2, keijo, "", 120, 270, 255);
-    label(keijo, "１階", 420, 270, 400);
-    text7(0, keijo, 820, 240, 750);
-    Control& l136 = named("Label3(136)", ControlKind::Label, keijo, "２階", 1650, 270, 400, 240);
-    text7(1, keijo, 2050, 240, 750);
-    Control& l137 = named("Label3(137)", ControlKind::Label, keijo, "３階", 2880, 270, 400, 240);
-    text7(2, keijo, 3280, 240, 750);
-    button("Command5(15)", keijo, "？", 4150, 210, 400, 330, [this] { Command5Click(S, 15); });
-
-    const std::string tankabe = waku_(kP, "L=600～900mm未満壁", 6050, 2500, 2800, 560);
-    check(N("Check1", 0), tankabe, "耐力壁として算定", 120, 240, 2500, 255, &s.Check1[0], &en.Check1[0],
-          [](SurveyEnv& e) { Check1Click(e, 0); });
-
-    const std::string kyoyo = waku_(kP, "許容偏心率", 8950, 2500, 1400, 560);
-    opt8(0, kyoyo, "0.30", 120, 240, 600);
-    opt8(1, kyoyo, "0.15", 730, 240, 600);
-    const std::string yuka = waku_(kP, "床仕様", 10400, 2500, 1400, 560);
-    opt8(7, yuka, "Ⅰ", 120, 240, 400);
-    opt8(8, yuka, "Ⅱ", 520, 240, 400);
-    opt8(9, yuka, "Ⅲ", 920, 240, 400);
+    const std::string kanamono = waku_(kP, "接合金物", 9500, 7900, 2050, 920);
+    opt8(27, kanamono, "計算有", 120, 240, 900);
+    opt8(28, kanamono, "計算無", 1060, 240, 900);
+    Control& setugoCheck = add("Check概要接合部仕様", ControlKind::Check, kanamono, "接合部仕様", 120, 570, 1800, 255);
 
     // Joint specification: one row per storey, each its own group.
-    const std::string setugo = waku_(kP, "接合部仕様", 6050, 3120, 2500, 1400);
+    const std::string setugo = waku_(kP, "接合部仕様", 150, 8880, 2500, 1400);
     static const char* const roman[4] = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ"};
     static const char* const kaiMei[3] = {"１階", "２階", "３階"};
     static const char* const tips[4] = {"平12建告1460号に適合する仕様", "羽子板ﾎﾞﾙﾄ、山形ﾌﾟﾚｰﾄVP、かど金物CP-T、CP-L、込み栓",
@@ -194,22 +196,23 @@ void SurveySession::Pages::gaiyo() {
     }
     button("Command5(9)", setugo, "→", 1950, 240, 450, 400, [this] { Command5Click(S, 9); });
 
-    const std::string kanamono = waku_(kP, "接合金物", 8600, 3120, 1750, 1400);
-    opt8(27, kanamono, "計算有", 120, 260, 1500);
-    opt8(28, kanamono, "計算無", 120, 560, 1500);
-    Control& setugoCheck = add("Check概要接合部仕様", ControlKind::Check, kanamono, "接合部仕様", 120, 900, 1500, 255);
-    const std::string kiriage = waku_(kP, "必要耐力", 10400, 3120, 1400, 900);
-    opt8(25, kiriage, "切上", 120, 260, 1200);
-    opt8(26, kiriage, "4/5", 120, 560, 1200);
+    const std::string kyoyo = waku_(kP, "許容偏心率", 2750, 8880, 1700, 560);
+    opt8(0, kyoyo, "0.30", 100, 240, 750);
+    opt8(1, kyoyo, "0.15", 880, 240, 750);
+    const std::string yuka = waku_(kP, "床仕様", 4550, 8880, 1800, 560);
+    opt8(7, yuka, "Ⅰ", 100, 240, 540);
+    opt8(8, yuka, "Ⅱ", 660, 240, 540);
+    opt8(9, yuka, "Ⅲ", 1220, 240, 540);
+    const std::string kiriage = waku_(kP, "必要耐力", 6450, 8880, 2000, 560);
+    opt8(25, kiriage, "切上", 100, 240, 900);
+    opt8(26, kiriage, "4/5", 1050, 240, 850);
+    const std::string tankabe = waku_(kP, "L=600～900mm未満壁", 8550, 8880, 3000, 560);
+    check(N("Check1", 0), tankabe, "耐力壁として算定", 120, 240, 2500, 255, &s.Check1[0], &en.Check1[0],
+          [](SurveyEnv& e) { Check1Click(e, 0); });
 
-    button("Command5(0)", kP, "評点再計算", 6050, 4620, 1800, 450, [this] { Command5Click(S, 0); });
-    button("Command5(17)", kP, "計算内容", 7950, 4620, 1500, 450, [this] { Command5Click(S, 17); });
-    button("Command5(2)", kP, "評点", 9550, 4620, 1200, 450, [this] { Command5Click(S, 2); });
-
-    label(kP, "１間=", 6050, 5200, 600);
-    textBox("Text11", kP, 6650, 5170, 900, 285, &s.Text11, nullptr,
-            [](SurveyEnv& e, const std::string& v) { Text11Change(e, v); });
-    label(kP, "mm", 7600, 5200, 400);
+    const std::string kahitu = waku_(kP, "表紙に加筆", 2750, 9500, 8800, 560);
+    static const char* const kahituMei[6] = {"無し", "補強前", "補強後", "診断時", "改診断", "改完了"};
+    for (int k = 0; k <= 5; ++k) opt8(40 + k, kahitu, kahituMei[k], 120 + 1100 * k, 240, 1050);
 
     source([this, &teigen, &hitai, &kajuButton, &l136, &l137, &setugoCheck, yuka] {
         const Project& q = p();
@@ -230,38 +233,41 @@ void SurveySession::Pages::gaiyoKekka() {
     auto cell = [&](int i, const std::string& parent, double l, double tp, double w, double h) -> Control& {
         Control& c = caption(N("Label8", i), parent, l, tp, w, h, &Project::Label8, i, true);
         c.align = TextAlign::Right;
+        c.fontSize = 8;
         return c;
     };
 
-    // Required strength of the simplified methods.
-    Control& ryakusan = frame("Frame4(35)", kP, "必要耐力", 120, 8100, 11700, 1300);
+    // Required strength of the simplified methods (top right of the page).
+    auto head = [&](const std::string& f, std::string_view text, double l, double w) {
+        Control& h = label(f, text, l, 210, w, 260);
+        h.align = TextAlign::Center;
+        h.fontSize = 7.5;
+    };
+    Control& ryakusan = frame("Frame4(35)", kP, "必要耐力", 6600, 30, 4950, 2350);
     {
         const std::string f = "Frame4(35)";
-        static const struct {
-            const char* text;
-            double l, w;
-        } heads[6] = {{"階", 120, 500},        {"床面積 ㎡", 650, 1300}, {"必要耐力係数", 2000, 1300},
-                      {"積雪加算", 3350, 1100}, {"割増係数", 4500, 1100}, {"必要耐力 kN", 5650, 1300}};
-        for (const auto& h : heads) label(f, h.text, h.l, 240, h.w).align = TextAlign::Center;
-        for (int r = 0; r < 3; ++r) {
+        const double cols[6] = {60, 500, 1340, 2280, 3020, 3760};
+        const double widths[6] = {400, 800, 900, 700, 700, 900};
+        static const char* const heads[6] = {"階", "床面積 ㎡", "必要耐力係数", "積雪加算", "割増係数", "必要耐力 kN"};
+        for (int k = 0; k < 6; ++k) head(f, heads[k], cols[k], widths[k]);
+        for (int r = 0; r < 3; ++r)
             for (int k = 0; k < 6; ++k) {
-                Control& c = cell(6 * r + k, f, heads[k].l, 540 + 240 * r, heads[k].w, 240);
+                Control& c = cell(6 * r + k, f, cols[k], 500 + 250 * r, widths[k], 240);
                 if (k == 0) c.align = TextAlign::Center;
             }
-        }
-        label(f, "地域係数Ｚ", 7150, 240, 1100);
-        cell(18, f, 8250, 240, 500, 240);
-        label(f, "軟弱地盤", 8850, 240, 900);
-        cell(19, f, 9750, 240, 500, 240);
-        label(f, "非木造", 10350, 240, 700);
-        cell(28, f, 11050, 240, 500, 240);
-        caption("Label8(29)", f, 7150, 540, 2000, 240, &Project::Label8, 29);
+        label(f, "地域係数Ｚ", 60, 1300, 900);
+        cell(18, f, 960, 1300, 450, 240);
+        label(f, "軟弱地盤", 1500, 1300, 750);
+        cell(19, f, 2250, 1300, 450, 240);
+        label(f, "非木造", 2800, 1300, 600);
+        cell(28, f, 3400, 1300, 450, 240);
+        caption("Label8(29)", f, 60, 1580, 2400, 240, &Project::Label8, 29);
         static const char* const rf[8] = {"Ｒf1", "Ｒf2", "QＫfl1", "QＫfl2", "QＫfl3", "QＫfl4", "QＫfl5", "QＫfl6"};
         for (int k = 0; k < 8; ++k) {
-            Control& h = named(N("Label3", 118 + k), ControlKind::Label, f, rf[k], 7150 + 560 * k, 820, 540, 200);
+            Control& h = named(N("Label3", 118 + k), ControlKind::Label, f, rf[k], 60 + 600 * k, 1850, 580, 200);
             h.fontSize = 7;
             h.align = TextAlign::Center;
-            Control& c = cell(20 + k, f, 7150 + 560 * k, 1030, 540, 220);
+            Control& c = cell(20 + k, f, 60 + 600 * k, 2050, 580, 220);
             source([this, &h, &c, k] {
                 const Project& pp = p();
                 bool shown = false;
@@ -273,39 +279,37 @@ void SurveySession::Pages::gaiyoKekka() {
         }
     }
 
-    // Required strength by the building-code method.
-    Control& kijun = frame("Frame4(43)", kP, "必要耐力（建築基準法施行令に準ずる）", 120, 8100, 11700, 1300);
+    // Required strength by the building-code method, in the same place.
+    Control& kijun = frame("Frame4(43)", kP, "必要耐力（建築基準法施行令に準ずる）", 6600, 30, 4950, 2350);
     {
         const std::string f = "Frame4(43)";
-        static const struct {
-            const char* text;
-            double l, w;
-        } heads[7] = {{"階", 120, 500},   {"床面積 ㎡", 650, 1100}, {"Ｗ kN", 1800, 1100}, {"αi", 2950, 900},
-                      {"Ａi", 3900, 900}, {"Ｃi", 4850, 900},       {"Ｑr kN", 5800, 1100}};
-        for (const auto& h : heads) label(f, h.text, h.l, 240, h.w).align = TextAlign::Center;
+        const double cols[7] = {60, 500, 1240, 2030, 2620, 3210, 3850};
+        const double widths[7] = {400, 700, 750, 550, 550, 600, 750};
+        static const char* const heads[7] = {"階", "床面積 ㎡", "Ｗ kN", "αi", "Ａi", "Ｃi", "Ｑr kN"};
+        for (int k = 0; k < 7; ++k) head(f, heads[k], cols[k], widths[k]);
         for (int r = 0; r < 3; ++r)
             for (int k = 0; k < 7; ++k) {
-                Control& c = cell(30 + 7 * r + k, f, heads[k].l, 540 + 240 * r, heads[k].w, 240);
+                Control& c = cell(30 + 7 * r + k, f, cols[k], 500 + 250 * r, widths[k], 240);
                 if (k == 0) c.align = TextAlign::Center;
             }
-        label(f, "地域係数Ｚ", 7150, 240, 1100);
-        cell(51, f, 8250, 240, 500, 240);
-        label(f, "Ｒt", 8900, 240, 400);
-        cell(52, f, 9300, 240, 600, 240);
-        label(f, "軟弱地盤", 10000, 240, 900);
-        cell(53, f, 10900, 240, 600, 240);
-        label(f, "形状割増", 7150, 540, 900);
-        for (int k = 0; k < 3; ++k) cell(54 + k, f, 8050 + 550 * k, 540, 500, 240);
-        label(f, "構造体係数", 7150, 840, 1000);
-        caption("Label3(284)", f, 8150, 840, 500, 240, &Project::Label3, 284, true);
-        caption("Label3(170)", f, 8750, 840, 2250, 240, &Project::Label3, 170);
-        caption("Label3(223)", f, 11050, 840, 500, 240, &Project::Label3, 223, true);
+        label(f, "地域係数Ｚ", 60, 1300, 900);
+        cell(51, f, 960, 1300, 450, 240);
+        label(f, "Ｒt", 1500, 1300, 350);
+        cell(52, f, 1850, 1300, 550, 240);
+        label(f, "軟弱地盤", 2500, 1300, 750);
+        cell(53, f, 3250, 1300, 450, 240);
+        label(f, "形状割増", 60, 1580, 900);
+        for (int k = 0; k < 3; ++k) cell(54 + k, f, 960 + 550 * k, 1580, 500, 240);
+        label(f, "構造体係数", 60, 1870, 900);
+        caption("Label3(284)", f, 960, 1870, 450, 240, &Project::Label3, 284, true);
+        caption("Label3(170)", f, 1500, 1870, 2300, 240, &Project::Label3, 170);
+        caption("Label3(223)", f, 3850, 1870, 450, 240, &Project::Label3, 223, true);
     }
 
     // Score tables: general (Label7 0..50) and precise (51..101).
     auto scoreTable = [&](const std::string& f, int base, int headA, int headB, std::array<const char*, 5> rest) {
         const double cols[9] = {120, 650, 1200, 2550, 3900, 5050, 6100, 7450, 9000};
-        const double widths[9] = {500, 500, 1300, 1300, 1100, 1000, 1300, 1500, 2500};
+        const double widths[9] = {500, 500, 1300, 1300, 1100, 1000, 1300, 1500, 2150};
         label(f, "階", cols[0], 220, widths[0]).align = TextAlign::Center;
         label(f, "方向", cols[1], 220, widths[1]).align = TextAlign::Center;
         // The headings of the wall and other strength follow the construction.
@@ -354,9 +358,9 @@ void SurveySession::Pages::gaiyoKekka() {
             });
         }
     };
-    Control& ippan = frame("Frame4(34)", kP, "上部構造評点", 120, 9450, 11700, 1500);
+    Control& ippan = frame("Frame4(34)", kP, "上部構造評点", 150, 6060, 11400, 1650);
     scoreTable("Frame4(34)", 0, 167, 106, {"eKfl", "dK", "edQu", "上部構造評点", "判定"});
-    Control& seimitu = frame("Frame4(44)", kP, "上部構造評点（精密診断法１）", 120, 9450, 11700, 1500);
+    Control& seimitu = frame("Frame4(44)", kP, "上部構造評点（精密診断法１）", 150, 6060, 11400, 1650);
     scoreTable("Frame4(44)", 51, 166, 19, {"Fs", "Fe", "Qd", "上部構造評点", "判定"});
 
     // Rows of the required-strength tables by storey count.

@@ -59,7 +59,7 @@ void SurveySession::Pages::kabe() {
         Check1Click(env, 1);
         S.host().layoutChanged();
     });
-    (void)kirikae;
+    kirikae.fontSize = hanni.fontSize = kabebai.fontSize = seisin.fontSize = 8;
     source([this, &hanni, &kabebai, &seisin] {
         hanni.enabled = j().kabeHalf == 1;
         kabebai.enabled = p().SetugoKeisanUMU == 1;
@@ -278,7 +278,7 @@ void SurveySession::Pages::kabePanels() {
     Control& dobutiButton = button("Command7(59)", c, "胴縁仕様", 6700, 3400, 1600, 450, [this] { teiseiDobutiKirikae(S); });
     // The furring frame in the widened part of the panel.
     Control& dobuti = frame("Frame10(3)", c, "胴縁仕様算定", 9100, 150, 2800, 3750);
-    label("Frame10(3)", "修正耐力", 1150, 250, 700).align = TextAlign::Center;
+    label("Frame10(3)", "修正耐力", 1150, 250, 720).align = TextAlign::Center;
     label("Frame10(3)", "修正剛性", 1900, 250, 800).align = TextAlign::Center;
     label("Frame10(3)", "外壁", 120, 530, 600);
     label("Frame10(3)", "内壁", 120, 1610, 600);
@@ -295,7 +295,7 @@ void SurveySession::Pages::kabePanels() {
     std::array<Control*, 4> takeButtons{};
     for (int k = 0; k < 4; ++k) {
         const auto& tk = takes[k];
-        takeButtons[std::size_t(k)] = &button(N("Command7", tk.button), "Frame10(3)", tk.text, 120, tk.top, 1000, 330,
+        takeButtons[std::size_t(k)] = &button(N("Command7", tk.button), "Frame10(3)", tk.text, 60, tk.top, 1080, 330,
                                               [this, side = tk.side, sonota = tk.sonota] {
                                                   teiseiDobutiTake(S, side, sonota);
                                               });
@@ -305,7 +305,7 @@ void SurveySession::Pages::kabePanels() {
             .align = TextAlign::Right;
     }
     button("Command7(60)", "Frame10(3)", "計算", 120, 2800, 1000, 330, [] {});
-    Control& note = label("Frame10(3)", "使用方法は、木造住宅の耐震診断と補強方法を参照", 120, 3200, 2600, 450);
+    Control& note = label("Frame10(3)", "使用方法は、木造住宅の耐震診断と補強方法を参照", 120, 3150, 2600, 520);
     note.fontSize = 7.5;
     source([this, &teisei, &l33, &l34, &preview, &l306, &r63, &r64, &l69, &brace, braces, &dobutiButton, &dobuti,
             takeButtons] {

@@ -95,14 +95,14 @@ void SurveySession::Pages::kaju() {
     static const char* const areaCol[4] = {"床", "屋根", "ﾊﾞﾙｺﾆｰ", "小屋物置"};
     static const char* const areaRow[4] = {"１階床", "１　層", "２　層", "３　層"};
     for (int c = 0; c < 4; ++c) {
-        label(area, areaCol[c], 1000 + 750 * c, 600, 700).align = TextAlign::Center;
-        Control& h = label(area, areaCol[c], 4050 + 490 * c, 600, 470);
+        label(area, areaCol[c], 1000 + 750 * c, 640, 700).align = TextAlign::Center;
+        Control& h = label(area, areaCol[c], 4050 + 490 * c, 760, 470);
         h.align = TextAlign::Center;
         h.fontSize = 7;
     }
-    label(area, "参考面積", 4050, 330, 1900).fontSize = 8;
+    label(area, "参考面積", 4050, 580, 1900).fontSize = 7;
     for (int L = 0; L < 4; ++L) {
-        const double y = 870 + 250 * L;
+        const double y = 960 + 240 * L;
         label(area, areaRow[L], 120, y, 850).fontSize = 8;
         for (int c = 0; c < 4; ++c) {
             Control& b = box(28 + 4 * L + c, area, 1000 + 750 * c, y, 700);

@@ -103,7 +103,7 @@ void SurveySession::Pages::jiban() {
     remark(0, "Frame4(27)", 120, 2450, 5550, 1450);
     label("Frame4(27)", "６行迄印字", 120, 3950, 1500);
 
-    Control& f28 = frame("Frame4(28)", P, "地　形", 6000, 150, 5800, 2550);
+    Control& f28 = frame("Frame4(28)", P, "地　形", 6000, 150, 5400, 2550);
     answer(5, "Frame4(28)", 120, 300);
     label("Frame4(28)", "平坦・普通", 500, 330, 2000);
     label("Frame4(28)", "がけ地・急傾斜", 500, 680, 2000);
@@ -112,17 +112,17 @@ void SurveySession::Pages::jiban() {
         answer(6 + k, "Frame4(28)", 800, 980 + 350 * k);
         label("Frame4(28)", gake[k], 1200, 1010 + 350 * k, 2500);
     }
-    remark(1, "Frame4(28)", 3100, 300, 2550, 1750);
-    label("Frame4(28)", "５行迄印字", 3100, 2100, 1500);
+    remark(1, "Frame4(28)", 3000, 300, 2250, 1750);
+    label("Frame4(28)", "５行迄印字", 3000, 2100, 1500);
 
-    Control& f31 = frame("Frame4(31)", P, "サンプル", 6000, 2780, 5800, 1700);
-    remark(3, "Frame4(31)", 120, 280, 4100, 1300);
-    button("Command9", "Frame4(31)", "サンプルを保存", 4300, 280, 1400, 450, [this] {
+    Control& f31 = frame("Frame4(31)", P, "サンプル", 6000, 2780, 5400, 1700);
+    remark(3, "Frame4(31)", 120, 280, 3450, 1300);
+    button("Command9", "Frame4(31)", "サンプルを保存", 3650, 280, 1650, 450, [this] {
         SurveyEnv env = S.env();
         SampleHozon(env, S.folders_.user);
     });
 
-    Control& f29 = frame("Frame4(29)", P, "基礎形式", 120, 4620, 11700, 3900);
+    Control& f29 = frame("Frame4(29)", P, "基礎形式", 120, 4620, 11280, 3900);
     static const char* const kiso[7][2] = {{"鉄筋コンクリート基礎", "健全"},
                                            {"", "ひび割れが生じている"},
                                            {"無筋コンクリート基礎", "健全または軽微なひび割れ有"},
@@ -133,17 +133,17 @@ void SurveySession::Pages::jiban() {
     for (int k = 0; k < 7; ++k) {
         const double y = 300 + 360 * k;
         answer(9 + k, "Frame4(29)", 120, y);
-        if (*kiso[k][0]) label("Frame4(29)", kiso[k][0], 500, y + 30, 2300);
-        label("Frame4(29)", kiso[k][1], 2850, y + 30, 4150);
+        if (*kiso[k][0]) label("Frame4(29)", kiso[k][0], 500, y + 30, 2100);
+        label("Frame4(29)", kiso[k][1], 2650, y + 30, 4400).fontSize = 8;
     }
-    const std::string bunrui = waku_("Frame4(29)", "基礎仕様による分類　（壁耐力の低減係数に反映）", 7100, 250, 4450, 1350);
+    const std::string bunrui = waku_("Frame4(29)", "基礎仕様による分類　（壁耐力の低減係数に反映）", 7100, 250, 4050, 1350);
     caption("Label6(35)", bunrui, 150, 330, 1000, 255, &Project::Label6, 35, true);
-    label(bunrui, "今までの選択基礎仕様", 1300, 330, 1900);
-    caption("Label6(65)", bunrui, 3250, 330, 1000, 255, &Project::Label6, 65, true);
+    label(bunrui, "今までの選択基礎仕様", 1250, 330, 1800);
+    caption("Label6(65)", bunrui, 3050, 330, 900, 255, &Project::Label6, 65, true);
     button("Command5(10)", bunrui, "基礎仕様一括変換", 150, 780, 2300, 420, [this] { Command5Click(S, 10); });
     Control& l23 = named("Label6(23)", ControlKind::Label, "Frame4(29)", "注意事項", 7100, 1700, 1200, 240);
     Control& l38 = named("Label6(38)", ControlKind::Label, "Frame4(29)", "１０行迄印字", 8400, 1700, 1500, 240);
-    Control& t2 = remark(2, "Frame4(29)", 7100, 2000, 4450, 1750);
+    Control& t2 = remark(2, "Frame4(29)", 7100, 2000, 4050, 1750);
     source([this, &f27, &f28, &f29, &f31, &l23, &l38, &t2] {
         const bool ippan = p().SindanHohoNO == 1;
         f27.visible = f28.visible = f31.visible = l23.visible = l38.visible = t2.visible = ippan;
@@ -223,7 +223,7 @@ void SurveySession::Pages::hokoku() {
     caption("Label3(82)", A, 120, 580, 7600, 270, &Project::Label3, 82);
 
     const std::string P = "Picture3(7)";
-    Control& f12 = frame("Frame4(12)", P, "診　断　者", 0, 0, 7900, 3700);
+    Control& f12 = frame("Frame4(12)", P, "診　断　者", 0, 0, 7500, 3700);
     static const struct {
         int text, label;
         const char* caption;
@@ -235,35 +235,35 @@ void SurveySession::Pages::hokoku() {
     for (int k = 0; k < 9; ++k) {
         const double y = 300 + 355 * k;
         captions.push_back(&named(N("Label3", rows[k].label), ControlKind::Label, "Frame4(12)", rows[k].caption, 120,
-                                  y + 30, 1300, 240));
+                                  y + 30, 1100, 240));
         const int i = rows[k].text;
-        Control& box = textBox(N("Text2", i), "Frame4(12)", 1500, y, 6105, 285, &s.Text2[i], &en.Text2[i],
+        Control& box = textBox(N("Text2", i), "Frame4(12)", 1250, y, 6105, 285, &s.Text2[i], &en.Text2[i],
                                [i](SurveyEnv& e, const std::string& v) { Text2Change(e, i, v); });
         if (i == 7) sikaku = &box;
     }
-    Control& l53 = named("Label3(53)", ControlKind::Label, "Frame4(12)", "Fenwarde県耐震診断補強相談士", 1500,
+    Control& l53 = named("Label3(53)", ControlKind::Label, "Frame4(12)", "Fenwarde県耐震診断補強相談士", 1250,
                          300 + 355 * 6 + 30, 2200, 240);
     l53.fontSize = 8;
-    Control& f38 = frame("Frame4(38)", P, "選択", 0, 3780, 2600, 900);
+    Control& f38 = frame("Frame4(38)", P, "選択", 0, 3760, 2600, 900);
     Control& sentaku = button("Command4", "Frame4(38)", "診断者選択", 150, 300, 2200, 450, [this] { Command4Click(S); });
-    button("Command10(2)", P, "報 告 書 記 入", 2800, 3900, 2400, 600, [this] { Command10Click(S, 2); });
+    button("Command10(2)", P, "報 告 書 記 入", 2800, 3960, 2400, 600, [this] { Command10Click(S, 2); });
 
-    const std::string form = waku_(P, "報告書", 0, 4800, 7900, 1150);
+    const std::string form = waku_(P, "報告書", 0, 4750, 7500, 1500);
     static const char* const formMei[4] = {"一般的な耐震診断報告書", "Virelle県耐震診断報告書",
                                            "Camberly市戸建木造住宅耐震診断支援事業", "Quillmere市耐震診断報告書"};
     for (int k = 0; k < 4; ++k)
-        option(N("Option11", k), form, formMei[k], 120 + 3850 * (k % 2), 300 + 380 * (k / 2), 3750, 255,
+        option(N("Option11", k), form, formMei[k], 120, 280 + 290 * k, 7200, 255,
                &s.Option11[k], nullptr, [k](SurveyEnv& e) { Option11Click(e, k); });
 
-    Control& f14 = frame("Frame4(14)", P, "Quillmere市診断用", 0, 6050, 7900, 1700);
-    label("Frame4(14)", "現場調査者氏　　名", 120, 280, 1650);
-    label("Frame4(14)", "Fenwarde県耐震診断補強相談士", 1800, 280, 1900).fontSize = 8;
+    Control& f14 = frame("Frame4(14)", P, "Quillmere市診断用", 0, 6300, 7500, 1650);
+    label("Frame4(14)", "現場調査者氏　　名", 120, 280, 1400).fontSize = 8;
+    label("Frame4(14)", "Fenwarde県耐震診断補強相談士", 1500, 280, 1950).fontSize = 7.5;
     for (int k = 0; k < 3; ++k)
-        textBox(N("Text2", 16 + k), "Frame4(14)", 3750, 250 + 330 * k, 3855, 285, &s.Text2[16 + k], &en.Text2[16 + k],
+        textBox(N("Text2", 16 + k), "Frame4(14)", 3500, 250 + 330 * k, 3855, 285, &s.Text2[16 + k], &en.Text2[16 + k],
                 [i = 16 + k](SurveyEnv& e, const std::string& v) { Text2Change(e, i, v); });
-    label("Frame4(14)", "検収者氏名", 120, 1290, 1650);
-    label("Frame4(14)", "Fenwarde県耐震診断補強相談士", 1800, 1290, 1900).fontSize = 8;
-    textBox("Text2(19)", "Frame4(14)", 3750, 1260, 3855, 285, &s.Text2[19], &en.Text2[19],
+    label("Frame4(14)", "検収者氏名", 120, 1290, 1400).fontSize = 8;
+    label("Frame4(14)", "Fenwarde県耐震診断補強相談士", 1500, 1290, 1950).fontSize = 7.5;
+    textBox("Text2(19)", "Frame4(14)", 3500, 1260, 3855, 285, &s.Text2[19], &en.Text2[19],
             [](SurveyEnv& e, const std::string& v) { Text2Change(e, 19, v); });
 
     source([this, &hint, &f12, captions, sikaku, &l53, &f38, &sentaku, &f14] {
@@ -277,7 +277,8 @@ void SurveySession::Pages::hokoku() {
         f38.enabled = true;
         f14.visible = form4;
         l53.visible = form4;
-        sikaku->place = form4 ? TwipBox{3750, sikaku->place.top, 3855, 285} : TwipBox{1500, sikaku->place.top, 6105, 285};
+        // Text2(7) lies under Text2(16) with form 4 (the consultant title before it), else under Text2(6).
+        sikaku->place = form4 ? TwipBox{3500, sikaku->place.top, 3855, 285} : TwipBox{1250, sikaku->place.top, 6105, 285};
     });
 }
 

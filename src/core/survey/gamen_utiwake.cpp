@@ -18,7 +18,7 @@ const char* const kRowMei[8] = {"必要耐力用床面積", "小屋裏物置", "
 constexpr double kRowTop0 = 540;
 constexpr double kRowStep = 450;
 
-double colX(int s) { return 2000 + 2450.0 * (s - 1); }
+double colX(int s) { return 1850 + 2350.0 * (s - 1); }
 
 bool koryoNasiAri(const Project& p) { return p.KoryoNasiTikanRitu[2] != 0 || p.KoryoNasiTikanRitu[3] != 0; }
 
@@ -42,17 +42,17 @@ void SurveySession::Pages::utiwake() {
     std::array<Control*, 3> colHeads{};
     static const char* const kaiMei[3] = {"１　階　㎡", "２　階　㎡", "３　階　㎡"};
     for (int st = 1; st <= 3; ++st) {
-        Control& h = label(P, kaiMei[st - 1], colX(st), 240, 2290);
+        Control& h = label(P, kaiMei[st - 1], colX(st), 240, 2220);
         h.align = TextAlign::Center;
         colHeads[std::size_t(st - 1)] = &h;
     }
     std::array<Control*, 9> rowHeads{};
     for (int r = 0; r < 8; ++r) {
-        Control& h = label(P, kRowMei[r], 120, kRowTop0 + kRowStep * r + (r == 7 ? -40 : 30), 1850, r == 7 ? 400 : 240);
+        Control& h = label(P, kRowMei[r], 120, kRowTop0 + kRowStep * r + (r == 7 ? -40 : 30), 1700, r == 7 ? 400 : 240);
         h.fontSize = r == 7 ? 8 : 9;
         rowHeads[std::size_t(r)] = &h;
     }
-    Control& sindanHead = label(P, "診断床面積", 120, 0, 1850, 240);
+    Control& sindanHead = label(P, "診断床面積", 120, 0, 1700, 240);
     rowHeads[8] = &sindanHead;
 
     // The item cells: value, adjuster and default per storey.
@@ -73,15 +73,15 @@ void SurveySession::Pages::utiwake() {
             if (!utiwakeCellAri(k, st) && !tikan3) {
                 // A cell that no storey uses: blank, disabled, button face.
                 for (int m = 0; m < 2; ++m) {
-                    Control& c = label(P, "", colX(st) + (m == 0 ? 0 : 1140), top, m == 0 ? 900 : 1150, 300);
+                    Control& c = label(P, "", colX(st) + (m == 0 ? 0 : 1070), top, m == 0 ? 850 : 1150, 300);
                     c.border = true;
                     c.enabled = false;
                     c.back = kFaceIro;
                 }
                 continue;
             }
-            Control& v = named(N("Label3", 411 + 2 * j), ControlKind::Label, P, "", colX(st), top, 900, 300);
-            Control& d = named(N("Label3", 412 + 2 * j), ControlKind::Label, P, "", colX(st) + 1140, top, 1150, 300);
+            Control& v = named(N("Label3", 411 + 2 * j), ControlKind::Label, P, "", colX(st), top, 850, 300);
+            Control& d = named(N("Label3", 412 + 2 * j), ControlKind::Label, P, "", colX(st) + 1070, top, 1150, 300);
             ++j;
             v.border = d.border = true;
             v.align = d.align = TextAlign::Right;
@@ -89,7 +89,7 @@ void SurveySession::Pages::utiwake() {
             Control* adj = nullptr;
             const int a = utiwakeChoseiNo(k, st);
             if (a >= 0) {
-                Control& sb = add(N("VScroll2", a), ControlKind::VScroll, P, "", colX(st) + 920, top, 200, 300);
+                Control& sb = add(N("VScroll2", a), ControlKind::VScroll, P, "", colX(st) + 865, top, 190, 300);
                 sb.min = -3;
                 sb.max = 3;
                 t.onChange(sb.name, [this, &sb, a] {
@@ -104,8 +104,8 @@ void SurveySession::Pages::utiwake() {
     // The diagnosis floor area per storey.
     std::array<Control*, 6> sindan{};
     for (int st = 1; st <= 3; ++st) {
-        Control& v = named(N("Label3", 445 + 2 * st), ControlKind::Label, P, "", colX(st), 0, 900, 300);
-        Control& d = named(N("Label3", 446 + 2 * st), ControlKind::Label, P, "", colX(st) + 1140, 0, 1150, 300);
+        Control& v = named(N("Label3", 445 + 2 * st), ControlKind::Label, P, "", colX(st), 0, 850, 300);
+        Control& d = named(N("Label3", 446 + 2 * st), ControlKind::Label, P, "", colX(st) + 1070, 0, 1150, 300);
         v.border = d.border = true;
         v.align = d.align = TextAlign::Right;
         d.fontSize = 8;
@@ -114,39 +114,40 @@ void SurveySession::Pages::utiwake() {
     }
 
     // The switches beside the grid.
-    Control& c5 = check("Check1(5)", P, "", 8450, 540, 2950, 420, &s.Check1[5], &en.Check1[5],
+    Control& c5 = check("Check1(5)", P, "", 8950, 540, 2450, 420, &s.Check1[5], &en.Check1[5],
                         [](SurveyEnv& e) { Check1Click(e, 5); });
     c5.style = 1;
-    Control& def4 = button("Command10(4)", P, "デフォルト", 8450, 1050, 1300, 360, [this] { Command10Click(S, 4); });
+    c5.fontSize = 8;
+    Control& def4 = button("Command10(4)", P, "デフォルト", 8950, 1050, 1300, 360, [this] { Command10Click(S, 4); });
     def4.tooltip = "記入面積をデフォルトにします";
-    Control& c7 = check("Check7", P, "考慮無床面積が有る場合の計算方法", 8450, 1550, 2950, 480, &s.Check7, &en.Check7,
+    Control& c7 = check("Check7", P, "考慮無床面積が有る場合の計算方法", 1860, 4530, 4500, 255, &s.Check7, &en.Check7,
                         [](SurveyEnv& e) { Check7Click(e); });
     c7.tooltip = "必要耐力用床面積の算定方法を変更（操作説明書Ｄパターン）";
-    c7.fontSize = 8;
 
     // The formula block and, in its place with the building-code method, the supported-weight table.
-    Control& hohoHead = named("SanteiHoho(0)", ControlKind::Label, P, "算定方法", 120, 4620, 1000, 240);
+    Control& hohoHead = named("SanteiHoho(0)", ControlKind::Label, P, "算定方法", 600, 4830, 1200, 240);
     std::array<Control*, 5> lines{};
     for (int k = 0; k < 5; ++k) {
-        Control& l = named(N("SanteiHoho", k + 1), ControlKind::Label, P, "", 1150, 4620 + 280 * k, 10200, 260);
+        Control& l = named(N("SanteiHoho", k + 1), ControlKind::Label, P, "", 1860, 4830 + 260 * k, 9500, 250);
         l.fontSize = 8;
         lines[std::size_t(k)] = &l;
     }
-    const std::string siji = waku_(P, "支持重量の計算で使用する床面積内訳", 120, 4560, 7400, 1580);
-    label(siji, "ﾊﾞﾙｺﾆｰ・小屋裏物置面積は", 5350, 500, 2000).fontSize = 8;
-    label(siji, "補正しない実面積を表示", 5350, 760, 2000).fontSize = 8;
+    const std::string siji = "Frame4(21)";
+    frame(siji, P, "支持重量の計算で使用する床面積内訳", 1860, 4830, 7035, 1305);
+    label(siji, "ﾊﾞﾙｺﾆｰ・小屋裏物置面積は", 5250, 450, 1700).fontSize = 7.5;
+    label(siji, "補正しない実面積を表示", 5250, 700, 1700).fontSize = 7.5;
     static const char* const sijiCol[4] = {"床", "屋根", "ﾊﾞﾙｺﾆｰ", "小屋物置"};
     static const char* const sijiRow[4] = {"１階床", "１　層", "２　層", "３　層"};
-    for (int c = 0; c < 4; ++c) label(siji, sijiCol[c], 1000 + 1050 * c, 250, 1000).align = TextAlign::Center;
+    for (int c = 0; c < 4; ++c) label(siji, sijiCol[c], 900 + 1050 * c, 230, 1000).align = TextAlign::Center;
     std::array<Control*, 16> sijiCells{};
     for (int L = 0; L < 4; ++L) {
-        const double top = 510 + 260 * (3 - L);
-        label(siji, sijiRow[L], 120, top, 850).fontSize = 8;
+        const double top = 470 + 200 * (3 - L);
+        label(siji, sijiRow[L], 100, top, 780).fontSize = 7.5;
         for (int c = 0; c < 4; ++c) {
-            Control& cl = named(N("Label3", 240 + 4 * L + c), ControlKind::Label, siji, "", 1000 + 1050 * c, top, 1000, 250);
+            Control& cl = named(N("Label3", 240 + 4 * L + c), ControlKind::Label, siji, "", 900 + 1050 * c, top, 1000, 200);
             cl.border = true;
             cl.align = TextAlign::Right;
-            cl.fontSize = 8;
+            cl.fontSize = 7.5;
             sijiCells[std::size_t(4 * L + c)] = &cl;
         }
     }

@@ -117,8 +117,9 @@ struct SurveyControlState {
     // 床荷重・高さ入力 marked (light cyan) once the load panel applied a building type; back to the
     // button face when 設定 finds no type chosen.
     bool Command5_3Marked = false;
-    // The computed load sums of the load panel (Label3(152..160), Label3(187..192)) shown.
-    CtlArray<bool, 152, 192> Label3 = detail::allOf<CtlArray<bool, 152, 192>>(true);
+    // The computed load sums of the load panel (Label3(152..160), Label3(187..192)) shown: those
+    // of storey 1 for a new project of one storey.
+    CtlArray<bool, 152, 192> Label3 = detail::withSet<CtlArray<bool, 152, 192>>({152, 153, 154, 187, 188}, true);
 
     bool operator==(const SurveyControlState&) const = default;
 };

@@ -27,11 +27,16 @@ fs::path u8(std::string_view name) { return fs::path(std::u8string(name.begin(),
 
 // The file's bytes; nullopt when it cannot be opened or read to its end.
 std::optional<std::string> readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    try {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return std::nullopt;
+        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (in.bad()) return std::nullopt;
+        return bytes;
+    } catch (const std::exception&) {
+        // A read that fails part-way (the stream buffer reports it by throwing).
+        return std::nullopt;
+    }
 }
 
 }  // namespace

@@ -274,6 +274,8 @@ void ControlBinder::apply(const Control& c, QWidget* w) {
         lab->setText(text);
         lab->setAlignment(alignmentOf(c.align));
         lab->setFrameShape(c.border ? QFrame::Box : QFrame::NoFrame);
+        // A label made two lines high or more breaks its text at the width.
+        lab->setWordWrap(c.place.height > 0 && twipsToPixels(c.place.height) >= 2 * lab->fontMetrics().height());
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         if (e->text() != text) e->setText(text);
         e->setReadOnly(c.locked);

@@ -68,13 +68,19 @@ void surveyPages(const LayoutInput& in, double H, MainCadGeometry& g) {
     }
     // その他耐力 Qe
     g.Picture4.left = centred(tabW, g.Picture4.width);
-    // 壁の仕様: the bar keeps its visibility and place.
+    // 壁の仕様: the bar is shown while the board is taller than the viewport.
     {
         ScrollPage& pg = g.wallTable;
         pg.viewport.left = centred(tabW, pg.viewport.width);
         pg.viewport.height = tabH - pg.viewport.top - (g.Check1_1 ? 100 : 2180);
+        pg.bar.visible = pg.content.height > pg.viewport.height;
+        pg.bar.left = pg.viewport.width - pg.bar.width;
         pg.bar.height = pg.viewport.height - 65;
         pg.bar.max = roundHalfEven(pg.content.height - pg.viewport.height);
+        if (!pg.bar.visible) {
+            pg.bar.value = 0;
+            pg.content.top = 0;
+        }
     }
     // 劣化度の調査: the window height decides.
     {
@@ -121,13 +127,19 @@ void surveyPages(const LayoutInput& in, double H, MainCadGeometry& g) {
             hideBar(pg);
         }
     }
-    // 精密 各部検討: the bar keeps its visibility and place.
+    // 精密 各部検討: the bar is shown while the content is taller than the viewport.
     {
         ScrollPage& pg = g.precise;
         pg.viewport.left = centred(tabW, pg.viewport.width);
         pg.viewport.height = tabH - pg.viewport.top - 100;
-        pg.bar.height = pg.viewport.height - 65;
-        pg.bar.max = roundHalfEven(pg.content.height - pg.viewport.height);
+        if (pg.content.height > pg.viewport.height) {
+            pg.bar.visible = true;
+            placeBar(pg);
+            pg.bar.height = pg.viewport.height - 65;
+        } else {
+            hideBar(pg);
+            pg.content.top = 0;
+        }
     }
     // The damper panel under the wall table.
     g.Picture2_7.left = g.wallTable.viewport.left;

@@ -74,8 +74,9 @@ struct MainCadGeometry {
     Box Frame4_56{1050, 8805, 5400, 900};    // 補強後の診断における劣化低減係数の上限
     Box Picture2_7{450, 7195, 11200, 1900};  // damper panel under the wall table
     Box Frame4_58{2050, 510, 8000, 4000};    // 特殊床倍率
-    std::array<Box, 4> wallButtons{{{11690, 420, 900, 500}, {11690, 990, 900, 500},
-                                    {11690, 1560, 900, 500}, {11690, 2130, 900, 500}}};  // 切替, 複写, 壁倍, 制震
+    // 切替, 複写, 壁倍, 制震: narrow, so that they fit between the table and the tab's edge.
+    std::array<Box, 4> wallButtons{{{11690, 420, 360, 500}, {11690, 990, 360, 500},
+                                    {11690, 1560, 360, 500}, {11690, 2130, 360, 500}}};
     bool Check1_1 = true;  // 制震 ticked: the wall table takes the taller viewport
 
     // Floating panels.

@@ -473,6 +473,8 @@ void MainWindow::buildSurvey() {
         o.surveyTab = kind == SurveyLock::Panel;
         if (on) lockMainWindow(o);
         else unlockMainWindow(o);
+        // A panel opens at the size its method gives it.
+        layoutStep();
     };
     // The windows of the later parts of the program are reported until they exist.
     h.openWindow = [this](const MadoIrai& irai) { miKumikomiHyoji(*msg_, irai); };

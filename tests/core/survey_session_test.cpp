@@ -1,0 +1,476 @@
+// The survey tab's control table driven by name without a window: its links to the survey
+// inputs, the element list files and the list editor, the wall specification table's board, the
+// recalculation panel's bulk changes and the damper defaults, and the locks of the panels.
+#include "survey/survey_session.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "base/cp932.h"
+#include "draw/recording_surface.h"
+#include "model/reset.h"
+#include "settings/settings_store.h"
+#include "survey/kabe_henshu.h"
+#include "survey/kabe_siyo.h"
+#include "survey/kabe_siyo_hyo.h"
+#include "survey/survey_buttons.h"
+#include "survey/yoso_list.h"
+
+namespace kenmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path u8(std::string_view s) { return fs::path(std::u8string(s.begin(), s.end())); }
+
+// A folder of its own for each test, removed afterwards.
+struct TempFolder {
+    fs::path path;
+    TempFolder() {
+        path = fs::temp_directory_path() /
+               ("i25-survey-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(path);
+        fs::create_directories(path / "user");
+        fs::create_directories(path / "res");
+    }
+    ~TempFolder() { fs::remove_all(path); }
+    void write(const char* folder, std::string_view name, std::string_view utf8) const {
+        std::ofstream(path / folder / u8(name), std::ios::binary) << cp932::fromUtf8(utf8);
+    }
+    std::string read(const char* folder, std::string_view name) const {
+        std::ifstream f(path / folder / u8(name), std::ios::binary);
+        return cp932::toUtf8(std::string(std::istreambuf_iterator<char>(f), {}));
+    }
+};
+
+// A new project with its survey tab; recalculations are counted, not run.
+struct Session {
+    TempFolder dir;
+    Project p;
+    SetteiData settei;
+    ScriptedMessages msg;
+    MemorySettingsStore store;
+    HeadlessSurveyHost host{msg};
+    int recalcs = 0;
+    std::unique_ptr<SurveySession> s;
+    explicit Session(int method = 1) {
+        SinkiSyokika(p, settei, store, msg);
+        KeisanHooks hooks;
+        hooks.HoyuTairyokuKeisan = [this](Project&, const SetteiData&, Messages&) { ++recalcs; };
+        s = surveyControlTable(p, settei, msg, hooks, host, ProgramFolders{dir.path / "user", dir.path / "res"}, &store);
+        if (method == 2) press("Option8(3)");
+        msg.clear();
+        recalcs = 0;
+    }
+    ControlTable& t() { return s->table(); }
+    void page(int i) { t().setValue("SSTab1", i); }
+    void press(const std::string& name) { ASSERT_EQ(t().click(name), ControlTable::Result::Done) << name; }
+    void set(const std::string& name, const std::string& text) {
+        ASSERT_EQ(t().setText(name, text), ControlTable::Result::Done) << name;
+    }
+    const Control& c(const std::string& name) { return t().at(name); }
+    int row(int kind, int storey) {
+        const int r = ++p.ZumenDataSu;
+        p.ZumenData(col::ZumenSyubetu, r) = Cell::integer(int16_t(kind));
+        p.ZumenData(col::ZumenKai, r) = Cell::integer(int16_t(storey));
+        return r;
+    }
+};
+
+// ---- the table and the inputs ----
+
+// Every control array of the survey inputs is in the table, each index a control that shows its
+// own field and that runs a command when the user acts on it.
+TEST(SurveyTable, EveryInputArrayIsLinkedToItsControlsAndCommands) {
+    Session f;
+    std::set<std::string> linked;
+    for (const SurveyArrayLink& l : surveyInputLinks()) linked.insert(l.name);
+    const std::set<std::string> arrays = {"Text1",   "Text2",   "Text3",   "Text4",   "Text5",   "Text6",   "Text7",
+                                          "Text8",   "Text11",  "Combo1",  "Check1",  "Check2",  "Check3",  "Check5",
+                                          "Check6",  "Check7",  "Check8",  "Option4", "Option5", "Option6", "Option7",
+                                          "Option8", "Option11", "Option12", "Option13", "Option14", "Option16",
+                                          "Option18", "Option19", "VScroll2"};
+    EXPECT_EQ(linked, arrays);
+
+    // Give every field a value of its own, then every control must show its own field's.
+    int n = 0;
+    std::map<std::string, std::string> expected;
+    for (const SurveyArrayLink& l : surveyInputLinks()) {
+        std::vector<int> indices = l.indices.empty() ? std::vector<int>{0} : l.indices;
+        for (int i : indices) {
+            std::string v;
+            switch (l.kind) {
+                case SurveyArrayLink::Kind::Text: v = "v" + std::to_string(n); break;
+                case SurveyArrayLink::Kind::Check: v = std::to_string(n % 2); break;
+                case SurveyArrayLink::Kind::Option: v = n % 3 == 0 ? "1" : "0"; break;
+                case SurveyArrayLink::Kind::Scroll: v = std::to_string(n % 7 - 3); break;
+            }
+            ++n;
+            l.set(f.p.survey, i, v);
+            expected[l.control(i)] = v;
+        }
+    }
+    f.s->pull();
+    for (const SurveyArrayLink& l : surveyInputLinks()) {
+        std::vector<int> indices = l.indices.empty() ? std::vector<int>{0} : l.indices;
+        for (int i : indices) {
+            const std::string name = l.control(i);
+            const Control* c = f.t().find(name);
+            ASSERT_TRUE(c) << name;
+            const std::string shown = l.kind == SurveyArrayLink::Kind::Text ? c->text : std::to_string(c->value);
+            EXPECT_EQ(shown, expected[name]) << name;
+            const bool command = f.t().hasCommand(name, ControlEvent::Click) || f.t().hasCommand(name, ControlEvent::Change);
+            EXPECT_TRUE(command) << name;
+        }
+    }
+}
+
+// What the user types or chooses reaches the inputs through the page's command: Text11 writes
+// the damper's column spacing, a Text4 length the factor αw.
+TEST(SurveyTable, TypingRunsThePagesCommands) {
+    Session f;
+    // Enter is swallowed by the one-line boxes, not by the multi-line remarks.
+    ControlEventArgs enter{ControlEvent::KeyPress, 13};
+    f.t().fire("Text2(0)", enter);
+    EXPECT_EQ(enter.key, 0);
+    f.set("Text11", "910");
+    EXPECT_EQ(f.c("Text3(3)").text, "0.455");
+    f.page(2);
+    f.press("Option8(51)");
+    f.set("Text4(0)", "10");
+    f.set("Text4(1)", "4");
+    EXPECT_EQ(f.c("Label10(1)").text, "0.17");
+    EXPECT_TRUE(f.p.HenkoAri);
+    EXPECT_FALSE(f.t().hasCommand("Text1(0)", ControlEvent::KeyPress));
+    // With the setting on, the boxes select their text on focus, except the remarks 0..3.
+    f.settei.TextSentakuChk = true;
+    f.s->pull();
+    EXPECT_TRUE(f.c("Text1(5)").selectOnFocus);
+    EXPECT_FALSE(f.c("Text1(2)").selectOnFocus);
+}
+
+// ---- element list files ----
+
+TEST(YosoList, FileOfEachBoxByMethodAndConstruction) {
+    struct Case {
+        int box, method, koho;
+        const char* file;
+    } cases[] = {
+        {0, 1, 2, "新外壁要素在来２.txt"}, {1, 1, 2, "新軸組要素在来２.txt"}, {2, 1, 1, "新内壁要素在来２.txt"},
+        {0, 2, 1, "新外壁要素在来１.txt"}, {1, 2, 2, "新軸組要素在来１.txt"}, {2, 2, 1, "新内壁要素在来１.txt"},
+        {0, 1, 3, "新内外壁要素枠組２.txt"}, {1, 1, 3, nullptr},         {2, 1, 3, "新内外壁要素枠組２.txt"},
+        {0, 2, 3, "新内外壁要素枠組１.txt"}, {1, 2, 3, "新軸組要素枠組１.txt"}, {2, 2, 3, "新内外壁要素枠組１.txt"},
+    };
+    for (const Case& c : cases) {
+        const auto f = yosoListFileMei(c.box, c.method, c.koho);
+        if (!c.file) EXPECT_FALSE(f) << c.box << c.method << c.koho;
+        else EXPECT_EQ(f.value_or(""), c.file) << c.box << c.method << c.koho;
+    }
+}
+
+// An entry ends at a comma or a line end, leading blanks are skipped, a quoted entry runs to its
+// closing quote; empty lines are entries too. The user's copy is read before the shipped file.
+TEST(YosoList, EntriesAndTheUsersCopyFirst) {
+    TempFolder d;
+    ProgramFolders folders{d.path / "user", d.path / "res"};
+    ScriptedMessages msg;
+    d.write("res", "新外壁要素在来２.txt", "  構造用合板 ; 5.2 ; 1200\r\nA;1,B;2\r\n\"木ずり,胴縁\";0.5\r\n\r\nC;3\r\n");
+    YosoListYomi r = yosoListYomikomi(folders, "新外壁要素在来２.txt", msg);
+    EXPECT_EQ(r.entries, (std::vector<std::string>{"構造用合板 ; 5.2 ; 1200", "A;1", "B;2", "木ずり,胴縁", "", "C;3"}));
+    const auto e = yosoEntryBunkatu(r.entries[0]);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->name, "構造用合板");
+    EXPECT_DOUBLE_EQ(e->tairyoku, 5.2);
+    EXPECT_EQ(e->gosei.value_or(""), " 1200");
+    d.write("user", "新外壁要素在来２.txt", "D;4\r\n");
+    EXPECT_EQ(yosoListYomikomi(folders, "新外壁要素在来２.txt", msg).entries, std::vector<std::string>{"D;4"});
+    EXPECT_EQ(msg.count(), 0u);
+}
+
+TEST(YosoList, MissingAndDamagedFilesAreReported) {
+    TempFolder d;
+    ProgramFolders folders{d.path / "user", d.path / "res"};
+    ScriptedMessages msg;
+    YosoListYomi r = yosoListYomikomi(folders, "新内壁要素在来１.txt", msg);
+    EXPECT_EQ(r.kekka, YosoListYomi::Kekka::Missing);
+    ASSERT_EQ(msg.count(), 1u);
+    EXPECT_EQ(msg.last().text,
+              "アプリケーションのフォルダ内を、検索しましたが、\r\n\r\n\\新内壁要素在来１.txt　のファイルがありません。"
+              "\r\n\r\n必ず、同ファイルを、アプリと同じフォルダに、入れて下さい。");
+    EXPECT_EQ(msg.last().title, "読込不能");
+    EXPECT_EQ(msg.last().icon, MsgIcon::Warning);
+    // A file that exists but cannot be read (here a folder of that name).
+    fs::create_directories(d.path / "res" / u8("新内壁要素在来１.txt"));
+    r = yosoListYomikomi(folders, "新内壁要素在来１.txt", msg);
+    EXPECT_EQ(r.kekka, YosoListYomi::Kekka::Damaged);
+    EXPECT_EQ(msg.last().text,
+              "\\新内壁要素在来１.txt　のファイルが、壊れている可能性があります。\r\n\r\n一旦フォルダから削除し、"
+              "新しい　\\新内壁要素在来１.txt　を、入れて下さい。");
+    EXPECT_EQ(msg.last().icon, MsgIcon::Critical);
+}
+
+// The list editor shows the file's lines as they are and saves them as they are, into the user's
+// copy; the boxes keep the entry rule. Opening and saving no longer rewrites a line with a comma
+// into two lines or drops its quotes and blanks.
+TEST(YosoList, TheListEditorKeepsTheUsersLines) {
+    Session f;
+    const std::string lines = "  構造用合板;5.2\r\nA;1,B;2\r\n\"木ずり,胴縁\";0.5";
+    f.dir.write("res", "新外壁要素在来２.txt", lines + "\r\n");
+    f.page(1);
+    f.press("Command7(0)");
+    f.press("Command7(49)");
+    EXPECT_TRUE(f.c("Picture2(12)").visible);
+    EXPECT_FALSE(f.c("Picture2(3)").enabled);
+    EXPECT_EQ(f.c("Text1(13)").text, lines);
+    EXPECT_EQ(f.c("Label3(32)").text, "新外壁要素在来２.txt");
+    f.msg.push(MsgAnswer::Yes);
+    f.press("Command7(47)");
+    EXPECT_EQ(f.dir.read("user", "新外壁要素在来２.txt"), lines + "\r\n");
+    EXPECT_EQ(f.dir.read("res", "新外壁要素在来２.txt"), lines + "\r\n");  // the shipped file is untouched
+    EXPECT_FALSE(f.c("Picture2(12)").visible);
+    EXPECT_TRUE(f.c("Picture2(3)").enabled);
+    // The outer box reads the saved copy by the entry rule.
+    EXPECT_EQ(f.c("Combo1(0)").items, (std::vector<std::string>{"構造用合板;5.2", "A;1", "B;2", "木ずり,胴縁"}));
+
+    // The room-name list alike, with its own lock.
+    f.dir.write("user", "室名一覧.DAT", "和室,8帖\r\n 洋室\r\n");
+    situmeiListHiraku(*f.s);
+    f.s->pull();
+    EXPECT_EQ(f.c("Text1(13)").text, "和室,8帖\r\n 洋室");
+    EXPECT_FALSE(f.c("Label3(35)").visible);
+    f.msg.push(MsgAnswer::No);
+    f.press("Command7(47)");
+    EXPECT_EQ(f.dir.read("user", "室名一覧.DAT"), "和室,8帖\r\n 洋室\r\n");
+    EXPECT_EQ(f.host.locks, 1);  // the element panel is still open
+}
+
+// A copy that cannot be written is reported and the editor stays open with the text.
+TEST(YosoList, AFailedSaveKeepsTheEditorOpen) {
+    Session f;
+    f.dir.write("res", "新外壁要素在来２.txt", "A;1\r\n");
+    fs::remove_all(f.dir.path / "user");
+    std::ofstream(f.dir.path / "user") << "a file where the folder should be";
+    f.page(1);
+    f.press("Command7(0)");
+    f.press("Command7(49)");
+    f.set("Text1(13)", "A;1\r\nB;2");
+    f.msg.push(MsgAnswer::Yes);
+    f.press("Command7(47)");
+    EXPECT_EQ(f.msg.last().text, "保存操作が行えません。");
+    EXPECT_TRUE(f.c("Picture2(12)").visible);
+    EXPECT_EQ(f.c("Text1(13)").text, "A;1\r\nB;2");
+}
+
+// ---- the element panel ----
+
+TEST(YosoPanel, OpensForItsRowAndComposesIt) {
+    Session f(2);
+    f.dir.write("res", "新軸組要素在来１.txt", "45*90 片 筋かい;3.2;800\r\n");
+    f.page(1);
+    f.press("Command7(20)");
+    EXPECT_EQ(f.c("Label3(68)").text, "壁仕様 ⑯");
+    EXPECT_FALSE(f.c("SSTab1").enabled);
+    EXPECT_EQ(f.host.locks, 1);
+    EXPECT_EQ(f.t().click("Command7(25)"), ControlTable::Result::Disabled);  // the page is locked
+    ASSERT_EQ(f.c("Combo1(1)").items, std::vector<std::string>{"45*90 片 筋かい;3.2;800"});
+    f.t().choose("Combo1(1)", 0);
+    // A wooden brace of the precise method offers the end-joint options, 釘打ち chosen.
+    EXPECT_TRUE(f.c("Frame4(23)").enabled);
+    EXPECT_EQ(f.c("Option7(2)").value, 1);
+    f.press("Command7(10)");
+    EXPECT_EQ(f.host.locks, 0);
+    EXPECT_FALSE(f.c("Picture2(3)").visible);
+    EXPECT_EQ(f.p.KabeSiyoData(siyo::SiyoJikugumiYoso, 15).text(), "45*90 片 筋かい");
+    EXPECT_DOUBLE_EQ(siyoNum(f.p.KabeSiyoData, siyo::SiyoTeigenRitu, 15), 0.7);  // 3 ≤ b < 5, class 3
+    EXPECT_DOUBLE_EQ(siyoNum(f.p.KabeSiyoData, siyo::SiyoKijunTairyoku, 15), 2.24);
+    // Row Ａ through the second half's button.
+    f.press("Command8(40)");
+    f.press("Command8(0)");
+    EXPECT_EQ(f.c("Label3(68)").text, "壁仕様 Ａ");
+    f.press("Command7(11)");
+}
+
+TEST(YosoPanel, ListSwitchAndCopyBetweenTheBoxes) {
+    Session f;
+    f.dir.write("res", "新外壁要素在来２.txt", "外A;1\r\n");
+    f.dir.write("res", "新内壁要素在来２.txt", "内B;2\r\n");
+    f.page(1);
+    f.press("Command7(0)");
+    f.press("Command7(12)");
+    EXPECT_EQ(f.msg.last().text, "内壁要素一覧に変更しました。");
+    EXPECT_EQ(f.c("Command7(12)").text, "内壁要素");
+    EXPECT_EQ(f.c("Combo1(0)").items, std::vector<std::string>{"内B;2"});
+    f.press("Command7(12)");
+    EXPECT_EQ(f.msg.last().text, "外壁要素一覧に変更しました。");
+    // A bare name carries no values: nothing is copied.
+    f.set("Combo1(2)", "石膏ﾎﾞｰﾄﾞ");
+    f.press("Command7(63)");
+    EXPECT_EQ(f.msg.last().text,
+              "内壁要素の文字列に、壁耐力が書かれていませんので、\r\nコピーできません。\r\n\r\n"
+              "再度、内壁要素のリストから、選択後、\r\nコピーボタンを押してください。");
+    f.set("Combo1(2)", "内B;2");
+    f.press("Command7(63)");
+    EXPECT_EQ(f.c("Combo1(0)").text, "内B;2");
+    f.press("Command7(11)");
+}
+
+// ---- the wall specification table ----
+
+TEST(KabeSiyoHyo, BoardOfRowsWithTheirValues) {
+    Project p;
+    p.SindanHohoNO = 2;
+    p.SetugoKeisanUMU = 1;
+    using namespace siyo;
+    p.KabeSiyoData(SiyoJikugumiYoso, 21) = Cell::str("45*90 片");
+    p.KabeSiyoData(SiyoJikugumiTairyoku, 21) = Cell::dbl(3.2);
+    p.KabeSiyoData(SiyoKijunTairyoku, 21) = Cell::dbl(2.24);
+    p.KabeSiyoData(SiyoTeigenRitu, 21) = Cell::dbl(0.7);
+    p.KabeSiyoData(SiyoKijunGosei, 21) = Cell::integer(560);
+    p.KabeSiyoData(SiyoKabeBairitu, 21) = Cell::dbl(2);
+    p.KabeSiyoData(SiyoNchiSujikaiNO, 21) = Cell::integer(4);
+    RecordingSurface s = RecordingSurface::board(200, 700);
+    s.setScale(0, 0, kKabeSiyoBoardWidth, kKabeSiyoBoardHeight);
+    KabeSiyoHyoHyoji(p, s, 1);
+    std::map<std::string, RecordingSurface::Op> texts;
+    for (const auto& op : s.ops(RecordingSurface::Kind::Text))
+        if (op.y1 > 1900 && op.y1 < 3500) texts[op.text] = op;  // row Ｂ
+    ASSERT_TRUE(texts.count("Ｂ"));
+    EXPECT_EQ(texts["Ｂ"].color, (Rgb{255, 0, 0}));  // in use
+    EXPECT_EQ(texts["Ｂ"].fontSize, 10.5);
+    EXPECT_EQ(texts["壁倍率= 2.00"].color, (Rgb{0, 0, 255}));
+    EXPECT_TRUE(texts.count("45*90 片"));
+    EXPECT_TRUE(texts.count("0.7"));
+    EXPECT_TRUE(texts.count("2.24"));
+    EXPECT_TRUE(texts.count("560"));
+    EXPECT_TRUE(texts.count("剛性(kN/rad/m)"));
+    // The total strength ends at 8000 twips; the rows' buttons sit on the total line.
+    const auto& total = texts["2.24"];
+    EXPECT_NEAR(total.x1 + total.widthMm / 200 * kKabeSiyoBoardWidth, 8000, 1);
+    EXPECT_DOUBLE_EQ(kabeSiyoButtonTop(1) + kKabeSiyoButtonHeight / 2, kabeSiyoGyoTop(1) + 1400);
+    // Three strokes through the reduction column per row in the precise method.
+    int strokes = 0;
+    for (const auto& op : s.ops(RecordingSurface::Kind::Line))
+        if (op.x1 == 9400 && op.x2 == 8600) ++strokes;
+    EXPECT_EQ(strokes, 60);
+    // Without the joint calculation the multiplier is not drawn.
+    p.SetugoKeisanUMU = 0;
+    RecordingSurface s2 = RecordingSurface::board(200, 700);
+    s2.setScale(0, 0, kKabeSiyoBoardWidth, kKabeSiyoBoardHeight);
+    KabeSiyoHyoHyoji(p, s2, 1);
+    for (const auto& op : s2.ops(RecordingSurface::Kind::Text)) EXPECT_NE(op.text, "壁倍率= 2.00");
+}
+
+// ---- the recalculation panel and the damper defaults ----
+
+TEST(SurveyButtons, BulkJointAndFoundationChanges) {
+    struct Case {
+        MsgAnswer answer;
+        int wallAfter;   // joint class of a wall that had the previous class
+        int otherAfter;  // of a wall that had another class
+    } cases[] = {{MsgAnswer::Yes, 2, 2}, {MsgAnswer::No, 2, 4}, {MsgAnswer::Cancel, 1, 4}};
+    for (const Case& c : cases) {
+        Session f;
+        const int a = f.row(kind::TairyokuKabe, 1);
+        const int b = f.row(kind::TairyokuKabe, 1);
+        const int damper = f.row(kind::SeisinKabe, 1);
+        f.p.ZumenData(col::KabeSetugoSiyo, a) = Cell::integer(1);
+        f.p.ZumenData(col::KabeSetugoKaisyu, a) = Cell::integer(1);
+        f.p.ZumenData(col::KabeSetugoSiyo, b) = Cell::integer(4);
+        f.p.ZumenData(col::KabeSetugoSiyo, damper) = Cell::integer(1);
+        f.p.ZumenData(col::SeisinKabeBango, damper) = Cell::integer(7);
+        f.press("Option8(11)");  // class Ⅱ for the building (general method)
+        f.msg.push(c.answer);
+        f.press("Command5(9)");
+        EXPECT_EQ(f.msg.last().defaultButton, MsgAnswer::Cancel);
+        EXPECT_EQ(f.p.ZumenData.toInt(col::KabeSetugoSiyo, a), c.wallAfter);
+        EXPECT_EQ(f.p.ZumenData.toInt(col::KabeSetugoSiyo, b), c.otherAfter);
+        // A new class above Ⅰ clears the renovated mark of a wall, never the host of a damper.
+        EXPECT_EQ(f.p.ZumenData.toInt(col::KabeSetugoKaisyu, a), c.answer == MsgAnswer::Cancel ? 1 : 0);
+        EXPECT_EQ(f.p.ZumenData.toInt(col::SeisinKabeBango, damper), 7);
+        EXPECT_EQ(f.p.SetugoSiyoMae[1], 2);  // brought up to date whatever the answer
+    }
+    // The foundation: storey 1 of a two-storey building, not storey 2.
+    Session f;
+    f.press("Option5(1)");
+    const int s1 = f.row(kind::TairyokuKabe, 1);
+    const int s2 = f.row(kind::TairyokuKabe, 2);
+    f.page(4);
+    f.press("Option12(12)");  // class Ⅲ
+    f.msg.push(MsgAnswer::Yes);
+    f.press("Command5(10)");
+    EXPECT_EQ(f.p.ZumenData.toInt(col::KabeKisoSiyo, s1), 3);
+    EXPECT_EQ(f.p.ZumenData.toInt(col::KabeKisoSiyo, s2), 0);
+    EXPECT_EQ(f.p.KisoSiyoHanei, 3);
+}
+
+TEST(SurveyButtons, DamperDefaultsAreStoredAndReadBack) {
+    Session f;
+    f.page(1);
+    f.press("Check1(1)");  // the damper panel
+    f.press("Check3(6)");
+    f.set("Text5(8)", "制震ダンパーX");
+    f.set("Text5(9)", "12.5kN");
+    f.press("Command10(0)");
+    EXPECT_EQ(f.store.read(kSectionSettei, "DanperName", "-"), "制震ダンパーX");
+    EXPECT_EQ(f.store.read(kSectionSettei, "DanperBairitu", "-"), "12.5");
+    EXPECT_EQ(f.store.read(kSectionSettei, "DanperBairitu1", "-"), "-");  // an empty stiffness is not stored
+    f.set("Text5(8)", "");
+    f.set("Text5(9)", "");
+    f.press("Command10(1)");
+    EXPECT_EQ(f.c("Text5(8)").text, "制震ダンパーX");
+    EXPECT_EQ(f.c("Text5(9)").text, "12.5");
+    EXPECT_EQ(f.c("Text5(10)").text, "");
+}
+
+// The buttons of windows this build does not have report it through the host's one call.
+TEST(SurveyButtons, WindowsOfLaterPartsAreReported) {
+    Session f;
+    f.press("Command5(17)");
+    f.press("Command5(2)");
+    f.press("Command5(15)");
+    f.t().setValue("SSTab1", 6);
+    f.press("Command10(2)");
+    f.press("Command4");
+    ASSERT_EQ(f.host.opened.size(), 5u);
+    EXPECT_EQ(f.host.opened[0].SetumeiPageNo, 10);
+    EXPECT_EQ(f.host.opened[1].SetumeiPageNo, 11);
+    EXPECT_EQ(f.host.opened[2].SetumeiPageNo, 12);
+    EXPECT_EQ(f.host.opened[3].mado, SurveyMado::Hokokusyo);
+    EXPECT_EQ(f.host.opened[3].SankozuModeNO, 2);
+    EXPECT_EQ(f.host.opened[4].mado, SurveyMado::Sekeisya);
+    EXPECT_EQ(f.msg.last().text, "「診断者選択」の画面は、この版には、まだ組み込まれていません。");
+}
+
+// The joint-results button needs the joint calculation and an X and a Y axis line carrying walls.
+TEST(SurveyButtons, JointResultsButtonFindsTheAxisLines) {
+    Session f;
+    f.press("Command8(42)");
+    EXPECT_EQ(f.msg.count(), 0u);  // joint calculation off: nothing
+    f.press("Option8(27)");
+    f.press("Command8(42)");
+    EXPECT_EQ(f.msg.last().text, "通り芯が、入力されていません。");
+    auto axis = [&](int kind, int no, int colour) {
+        const int r = ++f.p.TorisinSu;
+        f.p.TorisinData(0, r) = Cell::integer(int16_t(kind));
+        f.p.TorisinData(7, r) = Cell::integer(int16_t(colour));
+        f.p.TorisinData(9, r) = Cell::integer(int16_t(no));
+    };
+    axis(2, 1, 0);
+    axis(2, 2, 2);
+    axis(1, 5, 2);
+    f.p.KanamonoKekkaAri = true;
+    f.press("Command8(42)");
+    ASSERT_EQ(f.host.opened.size(), 1u);
+    EXPECT_EQ(f.host.opened[0].mado, SurveyMado::SetugoKekka);
+    EXPECT_EQ(f.host.opened[0].XJikugumiNo, 2);
+    EXPECT_EQ(f.host.opened[0].YJikugumiNo, 5);
+    EXPECT_FALSE(f.p.KanamonoKekkaAri);
+}
+
+}  // namespace
+}  // namespace kenmora
