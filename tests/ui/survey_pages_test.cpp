@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -28,6 +29,7 @@
 #include "survey/survey_session.h"
 #include "ui/app/main_window.h"
 #include "ui/app/qsettings_store.h"
+#include "survey/kabe_siyo.h"
 #include "ui/survey/survey_view.h"
 
 using namespace kenmora;
@@ -47,7 +49,7 @@ struct App {
     std::optional<std::string> choice;
     std::unique_ptr<MainWindow> w;
 
-    App() {
+    explicit App(const QStringList& args = {}) {
         std::filesystem::create_directories(work);
         std::filesystem::create_directories(data);
         store = std::make_unique<QSettingsStore>(ini);
@@ -61,7 +63,7 @@ struct App {
         s.workAreaBottom = 1024;
         s.chooseSaveFile = [this](const std::string&, const std::string&, const std::string&) { return choice; };
         w = std::make_unique<MainWindow>(s);
-        w->startUp();
+        w->startUp(args);
         w->show();
         msg.clear();
     }
@@ -96,26 +98,30 @@ struct App {
         ASSERT_TRUE(b->isVisible() && b->isEnabled()) << name;
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(3, b->height() / 2));
     }
-    // Types a text into a box as the user does: the old text selected and replaced.
+    // Types a text into a box as the user does, one key after another (Japanese included): the
+    // old text selected and replaced.
     void type(const std::string& name, const QString& text) {
         QWidget* wdg = widget(name);
         ASSERT_TRUE(wdg) << name;
         ASSERT_TRUE(wdg->isVisible() && wdg->isEnabled()) << name;
+        QWidget* target = wdg;
         if (auto* e = qobject_cast<QLineEdit*>(wdg)) {
-            e->setFocus();
             e->selectAll();
-            if (text.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
-            else QTest::keyClicks(e, text);
         } else if (auto* pe = qobject_cast<QPlainTextEdit*>(wdg)) {
-            pe->setFocus();
             pe->selectAll();
-            QTest::keyClicks(pe, text);
         } else if (auto* cb = qobject_cast<QComboBox*>(wdg)) {
-            cb->lineEdit()->setFocus();
+            target = cb->lineEdit();
             cb->lineEdit()->selectAll();
-            QTest::keyClicks(cb->lineEdit(), text);
         } else {
             FAIL() << name << " takes no typing";
+        }
+        target->setFocus();
+        if (text.isEmpty()) QTest::keyClick(target, Qt::Key_Delete);
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(target, &press);
+            QApplication::sendEvent(target, &release);
         }
     }
     QString text(const std::string& name) const {
@@ -135,7 +141,403 @@ struct App {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
+QString houseFile() { return QStringLiteral(KENMORA_TEST_DATA_DIR "/kzm/house.kzm"); }
+
+// The lines of "kzmtool dump" of a data file.
+QStringList dump(const std::filesystem::path& file) {
+    QProcess tool;
+    tool.start(QStringLiteral(KENMORA_KZMTOOL_PATH), {QStringLiteral("dump"), QString::fromStdString(file.string())});
+    EXPECT_TRUE(tool.waitForFinished(30000));
+    return QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n'));
+}
+// The value of a slot in a dump ("H20", "B35500"), or a null string.
+QString slot(const QStringList& lines, const QString& name) {
+    for (const QString& l : lines) {
+        const QStringList f = l.split(QLatin1Char('\t'));
+        if (f.size() == 3 && f[0] == name) return f[2];
+    }
+    return {};
+}
+
 }  // namespace
+
+TEST(SurveyPages, EveryPageOpensWithoutAnError) {
+    App app;
+    for (int i : {0, 1, 2, 3, 4, 6, 7, 0}) app.page(i);
+    EXPECT_EQ(app.msg.count(), 0u);
+}
+
+// The lengths of page 2 give αw per storey and direction; its box fixes 0.10.
+TEST(SurveyPages, OtherStrengthFactorFromTheLengths) {
+    App app;
+    app.page(2);
+    app.click("Option8(51)");
+    struct Step {
+        const char* box;
+        const char* text;
+        const char* label;
+        const char* shown;
+    } steps[] = {{"Text4(0)", "10", "Label10(1)", "0.25"}, {"Text4(1)", "4", "Label10(1)", "0.17"},
+                 {"Text4(1)", "3.3", "Label10(1)", "0.18"}, {"Text4(1)", "", "Label10(1)", "0.25"},
+                 {"Text4(1)", "15", "Label10(1)", "-0.04"}, {"Text4(0)", "", "Label10(1)", "0.1"},
+                 {"Text4(10)", "7", "Label10(11)", "0.25"}, {"Text4(10)", "", "Label10(11)", "0.10"}};
+    for (const Step& st : steps) {
+        app.type(st.box, u(st.text));
+        EXPECT_EQ(app.text(st.label), u(st.shown)) << st.box << " " << st.text;
+    }
+    // The box fixes 0.10; unticked without a wall length the factor is emptied.
+    app.type("Text4(0)", u("10"));
+    app.type("Text4(1)", u(""));
+    app.click("Check8(1)");
+    EXPECT_EQ(app.text("Label10(1)"), u("0.10"));
+    app.click("Check8(1)");
+    EXPECT_EQ(app.text("Label10(1)"), u(""));
+    // With the lengths of walls with openings the table is off.
+    app.click("Option8(50)");
+    EXPECT_FALSE(app.widget("Text4(0)")->isEnabled());
+    EXPECT_EQ(app.text("Text4(0)"), u(""));
+}
+
+TEST(SurveyPages, TheModuleGivesTheDampersColumnSpacing) {
+    App app;
+    app.type("Text11", u("910"));
+    app.type("Text11", u("1820"));
+    EXPECT_EQ(app.text("Text3(3)"), u("0.910"));
+    app.type("Text11", u(""));
+    EXPECT_EQ(app.text("Text3(3)"), u("0.000"));
+}
+
+// The method and the construction choose the tabs: その他耐力 Qe and 劣化度の調査 with the general
+// method (the first not with traditional construction), 精密 各部検討 and 特殊床倍率 with the precise.
+TEST(SurveyPages, TheMethodSwitchShowsAndHidesTabs) {
+    App app;
+    auto* tab = app.widget<QTabWidget>("SSTab1");
+    auto shown = [&] {
+        std::vector<int> v;
+        for (int i = 0; i < tab->count(); ++i)
+            if (tab->isTabVisible(i)) v.push_back(i);
+        return v;
+    };
+    EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3, 4, 6, 7}));
+    app.click("Option8(3)");
+    EXPECT_EQ(shown(), (std::vector<int>{0, 1, 4, 5, 6, 7, 8}));
+    app.click("Option8(2)");
+    app.click("Option8(5)");
+    EXPECT_EQ(shown(), (std::vector<int>{0, 1, 3, 4, 6, 7}));
+}
+
+// Ticking boxes of the deterioration table gives the factor and its formula.
+TEST(SurveyPages, DeteriorationBoxesGiveTheFactor) {
+    App app;
+    app.page(3);
+    app.click("Option18(1)");  // 以上: the table from the (empty) report sheet
+    EXPECT_EQ(app.text("Label5(4)"), u("1 - ( 0 /  )"));
+    for (int b = 9; b <= 21; ++b) app.click("Check2(" + std::to_string(b) + ")");
+    EXPECT_EQ(app.text("Label5(60)"), u("24"));
+    app.click("Check2(25)");  // 外壁仕上げ, 4 points
+    EXPECT_EQ(app.text("Label5(4)"), u("1 - ( 4 / 24 )"));
+    EXPECT_EQ(app.text("Label5(5)"), u("0.83"));
+
+    app.click("Option18(0)");  // 未満
+    for (int b = 0; b <= 8; ++b) app.click("Check2(" + std::to_string(b) + ")");
+    EXPECT_EQ(app.text("Label5(59)"), u("20"));
+    EXPECT_FALSE(app.shown("Check2(35)"));
+    EXPECT_TRUE(app.shown("Line1(34)"));
+    for (int b : {22, 23, 24, 25, 26}) app.click("Check2(" + std::to_string(b) + ")");
+    // A deterioration found brings in the conditional rows.
+    EXPECT_TRUE(app.shown("Check2(35)"));
+    EXPECT_FALSE(app.shown("Line1(34)"));
+    EXPECT_EQ(app.text("Label5(4)"), u("1 - ( 12 / 20 ) = 0.40"));
+    EXPECT_EQ(app.text("Label5(5)"), u("0.70"));
+    EXPECT_NEAR(app.p().RekkadoDK, 0.7, 1e-12);  // applied by the recalculation
+}
+
+// Z 0.8 on a small house: the required-strength table shows it and the scores follow.
+TEST(SurveyPages, TheRegionCoefficientChangesTheScores) {
+    App app({houseFile()});
+    ASSERT_EQ(app.p().DataFileMei, "house.kzm");
+    app.click("Command5(0)");
+    EXPECT_EQ(app.msg.last().text, "再計算を終了しました。");
+    EXPECT_EQ(app.msg.last().title, "耐震診断再計算");
+    const QString score = app.text("Label7(7)");
+    ASSERT_EQ(score, u("0.75"));
+    app.click("Option19(2)");
+    EXPECT_EQ(app.text("Label8(18)"), u("0.8"));
+    EXPECT_DOUBLE_EQ(app.p().TiikiKeisu, 0.8);
+    EXPECT_GT(app.text("Label7(7)").toDouble(), score.toDouble());
+    EXPECT_NE(app.text("Label7(15)"), u("1.23"));
+}
+
+// The furring-strip correction of the correction panel.
+TEST(SurveyPages, FurringCorrectionOfAFacing) {
+    App app;
+    app.click("Option8(3)");
+    app.page(1);
+    app.click("Command7(25)");
+    app.type("Text7(51)", u("2.4"));
+    app.type("Text7(55)", u("1000"));
+    app.click("Command7(59)");
+    EXPECT_TRUE(app.shown("Frame10(3)"));
+    EXPECT_EQ(app.text("Label3(290)"), u("2.28"));
+    EXPECT_EQ(app.text("Label3(291)"), u("444"));
+    EXPECT_EQ(app.text("Label3(292)"), u("1.50"));
+    EXPECT_EQ(app.text("Label3(293)"), u("333"));
+    EXPECT_EQ(app.widget("Picture2(11)")->width(), qRound(12035 / 15.0));
+    app.type("Text7(48)", u("構造用合板"));
+    app.click("Command7(57)");
+    app.click("Command7(57)");
+    EXPECT_EQ(app.text("Text7(48)"), u("構造用合板（胴縁）"));
+    EXPECT_EQ(app.text("Text7(51)"), u("2.28"));
+    EXPECT_EQ(app.text("Text7(55)"), u("444"));
+    app.click("Command7(46)");
+    EXPECT_FALSE(app.shown("Picture2(11)"));
+}
+
+// Range copy ⑪..⑳ onto Ｐ copies ⑪..⑮ onto Ｐ..Ｔ and stops.
+TEST(SurveyPages, RangeCopyOntoPStopsAtT) {
+    App app;
+    for (int r = 10; r < 20; ++r) {
+        app.p().KabeSiyoData(0, r) = Cell::str("R" + std::to_string(r));
+        app.p().KabeSiyoData(6, r) = Cell::dbl(1 + r);
+    }
+    app.w->survey().refresh();
+    app.page(1);
+    EXPECT_FALSE(app.widget("Command8(41)")->isEnabled());  // only from the half Ａ..Ｔ
+    app.click("Command8(40)");
+    app.click("Command8(41)");
+    EXPECT_TRUE(app.shown("Frame5(7)"));
+    app.click("Option2(81)");   // ⑪ as the first source
+    app.click("Option2(112)");
+    app.click("Option2(90)");   // ⑳ as the last
+    app.click("Option2(113)");
+    app.click("Option2(106)");  // Ｐ as the first target
+    EXPECT_EQ(app.text("Label3(61)"), u("11"));
+    EXPECT_EQ(app.text("Label3(62)"), u("20"));
+    EXPECT_EQ(app.text("Label3(63)"), u("P"));
+    EXPECT_EQ(app.text("Label3(64)"), u("36"));
+    app.msg.push(MsgAnswer::Yes);
+    app.click("Command7(55)");
+    EXPECT_EQ(app.msg.last().text, "複写します。\r\n\r\nよろしいですか？");
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(app.p().KabeSiyoData(0, 35 + k).text(), "R" + std::to_string(10 + k));
+    EXPECT_EQ(app.p().KabeSiyoData(0, 34).text(), "");
+    EXPECT_TRUE(app.p().HenkoAri);
+    EXPECT_FALSE(app.shown("Picture2(17)"));
+}
+
+// The snow surcharge of the load panel's sub-panel.
+TEST(SurveyPages, SnowSurchargeCases) {
+    App app;
+    app.click("Option8(3)");
+    app.click("Option19(4)");
+    app.click("Option13(1)");
+    struct Case {
+        const char* depth;
+        const char* weight;
+        const char* pitch;
+        const char* eaves;
+        const char* surcharge;
+    } cases[] = {{"1.0", "3", "4.5", "0.6", "1.22"},   {"1.0", "3", "4.5", "0.45", "1.13"},
+                 {"1.0", "3", "4.5", "0.46", "1.22"},  {"1.0", "1.5", "4.5", "0.6", "0.81"},
+                 {"2.0", "3", "17.3", "1.0", "0.08"},  {"2.0", "3", "17.4", "1.0", "0"}};
+    QString depth;
+    for (const Case& c : cases) {
+        if (depth != u(c.depth)) {
+            if (!depth.isEmpty()) {
+                app.click("Command5(22)");
+                app.click("Command5(13)");
+            }
+            depth = u(c.depth);
+            app.type("Text6", depth);
+            app.click("Command5(3)");
+            app.click("Command5(20)");
+            EXPECT_TRUE(app.shown("Picture2(20)"));
+            EXPECT_FALSE(app.widget("Picture2(6)")->isEnabled());
+            EXPECT_EQ(app.text("Label3(277)"), u("最深積雪量 = ") + depth + u(" m"));
+        }
+        app.type("Text7(70)", u(c.weight));
+        app.type("Text7(71)", u(c.pitch));
+        app.type("Text7(73)", u(c.eaves));
+        app.type("Text7(74)", u("0.35"));
+        app.click("Command5(21)");
+        EXPECT_EQ(app.text("Text7(72)"), u(c.surcharge)) << c.pitch << " " << c.eaves;
+        if (std::string(c.weight) == "1.5") EXPECT_EQ(app.text("Text7(70)"), u("2.00"));
+    }
+    app.click("Command5(22)");
+    EXPECT_EQ(app.text("Text7(59)"), u("0.00"));
+    EXPECT_DOUBLE_EQ(app.p().KajuNyuryoku1, 0);
+    EXPECT_FALSE(app.shown("Picture2(20)"));
+}
+
+// ---- faults of the original design, mended ----
+
+// The correction panel shows rounded values; a box left as the opening filled it stores the
+// row's own value, not the rounded one (0.83 stayed 0.83, not 0.8; 1.125 not 1.13).
+TEST(SurveyPages, CorrectionPanelStoresTheRowsOwnValues) {
+    App app;
+    app.click("Option8(3)");
+    app.click("Option8(27)");
+    using namespace siyo;
+    CellTable& t = app.p().KabeSiyoData;
+    t(SiyoGaihekiYoso, 0) = Cell::str("構造用合板");
+    t(SiyoJikugumiYoso, 0) = Cell::str("30*90 片 筋かい");
+    t(SiyoGaihekiTairyoku, 0) = Cell::dbl(1.125);
+    t(SiyoJikugumiTairyoku, 0) = Cell::dbl(2.4);
+    t(SiyoTeigenRitu, 0) = Cell::dbl(0.83);
+    t(SiyoGaihekiGosei, 0) = Cell::dbl(800);
+    t(SiyoJikugumiGosei, 0) = Cell::dbl(600);
+    t(SiyoKabeBairitu, 0) = Cell::dbl(1.125);
+    t(SiyoNchiSujikaiNO, 0) = Cell::integer(1);
+    app.w->survey().refresh();
+    app.page(1);
+    app.click("Command7(25)");
+    EXPECT_EQ(app.text("Text7(51)"), u("1.13"));
+    EXPECT_EQ(app.text("Text7(54)"), u("0.8"));
+    EXPECT_EQ(app.text("Text7(58)"), u("1.13"));
+    app.type("Text7(52)", u("2.5"));  // a box the user changed stores what was typed
+    app.click("Command7(45)");
+    EXPECT_DOUBLE_EQ(siyoNum(t, SiyoGaihekiTairyoku, 0), 1.125);
+    EXPECT_DOUBLE_EQ(siyoNum(t, SiyoTeigenRitu, 0), 0.83);
+    EXPECT_DOUBLE_EQ(siyoNum(t, SiyoKabeBairitu, 0), 1.125);
+    EXPECT_DOUBLE_EQ(siyoNum(t, SiyoJikugumiTairyoku, 0), 2.5);
+    EXPECT_EQ(t.toInt(SiyoNchiSujikaiNO, 0), 1);
+    // The totals follow from the stored values, the brace part truncated first:
+    // T2(1.125 + T2(2.5 × 0.83)) and Fix(800 + Fix(600 × 0.83 + 0.01)).
+    EXPECT_DOUBLE_EQ(siyoNum(t, SiyoKijunTairyoku, 0), 3.19);
+    EXPECT_DOUBLE_EQ(siyoNum(t, SiyoKijunGosei, 0), 1298);
+}
+
+// A refused 設定 of the load panel changes nothing: the building type is taken over only once
+// every check has passed.
+TEST(SurveyPages, ARefusedLoadPanelChangesNothing) {
+    App app;
+    app.click("Option8(3)");
+    app.click("Option19(4)");
+    app.click("Option4(1)");
+    app.click("Command5(3)");
+    EXPECT_FALSE(app.widget("SSTab1")->isEnabled());
+    EXPECT_FALSE(app.w->action("m_file")->isEnabled());
+    app.click("Command5(6)");  // heavy building preset
+    EXPECT_EQ(app.text("Label3(71)"), u("重い建物"));
+    app.msg.clear();
+    app.click("Command5(4)");
+    ASSERT_EQ(app.msg.count(), 1u);
+    EXPECT_EQ(app.msg.last().text, "階高が入力されていません。");
+    EXPECT_EQ(app.p().KajuTatemonoSyurui, 0);
+    EXPECT_EQ(app.text("Label3(77)"), u(""));
+    EXPECT_TRUE(app.shown("Picture2(6)"));
+    app.type("Text7(3)", u("2.8"));
+    app.click("Command5(4)");
+    EXPECT_EQ(app.p().KajuTatemonoSyurui, 1);
+    EXPECT_EQ(app.text("Label3(77)"), u("重い建物"));
+    EXPECT_EQ(app.p().YukaKajuData[6].text(), app.text("Text7(6)").toStdString());
+    EXPECT_FALSE(app.shown("Picture2(6)"));
+    // Leaving the panel: the tab and the file menu come back, 編　集, 表　示 and 表 示 ２ stay
+    // disabled, 読込履歴 only with a history.
+    EXPECT_TRUE(app.widget("SSTab1")->isEnabled());
+    EXPECT_TRUE(app.w->action("m_file")->isEnabled());
+    for (const char* m : {"m_hensyu", "m_hyoji", "m_hyoji2", "m_yomikomi"})
+        EXPECT_FALSE(app.w->action(QString::fromUtf8(m))->isEnabled()) << m;
+}
+
+// The list editor keeps the file's lines: a line with a comma, quotes and leading blanks is saved
+// as it was read, into the user's copy.
+TEST(SurveyPages, TheListEditorKeepsTheFilesLines) {
+    App app;
+    const std::string lines = "  構造用合板;5.2\r\nA;1,B;2\r\n\"木ずり,胴縁\";0.5\r\n";
+    const auto path = app.data / std::filesystem::path(u8"新外壁要素在来２.txt");
+    std::ofstream(path, std::ios::binary) << cp932::fromUtf8(lines);
+    app.page(1);
+    app.click("Command7(0)");
+    app.click("Command7(49)");
+    EXPECT_EQ(app.text("Text1(13)"), QString::fromStdString(lines).replace(u("\r\n"), u("\n")).chopped(1));
+    app.msg.push(MsgAnswer::Yes);
+    app.click("Command7(47)");
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(cp932::toUtf8(std::string(std::istreambuf_iterator<char>(in), {})), lines);
+    app.click("Command7(11)");
+}
+
+// Values entered on every page reach their slots of the data file: the pages of the general
+// method in one file, those of the precise method in a second.
+TEST(SurveyPages, EveryPageRoundTripsThroughTheDataFile) {
+    struct Expect {
+        const char* slot;
+        const char* value;
+    };
+    auto check = [](App& app, const char* file, std::initializer_list<Expect> expects) -> QStringList {
+        app.choice = (app.work / file).string();
+        app.w->commands().NamaeWoTuketeHozon();
+        if (!std::filesystem::exists(app.work / file)) {
+            ADD_FAILURE() << file << " not written";
+            return {};
+        }
+        const QStringList d = dump(app.work / file);
+        for (const Expect& e : expects) EXPECT_EQ(slot(d, u(e.slot)), u(e.value)) << e.slot;
+        return d;
+    };
+
+    App app({houseFile()});
+    app.page(0);
+    app.type("Text2(0)", u("テスト邸"));
+    app.type("Text2(8)", u("東京都千代田区"));
+    app.click("Option5(1)");
+    app.click("Option19(2)");
+    app.click("Option4(1)");
+    app.click("Option6(2)");
+    app.click("Check3(0)");
+    app.type("Text8", u("1.3"));
+    app.click("Option13(1)");
+    app.type("Text6", u("1.5"));
+    app.page(1);
+    app.click("Check1(1)");
+    app.click("Check3(3)");
+    app.type("Text3(0)", u("ダンパーA"));
+    app.type("Text3(1)", u("5.5"));
+    app.page(2);
+    app.click("Option8(51)");
+    app.type("Text4(0)", u("10"));
+    app.type("Text4(1)", u("4"));
+    app.click("Check8(11)");
+    app.page(3);
+    app.click("Option18(0)");
+    app.click("Check2(0)");
+    app.page(4);
+    app.click("Option12(1)");
+    app.click("Option12(13)");
+    app.type("Text1(0)", u("地盤の所見"));
+    app.page(6);
+    app.type("Text2(4)", u("診断　太郎"));
+    app.click("Option11(2)");
+    app.page(7);
+    ASSERT_TRUE(app.widget("VScroll2(20)")->isEnabled());
+    qobject_cast<QScrollBar*>(app.widget("VScroll2(20)"))->setValue(2);
+    EXPECT_TRUE(app.p().UtiwakeMensekiChk);
+    const QStringList d = check(app, "general.kzm",
+                               {{"H20", "テスト邸"},   {"H28", "東京都千代田区"}, {"H24", "診断　太郎"}, {"H101", "1"},
+                                {"H104", "0.8"},      {"H100", "1"},             {"H102", "2"},          {"H103", "1.3"},
+                                {"H105", "2"},        {"H106", "1.5"},           {"H215", "1"},          {"H216", "ダンパーA"},
+                                {"H217", "5.5"},      {"B35500", "False"},       {"B35510", "10"},       {"B35511", "4"},
+                                {"B35533", "1"},      {"B35504", "0.1"},         {"H560", "True"},       {"H500", "1"},
+                                {"H611", "True"},     {"H623", "True"},          {"H600", "地盤の所見"}, {"H210", "3"},
+                                {"B35590", "True"},   {"B35591", "1"}});
+    EXPECT_NEAR(slot(d, u("B35600")).toDouble(), app.p().YukaMenseki[1] - 0.02, 1e-9);
+
+    app.page(0);
+    app.click("Option8(3)");
+    app.page(5);
+    app.click("Check6(0)");
+    app.click("Check6(6)");
+    app.click("Option14(4)");
+    app.type("Text1(4)", u("所見なし"));
+    app.page(8);
+    app.type("Text2(20)", u("特殊床A"));
+    app.type("Text2(21)", u("2.5"));
+    check(app, "precise.kzm",
+          {{"H110", "2"}, {"H900", "1"}, {"H906", "1"}, {"H934", "True"}, {"H950", "所見なし"}, {"B35800", "特殊床A"},
+           {"B35801", "2.5"}});
+    // The apply step rewrote the multiplier's box in two decimals.
+    EXPECT_EQ(app.text("Text2(21)"), u("2.50"));
+}
 
 // Only with a real X server (xvfb-run with QT_QPA_PLATFORM=xcb): the main window at its default
 // size on every survey page (both halves of the wall page) and with every panel open, written to
@@ -164,7 +566,6 @@ TEST(SurveyPagesOnX11, ScreenshotsOfEveryPageAndPanel) {
     shoot("1-kabe-seisin");
     app.click("Check1(1)");
     app.page(0);
-    app.msg.push(MsgAnswer::Ok);
     app.click("Option8(3)");  // precise method: tabs 5 and 8
     for (int i : {5, 8, 4}) {
         app.page(i);
@@ -177,6 +578,9 @@ TEST(SurveyPagesOnX11, ScreenshotsOfEveryPageAndPanel) {
     app.page(1);
     app.click("Command7(0)");
     shoot("panel-yoso");
+    app.click("Command7(50)");
+    shoot("panel-list");
+    app.click("Command7(48)");
     app.click("Command7(11)");
     app.click("Command7(25)");
     shoot("panel-teisei");
@@ -192,12 +596,12 @@ TEST(SurveyPagesOnX11, ScreenshotsOfEveryPageAndPanel) {
     app.click("Command7(56)");
     app.page(0);
     app.click("Option19(4)");
+    app.click("Option13(1)");
     app.click("Command5(3)");
     shoot("panel-kaju");
+    app.click("Command5(20)");
+    shoot("panel-sekisetu");
+    app.click("Command5(22)");
     app.click("Command5(13)");
-}
-
-TEST(SurveyPages, EveryPageOpensWithoutAnError) {
-    App app;
-    for (int i : {0, 1, 2, 3, 4, 6, 7, 0}) app.page(i);
+    EXPECT_FALSE(app.shown("Picture2(6)"));
 }

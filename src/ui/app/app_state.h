@@ -99,6 +99,8 @@ public:
     virtual void projectReplaced() = 0;
     // The menu 読込履歴 follows the history's count.
     virtual void readHistoryChanged() = 0;
+    // The apply step has run (it rewrites out-of-range boxes): the survey pages show it.
+    virtual void pagesApplied() {}
 };
 
 }  // namespace kenmora::ui

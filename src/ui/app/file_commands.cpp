@@ -85,6 +85,7 @@ void FileCommands::applyPages() {
     SurveyEnv e = env();
     const HaneiKekka k = NyuryokuHanei(e);
     if (k.caption) host_.setCaption(*k.caption);
+    host_.pagesApplied();
 }
 
 template <class F>
@@ -144,6 +145,7 @@ void FileCommands::UwagakiHozon() {
     if (!step([&] {
             SurveyEnv e = env();
             ZenSaiKeisan(e);
+            host_.pagesApplied();
         }))
         return;
     if (!s_.JidoHozonChu &&
@@ -187,6 +189,7 @@ bool FileCommands::prepareSaveAs(bool alwaysStop) {
     const bool prepared = step([&] { applyPages(); }, alwaysStop) && step([&] {
         SurveyEnv e = env();
         ZenSaiKeisan(e);
+        host_.pagesApplied();
     }, alwaysStop);
     host_.setBusyPointer(false);
     // No dialog follows a failure, so nothing else would lift the lock.

@@ -818,6 +818,10 @@ void MainWindow::projectReplaced() {
     layoutStep();
 }
 
+void MainWindow::pagesApplied() {
+    if (survey_) survey_->refresh();
+}
+
 void MainWindow::readHistoryChanged() {
     if (lockCount_ == 0) setMenuEnabled("m_yomikomi", s_.rireki.menuEnabled());
 }

@@ -98,6 +98,7 @@ public:
     void standardView() override;
     void projectReplaced() override;
     void readHistoryChanged() override;
+    void pagesApplied() override;
 
     // LockTarget
     void lockMainWindow(const LockOptions& o) override;

@@ -44,6 +44,7 @@ SurveyView::SurveyView(QWidget* client, QTabWidget* tab, Project& p, const Sette
 SurveyView::~SurveyView() = default;
 
 void SurveyView::refresh() {
+    session_->pull();
     binder_->refresh();
     afterCommand(false);
 }

@@ -44,7 +44,8 @@ public:
 
     // The project was reset or read: the panels close and every page shows it.
     void projectReplaced();
-    // Shows the table's state: tabs, current page, widgets.
+    // Shows the project after it changed outside the table's commands (an apply step, a command
+    // of a menu): the table pulls it, then the tabs, the current page and the widgets follow.
     void refresh();
 
     // SurveyHost
