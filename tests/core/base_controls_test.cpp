@@ -141,3 +141,35 @@ TEST(ControlTable, DescribeShowsStateForListings) {
 
 }  // namespace
 }  // namespace kenmora
+
+namespace kenmora {
+namespace {
+
+// The model behind a table is pulled after every outermost action, a failing one included, and
+// before the view is told.
+TEST(ControlTable, SourcesPullTheModelAfterEveryAction) {
+    ControlTable t;
+    t.add("Check1", ControlKind::Check);
+    t.add("Label1", ControlKind::Label);
+    int model = 0;
+    std::vector<std::string> order;
+    t.addSource([&] {
+        order.push_back("pull");
+        t.at("Label1").text = std::to_string(model);
+        t.at("Check1").value = model % 2;
+    });
+    t.afterAction = [&] { order.push_back("view"); };
+    t.onClick("Check1", [&] {
+        model += 3;
+        if (model > 5) throw std::runtime_error("refused");
+    });
+    t.click("Check1");
+    EXPECT_EQ(t.at("Label1").text, "3");
+    EXPECT_EQ(order, (std::vector<std::string>{"pull", "view"}));
+    EXPECT_THROW(t.click("Check1"), std::runtime_error);
+    EXPECT_EQ(t.at("Label1").text, "6");
+    EXPECT_EQ(t.at("Check1").value, 0);  // the model's, not the click's
+}
+
+}  // namespace
+}  // namespace kenmora

@@ -12,11 +12,15 @@
 
 #include "base/cp932.h"
 #include "draw/recording_surface.h"
+#include "calc/saikeisan.h"
+#include "model/data_file.h"
 #include "model/reset.h"
 #include "settings/settings_store.h"
 #include "survey/kabe_henshu.h"
 #include "survey/kabe_siyo.h"
 #include "survey/kabe_siyo_hyo.h"
+#include "survey/sonota.h"
+#include "base/vb.h"
 #include "survey/survey_buttons.h"
 #include "survey/yoso_list.h"
 
@@ -58,11 +62,19 @@ struct Session {
     HeadlessSurveyHost host{msg};
     int recalcs = 0;
     std::unique_ptr<SurveySession> s;
-    explicit Session(int method = 1) {
+    HensyuJotai hensyu;
+    // method 2: the precise method; a file: the project read from it, recalculated for real.
+    explicit Session(int method = 1, const char* file = nullptr) {
         SinkiSyokika(p, settei, store, msg);
         KeisanHooks hooks;
-        hooks.HoyuTairyokuKeisan = [this](Project&, const SetteiData&, Messages&) { ++recalcs; };
-        s = surveyControlTable(p, settei, msg, hooks, host, ProgramFolders{dir.path / "user", dir.path / "res"}, &store);
+        if (file) {
+            EXPECT_TRUE(DataFileYomikomi(p, std::string(KENMORA_TEST_DATA_DIR "/kzm/") + file, settei, msg));
+            KeisanHooksSettei(hooks);
+        } else {
+            hooks.HoyuTairyokuKeisan = [this](Project&, const SetteiData&, Messages&) { ++recalcs; };
+        }
+        s = std::make_unique<SurveySession>(p, settei, msg, hooks, host,
+                                            ProgramFolders{dir.path / "user", dir.path / "res"}, &store, &hensyu);
         if (method == 2) press("Option8(3)");
         msg.clear();
         recalcs = 0;
@@ -365,7 +377,91 @@ TEST(KabeSiyoHyo, BoardOfRowsWithTheirValues) {
     for (const auto& op : s2.ops(RecordingSurface::Kind::Text)) EXPECT_NE(op.text, "壁倍率= 2.00");
 }
 
+// The wall-type damper's product box has no list: Enter on "name;strength[;stiffness]" is its choice.
+TEST(SurveyTable, TheDamperProductEntryIsTakenOnEnter) {
+    for (int method : {1, 2}) {
+        Session f(method);
+        f.page(1);
+        f.press("Check1(1)");
+        f.press("Check3(3)");
+        f.set("Combo1(3)", "ダンパーZ;4.5;900");
+        EXPECT_EQ(f.c("Text3(0)").text, "");  // typing alone chooses nothing
+        ControlEventArgs enter{ControlEvent::KeyPress, 13};
+        f.t().fire("Combo1(3)", enter);
+        EXPECT_EQ(enter.key, 0);
+        EXPECT_EQ(f.c("Text3(0)").text, "ダンパーZ");
+        EXPECT_EQ(f.c("Text3(1)").text, "4.50");
+        EXPECT_EQ(f.c("Text3(2)").text, method == 2 ? "900" : "");
+    }
+}
+
+// The column-offset boxes hand their offsets to the offset-column tool only.
+TEST(SurveyTable, ColumnOffsetsReachTheEditorsOffsetTool) {
+    Session f;
+    f.set("Text7(61)", "455");
+    EXPECT_EQ(f.hensyu.NyuryokuJotai, 0);
+    f.hensyu.NyuryokuMode = 3;
+    f.hensyu.ToolNo = 19;
+    f.set("Text7(61)", "910");
+    f.set("Text7(62)", "-227.5");
+    EXPECT_DOUBLE_EQ(f.hensyu.HensyuX1, 910);
+    EXPECT_DOUBLE_EQ(f.hensyu.HensyuY1, -227.5);
+    EXPECT_EQ(f.hensyu.NyuryokuJotai, 1);
+}
+
 // ---- the recalculation panel and the damper defaults ----
+
+// 建物長さ算定 measures the house: the building lengths in three decimals, the walls without
+// openings on the outer lines as plain numbers, and αw follows.
+TEST(SurveyButtons, BuildingLengthsFromThePlan) {
+    Session f(1, "house.kzm");
+    f.page(2);
+    f.press("Option8(51)");
+    f.press("Command10(3)");
+    const double dx = f.p.HeimenMaxX[1] - f.p.HeimenMinX[1];
+    ASSERT_GT(dx, 0);
+    EXPECT_EQ(f.c("Text4(0)").text, vb::Format(vb::Fix(dx) / 1000, "0.000"));
+    EXPECT_FALSE(f.c("Text4(1)").text.empty());
+    EXPECT_EQ(f.c("Label10(1)").text,
+              taTairyokuKeisuText(vb::Val(f.c("Text4(0)").text), vb::Val(f.c("Text4(1)").text)));
+    EXPECT_EQ(f.msg.last().text,
+              "無開口壁率により「αw」が算定されたので、\r\n\r\n既に評点が計算されている場合は、\r\n\r\n"
+              "必ず「評点再計算」をして下さい。");
+}
+
+// The load panel's cancel asks when the building type and the loads do not match.
+TEST(SurveyButtons, LoadPanelCancelAsksAboutAMismatch) {
+    struct Case {
+        int weightClass;  // the outline page's class
+        int preset;       // preset pressed, -1 none
+        const char* question;
+    } cases[] = {{0, -1, nullptr},
+                 {1, -1, "建物仕様と建物荷重が一致していません。\r\n\r\nこのまま終了しても、よろしいですか？"},
+                 {1, 1, "建物仕様と建物荷重が一致しているように見えますが、設定されていません。\r\n\r\nこのまま終了しても、よろしいですか？"}};
+    for (const Case& c : cases) {
+        Session f(2);
+        f.press("Option19(4)");
+        f.press(controlName("Option4", c.weightClass));
+        f.press("Command5(3)");
+        f.msg.clear();
+        if (c.preset >= 0) f.press(controlName("Command5", 5 + c.preset));
+        f.msg.push(MsgAnswer::No);
+        f.press("Command5(13)");
+        if (!c.question) {
+            EXPECT_EQ(f.msg.count(), 0u);
+            EXPECT_FALSE(f.c("Picture2(6)").visible);
+            continue;
+        }
+        EXPECT_EQ(f.msg.last().text, c.question);
+        EXPECT_TRUE(f.c("Picture2(6)").visible);  // No keeps it open
+        f.press("Command5(13)");                  // the default answer No again
+        f.msg.push(MsgAnswer::Yes);
+        f.press("Command5(13)");
+        EXPECT_FALSE(f.c("Picture2(6)").visible);
+        EXPECT_EQ(f.host.locks, 0);
+    }
+}
+
 
 TEST(SurveyButtons, BulkJointAndFoundationChanges) {
     struct Case {

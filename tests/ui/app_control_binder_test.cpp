@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
+#include <QImage>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +16,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "draw/surface.h"
 #include "ui/app/layout.h"
 
 namespace kenmora::ui {
@@ -128,6 +132,106 @@ TEST(ControlBinder, ACommandThatThrowsIsReportedAndTheViewStaysInStep) {
     fx.w<QPushButton>("Command1(0)")->click();
     EXPECT_EQ(reported, "壊れた行");
     EXPECT_EQ(fx.w<QLabel>("Label7(0)")->text(), QStringLiteral("half"));
+}
+
+}  // namespace
+}  // namespace kenmora::ui
+
+namespace kenmora::ui {
+namespace {
+
+// A window whose controls show a model: the table pulls it after every action, so a command
+// that refuses a choice leaves the widget as the model has it, not as the click left it.
+struct ModelFixture {
+    struct Model {
+        int chosen = 0;  // 0 or 1
+        bool lockSecond = false;
+        std::string text = "1820";
+        int paints = 0;
+    } m;
+    ControlTable t{"model"};
+    QWidget form;
+    QWidget* page = nullptr;  // a container the window builds itself
+    std::unique_ptr<ControlBinder> binder;
+    ModelFixture() {
+        page = new QWidget(&form);
+        page->setObjectName(QStringLiteral("Page(0)"));
+        page->setGeometry(0, 0, 300, 200);
+        auto& ext = t.add("Page(0)", ControlKind::Picture);
+        ext.external = true;
+        for (int i = 0; i < 2; ++i) {
+            auto& o = t.add(controlName("Option1", i), ControlKind::Option, "Page(0)");
+            o.place = {150, 300.0 + 450 * i, 1500, 300};
+            t.onClick(o.name, [this, i] {
+                if (!(i == 1 && m.lockSecond)) m.chosen = i;
+            });
+        }
+        auto& e = t.add("Text1(0)", ControlKind::TextBox, "Page(0)");
+        e.place = {1800, 300, 1200, 300};
+        t.onChange("Text1(0)", [this] { m.text = t.at("Text1(0)").text; });
+        auto& cb = t.add("Combo1(0)", ControlKind::ComboBox, "Page(0)");
+        cb.place = {1800, 900, 1200, 300};
+        cb.items = {"A", "B", "C"};
+        cb.visibleItems = 2;
+        auto& b = t.add("Picture2(1)", ControlKind::Picture, "Page(0)");
+        b.place = {0, 1500, 3000, 1200};
+        t.onPaint("Picture2(1)", [this](Surface& s, double w, double h) {
+            ++m.paints;
+            s.line(0, 0, w, h);
+        });
+        t.addSource([this] {
+            for (int i = 0; i < 2; ++i) t.at(controlName("Option1", i)).value = m.chosen == i ? 1 : 0;
+            t.at("Text1(0)").text = m.text;
+            t.at("Text1(0)").selectOnFocus = true;
+            t.at("Page(0)").enabled = true;
+        });
+        t.pull();
+        binder = std::make_unique<ControlBinder>(t, &form);
+        binder->build();
+    }
+};
+
+TEST(ControlBinder, AModelBehindTheTableDecidesWhatTheWidgetsShow) {
+    ModelFixture fx;
+    fx.form.show();
+    auto* second = fx.form.findChild<QRadioButton*>(QStringLiteral("Option1(1)"));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->parentWidget(), fx.page);  // built inside the window's own container
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(6, 10));
+    EXPECT_TRUE(second->isChecked());
+    EXPECT_EQ(fx.m.chosen, 1);
+    // A refused choice: the click would tick the widget, the model keeps the first option.
+    fx.m.chosen = 0;
+    fx.m.lockSecond = true;
+    fx.t.pull();
+    fx.binder->refresh();
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(6, 10));
+    EXPECT_FALSE(second->isChecked());
+    EXPECT_TRUE(fx.form.findChild<QRadioButton*>(QStringLiteral("Option1(0)"))->isChecked());
+    // The model changed by other means shows after a pull.
+    fx.m.text = "910";
+    fx.t.pull();
+    fx.binder->refresh();
+    EXPECT_EQ(fx.form.findChild<QLineEdit*>(QStringLiteral("Text1(0)"))->text(), QStringLiteral("910"));
+    // The external container keeps the window's own geometry and state.
+    EXPECT_EQ(fx.page->geometry(), QRect(0, 0, 300, 200));
+}
+
+TEST(ControlBinder, FocusSelectsTheTextListsKeepTheirHeightAndBoardsArePainted) {
+    ModelFixture fx;
+    fx.form.show();
+    auto* e = fx.form.findChild<QLineEdit*>(QStringLiteral("Text1(0)"));
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);  // as tabbing into the box
+    QApplication::sendEvent(e, &focus);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e->selectedText(), QStringLiteral("1820"));
+    EXPECT_EQ(fx.form.findChild<QComboBox*>(QStringLiteral("Combo1(0)"))->maxVisibleItems(), 2);
+    auto* board = fx.form.findChild<QWidget*>(QStringLiteral("Picture2(1)"));
+    ASSERT_TRUE(board);
+    const QImage shot = board->grab().toImage();
+    EXPECT_GT(fx.m.paints, 0);
+    // The painter drew the diagonal of the board in its twips.
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(Qt::black));
 }
 
 }  // namespace

@@ -558,6 +558,10 @@ TEST(SurveyPagesOnX11, ScreenshotsOfEveryPageAndPanel) {
         app.page(i);
         shoot(names[i]);
     }
+    app.page(6);
+    app.click("Option11(3)");
+    shoot("6-hokoku-quillmere");
+    app.click("Option11(0)");
     app.page(1);
     app.click("Command8(40)");
     shoot("1-kabe-AT");

@@ -109,15 +109,15 @@ void SurveySession::Pages::rekka() {
     // The factor frames below the table.
     Control& f26 = t.add("Frame4(26)", ControlKind::Frame, "SSTab1_3");
     f26.text = "劣化度による低減係数";
-    caption("Label5(4)", "Frame4(26)", 120, 380, 3200, 270, &Project::Label5, 4);
-    Control& dk = caption("Label5(5)", "Frame4(26)", 3400, 340, 1000, 330, &Project::Label5, 5, true);
+    caption("Label5(4)", "Frame4(26)", 120, 300, 3200, 270, &Project::Label5, 4);
+    Control& dk = caption("Label5(5)", "Frame4(26)", 3400, 260, 1000, 330, &Project::Label5, 5, true);
     dk.bold = true;
     dk.fontSize = 11;
     dk.align = TextAlign::Center;
     Control& f56 = t.add("Frame4(56)", ControlKind::Frame, "SSTab1_3");
     f56.text = "補強後の診断における劣化低減係数の上限";
     Control& jogen = check("Check2(50)", "Frame4(56)", "０．９を採用する　（補強前0.9未満で、補強後0.9以上になる場合）",
-                           120, 400, 5200, 255, &s.Check2[50], &en.Check2[50], [](SurveyEnv& e) { Check2Click(e, 50); });
+                           120, 310, 5200, 255, &s.Check2[50], &en.Check2[50], [](SurveyEnv& e) { Check2Click(e, 50); });
     jogen.fontSize = 8;
     source([this, sums, &f26, &f56, &jogen] {
         const Project& q = p();

@@ -243,7 +243,7 @@ void SurveySession::Pages::hokoku() {
     }
     Control& l53 = named("Label3(53)", ControlKind::Label, "Frame4(12)", "Fenwarde県耐震診断補強相談士", 1250,
                          300 + 355 * 6 + 30, 2200, 240);
-    l53.fontSize = 8;
+    l53.fontSize = 7;
     Control& f38 = frame("Frame4(38)", P, "選択", 0, 3760, 2600, 900);
     Control& sentaku = button("Command4", "Frame4(38)", "診断者選択", 150, 300, 2200, 450, [this] { Command4Click(S); });
     button("Command10(2)", P, "報 告 書 記 入", 2800, 3960, 2400, 600, [this] { Command10Click(S, 2); });
@@ -257,12 +257,12 @@ void SurveySession::Pages::hokoku() {
 
     Control& f14 = frame("Frame4(14)", P, "Quillmere市診断用", 0, 6300, 7500, 1650);
     label("Frame4(14)", "現場調査者氏　　名", 120, 280, 1400).fontSize = 8;
-    label("Frame4(14)", "Fenwarde県耐震診断補強相談士", 1500, 280, 1950).fontSize = 7.5;
+    label("Frame4(14)", "Fenwarde県耐震診断補強相談士", 1500, 280, 1950).fontSize = 7;
     for (int k = 0; k < 3; ++k)
         textBox(N("Text2", 16 + k), "Frame4(14)", 3500, 250 + 330 * k, 3855, 285, &s.Text2[16 + k], &en.Text2[16 + k],
                 [i = 16 + k](SurveyEnv& e, const std::string& v) { Text2Change(e, i, v); });
     label("Frame4(14)", "検収者氏名", 120, 1290, 1400).fontSize = 8;
-    label("Frame4(14)", "Fenwarde県耐震診断補強相談士", 1500, 1290, 1950).fontSize = 7.5;
+    label("Frame4(14)", "Fenwarde県耐震診断補強相談士", 1500, 1290, 1950).fontSize = 7;
     textBox("Text2(19)", "Frame4(14)", 3500, 1260, 3855, 285, &s.Text2[19], &en.Text2[19],
             [](SurveyEnv& e, const std::string& v) { Text2Change(e, 19, v); });
 

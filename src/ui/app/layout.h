@@ -70,8 +70,8 @@ struct MainCadGeometry {
     ScrollPage report{{2100, 1500, 7900, 7965}, {0, 0, 7900, 7965}, {}};      // 報告書・診断者: Picture3(8), Picture3(7), VScroll2(5)
     ScrollPage precise{{87, 400, 11925, 8600}, {0, 0, 11925, 15000}, {}};     // 精密 各部検討: Picture2(9), Picture2(10), VScroll2(1)
     Box Frame5_8{2100, 450, 7900, 1000};     // 申込者, above the report viewport
-    Box Frame4_26{6450, 8805, 4600, 900};    // 劣化度による低減係数
-    Box Frame4_56{1050, 8805, 5400, 900};    // 補強後の診断における劣化低減係数の上限
+    Box Frame4_26{6450, 8805, 4600, 650};    // 劣化度による低減係数
+    Box Frame4_56{1050, 8805, 5400, 650};    // 補強後の診断における劣化低減係数の上限
     Box Picture2_7{450, 7195, 11200, 1900};  // damper panel under the wall table
     Box Frame4_58{2050, 510, 8000, 4000};    // 特殊床倍率
     // 切替, 複写, 壁倍, 制震: narrow, so that they fit between the table and the tab's edge.

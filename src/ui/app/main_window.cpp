@@ -488,7 +488,8 @@ void MainWindow::buildSurvey() {
     h.busy = [this](bool on) { setBusyPointer(on); };
     h.afterCommand = [this] {
         if (auto c = FormCaptionSakusei(s_.settei, s_.p)) setCaption(*c);
-        if (geo_.Check1_1 != (s_.p.survey.Check1[1] == 1)) layoutStep();
+        // The layout follows the damper panel, the method (the ground page) and the panels' sizes.
+        layoutStep();
     };
     survey_ = std::make_unique<SurveyView>(centralWidget(), tab_, s_.p, s_.settei, *msg_, hooks_.keisan,
                                            ProgramFolders{s_.programFolder, KENMORA_RESOURCE_DIR}, store_, &hensyu_,
@@ -617,6 +618,12 @@ void MainWindow::layoutStep() {
     }
     const LayoutResult r = MainCadResize(in, geo_, mem_);
     if (!r.ran) return;
+    // The precise method shows the ground page's foundation table alone, at its top, unscrolled.
+    if (s_.p.SindanHohoNO != 1) {
+        geo_.ground.bar.visible = false;
+        geo_.ground.bar.value = 0;
+        geo_.ground.content.top = -100;
+    }
     if (r.newWidth != 0 || r.newHeight != 0) {
         // The pass has laid out the new size already.
         ownResize_ = QSize(r.newWidth != 0 ? px(r.newWidth) : width(), r.newHeight != 0 ? px(r.newHeight) : height());
