@@ -62,6 +62,10 @@ void yosoBoxYomikomi(SurveySession& S, int box, bool silent) {
 void kabePageYosoYomikomi(SurveySession& S) {
     SurveyInputs& s = inputs(S);
     SurveyPanelJotai& j = S.jotai();
+    j.Command7_12 = "外壁要素";
+    j.Command7_12Tip = "内壁要素読込";
+    j.Command7_13 = "内壁要素";
+    j.Command7_13Tip = "外壁要素読込";
     for (auto& items : j.yosoItems) items.clear();
     for (int b = 0; b <= 3; ++b) s.Combo1[b].clear();
     for (int b = 0; b <= 2; ++b) yosoBoxYomikomi(S, b, false);
