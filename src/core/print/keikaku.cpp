@@ -121,12 +121,13 @@ public:
 
         if (plans) {
             const std::string s = caption("Check1(5)");
-            slot(mokuji::Heimenzu);
             if (!a3()) {
+                slot(mokuji::Heimenzu);
                 page("HeimenzuInsatu", s);
             } else {
                 if (c1(0) || c1(1) || c1(2) || c1(3) || c1(4)) newPage();
                 paper(PageSize::A3Landscape);
+                slot(mokuji::Heimenzu);
                 page("HeimenzuA3Insatu", s);
             }
             if (c1(15)) {
