@@ -34,6 +34,8 @@
 #include "ui/app/qt_messages.h"
 #include "ui/app/splash.h"
 #include "ui/app/startup_steps.h"
+#include "ui/print/insatu_window.h"
+#include "ui/print/qt_printer_backend.h"
 
 namespace kenmora::ui {
 
@@ -237,7 +239,7 @@ void MainWindow::buildMenus() {
     menu("m_hensyu", "編　集");
     menu("m_hyoji", "表　示");
     menu("m_hyoji2", "表 示 ２");
-    top("m_insatu", "印　刷");
+    connect(top("m_insatu", "印　刷"), &QAction::triggered, this, [this] { insatuCommand(); });
     top("m_kankyo", "環境設定");
     QMenu* help = menu("m_help", "ヘルプ");
     item(help, "m_help_help", "ヘルプ");
@@ -291,7 +293,10 @@ void MainWindow::buildToolbar(QWidget* client) {
     button("btnOpen", "開く", QStyle::SP_DialogOpenButton);
     connect(built(button("btnSave", "保存", QStyle::SP_DialogSaveButton)), &QAction::triggered, this,
             [this] { commands_->HozonButton(); });
-    glyphButton("btnPrint", "印刷", "印");
+    connect(built(glyphButton("btnPrint", "印刷", "印")), &QAction::triggered, this, [this] {
+        statusBar()->hide();
+        insatuCommand();
+    });
     toolbar_->addSeparator();
     button("btnSaihyoji", "再表示", QStyle::SP_BrowserReload);
     button("btnModoru", "戻る", QStyle::SP_ArrowBack);
