@@ -58,10 +58,11 @@ void InsatuDialog::build() {
     add(c1(5), ControlKind::Check, f0, "平　面　図", {120, 1590, 1600, rowH});
     for (int k = 0; k < 3; ++k)
         add(c9(k), ControlKind::Check, f0, k == 0 ? "１階" : k == 1 ? "２階" : "３階", {1800 + 600.0 * k, 1590, 600, rowH});
-    add("Frame6", ControlKind::Frame, f0, "基点", {240, 1860, 3480, 500});
+    add("Frame6", ControlKind::Frame, f0, "基点", {120, 1860, 3600, 500});
     const char* const corners[] = {"ﾃﾞﾌｫﾙﾄ", "左下", "左上", "右上", "右下"};
     for (int k = 0; k < 5; ++k)
-        add(controlName("Option2", k), ControlKind::Option, "Frame6", corners[k], {90 + 670.0 * k, 210, 660, 240});
+        add(controlName("Option2", k), ControlKind::Option, "Frame6", corners[k],
+            {k == 0 ? 80.0 : 170 + 690.0 * k, 210, k == 0 ? 780.0 : 680.0, 240});
     add(c1(15), ControlKind::Check, f0, "耐震改修壁", {240, 2400, 1200, rowH});
     add(c1(16), ControlKind::Check, f0, "接合部仕様", {1450, 2400, 1200, rowH});
     add(c1(17), ControlKind::Check, f0, "基礎仕様", {240, 2670, 1200, rowH});
@@ -109,12 +110,12 @@ void InsatuDialog::build() {
         add(controlName("Label3", k), ControlKind::Label, f1, "通", {3140, y + 20, 300, rowH});
     }
     add(c7(3), ControlKind::Check, f1, "表三符号・Ｎ値一覧", {120, 1200, 2200, rowH});
-    add(c7(4), ControlKind::Check, f1, "金物一覧表印刷", {360, 1470, 1800, rowH});
-    add(c7(5), ControlKind::Check, f1, "平面図金物印刷", {360, 1740, 1800, rowH});
-    add("Frame2(2)", ControlKind::Frame, f1, "", {2200, 1380, 1560, 1020});
-    add(c7(6), ControlKind::Check, "Frame2(2)", "金物数量非表示", {80, 200, 1420, rowH});
-    add(c7(7), ControlKind::Check, "Frame2(2)", "壁倍率表示", {80, 470, 1420, rowH});
-    add(c7(8), ControlKind::Check, "Frame2(2)", "Ｎ値表示", {80, 740, 1420, rowH});
+    add(c7(4), ControlKind::Check, f1, "金物一覧表印刷", {360, 1470, 1640, rowH});
+    add(c7(5), ControlKind::Check, f1, "平面図金物印刷", {360, 1740, 1640, rowH});
+    add("Frame2(2)", ControlKind::Frame, f1, "", {2040, 1380, 1740, 1020});
+    add(c7(6), ControlKind::Check, "Frame2(2)", "金物数量非表示", {80, 200, 1620, rowH});
+    add(c7(7), ControlKind::Check, "Frame2(2)", "壁倍率表示", {80, 470, 1620, rowH});
+    add(c7(8), ControlKind::Check, "Frame2(2)", "Ｎ値表示", {80, 740, 1620, rowH});
     add(c7(10), ControlKind::Check, f1, "接合部の仕様　　　Ｎ値算定補足説明", {120, 2460, 3600, rowH});
     Control& setugo = add("Check接合", ControlKind::Check, f1, "接合部仕様で表示", {120, 2740, 1700, 270});
     setugo.style = 1;

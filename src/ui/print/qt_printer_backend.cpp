@@ -38,7 +38,7 @@ std::optional<QPrinter::PaperSource> paperSourceOf(int code) {
     return std::nullopt;
 }
 
-QtPrinterBackend::QtPrinterBackend() = default;
+QtPrinterBackend::QtPrinterBackend(bool listSystemPrinters) : listSystemPrinters_(listSystemPrinters) {}
 QtPrinterBackend::~QtPrinterBackend() {
     surface_.reset();
     pdf_.reset();
@@ -47,6 +47,7 @@ QtPrinterBackend::~QtPrinterBackend() {
 
 std::vector<std::string> QtPrinterBackend::printerNames() {
     std::vector<std::string> names;
+    if (!listSystemPrinters_) return names;
     for (const QString& n : QPrinterInfo::availablePrinterNames()) names.push_back(n.toStdString());
     return names;
 }

@@ -19,7 +19,8 @@ class QtSurface;
 
 class QtPrinterBackend final : public kenmora::PrinterBackend {
 public:
-    QtPrinterBackend();
+    // listSystemPrinters false: no printer but the PDF file (the developer tools).
+    explicit QtPrinterBackend(bool listSystemPrinters = true);
     ~QtPrinterBackend() override;
 
     std::vector<std::string> printerNames() override;
@@ -38,6 +39,7 @@ public:
     QtSurface* surface() { return surface_.get(); }
 
 private:
+    bool listSystemPrinters_ = true;
     QPrinter printer_{QPrinter::HighResolution};
     std::unique_ptr<QSaveFile> file_;
     std::unique_ptr<QPdfWriter> pdf_;
