@@ -73,7 +73,9 @@ TEST(InsatuDialogLoad, TwoStoreyGeneralProjectOpensAsDescribed) {
     InsatuDialog& d = f.load();
     EXPECT_TRUE(d.open());
     for (int k = 0; k <= 13; ++k)
-        if (k != 6) EXPECT_EQ(f.v(c1(k)), 1) << k;
+        if (k != 6) {
+            EXPECT_EQ(f.v(c1(k)), 1) << k;
+        }
     EXPECT_EQ(f.v(c1(6)), 0);
     EXPECT_FALSE(f.en(c1(6)));
     for (int k : {3, 4, 5}) EXPECT_FALSE(f.en(c9(k))) << k;

@@ -257,7 +257,9 @@ TEST(InsatuJob, ValidationAndSetUpRefusals) {
         EXPECT_EQ(f.msg.last().text, c.message);
         EXPECT_EQ(f.d->open(), c.stillOpen) << c.message;
         EXPECT_EQ(f.printers.documents, 0);
-        if (c.copiesRefused) EXPECT_EQ(t["Text2(1)"].text, "1");
+        if (c.copiesRefused) {
+            EXPECT_EQ(t["Text2(1)"].text, "1");
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -32,12 +33,10 @@ struct PageFixture {
         form["Text2(0)"].text = "1";
     }
     std::vector<RecordingSurface::Op> texts() const { return s.ops(Kind::Text); }
-    const RecordingSurface::Op* text(const std::string& t) const {
-        static std::vector<RecordingSurface::Op> keep;
-        keep = texts();
-        for (const auto& op : keep)
-            if (op.text == t) return &op;
-        return nullptr;
+    std::optional<RecordingSurface::Op> text(const std::string& t) const {
+        for (const auto& op : texts())
+            if (op.text == t) return op;
+        return std::nullopt;
     }
 };
 
@@ -119,23 +118,23 @@ TEST(PrintPageFrame, BandStyleFrame) {
         if (l.color == kBlack && l.width == 10) ++blackRules;
     EXPECT_EQ(blackRules, 4);
 
-    const auto* title = f.text("建　物　概　要");
+    const auto title = f.text("建　物　概　要");
     ASSERT_TRUE(title);
     EXPECT_DOUBLE_EQ(title->fontSize, 16);
     EXPECT_NEAR(title->x1 + title->widthMm / 2, L + 90, 1e-9);
     EXPECT_NEAR(title->y1 + title->heightMm / 2, T + 5, 1e-9);
 
-    const auto* h1 = f.text("/KenmoraⅢ Ver 1.42/");
+    const auto h1 = f.text("/KenmoraⅢ Ver 1.42/");
     ASSERT_TRUE(h1);
     EXPECT_EQ(h1->fontName, "ＭＳ Ｐゴシック");
     EXPECT_DOUBLE_EQ(h1->x1, L);
     EXPECT_DOUBLE_EQ(h1->y1, T - 10);
-    const auto* h2 = f.text("診断申込者：様");
+    const auto h2 = f.text("診断申込者：様");
     ASSERT_TRUE(h2);
     EXPECT_EQ(h2->fontName, "ＭＳ ゴシック");
     EXPECT_DOUBLE_EQ(h2->y1, T - 7);
 
-    const auto* number = f.text("- 1");
+    const auto number = f.text("- 1");
     ASSERT_TRUE(number);
     EXPECT_DOUBLE_EQ(number->fontSize, 10.5);
     EXPECT_NEAR(number->x1 + number->widthMm, L + 175, 1e-9);
@@ -162,7 +161,7 @@ TEST(PrintPageFrame, RuledStyleWithReceptionCells) {
     PageFrame(f.e, t);
     const double L = 20, T = 15;
     EXPECT_TRUE(f.s.ops(Kind::FilledBox).empty());
-    const auto* title = f.text("□　建物概要調査表　□");
+    const auto title = f.text("□　建物概要調査表　□");
     ASSERT_TRUE(title);
     EXPECT_DOUBLE_EQ(title->x1, L + 5);
     EXPECT_DOUBLE_EQ(title->fontSize, 12);
@@ -197,7 +196,7 @@ TEST(PrintPageFrame, NumbersOffAndCentred) {
     c.form["Text2(0)"].text = "5";
     PageFrame(c.e, {"", "床　面　積"});
     PageFrame(c.e, {"", "床　面　積"});
-    const auto* n = c.text("- 6 -");
+    const auto n = c.text("- 6 -");
     ASSERT_TRUE(n);
     EXPECT_NEAR(n->x1 + n->widthMm / 2, 16 + 90, 1e-9);
     EXPECT_NEAR(n->y1 + n->heightMm, 15 + 275, 1e-9);

@@ -42,7 +42,9 @@ TEST(PrintSeigoChk, SkewedWallsGiveOneNotice) {
         ScriptedMessages m;
         NanameKabeChk(*p, m);
         EXPECT_EQ(m.count(), c.notice ? 1u : 0u) << c.x2 << "," << c.y2;
-        if (c.notice) EXPECT_EQ(m.last().title, "斜め壁有無");
+        if (c.notice) {
+            EXPECT_EQ(m.last().title, "斜め壁有無");
+        }
     }
 }
 

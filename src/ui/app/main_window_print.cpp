@@ -71,7 +71,7 @@ void MainWindow::insatuCommand() {
     SurveyEnv env{s_.p, s_.settei, *msg_, hooks_.keisan};
     InsatuCheckHooks checks{hooks_.NyuryokuFutekiChk, hooks_.KaikoSujikaiChk};
     PrintCommandHost host(*this, [this] {
-        InsatuWindow::Setup setup{s_.p, s_.settei, *store_, *msg_, *printers_};
+        InsatuWindow::Setup setup{s_.p, s_.settei, *store_, *msg_, *printers_, false, {}, {}, {}};
         setup.choosePdfFile = setup_.choosePdfFile;
         setup.progress = [this](int v, bool visible) { progressPanel(v, {}, visible); };
         insatu_ = std::make_unique<InsatuWindow>(std::move(setup), this);
