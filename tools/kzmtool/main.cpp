@@ -3,6 +3,8 @@
 //   kzmtool joints FILE the joint grids and hardware tally of the project in a file (joints.cpp)
 //   kzmtool roundtrip IN OUT   reads IN as a project and writes it to OUT (roundtrip.cpp)
 //   kzmtool calc FILE   recalculates the project in a file and prints its result captions (calc.cpp)
+//   kzmtool results FILE [--storey N]   what the results window shows, per storey (results.cpp)
+//   kzmtool sankozu FILE   the arrangement check, centre distances and damper count per storey
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,12 +16,16 @@ int kzmtoolJoints(const char* path);
 namespace kzmtool {
 int roundtrip(const char* in, const char* out);
 int calc(const char* path);
+int results(const char* path, int storey);
+int sankozu(const char* path);
 }
 
 namespace {
 
 int usage() {
-    std::fputs("usage: kzmtool dump FILE | kzmtool joints FILE | kzmtool roundtrip IN OUT | kzmtool calc FILE\n", stderr);
+    std::fputs("usage: kzmtool dump FILE | kzmtool joints FILE | kzmtool roundtrip IN OUT | kzmtool calc FILE\n"
+               "       kzmtool results FILE [--storey N] | kzmtool sankozu FILE\n",
+               stderr);
     return 1;
 }
 
@@ -48,5 +54,11 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "joints") == 0) return kzmtoolJoints(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "roundtrip") == 0) return kzmtool::roundtrip(argv[2], argv[3]);
     if (argc == 3 && std::strcmp(argv[1], "calc") == 0) return kzmtool::calc(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "results") == 0) return kzmtool::results(argv[2], 0);
+    if (argc == 5 && std::strcmp(argv[1], "results") == 0 && std::strcmp(argv[3], "--storey") == 0) {
+        const char* n = argv[4];
+        if (std::strlen(n) == 1 && n[0] >= '1' && n[0] <= '3') return kzmtool::results(argv[2], n[0] - '0');
+    }
+    if (argc == 3 && std::strcmp(argv[1], "sankozu") == 0) return kzmtool::sankozu(argv[2]);
     return usage();
 }
