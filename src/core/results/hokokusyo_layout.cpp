@@ -88,19 +88,20 @@ public:
     }
     // An era combo box and year, month, day boxes with their captions; returns the right end.
     double date(const std::string& parent, double l, double top, const char* era, std::array<std::string, 3> boxes,
-                std::array<std::string, 3> labels = {}) {
+                std::array<std::string, 3> labels = {}, bool narrow = false) {
         double x = l;
+        const double box = narrow ? 360 : 420, gap = narrow ? 225 : 270;
         if (era) {
-            combo(era, parent, x, top, 780);
-            x += 840;
+            combo(era, parent, x, top, narrow ? 720 : 780);
+            x += narrow ? 765 : 840;
         }
         static const char* const ymd[3] = {"年", "月", "日"};
         for (int k = 0; k < 3; ++k) {
-            text(boxes[std::size_t(k)], parent, x, top, 420).align = TextAlign::Right;
-            x += 450;
+            text(boxes[std::size_t(k)], parent, x, top, box).align = TextAlign::Right;
+            x += box + 30;
             if (labels[std::size_t(k)].empty()) cap(parent, x, top, 210, ymd[k]);
             else named(labels[std::size_t(k)], parent, x, top, 210, ymd[k]);
-            x += 270;
+            x += gap;
         }
         return x;
     }
@@ -116,9 +117,9 @@ void tab0(Layout& L, const std::string& in) {
     Control& w4 = L.named(N("Label2", 4), f, x + 120, 270, 1500, "");
     w4.border = true;
     form::put(L.t, "Frame2(24)", ControlKind::Frame, in, 5820, 60, 5580, 660, "報告年月日");
-    x = L.date("Frame2(24)", 120, 270, "Combo報告年1", {N("Text1", 34), N("Text1", 35), N("Text1", 36)});
-    L.date("Frame2(24)", x + 60, 270, "Combo報告年2", {N("Text1", 45), N("Text1", 46), N("Text1", 47)},
-           {N("Label2", 62), N("Label2", 63), N("Label2", 64)});
+    x = L.date("Frame2(24)", 90, 270, "Combo報告年1", {N("Text1", 34), N("Text1", 35), N("Text1", 36)}, {}, true);
+    L.date("Frame2(24)", x + 30, 270, "Combo報告年2", {N("Text1", 45), N("Text1", 46), N("Text1", 47)},
+           {N("Label2", 62), N("Label2", 63), N("Label2", 64)}, true);
 
     // 申込者.
     f = L.frame(in, 120, 780, 5580, 2580, "申込者");
@@ -510,8 +511,8 @@ void tab5(Layout& L, const std::string& page) {
     const double rowTop[3] = {720, 1140, 1980};
     for (int k = 0; k < 3; ++k) {
         const Toroku& r = toroku[k];
-        L.cap(f, 120, rowTop[k], 1860, r.caption);
-        const double x = L.date(f, 1980, rowTop[k], r.era, {N("Text5", r.first), N("Text5", r.first + 1), N("Text5", r.first + 2)});
+        L.cap(f, 120, rowTop[k], 2040, r.caption);
+        const double x = L.date(f, 2160, rowTop[k], r.era, {N("Text5", r.first), N("Text5", r.first + 1), N("Text5", r.first + 2)});
         L.cap(f, x + 120, rowTop[k], 240, "第");
         L.text(N("Text5", r.first + 3), f, x + 420, rowTop[k], 1200);
         L.cap(f, x + 1680, rowTop[k], 240, "号");

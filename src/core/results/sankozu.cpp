@@ -70,7 +70,7 @@ void SankozuSansyo::buildSansyo() {
     for (int k = 0; k < 3; ++k) {
         const std::string f = N("Frame2", 25 + k);
         put(t, f, ControlKind::Frame, "", 120 + 1500 * k, 30, 1440, 1260, hanrei[k].title);
-        for (int j = 0; j < 4; ++j) caption(t, N("Label1", n++), f, 240, 240 + 240 * j, 1140, 225, hanrei[k].lines[j]);
+        for (int j = 0; j < 4; ++j) caption(t, N("Label1", n++), f, 240, 270 + 225 * j, 1140, 225, hanrei[k].lines[j]);
     }
     // The table of the arrangement check.
     put(t, "Picture1(10)", ControlKind::Picture, "", 210, 1350, 5400, 2100);
@@ -87,7 +87,8 @@ void SankozuSansyo::buildSansyo() {
         whiteCell(t, N("Label4", cells[r].second), P, 4050, 420 * r, 1350, 420);
     }
     // The distance table (kind 2), lying over the table and the legends.
-    put(t, "Frame5", ControlKind::Frame, "", 120, 30, 5595, 3495, "基点からの距離");
+    // Opaque: it hides what lies under it.
+    put(t, "Frame5", ControlKind::Frame, "", 120, 30, 5595, 3495, "基点からの距離").back = form::buttonFace();
     const double colX[4] = {1080, 1900, 2720, 3540};
     caption(t, N("Label6", 0), "Frame5", colX[0], 300, 1640, 225, "重心", TextAlign::Center);
     caption(t, N("Label6", 1), "Frame5", colX[2], 300, 1640, 225, "剛心", TextAlign::Center);
