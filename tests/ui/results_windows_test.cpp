@@ -158,6 +158,13 @@ TEST(ResultWindows, ReferenceWindowContentsAndTheirCloseRules) {
     EXPECT_FALSE(app.w->locked());
     EXPECT_FALSE(app.enabled("m_insatu"));
 
+    SankozuWindow* kiten = app.w->results().openKitenKyori();
+    ASSERT_TRUE(kiten);
+    EXPECT_EQ(kiten->windowTitle(), QString::fromUtf8("重心・剛心の基点からの距離"));
+    EXPECT_EQ(text(kiten, "Label5(0)"), "3,640");
+    EXPECT_EQ(app.w->results().openHaitiKakunin(), nullptr);  // one reference window at a time
+    closeNow(kiten);
+
     EXPECT_EQ(app.w->results().openSeisinKanagu(), nullptr);
     EXPECT_FALSE(app.w->locked());
     app.p().survey.Check3[6] = 1;
