@@ -184,6 +184,12 @@ TEST(HaitiKakunin, CornersAndTheirWalls) {
          4, 0, 0},
         // The 45° corners put a probe on the long edge, which is not inside: only the right angle.
         {"right triangle", [](Zu& z) { z.tri(0, 0, 3640, 0, 0, 3640); }, 1, 1, 0},
+        {"a triangle group of two edges is no floor",
+         [](Zu& z) {
+             z.tri(0, 0, 3640, 0, 0, 3640);
+             z.p.ZumenData(col::ZumenSyubetu, z.p.ZumenDataSu) = Cell::integer(kind::Hojosen);
+         },
+         0, 0, 0},
     };
     for (const Case& c : cases) {
         Zu z;

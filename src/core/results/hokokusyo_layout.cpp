@@ -90,10 +90,10 @@ public:
     double date(const std::string& parent, double l, double top, const char* era, std::array<std::string, 3> boxes,
                 std::array<std::string, 3> labels = {}, bool narrow = false) {
         double x = l;
-        const double box = narrow ? 360 : 420, gap = narrow ? 225 : 270;
+        const double box = narrow ? 330 : 420, gap = narrow ? 225 : 270;
         if (era) {
-            combo(era, parent, x, top, narrow ? 720 : 780);
-            x += narrow ? 765 : 840;
+            combo(era, parent, x, top, 780);
+            x += narrow ? 825 : 840;
         }
         static const char* const ymd[3] = {"年", "月", "日"};
         for (int k = 0; k < 3; ++k) {

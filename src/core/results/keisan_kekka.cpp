@@ -107,8 +107,8 @@ void KeisanKekka::build() {
         } else {
             caption(t, N("Label1", s.cap), "Frame2", x, 240, 1200, 210, s.text, TextAlign::Center);
         }
-        cell(t, N("Label2", s.value), "Frame2", x + 30, 480, 660, 270);
-        if (s.unit >= 0) caption(t, N("Label1", s.unit), "Frame2", x + 720, 510, 510, 210, s.unitText);
+        cell(t, N("Label2", s.value), "Frame2", x + 30, 480, 600, 270);
+        if (s.unit >= 0) caption(t, N("Label1", s.unit), "Frame2", x + 660, 510, 570, 210, s.unitText);
     }
     caption(t, N("Label1", 79), "Frame2", 90, 840, 1140, 210, "重心距離 Ｙ", TextAlign::Right);
     cell(t, N("Label2", 7), "Frame2", 1290, 810, 750, 270);
