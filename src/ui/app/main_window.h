@@ -19,6 +19,7 @@
 #include "ui/app/layout.h"
 #include "ui/app/secondary_windows.h"
 #include "ui/app/startup_steps.h"
+#include "ui/results/result_openers.h"
 
 class QAction;
 class QLabel;
@@ -72,6 +73,8 @@ public:
     AppState& state() { return s_; }
     FileCommands& commands() { return *commands_; }
     SecondaryWindows& secondaryWindows() { return *secondary_; }
+    // The openers of the results, reference, report-sheet and explanation windows.
+    ResultOpeners& results() { return *results_; }
     const MainCadGeometry& geometryTwips() const { return geo_; }
     const LayoutMemory& layoutMemory() const { return mem_; }
     // The menu item, top-level menu or toolbar button of that name.
@@ -141,6 +144,7 @@ private:
     AppHooks hooks_;
     std::unique_ptr<FileCommands> commands_;
     std::unique_ptr<SecondaryWindows> secondary_;
+    std::unique_ptr<ResultOpeners> results_;
 
     MainCadGeometry geo_;
     LayoutMemory mem_;
