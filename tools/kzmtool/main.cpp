@@ -3,6 +3,7 @@
 //   kzmtool joints FILE the joint grids and hardware tally of the project in a file (joints.cpp)
 //   kzmtool roundtrip IN OUT   reads IN as a project and writes it to OUT (roundtrip.cpp)
 //   kzmtool calc FILE   recalculates the project in a file and prints its result captions (calc.cpp)
+//   kzmtool board FILE OUT.png [options]   draws a storey's plan board as PNG (board.cpp)
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,12 +15,21 @@ int kzmtoolJoints(const char* path);
 namespace kzmtool {
 int roundtrip(const char* in, const char* out);
 int calc(const char* path);
+#ifdef KENMORA_WITH_QT_SURFACE
+int board(int argc, char** argv);
+#endif
 }
 
 namespace {
 
 int usage() {
-    std::fputs("usage: kzmtool dump FILE | kzmtool joints FILE | kzmtool roundtrip IN OUT | kzmtool calc FILE\n", stderr);
+    std::fputs("usage: kzmtool dump FILE | kzmtool joints FILE | kzmtool roundtrip IN OUT | kzmtool calc FILE"
+#ifdef KENMORA_WITH_QT_SURFACE
+               " | kzmtool board FILE OUT.png [--storey N] [--input N] [--mode N] [--label KHCn] [--tick ITEM]..."
+               " [--zoom N] [--size WxH] [--calls]"
+#endif
+               "\n",
+               stderr);
     return 1;
 }
 
@@ -48,5 +58,8 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "joints") == 0) return kzmtoolJoints(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "roundtrip") == 0) return kzmtool::roundtrip(argv[2], argv[3]);
     if (argc == 3 && std::strcmp(argv[1], "calc") == 0) return kzmtool::calc(argv[2]);
+#ifdef KENMORA_WITH_QT_SURFACE
+    if (argc >= 2 && std::strcmp(argv[1], "board") == 0) return kzmtool::board(argc - 2, argv + 2);
+#endif
     return usage();
 }

@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+#include "board/board_commands.h"
+#include "board/board_view.h"
 #include "ui/app/app_state.h"
 #include "ui/app/file_commands.h"
 #include "ui/app/file_service.h"
@@ -21,7 +23,10 @@
 #include "ui/app/startup_steps.h"
 
 class QAction;
+class QActionGroup;
 class QLabel;
+class QProgressBar;
+class QRadioButton;
 class QMenu;
 class QScrollBar;
 class QTabWidget;
@@ -35,6 +40,7 @@ class SettingsStore;
 namespace kenmora::ui {
 
 class QtMessages;
+class PlanBoard;
 
 // What the window is built with. Everything left empty takes the program's own: the user's
 // settings, message boxes, the per-user data folder, the readers and writers of this build.
@@ -79,6 +85,15 @@ public:
     // Whether the main window is locked by a file dialog or a secondary window.
     bool locked() const { return lockCount_ > 0; }
 
+    // The plan board, its view and the board commands' environment.
+    PlanBoard& board() { return *board_; }
+    kenmora::BoardView& view() { return view_; }
+    kenmora::BoardEnv boardEnv();
+    // A click of a toolbar key, as the toolbar's one handler runs it.
+    void toolbarClick(const QString& key);
+    // The plan redraw on the board (HeimenSaihyoji), then the panels that show what it wrote.
+    void redrawBoard();
+
     // MainCadHost
     void setCaption(const std::string& caption) override;
     void hideList6() override;
@@ -104,7 +119,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    class BordHost;
+    friend class BordHost;
+
     void buildMenus();
+    void buildFrame17(QWidget* frame);
+    void buildStrip(QWidget* strip);
+    void syncBoardPanels();
     void buildClient();
     void buildToolbar(QWidget* client);
     void buildSurveyTab(QWidget* client);
@@ -131,8 +152,17 @@ private:
 
     MainCadGeometry geo_;
     LayoutMemory mem_;
-    double HyojiScale_ = 2;  // board view state until the board keeps its own
-    double IdoRyoX_ = 0, IdoRyoY_ = 0;
+    kenmora::BoardView view_;
+    kenmora::BoardHooks boardHooks_;
+    std::unique_ptr<BordHost> bordHost_;
+    PlanBoard* board_ = nullptr;
+    QActionGroup* viewButtons_ = nullptr;  // 概要, the storeys, 計算結果 and the frame views
+    QRadioButton* option9_[3] = {};
+    QAction* check3_7_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QLabel* label1_[8] = {};
+    QLabel* label2_[8] = {};
     QSize ownResize_;  // a size the layout step gave the window itself (laid out already)
     bool started_ = false;
     bool closing_ = false;
