@@ -380,4 +380,6 @@ TEST(KabeMoji, AWallOfNoLengthGivesNoRatio) {
     kabeMojiSyuruiSettei(b.p.display, 2);
     b.c(col::KabeKaiko, r) = Cell::integer(1);
     EXPECT_FALSE(kabeMojiText(b.draw(), b.p.ZumenData, r, KabeMojiMember::KabeMojiHyoji));
+    kabeMojiSyuruiSettei(b.p.display, 3);
+    EXPECT_FALSE(kabeMojiText(b.draw(), b.p.ZumenData, r, KabeMojiMember::KabeMojiHyoji));
 }

@@ -26,6 +26,10 @@ inline constexpr Rgb kDaidai{255, 192, 128};   // 8438015: origin cross and plan
 inline constexpr const char* kGothic = "ＭＳ ゴシック";
 inline constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
 
+// A line width in pixels from a row's width column (positive), held to what a board can show: a
+// damaged file's huge value never overflows.
+inline int senHaba(double w) { return w >= 99 ? 99 : w < 1 ? 1 : int(w); }
+
 struct Seg {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     bool vertical() const { return x1 == x2; }

@@ -141,7 +141,7 @@ void hojosen(Surface& s, Project& p, int k) {
             z(col::ZumenIro, r) = Cell::integer(6);
         }
         const double haba = z.num(col::ZumenSenHaba, r);
-        if (haba > 0) s.setLineWidth(int(haba));
+        if (haba > 0) s.setLineWidth(senHaba(haba));
         s.line(z.num(1, r), z.num(2, r), z.num(3, r), z.num(4, r), iro(z.toInt(col::ZumenIro, r)));
     }
 }

@@ -31,7 +31,7 @@ void TakaiHyoji(const BoardDraw& b) {
     // The width of a column or wall end whose row holds none: that of an entered column.
     auto haba = [&](int r) {
         const double w = z.num(col::ZumenSenHaba, r);
-        s.setLineWidth(w > 0 ? int(w) : 2);
+        s.setLineWidth(w > 0 ? senHaba(w) : 2);
     };
 
     // Floors.

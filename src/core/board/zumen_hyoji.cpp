@@ -74,7 +74,7 @@ void kabeBar(Surface& s, const Seg& g, Rgb c) {
 
 void tyosei(Surface& s, const Gyo& g, int plus) {
     const double w = g.n(col::ZumenSenHaba);
-    if (w > 0) s.setLineWidth(int(w) + plus);
+    if (w > 0) s.setLineWidth(senHaba(w) + plus);
 }
 
 // ---- label text ----
@@ -203,6 +203,7 @@ std::optional<std::string> kijunMoji(const BoardDraw& b, const Gyo& g, bool kaik
 std::optional<std::string> santeiMoji(const BoardDraw& b, const Gyo& g, bool kaiko) {
     const Project& p = b.p;
     TeigenNyuryoku in = TeigenNyuryokuSettei(g.t, g.r, p.KisoSiyoNO);
+    if (kaiko && in.KabeNagasaM == 0) return std::nullopt;  // the opening factor divides by the length
     const TeigenSettei ts = TeigenSetteiSakusei(p, b.settei);
     JokaiYukaNasiSettei(in, ts, [&] {
         const Seg s = g.seg();
@@ -467,7 +468,7 @@ void ZumenHyoji(const BoardDraw& b) {
         if (z.num(col::KabeKaiko, r) != 0 && mode == 5) continue;
         KabeKeijoHyoji(b, z, r);
         const double haba = z.num(col::ZumenSenHaba, r);
-        if (haba > 0) s.setLineWidth(int(haba));
+        if (haba > 0) s.setLineWidth(senHaba(haba));
         if (mode == 5) {
             if (b.r.WeeKabeMojiHyoji) b.r.WeeKabeMojiHyoji(b, z, r);
         } else {
@@ -531,7 +532,7 @@ void HasiraHyoji(const BoardDraw& b) {
     const int k = b.HyojiKai;
     auto haba = [&](int r) {
         const double w = z.num(col::ZumenSenHaba, r);
-        if (w > 0) s.setLineWidth(int(w));
+        if (w > 0) s.setLineWidth(senHaba(w));
     };
     // 1. Through columns (on every storey) and corner-column marks.
     if (p.KohoNO != 3 && !(k == 1 && p.survey.Check3[1] == 1)) {
