@@ -6,6 +6,7 @@
 //   kzmtool report FILE OUT.pdf [options]   prints the report into a PDF (report.cpp)
 //   kzmtool results FILE [--storey N]   what the results window shows, per storey (results.cpp)
 //   kzmtool sankozu FILE   the arrangement check, centre distances and damper count per storey
+//   kzmtool board FILE OUT.png [options]   draws a storey's plan board as PNG (board.cpp)
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -20,6 +21,9 @@ int calc(const char* path);
 int report(int argc, char** argv);
 int results(const char* path, int storey);
 int sankozu(const char* path);
+#ifdef KENMORA_WITH_QT_SURFACE
+int board(int argc, char** argv);
+#endif
 }
 
 namespace {
@@ -29,7 +33,12 @@ int usage() {
                "       kzmtool results FILE [--storey N] | kzmtool sankozu FILE |\n"
                "       kzmtool report FILE OUT.pdf [--form N] [--sections LIST] [--partial] [--a3] [--color] [--grid]\n"
                "                      [--centre] [--no-numbers] [--start N] [--date TEXT] [--steps] [--calls]\n"
-               "                      [--plan STOREY[:MODE]]\n",
+               "                      [--plan STOREY[:MODE]]"
+#ifdef KENMORA_WITH_QT_SURFACE
+               " |\n       kzmtool board FILE OUT.png [--storey N] [--input N] [--mode N] [--label KHCn] [--tick ITEM]..."
+               " [--zoom N] [--size WxH] [--calls]"
+#endif
+               "\n",
                stderr);
     return 1;
 }
@@ -73,5 +82,8 @@ int main(int argc, char** argv) {
         if (std::strlen(n) == 1 && n[0] >= '1' && n[0] <= '3') return kzmtool::results(argv[2], n[0] - '0');
     }
     if (argc == 3 && std::strcmp(argv[1], "sankozu") == 0) return kzmtool::sankozu(argv[2]);
+#ifdef KENMORA_WITH_QT_SURFACE
+    if (argc >= 2 && std::strcmp(argv[1], "board") == 0) return kzmtool::board(argc - 2, argv + 2);
+#endif
     return usage();
 }
