@@ -200,12 +200,13 @@ public:
         else if (command == "m_file_save1") w_.commands_->UwagakiHozon();
         else if (command == "m_file_save2") w_.commands_->NamaeWoTuketeHozon();
         else if (command == "m_insatu") w_.insatuCommand();
+        else if (command == "keisan_kekka") return w_.results_ && w_.results_->openKeisanKekka();
         else return false;
         return true;
     }
     bool has(std::string_view command) const override {
         return command == "m_file_sinki" || command == "m_file_save1" || command == "m_file_save2" ||
-               command == "m_insatu";
+               command == "m_insatu" || (command == "keisan_kekka" && w_.results_);
     }
 
 private:
