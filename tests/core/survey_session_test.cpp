@@ -160,10 +160,17 @@ TEST(SurveyTable, TypingRunsThePagesCommands) {
     EXPECT_TRUE(f.p.HenkoAri);
     EXPECT_FALSE(f.t().hasCommand("Text1(0)", ControlEvent::KeyPress));
     // With the setting on, the boxes select their text on focus, except the remarks 0..3.
+    f.page(4);
+    auto focus = [&](const char* name) {
+        ControlEventArgs a{ControlEvent::GotFocus, 0};
+        f.t().fire(name, a);
+        return a.selectAll;
+    };
+    EXPECT_FALSE(focus("Text1(2)"));
     f.settei.TextSentakuChk = true;
-    f.s->pull();
-    EXPECT_TRUE(f.c("Text1(5)").selectOnFocus);
-    EXPECT_FALSE(f.c("Text1(2)").selectOnFocus);
+    EXPECT_FALSE(focus("Text1(2)"));
+    f.page(0);
+    EXPECT_TRUE(focus("Text2(8)"));
 }
 
 // ---- element list files ----

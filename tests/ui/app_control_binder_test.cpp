@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -134,6 +135,43 @@ TEST(ControlBinder, ACommandThatThrowsIsReportedAndTheViewStaysInStep) {
     EXPECT_EQ(fx.w<QLabel>("Label7(0)")->text(), QStringLiteral("half"));
 }
 
+// A tab strip shows its captions and hidden tabs, follows the table's choice and reports the
+// user's; the controls placed on it lie in its own coordinates. A text box's Click and GotFocus
+// commands can select its whole text.
+TEST(ControlBinder, TabStripsAndSelectingTheText) {
+    ControlTable t{"tabs"};
+    QWidget form;
+    Control& tabs = t.add("SSTab1", ControlKind::Tabs);
+    tabs.items = {"建物", "地盤", "技術者"};
+    tabs.itemHidden = {false, false, true};
+    tabs.max = 2;
+    tabs.place = {0, 0, 4500, 3000};
+    t.add("Picture1(0)", ControlKind::Picture, "SSTab1").place = {90, 420, 3000, 1500};
+    t.add("Text1(3)", ControlKind::TextBox, "Picture1(0)").place = {150, 150, 1500, 300};
+    int shown = -1;
+    t.onChange("SSTab1", [&] { shown = t.at("SSTab1").value; });
+    t.on("Text1(3)", ControlEvent::Click, [](ControlEventArgs& a) { a.selectAll = true; });
+    ControlBinder binder(t, &form);
+    binder.build();
+    form.show();
+    auto* tw = form.findChild<QTabWidget*>("SSTab1");
+    ASSERT_TRUE(tw);
+    EXPECT_EQ(tw->count(), 3);
+    EXPECT_EQ(tw->tabText(1), QStringLiteral("地盤"));
+    EXPECT_FALSE(tw->isTabVisible(2));
+    EXPECT_EQ(form.findChild<QWidget*>("Picture1(0)")->parentWidget(), tw);
+    tw->setCurrentIndex(1);
+    EXPECT_EQ(shown, 1);
+    t.setValue("SSTab1", 0);
+    EXPECT_EQ(tw->currentIndex(), 0);
+
+    auto* edit = form.findChild<QLineEdit*>("Text1(3)");
+    t.at("Text1(3)").text = "耐震";
+    binder.refresh();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("耐震"));
+}
+
 }  // namespace
 }  // namespace kenmora::ui
 
@@ -182,7 +220,6 @@ struct ModelFixture {
         t.addSource([this] {
             for (int i = 0; i < 2; ++i) t.at(controlName("Option1", i)).value = m.chosen == i ? 1 : 0;
             t.at("Text1(0)").text = m.text;
-            t.at("Text1(0)").selectOnFocus = true;
             t.at("Page(0)").enabled = true;
         });
         t.pull();
@@ -217,14 +254,9 @@ TEST(ControlBinder, AModelBehindTheTableDecidesWhatTheWidgetsShow) {
     EXPECT_EQ(fx.page->geometry(), QRect(0, 0, 300, 200));
 }
 
-TEST(ControlBinder, FocusSelectsTheTextListsKeepTheirHeightAndBoardsArePainted) {
+TEST(ControlBinder, ListsKeepTheirHeightAndBoardsArePainted) {
     ModelFixture fx;
     fx.form.show();
-    auto* e = fx.form.findChild<QLineEdit*>(QStringLiteral("Text1(0)"));
-    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);  // as tabbing into the box
-    QApplication::sendEvent(e, &focus);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(e->selectedText(), QStringLiteral("1820"));
     EXPECT_EQ(fx.form.findChild<QComboBox*>(QStringLiteral("Combo1(0)"))->maxVisibleItems(), 2);
     auto* board = fx.form.findChild<QWidget*>(QStringLiteral("Picture2(1)"));
     ASSERT_TRUE(board);

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "base/cp932.h"
 #include "base/messages.h"
@@ -29,6 +30,7 @@
 #include "survey/survey_session.h"
 #include "ui/app/main_window.h"
 #include "ui/app/qsettings_store.h"
+#include "ui/app/secondary_windows.h"
 #include "survey/kabe_siyo.h"
 #include "ui/survey/survey_view.h"
 
@@ -459,6 +461,47 @@ TEST(SurveyPages, TheListEditorKeepsTheFilesLines) {
 
 // Values entered on every page reach their slots of the data file: the pages of the general
 // method in one file, those of the precise method in a second.
+// The survey's window buttons open the results side's windows where this build has them and say
+// so where it does not; the deterioration page's check compares with the report sheet's checklist.
+TEST(SurveyPages, WindowButtonsOpenTheirWindowsOrSaySo) {
+    struct Case {
+        int page;
+        const char* button;
+        std::optional<SecondaryWindow> opens;
+        const char* title;    // of the window opened
+        const char* message;  // shown instead
+    };
+    const Case cases[] = {
+        {0, "Command5(17)", SecondaryWindow::KTmessege, nullptr, nullptr},
+        {0, "Command5(2)", SecondaryWindow::KTmessege, nullptr, nullptr},
+        {0, "Command5(15)", SecondaryWindow::KTmessege, nullptr, nullptr},
+        {6, "Command10(2)", SecondaryWindow::Sankozu, "耐震診断報告書作成", nullptr},
+        {6, "Command4", std::nullopt, nullptr, "「診断者選択」の画面は、この版には、まだ組み込まれていません。"},
+        {3, "RokyudoKensyo", std::nullopt, nullptr, "報告書「伝統構法・老朽度」内「老朽度」には、\r\n何も書かれていません。"},
+    };
+    App app;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        app.page(c.page);
+        app.msg.clear();
+        app.click(c.button);
+        QWidget* front = app.w->secondaryWindows().frontWindow();
+        if (c.opens) {
+            ASSERT_TRUE(app.w->secondaryWindows().isOpen(*c.opens));
+            ASSERT_TRUE(front);
+            if (c.title) EXPECT_EQ(front->windowTitle(), u(c.title));
+            EXPECT_EQ(app.msg.count(), 0u);
+            front->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(app.w->locked());
+        } else {
+            EXPECT_FALSE(front);
+            ASSERT_EQ(app.msg.count(), 1u);
+            EXPECT_EQ(app.msg.last().text, c.message);
+        }
+    }
+}
+
 TEST(SurveyPages, EveryPageRoundTripsThroughTheDataFile) {
     struct Expect {
         const char* slot;

@@ -273,10 +273,8 @@ void ControlTable::assignValue(std::string_view name, int value) {
     action([&] {
         if (c.value == value) return;
         c.value = value;
-        ControlEventArgs a{c.kind == ControlKind::Check || c.kind == ControlKind::Option
-                               ? ControlEvent::Click
-                               : ControlEvent::Change,
-                           0};
+        if (c.kind == ControlKind::Option) return;  // an option cleared does not click
+        ControlEventArgs a{c.kind == ControlKind::Check ? ControlEvent::Click : ControlEvent::Change, 0};
         run(c, a);
     });
 }
@@ -311,7 +309,7 @@ std::string ControlTable::chosenOption(std::string_view container) const {
 
 std::string describeControl(const Control& c) {
     static const char* kinds[] = {"label", "text", "button", "option", "check", "list", "combo",
-                                  "frame", "picture", "hscroll", "vscroll", "timer", "line"};
+                                  "frame", "picture", "hscroll", "vscroll", "timer", "line", "tabs"};
     std::string s = c.name;
     s += ' ';
     s += kinds[int(c.kind)];
@@ -320,6 +318,7 @@ std::string describeControl(const Control& c) {
     case ControlKind::Check:
     case ControlKind::HScroll:
     case ControlKind::VScroll:
+    case ControlKind::Tabs:
         s += " value=" + std::to_string(c.value);
         break;
     case ControlKind::ListBox:

@@ -5,6 +5,7 @@
 #include "calc/mukaiko.h"
 #include "calc/tantyu.h"
 #include "model/project.h"
+#include "print/seigo_chk.h"
 #include "settings/settings_store.h"
 #include "survey/hanei.h"
 #include "survey/kaju_panel.h"
@@ -212,10 +213,6 @@ void Command4Click(SurveySession& S) {
     S.host().openWindow(irai);
 }
 
-void RokyudoKensyoClick(SurveySession& S) {
-    MadoIrai irai;
-    irai.mado = SurveyMado::RokyudoKensyo;
-    S.host().openWindow(irai);
-}
+void RokyudoKensyoClick(SurveySession& S) { RokyudoKensyo(S.project(), S.messages()); }
 
 }  // namespace kenmora

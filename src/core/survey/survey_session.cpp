@@ -15,7 +15,6 @@ std::string madoMei(SurveyMado m) {
         case SurveyMado::Hokokusyo: return "耐震診断報告書作成";
         case SurveyMado::SetugoKekka: return "接合部の計算結果";
         case SurveyMado::Sekeisya: return "診断者選択";
-        case SurveyMado::RokyudoKensyo: return "報告書「老朽度」と差違を検証";
     }
     return {};
 }
@@ -72,11 +71,13 @@ Control& SurveySession::Pages::textBox(const std::string& name, const std::strin
         t.on(name, ControlEvent::KeyPress, [](ControlEventArgs& a) {
             if (a.key == 13) a.key = 0;
         });
-    source([this, &c, field, enabled, noSelect] {
+    // With the setting on, receiving the focus selects the whole text.
+    if (!noSelect)
+        t.on(name, ControlEvent::GotFocus, [this](ControlEventArgs& a) { a.selectAll = S.settei_.TextSentakuChk; });
+    source([&c, field, enabled] {
         c.text = *field;
         c.enabled = enabled ? *enabled : true;
         c.back = c.enabled ? kWindowIro : kFaceIro;
-        c.selectOnFocus = !noSelect && S.settei_.TextSentakuChk;
     });
     return c;
 }

@@ -35,7 +35,6 @@ enum class SurveyMado {
     Hokokusyo,      // report sheet "耐震診断報告書作成"
     SetugoKekka,    // joint results
     Sekeisya,       // designer register
-    RokyudoKensyo,  // comparison of the deterioration table with the report sheet's ageing checklist
 };
 
 struct MadoIrai {
