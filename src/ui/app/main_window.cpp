@@ -280,6 +280,9 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
         if (QAction* a = actions_.value(q(buttons[kai]))) a->setChecked(true);
     };
     rc.busyPointer = [this](bool b) { setBusyPointer(b); };
+    rc.boardOverlay = [this](const std::function<void(Surface&, double)>& draw) {
+        if (board_) board_->drawOnImage([&](Surface& surface) { draw(surface, view_.HyojiScale); });
+    };
     rc.processEvents = [this] { processEvents(); };
     results_ = std::make_unique<ResultOpeners>(std::move(rc));
 
