@@ -26,6 +26,7 @@
 #include <system_error>
 
 #include "base/messages.h"
+#include "base/resources.h"
 #include "model/form_caption.h"
 #include "settings/settings_store.h"
 #include "survey/sonota.h"
@@ -828,7 +829,7 @@ void MainWindow::startUp(const QStringList& args) {
     // 20. The notes sample.
     skipOnFailure([&] {
         SurveyEnv env{s_.p, s_.settei, *msg_, hooks_.keisan};
-        SampleKidoYomikomi(env, s_.programFolder);
+        SampleKidoYomikomi(env, s_.programFolder, resourceFolder());
     });
     // 21. The read history.
     skipOnFailure([&] {
