@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -128,6 +129,38 @@ TEST(ControlBinder, ACommandThatThrowsIsReportedAndTheViewStaysInStep) {
     fx.w<QPushButton>("Command1(0)")->click();
     EXPECT_EQ(reported, "壊れた行");
     EXPECT_EQ(fx.w<QLabel>("Label7(0)")->text(), QStringLiteral("half"));
+}
+
+// A tab control: its pages are the pictures it holds, the controls of a page sit on it, and the
+// user's change of page is the table's Change; a hidden page loses its tab.
+TEST(ControlBinder, TabPagesHoldTheirControls) {
+    ControlTable t{"tabs"};
+    QWidget form;
+    t.add("SSTab1", ControlKind::Tab).place = {0, 0, 6000, 4000};
+    t.add("SSTab1(0)", ControlKind::Picture, "SSTab1").text = "グリッド・画面";
+    t.add("SSTab1(1)", ControlKind::Picture, "SSTab1").text = "DATA･Printer";
+    t.add("SSTab1(2)", ControlKind::Picture, "SSTab1").text = "接合部仕様";
+    auto& c = t.add("Check1", ControlKind::Check, "SSTab1(1)");
+    c.text = "表示する";
+    c.place = {150, 300, 1500, 300};
+    int changes = 0;
+    t.onChange("SSTab1", [&] { ++changes; });
+    ControlBinder binder(t, &form);
+    binder.build();
+    auto* tabs = qobject_cast<QTabWidget*>(binder.widget("SSTab1"));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(1), QString::fromUtf8("DATA･Printer"));
+    EXPECT_EQ(binder.widget("Check1")->parentWidget(), tabs->widget(1));
+    tabs->setCurrentIndex(2);
+    EXPECT_EQ(t.at("SSTab1").value, 2);
+    EXPECT_EQ(changes, 1);
+    t.at("SSTab1(2)").visible = false;
+    t.at("SSTab1").value = 0;
+    binder.refresh();
+    EXPECT_FALSE(tabs->isTabVisible(2));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(changes, 1);  // the program's own choice of page fires nothing in the view
 }
 
 }  // namespace

@@ -294,7 +294,7 @@ std::string ControlTable::chosenOption(std::string_view container) const {
 
 std::string describeControl(const Control& c) {
     static const char* kinds[] = {"label", "text", "button", "option", "check", "list", "combo",
-                                  "frame", "picture", "hscroll", "vscroll", "timer", "line"};
+                                  "frame", "picture", "hscroll", "vscroll", "timer", "line", "tab"};
     std::string s = c.name;
     s += ' ';
     s += kinds[int(c.kind)];
@@ -303,6 +303,7 @@ std::string describeControl(const Control& c) {
     case ControlKind::Check:
     case ControlKind::HScroll:
     case ControlKind::VScroll:
+    case ControlKind::Tab:
         s += " value=" + std::to_string(c.value);
         break;
     case ControlKind::ListBox:

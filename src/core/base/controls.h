@@ -32,6 +32,8 @@ enum class ControlKind : uint8_t {
     VScroll,
     Timer,    // fires Timer every `interval` ms while enabled
     Line,     // a drawn line from (x1, y1) to (x2, y2)
+    Tab,      // a tab control: its pages are the Picture controls it holds (caption = the tab's
+              // text), value = the page shown; choosing a page is a Change
 };
 
 // A place in twips, relative to the control's container (the window's client area for top-level
@@ -146,7 +148,7 @@ public:
     Result setText(std::string_view name, std::string_view text);
     // Choosing an item of a list or combo box (its text into a combo's text), then Click.
     Result choose(std::string_view name, int index);
-    // Moving a scroll bar: the new position, then Change when it differs.
+    // Moving a scroll bar or choosing a tab's page: the new position, then Change when it differs.
     Result setValue(std::string_view name, int value);
     // Any other event as it comes (DblClick, GotFocus, LostFocus, KeyPress, Scroll, Timer).
     Result fire(std::string_view name, ControlEventArgs& args);

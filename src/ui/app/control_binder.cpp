@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
@@ -169,6 +170,13 @@ QWidget* ControlBinder::create(const Control& c, QWidget* p) {
     }
     case ControlKind::Frame: return new QGroupBox(p);
     case ControlKind::Picture: {
+        if (auto* tabs = qobject_cast<QTabWidget*>(p)) {
+            // A page of a tab control.
+            auto* page = new QWidget;
+            const QSignalBlocker block(tabs);  // the first page becomes current: no user's change
+            tabs->addTab(page, qs(c.text));
+            return page;
+        }
         auto* f = new QFrame(p);
         f->setAutoFillBackground(true);
         return f;
@@ -176,6 +184,7 @@ QWidget* ControlBinder::create(const Control& c, QWidget* p) {
     case ControlKind::HScroll: return new QScrollBar(Qt::Horizontal, p);
     case ControlKind::VScroll: return new QScrollBar(Qt::Vertical, p);
     case ControlKind::Line: return new LineWidget(p);
+    case ControlKind::Tab: return new QTabWidget(p);
     case ControlKind::Timer: return nullptr;
     }
     return nullptr;
@@ -214,6 +223,10 @@ void ControlBinder::connectWidget(const Control& c, QWidget* w) {
                 [this, name] { guarded([&] { table_.fire(name, ControlEvent::DblClick); }); });
     } else if (auto* s = qobject_cast<QScrollBar*>(w)) {
         connect(s, &QScrollBar::valueChanged, this, [this, name](int v) { guarded([&] { table_.setValue(name, v); }); });
+    } else if (auto* t = qobject_cast<QTabWidget*>(w)) {
+        connect(t, &QTabWidget::currentChanged, this, [this, name](int i) {
+            if (i >= 0) guarded([&] { table_.setValue(name, i); });
+        });
     }
 }
 
@@ -282,6 +295,20 @@ void ControlBinder::apply(const Control& c, QWidget* w) {
         s->setSingleStep(c.smallChange);
         s->setPageStep(c.largeChange);
         s->setValue(c.value);
+    } else if (auto* t = qobject_cast<QTabWidget*>(w)) {
+        if (c.value >= 0 && c.value < t->count()) t->setCurrentIndex(c.value);
+    }
+    if (c.kind == ControlKind::Picture) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(containerOf(c))) {
+            // A page: its tab shows the caption; the tab control places and shows it.
+            const int i = tabs->indexOf(w);
+            if (i >= 0) {
+                tabs->setTabText(i, text);
+                tabs->setTabVisible(i, c.visible);
+                tabs->setTabEnabled(i, c.enabled);
+            }
+            return;
+        }
     }
 
     QPalette pal = w->palette();
