@@ -102,7 +102,7 @@ void Kankyo::build() {
         return c;
     };
 
-    ctl("SSTab1", ControlKind::Tab, "", "", {60, 60, 8610, 6420});
+    ctl("SSTab1", ControlKind::Tab, "", "", {60, 60, 8610, 6420}).fontSize = 7.5;
     static const char* const tabs[6] = {"グリッド・画面", "DATA･Printer", "ＤＸＦ・剛性率低減", "耐震診断計算",
                                         "壁倍率・Ｎ値計算", "接合部仕様"};
     std::string page[6];
@@ -212,9 +212,9 @@ void Kankyo::build() {
         option("Option13(1)", f, "ＭＳ 明朝", {120, 560, 2400, 255});
 
         f = frame(pg, "表示座標範囲の設定", {90, 4980, 2700, 860});
-        label(f, "座標の絶対値を入力", {120, 250, 1700, 240});
-        label(f, "（両方向とも考慮）", {120, 520, 1700, 240});
-        box("Text14", f, {1650, 360, 700, 300});
+        note(f, "座標の絶対値を入力", {90, 250, 1650, 240});
+        note(f, "（両方向とも考慮）", {90, 520, 1650, 240});
+        box("Text14", f, {1740, 360, 640, 300});
         label(f, "mm", {2380, 390, 300, 255});
 
         f = frame(pg, "関連付け", {2940, 90, 5550, 660});
@@ -223,7 +223,7 @@ void Kankyo::build() {
         run.tooltip = "関連付けします";
 
         f = frame(pg, "バルコニー印刷", {2940, 840, 2700, 570});
-        check("Check19(0)", f, "斜線を除き、一般床と同様印刷", {90, 250, 2580, 270});
+        check("Check19(0)", f, "斜線を除き、一般床と同様印刷", {60, 250, 2620, 270}).fontSize = 7.5;
         f = frame(pg, "壁印刷", {2940, 1500, 2700, 1020});
         check("Check20(0)", f, "壁厚を太くする", {120, 250, 2400, 270});
         check("Check20(1)", f, "壁色を黒にする", {120, 520, 2400, 270});
@@ -244,7 +244,7 @@ void Kankyo::build() {
         for (int i = 0; i < 3; ++i) {
             Control& n = ctl(controlName("Label15", 26 + i), ControlKind::Label, f, notes[i],
                              {60, 1150.0 + 240 * i, 2620, 230});
-            n.fontSize = 8;
+            n.fontSize = 7.5;
         }
         f = frame(pg, "サブパネル", {5790, 2910, 2700, 570});
         check("Check19(1)", f, "表示", {120, 250, 2400, 270});
@@ -299,11 +299,11 @@ void Kankyo::build() {
         check("Check3", f, "その壁の位置による階数として耐力低減係数を採用", {120, 230, 8000, 270});
         note(f, "対象壁の両端が、２階又は３階に掛かっていない場合だけとする。", {420, 510, 7800, 230});
 
-        f = frame(pg, "900mm未満の連続壁", {90, 900, 2700, 500});
-        check("Check17(1)", f, "耐力壁で計算", {120, 210, 2400, 255});
-        f = frame(pg, "任意形状割増の方法", {2880, 900, 2800, 500});
-        check("Check14", f, "木造住宅耐震診断と補強方法に倣う", {90, 210, 2680, 255}).fontSize = 8;
-        f = frame(pg, "地盤の種類", {5770, 900, 2720, 500});
+        f = frame(pg, "900mm未満の連続壁", {90, 900, 2300, 500});
+        check("Check17(1)", f, "耐力壁で計算", {120, 210, 2100, 255});
+        f = frame(pg, "任意形状割増の方法", {2480, 900, 3400, 500});
+        check("Check14", f, "木造住宅耐震診断と補強方法に倣う", {120, 210, 3200, 255});
+        f = frame(pg, "地盤の種類", {5970, 900, 2520, 500});
         check("Check17(6)", f, "2012年改訂版に倣う", {120, 210, 2400, 255});
 
         f = frame(pg, "斜め壁誤差", {90, 1460, 2700, 860});
@@ -321,8 +321,8 @@ void Kankyo::build() {
         note(f, "選択した符号以降を、改修壁として表示する。", {120, 880, 5300, 230});
 
         f = frame(pg, "", {2880, 2670, 5610, 520});
-        label(f, "印刷時、２階建２階部分及び３階建３階部分の基礎仕様", {120, 210, 4300, 255});
-        check("Check17(2)", f, "表示する", {4500, 200, 1000, 270});
+        note(f, "印刷時、２階建２階部分及び３階建３階部分の基礎仕様", {120, 220, 4400, 255});
+        check("Check17(2)", f, "表示する", {4560, 200, 1000, 270});
 
         f = frame(pg, "耐力壁内法高さ (m)", {90, 3250, 4500, 700});
         static const char* const storeys[3] = {"１ 階", "２ 階", "３ 階"};
@@ -369,7 +369,7 @@ void Kankyo::build() {
     {
         const std::string& pg = page[5];
         static const char* const heads[4] = {"Ｎ値", "表三", "必要耐力", "金物等"};
-        const double hx[4] = {150, 1150, 1800, 2850}, hw[4] = {950, 600, 1000, 4400};
+        const double hx[4] = {150, 1150, 1800, 2850}, hw[4] = {950, 600, 1000, 4800};
         for (int k = 0; k < 4; ++k) label(pg, heads[k], {hx[k], 150, hw[k], 255}).align = TextAlign::Center;
         static const char* const rows[11][3] = {
             {"0.0 以下", "(い)", "0.0  kN"}, {"0.65以下", "(ろ)", "3.4"},  {"1.0 以下", "(は)", "5.1"},
@@ -385,12 +385,12 @@ void Kankyo::build() {
             }
             box(controlName("Text3", i), pg, {hx[3], y, hw[3], 330});
             if (i >= 5) {
-                Control& c = check(controlName("Check23", i - 5), pg, "", {7350, y, 600, 330});
+                Control& c = check(controlName("Check23", i - 5), pg, "", {7750, y, 600, 330});
                 c.style = 1;
                 c.back = kFace;
             }
         }
-        note(pg, "ホ－ルダウン金物記号表示 ↑", {6300, 5120, 2100, 240});
+        note(pg, "ホ－ルダウン金物記号表示 ↑", {6250, 5120, 2250, 240}).align = TextAlign::Right;
     }
 
     // Entry boxes swallow the Enter key.

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -330,7 +331,9 @@ void ControlBinder::apply(const Control& c, QWidget* w) {
         if (!c.fontName.empty()) f.setFamily(substituteFontFamily(c.fontName));
         if (c.fontSize > 0) f.setPointSizeF(c.fontSize);
         f.setBold(c.bold);
-        w->setFont(f);
+        // A tab control's font is its tabs' (its pages keep the window's).
+        if (auto* t = qobject_cast<QTabWidget*>(w)) t->tabBar()->setFont(f);
+        else w->setFont(f);
     }
     w->setToolTip(qs(c.tooltip));
     w->setEnabled(c.enabled);

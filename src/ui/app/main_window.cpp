@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -35,6 +36,8 @@
 #include "ui/app/qt_messages.h"
 #include "ui/app/splash.h"
 #include "ui/app/startup_steps.h"
+#include "ui/app/table_window.h"
+#include "app/kankyo.h"
 
 namespace kenmora::ui {
 
@@ -239,7 +242,7 @@ void MainWindow::buildMenus() {
     menu("m_hyoji", "表　示");
     menu("m_hyoji2", "表 示 ２");
     top("m_insatu", "印　刷");
-    top("m_kankyo", "環境設定");
+    connect(top("m_kankyo", "環境設定"), &QAction::triggered, this, [this] { openKankyo(); });
     QMenu* help = menu("m_help", "ヘルプ");
     item(help, "m_help_help", "ヘルプ");
     item(help, "m_help_help3", "・小屋裏物置の関係法令");
@@ -744,6 +747,55 @@ void MainWindow::projectReplaced() {
 
 void MainWindow::readHistoryChanged() {
     if (lockCount_ == 0) setMenuEnabled("m_yomikomi", s_.rireki.menuEnabled());
+}
+
+void MainWindow::openKankyo() {
+    if (kankyo_) return;
+    KankyoHost h;
+    h.setCaption = [this](const std::string& c) { setCaption(c); };
+    h.autoSaveTimer = [this](bool) { jidoHozonSettei(); };
+    h.standardZoom = [this](int step) {
+        HyojiScale_ = 0.2 * step + 2;
+        layoutStep();
+    };
+    h.menuCheck = [this](const std::string& item, bool checked, bool enabled) {
+        if (QAction* a = action(QString::fromStdString(item))) {
+            a->setCheckable(true);
+            a->setChecked(checked);
+            setMenuEnabled(item.c_str(), enabled);
+        }
+    };
+    h.menuVisible = [this](const std::string& item, bool visible) {
+        if (QAction* a = action(QString::fromStdString(item))) a->setVisible(visible);
+    };
+    h.subPanel = [this](bool shown) {
+        // Shown only in wall input, which this build has no board input for yet.
+        if (!shown) geo_.Picture2_15.visible = false;
+        applyGeometry();
+    };
+    h.roomListWidth = [this](int twips) {
+        geo_.List5.width = twips;
+        applyGeometry();
+    };
+    h.printers = [] {
+        std::vector<std::string> names;
+        for (const QString& n : QPrinterInfo::availablePrinterNames()) names.push_back(n.toStdString());
+        return names;
+    };
+    // Its buttons close it; the board shows the new grid and scale when the main window is back.
+    auto window = std::make_shared<QPointer<QWidget>>();
+    h.close = [window] {
+        if (*window) QMetaObject::invokeMethod(window->data(), "close", Qt::QueuedConnection);
+    };
+    auto session = std::make_shared<Kankyo>(s_.p, s_.settei, *store_, *msg_, hooks_.keisan, std::move(h));
+    session->load();
+    auto* w = new TableWindow(session->table(), session, this);
+    *window = w;
+    kankyo_ = w;
+    w->placeBelow(this, 2000, 1100);
+    LockOptions o;
+    o.surveyTab = true;
+    secondary_->open(SecondaryWindow::Kankyo, w, o);
 }
 
 void MainWindow::jidoHozonSettei() {

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <filesystem>
@@ -76,6 +77,9 @@ public:
     void setView(int16_t HyojiMode);
     // Arms the auto-save timer (1000 ms, count from 0) while JidoHozonChk is on, else stops it.
     void jidoHozonSettei();
+    // The settings dialog 環境設定 (menu m_kankyo); the window while it is open.
+    void openKankyo();
+    QWidget* kankyoWindow() const { return kankyo_; }
     // Whether the main window is locked by a file dialog or a secondary window.
     bool locked() const { return lockCount_ > 0; }
 
@@ -141,6 +145,7 @@ private:
     Placement placementTwips_;  // the placement read at start-up, to write back unchanged sizes exactly
 
     QTimer jidoHozonTimer_;  // Timer2
+    QPointer<QWidget> kankyo_;
     QMap<QString, QAction*> actions_;
     QMap<QString, QWidget*> widgets_;
     QToolBar* toolbar_ = nullptr;
