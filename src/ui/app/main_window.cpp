@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -38,6 +39,7 @@
 #include "ui/app/startup_steps.h"
 #include "ui/app/table_window.h"
 #include "app/kankyo.h"
+#include "app/kanren.h"
 
 namespace kenmora::ui {
 
@@ -782,12 +784,24 @@ void MainWindow::openKankyo() {
         for (const QString& n : QPrinterInfo::availablePrinterNames()) names.push_back(n.toStdString());
         return names;
     };
+    auto sessionRef = std::make_shared<Kankyo*>(nullptr);
+    h.association = [this, sessionRef] {
+        KanrenEnv env;
+        env.dataHome = fs::path(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString());
+        env.programPath = QCoreApplication::applicationFilePath().toStdString();
+        env.runTool = [](const std::string& tool, const fs::path& folder) {
+            if (!QStandardPaths::findExecutable(QString::fromStdString(tool)).isEmpty())
+                QProcess::execute(QString::fromStdString(tool), {QString::fromStdString(folder.string())});
+        };
+        if (KanrenZuke(*msg_, env) && *sessionRef) (*sessionRef)->associationDone();
+    };
     // Its buttons close it; the board shows the new grid and scale when the main window is back.
     auto window = std::make_shared<QPointer<QWidget>>();
     h.close = [window] {
         if (*window) QMetaObject::invokeMethod(window->data(), "close", Qt::QueuedConnection);
     };
     auto session = std::make_shared<Kankyo>(s_.p, s_.settei, *store_, *msg_, hooks_.keisan, std::move(h));
+    *sessionRef = session.get();
     session->load();
     auto* w = new TableWindow(session->table(), session, this);
     *window = w;
