@@ -40,6 +40,7 @@
 #include "ui/app/table_window.h"
 #include "app/kankyo.h"
 #include "app/kanren.h"
+#include "app/sekeisya.h"
 
 namespace kenmora::ui {
 
@@ -444,6 +445,17 @@ void MainWindow::buildSurveyTab(QWidget* client) {
     scrolled(pages[5], "Picture2(9)", "Picture2(10)", "VScroll2(1)");
     add(group(pages[6], "Frame5(8)", "申込者"));
     scrolled(pages[6], "Picture3(8)", "Picture3(7)", "VScroll2(5)");
+    {
+        // The group 診　断　者 of the report page: its register.
+        QGroupBox* g = group(widgets_.value(q("Picture3(7)")), "Frame5(9)", "診　断　者");
+        g->setGeometry(px(120), px(120), px(3000), px(900));
+        add(g);
+        auto* b = new QPushButton(q("診断者選択"), g);
+        b->setObjectName(q("Command4"));
+        b->setGeometry(px(150), px(330), px(1600), px(375));
+        connect(b, &QPushButton::clicked, this, [this] { openSekeisya(); });
+        add(b);
+    }
     scrolled(pages[7], "Picture3(10)", "Picture3(9)", "VScroll2(6)");
     add(group(pages[8], "Frame4(58)", "特殊床倍率"));
 }
@@ -810,6 +822,23 @@ void MainWindow::openKankyo() {
     LockOptions o;
     o.surveyTab = true;
     secondary_->open(SecondaryWindow::Kankyo, w, o);
+}
+
+void MainWindow::openSekeisya() {
+    if (sekeisya_) return;
+    auto window = std::make_shared<QPointer<QWidget>>();
+    auto close = [window] {
+        if (*window) QMetaObject::invokeMethod(window->data(), "close", Qt::QueuedConnection);
+    };
+    auto session = std::make_shared<Sekeisya>(s_.p, s_.settei, *msg_, hooks_.keisan, s_.programFolder, close);
+    session->load();
+    auto* w = new TableWindow(session->table(), session, this);
+    *window = w;
+    sekeisya_ = w;
+    // Centred across the screen, 1100 twips below the main window's top.
+    const QRect screen = w->screen() ? w->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    w->move(screen.x() + (screen.width() - w->width()) / 2, frameGeometry().top() + px(1100));
+    secondary_->open(SecondaryWindow::Sekeisya, w);
 }
 
 void MainWindow::jidoHozonSettei() {

@@ -80,6 +80,9 @@ public:
     // The settings dialog 環境設定 (menu m_kankyo); the window while it is open.
     void openKankyo();
     QWidget* kankyoWindow() const { return kankyo_; }
+    // The designer register (the outline page's 診断者選択).
+    void openSekeisya();
+    QWidget* sekeisyaWindow() const { return sekeisya_; }
     // Whether the main window is locked by a file dialog or a secondary window.
     bool locked() const { return lockCount_ > 0; }
 
@@ -146,6 +149,7 @@ private:
 
     QTimer jidoHozonTimer_;  // Timer2
     QPointer<QWidget> kankyo_;
+    QPointer<QWidget> sekeisya_;
     QMap<QString, QAction*> actions_;
     QMap<QString, QWidget*> widgets_;
     QToolBar* toolbar_ = nullptr;
