@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDir>
+#include <QUrl>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -153,6 +155,14 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
         s_.programFolder =
             fs::path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     files_ = setup_.files ? *setup_.files : defaultFileService();
+    if (setup_.opener) {
+        opener_ = *setup_.opener;
+    } else {
+        opener_.file = [](const fs::path& f) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(f.string())));
+        };
+        opener_.url = [](const std::string& u) { QDesktopServices::openUrl(QUrl(QString::fromStdString(u))); };
+    }
     hooks_ = setup_.hooks ? *setup_.hooks : defaultAppHooks(*store_);
     hooks_.keisan.HeimenSaihyoji = [this](Project&) {
         if (QWidget* b = widgets_.value(QStringLiteral("main_bord"))) b->update();
@@ -247,17 +257,26 @@ void MainWindow::buildMenus() {
     top("m_insatu", "印　刷");
     connect(top("m_kankyo", "環境設定"), &QAction::triggered, this, [this] { openKankyo(); });
     QMenu* help = menu("m_help", "ヘルプ");
-    item(help, "m_help_help", "ヘルプ");
+    connect(item(help, "m_help_help", "ヘルプ", true), &QAction::triggered, this,
+            [this] { HelpHyoji(*msg_, helpFilePath(), opener_); });
     item(help, "m_help_help3", "・小屋裏物置の関係法令");
-    item(help, "m_help_help4", "・１階より２階が不利な場合の１階金物補正");
-    item(help, "m_help_help6", "・軸組の金物と一覧表の金物が違う場合");
+    connect(item(help, "m_help_help4", "・１階より２階が不利な場合の１階金物補正", true), &QAction::triggered, this,
+            [this] { KanamonoHoseiSetumei(*msg_); });
+    connect(item(help, "m_help_help6", "・軸組の金物と一覧表の金物が違う場合", true), &QAction::triggered, this,
+            [this] { JikugumiKanamonoSetumei(*msg_); });
     help->addSeparator();
-    item(help, "m_help_note", "ノート用入力画面");
-    item(help, "m_help_Home", "ホームページ");
-    item(help, "m_help_Mail", "ご意見・ご要望　ｅ－ｍａｉｌ");
+    connect(item(help, "m_help_note", "ノート用入力画面", true), &QAction::triggered, this, [this] {
+        if (NoteGamenKakunin(*msg_)) resize(width(), px(8500));
+    });
+    // Available once the maker's addresses are known.
+    connect(item(help, "m_help_Home", "ホームページ", *kHomePageUrl != 0), &QAction::triggered, this,
+            [this] { HomePage(opener_); });
+    connect(item(help, "m_help_Mail", "ご意見・ご要望　ｅ－ｍａｉｌ", *kMailAddress != 0), &QAction::triggered, this,
+            [this] { Mail(opener_); });
     help->addSeparator();
-    item(help, "m_help_helpm", "プログラム使用上の免責");
-    item(help, "m_help_version", "バージョン情報");
+    connect(item(help, "m_help_helpm", "プログラム使用上の免責", true), &QAction::triggered, this,
+            [this] { MensekiSetumei(*msg_); });
+    connect(item(help, "m_help_version", "バージョン情報", true), &QAction::triggered, this, [this] { openVersion(); });
 }
 
 void MainWindow::buildToolbar(QWidget* client) {
@@ -839,6 +858,19 @@ void MainWindow::openSekeisya() {
     const QRect screen = w->screen() ? w->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     w->move(screen.x() + (screen.width() - w->width()) / 2, frameGeometry().top() + px(1100));
     secondary_->open(SecondaryWindow::Sekeisya, w);
+}
+
+void MainWindow::openVersion() {
+    if (version_) return;
+    auto window = std::make_shared<QPointer<QWidget>>();
+    auto session = std::make_shared<Version1>(kVersionMoji, [window] {
+        if (*window) QMetaObject::invokeMethod(window->data(), "close", Qt::QueuedConnection);
+    });
+    auto* w = new TableWindow(session->table(), session, this);
+    *window = w;
+    version_ = w;
+    w->placeBelow(this, 0, 300);
+    secondary_->open(SecondaryWindow::Version, w);
 }
 
 void MainWindow::jidoHozonSettei() {

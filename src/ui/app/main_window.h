@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/help.h"
 #include "ui/app/app_state.h"
 #include "ui/app/file_commands.h"
 #include "ui/app/file_service.h"
@@ -49,6 +50,8 @@ struct MainWindowSetup {
     // The file dialog of a save (folder, proposed name, extension) → chosen full path.
     std::function<std::optional<std::string>(const std::string&, const std::string&, const std::string&)>
         chooseSaveFile;
+    // Opens the help page, the home page and the mail (the desktop's programs when empty).
+    std::optional<UrlOpener> opener;
     // The bottom edge of the desktop work area in pixels (the screen's own when empty).
     std::optional<int> workAreaBottom;
 };
@@ -83,6 +86,9 @@ public:
     // The designer register (the outline page's 診断者選択).
     void openSekeisya();
     QWidget* sekeisyaWindow() const { return sekeisya_; }
+    // The about box (ヘルプ - バージョン情報).
+    void openVersion();
+    QWidget* versionWindow() const { return version_; }
     // Whether the main window is locked by a file dialog or a secondary window.
     bool locked() const { return lockCount_ > 0; }
 
@@ -150,6 +156,8 @@ private:
     QTimer jidoHozonTimer_;  // Timer2
     QPointer<QWidget> kankyo_;
     QPointer<QWidget> sekeisya_;
+    QPointer<QWidget> version_;
+    UrlOpener opener_;
     QMap<QString, QAction*> actions_;
     QMap<QString, QWidget*> widgets_;
     QToolBar* toolbar_ = nullptr;
