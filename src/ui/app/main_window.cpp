@@ -40,6 +40,7 @@
 #include "ui/app/splash.h"
 #include "ui/app/startup_steps.h"
 #include "ui/app/table_window.h"
+#include "ui/app/floating_panel.h"
 #include "app/kankyo.h"
 #include "app/kanren.h"
 #include "app/sekeisya.h"
@@ -402,14 +403,61 @@ void MainWindow::buildClient() {
     add(list5);
     add(frame(client, "Picture3(0)"));
 
-    for (const char* name : {"Picture2(3)", "Picture2(6)", "Picture2(11)", "Picture2(12)", "Picture2(17)",
-                             "Picture5", "Picture2(15)", "Picture2(16)"}) {
-        QFrame* f = frame(client, name, QFrame::Panel);
+    {
+        QFrame* f = frame(client, "Picture5", QFrame::Panel);
         f->setFrameShadow(QFrame::Raised);
         f->setAutoFillBackground(true);
         add(f);
     }
+    // The floating panels: dragged by their background, dropped anywhere on the window.
+    for (int k : {3, 6, 11, 12, 17, 15, 16}) {
+        auto* f = new FloatingPanel(k, client);
+        f->onDragStart = [this](int panel) {
+            if (!dragDisablesBoard(panel)) return;
+            if (QWidget* b = widgets_.value(q("main_bord"))) b->setEnabled(false);
+        };
+        f->onDoubleClick = [this](int panel) {
+            if (!hidesSubPanel(QStringLiteral("Picture2(%1)").arg(panel).toStdString())) return;
+            geo_.Picture2_15.visible = false;
+            if (QAction* a = actions_.value(q("m_hyoji_SubPanel"))) a->setChecked(false);
+            applyGeometry();
+        };
+        add(f);
+    }
+    auto* dropArea = new PanelDropArea(client);
+    dropArea->movePanel = [this](FloatingPanel* panel, QPoint at) {
+        if (Box* b = panelBox(panel->index())) {
+            b->left = at.x() * kTwipsPerPixel;
+            b->top = at.y() * kTwipsPerPixel;
+        }
+        panel->move(at);
+    };
+    dropArea->state = [this] {
+        PanelState st;
+        if (QWidget* b = widgets_.value(q("main_bord"))) st.boardDisabled = !b->isEnabled();
+        st.textPanelVisible = geo_.Picture2_12.visible;
+        st.subPanelVisible = geo_.Picture2_15.visible;
+        st.distancesVisible = geo_.Picture2_16.visible;
+        return st;
+    };
+    dropArea->enableBoard = [this] {
+        // The board stays locked while a secondary window is open.
+        if (QWidget* b = widgets_.value(q("main_bord")); b && lockCount_ == 0) b->setEnabled(true);
+    };
     tab_->lower();
+}
+
+Box* MainWindow::panelBox(int k) {
+    switch (k) {
+    case 3: return &geo_.Picture2_3;
+    case 6: return &geo_.Picture2_6;
+    case 11: return &geo_.Picture2_11;
+    case 12: return &geo_.Picture2_12;
+    case 15: return &geo_.Picture2_15;
+    case 16: return &geo_.Picture2_16;
+    case 17: return &geo_.Picture2_17;
+    default: return nullptr;
+    }
 }
 
 void MainWindow::buildSurveyTab(QWidget* client) {

@@ -123,6 +123,7 @@ private:
     void buildSurveyTab(QWidget* client);
     void buildStatusBar();
     void applyGeometry();
+    Box* panelBox(int k);
     void setMenuEnabled(const char* name, bool enabled);
     void showNewProjectControls();
     void jidoHozonTimer();
