@@ -151,6 +151,7 @@ void FileDialog::build() {
     ctl("Label3", ControlKind::Label, "Frame2", "ファイル名", {150, 270, 1500, 210});
     Control& hint = ctl("Label1", ControlKind::Label, "Frame2", "拡張子は付けないでください", {3930, 270, 1965, 210});
     hint.back = LabelColor::fromRgb(255, 255, 0);
+    hint.fontSize = 7.5;
     ctl("Text1", ControlKind::TextBox, "Frame2", "", {150, 480, 5745, 315});
     ctl("Label4", ControlKind::Label, "Frame2", "登録ファイル一覧", {150, 930, 3000, 210});
     ctl("ListView1", ControlKind::ListBox, "Frame2", "", {150, 1140, 5775, 3735});

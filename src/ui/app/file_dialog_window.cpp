@@ -196,9 +196,6 @@ void FileDialogWindow::fillList() {
         row->setForeground(0, i.checked ? red : normal);
         row->setForeground(1, i.checked ? red : normal);
     }
-    const int w = list_->viewport()->width();
-    list_->setColumnWidth(0, w * 6 / 10);
-    list_->setColumnWidth(1, w - w * 6 / 10);
     filling_ = false;
 }
 
@@ -210,6 +207,10 @@ void FileDialogWindow::sync() {
         tree_->scrollTo(i);
     }
     binder_->refresh();
+    // The name takes 60 % of the list's width, the date the rest.
+    const int w = list_->width() - 2 * list_->frameWidth();
+    list_->setColumnWidth(0, w * 6 / 10);
+    list_->setColumnWidth(1, w - w * 6 / 10);
 }
 
 void FileDialogWindow::closeEvent(QCloseEvent* event) {

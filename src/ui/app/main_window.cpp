@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -41,6 +42,9 @@
 #include "ui/app/startup_steps.h"
 #include "ui/app/table_window.h"
 #include "ui/app/floating_panel.h"
+#include "ui/app/file_dialog_window.h"
+#include "files/file_menu.h"
+#include "model/plan_services.h"
 #include "app/kankyo.h"
 #include "app/kanren.h"
 #include "app/sekeisya.h"
@@ -219,36 +223,57 @@ void MainWindow::buildMenus() {
     QMenu* file = menu("m_file", "ファイル");
     connect(item(file, "m_file_sinki", "新規作成", true), &QAction::triggered, this,
             [this] { commands_->SinkiSakusei(); });
-    item(file, "m_file_read", "開　く (KenmoraⅢ)");
-    item(file, "m_file_read3", "KenmoraⅡ読込");
+    connect(item(file, "m_file_read", "開　く (KenmoraⅢ)", true), &QAction::triggered, this, [this] {
+        if (HozonMiKakunin(s_.p, *msg_)) openFileDialog(FileSosaMode::Open);
+    });
+    connect(item(file, "m_file_read3", "KenmoraⅡ読込", true), &QAction::triggered, this, [this] {
+        if (HozonMiKakunin(s_.p, *msg_)) openFileDialog(FileSosaMode::Zendai);
+    });
     file->addSeparator();
     connect(item(file, "m_file_save1", "上書き保存", true), &QAction::triggered, this,
             [this] { commands_->UwagakiHozon(); });
     connect(item(file, "m_file_save2", "名前を付けて保存", true), &QAction::triggered, this,
             [this] { commands_->NamaeWoTuketeHozon(); });
     file->addSeparator();
-    item(file, "m_file_dataclip", "DATAフォルダをクリップボードへ");
-    item(file, "m_file_del", "DATA削除");
+    connect(item(file, "m_file_dataclip", "DATAフォルダをクリップボードへ", true), &QAction::triggered, this, [this] {
+        if (!DataClipKakunin(s_.settei, *msg_)) return;
+        QClipboard* c = QGuiApplication::clipboard();
+        c->clear();
+        c->setText(QString::fromStdString(s_.settei.datadrive));
+    });
+    connect(item(file, "m_file_del", "DATA削除", true), &QAction::triggered, this,
+            [this] { openFileDialog(FileSosaMode::Delete); });
     file->addSeparator();
     QMenu* dxf = file->addMenu(q("バックデータ読込"));
     dxf->setObjectName(q("m_file_readDXF"));
     dxf->menuAction()->setObjectName(q("m_file_readDXF"));
     actions_.insert(q("m_file_readDXF"), dxf->menuAction());
-    item(dxf, "m_file_readDXF_sinki", "新規ＤＸＦ読込");
+    connect(item(dxf, "m_file_readDXF_sinki", "新規ＤＸＦ読込", true), &QAction::triggered, this, [this] {
+        hideStatusBar();
+        openFileDialog(FileSosaMode::Open, true, true);
+    });
     item(dxf, "m_file_read_Back", "保存ＤＡＴＡ読込");
     dxf->menuAction()->setProperty(kUnbuilt, true);
     item(file, "m_file_save_Back", "読込バックデータ保存");
-    item(file, "m_file_sakujo_Back", "読込バックデータ破棄");
+    connect(item(file, "m_file_sakujo_Back", "読込バックデータ破棄", true), &QAction::triggered, this, [this] {
+        if (!BackDataHaki(s_.p, *msg_)) return;
+        setMenuEnabled("m_hensyu_BackDATAIDO", false);
+        if (hooks_.keisan.HeimenSaihyoji) hooks_.keisan.HeimenSaihyoji(s_.p);
+    });
     file->addSeparator();
-    item(file, "m_file_save_Gaisyu", "耐震DATA出力");
-    item(file, "m_file_saveDXF", "平面図ＤＸＦ出力");
+    connect(item(file, "m_file_save_Gaisyu", "耐震DATA出力", true), &QAction::triggered, this,
+            [this] { openFileDialog(FileSosaMode::Wee); });
+    connect(item(file, "m_file_saveDXF", "平面図ＤＸＦ出力", true), &QAction::triggered, this, [this] {
+        if (s_.p.ZumenDataSu > 0) openFileDialog(FileSosaMode::SaveAs, true);
+    });
     connect(item(file, "m_file_saveWallstat", "倒壊解析用データ出力", true), &QAction::triggered, this,
             [this] { commands_->WallstatSyutsuryoku(); });
     file->addSeparator();
     item(file, "m_file_Kabeseiri", "壁重複整理");
     item(file, "m_file_Yukaseiri", "四角床・三角床重複等整理");
     file->addSeparator();
-    item(file, "m_file_KenmoraHontai", "KenmoraⅢ本体フォルダ");
+    connect(item(file, "m_file_KenmoraHontai", "KenmoraⅢ本体フォルダ", true), &QAction::triggered, this,
+            [this] { openFileDialog(FileSosaMode::Program); });
     connect(item(file, "m_file_end", "終　了", true), &QAction::triggered, this, &QWidget::close);
 
     top("m_yomikomi", "読込履歴");
@@ -906,6 +931,79 @@ void MainWindow::openSekeisya() {
     const QRect screen = w->screen() ? w->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     w->move(screen.x() + (screen.width() - w->width()) / 2, frameGeometry().top() + px(1100));
     secondary_->open(SecondaryWindow::Sekeisya, w);
+}
+
+bool MainWindow::openDataFile(const std::string& path) {
+    BusyGuard busy(s_);
+    if (hooks_.SinkiSyokika) hooks_.SinkiSyokika(s_.p, s_.settei, *store_, *msg_, true);
+    bool read = false;
+    if (files_.canRead()) {
+        try {
+            read = files_.read(dataFileKindOf(path), s_.p, path, false, s_.settei, *msg_);
+        } catch (const std::exception&) {
+            read = false;
+        }
+    }
+    KabeHokoSettei(s_.p);
+    if (hooks_.KabeJufukuChk) hooks_.KabeJufukuChk(s_.p, s_.settei, *msg_);
+    projectReplaced();
+    return read;
+}
+
+void MainWindow::openFileDialog(FileSosaMode mode, bool dxf, bool dxfSinki) {
+    if (fileDialog_) return;
+    hideList6();
+    auto window = std::make_shared<QPointer<QWidget>>();
+    FileDialogHooks h;
+    h.drives = mountedDrives;
+    h.open = [this](const std::string& path) { return openDataFile(path); };
+    h.writeData = [this](const std::string& path) {
+        try {
+            return files_.canWrite() && files_.write(s_.p, path, s_.settei, *msg_);
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    h.writeWallstat = [this](const std::string& path) {
+        try {
+            return files_.writeWallstat && files_.writeWallstat(s_.p, path, s_.settei, *msg_);
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    h.caption = [this] { commands_->captionSakusei(); };
+    h.history = [this](const std::string& path) {
+        RirekiKosin(s_.rireki, path);
+        readHistoryChanged();
+    };
+    h.beep = [] { QApplication::beep(); };
+    h.close = [window] {
+        if (*window) QMetaObject::invokeMethod(window->data(), "close", Qt::QueuedConnection);
+    };
+    auto session = std::make_shared<FileDialog>(
+        mode, dxf, dxfSinki, s_.p, s_.settei, *store_, *msg_,
+        FileDialogState{s_.GenzaiFilePath, s_.YomikomiFilePath, s_.DataFilePath, s_.JidoHozonByo}, h,
+        s_.programFolder);
+    session->load();
+    auto* w = new FileDialogWindow(session, this);
+    *window = w;
+    fileDialog_ = w;
+    // The closing: what the lock does not cover.
+    connect(w, &QObject::destroyed, this, [this] {
+        if (lockCount_ > 0) return;
+        if (s_.p.display.HyojiMode == 0) {
+            setMenuEnabled("btnSaihyoji", true);
+            statusBar()->show();
+        }
+        geo_.Picture3_0.visible = false;
+        if (QWidget* p3 = widgets_.value(q("Picture3(0)"))) p3->hide();
+    });
+    QPoint at = frameGeometry().topLeft();
+    w->move(at.x() + px(1000), at.y() + px(1100));
+    LockOptions o;
+    o.hideStatusBar = true;
+    o.keepPrintMenu = mode == FileSosaMode::SaveAs || mode == FileSosaMode::Wallstat;
+    secondary_->open(SecondaryWindow::FileSosa, w, o);
 }
 
 void MainWindow::openVersion() {

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "app/help.h"
+#include "files/file_dialog.h"
 #include "ui/app/app_state.h"
 #include "ui/app/file_commands.h"
 #include "ui/app/file_service.h"
@@ -86,6 +87,12 @@ public:
     // The designer register (the outline page's 診断者選択).
     void openSekeisya();
     QWidget* sekeisyaWindow() const { return sekeisya_; }
+    // The file-operations dialog in a mode, locking the main window while it is open.
+    void openFileDialog(FileSosaMode mode, bool dxf = false, bool dxfSinki = false);
+    QWidget* fileDialogWindow() const { return fileDialog_; }
+    // Resets the project and reads a data file of any kind by its ending, then the wall
+    // directions and the overlap check (the dialog's and the history window's read).
+    bool openDataFile(const std::string& path);
     // The about box (ヘルプ - バージョン情報).
     void openVersion();
     QWidget* versionWindow() const { return version_; }
@@ -158,6 +165,7 @@ private:
     QPointer<QWidget> kankyo_;
     QPointer<QWidget> sekeisya_;
     QPointer<QWidget> version_;
+    QPointer<QWidget> fileDialog_;
     UrlOpener opener_;
     QMap<QString, QAction*> actions_;
     QMap<QString, QWidget*> widgets_;
