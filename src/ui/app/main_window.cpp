@@ -44,6 +44,7 @@
 #include "ui/app/floating_panel.h"
 #include "ui/app/file_dialog_window.h"
 #include "files/file_menu.h"
+#include "files/rireki_window.h"
 #include "model/plan_services.h"
 #include "app/kankyo.h"
 #include "app/kanren.h"
@@ -276,7 +277,9 @@ void MainWindow::buildMenus() {
             [this] { openFileDialog(FileSosaMode::Program); });
     connect(item(file, "m_file_end", "終　了", true), &QAction::triggered, this, &QWidget::close);
 
-    top("m_yomikomi", "読込履歴");
+    connect(top("m_yomikomi", "読込履歴"), &QAction::triggered, this, [this] {
+        if (HozonMiKakunin(s_.p, *msg_)) openRireki();
+    });
     menu("m_hensyu", "編　集");
     menu("m_hyoji", "表　示");
     menu("m_hyoji2", "表 示 ２");
@@ -1004,6 +1007,36 @@ void MainWindow::openFileDialog(FileSosaMode mode, bool dxf, bool dxfSinki) {
     o.hideStatusBar = true;
     o.keepPrintMenu = mode == FileSosaMode::SaveAs || mode == FileSosaMode::Wallstat;
     secondary_->open(SecondaryWindow::FileSosa, w, o);
+}
+
+void MainWindow::openRireki() {
+    if (rireki_) return;
+    auto window = std::make_shared<QPointer<QWidget>>();
+    RirekiHooks h;
+    h.open = [this](const std::string& path) { return openDataFile(path); };
+    h.caption = [this] { commands_->captionSakusei(); };
+    h.historyChanged = [this] { readHistoryChanged(); };
+    h.hideList6 = [this] { hideList6(); };
+    h.close = [window] {
+        if (*window) QMetaObject::invokeMethod(window->data(), "close", Qt::QueuedConnection);
+    };
+    auto session = std::make_shared<RirekiMado>(s_.rireki, s_.p, s_.settei, *store_, *msg_,
+                                                RirekiState{s_.GenzaiFilePath, s_.YomikomiFilePath, s_.DataFilePath},
+                                                h, s_.programFolder);
+    session->load();
+    auto* w = new TableWindow(session->table(), session, this, true);
+    *window = w;
+    rireki_ = w;
+    w->onResize = [s = session.get()](int width, int height) { s->resize(width, height); };
+    w->onClose = [s = session.get()] {
+        s->closing();
+        return true;
+    };
+    w->resize(twipsToPixels(session->table().form.place.width), twipsToPixels(session->table().form.place.height));
+    w->placeBelow(this, 1000, 1200);
+    secondary_->open(SecondaryWindow::OffsetBord, w);
+    // The plan board stays usable beside it.
+    if (QWidget* b = widgets_.value(q("main_bord"))) b->setEnabled(true);
 }
 
 void MainWindow::openVersion() {

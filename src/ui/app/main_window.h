@@ -93,6 +93,9 @@ public:
     // Resets the project and reads a data file of any kind by its ending, then the wall
     // directions and the overlap check (the dialog's and the history window's read).
     bool openDataFile(const std::string& path);
+    // The read-history window (menu 読込履歴): the board tool window in its mode 4.
+    void openRireki();
+    QWidget* rirekiWindow() const { return rireki_; }
     // The about box (ヘルプ - バージョン情報).
     void openVersion();
     QWidget* versionWindow() const { return version_; }
@@ -166,6 +169,7 @@ private:
     QPointer<QWidget> sekeisya_;
     QPointer<QWidget> version_;
     QPointer<QWidget> fileDialog_;
+    QPointer<QWidget> rireki_;
     UrlOpener opener_;
     QMap<QString, QAction*> actions_;
     QMap<QString, QWidget*> widgets_;
