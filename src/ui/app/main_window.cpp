@@ -49,6 +49,8 @@
 #include "app/kankyo.h"
 #include "app/kanren.h"
 #include "app/sekeisya.h"
+#include "ui/print/insatu_window.h"
+#include "ui/print/qt_printer_backend.h"
 
 namespace kenmora::ui {
 
@@ -188,6 +190,9 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
 
 MainWindow::~MainWindow() {
     if (busyPointer_) QApplication::restoreOverrideCursor();
+    // Secondary windows still open go first, while the window their closing reaches is whole.
+    for (QPointer<QWidget>* w : {&kankyo_, &sekeisya_, &version_, &fileDialog_, &rireki_})
+        if (*w) delete w->data();
 }
 
 QAction* MainWindow::action(const QString& name) const { return actions_.value(name); }
@@ -283,7 +288,7 @@ void MainWindow::buildMenus() {
     menu("m_hensyu", "編　集");
     menu("m_hyoji", "表　示");
     menu("m_hyoji2", "表 示 ２");
-    top("m_insatu", "印　刷");
+    connect(top("m_insatu", "印　刷"), &QAction::triggered, this, [this] { insatuCommand(); });
     connect(top("m_kankyo", "環境設定"), &QAction::triggered, this, [this] { openKankyo(); });
     QMenu* help = menu("m_help", "ヘルプ");
     connect(item(help, "m_help_help", "ヘルプ", true), &QAction::triggered, this,
@@ -346,7 +351,10 @@ void MainWindow::buildToolbar(QWidget* client) {
     button("btnOpen", "開く", QStyle::SP_DialogOpenButton);
     connect(built(button("btnSave", "保存", QStyle::SP_DialogSaveButton)), &QAction::triggered, this,
             [this] { commands_->HozonButton(); });
-    glyphButton("btnPrint", "印刷", "印");
+    connect(built(glyphButton("btnPrint", "印刷", "印")), &QAction::triggered, this, [this] {
+        statusBar()->hide();
+        insatuCommand();
+    });
     toolbar_->addSeparator();
     button("btnSaihyoji", "再表示", QStyle::SP_BrowserReload);
     button("btnModoru", "戻る", QStyle::SP_ArrowBack);

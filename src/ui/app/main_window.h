@@ -32,6 +32,7 @@ class QToolBar;
 
 namespace kenmora {
 class Messages;
+class PrinterBackend;
 class SettingsStore;
 }  // namespace kenmora
 
@@ -55,7 +56,13 @@ struct MainWindowSetup {
     std::optional<UrlOpener> opener;
     // The bottom edge of the desktop work area in pixels (the screen's own when empty).
     std::optional<int> workAreaBottom;
+    // The printers of the print dialog (the system's through Qt when empty) and the PDF file a
+    // job on "PDFファイル" writes (the save dialog when empty).
+    std::function<std::unique_ptr<PrinterBackend>()> printers;
+    std::function<std::optional<std::string>()> choosePdfFile;
 };
+
+class InsatuWindow;
 
 class MainWindow : public QMainWindow, public MainCadHost, public LockTarget {
     Q_OBJECT
@@ -101,6 +108,12 @@ public:
     QWidget* versionWindow() const { return version_; }
     // Whether the main window is locked by a file dialog or a secondary window.
     bool locked() const { return lockCount_ > 0; }
+    // The print command 印　刷 (also the toolbar's 印刷 after hiding the status bar).
+    void insatuCommand();
+    // The print dialog while it is open, else nullptr.
+    InsatuWindow* insatuWindow() const;
+    // The main window's progress panel (Picture5 with ProgressBar1 and Label4).
+    void progressPanel(int value, const std::string& caption, bool visible);
 
     // MainCadHost
     void setCaption(const std::string& caption) override;
@@ -163,6 +176,9 @@ private:
     int lockCount_ = 0;
     bool busyPointer_ = false;
     Placement placementTwips_;  // the placement read at start-up, to write back unchanged sizes exactly
+
+    std::unique_ptr<PrinterBackend> printers_;
+    std::unique_ptr<InsatuWindow> insatu_;
 
     QTimer jidoHozonTimer_;  // Timer2
     QPointer<QWidget> kankyo_;
