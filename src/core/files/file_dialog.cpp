@@ -116,7 +116,7 @@ bool FileDialog::matches(std::string_view name, std::string_view pattern) {
 std::string FileDialog::dateText(std::time_t t) {
     std::tm tm{};
     localtime_r(&t, &tm);
-    char buf[32];
+    char buf[80];
     std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
                   tm.tm_hour, tm.tm_min, tm.tm_sec);
     return buf;
