@@ -35,6 +35,19 @@ struct Fixture {
         k->load();
     }
     ControlTable& t() { return k->table(); }
+    // The user first chooses the tab that shows the control.
+    void toTab(const std::string& name) {
+        for (const Control* c = &t().at(name); c && !c->parent.empty(); c = &t().at(c->parent))
+            if (c->parent == "SSTab1") t().setValue("SSTab1", c->name.back() == ')' ? c->name[c->name.size() - 2] - '0' : 0);
+    }
+    ControlTable::Result type(const std::string& box, const std::string& text) {
+        toTab(box);
+        return t().setText(box, text);
+    }
+    ControlTable::Result press(const std::string& name) {
+        toTab(name);
+        return t().click(name);
+    }
     std::string stored(const char* key) { return store.read(kSectionSettei, key, "<none>"); }
 };
 
@@ -63,8 +76,8 @@ TEST(Kankyo, EntriesAreClampedOnSettei) {
     for (const Case& c : cases) {
         Fixture f;
         f.open();
-        ASSERT_EQ(f.t().setText(c.box, c.typed), ControlTable::Result::Done) << c.box;
-        f.t().click("Command2(0)");
+        ASSERT_EQ(f.type(c.box, c.typed), ControlTable::Result::Done) << c.box;
+        f.press("Command2(0)");
         EXPECT_EQ(f.stored(c.key), c.storedText) << c.box << " = \"" << c.typed << "\"";
     }
 }
@@ -78,10 +91,10 @@ TEST(Kankyo, AutoSaveInterval) {
         Fixture f;
         f.open();
         EXPECT_FALSE(f.t().reachable("Text5"));
-        f.t().click("Check2");
+        f.press("Check2");
         EXPECT_EQ(f.t().at("Text5").text, "10");  // the current interval
-        f.t().setText("Text5", typed);
-        f.t().click("Command2(0)");
+        f.type("Text5", typed);
+        f.press("Command2(0)");
         EXPECT_EQ(f.stored("JidoHozonTime"), storedText) << typed;
         EXPECT_EQ(f.stored("JidoHozonChk"), "True");
         EXPECT_EQ(f.log.front(), "timer on");
@@ -89,8 +102,8 @@ TEST(Kankyo, AutoSaveInterval) {
     Fixture f;
     f.s.JidoHozonChk = true;
     f.open();
-    f.t().click("Check2");
-    f.t().click("Command2(0)");
+    f.press("Check2");
+    f.press("Command2(0)");
     EXPECT_EQ(f.stored("JidoHozonChk"), "False");
     EXPECT_EQ(f.log.front(), "timer off");
 }
@@ -103,10 +116,10 @@ TEST(Kankyo, StoreyFactorsAndTheirDefaultsText) {
     f.open();
     EXPECT_EQ(f.t().at("Text12(1)").text, "0.85");
     EXPECT_EQ(f.t().at("Text12(8)").text, "1.00");
-    for (int b = 1; b <= 4; ++b) f.t().setText(controlName("Text12", b), "0");
-    f.t().setText("Text12(6)", "0");
-    f.t().setText("Text12(7)", "0.9");
-    f.t().click("Command2(0)");
+    for (int b = 1; b <= 4; ++b) f.type(controlName("Text12", b), "0");
+    f.type("Text12(6)", "0");
+    f.type("Text12(7)", "0.9");
+    f.press("Command2(0)");
     EXPECT_EQ(f.stored("SyokiGosei1"), ".7;.7;.7;.7");
     EXPECT_EQ(f.stored("SyokiGosei2"), "1;1;.9;1");
     EXPECT_EQ(f.p.KaiHokoKeisu[3][1], 0.7);
@@ -119,10 +132,10 @@ TEST(Kankyo, HoldDownMarksAndTheirFlags) {
     Fixture f;
     f.open();
     for (int i = 0; i <= 5; ++i) EXPECT_EQ(f.t().at(controlName("Check23", i)).text, "有");
-    f.t().click("Check23(2)");  // class 2.8 < N <= 3.7
+    f.press("Check23(2)");  // class 2.8 < N <= 3.7
     EXPECT_EQ(f.t().at("Check23(2)").text, "");
     EXPECT_EQ(f.t().at("Check23(2)").back, LabelColor::of(LabelColor::Role::ButtonFace));
-    f.t().click("Command2(0)");
+    f.press("Command2(0)");
     EXPECT_EQ(f.stored("HDhyojiChk"), "1;1;0;1;1;1;");
     EXPECT_EQ(f.p.HDhyojiFlag[2], 0);
 }
@@ -133,7 +146,7 @@ TEST(Kankyo, QuestionsOfSettei) {
         Fixture f;
         f.open();
         EXPECT_EQ(f.t().at("Check3").value, 1);  // JokaiChk1 absent: shown as True
-        f.t().click("Command2(0)");
+        f.press("Command2(0)");
         EXPECT_EQ(f.msg.count(), 0u);
         EXPECT_EQ(f.stored("JokaiChk1"), "True");
         EXPECT_FALSE(f.p.KabeItiKaisuChk);
@@ -144,7 +157,7 @@ TEST(Kankyo, QuestionsOfSettei) {
         f.p.KaisuNO = 1;
         f.open();
         f.msg.push(MsgAnswer::Yes);
-        f.t().click("Command2(0)");
+        f.press("Command2(0)");
         ASSERT_EQ(f.msg.count(), 1u);
         EXPECT_EQ(f.msg.last().title, "壁耐力算定方法");
         EXPECT_TRUE(f.p.KabeItiKaisuChk);
@@ -155,9 +168,9 @@ TEST(Kankyo, QuestionsOfSettei) {
         Fixture f;
         f.p.KaisuNO = 1;
         f.open();
-        f.t().click("Check17(4)");
+        f.press("Check17(4)");
         f.msg.push(MsgAnswer::No);
-        f.t().click("Command2(0)");
+        f.press("Command2(0)");
         ASSERT_EQ(f.msg.count(), 2u);
         EXPECT_FALSE(f.p.KabeItiKaisuChk);
         EXPECT_EQ(f.msg.last().title, "精密診断劣化低減係数");
@@ -168,8 +181,8 @@ TEST(Kankyo, QuestionsOfSettei) {
     {   // The table-3.1 rule: Yes takes the box and writes the key at once.
         Fixture f;
         f.open();
-        f.t().click("Check17(5)");
-        f.t().click("Command2(0)");
+        f.press("Check17(5)");
+        f.press("Command2(0)");
         ASSERT_EQ(f.msg.count(), 1u);
         EXPECT_EQ(f.msg.last().title, "充足率（精算法）");
         EXPECT_FALSE(f.p.Jusoku31Hoho);
@@ -194,10 +207,10 @@ TEST(Kankyo, WallMultiplierMethod) {
     EXPECT_EQ(f.t().at("Option16(3)").value, 1);
     EXPECT_EQ(f.t().at("Check18(0)").value, 1);
     EXPECT_FALSE(f.t().reachable("Check18(2)"));
-    f.t().click("Option16(2)");
+    f.press("Option16(2)");
     EXPECT_EQ(f.t().at("Check18(0)").value, 0);
     EXPECT_FALSE(f.t().reachable("Check18(0)"));
-    f.t().click("Command2(0)");
+    f.press("Command2(0)");
     EXPECT_EQ(f.stored("TSBairitudataChk"), "True");
     EXPECT_EQ(f.stored("TSdataChk1"), "0");
     EXPECT_EQ(f.stored("TSdataChk2"), "0");
@@ -210,14 +223,14 @@ TEST(Kankyo, SetteiAppliesAndCloses) {
     Fixture f;
     f.open();
     EXPECT_EQ(f.t().at("Combo1").items, (std::vector<std::string>{"PDF", "LBP"}));
-    f.t().click("Option2(15)");
+    f.press("Option2(15)");
     EXPECT_EQ(f.t().at("Option2(15)").back, LabelColor::fromRgb(192, 255, 255));
     EXPECT_EQ(f.t().at("Option2(13)").back, LabelColor::of(LabelColor::Role::ButtonFace));
-    f.t().setText("Text4", "910");
-    f.t().click("Check19(1)");
-    f.t().click("Option1(3)");
-    f.t().click("Option1(12)");
-    f.t().click("Command2(0)");
+    f.type("Text4", "910");
+    f.press("Check19(1)");
+    f.press("Option1(3)");
+    f.press("Option1(12)");
+    f.press("Command2(0)");
     EXPECT_EQ(f.log, (std::vector<std::string>{"timer off", "zoom 2", "panel hidden", "list 1290", "closed"}));
     EXPECT_EQ(f.p.ModuleSunpo, 910);
     EXPECT_EQ(f.p.GridKankaku, 227.5);
@@ -233,9 +246,9 @@ TEST(Kankyo, SetteiAppliesAndCloses) {
 TEST(Kankyo, CancelKeepsOnlyTheRetrofitNumber) {
     Fixture f;
     f.open();
-    f.t().setText("Text6", "33");
-    f.t().click("Option5(3)");
-    f.t().click("Command2(1)");
+    f.type("Text6", "33");
+    f.press("Option5(3)");
+    f.press("Command2(1)");
     EXPECT_EQ(f.store.size(), 0u);
     EXPECT_EQ(f.p.KaisyuHyojiSitei.numberForm(), 3);
     EXPECT_TRUE(f.p.HenkoAri);
@@ -255,15 +268,15 @@ TEST(Kankyo, IkkatuHenkan) {
     row(3, kind::TairyokuKabe, 2);
     f.p.ZumenDataSu = 3;
     f.open();
-    f.t().setText("Text12(12)", "0.8");  // even on a one-storey house
-    f.t().click("Command2(2)");
+    f.type("Text12(12)", "0.8");  // even on a one-storey house
+    f.press("Command2(2)");
     ASSERT_EQ(f.msg.count(), 1u);
     EXPECT_EQ(f.msg.last().text, "３階の高さが、１ｍ未満なので変更しません。");
-    f.t().setText("Text12(10)", "2.4");
-    f.t().setText("Text12(11)", "2.6");
-    f.t().setText("Text12(12)", "3");
+    f.type("Text12(10)", "2.4");
+    f.type("Text12(11)", "2.6");
+    f.type("Text12(12)", "3");
     f.msg.push(MsgAnswer::Yes);
-    f.t().click("Command2(2)");
+    f.press("Command2(2)");
     EXPECT_EQ(f.p.ZumenData.num(col::KabeTaka, 1), 2.4);
     EXPECT_EQ(f.p.ZumenData.num(col::KabeTaka, 2), 3);
     EXPECT_EQ(f.p.ZumenData.num(col::KabeTaka, 3), 2.6);

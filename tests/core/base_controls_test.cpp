@@ -95,6 +95,28 @@ TEST(ControlTable, NestedCommandsCountAsOneActionForTheView) {
     EXPECT_EQ(w.log, (std::vector<std::string>{"click Option1(0)", "change Text1(0)"}));
 }
 
+// A program that clears an option does not click it (a click always chooses); a tab strip's
+// choice is a value with a Change.
+TEST(ControlTable, ClearedOptionsDoNotClickAndTabsChangeByValue) {
+    Window w;
+    w.t.assignValue("Option1(0)", 1);
+    w.log.clear();
+    w.t.assignValue("Option1(0)", 0);
+    EXPECT_EQ(w.t.at("Option1(0)").value, 0);
+    EXPECT_TRUE(w.log.empty());
+    Control& tabs = w.t.add("SSTab1", ControlKind::Tabs);
+    tabs.items = {"Ａ", "Ｂ", "Ｃ"};
+    tabs.max = 2;
+    int changes = 0;
+    w.t.onChange("SSTab1", [&] { ++changes; });
+    w.t.setValue("SSTab1", 2);
+    w.t.setValue("SSTab1", 2);
+    w.t.setValue("SSTab1", 9);
+    EXPECT_EQ(w.t.at("SSTab1").value, 2);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(describeControl(w.t.at("SSTab1")).rfind("SSTab1 tabs value=2", 0), 0u);
+}
+
 TEST(ControlTable, KeyPressCanSwallowTheKey) {
     ControlTable t;
     t.add("Text1(3)", ControlKind::TextBox);

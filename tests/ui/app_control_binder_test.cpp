@@ -131,36 +131,41 @@ TEST(ControlBinder, ACommandThatThrowsIsReportedAndTheViewStaysInStep) {
     EXPECT_EQ(fx.w<QLabel>("Label7(0)")->text(), QStringLiteral("half"));
 }
 
-// A tab control: its pages are the pictures it holds, the controls of a page sit on it, and the
-// user's change of page is the table's Change; a hidden page loses its tab.
-TEST(ControlBinder, TabPagesHoldTheirControls) {
+// A tab strip shows its captions and hidden tabs, follows the table's choice and reports the
+// user's; the controls placed on it lie in its own coordinates. A text box's Click and GotFocus
+// commands can select its whole text.
+TEST(ControlBinder, TabStripsAndSelectingTheText) {
     ControlTable t{"tabs"};
     QWidget form;
-    t.add("SSTab1", ControlKind::Tab).place = {0, 0, 6000, 4000};
-    t.add("SSTab1(0)", ControlKind::Picture, "SSTab1").text = "グリッド・画面";
-    t.add("SSTab1(1)", ControlKind::Picture, "SSTab1").text = "DATA･Printer";
-    t.add("SSTab1(2)", ControlKind::Picture, "SSTab1").text = "接合部仕様";
-    auto& c = t.add("Check1", ControlKind::Check, "SSTab1(1)");
-    c.text = "表示する";
-    c.place = {150, 300, 1500, 300};
-    int changes = 0;
-    t.onChange("SSTab1", [&] { ++changes; });
+    Control& tabs = t.add("SSTab1", ControlKind::Tabs);
+    tabs.items = {"建物", "地盤", "技術者"};
+    tabs.itemHidden = {false, false, true};
+    tabs.max = 2;
+    tabs.place = {0, 0, 4500, 3000};
+    t.add("Picture1(0)", ControlKind::Picture, "SSTab1").place = {90, 420, 3000, 1500};
+    t.add("Text1(3)", ControlKind::TextBox, "Picture1(0)").place = {150, 150, 1500, 300};
+    int shown = -1;
+    t.onChange("SSTab1", [&] { shown = t.at("SSTab1").value; });
+    t.on("Text1(3)", ControlEvent::Click, [](ControlEventArgs& a) { a.selectAll = true; });
     ControlBinder binder(t, &form);
     binder.build();
-    auto* tabs = qobject_cast<QTabWidget*>(binder.widget("SSTab1"));
-    ASSERT_NE(tabs, nullptr);
-    ASSERT_EQ(tabs->count(), 3);
-    EXPECT_EQ(tabs->tabText(1), QString::fromUtf8("DATA･Printer"));
-    EXPECT_EQ(binder.widget("Check1")->parentWidget(), tabs->widget(1));
-    tabs->setCurrentIndex(2);
-    EXPECT_EQ(t.at("SSTab1").value, 2);
-    EXPECT_EQ(changes, 1);
-    t.at("SSTab1(2)").visible = false;
-    t.at("SSTab1").value = 0;
+    form.show();
+    auto* tw = form.findChild<QTabWidget*>("SSTab1");
+    ASSERT_TRUE(tw);
+    EXPECT_EQ(tw->count(), 3);
+    EXPECT_EQ(tw->tabText(1), QStringLiteral("地盤"));
+    EXPECT_FALSE(tw->isTabVisible(2));
+    EXPECT_EQ(form.findChild<QWidget*>("Picture1(0)")->parentWidget(), tw);
+    tw->setCurrentIndex(1);
+    EXPECT_EQ(shown, 1);
+    t.setValue("SSTab1", 0);
+    EXPECT_EQ(tw->currentIndex(), 0);
+
+    auto* edit = form.findChild<QLineEdit*>("Text1(3)");
+    t.at("Text1(3)").text = "耐震";
     binder.refresh();
-    EXPECT_FALSE(tabs->isTabVisible(2));
-    EXPECT_EQ(tabs->currentIndex(), 0);
-    EXPECT_EQ(changes, 1);  // the program's own choice of page fires nothing in the view
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("耐震"));
 }
 
 }  // namespace

@@ -91,8 +91,7 @@ TEST(KankyoOnX11, ScreenshotsOfEveryTab) {
     w.show();
     QDir().mkpath(KENMORA_TEST_OUTPUT_DIR);
     for (int i = 0; i < 6; ++i) {
-        session->table().at("SSTab1").value = i;
-        w.binder().refresh();
+        session->table().setValue("SSTab1", i);
         QApplication::processEvents();
         const QString file = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/kankyo_tab%1.png").arg(i);
         EXPECT_TRUE(w.grab().save(file)) << file.toStdString();

@@ -102,13 +102,18 @@ void Kankyo::build() {
         return c;
     };
 
-    ctl("SSTab1", ControlKind::Tab, "", "", {60, 60, 8610, 6420}).fontSize = 7.5;
-    static const char* const tabs[6] = {"グリッド・画面", "DATA･Printer", "ＤＸＦ・剛性率低減", "耐震診断計算",
-                                        "壁倍率・Ｎ値計算", "接合部仕様"};
+    // The tab strip; each tab's controls lie on a page of its own, shown while its tab is chosen.
+    Control& strip = ctl("SSTab1", ControlKind::Tabs, "", "", {60, 60, 8610, 6420});
+    strip.fontSize = 7.5;
+    strip.items = {"グリッド・画面", "DATA･Printer", "ＤＸＦ・剛性率低減", "耐震診断計算", "壁倍率・Ｎ値計算", "接合部仕様"};
+    strip.min = 0;
+    strip.max = 5;
     std::string page[6];
     for (int i = 0; i < 6; ++i) {
         page[i] = controlName("SSTab1", i);
-        ctl(page[i], ControlKind::Picture, "SSTab1", tabs[i], {});
+        Control& pg = ctl(page[i], ControlKind::Picture, "SSTab1", "", {30, 390, 8550, 6000});
+        pg.visible = i == 0;
+        pg.fontSize = 9;  // the strip's smaller font is its tabs' only
     }
     {
         Control& b0 = ctl("Command2(0)", ControlKind::Button, "", "設　　定", {5610, 6600, 1455, 375});
@@ -402,6 +407,11 @@ void Kankyo::build() {
     }
 }
 
+void Kankyo::showTab(int tab) {
+    t_.at("SSTab1").value = tab;
+    for (int i = 0; i < 6; ++i) t_.at(controlName("SSTab1", i)).visible = i == tab;
+}
+
 void Kankyo::highlight(const std::string& container) {
     for (auto& c : t_.controls())
         if (c.kind == ControlKind::Option && c.parent == container) c.back = c.value ? kChosen : kFace;
@@ -494,6 +504,7 @@ void Kankyo::bind() {
         });
     }
 
+    t_.onChange("SSTab1", [this] { showTab(t_.at("SSTab1").value); });
     t_.onClick("Command2(0)", [this] { Settei(); });
     t_.onClick("Command2(1)", [this] { Cancel(); });
     t_.onClick("Command2(2)", [this] { IkkatuHenkan(); });
@@ -506,7 +517,7 @@ void Kankyo::bind() {
 // Opening
 
 void Kankyo::load() {
-    t_.at("SSTab1").value = 0;
+    showTab(0);
     // 2. Room-name list width.
     if (s_.SitumeiHyoHaba >= 3 && s_.SitumeiHyoHaba <= 6) t_.choose(controlName("Option2", s_.SitumeiHyoHaba + 10));
     // 3. Saving.
@@ -525,8 +536,8 @@ void Kankyo::load() {
     }
     // 4. Grid.
     t_.assignText("Text4", shown(s_.DfGrid));
-    t_.assignValue("Check1", s_.GRIDONCHK ? 1 : 0);
-    if (!s_.GRIDONCHK)
+    t_.assignValue("Check1", p_.display.GridHyojiChk ? 1 : 0);
+    if (!p_.display.GridHyojiChk)
         for (int i = 0; i < 4; ++i) t_.at(controlName("Option17", i)).enabled = false;
     t_.assignValue("Check12", s_.GRIDinsatuCHK ? 1 : 0);
     t_.assignValue("Check16", s_.GRIDColorUpCHK ? 1 : 0);
@@ -695,7 +706,7 @@ void Kankyo::Settei() {
     // The outline page's module box follows (its change marks the project changed).
     if (vb::Val(p_.survey.Text11) != p_.ModuleSunpo) Text11Change(env, vb::CStr(p_.ModuleSunpo));
     // 4.
-    s_.GRIDONCHK = ticked("Check1");
+    s_.GRIDONCHK = p_.display.GridHyojiChk = ticked("Check1");
     s_.GRIDinsatuCHK = ticked("Check12");
     s_.GRIDColorUpCHK = ticked("Check16");
     if (const int i = chosenIndex("Option17", 0, 3); i >= 0) s_.GridColor = int16_t(i);

@@ -66,6 +66,7 @@ private:
     void build();
     void bind();
     void highlight(const std::string& container);
+    void showTab(int tab);
     void closeStep();
     int chosenIndex(const std::string& base, int first, int last) const;
 

@@ -256,10 +256,8 @@ void ControlTable::assignValue(std::string_view name, int value) {
     action(depth_, revision_, afterAction, [&] {
         if (c.value == value) return;
         c.value = value;
-        ControlEventArgs a{c.kind == ControlKind::Check || c.kind == ControlKind::Option
-                               ? ControlEvent::Click
-                               : ControlEvent::Change,
-                           0};
+        if (c.kind == ControlKind::Option) return;  // an option cleared does not click
+        ControlEventArgs a{c.kind == ControlKind::Check ? ControlEvent::Click : ControlEvent::Change, 0};
         run(c, a);
     });
 }
@@ -294,7 +292,7 @@ std::string ControlTable::chosenOption(std::string_view container) const {
 
 std::string describeControl(const Control& c) {
     static const char* kinds[] = {"label", "text", "button", "option", "check", "list", "combo",
-                                  "frame", "picture", "hscroll", "vscroll", "timer", "line", "tab"};
+                                  "frame", "picture", "hscroll", "vscroll", "timer", "line", "tabs"};
     std::string s = c.name;
     s += ' ';
     s += kinds[int(c.kind)];
@@ -303,7 +301,7 @@ std::string describeControl(const Control& c) {
     case ControlKind::Check:
     case ControlKind::HScroll:
     case ControlKind::VScroll:
-    case ControlKind::Tab:
+    case ControlKind::Tabs:
         s += " value=" + std::to_string(c.value);
         break;
     case ControlKind::ListBox:

@@ -32,8 +32,8 @@ enum class ControlKind : uint8_t {
     VScroll,
     Timer,    // fires Timer every `interval` ms while enabled
     Line,     // a drawn line from (x1, y1) to (x2, y2)
-    Tab,      // a tab control: its pages are the Picture controls it holds (caption = the tab's
-              // text), value = the page shown; choosing a page is a Change
+    Tabs,     // a tab strip: items are the tabs' captions, value the selected tab; the controls it
+              // holds are placed in its own coordinates, the tabs' row across its top
 };
 
 // A place in twips, relative to the control's container (the window's client area for top-level
@@ -59,6 +59,8 @@ struct Control {
     // List and combo box: the items and the chosen one (-1: none).
     std::vector<std::string> items;
     int listIndex = -1;
+    // Tabs: the tabs that are hidden, by index (shorter than items: the rest are shown).
+    std::vector<bool> itemHidden;
     // Scroll bar range and steps.
     int min = 0, max = 32767, smallChange = 1, largeChange = 1;
     // Timer period in ms.
@@ -93,6 +95,8 @@ struct ControlEventArgs {
     // KeyPress: the character code typed (13 Enter, 8 Backspace, 27 Esc, else the character's
     // code); a command that sets it to 0 swallows the key.
     int key = 0;
+    // GotFocus and Click of a text box: a command that sets it selects the box's whole text.
+    bool selectAll = false;
 };
 
 class ControlTable {
@@ -148,14 +152,15 @@ public:
     Result setText(std::string_view name, std::string_view text);
     // Choosing an item of a list or combo box (its text into a combo's text), then Click.
     Result choose(std::string_view name, int index);
-    // Moving a scroll bar or choosing a tab's page: the new position, then Change when it differs.
+    // Moving a scroll bar: the new position, then Change when it differs.
     Result setValue(std::string_view name, int value);
     // Any other event as it comes (DblClick, GotFocus, LostFocus, KeyPress, Scroll, Timer).
     Result fire(std::string_view name, ControlEventArgs& args);
     Result fire(std::string_view name, ControlEvent event);
 
     // The program's own settings that run the control's command as the user's would (a program
-    // that chooses an option, ticks a box or changes a text by assignment runs its command too).
+    // that chooses an option, ticks a box or changes a text by assignment runs its command too;
+    // an option set to 0 is only cleared: a click always chooses).
     // They act on hidden and disabled controls alike.
     void choose(std::string_view name);                    // an option: chosen, then Click
     void assignValue(std::string_view name, int value);    // an option or check box: Click when it changes

@@ -546,7 +546,7 @@ bool InsatuDialog::load() {
         tick(c7(9), true);
         t_.choose("Option1(0)");
         tick("Check3", false);
-        tick("Check4", p.display.m_hyoji_Grid);
+        tick("Check4", p.display.GridHyojiChk);
         t_.at("Text2(0)").text = "1";
         tick("Check15", true);
         t_.at("Text2(0)").text = "1";

@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -171,13 +170,6 @@ QWidget* ControlBinder::create(const Control& c, QWidget* p) {
     }
     case ControlKind::Frame: return new QGroupBox(p);
     case ControlKind::Picture: {
-        if (auto* tabs = qobject_cast<QTabWidget*>(p)) {
-            // A page of a tab control.
-            auto* page = new QWidget;
-            const QSignalBlocker block(tabs);  // the first page becomes current: no user's change
-            tabs->addTab(page, qs(c.text));
-            return page;
-        }
         auto* f = new QFrame(p);
         f->setAutoFillBackground(true);
         return f;
@@ -185,7 +177,12 @@ QWidget* ControlBinder::create(const Control& c, QWidget* p) {
     case ControlKind::HScroll: return new QScrollBar(Qt::Horizontal, p);
     case ControlKind::VScroll: return new QScrollBar(Qt::Vertical, p);
     case ControlKind::Line: return new LineWidget(p);
-    case ControlKind::Tab: return new QTabWidget(p);
+    case ControlKind::Tabs: {
+        auto* tw = new QTabWidget(p);
+        // The tab strip only: what each tab shows are the controls placed on it.
+        for (std::size_t i = 0; i < c.items.size(); ++i) tw->addTab(new QWidget, qs(c.items[i]));
+        return tw;
+    }
     case ControlKind::Timer: return nullptr;
     }
     return nullptr;
@@ -224,8 +221,8 @@ void ControlBinder::connectWidget(const Control& c, QWidget* w) {
                 [this, name] { guarded([&] { table_.fire(name, ControlEvent::DblClick); }); });
     } else if (auto* s = qobject_cast<QScrollBar*>(w)) {
         connect(s, &QScrollBar::valueChanged, this, [this, name](int v) { guarded([&] { table_.setValue(name, v); }); });
-    } else if (auto* t = qobject_cast<QTabWidget*>(w)) {
-        connect(t, &QTabWidget::currentChanged, this, [this, name](int i) {
+    } else if (auto* tw = qobject_cast<QTabWidget*>(w)) {
+        connect(tw, &QTabWidget::currentChanged, this, [this, name](int i) {
             if (i >= 0) guarded([&] { table_.setValue(name, i); });
         });
     }
@@ -296,20 +293,15 @@ void ControlBinder::apply(const Control& c, QWidget* w) {
         s->setSingleStep(c.smallChange);
         s->setPageStep(c.largeChange);
         s->setValue(c.value);
-    } else if (auto* t = qobject_cast<QTabWidget*>(w)) {
-        if (c.value >= 0 && c.value < t->count()) t->setCurrentIndex(c.value);
-    }
-    if (c.kind == ControlKind::Picture) {
-        if (auto* tabs = qobject_cast<QTabWidget*>(containerOf(c))) {
-            // A page: its tab shows the caption; the tab control places and shows it.
-            const int i = tabs->indexOf(w);
-            if (i >= 0) {
-                tabs->setTabText(i, text);
-                tabs->setTabVisible(i, c.visible);
-                tabs->setTabEnabled(i, c.enabled);
-            }
-            return;
+    } else if (auto* tw = qobject_cast<QTabWidget*>(w)) {
+        while (tw->count() < int(c.items.size())) tw->addTab(new QWidget, QString());
+        for (int i = 0; i < tw->count(); ++i) {
+            if (i < int(c.items.size())) tw->setTabText(i, qs(c.items[std::size_t(i)]));
+            const bool hidden = i >= int(c.items.size()) ||
+                                (std::size_t(i) < c.itemHidden.size() && c.itemHidden[std::size_t(i)]);
+            tw->setTabVisible(i, !hidden);
         }
+        if (c.value >= 0 && c.value < tw->count()) tw->setCurrentIndex(c.value);
     }
 
     QPalette pal = w->palette();
@@ -331,9 +323,7 @@ void ControlBinder::apply(const Control& c, QWidget* w) {
         if (!c.fontName.empty()) f.setFamily(substituteFontFamily(c.fontName));
         if (c.fontSize > 0) f.setPointSizeF(c.fontSize);
         f.setBold(c.bold);
-        // A tab control's font is its tabs' (its pages keep the window's).
-        if (auto* t = qobject_cast<QTabWidget*>(w)) t->tabBar()->setFont(f);
-        else w->setFont(f);
+        w->setFont(f);
     }
     w->setToolTip(qs(c.tooltip));
     w->setEnabled(c.enabled);
@@ -377,6 +367,18 @@ void ControlBinder::refresh() {
     if (!form_) return;
     refreshing_ = true;
     if (!table_.form.text.empty()) form_->setWindowTitle(qs(table_.form.text));
+    if (auto col = toColor(table_.form.back, form_->palette())) {
+        QPalette pal = form_->palette();
+        pal.setColor(QPalette::Window, *col);
+        form_->setPalette(pal);
+        form_->setAutoFillBackground(true);
+    }
+    if (!table_.form.fontName.empty() || table_.form.fontSize > 0) {
+        QFont f = form_->font();
+        if (!table_.form.fontName.empty()) f.setFamily(substituteFontFamily(table_.form.fontName));
+        if (table_.form.fontSize > 0) f.setPointSizeF(table_.form.fontSize);
+        if (f != form_->font()) form_->setFont(f);
+    }
     if (table_.form.place.width > 0 && table_.form.place.height > 0)
         form_->resize(twipsToPixels(table_.form.place.width), twipsToPixels(table_.form.place.height));
     for (const auto& c : table_.controls()) {
@@ -398,8 +400,21 @@ bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
     const std::string name = v.toString().toStdString();
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (table_.hasCommand(name, ControlEvent::GotFocus))
-            guarded([&] { table_.fire(name, ControlEvent::GotFocus); });
+        if (table_.hasCommand(name, ControlEvent::GotFocus)) {
+            ControlEventArgs a{ControlEvent::GotFocus, 0};
+            guarded([&] { table_.fire(name, a); });
+            if (a.selectAll)
+                if (auto* e = qobject_cast<QLineEdit*>(watched)) e->selectAll();
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        // A click into a text box: its Click command may select the whole text.
+        if (auto* e = qobject_cast<QLineEdit*>(watched);
+            e && widget(name) == e && table_.hasCommand(name, ControlEvent::Click)) {
+            ControlEventArgs a{ControlEvent::Click, 0};
+            guarded([&] { table_.fire(name, a); });
+            if (a.selectAll) e->selectAll();
+        }
         break;
     case QEvent::FocusOut:
         if (table_.hasCommand(name, ControlEvent::LostFocus))
