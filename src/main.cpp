@@ -2,12 +2,15 @@
 #include <QStringList>
 
 #include "ui/app/main_window.h"
+#include "ui/app/qt_messages.h"
 #include "ui/draw/font_faces.h"
 
 int main(int argc, char* argv[]) {
     kenmora::ui::verifyFontFaces();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orvane");
+    // Standard dialogs read in Japanese where Qt's translation is installed.
+    kenmora::ui::installQtJapanese();
     kenmora::ui::MainWindow window;
     // The first argument names a data file to open.
     QStringList args = QApplication::arguments();

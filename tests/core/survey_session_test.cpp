@@ -530,8 +530,8 @@ TEST(SurveyButtons, DamperDefaultsAreStoredAndReadBack) {
     EXPECT_EQ(f.c("Text5(10)").text, "");
 }
 
-// The buttons of windows this build does not have report it through the host's one call.
-TEST(SurveyButtons, WindowsOfLaterPartsAreReported) {
+// The window buttons go through the host's one call; a host without the window reports it.
+TEST(SurveyButtons, WindowButtonsGoThroughTheHostsOneCall) {
     Session f;
     f.press("Command5(17)");
     f.press("Command5(2)");

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "base/cp932.h"
+#include "base/resources.h"
 #include "model/kzm_codec.h"
 #include "survey/survey_env.h"
 
@@ -234,6 +235,35 @@ TEST(Sample, MissingOrBrokenFileAtStartUp) {
     EXPECT_EQ(f.p.survey.Text1[3], "");
     EXPECT_EQ(f.msg.last().title, "読込不能");
     EXPECT_EQ(f.msg.last().icon, MsgIcon::Critical);
+}
+
+// A fresh install has no per-user sample: the shipped one, an empty notes text written by the
+// program's own encoder, is read and nothing is said; the user's own sample comes first.
+TEST(Sample, ShippedSampleServesAFreshInstall) {
+    const auto shipped = kzm::readFileBytes(resourceFolder() / std::filesystem::u8path(kSampleFileName));
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(*shipped, *sampleEncode(""));
+
+    TempFolder dir;
+    Fixture f;
+    f.p.survey.Text1[3] = "left over";
+    SampleKidoYomikomi(f.env, dir.path, resourceFolder());
+    EXPECT_EQ(f.p.survey.Text1[3], "");
+    EXPECT_EQ(f.msg.count(), 0u);
+
+    f.p.survey.Text1[3] = "own";
+    ASSERT_TRUE(SampleHozon(f.env, dir.path));
+    Fixture g;
+    SampleKidoYomikomi(g.env, dir.path, resourceFolder());
+    EXPECT_EQ(g.p.survey.Text1[3], "own");
+    EXPECT_EQ(g.msg.count(), 0u);
+
+    // Neither file: the warning remains.
+    TempFolder none;
+    Fixture h;
+    SampleKidoYomikomi(h.env, none.path, none.path / "shipped");
+    ASSERT_EQ(h.msg.count(), 1u);
+    EXPECT_EQ(h.msg.last().title, "注意");
 }
 
 TEST(Sample, SaveFailureIsReported) {

@@ -93,11 +93,11 @@ TEST(MainWindowApp, StartUpSaveAndShutDownWriteSettingsAndHistory) {
     App app;
     MainWindow& w = app.start();
 
-    // Start-up: the missing notes sample and the three counted notices; a large screen.
+    // Start-up: the three counted notices (the shipped notes sample is read quietly); a large
+    // screen.
     std::vector<std::string> titles;
     for (const auto& r : app.msg.shown()) titles.push_back(r.title);
-    EXPECT_EQ(titles, (std::vector<std::string>{"注意", "情報", "情報", "情報"}));
-    EXPECT_EQ(app.msg.shown()[0].text, "地盤・基礎の診断の注意事項用　サンプル.dat が見つかりません。");
+    EXPECT_EQ(titles, (std::vector<std::string>{"情報", "情報", "情報"}));
     EXPECT_FALSE(app.enabled("m_help_note"));
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("KenmoraⅢ"));
     EXPECT_EQ(app.setting("TyuiHyojiKaisu7"), "2");

@@ -469,14 +469,15 @@ TEST(SurveyPages, WindowButtonsOpenTheirWindowsOrSaySo) {
         const char* button;
         std::optional<SecondaryWindow> opens;
         const char* title;    // of the window opened
-        const char* message;  // shown instead
+        const char* message;  // shown, if any
     };
     const Case cases[] = {
         {0, "Command5(17)", SecondaryWindow::KTmessege, nullptr, nullptr},
         {0, "Command5(2)", SecondaryWindow::KTmessege, nullptr, nullptr},
         {0, "Command5(15)", SecondaryWindow::KTmessege, nullptr, nullptr},
         {6, "Command10(2)", SecondaryWindow::Sankozu, "耐震診断報告書作成", nullptr},
-        {6, "Command4", std::nullopt, nullptr, "「診断者選択」の画面は、この版には、まだ組み込まれていません。"},
+        // A fresh install has no register yet.
+        {6, "Command4", SecondaryWindow::Sekeisya, "設計者", "設計者ＤＡＴＡ sekkei.dat が見つかりません。"},
         {3, "RokyudoKensyo", std::nullopt, nullptr, "報告書「伝統構法・老朽度」内「老朽度」には、\r\n何も書かれていません。"},
     };
     App app;
@@ -485,20 +486,23 @@ TEST(SurveyPages, WindowButtonsOpenTheirWindowsOrSaySo) {
         app.page(c.page);
         app.msg.clear();
         app.click(c.button);
-        QWidget* front = app.w->secondaryWindows().frontWindow();
-        if (c.opens) {
-            ASSERT_TRUE(app.w->secondaryWindows().isOpen(*c.opens));
-            ASSERT_TRUE(front);
-            if (c.title) EXPECT_EQ(front->windowTitle(), u(c.title));
-            EXPECT_EQ(app.msg.count(), 0u);
-            front->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            EXPECT_FALSE(app.w->locked());
-        } else {
-            EXPECT_FALSE(front);
+        if (c.message) {
             ASSERT_EQ(app.msg.count(), 1u);
-            EXPECT_EQ(app.msg.last().text, c.message);
+            EXPECT_EQ(app.msg.last().text.rfind(c.message, 0), 0u) << app.msg.last().text;
+        } else {
+            EXPECT_EQ(app.msg.count(), 0u);
         }
+        QWidget* front = app.w->secondaryWindows().frontWindow();
+        if (!c.opens) {
+            EXPECT_FALSE(front);
+            continue;
+        }
+        ASSERT_TRUE(app.w->secondaryWindows().isOpen(*c.opens));
+        ASSERT_TRUE(front);
+        if (c.title) EXPECT_EQ(front->windowTitle(), u(c.title));
+        front->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(app.w->locked());
     }
 }
 

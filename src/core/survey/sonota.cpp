@@ -228,10 +228,13 @@ std::optional<std::string> sampleDecode(std::string_view bytes) {
     }
 }
 
-void SampleKidoYomikomi(SurveyEnv& env, const std::filesystem::path& folder) {
+void SampleKidoYomikomi(SurveyEnv& env, const std::filesystem::path& folder,
+                        const std::filesystem::path& shippedFolder) {
     SurveyInputs& s = env.p.survey;
-    const std::filesystem::path path = folder / std::filesystem::u8path(kSampleFileName);
+    std::filesystem::path path = folder / std::filesystem::u8path(kSampleFileName);
     std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !shippedFolder.empty())
+        path = shippedFolder / std::filesystem::u8path(kSampleFileName);
     if (!std::filesystem::exists(path, ec)) {
         s.Text1[3].clear();
         env.msg.warn("地盤・基礎の診断の注意事項用　サンプル.dat が見つかりません。", "注意");

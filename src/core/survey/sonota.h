@@ -46,8 +46,11 @@ std::optional<std::string> sampleEncode(std::string_view text);
 // Value 0 of the record at the start of bytes, checking every tag and length; nullopt when the
 // bytes do not hold 11 values of the encoding.
 std::optional<std::string> sampleDecode(std::string_view bytes);
-// At start-up: puts the sample of the folder into Text1(3), or empties it and says so.
-void SampleKidoYomikomi(SurveyEnv& env, const std::filesystem::path& folder);
+// At start-up: puts the sample of the per-user folder into Text1(3); when that folder has none,
+// the one shipped in shippedFolder (an empty sample, so that a fresh install starts quietly).
+// Without either, or with a damaged one, Text1(3) is emptied and the user is told.
+void SampleKidoYomikomi(SurveyEnv& env, const std::filesystem::path& folder,
+                        const std::filesystem::path& shippedFolder = {});
 // "サンプルを保存": asks, then writes Text1(3) to the folder's sample (through a temporary file
 // renamed into place). Returns true when written.
 bool SampleHozon(SurveyEnv& env, const std::filesystem::path& folder);

@@ -4,8 +4,11 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDir>
+#include <QUrl>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +16,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +34,7 @@
 #include <system_error>
 
 #include "base/messages.h"
+#include "base/resources.h"
 #include "board/heimen_saihyoji.h"
 #include "calc/hoyu_tairyoku.h"
 #include "survey/sindan_settei.h"
@@ -42,6 +48,15 @@
 #include "ui/app/splash.h"
 #include "ui/app/startup_steps.h"
 #include "ui/survey/survey_view.h"
+#include "ui/app/table_window.h"
+#include "ui/app/floating_panel.h"
+#include "ui/app/file_dialog_window.h"
+#include "files/file_menu.h"
+#include "files/rireki_window.h"
+#include "model/plan_services.h"
+#include "app/kankyo.h"
+#include "app/kanren.h"
+#include "app/sekeisya.h"
 #include "ui/board/plan_board.h"
 #include "ui/print/insatu_window.h"
 #include "ui/print/qt_printer_backend.h"
@@ -272,6 +287,14 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
         s_.programFolder =
             fs::path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     files_ = setup_.files ? *setup_.files : defaultFileService();
+    if (setup_.opener) {
+        opener_ = *setup_.opener;
+    } else {
+        opener_.file = [](const fs::path& f) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(f.string())));
+        };
+        opener_.url = [](const std::string& u) { QDesktopServices::openUrl(QUrl(QString::fromStdString(u))); };
+    }
     hooks_ = setup_.hooks ? *setup_.hooks : defaultAppHooks(*store_);
     hooks_.keisan.HeimenSaihyoji = [this](Project&) { redrawBoard(); };
     // The wall collection skips the board summary in the quarter floor-area mode.
@@ -288,6 +311,9 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
         if (QAction* a = actions_.value(q(buttons[kai]))) a->setChecked(true);
     };
     rc.busyPointer = [this](bool b) { setBusyPointer(b); };
+    rc.boardOverlay = [this](const std::function<void(Surface&, double)>& draw) {
+        if (board_) board_->drawOnImage([&](Surface& surface) { draw(surface, view_.HyojiScale); });
+    };
     rc.processEvents = [this] { processEvents(); };
     rc.applicantLabels = [this] {
         if (survey_) survey_->refresh();
@@ -307,6 +333,9 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
 
 MainWindow::~MainWindow() {
     if (busyPointer_) QApplication::restoreOverrideCursor();
+    // Secondary windows still open go first, while the window their closing reaches is whole.
+    for (QPointer<QWidget>* w : {&kankyo_, &sekeisya_, &version_, &fileDialog_, &rireki_})
+        if (*w) delete w->data();
 }
 
 BoardEnv MainWindow::boardEnv() {
@@ -449,39 +478,62 @@ void MainWindow::buildMenus() {
     QMenu* file = menu("m_file", "ファイル");
     connect(item(file, "m_file_sinki", "新規作成", true), &QAction::triggered, this,
             [this] { commands_->SinkiSakusei(); });
-    item(file, "m_file_read", "開　く (KenmoraⅢ)");
-    item(file, "m_file_read3", "KenmoraⅡ読込");
+    connect(item(file, "m_file_read", "開　く (KenmoraⅢ)", true), &QAction::triggered, this, [this] {
+        if (HozonMiKakunin(s_.p, *msg_)) openFileDialog(FileSosaMode::Open);
+    });
+    connect(item(file, "m_file_read3", "KenmoraⅡ読込", true), &QAction::triggered, this, [this] {
+        if (HozonMiKakunin(s_.p, *msg_)) openFileDialog(FileSosaMode::Zendai);
+    });
     file->addSeparator();
     connect(item(file, "m_file_save1", "上書き保存", true), &QAction::triggered, this,
             [this] { commands_->UwagakiHozon(); });
     connect(item(file, "m_file_save2", "名前を付けて保存", true), &QAction::triggered, this,
             [this] { commands_->NamaeWoTuketeHozon(); });
     file->addSeparator();
-    item(file, "m_file_dataclip", "DATAフォルダをクリップボードへ");
-    item(file, "m_file_del", "DATA削除");
+    connect(item(file, "m_file_dataclip", "DATAフォルダをクリップボードへ", true), &QAction::triggered, this, [this] {
+        if (!DataClipKakunin(s_.settei, *msg_)) return;
+        QClipboard* c = QGuiApplication::clipboard();
+        c->clear();
+        c->setText(QString::fromStdString(s_.settei.datadrive));
+    });
+    connect(item(file, "m_file_del", "DATA削除", true), &QAction::triggered, this,
+            [this] { openFileDialog(FileSosaMode::Delete); });
     file->addSeparator();
     QMenu* dxf = file->addMenu(q("バックデータ読込"));
     dxf->setObjectName(q("m_file_readDXF"));
     dxf->menuAction()->setObjectName(q("m_file_readDXF"));
     actions_.insert(q("m_file_readDXF"), dxf->menuAction());
-    item(dxf, "m_file_readDXF_sinki", "新規ＤＸＦ読込");
+    connect(item(dxf, "m_file_readDXF_sinki", "新規ＤＸＦ読込", true), &QAction::triggered, this, [this] {
+        hideStatusBar();
+        openFileDialog(FileSosaMode::Open, true, true);
+    });
     item(dxf, "m_file_read_Back", "保存ＤＡＴＡ読込");
     dxf->menuAction()->setProperty(kUnbuilt, true);
     item(file, "m_file_save_Back", "読込バックデータ保存");
-    item(file, "m_file_sakujo_Back", "読込バックデータ破棄");
+    connect(item(file, "m_file_sakujo_Back", "読込バックデータ破棄", true), &QAction::triggered, this, [this] {
+        if (!BackDataHaki(s_.p, *msg_)) return;
+        setMenuEnabled("m_hensyu_BackDATAIDO", false);
+        if (hooks_.keisan.HeimenSaihyoji) hooks_.keisan.HeimenSaihyoji(s_.p);
+    });
     file->addSeparator();
-    item(file, "m_file_save_Gaisyu", "耐震DATA出力");
-    item(file, "m_file_saveDXF", "平面図ＤＸＦ出力");
+    connect(item(file, "m_file_save_Gaisyu", "耐震DATA出力", true), &QAction::triggered, this,
+            [this] { openFileDialog(FileSosaMode::Wee); });
+    connect(item(file, "m_file_saveDXF", "平面図ＤＸＦ出力", true), &QAction::triggered, this, [this] {
+        if (s_.p.ZumenDataSu > 0) openFileDialog(FileSosaMode::SaveAs, true);
+    });
     connect(item(file, "m_file_saveWallstat", "倒壊解析用データ出力", true), &QAction::triggered, this,
             [this] { commands_->WallstatSyutsuryoku(); });
     file->addSeparator();
     item(file, "m_file_Kabeseiri", "壁重複整理");
     item(file, "m_file_Yukaseiri", "四角床・三角床重複等整理");
     file->addSeparator();
-    item(file, "m_file_KenmoraHontai", "KenmoraⅢ本体フォルダ");
+    connect(item(file, "m_file_KenmoraHontai", "KenmoraⅢ本体フォルダ", true), &QAction::triggered, this,
+            [this] { openFileDialog(FileSosaMode::Program); });
     connect(item(file, "m_file_end", "終　了", true), &QAction::triggered, this, &QWidget::close);
 
-    top("m_yomikomi", "読込履歴");
+    connect(top("m_yomikomi", "読込履歴"), &QAction::triggered, this, [this] {
+        if (HozonMiKakunin(s_.p, *msg_)) openRireki();
+    });
     QMenu* hensyu = menu("m_hensyu", "編　集");
     connect(item(hensyu, "m_hensyu_Edhita", "室名リストの修正", true), &QAction::triggered, this, [this] {
         situmeiListHiraku(survey_->session());
@@ -496,20 +548,29 @@ void MainWindow::buildMenus() {
             [this] { results_->openKitenKyori(); });
     menu("m_hyoji2", "表 示 ２");
     connect(top("m_insatu", "印　刷"), &QAction::triggered, this, [this] { insatuCommand(); });
-    top("m_kankyo", "環境設定");
+    connect(top("m_kankyo", "環境設定"), &QAction::triggered, this, [this] { openKankyo(); });
     QMenu* help = menu("m_help", "ヘルプ");
-    item(help, "m_help_help", "ヘルプ");
+    connect(item(help, "m_help_help", "ヘルプ", true), &QAction::triggered, this,
+            [this] { HelpHyoji(*msg_, helpFilePath(), opener_); });
     connect(item(help, "m_help_help3", "・小屋裏物置の関係法令", true), &QAction::triggered, this,
             [this] { results_->openSetumei(4); });
-    item(help, "m_help_help4", "・１階より２階が不利な場合の１階金物補正");
-    item(help, "m_help_help6", "・軸組の金物と一覧表の金物が違う場合");
+    connect(item(help, "m_help_help4", "・１階より２階が不利な場合の１階金物補正", true), &QAction::triggered, this,
+            [this] { KanamonoHoseiSetumei(*msg_); });
+    connect(item(help, "m_help_help6", "・軸組の金物と一覧表の金物が違う場合", true), &QAction::triggered, this,
+            [this] { JikugumiKanamonoSetumei(*msg_); });
     help->addSeparator();
-    item(help, "m_help_note", "ノート用入力画面");
-    item(help, "m_help_Home", "ホームページ");
-    item(help, "m_help_Mail", "ご意見・ご要望　ｅ－ｍａｉｌ");
+    connect(item(help, "m_help_note", "ノート用入力画面", true), &QAction::triggered, this, [this] {
+        if (NoteGamenKakunin(*msg_)) resize(width(), px(8500));
+    });
+    // Available once the maker's addresses are known.
+    connect(item(help, "m_help_Home", "ホームページ", *kHomePageUrl != 0), &QAction::triggered, this,
+            [this] { HomePage(opener_); });
+    connect(item(help, "m_help_Mail", "ご意見・ご要望　ｅ－ｍａｉｌ", *kMailAddress != 0), &QAction::triggered, this,
+            [this] { Mail(opener_); });
     help->addSeparator();
-    item(help, "m_help_helpm", "プログラム使用上の免責");
-    item(help, "m_help_version", "バージョン情報");
+    connect(item(help, "m_help_helpm", "プログラム使用上の免責", true), &QAction::triggered, this,
+            [this] { MensekiSetumei(*msg_); });
+    connect(item(help, "m_help_version", "バージョン情報", true), &QAction::triggered, this, [this] { openVersion(); });
 }
 
 void MainWindow::buildToolbar(QWidget* client) {
@@ -655,13 +716,47 @@ void MainWindow::buildClient() {
     add(list5);
     add(frame(client, "Picture3(0)"));
 
-    for (const char* name : {"Picture2(3)", "Picture2(6)", "Picture2(20)", "Picture2(11)", "Picture2(12)",
-                             "Picture2(17)", "Picture5", "Picture2(15)", "Picture2(16)"}) {
+    for (const char* name : {"Picture5", "Picture2(20)"}) {
         QFrame* f = frame(client, name, QFrame::Panel);
         f->setFrameShadow(QFrame::Raised);
         f->setAutoFillBackground(true);
         add(f);
     }
+    // The floating panels: dragged by their background, dropped anywhere on the window.
+    for (int k : {3, 6, 11, 12, 17, 15, 16}) {
+        auto* f = new FloatingPanel(k, client);
+        f->onDragStart = [this](int panel) {
+            if (!dragDisablesBoard(panel)) return;
+            if (QWidget* b = widgets_.value(q("main_bord"))) b->setEnabled(false);
+        };
+        f->onDoubleClick = [this](int panel) {
+            if (!hidesSubPanel(QStringLiteral("Picture2(%1)").arg(panel).toStdString())) return;
+            geo_.Picture2_15.visible = false;
+            if (QAction* a = actions_.value(q("m_hyoji_SubPanel"))) a->setChecked(false);
+            applyGeometry();
+        };
+        add(f);
+    }
+    auto* dropArea = new PanelDropArea(client);
+    dropArea->movePanel = [this](FloatingPanel* panel, QPoint at) {
+        if (Box* b = panelBox(panel->index())) {
+            b->left = at.x() * kTwipsPerPixel;
+            b->top = at.y() * kTwipsPerPixel;
+        }
+        panel->move(at);
+    };
+    dropArea->state = [this] {
+        PanelState st;
+        if (QWidget* b = widgets_.value(q("main_bord"))) st.boardDisabled = !b->isEnabled();
+        st.textPanelVisible = geo_.Picture2_12.visible;
+        st.subPanelVisible = geo_.Picture2_15.visible;
+        st.distancesVisible = geo_.Picture2_16.visible;
+        return st;
+    };
+    dropArea->enableBoard = [this] {
+        // The board stays locked while a secondary window is open.
+        if (QWidget* b = widgets_.value(q("main_bord")); b && lockCount_ == 0) b->setEnabled(true);
+    };
     if (QWidget* panel = widgets_.value(q("Picture5"))) {
         label4_ = new QLabel(panel);
         label4_->setObjectName(q("Label4"));
@@ -672,6 +767,19 @@ void MainWindow::buildClient() {
         progress_->setRange(0, 100);
     }
     tab_->lower();
+}
+
+Box* MainWindow::panelBox(int k) {
+    switch (k) {
+    case 3: return &geo_.Picture2_3;
+    case 6: return &geo_.Picture2_6;
+    case 11: return &geo_.Picture2_11;
+    case 12: return &geo_.Picture2_12;
+    case 15: return &geo_.Picture2_15;
+    case 16: return &geo_.Picture2_16;
+    case 17: return &geo_.Picture2_17;
+    default: return nullptr;
+    }
 }
 
 void MainWindow::buildSurveyTab(QWidget* client) {
@@ -758,6 +866,7 @@ void MainWindow::buildSurvey() {
             case SurveyMado::Hyoten:
             case SurveyMado::KeijoWarimasi: results_->openSetumei(irai.SetumeiPageNo); break;
             case SurveyMado::Hokokusyo: results_->openHokokusyo(); break;
+            case SurveyMado::Sekeisya: openSekeisya(); break;
             default: miKumikomiHyoji(*msg_, irai); break;
         }
     };
@@ -1142,6 +1251,204 @@ void MainWindow::readHistoryChanged() {
     if (lockCount_ == 0) setMenuEnabled("m_yomikomi", s_.rireki.menuEnabled());
 }
 
+void MainWindow::openKankyo() {
+    if (kankyo_) return;
+    KankyoHost h;
+    h.setCaption = [this](const std::string& c) { setCaption(c); };
+    h.autoSaveTimer = [this](bool) { jidoHozonSettei(); };
+    h.standardZoom = [this](int step) {
+        view_.setZoomStep(step);
+        layoutStep();
+    };
+    h.menuCheck = [this](const std::string& item, bool checked, bool enabled) {
+        if (QAction* a = action(QString::fromStdString(item))) {
+            a->setCheckable(true);
+            a->setChecked(checked);
+            setMenuEnabled(item.c_str(), enabled);
+        }
+    };
+    h.menuVisible = [this](const std::string& item, bool visible) {
+        if (QAction* a = action(QString::fromStdString(item))) a->setVisible(visible);
+    };
+    h.subPanel = [this](bool shown) {
+        // Shown only in wall input, which this build has no board input for yet.
+        if (!shown) geo_.Picture2_15.visible = false;
+        applyGeometry();
+    };
+    h.roomListWidth = [this](int twips) {
+        geo_.List5.width = twips;
+        applyGeometry();
+    };
+    h.printers = [] {
+        std::vector<std::string> names;
+        for (const QString& n : QPrinterInfo::availablePrinterNames()) names.push_back(n.toStdString());
+        return names;
+    };
+    auto sessionRef = std::make_shared<Kankyo*>(nullptr);
+    h.association = [this, sessionRef] {
+        KanrenEnv env;
+        env.dataHome = fs::path(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString());
+        env.programPath = QCoreApplication::applicationFilePath().toStdString();
+        env.runTool = [](const std::string& tool, const fs::path& folder) {
+            if (!QStandardPaths::findExecutable(QString::fromStdString(tool)).isEmpty())
+                QProcess::execute(QString::fromStdString(tool), {QString::fromStdString(folder.string())});
+        };
+        if (KanrenZuke(*msg_, env) && *sessionRef) (*sessionRef)->associationDone();
+    };
+    // Its buttons close it; the board shows the new grid and scale when the main window is back.
+    auto window = std::make_shared<QPointer<QWidget>>();
+    h.close = [window] {
+        if (*window) QMetaObject::invokeMethod(window->data(), "close", Qt::QueuedConnection);
+    };
+    auto session = std::make_shared<Kankyo>(s_.p, s_.settei, *store_, *msg_, hooks_.keisan, std::move(h));
+    *sessionRef = session.get();
+    session->load();
+    auto* w = new TableWindow(session->table(), session, this);
+    *window = w;
+    kankyo_ = w;
+    w->placeBelow(this, 2000, 1100);
+    LockOptions o;
+    o.surveyTab = true;
+    secondary_->open(SecondaryWindow::Kankyo, w, o);
+}
+
+void MainWindow::openSekeisya() {
+    if (sekeisya_) return;
+    auto window = std::make_shared<QPointer<QWidget>>();
+    auto close = [window] {
+        if (*window) QMetaObject::invokeMethod(window->data(), "close", Qt::QueuedConnection);
+    };
+    auto session = std::make_shared<Sekeisya>(s_.p, s_.settei, *msg_, hooks_.keisan, s_.programFolder, close);
+    session->load();
+    auto* w = new TableWindow(session->table(), session, this);
+    *window = w;
+    sekeisya_ = w;
+    // The report page shows the record chosen.
+    connect(w, &QObject::destroyed, this, [this] {
+        if (survey_) survey_->refresh();
+    });
+    // Centred across the screen, 1100 twips below the main window's top.
+    const QRect screen = w->screen() ? w->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    w->move(screen.x() + (screen.width() - w->width()) / 2, frameGeometry().top() + px(1100));
+    secondary_->open(SecondaryWindow::Sekeisya, w);
+}
+
+bool MainWindow::openDataFile(const std::string& path) {
+    BusyGuard busy(s_);
+    if (hooks_.SinkiSyokika) hooks_.SinkiSyokika(s_.p, s_.settei, *store_, *msg_, true);
+    bool read = false;
+    if (files_.canRead()) {
+        try {
+            read = files_.read(dataFileKindOf(path), s_.p, path, false, s_.settei, *msg_);
+        } catch (const std::exception&) {
+            read = false;
+        }
+    }
+    KabeHokoSettei(s_.p);
+    if (hooks_.KabeJufukuChk) hooks_.KabeJufukuChk(s_.p, s_.settei, *msg_);
+    projectReplaced();
+    return read;
+}
+
+void MainWindow::openFileDialog(FileSosaMode mode, bool dxf, bool dxfSinki) {
+    if (fileDialog_) return;
+    hideList6();
+    auto window = std::make_shared<QPointer<QWidget>>();
+    FileDialogHooks h;
+    h.drives = mountedDrives;
+    h.open = [this](const std::string& path) { return openDataFile(path); };
+    h.writeData = [this](const std::string& path) {
+        try {
+            return files_.canWrite() && files_.write(s_.p, path, s_.settei, *msg_);
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    h.writeWallstat = [this](const std::string& path) {
+        try {
+            return files_.writeWallstat && files_.writeWallstat(s_.p, path, s_.settei, *msg_);
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    h.caption = [this] { commands_->captionSakusei(); };
+    h.history = [this](const std::string& path) {
+        RirekiKosin(s_.rireki, path);
+        readHistoryChanged();
+    };
+    h.beep = [] { QApplication::beep(); };
+    h.close = [window] {
+        if (*window) QMetaObject::invokeMethod(window->data(), "close", Qt::QueuedConnection);
+    };
+    auto session = std::make_shared<FileDialog>(
+        mode, dxf, dxfSinki, s_.p, s_.settei, *store_, *msg_,
+        FileDialogState{s_.GenzaiFilePath, s_.YomikomiFilePath, s_.DataFilePath, s_.JidoHozonByo}, h,
+        s_.programFolder);
+    session->load();
+    auto* w = new FileDialogWindow(session, this);
+    *window = w;
+    fileDialog_ = w;
+    // The closing: what the lock does not cover.
+    connect(w, &QObject::destroyed, this, [this] {
+        if (lockCount_ > 0) return;
+        if (s_.p.display.HyojiMode == 0) {
+            setMenuEnabled("btnSaihyoji", true);
+            statusBar()->show();
+        }
+        geo_.Picture3_0.visible = false;
+        if (QWidget* p3 = widgets_.value(q("Picture3(0)"))) p3->hide();
+    });
+    QPoint at = frameGeometry().topLeft();
+    w->move(at.x() + px(1000), at.y() + px(1100));
+    LockOptions o;
+    o.hideStatusBar = true;
+    o.keepPrintMenu = mode == FileSosaMode::SaveAs || mode == FileSosaMode::Wallstat;
+    secondary_->open(SecondaryWindow::FileSosa, w, o);
+}
+
+void MainWindow::openRireki() {
+    if (rireki_) return;
+    auto window = std::make_shared<QPointer<QWidget>>();
+    RirekiHooks h;
+    h.open = [this](const std::string& path) { return openDataFile(path); };
+    h.caption = [this] { commands_->captionSakusei(); };
+    h.historyChanged = [this] { readHistoryChanged(); };
+    h.hideList6 = [this] { hideList6(); };
+    h.close = [window] {
+        if (*window) QMetaObject::invokeMethod(window->data(), "close", Qt::QueuedConnection);
+    };
+    auto session = std::make_shared<RirekiMado>(s_.rireki, s_.p, s_.settei, *store_, *msg_,
+                                                RirekiState{s_.GenzaiFilePath, s_.YomikomiFilePath, s_.DataFilePath},
+                                                h, s_.programFolder);
+    session->load();
+    auto* w = new TableWindow(session->table(), session, this, true);
+    *window = w;
+    rireki_ = w;
+    w->onResize = [s = session.get()](int width, int height) { s->resize(width, height); };
+    w->onClose = [s = session.get()] {
+        s->closing();
+        return true;
+    };
+    w->resize(twipsToPixels(session->table().form.place.width), twipsToPixels(session->table().form.place.height));
+    w->placeBelow(this, 1000, 1200);
+    secondary_->open(SecondaryWindow::OffsetBord, w);
+    // The plan board stays usable beside it.
+    if (QWidget* b = widgets_.value(q("main_bord"))) b->setEnabled(true);
+}
+
+void MainWindow::openVersion() {
+    if (version_) return;
+    auto window = std::make_shared<QPointer<QWidget>>();
+    auto session = std::make_shared<Version1>(kVersionMoji, [window] {
+        if (*window) QMetaObject::invokeMethod(window->data(), "close", Qt::QueuedConnection);
+    });
+    auto* w = new TableWindow(session->table(), session, this);
+    *window = w;
+    version_ = w;
+    w->placeBelow(this, 0, 300);
+    secondary_->open(SecondaryWindow::Version, w);
+}
+
 void MainWindow::jidoHozonSettei() {
     if (s_.settei.JidoHozonChk) {
         s_.JidoHozonByo = 0;
@@ -1225,7 +1532,7 @@ void MainWindow::startUp(const QStringList& args) {
     // 20. The notes sample.
     skipOnFailure([&] {
         SurveyEnv env{s_.p, s_.settei, *msg_, hooks_.keisan};
-        SampleKidoYomikomi(env, s_.programFolder);
+        SampleKidoYomikomi(env, s_.programFolder, resourceFolder());
     });
     // 21. The read history.
     skipOnFailure([&] {

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <filesystem>
@@ -13,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+#include "app/help.h"
+#include "files/file_dialog.h"
 #include "board/board_commands.h"
 #include "board/board_view.h"
 #include "ui/app/app_state.h"
@@ -58,6 +61,8 @@ struct MainWindowSetup {
     // The file dialog of a save (folder, proposed name, extension) → chosen full path.
     std::function<std::optional<std::string>(const std::string&, const std::string&, const std::string&)>
         chooseSaveFile;
+    // Opens the help page, the home page and the mail (the desktop's programs when empty).
+    std::optional<UrlOpener> opener;
     // The bottom edge of the desktop work area in pixels (the screen's own when empty).
     std::optional<int> workAreaBottom;
     // The printers of the print dialog (the system's through Qt when empty) and the PDF file a
@@ -94,6 +99,24 @@ public:
     void setView(int16_t HyojiMode);
     // Arms the auto-save timer (1000 ms, count from 0) while JidoHozonChk is on, else stops it.
     void jidoHozonSettei();
+    // The settings dialog 環境設定 (menu m_kankyo); the window while it is open.
+    void openKankyo();
+    QWidget* kankyoWindow() const { return kankyo_; }
+    // The designer register (the outline page's 診断者選択).
+    void openSekeisya();
+    QWidget* sekeisyaWindow() const { return sekeisya_; }
+    // The file-operations dialog in a mode, locking the main window while it is open.
+    void openFileDialog(FileSosaMode mode, bool dxf = false, bool dxfSinki = false);
+    QWidget* fileDialogWindow() const { return fileDialog_; }
+    // Resets the project and reads a data file of any kind by its ending, then the wall
+    // directions and the overlap check (the dialog's and the history window's read).
+    bool openDataFile(const std::string& path);
+    // The read-history window (menu 読込履歴): the board tool window in its mode 4.
+    void openRireki();
+    QWidget* rirekiWindow() const { return rireki_; }
+    // The about box (ヘルプ - バージョン情報).
+    void openVersion();
+    QWidget* versionWindow() const { return version_; }
     // Whether the main window is locked by a file dialog or a secondary window.
     bool locked() const { return lockCount_ > 0; }
     // The survey tab and its panels.
@@ -156,6 +179,7 @@ private:
     void buildSurvey();
     void applyGeometry();
     QWidget* findWidget(const char* name) const;
+    Box* panelBox(int k);
     void setMenuEnabled(const char* name, bool enabled);
     void showNewProjectControls();
     void jidoHozonTimer();
@@ -200,6 +224,12 @@ private:
     std::unique_ptr<InsatuWindow> insatu_;
 
     QTimer jidoHozonTimer_;  // Timer2
+    QPointer<QWidget> kankyo_;
+    QPointer<QWidget> sekeisya_;
+    QPointer<QWidget> version_;
+    QPointer<QWidget> fileDialog_;
+    QPointer<QWidget> rireki_;
+    UrlOpener opener_;
     QMap<QString, QAction*> actions_;
     QMap<QString, QWidget*> widgets_;
     QToolBar* toolbar_ = nullptr;

@@ -1,7 +1,10 @@
 #include "ui/app/qt_messages.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace kenmora::ui {
 
@@ -55,15 +58,46 @@ MsgAnswer escapeAnswer(MsgButtons b) {
 
 }  // namespace
 
-MsgAnswer QtMessages::show(const MessageRequest& r) {
+QString buttonText(MsgAnswer a) {
+    switch (a) {
+    case MsgAnswer::Ok: return QStringLiteral("ＯＫ");
+    case MsgAnswer::Cancel: return QStringLiteral("キャンセル");
+    case MsgAnswer::Yes: return QStringLiteral("はい");
+    case MsgAnswer::No: return QStringLiteral("いいえ");
+    case MsgAnswer::Retry: return QStringLiteral("再試行");
+    case MsgAnswer::Abort: return QStringLiteral("中止");
+    case MsgAnswer::Ignore: return QStringLiteral("無視");
+    }
+    return {};
+}
+
+std::unique_ptr<QMessageBox> messageBox(const MessageRequest& r, QWidget* parent) {
     QString text = QString::fromStdString(r.text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(icon(r.icon), QString::fromStdString(r.shownTitle()), text, standardButtons(r.buttons),
-                    parent_.data());
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(standardButton(r.defaultButton));
+    auto box = std::make_unique<QMessageBox>(icon(r.icon), QString::fromStdString(r.shownTitle()), text,
+                                             standardButtons(r.buttons), parent);
+    box->setTextFormat(Qt::PlainText);
+    // The texts tell the user which button to press by its Japanese name.
+    for (MsgAnswer a : {MsgAnswer::Ok, MsgAnswer::Cancel, MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Retry,
+                        MsgAnswer::Abort, MsgAnswer::Ignore})
+        if (QAbstractButton* b = box->button(standardButton(a))) b->setText(buttonText(a));
+    box->setDefaultButton(standardButton(r.defaultButton));
+    return box;
+}
+
+bool installQtJapanese() {
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    return QCoreApplication::installTranslator(t);
+}
+
+MsgAnswer QtMessages::show(const MessageRequest& r) {
+    const std::unique_ptr<QMessageBox> box = messageBox(r, parent_.data());
     if (busyHook_) busyHook_(+1);
-    const int clicked = box.exec();
+    const int clicked = box->exec();
     if (busyHook_) busyHook_(-1);
     switch (clicked) {
     case QMessageBox::Ok: return MsgAnswer::Ok;

@@ -1,13 +1,26 @@
 // Messages and questions of the program as message boxes.
 #pragma once
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "base/messages.h"
 
 namespace kenmora::ui {
+
+// The text of a standard button as the program's messages name it (ＯＫ, キャンセル, はい, いいえ …).
+QString buttonText(MsgAnswer a);
+
+// The box of a request: icon, title, plain text, buttons with their Japanese texts, default
+// button.
+std::unique_ptr<QMessageBox> messageBox(const MessageRequest& request, QWidget* parent);
+
+// Loads Qt's own Japanese translation (qtbase_ja), so that the standard dialogs Qt builds itself
+// read in Japanese too. False when the translation is not installed.
+bool installQtJapanese();
 
 class QtMessages final : public Messages {
 public:

@@ -43,6 +43,18 @@ void PlanBoard::redraw(Project& p, const SetteiData& settei, BoardView& view, co
     update();
 }
 
+void PlanBoard::drawOnImage(const std::function<void(Surface&)>& draw) {
+    if (!view_) return;
+    ensureImage();
+    {
+        QtSurface surface(image_);
+        BordScaleTekiyo(*view_, surface);
+        draw(surface);
+        surface.endDocument();
+    }
+    update();
+}
+
 void PlanBoard::setOverlay(std::vector<OverlayFigure> figures) {
     overlay_ = std::move(figures);
     update();

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "board/board_view.h"
@@ -37,6 +38,9 @@ public:
     // Draws the plan onto the backing image (the whole redraw), then repaints.
     void redraw(kenmora::Project& p, const kenmora::SetteiData& settei, kenmora::BoardView& view,
                 const kenmora::BoardRenderers& renderers = kenmora::boardRenderers());
+
+    // Draws onto the backing image with the board's scale; it stays until the next redraw.
+    void drawOnImage(const std::function<void(kenmora::Surface&)>& draw);
 
     // The overlay: figures painted above the image until replaced.
     void setOverlay(std::vector<OverlayFigure> figures);

@@ -1,0 +1,53 @@
+// The file-operations dialog as a window: the control binder shows the table of FileDialog; the
+// three lists the table cannot show itself are Qt's own widgets kept in step with the session —
+// the mounted volumes (QStorageInfo) in the drive list, the folder tree (QFileSystemModel) and
+// the file list with its columns, pictures and check marks (QTreeWidget), whose drags carry the
+// files as URLs (Shift: move).
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "files/file_dialog.h"
+#include "ui/app/control_binder.h"
+
+class QFileSystemModel;
+class QTreeView;
+class QTreeWidget;
+
+namespace kenmora::ui {
+
+// The mounted volumes of the machine, the root first.
+std::vector<Drive> mountedDrives();
+
+class FileDialogWindow : public QWidget {
+    Q_OBJECT
+public:
+    FileDialogWindow(std::shared_ptr<FileDialog> session, QWidget* parent = nullptr);
+    ~FileDialogWindow() override;
+
+    FileDialog& session() { return *session_; }
+    ControlBinder& binder() { return *binder_; }
+    QTreeWidget* fileList() const { return list_; }
+    QTreeView* folderTree() const { return tree_; }
+    // Shows the session's state: the folder in the tree, the items in the list, every control.
+    void sync();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void fillList();
+    template <class F>
+    void act(F&& f);
+
+    std::shared_ptr<FileDialog> session_;
+    std::unique_ptr<ControlBinder> binder_;
+    QFileSystemModel* model_ = nullptr;
+    QTreeView* tree_ = nullptr;
+    QTreeWidget* list_ = nullptr;
+    bool filling_ = false;
+};
+
+}  // namespace kenmora::ui

@@ -1,0 +1,48 @@
+#include "ui/app/table_window.h"
+
+#include <QCloseEvent>
+#include <QResizeEvent>
+
+#include "ui/app/layout.h"
+
+namespace kenmora::ui {
+
+TableWindow::TableWindow(ControlTable& table, std::shared_ptr<void> keep, QWidget* parent, bool sizable)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      table_(table), keep_(std::move(keep)) {
+    setObjectName(QString::fromStdString(table.form.name));
+    setAttribute(Qt::WA_DeleteOnClose);
+    binder_ = std::make_unique<ControlBinder>(table_, this);
+    binder_->build();
+    if (!sizable && table.form.place.width > 0)
+        setFixedSize(twipsToPixels(table.form.place.width), twipsToPixels(table.form.place.height));
+}
+
+TableWindow::~TableWindow() { binder_.reset(); }
+
+void TableWindow::placeBelow(QWidget* reference, double dxTwips, double dyTwips) {
+    if (!reference) return;
+    const QPoint at = reference->frameGeometry().topLeft();
+    move(at.x() + twipsToPixels(dxTwips), at.y() + twipsToPixels(dyTwips));
+}
+
+void TableWindow::closeEvent(QCloseEvent* event) {
+    if (onClose && !onClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TableWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (onResize) {
+        // The user's size is the window's size in the table, so that a refresh keeps it.
+        table_.form.place.width = event->size().width() * kTwipsPerPixel;
+        table_.form.place.height = event->size().height() * kTwipsPerPixel;
+        onResize(int(event->size().width() * kTwipsPerPixel), int(event->size().height() * kTwipsPerPixel));
+        binder_->refresh();
+    }
+}
+
+}  // namespace kenmora::ui

@@ -1,0 +1,289 @@
+#include "app/kankyo.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "base/messages.h"
+#include "model/project.h"
+#include "model/reset.h"
+#include "settings/settei.h"
+#include "settings/settings_store.h"
+
+namespace kenmora {
+namespace {
+
+struct Fixture {
+    std::unique_ptr<Project> pp = std::make_unique<Project>();
+    Project& p = *pp;
+    SetteiData s;
+    MemorySettingsStore store;
+    ScriptedMessages msg;
+    std::vector<std::string> log;
+    std::unique_ptr<Kankyo> k;
+
+    Fixture() { SinkiSyokika(p, s, store, msg); }
+    void open() {
+        KankyoHost h;
+        h.standardZoom = [this](int step) { log.push_back("zoom " + std::to_string(step)); };
+        h.autoSaveTimer = [this](bool on) { log.push_back(on ? "timer on" : "timer off"); };
+        h.subPanel = [this](bool on) { log.push_back(on ? "panel shown" : "panel hidden"); };
+        h.roomListWidth = [this](int tw) { log.push_back("list " + std::to_string(tw)); };
+        h.printers = [] { return std::vector<std::string>{"PDF", "LBP"}; };
+        h.close = [this] { log.push_back("closed"); };
+        k = std::make_unique<Kankyo>(p, s, store, msg, KeisanHooks{}, h);
+        k->load();
+    }
+    ControlTable& t() { return k->table(); }
+    // The user first chooses the tab that shows the control.
+    void toTab(const std::string& name) {
+        for (const Control* c = &t().at(name); c && !c->parent.empty(); c = &t().at(c->parent))
+            if (c->parent == "SSTab1") t().setValue("SSTab1", c->name.back() == ')' ? c->name[c->name.size() - 2] - '0' : 0);
+    }
+    ControlTable::Result type(const std::string& box, const std::string& text) {
+        toTab(box);
+        return t().setText(box, text);
+    }
+    ControlTable::Result press(const std::string& name) {
+        toTab(name);
+        return t().click(name);
+    }
+    std::string stored(const char* key) { return store.read(kSectionSettei, key, "<none>"); }
+};
+
+// 設定 clamps what the user typed; the values reach the settings and the store.
+TEST(Kankyo, EntriesAreClampedOnSettei) {
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* key;
+        const char* storedText;
+    };
+    const Case cases[] = {
+        {"Text6", "", "SakuzuGosa", "20"},         {"Text6", "60", "SakuzuGosa", "50"},
+        {"Text6", "-5", "SakuzuGosa", "20"},       {"Text6", "35.5", "SakuzuGosa", "35.5"},
+        {"Text1(0)", "49.9", "Gosa", "50"},        {"Text1(0)", "50.5", "Gosa", "50"},
+        {"Text1(0)", "51.5", "Gosa", "52"},        {"Text14", "-12000", "HyojiZahyo", "12000"},
+        {"Text14", "10000", "HyojiZahyo", "10000"}, {"Text14", "9000", "HyojiZahyo", "10000"},
+        {"Text14", "abc", "HyojiZahyo", "10000"},  {"Text1(1)", "3", "Ykiten", "10"},
+        {"Text1(2)", "99", "Ytaka", "100"},        {"Text1(4)", "4", "Ybunkatu", "5"},
+        {"Text12(9)", "-1", "NanameGosa", "0"},    {"Text12(0)", "-8", "DxfMojiSu", "5"},
+        {"Text12(0)", "12", "DxfMojiSu", "12"},    {"Text11(0)", "-120", "DxfHasiraHaba", "120"},
+        {"Text4", "910.37", "DfGrid", "910.3"},    {"Text4", "0", "DfGrid", "1820"},
+        {"Text4", "-455", "DfGrid", "1820"},       {"Text12(10)", "0.8", "UtinoriKabeTaka1", "1"},
+        {"Text12(12)", "2.75", "UtinoriKabeTaka3", "2.75"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.open();
+        ASSERT_EQ(f.type(c.box, c.typed), ControlTable::Result::Done) << c.box;
+        f.press("Command2(0)");
+        EXPECT_EQ(f.stored(c.key), c.storedText) << c.box << " = \"" << c.typed << "\"";
+    }
+}
+
+// The auto-save interval: empty or 0 gives 10, and so does any interval of 0 or less, which would
+// save on every tick; unticking stops the timer at once.
+TEST(Kankyo, AutoSaveInterval) {
+    const std::pair<const char*, const char*> cases[] = {{"", "10"}, {"0", "10"}, {"-5", "10"}, {"abc", "10"},
+                                                         {"15", "15"}, {"2.5", "2.5"}};
+    for (const auto& [typed, storedText] : cases) {
+        Fixture f;
+        f.open();
+        EXPECT_FALSE(f.t().reachable("Text5"));
+        f.press("Check2");
+        EXPECT_EQ(f.t().at("Text5").text, "10");  // the current interval
+        f.type("Text5", typed);
+        f.press("Command2(0)");
+        EXPECT_EQ(f.stored("JidoHozonTime"), storedText) << typed;
+        EXPECT_EQ(f.stored("JidoHozonChk"), "True");
+        EXPECT_EQ(f.log.front(), "timer on");
+    }
+    Fixture f;
+    f.s.JidoHozonChk = true;
+    f.open();
+    f.press("Check2");
+    f.press("Command2(0)");
+    EXPECT_EQ(f.stored("JidoHozonChk"), "False");
+    EXPECT_EQ(f.log.front(), "timer off");
+}
+
+// The factor boxes are shown from the project with two decimals; a 0 stores 0.7 in the building-
+// code group and 1 in the simplified one, and the store keeps them without a leading zero.
+TEST(Kankyo, StoreyFactorsAndTheirDefaultsText) {
+    Fixture f;
+    f.p.KaiHokoKeisu[2][0] = 0.85;
+    f.open();
+    EXPECT_EQ(f.t().at("Text12(1)").text, "0.85");
+    EXPECT_EQ(f.t().at("Text12(8)").text, "1.00");
+    for (int b = 1; b <= 4; ++b) f.type(controlName("Text12", b), "0");
+    f.type("Text12(6)", "0");
+    f.type("Text12(7)", "0.9");
+    f.press("Command2(0)");
+    EXPECT_EQ(f.stored("SyokiGosei1"), ".7;.7;.7;.7");
+    EXPECT_EQ(f.stored("SyokiGosei2"), "1;1;.9;1");
+    EXPECT_EQ(f.p.KaiHokoKeisu[3][1], 0.7);
+    EXPECT_EQ(f.p.KaiHokoKeisu[2][3], 0.9);
+    // The factors are saved in the data file: the project counts as changed.
+    EXPECT_TRUE(f.p.HenkoAri);
+}
+
+TEST(Kankyo, HoldDownMarksAndTheirFlags) {
+    Fixture f;
+    f.open();
+    for (int i = 0; i <= 5; ++i) EXPECT_EQ(f.t().at(controlName("Check23", i)).text, "有");
+    f.press("Check23(2)");  // class 2.8 < N <= 3.7
+    EXPECT_EQ(f.t().at("Check23(2)").text, "");
+    EXPECT_EQ(f.t().at("Check23(2)").back, LabelColor::of(LabelColor::Role::ButtonFace));
+    f.press("Command2(0)");
+    EXPECT_EQ(f.stored("HDhyojiChk"), "1;1;0;1;1;1;");
+    EXPECT_EQ(f.p.HDhyojiFlag[2], 0);
+}
+
+// Settei keeps the dialog's order of questions and leaves the project's choices alone on No.
+TEST(Kankyo, QuestionsOfSettei) {
+    {   // One storey: no question about the wall reduction, the setting is saved all the same.
+        Fixture f;
+        f.open();
+        EXPECT_EQ(f.t().at("Check3").value, 1);  // JokaiChk1 absent: shown as True
+        f.press("Command2(0)");
+        EXPECT_EQ(f.msg.count(), 0u);
+        EXPECT_EQ(f.stored("JokaiChk1"), "True");
+        EXPECT_FALSE(f.p.KabeItiKaisuChk);
+        EXPECT_FALSE(f.p.HenkoAri);
+    }
+    {   // Two storeys, Yes: the survey page's option 壁位置の階数 is chosen.
+        Fixture f;
+        f.p.KaisuNO = 1;
+        f.open();
+        f.msg.push(MsgAnswer::Yes);
+        f.press("Command2(0)");
+        ASSERT_EQ(f.msg.count(), 1u);
+        EXPECT_EQ(f.msg.last().title, "壁耐力算定方法");
+        EXPECT_TRUE(f.p.KabeItiKaisuChk);
+        EXPECT_TRUE(f.p.survey.Option8[29]);
+        EXPECT_TRUE(f.p.HenkoAri);
+    }
+    {   // No keeps the project's choice; the deterioration rule asks with No as default.
+        Fixture f;
+        f.p.KaisuNO = 1;
+        f.open();
+        f.press("Check17(4)");
+        f.msg.push(MsgAnswer::No);
+        f.press("Command2(0)");
+        ASSERT_EQ(f.msg.count(), 2u);
+        EXPECT_FALSE(f.p.KabeItiKaisuChk);
+        EXPECT_EQ(f.msg.last().title, "精密診断劣化低減係数");
+        EXPECT_EQ(f.msg.last().defaultButton, MsgAnswer::No);
+        EXPECT_FALSE(f.p.RekkaTeigenHoho);  // the default answer is No
+        EXPECT_EQ(f.stored("RekkaTeigenChk"), "<none>");
+    }
+    {   // The table-3.1 rule: Yes takes the box and writes the key at once.
+        Fixture f;
+        f.open();
+        f.press("Check17(5)");
+        f.press("Command2(0)");
+        ASSERT_EQ(f.msg.count(), 1u);
+        EXPECT_EQ(f.msg.last().title, "充足率（精算法）");
+        EXPECT_FALSE(f.p.Jusoku31Hoho);
+        EXPECT_EQ(f.stored("Jusoku31Chk"), "False");
+        EXPECT_TRUE(f.p.HenkoAri);
+    }
+}
+
+// The wall-multiplier method: a project that differs from the settings asks on opening; choosing
+// 壁強さ・基準耐力/１．９６kN clears the two board options, so 設定 stores 0 for them.
+TEST(Kankyo, WallMultiplierMethod) {
+    Fixture f;
+    f.p.BairituHenkanHoho = false;
+    f.p.SekkoBoardChk = 1;
+    f.s.TSBairitudataChk = true;
+    f.msg.push(MsgAnswer::Yes);
+    f.open();
+    ASSERT_EQ(f.msg.count(), 1u);
+    EXPECT_EQ(f.msg.last().text,
+              "壁倍率変換法で、異なっています。\r\n\r\n環境設定内容　：壁強さ・基準耐力/１．９６kN\r\n"
+              "読込ＤＡＴＡ内容：壁仕様から壁倍率を算定する場合\r\n\r\n読込ＤＡＴＡ内容を優先しますか？");
+    EXPECT_EQ(f.t().at("Option16(3)").value, 1);
+    EXPECT_EQ(f.t().at("Check18(0)").value, 1);
+    EXPECT_FALSE(f.t().reachable("Check18(2)"));
+    f.press("Option16(2)");
+    EXPECT_EQ(f.t().at("Check18(0)").value, 0);
+    EXPECT_FALSE(f.t().reachable("Check18(0)"));
+    f.press("Command2(0)");
+    EXPECT_EQ(f.stored("TSBairitudataChk"), "True");
+    EXPECT_EQ(f.stored("TSdataChk1"), "0");
+    EXPECT_EQ(f.stored("TSdataChk2"), "0");
+    EXPECT_TRUE(f.p.BairituHenkanHoho);
+}
+
+// What 設定 applies to the running program: standard zoom (even when nothing changed), the
+// sub-panel, the room-name list width, the module box of the outline page; then the dialog closes.
+TEST(Kankyo, SetteiAppliesAndCloses) {
+    Fixture f;
+    f.open();
+    EXPECT_EQ(f.t().at("Combo1").items, (std::vector<std::string>{"PDF", "LBP"}));
+    f.press("Option2(15)");
+    EXPECT_EQ(f.t().at("Option2(15)").back, LabelColor::fromRgb(192, 255, 255));
+    EXPECT_EQ(f.t().at("Option2(13)").back, LabelColor::of(LabelColor::Role::ButtonFace));
+    f.type("Text4", "910");
+    f.press("Check19(1)");
+    f.press("Option1(3)");
+    f.press("Option1(12)");
+    f.press("Command2(0)");
+    EXPECT_EQ(f.log, (std::vector<std::string>{"timer off", "zoom 2", "panel hidden", "list 1290", "closed"}));
+    EXPECT_EQ(f.p.ModuleSunpo, 910);
+    EXPECT_EQ(f.p.GridKankaku, 227.5);
+    EXPECT_EQ(f.p.survey.Text11, "910");
+    EXPECT_TRUE(f.p.HenkoAri);
+    EXPECT_EQ(f.stored("ZoomBaiRitu"), "5");
+    EXPECT_EQ(f.stored("ScaleHyoji"), "-2");
+    EXPECT_EQ(f.stored("SitumeiHyoHaba"), "5");
+    EXPECT_EQ(f.p.Label6.text(1), "良　い");
+}
+
+// キャンセル writes nothing but keeps a retrofit display number chosen meanwhile.
+TEST(Kankyo, CancelKeepsOnlyTheRetrofitNumber) {
+    Fixture f;
+    f.open();
+    f.type("Text6", "33");
+    f.press("Option5(3)");
+    f.press("Command2(1)");
+    EXPECT_EQ(f.store.size(), 0u);
+    EXPECT_EQ(f.p.KaisyuHyojiSitei.numberForm(), 3);
+    EXPECT_TRUE(f.p.HenkoAri);
+    EXPECT_EQ(f.log.back(), "closed");
+}
+
+// 一括変換 writes the clear heights into the walls of each storey, or refuses a height below 1 m.
+TEST(Kankyo, IkkatuHenkan) {
+    Fixture f;
+    auto row = [&f](int r, int kind, int storey) {
+        f.p.ZumenData(col::ZumenSyubetu, r) = Cell::integer(int16_t(kind));
+        f.p.ZumenData(col::ZumenKai, r) = Cell::integer(int16_t(storey));
+        f.p.ZumenData(col::KabeTaka, r) = Cell::dbl(3);
+    };
+    row(1, kind::TairyokuKabe, 1);
+    row(2, kind::Hojosen, 1);
+    row(3, kind::TairyokuKabe, 2);
+    f.p.ZumenDataSu = 3;
+    f.open();
+    f.type("Text12(12)", "0.8");  // even on a one-storey house
+    f.press("Command2(2)");
+    ASSERT_EQ(f.msg.count(), 1u);
+    EXPECT_EQ(f.msg.last().text, "３階の高さが、１ｍ未満なので変更しません。");
+    f.type("Text12(10)", "2.4");
+    f.type("Text12(11)", "2.6");
+    f.type("Text12(12)", "3");
+    f.msg.push(MsgAnswer::Yes);
+    f.press("Command2(2)");
+    EXPECT_EQ(f.p.ZumenData.num(col::KabeTaka, 1), 2.4);
+    EXPECT_EQ(f.p.ZumenData.num(col::KabeTaka, 2), 3);
+    EXPECT_EQ(f.p.ZumenData.num(col::KabeTaka, 3), 2.6);
+    EXPECT_TRUE(f.p.HenkoAri);
+    EXPECT_EQ(f.stored("UtinoriKabeTaka1"), "<none>");  // saved only by 設定
+    EXPECT_TRUE(f.log.empty());                          // the dialog stays open
+}
+
+}  // namespace
+}  // namespace kenmora

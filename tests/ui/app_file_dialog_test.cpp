@@ -1,0 +1,129 @@
+// The file-operations dialog in the main window: 開く opens it on the data folder and locks the
+// main window, a double-click reads the file and closes it; its three lists follow the session;
+// screenshots of modes 1, 2 and 20.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <fstream>
+
+#include "base/messages.h"
+#include "model/project.h"
+#include "settings/settings_store.h"
+#include "ui/app/file_dialog_window.h"
+#include "ui/app/main_window.h"
+
+using namespace kenmora;
+using namespace kenmora::ui;
+
+namespace {
+
+struct App {
+    QTemporaryDir tmp;
+    MemorySettingsStore store;
+    ScriptedMessages msg;
+    std::vector<std::string> read;
+    std::unique_ptr<MainWindow> w;
+    std::string data = tmp.filePath("data").toStdString();
+    App() {
+        QDir().mkpath(QString::fromStdString(data));
+        for (const char* n : {"house.kzm", "木造２階.kzm", "old.pxb", "memo.txt"}) std::ofstream(data + "/" + n) << "x";
+        store.write(kSectionSettei, "datadrive", data);
+        MainWindowSetup s;
+        s.store = &store;
+        s.messages = &msg;
+        s.programFolder = tmp.filePath("program").toStdString();
+        s.splash = false;
+        s.workAreaBottom = 768;
+        FileService files;
+        files.read = [this](DataFileKind, Project& p, const std::string& path, bool, const SetteiData&, Messages&) {
+            read.push_back(path);
+            p.DataFileMei = "read";
+            return true;
+        };
+        s.files = files;
+        w = std::make_unique<MainWindow>(s);
+        w->startUp();
+        w->show();
+        msg.clear();
+    }
+};
+
+}  // namespace
+
+TEST(FileDialogWindow, OpenReadsByDoubleClickAndUnlocks) {
+    App app;
+    MainWindow& w = *app.w;
+    w.action("m_file_read")->trigger();
+    auto* d = qobject_cast<FileDialogWindow*>(w.fileDialogWindow());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), QString::fromUtf8("ファイル操作"));
+    EXPECT_EQ(d->size(), QSize(679, 386));  // 10185 × 5790 twips
+    EXPECT_TRUE(w.locked());
+    QTreeWidget* list = d->fileList();
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->headerItem()->text(0), " File Name");
+    EXPECT_EQ(list->topLevelItem(0)->text(0), "house.kzm");
+    EXPECT_EQ(list->topLevelItem(0)->checkState(0), Qt::Unchecked);  // open keeps its marks
+    EXPECT_EQ(d->folderTree()->currentIndex().data().toString(), "data");
+    emit list->itemDoubleClicked(list->topLevelItem(1), 0);
+    EXPECT_EQ(app.read, std::vector<std::string>{app.data + "/木造２階.kzm"});
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.fileDialogWindow(), nullptr);
+    EXPECT_FALSE(w.locked());
+    EXPECT_EQ(w.state().p.DataFileMei, "木造２階.kzm");
+    EXPECT_EQ(w.state().rireki.YomikomiRireki[0], app.data + "/木造２階.kzm");
+    EXPECT_TRUE(w.action("m_yomikomi")->isEnabled());
+    EXPECT_NE(w.windowTitle().indexOf(QString::fromUtf8("KenmoraⅢ")), -1);
+}
+
+TEST(FileDialogWindow, PatternBoxAndMarksShowInTheList) {
+    App app;
+    MainWindow& w = *app.w;
+    w.openFileDialog(FileSosaMode::Open);
+    auto* d = qobject_cast<FileDialogWindow*>(w.fileDialogWindow());
+    ASSERT_NE(d, nullptr);
+    d->session().table().choose("Combo1", 0);
+    d->binder().refresh();
+    d->findChild<QPushButton*>("Command8")->click();  // ★ ticks all
+    QTreeWidget* list = d->fileList();
+    EXPECT_EQ(list->topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(list->topLevelItem(0)->foreground(0).color(), QColor(255, 0, 0));
+    d->findChild<QPushButton*>("Command3")->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(w.locked());
+}
+
+TEST(FileDialogOnX11, ScreenshotsOfModes) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (QT_QPA_PLATFORM=xcb)";
+    App app;
+    MainWindow& w = *app.w;
+    w.state().p.DataFileMei = "house.kzm";
+    QDir().mkpath(KENMORA_TEST_OUTPUT_DIR);
+    const std::pair<FileSosaMode, const char*> modes[] = {
+        {FileSosaMode::Open, "yomikomi_mode1.png"}, {FileSosaMode::SaveAs, "yomikomi_mode2.png"},
+        {FileSosaMode::Delete, "yomikomi_mode20.png"}};
+    for (const auto& [mode, file] : modes) {
+        w.openFileDialog(mode);
+        auto* d = qobject_cast<FileDialogWindow*>(w.fileDialogWindow());
+        ASSERT_NE(d, nullptr);
+        if (mode == FileSosaMode::Open) {
+            d->session().itemClick(0);
+            d->session().setChecked(1, true);
+            d->sync();
+        }
+        QApplication::processEvents();
+        EXPECT_TRUE(d->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/") + file));
+        d->close();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
