@@ -2,6 +2,7 @@
 //   kzmtool dump FILE   lists every value of a data file that is not Empty (see model/kzm_dump.h)
 //   kzmtool joints FILE the joint grids and hardware tally of the project in a file (joints.cpp)
 //   kzmtool roundtrip IN OUT   reads IN as a project and writes it to OUT (roundtrip.cpp)
+//   kzmtool import FILE OUT.kzm   imports any data file the program reads and saves it (import.cpp)
 //   kzmtool calc FILE   recalculates the project in a file and prints its result captions (calc.cpp)
 //   kzmtool report FILE OUT.pdf [options]   prints the report into a PDF (report.cpp)
 //   kzmtool results FILE [--storey N]   what the results window shows, per storey (results.cpp)
@@ -17,6 +18,7 @@
 int kzmtoolJoints(const char* path);
 namespace kzmtool {
 int roundtrip(const char* in, const char* out);
+int import(const char* in, const char* out);
 int calc(const char* path);
 int report(int argc, char** argv);
 int results(const char* path, int storey);
@@ -30,6 +32,7 @@ namespace {
 
 int usage() {
     std::fputs("usage: kzmtool dump FILE | kzmtool joints FILE | kzmtool roundtrip IN OUT | kzmtool calc FILE |\n"
+               "       kzmtool import FILE OUT.kzm |\n"
                "       kzmtool results FILE [--storey N] | kzmtool sankozu FILE |\n"
                "       kzmtool report FILE OUT.pdf [--form N] [--sections LIST] [--partial] [--a3] [--color] [--grid]\n"
                "                      [--centre] [--no-numbers] [--start N] [--date TEXT] [--steps] [--calls]\n"
@@ -67,6 +70,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "dump") == 0) return dump(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "joints") == 0) return kzmtoolJoints(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "roundtrip") == 0) return kzmtool::roundtrip(argv[2], argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], "import") == 0) return kzmtool::import(argv[2], argv[3]);
     if (argc == 3 && std::strcmp(argv[1], "calc") == 0) return kzmtool::calc(argv[2]);
     if (argc >= 4 && std::strcmp(argv[1], "report") == 0) {
         const int rc = kzmtool::report(argc, argv);

@@ -1,0 +1,153 @@
+#include "files/kyu_keisiki.h"
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "base/messages.h"
+#include "base/vb.h"
+#include "model/data_file.h"
+#include "model/kzm_codec.h"
+#include "model/project.h"
+#include "settings/settei.h"
+#include "survey/sindan_settei.h"
+#include "survey/survey_env.h"
+
+namespace kenmora {
+
+namespace {
+
+bool isWhole(double v) { return std::isfinite(v) && v == std::floor(v); }
+
+void kakunin(bool ok, const char* what) {
+    if (!ok) throw kzm::WrongFormat(what);
+}
+
+}  // namespace
+
+KyuLayout kyuLayoutOf(std::string_view path) {
+    std::string e(path.size() >= 3 ? path.substr(path.size() - 3) : path);
+    for (char& c : e) c = c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+    if (e == "kzs") return {71, 72, 73, 74, false, 500};
+    return {22, 26, 27, 31, true, 180};
+}
+
+void SankakuYukaBangoSeiri(Project& p) {
+    CellTable& z = p.ZumenData;
+    std::map<double, std::vector<int>> rows;  // old number -> rows in table order
+    for (int r = 1; r <= p.ZumenDataSu; ++r) {
+        if (z.num(col::ZumenSyubetu, r) != kind::SankakuYuka) continue;
+        const double g = z.num(col::ZumenNo, r);
+        if (isWhole(g) && g >= 1) rows[g].push_back(r);
+    }
+    int16_t no = 0;
+    for (const auto& [g, rs] : rows) {
+        ++no;
+        for (std::size_t i = 0; i < rs.size() && i < 3; ++i) z(col::ZumenNo, rs[i]) = Cell::integer(no);
+    }
+    if (no > 0) p.SankakuYukaSu = no;
+}
+
+bool KyuKeisikiYomikomi(Project& p, const std::string& path, bool kido, const SetteiData& settei, Messages& msg) {
+    auto q = std::make_unique<Project>(p);
+    try {
+        const auto bytes = kzm::readFileBytes(path);
+        kakunin(bytes.has_value(), "the file cannot be read");
+        const std::vector<kzm::Record> records = kzm::decodeRecords(*bytes, 2);
+        const kzm::Record& h = records[0];
+        const KyuLayout L = kyuLayoutOf(path);
+
+        const int16_t kaisu = kzm::readInt(h[std::size_t(L.kaisu)]);
+        kakunin(kaisu >= 0 && kaisu <= 2, "storey count out of range");
+        const int16_t su = kzm::readInt(h[std::size_t(L.rows)]);
+        kakunin(su >= 0 && su <= kZumenMax, "row count out of range");
+        const int16_t rects = kzm::readInt(h[std::size_t(L.rects)]);
+        kakunin(rects >= 0 && rects <= kZumenMax, "rectangle count out of range");
+        const double m = kzm::readNumber(h[std::size_t(L.module)]);
+        const double module = L.quarterModule ? 4 * m : m;
+        // The grid and the scales divide by the module.
+        kakunin(std::isfinite(module) && module > 0, "module is not a length");
+        q->KaisuNO = kaisu;
+        q->ZumenDataSu = su;
+        q->SikakuYukaSu = rects;
+        q->ModuleSunpo = module;
+
+        int16_t walls = 0;
+        for (int r = 1; r <= kZumenMax; ++r) {
+            const int base = L.recordBase + 20 * r;
+            const Cell& kindCell = h[std::size_t(base)];
+            kakunin(!kindCell.isNull(), "a Null kind");
+            const double k = kindCell.numberForm();
+            if (k == kind::SeisinSiguti || k == kind::ToshiHasira || k == kind::DesumiHasira || k == kind::Tantyu ||
+                k == kind::JunKabe)
+                continue;
+            for (int c = 0; c <= 15; ++c) {
+                const Cell& v = h[std::size_t(base + c)];
+                kakunin(!v.isNull(), "a Null value in an element");
+                kakunin(!v.isNumber() || std::isfinite(v.num()), "a number that is no finite number");
+                q->ZumenData(c, r) = v;
+            }
+            if (k != 0) {
+                // The storey indexes the storeys' tables.
+                const double s = q->ZumenData(col::ZumenKai, r).numberForm();
+                kakunin(s == 1 || s == 2 || s == 3, "an element on no storey");
+            }
+            if (k == kind::TairyokuKabe) q->ZumenData(col::KabeBango, r) = Cell::integer(++walls);
+        }
+        q->KabeBangoSu = walls;
+
+        SurveyEnv env{*q, settei, msg, {}};
+        Option5Click(env, kaisu);
+        q->survey.Text11 = vb::Format(q->ModuleSunpo, "0.0");
+        SankakuYukaBangoSeiri(*q);
+
+        CellTable& z = q->ZumenData;
+        for (int r = 1; r <= q->ZumenDataSu; ++r) {
+            if (z.num(col::ZumenSyubetu, r) != kind::TairyokuKabe) continue;
+            const double x1 = z.num(1, r), y1 = z.num(2, r), x2 = z.num(3, r), y2 = z.num(4, r);
+            int16_t hoko;
+            if (x1 == x2) {
+                if (y1 > y2) {
+                    std::swap(z(2, r), z(4, r));
+                    std::swap(z(1, r), z(3, r));
+                }
+                hoko = 2;
+            } else if (y1 == y2) {
+                if (x1 > x2) {
+                    std::swap(z(1, r), z(3, r));
+                    std::swap(z(2, r), z(4, r));
+                }
+                hoko = 1;
+            } else {
+                hoko = std::fabs(x2 - x1) >= std::fabs(y2 - y1) ? 3 : 4;
+            }
+            z(col::KabeHoko, r) = Cell::integer(hoko);
+            z(col::ZumenMei, r) = Cell::integer(0);
+            z(col::ZumenSenHaba, r) = Cell::integer(2);
+            z(col::ZumenIro, r) = Cell::integer(10);
+            z(col::ZumenNo, r) = Cell::integer(1);
+            z(col::KabeBairitu, r) = Cell::integer(0);
+            z(col::SujikaiHoko, r) = Cell::integer(0);
+            z(col::KabeKijunTairyoku, r) = Cell::integer(0);
+            z(col::KabeKijunGosei, r) = Cell::integer(0);
+            z(col::KabeSetugoSiyo, r) = Cell::integer(q->SetugoSiyoKai[1]);
+            z(col::KabeRekka, r) = Cell::integer(1);
+            z(col::KabeKaiko, r) = Cell::integer(0);
+            z(col::KabeKaikoSyurui, r) = Cell::integer(0);
+            z(col::KabeKisoSiyo, r) = Cell::integer(1);
+            const int s = int(z(col::ZumenKai, r).numberForm());
+            z(col::KabeTaka, r) = Cell::dbl(settei.UtinoriKabeTaka[std::size_t(s)]);
+        }
+        q->Label3.setText(240, "");
+    } catch (const std::exception&) {
+        // Nothing of the file reaches the project; the new project stays as it is.
+        if (!kido) msg.warn(kKeisikiChigai, "注意");
+        p.DataFileMei.clear();
+        return false;
+    }
+    p = std::move(*q);
+    return true;
+}
+
+}  // namespace kenmora

@@ -1,0 +1,36 @@
+// The older-format import KyuKeisikiYomikomi: the plan of a ".pxb" or ".kzs" file (the data
+// file's container, of which only the header record carries data: storey count, row count,
+// rectangle count, module and up to 1000 element records of 20 slots). Only the plan comes over;
+// every wall becomes a wall of specification ① with zero strength and default attributes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kenmora {
+
+class Messages;
+struct Project;
+struct SetteiData;
+
+// Where a layout keeps its items.
+struct KyuLayout {
+    int kaisu, rows, rects, module;  // header slots
+    bool quarterModule;              // the slot holds a quarter of the module
+    int recordBase;                  // record r (1..1000) at recordBase + 20r
+};
+// By the path's last three characters without regard to case: "kzs" the ".kzs" layout, any
+// other ending the ".pxb" layout.
+KyuLayout kyuLayoutOf(std::string_view path);
+
+// Reads path into p, which holds a new project: into a copy that replaces p only when the whole
+// import succeeded. Every count, the storey count and the storey of every element are checked; a
+// file that fails gets "読込ファイルの形式が違います。" (unless kido: the command-line file) and p
+// stays the new project. The caller sets the wall directions and runs the overlap check after.
+bool KyuKeisikiYomikomi(Project& p, const std::string& path, bool kido, const SetteiData& settei, Messages& msg);
+
+// Triangle floors take the numbers 1, 2, … in the order of their old numbers, one new number per
+// old number present and three rows to a number; SankakuYukaSu is the last number given.
+void SankakuYukaBangoSeiri(Project& p);
+
+}  // namespace kenmora

@@ -1,0 +1,116 @@
+#include "files/kyu_keisiki.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "base/messages.h"
+#include "model/project.h"
+#include "model/reset.h"
+#include "settings/settei.h"
+#include "settings/settings_store.h"
+
+namespace kenmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kData = KENMORA_TEST_DATA_DIR "/kzm/";
+
+struct Fixture {
+    std::unique_ptr<Project> p = std::make_unique<Project>();
+    SetteiData s;
+    MemorySettingsStore store;
+    ScriptedMessages msg;
+    Fixture() {
+        SinkiSyokika(*p, s, store, msg);
+        s.UtinoriKabeTaka = {3, 2.8, 2.7, 2.6};
+        msg.clear();
+    }
+    double at(int c, int r) const { return p->ZumenData.num(c, r); }
+};
+
+// The walls of the ".pxb" file (script make_older.py): ends ordered, direction, number and the
+// default attributes of specification ①, whatever the record held.
+TEST(KyuKeisiki, PxbPlan) {
+    Fixture f;
+    ASSERT_TRUE(KyuKeisikiYomikomi(*f.p, kData + "older.pxb", false, f.s, f.msg));
+    EXPECT_EQ(f.msg.count(), 0u);
+    EXPECT_EQ(f.p->KaisuNO, 1);
+    EXPECT_TRUE(f.p->survey.Option5[1]);
+    EXPECT_EQ(f.p->ModuleSunpo, 1820);
+    EXPECT_EQ(f.p->survey.Text11, "1820.0");
+    EXPECT_EQ(f.p->ZumenDataSu, 19);
+    EXPECT_EQ(f.p->SikakuYukaSu, 1);
+    for (int r : {2, 4, 15, 16, 17}) EXPECT_EQ(f.at(col::ZumenSyubetu, r), 0) << r;
+    struct Wall {
+        int row;
+        double x1, y1, x2, y2;
+        int hoko, number, storey;
+    };
+    const Wall walls[] = {{1, 1000, 0, 1000, 3000, 2, 1, 1},
+                          {3, 0, 0, 3000, 1000, 3, 2, 1},
+                          {5, 0, 0, 1000, 3000, 4, 3, 1},
+                          {14, 0, 5000, 3000, 5000, 1, 4, 2}};
+    for (const Wall& w : walls) {
+        EXPECT_EQ(f.at(col::ZumenX1, w.row), w.x1) << w.row;
+        EXPECT_EQ(f.at(col::ZumenY1, w.row), w.y1) << w.row;
+        EXPECT_EQ(f.at(col::ZumenX2, w.row), w.x2) << w.row;
+        EXPECT_EQ(f.at(col::ZumenY2, w.row), w.y2) << w.row;
+        EXPECT_EQ(f.at(col::KabeHoko, w.row), w.hoko) << w.row;
+        EXPECT_EQ(f.at(col::KabeBango, w.row), w.number) << w.row;
+        // Specification ①, colour 10, no multiplier, no strength, stiffness or brace.
+        const std::pair<int, double> defaults[] = {
+            {col::ZumenNo, 1},          {col::ZumenIro, 10},          {col::KabeBairitu, 0},
+            {col::KabeKijunTairyoku, 0}, {col::KabeKijunGosei, 0},     {col::SujikaiHoko, 0},
+            {col::ZumenSenHaba, 2},     {col::KabeSetugoSiyo, 1},     {col::KabeRekka, 1},
+            {col::KabeKaiko, 0},        {col::KabeKaikoSyurui, 0},    {col::KabeKisoSiyo, 1},
+            {col::KabeTaka, w.storey == 1 ? 2.8 : 2.7}};
+        for (const auto& [c, v] : defaults) EXPECT_EQ(f.at(c, w.row), v) << "row " << w.row << " column " << c;
+    }
+    EXPECT_EQ(f.p->KabeBangoSu, 4);
+    // Triangles 3 and 60 become 1 and 2.
+    for (int r = 6; r <= 11; ++r) EXPECT_EQ(f.at(col::ZumenNo, r), r <= 8 ? 1 : 2) << r;
+    EXPECT_EQ(f.p->SankakuYukaSu, 2);
+}
+
+// The ".kzs" layout, by the ending in any case; a short triangle group keeps a number of its own.
+TEST(KyuKeisiki, KzsPlan) {
+    const fs::path upper = fs::temp_directory_path() / "kenmora_OLDER.KZS";
+    fs::copy_file(kData + "older.kzs", upper, fs::copy_options::overwrite_existing);
+    for (const std::string path : {kData + "older.kzs", upper.string()}) {
+        Fixture f;
+        ASSERT_TRUE(KyuKeisikiYomikomi(*f.p, path, false, f.s, f.msg)) << path;
+        EXPECT_EQ(f.p->KaisuNO, 2);
+        EXPECT_EQ(f.p->ModuleSunpo, 910);
+        EXPECT_EQ(f.at(col::ZumenNo, 1), 1);
+        EXPECT_EQ(f.at(col::ZumenNo, 2), 1);
+        for (int r = 3; r <= 5; ++r) EXPECT_EQ(f.at(col::ZumenNo, r), 2) << r;
+        EXPECT_EQ(f.p->SankakuYukaSu, 2);
+        EXPECT_EQ(f.at(col::KabeHoko, 6), 2);
+        EXPECT_EQ(f.at(col::KabeTaka, 6), 2.6);
+    }
+    fs::remove(upper);
+}
+
+// A file that fails a check is refused whole; the new project stays as it was.
+TEST(KyuKeisiki, BadFilesChangeNothing) {
+    for (const char* name : {"bad_rows.pxb", "bad_storey.pxb", "bad_tag.kzm", "missing.pxb"}) {
+        Fixture f;
+        const int before = f.p->ZumenDataSu;
+        EXPECT_FALSE(KyuKeisikiYomikomi(*f.p, kData + name, false, f.s, f.msg)) << name;
+        ASSERT_EQ(f.msg.count(), 1u) << name;
+        EXPECT_EQ(f.msg.last().text, "読込ファイルの形式が違います。");
+        EXPECT_EQ(f.msg.last().title, "注意");
+        EXPECT_EQ(f.p->ZumenDataSu, before);
+        EXPECT_EQ(f.at(col::ZumenSyubetu, 1), 0);
+        // The command-line file says nothing.
+        Fixture g;
+        EXPECT_FALSE(KyuKeisikiYomikomi(*g.p, kData + name, true, g.s, g.msg));
+        EXPECT_EQ(g.msg.count(), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace kenmora

@@ -1,0 +1,48 @@
+# Runs "kzmtool import" on the older-format files that make_older.py writes: the ".pxb" plan prints
+# the 注意事項 notice and its saved project holds every imported wall as specification 1 (column
+# 9); a file that fails a check prints the wrong-format warning, exits 2 and writes nothing.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+
+execute_process(COMMAND ${KZMTOOL} import ${DATA}/older.pxb ${OUT}/older.kzm RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^注意事項: 床の読込について、支障ありません。")
+  message(FATAL_ERROR "kzmtool import older.pxb: status ${rc}, printed '${out}', stderr '${err}'")
+endif()
+execute_process(COMMAND ${KZMTOOL} dump ${OUT}/older.kzm RESULT_VARIABLE rc OUTPUT_VARIABLE dump)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "kzmtool dump of the imported plan: status ${rc}")
+endif()
+# Slot -> value of the header's entity rows (H1000 + 40r + c).
+string(REPLACE "\n" ";" lines "${dump}")
+set(walls 0)
+foreach(r RANGE 1 30)
+  math(EXPR kindSlot "1000 + 40 * ${r}")
+  math(EXPR specSlot "1000 + 40 * ${r} + 9")
+  set(kind "")
+  set(spec "")
+  foreach(line ${lines})
+    if(line MATCHES "^H${kindSlot}\t[0-9]+\t(.*)$")
+      set(kind ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^H${specSlot}\t[0-9]+\t(.*)$")
+      set(spec ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  if(kind STREQUAL "4")
+    math(EXPR walls "${walls} + 1")
+    if(NOT spec STREQUAL "1")
+      message(FATAL_ERROR "imported wall in row ${r} has specification '${spec}'")
+    endif()
+  endif()
+endforeach()
+if(NOT walls EQUAL 4)
+  message(FATAL_ERROR "the imported plan holds ${walls} walls, not 4")
+endif()
+
+foreach(bad bad_rows.pxb bad_storey.pxb)
+  execute_process(COMMAND ${KZMTOOL} import ${DATA}/${bad} ${OUT}/bad.kzm RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err)
+  if(NOT rc EQUAL 2 OR NOT out STREQUAL "注意: 読込ファイルの形式が違います。\n" OR EXISTS ${OUT}/bad.kzm)
+    message(FATAL_ERROR "kzmtool import ${bad}: status ${rc}, printed '${out}'")
+  endif()
+endforeach()

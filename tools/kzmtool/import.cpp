@@ -1,0 +1,82 @@
+// kzmtool import FILE OUT.kzm: imports a data file of any kind the program reads, chosen by its
+// ending as the file dialog's read chooses it (".kzm", ".kzw", ".pxb", ".kzs"), into a new project;
+// then the wall directions, the ".pxb" notice, the pages applied and the whole recalculation of a
+// save, and the project written to OUT.kzm. Every question is answered with its default button and
+// every message printed as "title: text". A file that is not imported writes nothing (exit 2).
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "calc/saikeisan.h"
+#include "calc/tantyu.h"
+#include "files/kyu_keisiki.h"
+#include "model/data_file.h"
+#include "model/plan_services.h"
+#include "model/project.h"
+#include "model/reset.h"
+#include "settings/settei.h"
+#include "settings/settings_store.h"
+#include "survey/hanei.h"
+#include "survey/survey_env.h"
+
+namespace kzmtool {
+
+namespace {
+
+class PrintedMessages final : public kenmora::Messages {
+public:
+    kenmora::MsgAnswer show(const kenmora::MessageRequest& r) override {
+        std::string text = r.text;
+        for (std::size_t i; (i = text.find("\r\n")) != std::string::npos;) text.replace(i, 2, "\n");
+        std::printf("%s: %s\n", r.shownTitle().c_str(), text.c_str());
+        return r.defaultButton;
+    }
+};
+
+std::string lowerEnding(const std::string& s) {
+    std::string e = s.size() >= 3 ? s.substr(s.size() - 3) : s;
+    for (char& c : e) c = c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+    return e;
+}
+
+}  // namespace
+
+int import(const char* in, const char* out) {
+    using namespace kenmora;
+    PrintedMessages msg;
+    MemorySettingsStore store;
+    SetteiData settei = loadSettei(store, "");
+    auto p = std::make_unique<Project>();
+    SinkiSyokika(*p, settei, store, msg, true);
+    const std::string path = in;
+    const std::string e = lowerEnding(path);
+    bool read = false;
+    if (e == "kzm") {
+        YomikomiOptions opt;
+        opt.TantyuSetuzokuChk = TantyuSetuzokuChk;
+        read = DataFileYomikomi(*p, path, settei, msg, opt);
+    } else if (e == "pxb" || e == "kzs") {
+        read = KyuKeisikiYomikomi(*p, path, false, settei, msg);
+    } else {
+        std::fprintf(stderr, "kzmtool: %s: not a data file the program reads\n", in);
+        return 1;
+    }
+    if (!read) return 2;
+    KabeHokoSettei(*p);
+    if (e == "pxb")
+        msg.warn("床の読込について、支障ありません。\r\n\r\n壁は、全て仕様①で、読み込みますが、基準耐力は、０です。\r\n\r\n"
+                 "壁仕様の設定が、必要です。",
+                 "注意事項");
+    SurveyEnv env{*p, settei, msg, {}};
+    KeisanHooksSettei(env.hooks);
+    NyuryokuHanei(env);
+    ZenSaiKeisan(env);
+    if (!DataFileHozon(*p, out, settei, msg)) {
+        std::fprintf(stderr, "kzmtool: %s: 保存操作が行えません。\n", out);
+        return 3;
+    }
+    std::fflush(stdout);
+    return 0;
+}
+
+}  // namespace kzmtool
