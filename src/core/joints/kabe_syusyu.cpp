@@ -11,7 +11,7 @@
 namespace kenmora {
 
 double IchiList::keyValue(double v) {
-    return (vb::Val(vb::CStr(500000.0 + 10.0 * v)) - 500000.0) / 10.0;
+    return (vb::ValCStr(500000.0 + 10.0 * v) - 500000.0) / 10.0;
 }
 
 bool IchiList::offer(double v, double tol) {
