@@ -8,7 +8,6 @@
 
 #include "base/vb.h"
 #include "calc/henshin.h"
-#include "calc/kabe_sakuin.h"
 #include "calc/kaiko_rinsetu.h"
 #include "calc/naname_kabe.h"
 #include "calc/nejiri.h"
@@ -17,6 +16,7 @@
 #include "calc/seimitu.h"
 #include "calc/seisin.h"
 #include "calc/tantyu.h"
+#include "joints/kabe_sakuin.h"
 #include "joints/renzoku_kabe.h"
 #include "model/jokai_yuka.h"
 #include "survey/kabe_siyo.h"
@@ -115,14 +115,11 @@ struct Unten {
     const SetteiData& settei;
     TeigenSettei teigen;
     const KabeSakuin* sakuin = nullptr;  // the walls indexed for the wall tests, when the run has it
-    // The floors above storeys 1 and 2, gathered when a wall first asks for them.
-    std::array<std::optional<JokaiYuka>, 3> jokai{};
+    // The floors above each storey, gathered when a wall first asks for them.
+    JokaiYukaSakuin jokai{p};
 
     bool jokaiYuka(const KabeGyo& g) {
-        const int kai = code(g.w.Kai);
-        if (kai != 1 && kai != 2) return JokaiYuka(p, kai).hantei(g.w.X1, g.w.Y1, g.w.X2, g.w.Y2, settei.SakuzuGosa);
-        if (!jokai[kai]) jokai[kai].emplace(p, kai);
-        return jokai[kai]->hantei(g.w.X1, g.w.Y1, g.w.X2, g.w.Y2, settei.SakuzuGosa);
+        return jokai.hantei(code(g.w.Kai), g.w.X1, g.w.Y1, g.w.X2, g.w.Y2, settei.SakuzuGosa);
     }
 };
 
@@ -156,7 +153,7 @@ std::optional<KabeYoso> syonyu(Unten& u, const KabeGyo& g) {
 
     // 3. A wall with an opening counts only next to a counted wall without one.
     if (kaiko) {
-        const bool rinsetu = u.sakuin ? u.sakuin->rinsetu(w, u.settei.SakuzuGosa, p.TanKabeSanteiChk)
+        const bool rinsetu = u.sakuin ? KaikoKabeRinsetuChk(*u.sakuin, w, u.settei.SakuzuGosa, p.TanKabeSanteiChk)
                                       : KaikoKabeRinsetuChk(z, p.ZumenDataSu, w, u.settei.SakuzuGosa,
                                                             p.TanKabeSanteiChk);
         z(col::KabeKaikoRinsetu, row) = Cell::boolean(rinsetu);

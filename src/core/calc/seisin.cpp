@@ -203,6 +203,8 @@ void KabeSeisinSyukei(Project& p, const SetteiData& settei) {
     const TeigenSettei ts = TeigenSetteiSakusei(p, settei);
     const CellTable& z = p.ZumenData;
     const int n = rows(p);
+    // The floors above each storey, gathered once for all dampers of the storey.
+    JokaiYukaSakuin jokai(p);
     for (int r = 1; r <= n; ++r) {
         if (z.num(col::ZumenSyubetu, r) != kind::SeisinKabe) continue;
         const double hoko = z.num(sk::Hoko, r);
@@ -216,7 +218,7 @@ void KabeSeisinSyukei(Project& p, const SetteiData& settei) {
         TeigenNyuryoku in = TeigenNyuryokuSettei(z, r, p.KisoSiyoNO);
         in.TeigenKaiko = 0;
         in.TeigenKaikoSyurui = 0;
-        JokaiYukaNasiSettei(in, ts, [&] { return KabeJokaiYukaHantei(p, r, settei.SakuzuGosa); });
+        JokaiYukaNasiSettei(in, ts, [&] { return jokai.hantei(r, settei.SakuzuGosa); });
         const TeigenKekka keisu = SetugoTeigenKeisan(in, ts);
         if (naname) {
             p.KabeSeisinUmu = true;

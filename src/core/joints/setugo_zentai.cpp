@@ -342,13 +342,14 @@ void XJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s) {
     const StoreyGrids g1{p.NchiGrid1, p.KanamonoGrid1, p.SetugoSiyoGrid1};
     const StoreyGrids g2{p.NchiGrid2, p.KanamonoGrid2, p.SetugoSiyoGrid2};
     run.line.HyojiMode = 1;
+    const KabeSyusyuYoso yoso(p);
     double no = firstNo(p, 2);
     for (bool first = true;; first = false) {
         if (!first && p.TorisinSuY > 0) addBar(run, 20.0 / p.TorisinSuY);
         run.line.XJikugumiNo = asNo(no);
         prepareLine(run);
         JikuHaniKeisan(run.line, p, s);
-        XJikuKabeSyusyu(run.line, p, s, run.ListX, 0, run.gawa);
+        XJikuKabeSyusyu(run.line, p, s, run.ListX, 0, run.gawa, &yoso);
         NchiKeisan(run.line, p, s);
 
         const Headers h = readHeaders(run, p);
@@ -378,13 +379,14 @@ void YJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, Messages& 
     const StoreyGrids g1{p.NchiGrid1, p.KanamonoGrid1, p.SetugoSiyoGrid1};
     const StoreyGrids g2{p.NchiGrid2, p.KanamonoGrid2, p.SetugoSiyoGrid2};
     run.line.HyojiMode = 2;
+    const KabeSyusyuYoso yoso(p);
     double no = firstNo(p, 1);
     for (bool first = true;; first = false) {
         if (!first && p.TorisinSuX > 0) addBar(run, 20.0 / p.TorisinSuX);
         run.line.YJikugumiNo = asNo(no);
         prepareLine(run);
         JikuHaniKeisan(run.line, p, s);
-        YJikuKabeSyusyu(run.line, p, s, run.ListY, run.firstY(), run.gawa);
+        YJikuKabeSyusyu(run.line, p, s, run.ListY, run.firstY(), run.gawa, &yoso);
         NchiKeisan(run.line, p, s);
 
         const Headers h = readHeaders(run, p);
@@ -427,11 +429,12 @@ void NanameJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s) {
     const StoreyGrids g1{p.NchiGrid1, p.KanamonoGrid1, p.SetugoSiyoGrid1};
     const StoreyGrids g2{p.NchiGrid2, p.KanamonoGrid2, p.SetugoSiyoGrid2};
     run.line.HyojiMode = 3;
+    const KabeSyusyuYoso yoso(p);
     for (int d = 1; d <= nd; ++d) {
         addBar(run, 20.0 / nd);
         run.line.NanameJikugumiNo = d;
         prepareLine(run);
-        NanameJikuKabeSyusyu(run.line, run.ListNaname, p, s);
+        NanameJikuKabeSyusyu(run.line, run.ListNaname, p, s, &yoso);
         NchiKeisan(run.line, p, s);
 
         const Headers h = readHeaders(run, p);

@@ -92,6 +92,15 @@ inline constexpr int SeisinKabeX1 = 26;  // 26..29: the wall's x1, y1, x2, y2 at
 inline constexpr int kZumenFields = 39;
 inline constexpr int kZumenRows = 1001;  // rows 1..1000 used, row 0 never
 inline constexpr int kZumenMax = 1000;
+
+// Rows 1..n of an entity table that hold entities: the count ZumenDataSu kept within the table, so
+// that a count from a file or a stale counter never walks past its last row. Every walk over the
+// rows in use takes its end from here.
+inline int zumenGyoSu(const CellTable& ZumenData, int ZumenDataSu) {
+    const int last = ZumenData.rows() - 1;
+    if (ZumenDataSu <= 0 || last <= 0) return 0;
+    return ZumenDataSu < last ? ZumenDataSu : last;
+}
 inline constexpr int kTorisinFields = 19;
 inline constexpr int kTorisinRows = 101;  // rows 1..100
 inline constexpr int kNanameTorisinFields = 10;
@@ -511,5 +520,8 @@ private:
         return a;
     }
 };
+
+// The entity rows in use of a project.
+inline int zumenGyoSu(const Project& p) { return zumenGyoSu(p.ZumenData, p.ZumenDataSu); }
 
 }  // namespace kenmora
