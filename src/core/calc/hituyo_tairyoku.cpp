@@ -359,7 +359,7 @@ int topStorey(const Project& p) { return std::clamp<int>(p.KaisuNO, 0, 2) + 1; }
 void mensekiKeisan(Project& p, const MensekiHoho& hoho) {
     Sagyo w;
     const CellTable& z = p.ZumenData;
-    const int rows = std::clamp<int>(p.ZumenDataSu, 0, z.rows() - 1);
+    const int rows = zumenGyoSu(p);
 
     {
         BuhinGyo g(z, rows, kind::SikakuYuka, p.SikakuYukaSu, 4);

@@ -493,7 +493,7 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
     // 2. Centre marks of the previous run.
     kigoTest(p, bord.NyuryokuMode, kekka);
 
-    const int n = zumenGyoSu(p.ZumenData, p.ZumenDataSu);
+    const int n = zumenGyoSu(p);
     if (n > 0) {
         for (int k = 1; k <= 3; ++k) {
             p.GosinX[k] = p.JusinX[k];

@@ -59,7 +59,7 @@ void SuiheiKomenSyukei(Project& p) {
     p.SuiheiKomenSiyoUmu1.fill(0);
 
     const CellTable& z = p.ZumenData;
-    const int n = std::min<int>(p.ZumenDataSu, z.rows() - 1);
+    const int n = zumenGyoSu(p);
     if (n > 0 && p.YukaGouseiSu > 0) {
         PerStorey<int> gyo{};  // next region line of each storey
         for (int no = 1; no <= p.YukaGouseiSu; ++no) {

@@ -25,8 +25,6 @@ inline constexpr int kSigutiToritukeCol = 10;
 
 int kaiOf(double v) { return v == 1 ? 1 : v == 2 ? 2 : v == 3 ? 3 : 0; }
 
-int rows(const Project& p) { return std::min<int>(p.ZumenDataSu, p.ZumenData.rows() - 1); }
-
 KabeList& list(Project& p, int k, bool x) { return x ? p.KabeListX[k] : p.KabeListY[k]; }
 
 // Adds a damper record to the running sums of storey k: the stiffness side only when `gosei`;
@@ -124,7 +122,7 @@ void nanameSeisin(Project& p, const SetteiData* settei, int row, double nagasa, 
 void ShigutiSeisinSyukei(Project& p) {
     if (!p.SeisinSigutiChk) return;
     const CellTable& z = p.ZumenData;
-    const int n = rows(p);
+    const int n = zumenGyoSu(p);
     for (int r = 1; r <= n; ++r) {
         if (z.num(col::ZumenSyubetu, r) != kind::SeisinSiguti) continue;
         const double code = z.num(kSigutiToritukeCol, r);
@@ -202,7 +200,7 @@ void KabeSeisinSyukei(Project& p, const SetteiData& settei) {
     if (!p.SeisinKabeAri || p.ZumenDataSu <= 0) return;
     const TeigenSettei ts = TeigenSetteiSakusei(p, settei);
     const CellTable& z = p.ZumenData;
-    const int n = rows(p);
+    const int n = zumenGyoSu(p);
     // The floors above each storey, gathered once for all dampers of the storey.
     JokaiYukaSakuin jokai(p);
     for (int r = 1; r <= n; ++r) {

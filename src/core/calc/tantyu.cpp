@@ -81,7 +81,7 @@ TantyuKekka TantyuTairyokuHyo2(const TantyuNyuryoku& in, int SindanHohoNO) {
 
 void TantyuSyukei(Project& p) {
     const CellTable& z = p.ZumenData;
-    const int n = std::min<int>(p.ZumenDataSu, z.rows() - 1);
+    const int n = zumenGyoSu(p);
     const bool seimitu = p.SindanHohoNO == 2;
     for (int r = 1; r <= n; ++r) {
         if (z.num(col::ZumenSyubetu, r) != kind::Tantyu) continue;
@@ -160,7 +160,7 @@ bool TantyuSonsyoKano(double s, double c, double w, double q) {
 void TantyuSuSantei(Project& p) {
     const CellTable& z = p.ZumenData;
     int sonsyo = 0, sosu = 0;
-    const int n = std::min<int>(p.ZumenDataSu, z.rows() - 1);
+    const int n = zumenGyoSu(p);
     for (int r = 1; r <= n; ++r) {
         if (z.num(col::ZumenSyubetu, r) != kind::Tantyu) continue;
         const double s = z.num(tc::Sunpo, r), c = z.num(tc::Zai, r);
@@ -186,7 +186,7 @@ void TantyuSetuzokuChk(const Project& p, const SetteiData& settei, Messages& msg
     if (p.KohoNO != 2) return;
     const CellTable& z = p.ZumenData;
     const double g = settei.SakuzuGosa;
-    const int n = std::min<int>(p.ZumenDataSu, z.rows() - 1);
+    const int n = zumenGyoSu(p);
     // [storey][0 X, 1 Y]
     int setuzoku[4][2] = {}, tarekabeNasi[4][2] = {};
     const int kaiSu = std::min(3, std::max(0, int(p.KaisuNO) + 1));

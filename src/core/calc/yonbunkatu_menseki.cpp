@@ -54,7 +54,7 @@ public:
         auto slot = [&](int b, int kai, int no) { return (std::size_t(b) * 3 + std::size_t(kai - 1)) * stride + std::size_t(no); };
         std::vector<int> rows(std::size_t(kBunruiSu) * 3 * stride * 4, 0);
         std::vector<uint8_t> count(std::size_t(kBunruiSu) * 3 * stride, 0);
-        const int last = std::min<int>(p.ZumenDataSu, z.rows() - 1);
+        const int last = zumenGyoSu(p);
         for (int r = 1; r <= last; ++r) {
             const double kind = z.num(col::ZumenSyubetu, r);
             int b;

@@ -15,7 +15,6 @@ constexpr int kMax = nchi::kMaxHasira;
 constexpr const char* kFiller = "999999";
 
 int torisinRows(const Project& p) { return std::clamp<int>(p.TorisinSu, 0, p.TorisinData.rows() - 1); }
-int zumenRows(const Project& p) { return std::clamp<int>(p.ZumenDataSu, 0, p.ZumenData.rows() - 1); }
 int nanameRows(const Project& p) { return std::clamp<int>(p.NanameTorisinSu, 0, p.NanameTorisinData.rows() - 1); }
 
 bool within(double a, double b, double tol) { return b - tol <= a && a <= b + tol; }
@@ -201,7 +200,7 @@ void HasiraIchiSyusyu(SetugoRun& run, Project& p, const SetteiData& s) {
     const CellTable& t = p.TorisinData;
     const CellTable& z = p.ZumenData;
     const int nt = torisinRows(p);
-    const int nz = zumenRows(p);
+    const int nz = zumenGyoSu(p);
     run.ListX.clear();
     run.ListY.clear();
 

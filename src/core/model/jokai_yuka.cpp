@@ -78,7 +78,7 @@ bool testEnd(const Sankaku& t, Pt e, double g, Stop stop) {
 
 JokaiYuka::JokaiYuka(const Project& p, int kai) {
     const CellTable& z = p.ZumenData;
-    const int n = std::min<int>(p.ZumenDataSu, kZumenMax);
+    const int n = zumenGyoSu(p);
     // Rectangles: the first edge row of a floor number gives x1, y1, y2 and the second x2 of the
     // floor's box; triangles: the first ends of their first three rows in table order.
     struct Rows {

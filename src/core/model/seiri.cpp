@@ -16,9 +16,6 @@ namespace {
 
 constexpr int kTorisinRows = 100;  // axis-line rows 1..100
 
-// Rows of the entity table in use. A count that came from a file never indexes past the table.
-int rowsInUse(const Project& p) { return std::clamp<int>(p.ZumenDataSu, 0, kZumenMax); }
-
 int kindAt(const CellTable& t, int row) { return t(0, row).toInt(); }
 
 // The entity table with its kind column read once: every step scans kinds, and the cells of one
@@ -456,17 +453,17 @@ void tareKabeJufuku(Rows& rows, double g) {
 }  // namespace
 
 void KabeJufukuSakujo(Project& p) {
-    Rows rows(p.ZumenData, rowsInUse(p));
+    Rows rows(p.ZumenData, zumenGyoSu(p));
     kabeJufuku(p, rows);
 }
 
 void TantyuJufukuSakujo(Project& p, const SetteiData& settei) {
-    Rows rows(p.ZumenData, rowsInUse(p));
+    Rows rows(p.ZumenData, zumenGyoSu(p));
     tantyuJufuku(rows, settei.SakuzuGosa);
 }
 
 void TareKabeJufukuSakujo(Project& p, const SetteiData& settei) {
-    Rows rows(p.ZumenData, rowsInUse(p));
+    Rows rows(p.ZumenData, zumenGyoSu(p));
     tareKabeJufuku(rows, settei.SakuzuGosa);
 }
 
@@ -476,7 +473,7 @@ void ZumenDataSeiri(Project& p, const SetteiData& settei, Messages& msg) {
     const double gosa = settei.SakuzuGosa;
 
     if (p.ZumenDataSu > kZumenMax) p.ZumenDataSu = kZumenMax;
-    Rows rows(t, rowsInUse(p));
+    Rows rows(t, zumenGyoSu(p));
 
     if (p.YukaGouseiSu > 0) seiriYukaGousei(p, rows);
     if (p.TorisinSu > 0) seiriTorisin(p);
