@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/vb.h"
+#include "calc/hoyu_tairyoku.h"
 #include "calc/kabe_list.h"
 #include "calc/tantyu_hyo.h"
 
@@ -35,7 +36,7 @@ TantyuKekka hiku(const TantyuNyuryoku& in, int SindanHohoNO, const IppanHyo& ipp
     const std::optional<int> sg = sunpoGyo(in.TantyuSunpoWk);
     const int le = habaGyo(in.TantyuHabaWk);
     const int qw = qwRetu(in.TantyuQwWk);
-    if (SindanHohoNO == 1) {
+    if (SindanHohoNO == sindan::Ippan) {
         k.TantyuKijunGoseiWk = 0;
         k.TantyuGoseiWk = 0;
         k.TeigenRekka = 1;
@@ -82,7 +83,7 @@ TantyuKekka TantyuTairyokuHyo2(const TantyuNyuryoku& in, int SindanHohoNO) {
 void TantyuSyukei(Project& p) {
     const CellTable& z = p.ZumenData;
     const int n = zumenGyoSu(p);
-    const bool seimitu = p.SindanHohoNO == 2;
+    const bool seimitu = p.SindanHohoNO == sindan::Seimitu;
     for (int r = 1; r <= n; ++r) {
         if (z.num(col::ZumenSyubetu, r) != kind::Tantyu) continue;
         const double hx = z.num(col::ZumenX1, r), hy = z.num(col::ZumenY1, r);
@@ -120,22 +121,13 @@ void TantyuSyukei(Project& p) {
             rec[kl::KabeListGosei] = K;
             rec[kl::KabeListTairyokuMoment] = vb::Fix(pos * Q) / 1000;
             rec[kl::KabeListGoseiMoment] = vb::Fix(pos * K) / 1000;
+            const Hoko h = x ? Hoko::X : Hoko::Y;
             if (seimitu) {
-                double& mom = x ? p.GoseiMomKeiX[s] : p.GoseiMomKeiY[s];
-                double& kei = x ? p.GoseiKeiX[s] : p.GoseiKeiY[s];
-                mom += vb::Fix(pos * K);
-                kei += K;
+                GoseiKasan(p, s, h, pos, K);
                 (x ? p.TantyuGoseiX[s] : p.TantyuGoseiY[s]) += K;
-                if (kei > 0) (x ? p.GosinY[s] : p.GosinX[s]) = vb::Fix(mom / kei);
-                (x ? p.KabeGoseiX[s] : p.KabeGoseiY[s]) = kei;
             }
-            double& mom = x ? p.TairyokuMomKeiX[s] : p.TairyokuMomKeiY[s];
-            double& kei = x ? p.TairyokuKeiX[s] : p.TairyokuKeiY[s];
-            mom += vb::Fix(pos * Q);
-            kei += Q;
+            TairyokuKasan(p, s, h, pos, Q, JusinJoken::Sei);
             (x ? p.HasiraTairyokuX[s] : p.HasiraTairyokuY[s]) += Q;
-            if (kei > 0) (x ? p.GosinTairyokuY[s] : p.GosinTairyokuX[s]) = vb::Fix(mom / kei);
-            (x ? p.KabeTairyokuX[s] : p.KabeTairyokuY[s]) = kei;
         }
     }
 }
@@ -183,7 +175,7 @@ void TantyuSuSantei(Project& p) {
 }
 
 void TantyuSetuzokuChk(const Project& p, const SetteiData& settei, Messages& msg) {
-    if (p.KohoNO != 2) return;
+    if (p.KohoNO != koho::Dento) return;
     const CellTable& z = p.ZumenData;
     const double g = settei.SakuzuGosa;
     const int n = zumenGyoSu(p);

@@ -108,7 +108,7 @@ void list1(Project& p, const SetteiData& settei, int s, Hoko h) {
         const double pos = r[kl::KabeListIti];
         const double Q = r[kl::KabeListTairyoku];
         double label = r[kl::KabeListSiyoNo];
-        if (modo && p.SindanHohoNO == 1 && r[kl::KabeListKaiko] > 0) {
+        if (modo && p.SindanHohoNO == sindan::Ippan && r[kl::KabeListKaiko] > 0) {
             // Opening walls show their opening type; one of no known type keeps its specification.
             if (r[kl::KabeListKaikoSyurui] == 1) label = 100;
             else if (r[kl::KabeListKaikoSyurui] == 2) label = 101;

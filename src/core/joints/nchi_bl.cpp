@@ -56,7 +56,7 @@ bool empty(const KaiHani& e) { return e[0] == e[1]; }
 
 struct Rules {
     Rules(NchiLine& l, const Project& pr, const SetteiData& s)
-        : line(l), p(pr), tol(s.SakuzuGosa), snow(pr.SekisetuTiikiNO == 2), d(pr.SaisinSekisetu) {}
+        : line(l), p(pr), tol(s.SakuzuGosa), snow(pr.SekisetuTiikiNO == kTasetuKuiki), d(pr.SaisinSekisetu) {}
     NchiLine& line;
     const Project& p;
     double tol;

@@ -337,7 +337,7 @@ void HasiraIchiSyusyu(SetugoRun& run, Project& p, const SetteiData& s) {
 }
 
 void XJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s) {
-    const bool snow = p.SekisetuTiikiNO == 2;
+    const bool snow = p.SekisetuTiikiNO == kTasetuKuiki;
     const StoreyGrids g1{p.NchiGrid1, p.KanamonoGrid1, p.SetugoSiyoGrid1};
     const StoreyGrids g2{p.NchiGrid2, p.KanamonoGrid2, p.SetugoSiyoGrid2};
     run.line.HyojiMode = 1;
@@ -374,7 +374,7 @@ void XJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s) {
 }
 
 void YJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, Messages& msg) {
-    const bool snow = p.SekisetuTiikiNO == 2;
+    const bool snow = p.SekisetuTiikiNO == kTasetuKuiki;
     const StoreyGrids g1{p.NchiGrid1, p.KanamonoGrid1, p.SetugoSiyoGrid1};
     const StoreyGrids g2{p.NchiGrid2, p.KanamonoGrid2, p.SetugoSiyoGrid2};
     run.line.HyojiMode = 2;
@@ -423,7 +423,7 @@ void YJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, Messages& 
 void NanameJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s) {
     const int nd = nanameRows(p);
     if (nd == 0) return;
-    const bool snow = p.SekisetuTiikiNO == 2;
+    const bool snow = p.SekisetuTiikiNO == kTasetuKuiki;
     const double tol = s.SakuzuGosa;
     const StoreyGrids g1{p.NchiGrid1, p.KanamonoGrid1, p.SetugoSiyoGrid1};
     const StoreyGrids g2{p.NchiGrid2, p.KanamonoGrid2, p.SetugoSiyoGrid2};

@@ -279,7 +279,7 @@ bool rowChecks(Project& p, Rows& rows, double gosa) {
         byStorey[i] = {walls[i].kai, i};
     }
     std::sort(byStorey.begin(), byStorey.begin() + m);
-    const bool traditional = p.KohoNO == 2;
+    const bool traditional = p.KohoNO == koho::Dento;
     bool shortWall = false;
 
     for (int i = 1; i <= n; ++i) {
@@ -500,7 +500,7 @@ void ZumenDataSeiri(Project& p, const SetteiData& settei, Messages& msg) {
     std::array<std::pair<double, int16_t>, kZumenMax> renumbered;
     int walls = 0;
     bool anyRect = false, anyTri = false, anyDamper = false;
-    const bool precise = p.SindanHohoNO == 2;
+    const bool precise = p.SindanHohoNO == sindan::Seimitu;
     for (int i = 1; i <= n; ++i) {
         const int k = rows.kindOf(i);
         if (k == kind::TairyokuKabe) {
