@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,19 @@ std::string CStrSingle(float x);
 // decimal form half away from zero (2.675 -> "2.68"). A negative value that rounds to zero keeps
 // its minus sign ("-0.00").
 std::string Format(double x, std::string_view pattern);
+
+// x truncated toward zero into the integer type I, as a cast does, but only where the cast is
+// defined: a value that is no number or lies outside I's range gives `hanigai` (0 unless
+// given). Numbers from a file may be anything, and the calculation must not run into undefined
+// behaviour on them.
+template <class I>
+constexpr I FixInt(double x, I hanigai = 0) {
+    using L = std::numeric_limits<I>;
+    // Both bounds are exact doubles for 8- to 32-bit types; for 64 bits the upper bound rounds to
+    // 2^63, which the test keeps out.
+    if (!(x > double(L::min()) - 1.0 && x < double(L::max()) + 1.0)) return hanigai;
+    return static_cast<I>(x);
+}
 
 // Fix(scale * x + offset) / scale: the truncation with an offset that the formulas use.
 inline double FixStep(double x, double scale, double offset) { return Fix(scale * x + offset) / scale; }

@@ -47,7 +47,8 @@ int yukaKyu(int YukaSiyoNO, bool Fukinuke4mChk) {
 
 double HaitiTeigenKeisu(double Re, int kyu) {
     if (Re < 0.15) return 1;
-    if (Re >= 0.60) return kyu == 1 ? 0.45 : kyu == 2 ? 0.425 : 0.4;
+    // A ratio that is no number (plan values beyond any measure) counts as the largest.
+    if (!(Re < 0.60)) return kyu == 1 ? 0.45 : kyu == 2 ? 0.425 : 0.4;
     // Re holds whole thousandths, and every coefficient of the formulas has at most two decimals, so
     // each formula is a quotient of integers; its thousandfold value is truncated exactly. (Taken in
     // binary floating point, a quotient that is a whole number of thousandths, such as

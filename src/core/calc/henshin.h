@@ -14,6 +14,7 @@ int yukaKyu(int YukaSiyoNO, bool Fukinuke4mChk);
 
 // Layout factor eKfl for an eccentricity ratio Re in whole thousandths and floor class 1..3: the
 // manual's formula of Re's band, truncated to thousandths.
+// A ratio that is no number counts as beyond 0.60.
 double HaitiTeigenKeisu(double Re, int kyu);
 
 // Eccentric distance, ratio and permissible distance of one storey and direction (both methods):

@@ -204,7 +204,7 @@ bool obliqueOverlap(const Elem& w, const Elem& v, bool mirrored) {
 }
 
 bool wallsOverlap(const Elem& w, const Elem& v) {
-    switch (static_cast<int>(w.cls)) {
+    switch (vb::FixInt<int>(w.cls)) {
         case 1: return axisOverlap(w.y1, w.x1, w.x2, v.y1, v.x1, v.x2);
         case 2: return axisOverlap(w.x1, w.y1, w.y2, v.x1, v.y1, v.y2);
         case 3: return obliqueOverlap(w, v, false);

@@ -37,7 +37,7 @@ void kabeHanei(Project& p) {
     using namespace siyo;
     CellTable& z = p.ZumenData;
     const CellTable& t = p.KabeSiyoData;
-    for (int row = 1, n = zumenGyoSu(p); row <= n; ++row) {
+    for (int row = 1, last = zumenGyoSu(p); row <= last; ++row) {
         if (z.toInt(col::ZumenSyubetu, row) != kind::TairyokuKabe) continue;
         const int k = z.toInt(col::ZumenNo, row) - 1;
         if (k < 0 || k >= kKabeSiyoRows) continue;
@@ -91,7 +91,7 @@ void tokusyuYukaHanei(SurveyEnv& env) {
     }
     bool stripped = false;
     CellTable& z = p.ZumenData;
-    for (int row = 1, n = zumenGyoSu(p); row <= n; ++row) {
+    for (int row = 1, last = zumenGyoSu(p); row <= last; ++row) {
         if (z.toInt(col::ZumenSyubetu, row) != kind::YukaGousei) continue;
         const int code = z.toInt(col::KabeBairitu, row);
         if (code < 18) continue;

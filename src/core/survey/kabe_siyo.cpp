@@ -292,7 +292,7 @@ bool KabeSiyoHohoSeiri(Project& p) {
             seimitu = siyoNum(t, SiyoKijunTairyoku, r) > 0 && siyoNum(t, SiyoKijunGosei, r) > 0;
         if (!seimitu) return false;
         p.KabeSiyoFuittiChk = true;
-        for (int row = 1, n = zumenGyoSu(p); row <= n; ++row) {
+        for (int row = 1, last = zumenGyoSu(p); row <= last; ++row) {
             const int k = p.ZumenData.toInt(col::ZumenSyubetu, row);
             if (k != kind::TairyokuKabe && k != kind::SeisinKabe) continue;
             p.ZumenData(col::KabeRekka, row) = Cell::integer(1);

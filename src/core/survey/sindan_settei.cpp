@@ -52,7 +52,7 @@ void clearRow(Project& p, int row) { p.ZumenData.clearRow(row); }
 template <class Pred>
 int clearRows(Project& p, Pred pred) {
     int n = 0;
-    for (int r = 1, n = zumenGyoSu(p); r <= n; ++r)
+    for (int r = 1, last = zumenGyoSu(p); r <= last; ++r)
         if (pred(r)) {
             clearRow(p, r);
             ++n;
@@ -64,7 +64,7 @@ int kindOf(const Project& p, int r) { return p.ZumenData.toInt(col::ZumenSyubetu
 
 template <class Pred>
 bool anyRow(const Project& p, Pred pred) {
-    for (int r = 1, n = zumenGyoSu(p); r <= n; ++r)
+    for (int r = 1, last = zumenGyoSu(p); r <= last; ++r)
         if (pred(r)) return true;
     return false;
 }
@@ -112,7 +112,7 @@ void hohoKirikae(SurveyEnv& env, int hoho) {
             const double k = siyoNum(t, SiyoKijunGosei, r);
             if (ippan && q > 0 && k > 0) {
                 kabeSiyoFuittiKeikoku(p, env.msg);
-                for (int row = 1, n = zumenGyoSu(p); row <= n; ++row) {
+                for (int row = 1, last = zumenGyoSu(p); row <= last; ++row) {
                     const int kd = kindOf(p, row);
                     if (kd != kind::TairyokuKabe && kd != kind::SeisinKabe) continue;
                     p.ZumenData(col::KabeRekka, row) = Cell::integer(1);
