@@ -4,6 +4,7 @@
 #include "joints/setugo_zentai.h"
 #include "model/project.h"
 #include "settings/settei.h"
+#include "model_row_fixture.h"
 
 using namespace kenmora;
 
@@ -21,15 +22,7 @@ struct Building {
     SetteiData s;
 
     int entity(int k, double x1, double y1, double x2, double y2, int kai) {
-        int r = ++p.ZumenDataSu;
-        auto& z = p.ZumenData;
-        z(col::ZumenSyubetu, r) = Cell::integer(int16_t(k));
-        z(col::ZumenX1, r) = Cell::dbl(x1);
-        z(col::ZumenY1, r) = Cell::dbl(y1);
-        z(col::ZumenX2, r) = Cell::dbl(x2);
-        z(col::ZumenY2, r) = Cell::dbl(y2);
-        z(col::ZumenKai, r) = Cell::integer(int16_t(kai));
-        return r;
+        return kenmora::testing::addRow(p, k, x1, y1, x2, y2, kai);
     }
     void wall(double x1, double y1, double x2, double y2, int kai, double bairitu, int brace, int siyo) {
         int r = entity(kind::TairyokuKabe, x1, y1, x2, y2, kai);

@@ -2,6 +2,7 @@
 
 #include "calc/hituyo_tairyoku.h"
 #include "calc/hoyu_tairyoku.h"
+#include "model_row_fixture.h"
 
 using namespace kenmora;
 
@@ -17,15 +18,7 @@ Project fullProject() {
     p.RenKabeSanteiChk = true;
     p.survey.Check3[5] = 1;
     auto row = [&](int kind, double x1, double y1, double x2, double y2, int kai) {
-        int r = ++p.ZumenDataSu;
-        CellTable& z = p.ZumenData;
-        z(col::ZumenSyubetu, r) = Cell::integer(int16_t(kind));
-        z(col::ZumenX1, r) = Cell::dbl(x1);
-        z(col::ZumenY1, r) = Cell::dbl(y1);
-        z(col::ZumenX2, r) = Cell::dbl(x2);
-        z(col::ZumenY2, r) = Cell::dbl(y2);
-        z(col::ZumenKai, r) = Cell::integer(int16_t(kai));
-        return r;
+        return kenmora::testing::addRow(p, kind, x1, y1, x2, y2, kai);
     };
     for (int kai = 1; kai <= 3; ++kai) {
         for (int i = 0; i < 6; ++i) {
@@ -121,15 +114,7 @@ Project oneLineProject(int rows) {
     p.RenKabeSanteiChk = true;
     p.survey.Check3[5] = 1;
     auto row = [&](int kind, double x1, double y1, double x2, double y2, int kai) {
-        int r = ++p.ZumenDataSu;
-        CellTable& z = p.ZumenData;
-        z(col::ZumenSyubetu, r) = Cell::integer(int16_t(kind));
-        z(col::ZumenX1, r) = Cell::dbl(x1);
-        z(col::ZumenY1, r) = Cell::dbl(y1);
-        z(col::ZumenX2, r) = Cell::dbl(x2);
-        z(col::ZumenY2, r) = Cell::dbl(y2);
-        z(col::ZumenKai, r) = Cell::integer(int16_t(kai));
-        return r;
+        return kenmora::testing::addRow(p, kind, x1, y1, x2, y2, kai);
     };
     const double lengths[] = {1820, 910, 455, 1365, 910};
     const int kaiko[] = {0, 1, 0, 0, 1};
