@@ -550,7 +550,7 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
             rec[kl::KabeListSiyoNo] = g.ZumenNo;
             rec[kl::KabeListKiten] = h == Hoko::X ? g.w.X1 : g.w.Y1;
             rec[kl::KabeListNagasa] = h == Hoko::X ? std::fabs(g.w.X2 - g.w.X1) : std::fabs(g.w.Y2 - g.w.Y1);
-            rec[kl::KabeListSyubetu] = 1;
+            rec[kl::KabeListSyubetu] = kl::SyubetuKabe;
             tairyokuSettei(p, g, *e, rec);
             KabeSyukeiKasan(p, k, h, r, pos, g.w.Kaiko > 0);
         }

@@ -66,9 +66,9 @@ void nanameSeisin(Project& p, const SetteiData* settei, int row, double nagasa, 
         KabeList& L = list(p, k, x);
         KabeListRec& rec = L(L.Tuika());
         rec[kl::KabeListIti] = x ? (y1 + y2) / 2 : (x1 + x2) / 2;
-        rec[kl::KabeListSiyoNo] = 201;
+        rec[kl::KabeListSiyoNo] = kl::SiyoNoKabeSeisin;
         rec[kl::KabeListNagasa] = x ? p.ToeiNagasaX : p.ToeiNagasaY;
-        rec[kl::KabeListSyubetu] = 7;
+        rec[kl::KabeListSyubetu] = kl::SyubetuKabeSeisin;
         rec[kl::KabeListKiten] = x ? (x1 + x2) / 2 : (y1 + y2) / 2;
         rec[kl::KabeListKijunTairyoku] = c14;
         rec[kl::KabeListKijunGosei] = c15;
@@ -115,8 +115,8 @@ void ShigutiSeisinSyukei(Project& p) {
         KabeList& L = list(p, k, x);
         KabeListRec& rec = L(L.Tuika());
         rec[kl::KabeListIti] = x ? py : px;
-        rec[kl::KabeListSiyoNo] = 200;
-        rec[kl::KabeListSyubetu] = 8;
+        rec[kl::KabeListSiyoNo] = kl::SiyoNoSigutiSeisin;
+        rec[kl::KabeListSyubetu] = kl::SyubetuSigutiSeisin;
         rec[kl::KabeListKiten] = x ? px : py;
         rec[kl::KabeListKijunTairyoku] = kazu * p.SeisinSigutiTairyoku;
         rec[kl::KabeListKijunGosei] = kazu * p.SeisinSigutiGosei;
@@ -144,9 +144,9 @@ void KabeSeisinKiroku(Project& p, int row, bool x, const TeigenNyuryoku& in, con
     KabeList& L = list(p, k, x);
     KabeListRec& rec = L(L.Tuika());
     rec[kl::KabeListIti] = x ? py : px;
-    rec[kl::KabeListSiyoNo] = 201;
+    rec[kl::KabeListSiyoNo] = kl::SiyoNoKabeSeisin;
     rec[kl::KabeListNagasa] = x ? std::fabs(x2 - x1) : std::fabs(y2 - y1);
-    rec[kl::KabeListSyubetu] = 7;
+    rec[kl::KabeListSyubetu] = kl::SyubetuKabeSeisin;
     rec[kl::KabeListKiten] = x ? px : py;
     rec[kl::KabeListKijunTairyoku] = c14;
     rec[kl::KabeListKijunGosei] = c15;

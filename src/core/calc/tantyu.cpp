@@ -105,8 +105,8 @@ void TantyuSyukei(Project& p) {
             const double pos = x ? hy : hx;  // across the direction
             rec[kl::KabeListIti] = pos;
             rec[kl::KabeListKiten] = x ? hx : hy;
-            rec[kl::KabeListSiyoNo] = 100;
-            rec[kl::KabeListSyubetu] = syu == 2 ? 30 : 3;
+            rec[kl::KabeListSiyoNo] = kl::SiyoNoTantyu;
+            rec[kl::KabeListSyubetu] = syu == 2 ? kl::SyubetuTareKosiKabe : kl::SyubetuTareKabe;
             rec[kl::KabeListTantyuSunpo] = in.TantyuSunpoWk;
             rec[kl::KabeListTantyuZai] = in.TantyuZaiWk;
             rec[kl::KabeListTantyuQw] = in.TantyuQwWk;

@@ -18,10 +18,10 @@ namespace {
 // Group of a category: walls (and diagonal-wall parts), independent columns, wall-type dampers,
 // joint-type dampers; anything else after them.
 int guruupu(double syubetu) {
-    if (syubetu == 1) return 0;
-    if (syubetu == 3 || syubetu == 30) return 1;
-    if (syubetu == 7) return 2;
-    if (syubetu == 8) return 3;
+    if (syubetu == kl::SyubetuKabe) return 0;
+    if (syubetu == kl::SyubetuTareKabe || syubetu == kl::SyubetuTareKosiKabe) return 1;
+    if (syubetu == kl::SyubetuKabeSeisin) return 2;
+    if (syubetu == kl::SyubetuSigutiSeisin) return 3;
     return 4;
 }
 
@@ -75,7 +75,7 @@ void list1(Project& p, const SetteiData& settei, int s, Hoko h) {
     std::vector<int> idx(un), grp(un);
     for (int i = 0; i < n; ++i) {
         recs[std::size_t(i)] = L(i + 1);
-        key1[std::size_t(i)] = vb::ValCStr(tanbuBlock(int(recs[std::size_t(i)][kl::KabeListSyubetu]), h) +
+        key1[std::size_t(i)] = vb::ValCStr(tanbuBlock(vb::FixInt<int>(recs[std::size_t(i)][kl::KabeListSyubetu]), h) +
                                       recs[std::size_t(i)][kl::KabeListIti]);
         key2[std::size_t(i)] = vb::ValCStr(recs[std::size_t(i)][kl::KabeListKiten]);
         grp[std::size_t(i)] = guruupu(recs[std::size_t(i)][kl::KabeListSyubetu]);
@@ -100,7 +100,7 @@ void list1(Project& p, const SetteiData& settei, int s, Hoko h) {
     for (int i = 1; i <= n; ++i) {
         KabeListRec& r = L(i);
         r = recs[std::size_t(idx[std::size_t(i - 1)])];
-        const double block = tanbuBlock(int(r[kl::KabeListSyubetu]), h);
+        const double block = tanbuBlock(vb::FixInt<int>(r[kl::KabeListSyubetu]), h);
         r[kl::KabeListIti] = key1[std::size_t(idx[std::size_t(i - 1)])] - block;
         for (int f = 1; f <= 43; ++f) r[f] = vb::ValCStr(r[f]);
 
@@ -135,11 +135,11 @@ void list1(Project& p, const SetteiData& settei, int s, Hoko h) {
 double tanbuBlock(int syubetu, Hoko h) {
     const bool y = h == Hoko::Y;
     switch (syubetu) {
-        case 1: return y ? 2000000 : 5000000;
-        case 3:
-        case 30: return y ? 3000000 : 4000000;
-        case 7: return y ? 4000000 : 3000000;
-        case 8: return y ? 5000000 : 2000000;
+        case kl::SyubetuKabe: return y ? 2000000 : 5000000;
+        case kl::SyubetuTareKabe:
+        case kl::SyubetuTareKosiKabe: return y ? 3000000 : 4000000;
+        case kl::SyubetuKabeSeisin: return y ? 4000000 : 3000000;
+        case kl::SyubetuSigutiSeisin: return y ? 5000000 : 2000000;
         default: return 0;
     }
 }
