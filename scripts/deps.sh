@@ -3,7 +3,8 @@
 # the decimal-comma locale the tests run the number rules under.
 set -euo pipefail
 pkgs=(build-essential cmake ccache qt6-base-dev libgl-dev libgtest-dev libgmock-dev googletest
-      libbenchmark-dev fonts-ipafont poppler-utils xvfb xauth x11-utils locales)
+      libbenchmark-dev libfontconfig-dev fonts-ipafont fonts-ipaexfont poppler-utils xvfb xauth x11-utils
+      locales)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

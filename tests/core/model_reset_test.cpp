@@ -271,7 +271,7 @@ TEST_F(Reset, StoredPerModelValuesAndPreferencesReachTheProject) {
     EXPECT_FALSE(p.RenKabeSanteiChk);
     EXPECT_FALSE(p.display.m_hyoji_hensinkyori);
     EXPECT_TRUE(p.display.m_hyoji_SubPanel);
-    EXPECT_FALSE(p.display.m_hyoji_Grid);
+    EXPECT_FALSE(p.display.GridHyojiChk);
 }
 
 }  // namespace

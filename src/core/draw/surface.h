@@ -53,9 +53,41 @@ inline constexpr double kPrinterDotsPerInch = 600.0;
 // The board's nominal resolution: pixels per inch.
 inline constexpr double kBoardPixelsPerInch = 96.0;
 
+// One drawing call as the device received it: the call in user units, the same points in paper
+// millimetres, and the pen, fill and font it was drawn with. Texts carry their box in user units.
+struct DrawnCall {
+    enum class Kind { Line, Box, FilledBox, Circle, Text };
+    Kind kind = Kind::Line;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, r = 0;       // user units (a text: its top-left corner)
+    double u1 = 0, v1 = 0, u2 = 0, v2 = 0, rMm = 0;     // paper millimetres
+    Rgb color;
+    int width = 1;
+    LineStyle style = LineStyle::Solid;
+    FillStyle fillStyle = FillStyle::Transparent;
+    Rgb fillColor;
+    std::string_view text;
+    std::string_view fontName;
+    double fontSize = 0;
+    bool bold = false;
+    bool opaque = false;
+    Rgb backColor;
+    double textWidth = 0, textHeight = 0;  // user units, with the sign of the scale
+};
+
+// Sees every call a surface draws, after the device drew it: tools list a drawing with it, and
+// the board's benchmark replays one.
+class SurfaceTap {
+public:
+    virtual ~SurfaceTap() = default;
+    virtual void drawn(const DrawnCall& call) = 0;
+};
+
 class Surface {
 public:
     virtual ~Surface() = default;
+
+    // The tap that sees the calls from now on (none: nullptr). Not owned.
+    void setTap(SurfaceTap* tap) { tap_ = tap; }
 
     // ---- Drawable area and pages -------------------------------------------------------------
     // Size of the drawable area in millimetres, for the page that the next drawing lands on.
@@ -203,6 +235,9 @@ private:
     bool fontBold_ = false;
     bool textOpaque_ = false;
     double currentX_ = 0, currentY_ = 0;
+    SurfaceTap* tap_ = nullptr;
+
+    void tapShape(DrawnCall::Kind kind, const Call& user, Rgb color, bool filledBox);
 };
 
 }  // namespace kenmora

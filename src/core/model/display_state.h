@@ -4,19 +4,38 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace kenmora {
 
 struct DisplayState {
     int16_t HyojiKai = 1;       // displayed storey 1..3
     int16_t HyojiMode = 4;      // 0 plan, 1 X frames, 2 Y frames, 3 diagonal frames, 4 survey overview
+    int16_t HyojiSentaku = 4;   // the view chosen last with the toolbar (same codes)
+    bool DxfModeChk = false;    // the board shows a DXF being read
+    bool KyokaiIdoZumi = false; // a frame view was redrawn after the window's own mouse-up
     int16_t KabeHyojiMode = 0;  // wall display mode 0..8
+    int16_t NyuryokuMode = 0;   // input mode 0..11 of the input-mode palette
+    int16_t ToolNo = 0;         // tool 0..70 of the tool palette
+    int16_t KyuchakuMode = 3;   // snap kind 0..6 of the snap palette (3 grid)
+
+    // Adjacent-storey overlay on the panel Frame17: the chosen option of Option9 (0 下階表示,
+    // 1 当階表示, 2 上階表示; -1 none chosen), their enabled states and whether they are shown;
+    // the check box Check3(7) 表示切替 (its value is survey.Check3[7]) shown or hidden, and
+    // TakaiNomiChk, set while it is ticked: the displayed storey's own layers are left out.
+    int16_t Option9 = 1;
+    bool Option9Enabled[3] = {true, true, true};
+    bool Option9Visible = true;
+    bool Check3_7Visible = false;
+    bool TakaiNomiChk = false;
+
+    bool GridHyojiChk = true;   // grid lines shown (setting GRIDONCHK; menu m_hyoji_Grid ticked)
+    int16_t GridBunkatuSu = 2;  // grid divisions 2, 3, 4 or 6 (Option10)
 
     // Tick marks of the Display menu items (true = checked).
     bool m_hyoji_Ippan = true;          // plain display
     bool m_hyoji_IppanBack = false;     // plain display with the underlay
     bool m_hyoji_BackData = false;      // underlay only
-    bool m_hyoji_Grid = true;
     bool m_hyoji_Hojosen = true;        // auxiliary lines
     bool m_hyoji_4bunkatu = false;      // quarter lines
     bool m_hyoji_Heyamei = false;
@@ -58,5 +77,13 @@ struct DisplayState {
     bool m_hyoji_kanamono3 = false;
     bool m_hyoji_kanamonoSetugo = false;   // hardware shown by joint specification
 };
+
+// The tick of the Display menu item of that name (m_hyoji_Grid is GridHyojiChk); nullptr for a
+// name that is no item.
+bool* hyojiMenuTick(DisplayState& d, std::string_view name);
+// Wall display mode 0..8: the mode and the tick of its item m_hyoji_Kabe1..m_hyoji_Kabe9 alone.
+void kabeHyojiModeSettei(DisplayState& d, int mode);
+// Label kind 1..6: the tick of m_hyoji_KHC1..m_hyoji_KHC6 alone.
+void kabeMojiSyuruiSettei(DisplayState& d, int kind);
 
 }  // namespace kenmora

@@ -213,6 +213,7 @@ struct Project {
     int16_t TorisinSuX = 0;
     int16_t TorisinSuY = 0;
     int16_t NanameTorisinSu = 0;
+    int16_t TorisinSuMae = 0;     // axis lines when the current tool was chosen or the file read
     int16_t XJikumeiSyubetu = 0;  // naming style of the X axis lines 0..6
     int16_t YJikumeiSyubetu = 0;
     int16_t SinGentenNo = 0;      // corner the axis lines are numbered from, 0..3
@@ -341,6 +342,10 @@ struct Project {
     bool SujikaiKabeChk = false;       // the current wall tool's specification has a brace
     int16_t TeigenSetugoSiyo = 1;      // joint class last chosen (the collection overwrites it)
     int16_t KanamonoHyojiMode = 1;     // hardware plan display 1, 2, 3 off
+    // Single braces counted by the board's brace pass: 0 X walls of codes 1/4/7, 1 X walls of
+    // 2/5/8, 2 Y walls of 1/4/7, 3 Y walls of 2/5/8.
+    std::array<int16_t, 4> KataSujikaiSu{};
+    bool SetugoKeisanNasiTuchiZumi = false;  // the "joint calculation off" notice was declined
     bool SaiKeisanChu = false;         // a recalculation wrapper is applying the pages
     bool InsatuJunbiChu = false;       // the print command is applying the pages
     PerStorey<double> SindanMensekiDf{};  // default diagnosis floor area of the breakdown

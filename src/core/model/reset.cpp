@@ -37,7 +37,10 @@ void resetDisplay(DisplayState& d, const SetteiData& s) {
     d.m_hyoji_TatemonogaiData = false;
     d.m_hyoji_hensinkyori = s.KyoyoHensinChk;
     d.m_hyoji_SubPanel = s.SubPanelHyoji;
-    d.m_hyoji_Grid = s.GRIDONCHK;
+    d.GridHyojiChk = s.GRIDONCHK;
+    d.NyuryokuMode = 0;
+    d.KyuchakuMode = 3;
+    d.GridBunkatuSu = 2;
     d.m_hyoji_Sujikai = true;
     d.m_hyoji_KHC1 = true;
     d.m_hyoji_KHC2 = d.m_hyoji_KHC3 = d.m_hyoji_KHC4 = d.m_hyoji_KHC5 = false;

@@ -714,6 +714,8 @@ void Check3Set(SurveyEnv& env, int i, CheckValue v) {
     SurveyInputs& s = p.survey;
     if (s.Check3[i] == v) return;
     s.Check3[i] = v;
+    // 表示切替: the overlay of the adjacent storey stands alone while it is ticked.
+    if (i == 7) p.display.TakaiNomiChk = v == 1;
     // The reader and the reset tick these boxes themselves; only live controls act.
     if (!p.NyuryokuKanoChk) return;
     p.HenkoAri = true;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "base/version.h"
 #include "model/history.h"
 #include "model/project.h"
 #include "settings/settei.h"
@@ -20,7 +21,7 @@ class SettingsStore;
 
 namespace kenmora::ui {
 
-inline constexpr const char* kVersionMoji = "Ver 1.42";
+inline constexpr const char* kVersionMoji = kenmora::kVersionMoji;
 
 struct AppState {
     Project p;

@@ -1,6 +1,7 @@
 #include "ui/app/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -12,7 +13,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -26,6 +29,9 @@
 #include <system_error>
 
 #include "base/messages.h"
+#include "board/heimen_saihyoji.h"
+#include "calc/hoyu_tairyoku.h"
+#include "survey/sindan_settei.h"
 #include "model/form_caption.h"
 #include "settings/settings_store.h"
 #include "survey/sonota.h"
@@ -34,6 +40,9 @@
 #include "ui/app/qt_messages.h"
 #include "ui/app/splash.h"
 #include "ui/app/startup_steps.h"
+#include "ui/board/plan_board.h"
+#include "ui/print/insatu_window.h"
+#include "ui/print/qt_printer_backend.h"
 
 namespace kenmora::ui {
 
@@ -53,6 +62,23 @@ double twipsOf(int pixels, double remembered) {
 }
 
 QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+QString qs(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+// The toolbar keys whose commands this build has; the others stay disabled.
+constexpr const char* kBuiltKeys[] = {"btnNew",    "btnSave",  "btnSaihyoji", "btnModoru", "btnHyojun", "btnKakudai",
+                                      "btnSyukusyo", "btnZoom", "btnIDO1",    "btnIDO2",   "btnIDO3",   "btnIDO4",
+                                      "btnGaiyo",  "btn1F",    "btn2F",       "btn3F",     "btnKeisan", "btnPrint"};
+
+QString colorSheet(const LabelColor& c, const char* what) {
+    if (c.role == LabelColor::Role::Rgb)
+        return QStringLiteral("%1: #%2%3%4;")
+            .arg(QString::fromLatin1(what))
+            .arg(c.rgb & 0xFF, 2, 16, QLatin1Char('0'))
+            .arg((c.rgb >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+            .arg((c.rgb >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
+    if (c.role == LabelColor::Role::ButtonFace) return QStringLiteral("%1: palette(button);").arg(QString::fromLatin1(what));
+    return QString();
+}
 
 // Property of the menu items and toolbar buttons whose commands this build does not have yet:
 // they stay disabled whatever the window's state.
@@ -80,7 +106,7 @@ QFrame* frame(QWidget* parent, const char* name, QFrame::Shape shape = QFrame::S
     return f;
 }
 
-QFrame* board(QWidget* parent, const char* name) {
+QFrame* boardFrame(QWidget* parent, const char* name) {
     QFrame* f = frame(parent, name, QFrame::Panel);
     f->setAutoFillBackground(true);
     QPalette pal = f->palette();
@@ -118,6 +144,98 @@ void placeBar(QScrollBar* w, const Bar& b) {
 
 }  // namespace
 
+// The main window as the board commands see it.
+class MainWindow::BordHost final : public BoardHost {
+public:
+    explicit BordHost(MainWindow& w) : w_(w) {}
+
+    void redraw() override { w_.redrawBoard(); }
+    void layout() override { w_.layoutStep(); }
+    void setBusy(bool busy) override { w_.setBusyPointer(busy); }
+    void letPaint() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+    void setEnabled(std::string_view name, bool on) override {
+        if (name == "Toolbar1") {
+            w_.toolbar_->setEnabled(on);
+        } else if (QAction* a = w_.actions_.value(qs(name))) {
+            a->setEnabled(on && !a->property(kUnbuilt).toBool());
+        } else if (QWidget* x = w_.widgets_.value(qs(name))) {
+            x->setEnabled(on);
+        }
+    }
+    void setVisible(std::string_view name, bool on) override {
+        if (name == "StatusBar1") {
+            w_.statusBar()->setVisible(on);
+            return;
+        }
+        if (Box* b = box(name)) b->visible = on;
+        if (QAction* a = w_.actions_.value(qs(name)); a && a->parent() == w_.toolbar_) a->setVisible(on);
+        else if (QWidget* x = w_.widgets_.value(qs(name))) x->setVisible(on);
+    }
+    void setPressed(std::string_view key, bool on) override {
+        if (QAction* a = w_.actions_.value(qs(key)); a && a->isCheckable()) a->setChecked(on);
+    }
+    bool pressed(std::string_view key) const override {
+        QAction* a = w_.actions_.value(qs(key));
+        return a && a->isChecked();
+    }
+    void setText(std::string_view name, std::string_view text) override {
+        const QString t = qs(text);
+        if (name == "main_cad") w_.setWindowTitle(t);
+        else if (name == "Label4" && w_.label4_) w_.label4_->setText(t);
+        else if (QLabel* l = panel(name)) l->setText(t);
+    }
+    std::string text(std::string_view name) const override {
+        if (QLabel* l = panel(name)) return l->text().toStdString();
+        if (name == "Label4" && w_.label4_) return w_.label4_->text().toStdString();
+        return {};
+    }
+    void setValue(std::string_view name, int v) override {
+        if (name == "ProgressBar1" && w_.progress_) w_.progress_->setValue(v);
+        else if (name == "SSTab1") w_.tab_->setCurrentIndex(v);
+        else if (auto* bar = qobject_cast<QScrollBar*>(w_.widgets_.value(qs(name)))) bar->setValue(v);
+    }
+    void focusBoard() override { w_.board_->setFocus(); }
+    bool run(std::string_view command) override {
+        if (command == "m_file_sinki") w_.commands_->SinkiSakusei();
+        else if (command == "m_file_save1") w_.commands_->UwagakiHozon();
+        else if (command == "m_file_save2") w_.commands_->NamaeWoTuketeHozon();
+        else if (command == "m_insatu") w_.insatuCommand();
+        else if (command == "keisan_kekka") return w_.results_ && w_.results_->openKeisanKekka();
+        else return false;
+        return true;
+    }
+    bool has(std::string_view command) const override {
+        return command == "m_file_sinki" || command == "m_file_save1" || command == "m_file_save2" ||
+               command == "m_insatu" || (command == "keisan_kekka" && w_.results_);
+    }
+
+private:
+    QLabel* panel(std::string_view name) const {
+        if (name.size() == 6 && name.substr(0, 5) == "Panel" && name[5] >= '1' && name[5] <= '4')
+            return w_.statusPanels_.value(name[5] - '1');
+        return nullptr;
+    }
+    Box* box(std::string_view name) {
+        MainCadGeometry& g = w_.geo_;
+        static const struct {
+            const char* name;
+            Box MainCadGeometry::*box;
+        } boxes[] = {{"main_bord", &MainCadGeometry::main_bord},     {"Sub_bord", &MainCadGeometry::Sub_bord},
+                     {"ShigutiMainBord", &MainCadGeometry::ShigutiMainBord},
+                     {"Picture1", &MainCadGeometry::Picture1},       {"List6", &MainCadGeometry::List6},
+                     {"Frame3", &MainCadGeometry::Frame3},           {"Frame2", &MainCadGeometry::Frame2},
+                     {"Frame10(0)", &MainCadGeometry::Frame10_0},    {"Frame10(1)", &MainCadGeometry::Frame10_1},
+                     {"List5", &MainCadGeometry::List5},             {"Picture3(0)", &MainCadGeometry::Picture3_0},
+                     {"SSTab1", &MainCadGeometry::SSTab1},           {"Picture5", &MainCadGeometry::Picture5},
+                     {"Picture2(15)", &MainCadGeometry::Picture2_15}, {"Picture2(16)", &MainCadGeometry::Picture2_16}};
+        for (const auto& b : boxes)
+            if (name == b.name) return &(g.*(b.box));
+        return nullptr;
+    }
+
+    MainWindow& w_;
+};
+
 template <class F>
 void MainWindow::skipOnFailure(F&& f) {
     try {
@@ -147,11 +265,23 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
             fs::path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     files_ = setup_.files ? *setup_.files : defaultFileService();
     hooks_ = setup_.hooks ? *setup_.hooks : defaultAppHooks(*store_);
-    hooks_.keisan.HeimenSaihyoji = [this](Project&) {
-        if (QWidget* b = widgets_.value(QStringLiteral("main_bord"))) b->update();
-    };
+    hooks_.keisan.HeimenSaihyoji = [this](Project&) { redrawBoard(); };
+    // The wall collection skips the board summary in the quarter floor-area mode.
+    if (!setup_.hooks)
+        hooks_.keisan.HoyuTairyokuKeisan = [](Project& p, const SetteiData& settei, Messages&) {
+            HoyuTairyokuKeisan(p, settei, HoyuBord{p.display.NyuryokuMode});
+        };
+    bordHost_ = std::make_unique<BordHost>(*this);
     commands_ = std::make_unique<FileCommands>(s_, *store_, *msg_, files_, hooks_, *this);
     secondary_ = std::make_unique<SecondaryWindows>(*this, this);
+    ResultsContext rc{s_, *store_, *msg_, hooks_.keisan, *secondary_, this};
+    rc.storeyButton = [this](int kai) {
+        static const char* const buttons[4] = {nullptr, "btn1F", "btn2F", "btn3F"};
+        if (QAction* a = actions_.value(q(buttons[kai]))) a->setChecked(true);
+    };
+    rc.busyPointer = [this](bool b) { setBusyPointer(b); };
+    rc.processEvents = [this] { processEvents(); };
+    results_ = std::make_unique<ResultOpeners>(std::move(rc));
 
     buildMenus();
     buildClient();
@@ -165,6 +295,112 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
 
 MainWindow::~MainWindow() {
     if (busyPointer_) QApplication::restoreOverrideCursor();
+}
+
+BoardEnv MainWindow::boardEnv() {
+    return BoardEnv{s_.p, s_.settei, *msg_, view_, *bordHost_, boardHooks_, hooks_.keisan};
+}
+
+void MainWindow::toolbarClick(const QString& key) {
+    BoardEnv env = boardEnv();
+    ToolbarButtonClick(env, key.toStdString());
+    applyGeometry();
+    syncBoardPanels();
+}
+
+void MainWindow::redrawBoard() {
+    if (!board_) return;
+    const double w = board_->width() * kTwipsPerPixel, h = board_->height() * kTwipsPerPixel;
+    if (view_.BordHaba != w || view_.BordTakasa != h) BordScaleSettei(view_, w, h);
+    board_->redraw(s_.p, s_.settei, view_);
+    syncBoardPanels();
+}
+
+void MainWindow::syncBoardPanels() {
+    const DisplayState& d = s_.p.display;
+    for (int i = 0; i < 3; ++i) {
+        if (!option9_[i]) continue;
+        QSignalBlocker block(option9_[i]);
+        option9_[i]->setChecked(d.Option9 == i);
+        option9_[i]->setEnabled(d.Option9Enabled[i]);
+        option9_[i]->setVisible(d.Option9Visible);
+    }
+    if (check3_7_) {
+        QSignalBlocker block(check3_7_);
+        check3_7_->setChecked(s_.p.survey.Check3[7] == 1);
+        check3_7_->setVisible(d.Check3_7Visible);
+    }
+    // The overlay panel stands on the toolbar in the plan view while walls or columns are entered.
+    if (QAction* a = actions_.value(q("Frame17")))
+        a->setVisible(d.HyojiMode == 0 && kabeModo(d.NyuryokuMode, s_.p.KohoNO));
+    if (QAction* a = actions_.value(q("btn2F"))) a->setEnabled(s_.p.KaisuNO >= 1);
+    if (QAction* a = actions_.value(q("btn3F"))) a->setEnabled(s_.p.KaisuNO >= 2);
+    // The result strip: floor area in the floor and attic modes, strengths and scores otherwise.
+    const bool menseki = d.NyuryokuMode == 0 || d.NyuryokuMode == 6;
+    static const char* const kabe[4] = {"壁量X：", "壁量Y：", "評点X :", "評点Y :"};
+    for (int i = 4; i <= 7; ++i) {
+        if (!label1_[i]) continue;
+        label2_[i]->setText(q(menseki && i == 4 ? "床面積＝" : kabe[i - 4]));
+        label2_[i]->setVisible(!menseki || i == 4);
+        label1_[i]->setVisible(!menseki || i == 4);
+        const Caption& c = s_.p.Label1[i];
+        label1_[i]->setText(QString::fromStdString(c.text));
+        label1_[i]->setStyleSheet(QStringLiteral("QLabel { %1 %2 }").arg(colorSheet(c.fore, "color"), colorSheet(c.back, "background")));
+    }
+}
+
+void MainWindow::buildFrame17(QWidget* f) {
+    static const char* const tips[3] = {"下階表示", "当階表示", "上階表示"};
+    static const char* const glyphs[3] = {"下", "当", "上"};
+    const int h = f->height() - 4;
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QRadioButton(q(glyphs[i]), f);
+        b->setObjectName(QStringLiteral("Option9(%1)").arg(i));
+        b->setToolTip(q(tips[i]));
+        b->setGeometry(2 + i * 38, 2, 36, h);
+        option9_[i] = b;
+        connect(b, &QRadioButton::clicked, this, [this, i] {
+            BoardEnv env = boardEnv();
+            Option9Click(env, i);
+            syncBoardPanels();
+        });
+    }
+    auto* t = new QToolButton(f);
+    t->setObjectName(q("Check3(7)"));
+    check3_7_ = new QAction(q("切替"), t);
+    check3_7_->setObjectName(q("Check3(7)"));
+    check3_7_->setToolTip(q("表示切替"));
+    check3_7_->setCheckable(true);
+    t->setDefaultAction(check3_7_);
+    t->setGeometry(2 + 3 * 38, 2, 40, h);
+    // Ticked, the box shows the back colour of a ticked graphical check box.
+    t->setStyleSheet(QStringLiteral("QToolButton:checked { background: rgb(128, 255, 255); }"));
+    actions_.insert(q("Check3(7)"), check3_7_);
+    connect(check3_7_, &QAction::triggered, this, [this] {
+        SurveyEnv env{s_.p, s_.settei, *msg_, hooks_.keisan};
+        Check3Click(env, 7);
+        syncBoardPanels();
+    });
+}
+
+void MainWindow::buildStrip(QWidget* strip) {
+    // Label2(i) names the value of Label1(i) beside it; the left part is kept for the readouts.
+    for (int i = 4; i <= 7; ++i) {
+        const int left = 4200 + (i - 4) * 1900;
+        auto* name = new QLabel(strip);
+        name->setObjectName(QStringLiteral("Label2(%1)").arg(i));
+        name->setGeometry(px(left), px(150), px(850), px(360));
+        name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* value = new QLabel(strip);
+        value->setObjectName(QStringLiteral("Label1(%1)").arg(i));
+        value->setGeometry(px(left + 900), px(150), px(900), px(360));
+        value->setAlignment(Qt::AlignCenter);
+        value->setAutoFillBackground(true);
+        label2_[i] = name;
+        label1_[i] = value;
+        widgets_.insert(name->objectName(), name);
+        widgets_.insert(value->objectName(), value);
+    }
 }
 
 QAction* MainWindow::action(const QString& name) const { return actions_.value(name); }
@@ -235,13 +471,20 @@ void MainWindow::buildMenus() {
 
     top("m_yomikomi", "読込履歴");
     menu("m_hensyu", "編　集");
-    menu("m_hyoji", "表　示");
+    QMenu* hyoji = menu("m_hyoji", "表　示");
+    connect(item(hyoji, "m_hyoji_Haiti", "耐力壁配置確認", true), &QAction::triggered, this,
+            [this] { results_->openHaitiKakunin(); });
+    connect(item(hyoji, "m_hyoji_SeisinKanagu", "制震金具箇所数", true), &QAction::triggered, this,
+            [this] { results_->openSeisinKanagu(); });
+    connect(item(hyoji, "m_hyoji_kitenkyori", "重心・剛心の基点距離", true), &QAction::triggered, this,
+            [this] { results_->openKitenKyori(); });
     menu("m_hyoji2", "表 示 ２");
-    top("m_insatu", "印　刷");
+    connect(top("m_insatu", "印　刷"), &QAction::triggered, this, [this] { insatuCommand(); });
     top("m_kankyo", "環境設定");
     QMenu* help = menu("m_help", "ヘルプ");
     item(help, "m_help_help", "ヘルプ");
-    item(help, "m_help_help3", "・小屋裏物置の関係法令");
+    connect(item(help, "m_help_help3", "・小屋裏物置の関係法令", true), &QAction::triggered, this,
+            [this] { results_->openSetumei(4); });
     item(help, "m_help_help4", "・１階より２階が不利な場合の１階金物補正");
     item(help, "m_help_help6", "・軸組の金物と一覧表の金物が違う場合");
     help->addSeparator();
@@ -286,11 +529,9 @@ void MainWindow::buildToolbar(QWidget* client) {
         a->setEnabled(true);
         return a;
     };
-    connect(built(button("btnNew", "新規作成", QStyle::SP_FileIcon)), &QAction::triggered, this,
-            [this] { commands_->SinkiSakusei(); });
+    built(button("btnNew", "新規作成", QStyle::SP_FileIcon));
     button("btnOpen", "開く", QStyle::SP_DialogOpenButton);
-    connect(built(button("btnSave", "保存", QStyle::SP_DialogSaveButton)), &QAction::triggered, this,
-            [this] { commands_->HozonButton(); });
+    built(button("btnSave", "保存", QStyle::SP_DialogSaveButton));
     glyphButton("btnPrint", "印刷", "印");
     toolbar_->addSeparator();
     button("btnSaihyoji", "再表示", QStyle::SP_BrowserReload);
@@ -316,6 +557,21 @@ void MainWindow::buildToolbar(QWidget* client) {
     toolbar_->addSeparator();
     button("btnHelp", "ヘルプ", QStyle::SP_DialogHelpButton);
     toolbar_->addSeparator();
+    // One handler for every key, as the toolbar has.
+    for (const char* key : kBuiltKeys) {
+        QAction* a = actions_.value(q(key));
+        if (QString::fromLatin1(key) != QLatin1String("btnNew") && QString::fromLatin1(key) != QLatin1String("btnSave"))
+            built(a);
+        connect(a, &QAction::triggered, this, [this, k = QString::fromLatin1(key)] { toolbarClick(k); });
+    }
+    actions_.value(q("btnZoom"))->setCheckable(true);
+    viewButtons_ = new QActionGroup(this);
+    viewButtons_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const char* key : {"btnGaiyo", "btn1F", "btn2F", "btn3F", "btnKeisan", "btnXjiku", "btnYjiku", "btnNjiku"}) {
+        QAction* a = actions_.value(q(key));
+        a->setCheckable(true);
+        viewButtons_->addAction(a);
+    }
     // The snap palette and the frames that live on the toolbar.
     auto onBar = [&](const char* name, double widthTw) {
         QFrame* f = frame(nullptr, name);
@@ -329,6 +585,7 @@ void MainWindow::buildToolbar(QWidget* client) {
     onBar("Frame1", 2370);   // snap palette: seven 330-twip buttons
     onBar("Frame19", 1380);  // grid divisions
     onBar("Frame17", 2400);  // adjacent-storey overlay
+    buildFrame17(widgets_.value(q("Frame17")));
 }
 
 void MainWindow::buildClient() {
@@ -343,9 +600,14 @@ void MainWindow::buildClient() {
         widgets_.insert(w->objectName(), w);
         return w;
     };
-    QFrame* main = board(client, "main_bord");
-    add(main);
-    QFrame* strip = frame(main, "Picture1", QFrame::Box);
+    board_ = new PlanBoard(client);
+    board_->setView(&view_);
+    add(board_);
+    connect(board_, &PlanBoard::mouseReleased, this, [this](int button, double x, double y, bool) {
+        BoardEnv env = boardEnv();
+        BordMouseUp(env, button, x, y);
+    });
+    QFrame* strip = frame(board_, "Picture1", QFrame::Box);
     strip->setAutoFillBackground(true);
     {
         QPalette pal = strip->palette();
@@ -353,8 +615,9 @@ void MainWindow::buildClient() {
         strip->setPalette(pal);
     }
     add(strip);
-    add(board(client, "Sub_bord"));
-    QFrame* table = board(client, "ShigutiMainBord");
+    buildStrip(strip);
+    add(boardFrame(client, "Sub_bord"));
+    QFrame* table = boardFrame(client, "ShigutiMainBord");
     add(table);
     auto* canvas = new QWidget(table);
     canvas->setObjectName(q("ShigutiSubBord"));
@@ -382,6 +645,15 @@ void MainWindow::buildClient() {
         f->setFrameShadow(QFrame::Raised);
         f->setAutoFillBackground(true);
         add(f);
+    }
+    if (QWidget* panel = widgets_.value(q("Picture5"))) {
+        label4_ = new QLabel(panel);
+        label4_->setObjectName(q("Label4"));
+        label4_->setGeometry(px(120), px(100), px(3700), px(360));
+        progress_ = new QProgressBar(panel);
+        progress_->setObjectName(q("ProgressBar1"));
+        progress_->setGeometry(px(120), px(520), px(3700), px(300));
+        progress_->setRange(0, 100);
     }
     tab_->lower();
 }
@@ -537,9 +809,10 @@ void MainWindow::layoutStep() {
     in.KaisuNO = s_.p.KaisuNO;
     in.SekisetuTiikiNO = s_.p.SekisetuTiikiNO;
     in.SetugoKeisanUMU = s_.p.SetugoKeisanUMU;
-    in.HyojiScale = HyojiScale_;
-    in.IdoRyoX = IdoRyoX_;
-    in.IdoRyoY = IdoRyoY_;
+    in.NyuryokuMode = s_.p.display.NyuryokuMode;
+    in.HyojiScale = view_.HyojiScale;
+    in.IdoRyoX = view_.IdoRyoX;
+    in.IdoRyoY = view_.IdoRyoY;
     const LayoutResult r = MainCadResize(in, geo_, mem_);
     if (!r.ran) return;
     if (r.newWidth != 0 || r.newHeight != 0) {
@@ -548,7 +821,8 @@ void MainWindow::layoutStep() {
         resize(ownResize_);
     }
     applyGeometry();
-    if (r.redrawPlan && hooks_.keisan.HeimenSaihyoji) hooks_.keisan.HeimenSaihyoji(s_.p);
+    BordScaleSettei(view_, board_->width() * kTwipsPerPixel, board_->height() * kTwipsPerPixel);
+    if (r.redrawPlan) redrawBoard();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -570,10 +844,21 @@ void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         layoutStep();
     } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        // While a secondary window is open, activating the main window brings that one back.
+        // While a secondary window is open, activating the main window brings that one back;
+        // otherwise the plan is laid out and redrawn, once the activation has been handled.
         if (QWidget* w = secondary_->frontWindow()) {
             w->raise();
             w->activateWindow();
+        } else if (started_ && !closing_ && !locked()) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (closing_ || locked()) return;
+                    BoardEnv env = boardEnv();
+                    MainCadActivate(env, secondary_->isOpen(SecondaryWindow::SetugoKekka), 0);
+                    syncBoardPanels();
+                },
+                Qt::QueuedConnection);
         }
     }
 }
@@ -644,6 +929,11 @@ void MainWindow::showNewProjectControls() {
 
 void MainWindow::lockMainWindow(const LockOptions& o) {
     ++lockCount_;
+    if (o.wholeWindow) {
+        menuBar()->setEnabled(false);
+        centralWidget()->setEnabled(false);
+        return;
+    }
     if (o.hideStatusBar) statusBar()->hide();
     for (const char* m : {"m_file", "m_yomikomi", "m_hensyu", "m_hyoji", "m_hyoji2", "m_kankyo", "m_help"})
         setMenuEnabled(m, false);
@@ -656,6 +946,11 @@ void MainWindow::lockMainWindow(const LockOptions& o) {
 
 void MainWindow::unlockMainWindow(const LockOptions& o) {
     if (lockCount_ > 0) --lockCount_;
+    if (o.wholeWindow) {
+        menuBar()->setEnabled(true);
+        centralWidget()->setEnabled(true);
+        return;
+    }
     if (o.surveyTab) tab_->setEnabled(true);
     if (lockCount_ > 0) return;
     const int16_t mode = s_.p.display.HyojiMode;
@@ -663,7 +958,7 @@ void MainWindow::unlockMainWindow(const LockOptions& o) {
     setMenuEnabled("m_yomikomi", s_.rireki.menuEnabled());
     if (mode == 0)
         for (const char* m : {"m_hensyu", "m_hyoji", "m_hyoji2"}) setMenuEnabled(m, true);
-    if (mode == 4 && !o.keepPrintMenu) setMenuEnabled("m_insatu", true);
+    if (o.printMenuBack || (mode == 4 && !o.keepPrintMenu && !o.printMenuStaysOff)) setMenuEnabled("m_insatu", true);
     setMenuEnabled("m_kankyo", true);
     setMenuEnabled("m_help", true);
     for (const char* w : {"Frame1", "Frame2", "Frame3", "main_bord"})
@@ -731,12 +1026,15 @@ std::optional<std::string> MainWindow::chooseSaveFile(const std::string& folder,
 }
 
 void MainWindow::standardView() {
-    HyojiScale_ = 0.2 * s_.settei.HyojunBairitu + 2;
-    IdoRyoX_ = IdoRyoY_ = 0;
-    layoutStep();
+    BoardEnv env = boardEnv();
+    HyojunHyoji(env);
 }
 
 void MainWindow::projectReplaced() {
+    // A new or newly read project starts in the standard view at its first redraw; its axis lines
+    // so far are the ones the one-step undo of the axis mode keeps.
+    view_.ZoomSyokiZumi = false;
+    s_.p.TorisinSuMae = s_.p.TorisinSu;
     showNewProjectControls();
     readHistoryChanged();
 }
@@ -810,8 +1108,8 @@ void MainWindow::startUp(const QStringList& args) {
     // 11. Second splash.
     if (setup_.splash) skipOnFailure([&] { showSplash(false, 4000); });
     // 13, 16. Board view and the remembered layout sizes.
-    HyojiScale_ = 2;
-    IdoRyoX_ = IdoRyoY_ = 0;
+    view_.setZoomStep(0);
+    view_.IdoRyoX = view_.IdoRyoY = 0;
     mem_.ResizeHabaMae = mem_.ResizeTakasaMae = 0;
     // 17. The auto-save timer.
     skipOnFailure([&] { jidoHozonSettei(); });

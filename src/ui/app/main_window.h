@@ -13,15 +13,21 @@
 #include <memory>
 #include <optional>
 
+#include "board/board_commands.h"
+#include "board/board_view.h"
 #include "ui/app/app_state.h"
 #include "ui/app/file_commands.h"
 #include "ui/app/file_service.h"
 #include "ui/app/layout.h"
 #include "ui/app/secondary_windows.h"
 #include "ui/app/startup_steps.h"
+#include "ui/results/result_openers.h"
 
 class QAction;
+class QActionGroup;
 class QLabel;
+class QProgressBar;
+class QRadioButton;
 class QMenu;
 class QScrollBar;
 class QTabWidget;
@@ -29,12 +35,14 @@ class QToolBar;
 
 namespace kenmora {
 class Messages;
+class PrinterBackend;
 class SettingsStore;
 }  // namespace kenmora
 
 namespace kenmora::ui {
 
 class QtMessages;
+class PlanBoard;
 
 // What the window is built with. Everything left empty takes the program's own: the user's
 // settings, message boxes, the per-user data folder, the readers and writers of this build.
@@ -50,7 +58,13 @@ struct MainWindowSetup {
         chooseSaveFile;
     // The bottom edge of the desktop work area in pixels (the screen's own when empty).
     std::optional<int> workAreaBottom;
+    // The printers of the print dialog (the system's through Qt when empty) and the PDF file a
+    // job on "PDFファイル" writes (the save dialog when empty).
+    std::function<std::unique_ptr<PrinterBackend>()> printers;
+    std::function<std::optional<std::string>()> choosePdfFile;
 };
+
+class InsatuWindow;
 
 class MainWindow : public QMainWindow, public MainCadHost, public LockTarget {
     Q_OBJECT
@@ -65,6 +79,8 @@ public:
     AppState& state() { return s_; }
     FileCommands& commands() { return *commands_; }
     SecondaryWindows& secondaryWindows() { return *secondary_; }
+    // The openers of the results, reference, report-sheet and explanation windows.
+    ResultOpeners& results() { return *results_; }
     const MainCadGeometry& geometryTwips() const { return geo_; }
     const LayoutMemory& layoutMemory() const { return mem_; }
     // The menu item, top-level menu or toolbar button of that name.
@@ -78,6 +94,21 @@ public:
     void jidoHozonSettei();
     // Whether the main window is locked by a file dialog or a secondary window.
     bool locked() const { return lockCount_ > 0; }
+    // The print command 印　刷 (also the toolbar's 印刷 after hiding the status bar).
+    void insatuCommand();
+    // The print dialog while it is open, else nullptr.
+    InsatuWindow* insatuWindow() const;
+    // The main window's progress panel (Picture5 with ProgressBar1 and Label4).
+    void progressPanel(int value, const std::string& caption, bool visible);
+
+    // The plan board, its view and the board commands' environment.
+    PlanBoard& board() { return *board_; }
+    kenmora::BoardView& view() { return view_; }
+    kenmora::BoardEnv boardEnv();
+    // A click of a toolbar key, as the toolbar's one handler runs it.
+    void toolbarClick(const QString& key);
+    // The plan redraw on the board (HeimenSaihyoji), then the panels that show what it wrote.
+    void redrawBoard();
 
     // MainCadHost
     void setCaption(const std::string& caption) override;
@@ -104,7 +135,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    class BordHost;
+    friend class BordHost;
+
     void buildMenus();
+    void buildFrame17(QWidget* frame);
+    void buildStrip(QWidget* strip);
+    void syncBoardPanels();
     void buildClient();
     void buildToolbar(QWidget* client);
     void buildSurveyTab(QWidget* client);
@@ -128,17 +165,30 @@ private:
     AppHooks hooks_;
     std::unique_ptr<FileCommands> commands_;
     std::unique_ptr<SecondaryWindows> secondary_;
+    std::unique_ptr<ResultOpeners> results_;
 
     MainCadGeometry geo_;
     LayoutMemory mem_;
-    double HyojiScale_ = 2;  // board view state until the board keeps its own
-    double IdoRyoX_ = 0, IdoRyoY_ = 0;
+    kenmora::BoardView view_;
+    kenmora::BoardHooks boardHooks_;
+    std::unique_ptr<BordHost> bordHost_;
+    PlanBoard* board_ = nullptr;
+    QActionGroup* viewButtons_ = nullptr;  // 概要, the storeys, 計算結果 and the frame views
+    QRadioButton* option9_[3] = {};
+    QAction* check3_7_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QLabel* label1_[8] = {};
+    QLabel* label2_[8] = {};
     QSize ownResize_;  // a size the layout step gave the window itself (laid out already)
     bool started_ = false;
     bool closing_ = false;
     int lockCount_ = 0;
     bool busyPointer_ = false;
     Placement placementTwips_;  // the placement read at start-up, to write back unchanged sizes exactly
+
+    std::unique_ptr<PrinterBackend> printers_;
+    std::unique_ptr<InsatuWindow> insatu_;
 
     QTimer jidoHozonTimer_;  // Timer2
     QMap<QString, QAction*> actions_;

@@ -78,9 +78,13 @@ QtSurface::QtSurface(QPdfWriter& pdf) : QtSurface(Kind::Pdf, &pdf, &pdf) {
     pendingLayout_ = pdf.pageLayout();
 }
 
-QtSurface::QtSurface(QPrinter& printer) : QtSurface(Kind::Printer, &printer, &printer) {
+QtSurface::QtSurface(QPrinter& printer, bool keepPaper) : QtSurface(Kind::Printer, &printer, &printer) {
     dpiX_ = dpiY_ = printer.resolution();
     pendingLayout_ = printer.pageLayout();
+    if (keepPaper) {
+        size_ = pendingLayout_.orientation() == QPageLayout::Landscape ? PageSize::A3Landscape : PageSize::A4Portrait;
+        return;
+    }
     setPageSize(PageSize::A4Portrait);
 }
 
@@ -173,7 +177,9 @@ QPen QtSurface::qpen(const Pen& pen) const {
     const double width = kind_ == Kind::Board ? pen.width : pen.width * dpiX_ / kenmora::kPrinterDotsPerInch;
     QPen p(qcolor(pen.color), width);
     p.setCosmetic(kind_ == Kind::Board);
-    p.setJoinStyle(Qt::RoundJoin);
+    // On the board a wide stroke ends square: the same pixels as a round end but for its corners,
+    // without sending every wall and erase stroke through the curve stroker (half the redraw).
+    p.setJoinStyle(kind_ == Kind::Board ? Qt::MiterJoin : Qt::RoundJoin);
     if (const Pattern* pattern = patternOf(pen.style)) {
         QList<qreal> dashes;
         for (int i = 0; i < pattern->n; ++i) {
@@ -183,7 +189,7 @@ QPen QtSurface::qpen(const Pen& pen) const {
         p.setDashPattern(dashes);
         p.setCapStyle(Qt::FlatCap);
     } else {
-        p.setCapStyle(Qt::RoundCap);
+        p.setCapStyle(kind_ == Kind::Board ? Qt::SquareCap : Qt::RoundCap);
     }
     return p;
 }
@@ -261,18 +267,44 @@ QFont QtSurface::qfont(const Font& font) const {
     return f;
 }
 
+const QtSurface::FontCache& QtSurface::fontCache(const Font& font) const {
+    if (!fontCache_ || fontCache_->name != font.name || fontCache_->size != font.size || fontCache_->bold != font.bold) {
+        FontCache c;
+        c.name = font.name;
+        c.size = font.size;
+        c.bold = font.bold;
+        c.font = qfont(font);
+        c.fm.emplace(c.font, device_);
+        fontCache_ = std::move(c);
+    }
+    return *fontCache_;
+}
+
+const QFontMetricsF& QtSurface::metrics(const Font& font) const { return *fontCache(font).fm; }
+
+double QtSurface::advance(std::string_view text, const Font& font) const {
+    fontCache(font);
+    FontCache& c = *fontCache_;
+    if (!c.measured || c.text != text) {
+        c.text = std::string(text);
+        c.qtext = qstr(text);
+        c.width = c.fm->horizontalAdvance(c.qtext);
+        c.measured = true;
+    }
+    return c.width;
+}
+
 void QtSurface::drawText(double u, double v, std::string_view text, const Font& font, Rgb color, bool opaque,
                          Rgb back, const Call&) {
     if (!ensurePage()) return;
     if (!(font.size > 0)) return;  // a font of no size prints nothing
-    const QFont f = qfont(font);
-    const QFontMetricsF fm(f, device_);
-    const QString s = qstr(text);
+    const FontCache& c = fontCache(font);
+    const double width = advance(text, font);
     const QPointF topLeft(u * dotsPerMmX(), v * dotsPerMmY());
-    if (opaque) painter_.fillRect(QRectF(topLeft, QSizeF(fm.horizontalAdvance(s), fm.height())), qcolor(back));
-    painter_.setFont(f);
+    if (opaque) painter_.fillRect(QRectF(topLeft, QSizeF(width, c.fm->height())), qcolor(back));
+    if (painter_.font() != c.font) painter_.setFont(c.font);
     painter_.setPen(qcolor(color));
-    painter_.drawText(QPointF(topLeft.x(), topLeft.y() + fm.ascent()), s);
+    painter_.drawText(QPointF(topLeft.x(), topLeft.y() + c.fm->ascent()), c.qtext);
 }
 
 void QtSurface::drawClear(Rgb back) {
@@ -284,9 +316,8 @@ void QtSurface::drawClear(Rgb back) {
 void QtSurface::measureText(std::string_view text, const Font& font, double& widthMm, double& heightMm) const {
     widthMm = heightMm = 0;
     if (!(font.size > 0)) return;
-    const QFontMetricsF fm(qfont(font), device_);
-    widthMm = fm.horizontalAdvance(qstr(text)) / dotsPerMmX();
-    heightMm = fm.height() / dotsPerMmY();
+    widthMm = advance(text, font) / dotsPerMmX();
+    heightMm = metrics(font).height() / dotsPerMmY();
 }
 
 }  // namespace kenmora::ui

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QString>
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "draw/surface.h"
@@ -31,8 +34,9 @@ public:
     explicit QtSurface(QImage& board);
     // A PDF: whole sheets (no margins), 600 dots per inch, A4 portrait until told otherwise.
     explicit QtSurface(QPdfWriter& pdf);
-    // A printer: its printable area, at its own resolution, A4 portrait until told otherwise.
-    explicit QtSurface(QPrinter& printer);
+    // A printer: its printable area, at its own resolution, A4 portrait until told otherwise;
+    // with keepPaper, the paper the printer's driver is set to.
+    explicit QtSurface(QPrinter& printer, bool keepPaper = false);
     ~QtSurface() override;
 
     double areaWidthMm() const override;
@@ -70,6 +74,9 @@ private:
     QPen qpen(const Pen& pen) const;
     void hatch(const QPainterPath& area, kenmora::Rgb color);
     QFont qfont(const Font& font) const;
+    // The font and metrics of the last font used, and the width of the last text measured: a
+    // label is measured, placed and printed with the same font and text.
+    const QFontMetricsF& metrics(const Font& font) const;
     double dotsPerMmX() const { return dpiX_ / 25.4; }
     double dotsPerMmY() const { return dpiY_ / 25.4; }
 
@@ -86,6 +93,21 @@ private:
     bool ended_ = false;
     bool failed_ = false;
     int pagesStarted_ = 0;
+
+    struct FontCache {
+        std::string name;
+        double size = 0;
+        bool bold = false;
+        QFont font;
+        std::optional<QFontMetricsF> fm;
+        std::string text;  // the text last measured with this font, and its width in device units
+        QString qtext;
+        double width = 0;
+        bool measured = false;
+    };
+    mutable std::optional<FontCache> fontCache_;
+    const FontCache& fontCache(const Font& font) const;
+    double advance(std::string_view text, const Font& font) const;
 };
 
 }  // namespace kenmora::ui

@@ -1,0 +1,107 @@
+#include "ui/board/plan_board.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "board/heimen_saihyoji.h"
+#include "ui/app/layout.h"
+#include "ui/draw/qt_surface.h"
+
+namespace kenmora::ui {
+
+namespace {
+
+int buttonOf(Qt::MouseButton b) { return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0; }
+
+int buttonsOf(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+
+}  // namespace
+
+PlanBoard::PlanBoard(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("main_bord"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PlanBoard::ensureImage() {
+    const QSize size(std::max(1, width()), std::max(1, height()));
+    if (image_.size() == size) return;
+    image_ = QImage(size, QImage::Format_RGB32);
+    image_.fill(Qt::white);
+}
+
+void PlanBoard::redraw(Project& p, const SetteiData& settei, BoardView& view, const BoardRenderers& renderers) {
+    ensureImage();
+    {
+        QtSurface surface(image_);
+        HeimenSaihyoji(p, settei, view, surface, renderers);
+        surface.endDocument();
+    }
+    update();
+}
+
+void PlanBoard::setOverlay(std::vector<OverlayFigure> figures) {
+    overlay_ = std::move(figures);
+    update();
+}
+
+QPointF PlanBoard::toPlan(QPointF pixel) const {
+    if (!view_) return pixel;
+    return QPointF(view_->planX(pixel.x(), kTwipsPerPixel), view_->planY(pixel.y(), kTwipsPerPixel));
+}
+
+QPointF PlanBoard::toPixel(double x, double y) const {
+    if (!view_ || !(view_->HyojiScale > 0)) return QPointF(x, y);
+    const double mmPerPixel = view_->HyojiScale * kTwipsPerPixel;
+    return QPointF((x - view_->ScaleLeft) / mmPerPixel, (view_->ScaleTop - y) / mmPerPixel);
+}
+
+void PlanBoard::paintEvent(QPaintEvent*) {
+    ensureImage();
+    QPainter painter(this);
+    painter.drawImage(0, 0, image_);
+    for (const OverlayFigure& f : overlay_) {
+        QPen pen(QColor(f.color.r, f.color.g, f.color.b), f.width);
+        pen.setCosmetic(true);
+        if (f.style == LineStyle::Dot) pen.setStyle(Qt::DotLine);
+        else if (f.style == LineStyle::Dash) pen.setStyle(Qt::DashLine);
+        else if (f.style == LineStyle::DashDot) pen.setStyle(Qt::DashDotLine);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const QPointF a = toPixel(f.x1, f.y1);
+        switch (f.kind) {
+            case OverlayFigure::Kind::Line: painter.drawLine(a, toPixel(f.x2, f.y2)); break;
+            case OverlayFigure::Kind::Box: painter.drawRect(QRectF(a, toPixel(f.x2, f.y2)).normalized()); break;
+            case OverlayFigure::Kind::Circle: {
+                const double r = view_ ? f.r / (view_->HyojiScale * kTwipsPerPixel) : f.r;
+                painter.drawEllipse(a, r, r);
+                break;
+            }
+        }
+    }
+}
+
+void PlanBoard::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ensureImage();
+}
+
+void PlanBoard::mousePressEvent(QMouseEvent* event) {
+    const QPointF p = toPlan(event->position());
+    emit mousePressed(buttonOf(event->button()), p.x(), p.y(), event->modifiers() & Qt::ShiftModifier);
+}
+
+void PlanBoard::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF p = toPlan(event->position());
+    emit mouseMoved(buttonsOf(event->buttons()), p.x(), p.y(), event->modifiers() & Qt::ShiftModifier);
+}
+
+void PlanBoard::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF p = toPlan(event->position());
+    emit mouseReleased(buttonOf(event->button()), p.x(), p.y(), event->modifiers() & Qt::ShiftModifier);
+}
+
+}  // namespace kenmora::ui
