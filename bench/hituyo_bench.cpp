@@ -2,6 +2,7 @@
 
 #include "calc/hituyo_tairyoku.h"
 #include "calc/setugo_teigen.h"
+#include "model_row_fixture.h"
 
 using namespace kenmora;
 
@@ -13,15 +14,8 @@ Project fullProject() {
     p.KaisuNO = 2;
     int no = 0;
     auto edge = [&](int kind, double x1, double y1, double x2, double y2, int kai, int n, const char* name) {
-        int r = ++p.ZumenDataSu;
-        p.ZumenData(0, r) = Cell::integer(int16_t(kind));
-        p.ZumenData(1, r) = Cell::dbl(x1);
-        p.ZumenData(2, r) = Cell::dbl(y1);
-        p.ZumenData(3, r) = Cell::dbl(x2);
-        p.ZumenData(4, r) = Cell::dbl(y2);
-        p.ZumenData(5, r) = Cell::str(name);
-        p.ZumenData(8, r) = Cell::integer(int16_t(kai));
-        p.ZumenData(9, r) = Cell::integer(int16_t(n));
+        const int r = kenmora::testing::addRow(p, kind, x1, y1, x2, y2, kai, n);
+        p.ZumenData(col::ZumenMei, r) = Cell::str(name);
     };
     for (int i = 0; i < 250; ++i) {
         int kai = 1 + i % 3;

@@ -4,6 +4,7 @@
 #include "joints/setugo_zentai.h"
 #include "model/project.h"
 #include "settings/settei.h"
+#include "model_row_fixture.h"
 
 using namespace kenmora;
 
@@ -14,20 +15,14 @@ namespace {
 // line of every storey braced walls of 1820 mm with joint specifications, storey-2 beams, single
 // columns between the walls, corner-column marks, through columns and two diagonal lines with
 // walls of their own: 880 entity rows, 50 X and 11 Y positions.
+// With short walls: storeys 1 and 2 only, every X wall in two pieces of 455 and 1365 mm, so that
+// the short piece counts only as it continues the long one (885 rows).
 struct Building {
     Project p;
     SetteiData s;
 
     int entity(int k, double x1, double y1, double x2, double y2, int kai) {
-        int r = ++p.ZumenDataSu;
-        auto& z = p.ZumenData;
-        z(col::ZumenSyubetu, r) = Cell::integer(int16_t(k));
-        z(col::ZumenX1, r) = Cell::dbl(x1);
-        z(col::ZumenY1, r) = Cell::dbl(y1);
-        z(col::ZumenX2, r) = Cell::dbl(x2);
-        z(col::ZumenY2, r) = Cell::dbl(y2);
-        z(col::ZumenKai, r) = Cell::integer(int16_t(kai));
-        return r;
+        return kenmora::testing::addRow(p, k, x1, y1, x2, y2, kai);
     }
     void wall(double x1, double y1, double x2, double y2, int kai, double bairitu, int brace, int siyo) {
         int r = entity(kind::TairyokuKabe, x1, y1, x2, y2, kai);
@@ -52,12 +47,13 @@ struct Building {
         (h ? p.TorisinSuY : p.TorisinSuX)++;
     }
 
-    Building() {
+    explicit Building(bool tanKabe = false) {
         const double w = 44590, d = 9100;
-        p.KaisuNO = 2;
+        const int kaiSu = tanKabe ? 2 : 3;
+        p.KaisuNO = int16_t(kaiSu - 1);
         const char* codes[] = {"(い)", "(ろ)", "(は)", "(に)", "(ほ)", "(へ)", "(と)", "(ち)", "(り)", "(ぬ)", "-"};
         for (int i = 0; i < 11; ++i) p.KanamonoKazu(i, 0) = Cell::str(codes[i]);
-        for (int kai = 1; kai <= 3; ++kai) {
+        for (int kai = 1; kai <= kaiSu; ++kai) {
             entity(kind::SikakuYuka, 0, 0, w, 0, kai);
             entity(kind::SikakuYuka, w, 0, w, d, kai);
             entity(kind::SikakuYuka, w, d, 0, d, kai);
@@ -67,10 +63,18 @@ struct Building {
         for (double y = 0; y <= d; y += 1820) axis(2, y, ++no);
         no = 0;
         for (double x = 0; x <= w; x += 1820) axis(1, x, ++no);
-        for (int kai = 1; kai <= 3; ++kai) {
+        for (int kai = 1; kai <= kaiSu; ++kai) {
             for (double y = 0; y <= d; y += 1820) {
-                for (double x = 0; x + 1820 <= w; x += 1820)
-                    wall(x, y, x + 1820, y, kai, 1.5 + (int(x / 1820) % 4) * 0.5, int(x / 1820) % 10, 1 + int(y / 1820) % 4);
+                for (double x = 0; x + 1820 <= w; x += 1820) {
+                    const double bairitu = 1.5 + (int(x / 1820) % 4) * 0.5;
+                    const int brace = int(x / 1820) % 10, siyo = 1 + int(y / 1820) % 4;
+                    if (tanKabe) {
+                        wall(x, y, x + 455, y, kai, bairitu, brace, siyo);
+                        wall(x + 455, y, x + 1820, y, kai, bairitu, brace, siyo);
+                    } else {
+                        wall(x, y, x + 1820, y, kai, bairitu, brace, siyo);
+                    }
+                }
                 if (kai == 2) entity(kind::Hari, 0, y, w, y, kai);
             }
             for (double x = 0; x <= w; x += 1820)
@@ -113,7 +117,21 @@ void BM_SetugoKekkaKeisan(benchmark::State& state) {
     state.counters["Xpos"] = b.p.SetugoGridSuX;
     state.counters["Ypos"] = b.p.SetugoGridSuY;
 }
-BENCHMARK(BM_SetugoKekkaKeisan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetugoKekkaKeisan)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The same run when half of the walls are short pieces that count only next to another wall.
+void BM_SetugoKekkaKeisanTanKabe(benchmark::State& state) {
+    Building b(true);
+    SetugoRun run(SetugoGawa::Window);
+    DefaultAnswers msg;
+    for (auto _ : state) {
+        b.p.KanamonoKekkaAri = false;
+        SetugoKekkaKeisan(run, b.p, b.s, msg, false);
+        benchmark::DoNotOptimize(b.p.KanamonoKazu(6, 1));
+    }
+    state.counters["entities"] = b.p.ZumenDataSu;
+}
+BENCHMARK(BM_SetugoKekkaKeisanTanKabe)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BM_InsatuSetugoKeisan(benchmark::State& state) {
     Building b;

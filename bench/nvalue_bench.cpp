@@ -4,6 +4,7 @@
 #include "joints/nchi_keisan.h"
 #include "model/project.h"
 #include "settings/settei.h"
+#include "model_row_fixture.h"
 
 using namespace kenmora;
 
@@ -18,14 +19,8 @@ struct House {
     NchiLine line;
 
     void entity(int k, double x1, double y1, double x2, double y2, int kai, double bairitu = 0, int brace = 0) {
-        int r = ++p.ZumenDataSu;
+        const int r = kenmora::testing::addRow(p, k, x1, y1, x2, y2, kai);
         auto& z = p.ZumenData;
-        z(col::ZumenSyubetu, r) = Cell::integer(int16_t(k));
-        z(col::ZumenX1, r) = Cell::dbl(x1);
-        z(col::ZumenY1, r) = Cell::dbl(y1);
-        z(col::ZumenX2, r) = Cell::dbl(x2);
-        z(col::ZumenY2, r) = Cell::dbl(y2);
-        z(col::ZumenKai, r) = Cell::integer(int16_t(kai));
         z(col::KabeBairitu, r) = Cell::dbl(bairitu);
         z(col::SujikaiHoko, r) = Cell::integer(int16_t(brace));
     }

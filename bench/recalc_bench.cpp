@@ -2,6 +2,7 @@
 
 #include "calc/hituyo_tairyoku.h"
 #include "calc/hoyu_tairyoku.h"
+#include "model_row_fixture.h"
 
 using namespace kenmora;
 
@@ -17,15 +18,7 @@ Project fullProject() {
     p.RenKabeSanteiChk = true;
     p.survey.Check3[5] = 1;
     auto row = [&](int kind, double x1, double y1, double x2, double y2, int kai) {
-        int r = ++p.ZumenDataSu;
-        CellTable& z = p.ZumenData;
-        z(col::ZumenSyubetu, r) = Cell::integer(int16_t(kind));
-        z(col::ZumenX1, r) = Cell::dbl(x1);
-        z(col::ZumenY1, r) = Cell::dbl(y1);
-        z(col::ZumenX2, r) = Cell::dbl(x2);
-        z(col::ZumenY2, r) = Cell::dbl(y2);
-        z(col::ZumenKai, r) = Cell::integer(int16_t(kai));
-        return r;
+        return kenmora::testing::addRow(p, kind, x1, y1, x2, y2, kai);
     };
     for (int kai = 1; kai <= 3; ++kai) {
         for (int i = 0; i < 6; ++i) {
@@ -109,3 +102,71 @@ static void BM_FullRecalculationKabeItiKaisu(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FullRecalculationKabeItiKaisu)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// `rows` entity rows over three storeys, each storey a floor and walls standing on two lines only:
+// half of them one after the other along y = 0, half along x = 0, the same repeat of long, short
+// and opening walls as above, so that every short or opening wall asks its line's other walls.
+Project oneLineProject(int rows) {
+    Project p;
+    p.KaisuNO = 2;
+    p.RenKabeSanteiChk = true;
+    p.survey.Check3[5] = 1;
+    auto row = [&](int kind, double x1, double y1, double x2, double y2, int kai) {
+        return kenmora::testing::addRow(p, kind, x1, y1, x2, y2, kai);
+    };
+    const double lengths[] = {1820, 910, 455, 1365, 910};
+    const int kaiko[] = {0, 1, 0, 0, 1};
+    const int syurui[] = {1, 1, 1, 1, 2};
+    const int perStorey = rows / 3;
+    for (int kai = 1; kai <= 3; ++kai) {
+        const int no = ++p.SikakuYukaSu;
+        const double xs[] = {0, 9100, 9100, 0}, ys[] = {0, 0, 9100, 9100};
+        for (int e = 0; e < 4; ++e) {
+            const int r = row(kind::SikakuYuka, xs[e], ys[e], xs[(e + 1) % 4], ys[(e + 1) % 4], kai);
+            p.ZumenData(col::ZumenNo, r) = Cell::integer(int16_t(no));
+            p.ZumenData(col::ZumenMei, r) = Cell::str("洋室");
+        }
+        double along[2] = {0, 0};
+        for (int k = 0; k < perStorey - 4; ++k) {
+            const bool x = k % 2 == 0;
+            const double len = lengths[(k / 2) % 5];
+            double& a = along[x ? 0 : 1];
+            const int r = x ? row(kind::TairyokuKabe, a, 0, a + len, 0, kai) : row(kind::TairyokuKabe, 0, a, 0, a + len, kai);
+            CellTable& z = p.ZumenData;
+            z(col::ZumenNo, r) = Cell::integer(int16_t(1 + k % 4));
+            z(col::KabeHoko, r) = Cell::integer(x ? 1 : 2);
+            z(col::KabeKijunTairyoku, r) = Cell::dbl(1.0 + 0.7 * (k % 4));
+            z(col::KabeSetugoSiyo, r) = Cell::integer(int16_t(1 + k % 4));
+            z(col::KabeRekka, r) = Cell::integer(int16_t(1 + k % 3));
+            z(col::KabeKaiko, r) = Cell::integer(int16_t(kaiko[(k / 2) % 5]));
+            z(col::KabeKaikoSyurui, r) = Cell::integer(int16_t(syurui[(k / 2) % 5]));
+            z(col::KabeTaka, r) = Cell::dbl(2.73);
+            a += len;
+        }
+    }
+    return p;
+}
+
+}  // namespace
+
+// The full recalculation when every storey's walls stand on one X and one Y line: the time should
+// grow with the rows, not with their square.
+static void BM_FullRecalculationOneLine(benchmark::State& state) {
+    Project p = oneLineProject(int(state.range(0)));
+    SetteiData settei;
+    for (auto _ : state) {
+        HituyoTairyokuKeisan(p, settei);
+        HoyuTairyokuKeisan(p, settei);
+        benchmark::DoNotOptimize(p.HoyuTairyokuX[1]);
+    }
+    state.counters["rows"] = p.ZumenDataSu;
+}
+BENCHMARK(BM_FullRecalculationOneLine)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);

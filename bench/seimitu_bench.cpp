@@ -2,6 +2,7 @@
 
 #include "calc/hoyu_tairyoku.h"
 #include "survey/kabe_siyo.h"
+#include "model_row_fixture.h"
 
 using namespace kenmora;
 
@@ -29,14 +30,7 @@ Project seimituProject() {
     p.KabeSiyoData(SiyoSujikaiTeigenGosei, 0) = Cell::str("300");
     CellTable& z = p.ZumenData;
     auto row = [&](int kind, double x1, double y1, double x2, double y2, int kai) {
-        int r = ++p.ZumenDataSu;
-        z(0, r) = Cell::integer(int16_t(kind));
-        z(1, r) = Cell::dbl(x1);
-        z(2, r) = Cell::dbl(y1);
-        z(3, r) = Cell::dbl(x2);
-        z(4, r) = Cell::dbl(y2);
-        z(8, r) = Cell::integer(int16_t(kai));
-        return r;
+        return kenmora::testing::addRow(p, kind, x1, y1, x2, y2, kai);
     };
     for (int i = 0; i < 600; ++i) {
         const int kai = 1 + i % 3;

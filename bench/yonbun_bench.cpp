@@ -4,6 +4,7 @@
 
 #include "calc/hituyo_tairyoku.h"
 #include "calc/yonbunkatu_hyoten.h"
+#include "model_row_fixture.h"
 
 using namespace kenmora;
 
@@ -18,19 +19,12 @@ Project yukaProject() {
     p.Hitai1Chk = true;
     auto edge = [&](int kind, double x1, double y1, double x2, double y2, int kai, int no, const char* mei,
                     double rot, double l12, double l13) {
-        int r = ++p.ZumenDataSu;
+        const int r = kenmora::testing::addRow(p, kind, x1, y1, x2, y2, kai, no);
         CellTable& z = p.ZumenData;
-        z(col::ZumenSyubetu, r) = Cell::integer(int16_t(kind));
-        z(col::ZumenX1, r) = Cell::dbl(x1);
-        z(col::ZumenY1, r) = Cell::dbl(y1);
-        z(col::ZumenX2, r) = Cell::dbl(x2);
-        z(col::ZumenY2, r) = Cell::dbl(y2);
         z(col::ZumenMei, r) = Cell::str(mei);
-        z(col::ZumenKai, r) = Cell::integer(int16_t(kai));
-        z(col::ZumenNo, r) = Cell::integer(int16_t(no));
-        z(11, r) = Cell::dbl(rot);
-        z(12, r) = Cell::dbl(l12);
-        z(13, r) = Cell::dbl(l13);
+        z(col::YukaKaitenKaku, r) = Cell::dbl(rot);
+        z(col::YukaSunpoX, r) = Cell::dbl(l12);
+        z(col::YukaSunpoY, r) = Cell::dbl(l13);
     };
     for (int kai = 1; kai <= 3; ++kai) {
         for (int i = 0; i < 60 && p.ZumenDataSu + 4 <= kZumenMax; ++i) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
 
 #include "base/vb.h"
 
@@ -62,6 +66,32 @@ TEST(Vb, CStrAndStr) {
     }
     EXPECT_EQ(CStrSingle(0.1f), "0.1");
     EXPECT_EQ(CStrSingle(1.05f), "1.05");
+}
+
+// The computed form must give every value the text route gives, bit for bit: random values over
+// the whole range of magnitudes, values with few decimals, whole numbers near 10^15, exact ties at
+// the 16th digit (which the decimal form rounds to even) and the values that are no number.
+TEST(Vb, ValCStrIsTheValueThroughTheText) {
+    std::mt19937_64 rng(15);
+    std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.1, 2.675, 1e15, 1e15 - 1, 1e15 + 1, 999999999999999.5,
+                                  12345678901234.25, 12345678901234.75, -12345678901234.25, 1234567890123.125,
+                                  0.1 + 0.2, 1.0 / 3.0, 1e-7, 9.99999999999999e-8, 5e-324, 1e300, -1e300,
+                                  std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(), std::nan(""), 500000.0 + 10.0 * 0.05};
+    std::uniform_real_distribution<double> unit(1, 10);
+    std::uniform_int_distribution<int> expo(-22, 22);
+    for (int i = 0; i < 100000; ++i) {
+        const double m = unit(rng) * std::pow(10.0, expo(rng));
+        values.push_back(rng() % 2 ? m : -m);
+        values.push_back(double(int64_t(rng() % 2000000)) / 1000.0);   // millimetres with decimals
+        values.push_back(500000.0 + 10.0 * (double(int64_t(rng() % 200000)) / 100.0 - 1000.0));
+        values.push_back(std::bit_cast<double>(rng()));                  // any bit pattern
+    }
+    for (double v : values) {
+        const double text = Val(CStr(v));
+        const double direct = ValCStr(v);
+        ASSERT_EQ(std::bit_cast<uint64_t>(direct), std::bit_cast<uint64_t>(text)) << std::hexfloat << v;
+    }
 }
 
 TEST(Vb, FormatRoundsTheDecimalFormHalfAwayFromZero) {

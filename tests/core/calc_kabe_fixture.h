@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/project.h"
+#include "model_row_fixture.h"
 
 namespace kenmora::testing {
 
@@ -32,15 +33,8 @@ inline int kabeHoko(double x1, double y1, double x2, double y2) {
 
 // Appends a wall row and returns its row number.
 inline int addKabe(Project& p, double x1, double y1, double x2, double y2, const Kabe& k = {}) {
-    int r = ++p.ZumenDataSu;
+    const int r = addRow(p, k.kind, x1, y1, x2, y2, k.kai, k.no);
     CellTable& z = p.ZumenData;
-    z(col::ZumenSyubetu, r) = Cell::integer(int16_t(k.kind));
-    z(col::ZumenX1, r) = Cell::dbl(x1);
-    z(col::ZumenY1, r) = Cell::dbl(y1);
-    z(col::ZumenX2, r) = Cell::dbl(x2);
-    z(col::ZumenY2, r) = Cell::dbl(y2);
-    z(col::ZumenKai, r) = Cell::integer(int16_t(k.kai));
-    z(col::ZumenNo, r) = Cell::integer(int16_t(k.no));
     z(col::KabeHoko, r) = Cell::integer(int16_t(k.hoko ? k.hoko : kabeHoko(x1, y1, x2, y2)));
     z(col::KabeKijunTairyoku, r) = Cell::dbl(k.kijun);
     z(col::KabeKijunGosei, r) = Cell::dbl(k.gosei);

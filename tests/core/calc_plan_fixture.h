@@ -8,6 +8,7 @@
 #include "base/vb.h"
 #include "model/project.h"
 #include "settings/settei.h"
+#include "model_row_fixture.h"
 
 namespace kenmora::testing {
 
@@ -20,19 +21,12 @@ public:
 
     void edge(int kind, double x1, double y1, double x2, double y2, int kai, int no, const Cell& name, int attr,
               double rot = 0, double l12 = 0, double l13 = 0) {
-        int r = ++p.ZumenDataSu;
+        const int r = kenmora::testing::addRow(p, kind, x1, y1, x2, y2, kai, no);
         CellTable& z = p.ZumenData;
-        z(0, r) = Cell::integer(int16_t(kind));
-        z(1, r) = Cell::dbl(x1);
-        z(2, r) = Cell::dbl(y1);
-        z(3, r) = Cell::dbl(x2);
-        z(4, r) = Cell::dbl(y2);
-        z(5, r) = name;
-        z(8, r) = Cell::integer(int16_t(kai));
-        z(9, r) = Cell::integer(int16_t(no));
-        z(11, r) = Cell::dbl(rot);
-        z(12, r) = Cell::dbl(l12);
-        z(13, r) = Cell::dbl(l13);
+        z(col::ZumenMei, r) = name;
+        z(col::YukaKaitenKaku, r) = Cell::dbl(rot);
+        z(col::YukaSunpoX, r) = Cell::dbl(l12);
+        z(col::YukaSunpoY, r) = Cell::dbl(l13);
         z(15, r) = Cell::integer(int16_t(attr));
     }
 

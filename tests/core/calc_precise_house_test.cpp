@@ -12,6 +12,7 @@
 #include "survey/hanei.h"
 #include "survey/kabe_siyo.h"
 #include "survey/sindan_settei.h"
+#include "model_row_fixture.h"
 
 using namespace kenmora;
 using kenmora::testing::tesutoHausu;
@@ -25,20 +26,13 @@ void yukaGousei(Project& p, int no, double x0, double y0, double x1, double y1, 
                 double b, double A) {
     const double xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
     for (int e = 0; e < 4; ++e) {
-        int r = ++p.ZumenDataSu;
+        const int r = kenmora::testing::addRow(p, kind::YukaGousei, xs[e], ys[e], xs[(e + 1) % 4], ys[(e + 1) % 4], 1, no);
         CellTable& z = p.ZumenData;
-        z(col::ZumenSyubetu, r) = Cell::integer(kind::YukaGousei);
-        z(col::ZumenX1, r) = Cell::dbl(xs[e]);
-        z(col::ZumenY1, r) = Cell::dbl(ys[e]);
-        z(col::ZumenX2, r) = Cell::dbl(xs[(e + 1) % 4]);
-        z(col::ZumenY2, r) = Cell::dbl(ys[(e + 1) % 4]);
         z(col::ZumenSenHaba, r) = Cell::dbl(m);
-        z(col::ZumenKai, r) = Cell::integer(1);
-        z(col::ZumenNo, r) = Cell::integer(int16_t(no));
-        z(col::KabeBairitu, r) = Cell::integer(int16_t(siyo));
-        z(col::KabeBango, r) = Cell::dbl(A);
-        z(col::KabeHoko, r) = Cell::integer(int16_t(hiuti));
-        z(col::SujikaiHoko, r) = Cell::dbl(b);
+        z(col::YukaGouseiSiyo, r) = Cell::integer(int16_t(siyo));
+        z(col::YukaGouseiMenseki, r) = Cell::dbl(A);
+        z(col::YukaGouseiHiuti, r) = Cell::integer(int16_t(hiuti));
+        z(col::YukaGouseiHiutiBairitu, r) = Cell::dbl(b);
     }
     p.YukaGouseiSu = int16_t(no);
 }

@@ -6,6 +6,7 @@
 
 #include "base/vb.h"
 #include "calc/seimitu.h"
+#include "model_row_fixture.h"
 
 using namespace kenmora;
 
@@ -55,16 +56,13 @@ void kai(Project& p, int s, double K, double Q, double Qr, double menseki = 50) 
 
 // A floor-stiffness region's first row: multiplier m, brace multiplier b (a cell), area A.
 void region(Project& p, int no, int kai, double A, double m, const Cell& b, int siyo = 3, int hiuti = 17) {
-    int r = ++p.ZumenDataSu;
+    const int r = kenmora::testing::addRow(p, kind::YukaGousei, 0, 0, 0, 0, kai, no);
     CellTable& z = p.ZumenData;
-    z(col::ZumenSyubetu, r) = Cell::integer(kind::YukaGousei);
     z(col::ZumenSenHaba, r) = Cell::dbl(m);
-    z(col::ZumenKai, r) = Cell::integer(int16_t(kai));
-    z(col::ZumenNo, r) = Cell::integer(int16_t(no));
-    z(col::KabeBairitu, r) = Cell::integer(int16_t(siyo));
-    z(col::KabeBango, r) = Cell::dbl(A);
-    z(col::KabeHoko, r) = Cell::integer(int16_t(hiuti));
-    z(col::SujikaiHoko, r) = b;
+    z(col::YukaGouseiSiyo, r) = Cell::integer(int16_t(siyo));
+    z(col::YukaGouseiMenseki, r) = Cell::dbl(A);
+    z(col::YukaGouseiHiuti, r) = Cell::integer(int16_t(hiuti));
+    z(col::YukaGouseiHiutiBairitu, r) = b;
     p.YukaGouseiSu = std::max<int16_t>(p.YukaGouseiSu, int16_t(no));
 }
 

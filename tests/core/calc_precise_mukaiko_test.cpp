@@ -2,21 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "calc/mukaiko.h"
+#include "model_row_fixture.h"
 
 using namespace kenmora;
 
 namespace {
 
 int addSen(Project& p, int kind, double x1, double y1, double x2, double y2, int kai = 1, int kaiko = 0) {
-    int r = ++p.ZumenDataSu;
-    CellTable& z = p.ZumenData;
-    z(col::ZumenSyubetu, r) = Cell::integer(int16_t(kind));
-    z(col::ZumenX1, r) = Cell::dbl(x1);
-    z(col::ZumenY1, r) = Cell::dbl(y1);
-    z(col::ZumenX2, r) = Cell::dbl(x2);
-    z(col::ZumenY2, r) = Cell::dbl(y2);
-    z(col::ZumenKai, r) = Cell::integer(int16_t(kai));
-    z(col::KabeKaiko, r) = Cell::integer(int16_t(kaiko));
+    const int r = kenmora::testing::addRow(p, kind, x1, y1, x2, y2, kai);
+    p.ZumenData(col::KabeKaiko, r) = Cell::integer(int16_t(kaiko));
     return r;
 }
 

@@ -6,6 +6,7 @@
 #include "calc/seisin.h"
 #include "calc_kabe_fixture.h"
 #include "calc_plan_fixture.h"
+#include "model_row_fixture.h"
 
 #include <cmath>
 
@@ -15,16 +16,10 @@ using kenmora::testing::addKabe;
 namespace {
 
 int addSiguti(Project& p, double x, double y, const Cell& code, int kai = 1) {
-    int r = ++p.ZumenDataSu;
+    const int r = kenmora::testing::addRow(p, kind::SeisinSiguti, x, y, x, y, kai);
     CellTable& z = p.ZumenData;
-    z(col::ZumenSyubetu, r) = Cell::integer(kind::SeisinSiguti);
-    z(col::ZumenX1, r) = Cell::dbl(x);
-    z(col::ZumenY1, r) = Cell::dbl(y);
-    z(col::ZumenX2, r) = Cell::dbl(x);
-    z(col::ZumenY2, r) = Cell::dbl(y);
     z(col::ZumenIro, r) = Cell::integer(200);
-    z(col::ZumenKai, r) = Cell::integer(int16_t(kai));
-    z(10, r) = code;
+    z(col::SigutiHaiti, r) = code;
     return r;
 }
 
@@ -37,13 +32,10 @@ struct Damper {
 // A wall-type damper on the host wall (x1, y1)-(x2, y2), its mark at the wall's middle cut to
 // 0.1 mm, as the damper tool places it.
 int addKabeSeisin(Project& p, double x1, double y1, double x2, double y2, const Damper& d = {}) {
-    int r = ++p.ZumenDataSu;
+    const int r = kenmora::testing::addRow(p, kind::SeisinKabe, vb::Fix01((x1 + x2) / 2), vb::Fix01((y1 + y2) / 2), 0,
+                                           0, d.kai);
     CellTable& z = p.ZumenData;
-    z(col::ZumenSyubetu, r) = Cell::integer(kind::SeisinKabe);
-    z(col::ZumenX1, r) = Cell::dbl(vb::Fix01((x1 + x2) / 2));
-    z(col::ZumenY1, r) = Cell::dbl(vb::Fix01((y1 + y2) / 2));
     z(col::ZumenIro, r) = Cell::integer(46);
-    z(col::ZumenKai, r) = Cell::integer(int16_t(d.kai));
     z(col::KabeHoko, r) = Cell::integer(int16_t(kenmora::testing::kabeHoko(x1, y1, x2, y2)));
     z(col::KabeKijunTairyoku, r) = Cell::dbl(d.kijun);
     z(col::KabeKijunGosei, r) = Cell::dbl(d.gosei);

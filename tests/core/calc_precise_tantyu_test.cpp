@@ -8,6 +8,7 @@
 #include "calc/hoyu_tairyoku.h"
 #include "calc/tantyu.h"
 #include "calc/tantyu_hyo.h"
+#include "model_row_fixture.h"
 
 using namespace kenmora;
 namespace tc = tantyu_col;
@@ -27,14 +28,8 @@ struct Hasira {
 };
 
 int addHasira(Project& p, double x, double y, const Hasira& h) {
-    int r = ++p.ZumenDataSu;
+    const int r = kenmora::testing::addRow(p, kind::Tantyu, x, y, x, y, h.kai);
     CellTable& z = p.ZumenData;
-    z(col::ZumenSyubetu, r) = Cell::integer(kind::Tantyu);
-    z(col::ZumenX1, r) = Cell::dbl(x);
-    z(col::ZumenY1, r) = Cell::dbl(y);
-    z(col::ZumenX2, r) = Cell::dbl(x);
-    z(col::ZumenY2, r) = Cell::dbl(y);
-    z(col::ZumenKai, r) = Cell::integer(int16_t(h.kai));
     z(tc::Sunpo, r) = Cell::integer(int16_t(h.sunpo));
     z(tc::Zai, r) = Cell::integer(int16_t(h.zai));
     z(tc::Rekka, r) = Cell::integer(int16_t(h.rekka));
@@ -49,15 +44,8 @@ int addHasira(Project& p, double x, double y, const Hasira& h) {
 
 // A segment element (bearing wall, hanging wall 74, hanging and waist wall 75).
 int addSen(Project& p, int kind, double x1, double y1, double x2, double y2, int kai = 1, int kaiko = 0) {
-    int r = ++p.ZumenDataSu;
-    CellTable& z = p.ZumenData;
-    z(col::ZumenSyubetu, r) = Cell::integer(int16_t(kind));
-    z(col::ZumenX1, r) = Cell::dbl(x1);
-    z(col::ZumenY1, r) = Cell::dbl(y1);
-    z(col::ZumenX2, r) = Cell::dbl(x2);
-    z(col::ZumenY2, r) = Cell::dbl(y2);
-    z(col::ZumenKai, r) = Cell::integer(int16_t(kai));
-    z(col::KabeKaiko, r) = Cell::integer(int16_t(kaiko));
+    const int r = kenmora::testing::addRow(p, kind, x1, y1, x2, y2, kai);
+    p.ZumenData(col::KabeKaiko, r) = Cell::integer(int16_t(kaiko));
     return r;
 }
 

@@ -37,7 +37,7 @@ void checkStorey(const Project& p, int kai, std::initializer_list<Expect> cells)
         for (int c = 2; c < kGridSize; ++c) body += !k(r, c).empty();
     EXPECT_EQ(body, int(cells.size())) << "storey " << kai;
     for (const Expect& e : cells) {
-        SCOPED_TRACE(testing::Message() << "storey " << kai << " [" << e.r << "," << e.c << "]");
+        SCOPED_TRACE(::testing::Message() << "storey " << kai << " [" << e.r << "," << e.c << "]");
         EXPECT_EQ(n(e.r, e.c), e.n);
         EXPECT_EQ(k(e.r, e.c), e.code);
         EXPECT_EQ(s(e.r, e.c), e.siyo);

@@ -107,7 +107,7 @@ TEST(JointsCollLine, ShortWallRule) {
         {false, false, true, 898.9, false},   // continuing counts only with the option on
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.length << " tan " << c.tan << " ren " << c.ren << " nb " << c.neighbour);
+        SCOPED_TRACE(::testing::Message() << c.length << " tan " << c.tan << " ren " << c.ren << " nb " << c.neighbour);
         Building b;
         b.p.TanKabeSanteiChk = c.tan;
         b.p.RenKabeSanteiChk = c.ren;

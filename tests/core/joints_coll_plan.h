@@ -11,6 +11,7 @@
 #include "joints/setugo_zentai.h"
 #include "model/project.h"
 #include "settings/settei.h"
+#include "model_row_fixture.h"
 
 namespace kenmora::collplan {
 
@@ -31,15 +32,7 @@ struct Building {
     }
 
     int entity(int k, double x1, double y1, double x2, double y2, int kai) {
-        int r = ++p.ZumenDataSu;
-        auto& z = p.ZumenData;
-        z(col::ZumenSyubetu, r) = Cell::integer(int16_t(k));
-        z(col::ZumenX1, r) = Cell::dbl(x1);
-        z(col::ZumenY1, r) = Cell::dbl(y1);
-        z(col::ZumenX2, r) = Cell::dbl(x2);
-        z(col::ZumenY2, r) = Cell::dbl(y2);
-        z(col::ZumenKai, r) = Cell::integer(int16_t(kai));
-        return r;
+        return kenmora::testing::addRow(p, k, x1, y1, x2, y2, kai);
     }
     // A bearing wall (or, with k = kind::JunKabe, a wall of the second kind), stored as given.
     int wall(double x1, double y1, double x2, double y2, int kai, Wall w = {}, int k = kind::TairyokuKabe) {

@@ -8,6 +8,7 @@
 #include "joints/nchi_keisan.h"
 #include "model/project.h"
 #include "settings/settei.h"
+#include "model_row_fixture.h"
 
 namespace kenmora::testplan {
 
@@ -29,15 +30,8 @@ struct Plan {
     }
 
     int entity(int kind, double x1, double y1, double x2, double y2, int kai, const char* name = nullptr) {
-        int r = ++p.ZumenDataSu;
-        auto& z = p.ZumenData;
-        z(col::ZumenSyubetu, r) = Cell::integer(int16_t(kind));
-        z(col::ZumenX1, r) = Cell::dbl(x1);
-        z(col::ZumenY1, r) = Cell::dbl(y1);
-        z(col::ZumenX2, r) = Cell::dbl(x2);
-        z(col::ZumenY2, r) = Cell::dbl(y2);
-        z(col::ZumenKai, r) = Cell::integer(int16_t(kai));
-        if (name) z(col::ZumenMei, r) = Cell::str(name);
+        const int r = kenmora::testing::addRow(p, kind, x1, y1, x2, y2, kai);
+        if (name) p.ZumenData(col::ZumenMei, r) = Cell::str(name);
         return r;
     }
     void beam(double x1, double y1, double x2, double y2, int kai) { entity(kind::Hari, x1, y1, x2, y2, kai); }

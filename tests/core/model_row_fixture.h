@@ -1,4 +1,5 @@
-// One entity row written as the plan editor stores it, for the model tests.
+// One entity row written as the plan editor stores it (kind, ends, storey, number column), for the
+// tests and the benchmarks; the caller writes the columns of its kind.
 #pragma once
 
 #include "model/project.h"

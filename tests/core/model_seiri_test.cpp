@@ -8,6 +8,7 @@
 #include "model/project.h"
 #include "model/seiri.h"
 #include "settings/settei.h"
+#include "model_row_fixture.h"
 
 using namespace kenmora;
 
@@ -19,16 +20,7 @@ protected:
 
     // Appends a row as the editor would: kind, ends, storey, number column.
     int add(int k, double x1, double y1, double x2, double y2, int kai = 1, int no = 0) {
-        const int r = ++p.ZumenDataSu;
-        auto& t = p.ZumenData;
-        t(0, r) = Cell::integer(int16_t(k));
-        t(1, r) = Cell::dbl(x1);
-        t(2, r) = Cell::dbl(y1);
-        t(3, r) = Cell::dbl(x2);
-        t(4, r) = Cell::dbl(y2);
-        t(8, r) = Cell::integer(int16_t(kai));
-        t(9, r) = Cell::integer(int16_t(no));
-        return r;
+        return kenmora::testing::addRow(p, k, x1, y1, x2, y2, kai, no);
     }
     int wall(double x1, double y1, double x2, double y2, int kai = 1) {
         const int r = add(kind::TairyokuKabe, x1, y1, x2, y2, kai, 1);

@@ -5,6 +5,7 @@
 #include "base/vb.h"
 #include "survey/kabe_siyo.h"
 #include "survey/survey_env.h"
+#include "model_row_fixture.h"
 
 namespace kenmora {
 namespace {
@@ -159,11 +160,8 @@ TEST(NyuryokuHanei, Dampers) {
 }
 
 int addWall(Project& p, int no, double taka, double soto, double uti, int brace = 0) {
-    const int r = ++p.ZumenDataSu;
+    const int r = kenmora::testing::addRow(p, kind::TairyokuKabe, 0, 0, 0, 0, 1, no);
     CellTable& z = p.ZumenData;
-    z(col::ZumenSyubetu, r) = Cell::integer(kind::TairyokuKabe);
-    z(col::ZumenKai, r) = Cell::integer(1);
-    z(col::ZumenNo, r) = Cell::integer(int16_t(no));
     z(col::KabeTaka, r) = Cell::dbl(taka);
     z(col::KabeSotoYosoTaka, r) = Cell::dbl(soto);
     z(col::KabeUtiYosoTaka, r) = Cell::dbl(uti);
@@ -283,9 +281,8 @@ TEST(NyuryokuHanei, RebuildsTheCaption) {
 }
 
 int addRegion(Project& p, int code) {
-    const int r = ++p.ZumenDataSu;
-    p.ZumenData(col::ZumenSyubetu, r) = Cell::integer(kind::YukaGousei);
-    p.ZumenData(col::KabeBairitu, r) = Cell::integer(int16_t(code));
+    const int r = kenmora::testing::addRow(p, kind::YukaGousei, 0, 0, 0, 0, 0);
+    p.ZumenData(col::YukaGouseiSiyo, r) = Cell::integer(int16_t(code));
     p.ZumenData(col::ZumenSenHaba, r) = Cell::dbl(2.5);
     return r;
 }

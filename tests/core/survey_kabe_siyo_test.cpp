@@ -4,6 +4,7 @@
 
 #include "base/vb.h"
 #include "survey/survey_env.h"
+#include "model_row_fixture.h"
 
 namespace kenmora {
 namespace {
@@ -203,10 +204,7 @@ TEST(KabeSiyoRow, CorrectionPanelTotals) {
 // ---- method check, tool description, attribute panel ----
 
 void addWall(Project& p, int kind, int no) {
-    const int r = ++p.ZumenDataSu;
-    p.ZumenData(col::ZumenSyubetu, r) = Cell::integer(int16_t(kind));
-    p.ZumenData(col::ZumenKai, r) = Cell::integer(1);
-    p.ZumenData(col::ZumenNo, r) = Cell::integer(int16_t(no));
+    const int r = kenmora::testing::addRow(p, kind, 0, 0, 0, 0, 1, no);
     p.ZumenData(col::KabeRekka, r) = Cell::integer(3);
     p.ZumenData(col::KabeKaiko, r) = Cell::integer(1);
     p.ZumenData(col::KabeKaikoSyurui, r) = Cell::integer(2);

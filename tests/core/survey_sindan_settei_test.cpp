@@ -4,6 +4,7 @@
 
 #include "survey/kabe_siyo.h"
 #include "survey/survey_env.h"
+#include "model_row_fixture.h"
 
 namespace kenmora {
 namespace {
@@ -32,12 +33,7 @@ struct Fixture {
             q.ZumenDataSu = int16_t(n);
         };
     }
-    int add(int k, int storey = 1) {
-        const int r = ++p.ZumenDataSu;
-        p.ZumenData(col::ZumenSyubetu, r) = Cell::integer(int16_t(k));
-        p.ZumenData(col::ZumenKai, r) = Cell::integer(int16_t(storey));
-        return r;
-    }
+    int add(int k, int storey = 1) { return kenmora::testing::addRow(p, k, 0, 0, 0, 0, storey); }
     int count(int k) const {
         int n = 0;
         for (int r = 1; r <= p.ZumenDataSu; ++r) n += p.ZumenData.toInt(col::ZumenSyubetu, r) == k;
@@ -490,14 +486,7 @@ TEST(Koho, DeletedRowsArePackedByTheModelsNormalisation) {
     SurveyEnv env{p, settei, msg, {}};
     p.SeiriKanoChk = true;
     for (int k = 0; k < 2; ++k) {
-        const int r = ++p.ZumenDataSu;
-        p.ZumenData(col::ZumenSyubetu, r) = Cell::integer(kind::TairyokuKabe);
-        p.ZumenData(col::ZumenX1, r) = Cell::dbl(0);
-        p.ZumenData(col::ZumenY1, r) = Cell::dbl(1820.0 * k);
-        p.ZumenData(col::ZumenX2, r) = Cell::dbl(3640);
-        p.ZumenData(col::ZumenY2, r) = Cell::dbl(1820.0 * k);
-        p.ZumenData(col::ZumenKai, r) = Cell::integer(1);
-        p.ZumenData(col::ZumenNo, r) = Cell::integer(1);
+        const int r = kenmora::testing::addRow(p, kind::TairyokuKabe, 0, 1820.0 * k, 3640, 1820.0 * k, 1, 1);
         p.ZumenData(col::KabeKaiko, r) = Cell::integer(int16_t(k));
     }
     Option8Click(env, 5);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kenmora {
@@ -93,27 +94,25 @@ public:
     // Same type and same payload (for tests and change detection).
     bool operator==(const Cell& o) const;
 
-    Cell(const Cell& o) : type_(o.type_), u_(o.u_) {
-        if (o.s_) s_ = new std::string(*o.s_);
-    }
-    Cell(Cell&& o) noexcept : type_(o.type_), u_(o.u_), s_(o.s_) { o.s_ = nullptr; }
+    Cell(const Cell& o) : type_(o.type_), u_(o.u_), s_(o.s_ ? new std::string(*o.s_) : nullptr) {}
+    Cell(Cell&& o) noexcept : type_(o.type_), u_(o.u_), s_(std::exchange(o.s_, nullptr)) {}
+    // A new text is made before anything of this cell changes, and the old one freed only once it
+    // is replaced: a failed allocation leaves the cell as it was.
     Cell& operator=(const Cell& o) {
-        if (this != &o) {
-            if (o.s_ && s_) *s_ = *o.s_;
-            else {
-                delete s_;
-                s_ = o.s_ ? new std::string(*o.s_) : nullptr;
-            }
-            type_ = o.type_;
-            u_ = o.u_;
+        if (this == &o) return *this;
+        if (o.s_ && s_) {
+            *s_ = *o.s_;
+        } else {
+            std::string* t = o.s_ ? new std::string(*o.s_) : nullptr;
+            delete std::exchange(s_, t);
         }
+        type_ = o.type_;
+        u_ = o.u_;
         return *this;
     }
     Cell& operator=(Cell&& o) noexcept {
         if (this != &o) {
-            delete s_;
-            s_ = o.s_;
-            o.s_ = nullptr;
+            delete std::exchange(s_, std::exchange(o.s_, nullptr));
             type_ = o.type_;
             u_ = o.u_;
         }
@@ -140,6 +139,7 @@ private:
     } u_;
     std::string* s_ = nullptr;  // owned; set only for String
 };
+static_assert(sizeof(Cell) == 24, "a cell stays three words: tables hold tens of thousands");
 
 // A two-dimensional table of cells indexed (field, row) as the project tables are.
 class CellTable {

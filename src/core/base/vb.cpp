@@ -1,8 +1,10 @@
 #include "base/vb.h"
 
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <limits>
 
 namespace kenmora::vb {
@@ -78,8 +80,18 @@ double Val(std::string_view text) {
         }
         if (exDigits) num += ex;
     }
-    double v = std::strtod(num.c_str(), nullptr);
-    if (!std::isfinite(v)) return 0.0;
+    // from_chars, not strtod: the number is read the same whatever locale the process runs in
+    // (a desktop may set one whose decimal point is a comma).
+    const char* b = num.data();
+    const char* e = b + num.size();
+    if (*b == '+') ++b;  // from_chars takes a minus sign only
+    double v = 0;
+    const auto [ptr, ec] = std::from_chars(b, e, v);
+    if (ec == std::errc::result_out_of_range) {
+        // Below the smallest double the value is 0; above the largest there is no number.
+        return 0.0;
+    }
+    if (ec != std::errc() || !std::isfinite(v)) return 0.0;
     return v;
 }
 
@@ -95,12 +107,15 @@ static Decimal15 toDecimal15(double x, int sig = 15) {
     Decimal15 d;
     d.negative = std::signbit(x);
     if (x == 0.0) return d;
+    // to_chars, not printf: the digits do not depend on the process locale.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", sig - 1, std::fabs(x));
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, sig - 1);
     // buf: d.dddddde[+-]xx
-    std::string s(buf);
-    auto e = s.find('e');
-    d.exp = std::atoi(s.c_str() + e + 1);
+    const std::string_view s(buf, std::size_t(r.ptr - buf));
+    const std::size_t e = s.find('e');
+    const char* ex = s.data() + e + 1;
+    if (*ex == '+') ++ex;
+    std::from_chars(ex, r.ptr, d.exp);
     for (std::size_t k = 0; k < e; ++k)
         if (s[k] != '.') d.digits += s[k];
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
@@ -116,9 +131,10 @@ static std::string plainForm(const Decimal15& d, bool leadingZero) {
         // Exponent form, only far outside the ranges in use.
         out += d.digits[0];
         if (nd > 1) out += "." + d.digits.substr(1);
-        char eb[16];
-        std::snprintf(eb, sizeof eb, "E%c%02d", d.exp < 0 ? '-' : '+', std::abs(d.exp));
-        return out + eb;
+        const int a = std::abs(d.exp);
+        out += d.exp < 0 ? "E-" : "E+";
+        if (a < 10) out += '0';
+        return out + std::to_string(a);
     }
     if (d.exp >= 0) {
         if (nd <= d.exp + 1) {
@@ -154,6 +170,54 @@ std::string Str(double x) {
     std::string s = plainForm(d, false);
     return d.negative ? s : " " + s;
 }
+
+// Val(CStr(x)) without the text where it can be done exactly: whole numbers of at most 15 digits
+// pass unchanged; a value with few decimals is its own 15-digit form; otherwise the value,
+// m / 2^sh exactly, times 10^n is rounded to its 15 leading digits N in 128-bit integer
+// arithmetic (to nearest, ties to even, as the decimal form is rounded), and N / 10^n (both exact
+// doubles) is the correctly rounded value the reading gives. Values outside that range go
+// through the text.
+double detail::valCStrHasu(double v) {
+    if (!std::isfinite(v)) return 0;
+    const double a = std::fabs(v);
+    // Few decimals: when v × 10^k lands on a whole number I below 10^15, v lies far within half
+    // a unit of the 15th digit of I / 10^k, whose nearest double is I / 10^k.
+    for (double k : {1e2, 1e4, 1e6}) {
+        const double t = v * k;
+        if (std::fabs(t) < 1e15 && t == double(int64_t(t))) return t / k;
+    }
+    if (a >= 1e-7 && a < 1e15) {
+        using u128 = unsigned __int128;
+        static constexpr auto kJu = [] {
+            std::array<u128, 23> t{};
+            t[0] = 1;
+            for (int i = 1; i < 23; ++i) t[std::size_t(i)] = t[std::size_t(i - 1)] * 10;
+            return t;
+        }();
+        static constexpr double kJuD[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const uint64_t bits = std::bit_cast<uint64_t>(a);
+        const int be = int(bits >> 52);                            // biased exponent (a is normal)
+        const uint64_t m = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
+        const int sh = 1075 - be;                                  // a = m / 2^sh, 4 ≤ sh ≤ 76 here
+        // a lies in [2^(be-1023), 2^(be-1022)): a first guess of the decimal places, set right below.
+        int n = 14 - int(std::floor((be - 1023) * 0.30102999566398120));
+        for (int tries = 0; tries < 3; ++tries) {
+            if (n < 0 || n > 22) break;
+            const u128 P = u128(m) * kJu[std::size_t(n)];  // a × 10^n × 2^sh, exact
+            u128 N = P >> sh;
+            if (N >= kJu[15]) { --n; continue; }  // 16 digits before rounding: one place less
+            if (N < kJu[14]) { ++n; continue; }   // 14 digits: one place more
+            const u128 rem = P & ((u128(1) << sh) - 1);
+            const u128 half = u128(1) << (sh - 1);
+            if (rem > half || (rem == half && (N & 1))) ++N;  // to nearest, ties to even
+            const double d = double(uint64_t(N)) / kJuD[n];
+            return v < 0 ? -d : d;
+        }
+    }
+    return Val(CStr(v));
+}
+
 
 std::string Format(double x, std::string_view pattern) {
     // Pattern: integer part of '#', '0' and ',' then optionally '.' and decimal '0'/'#'.

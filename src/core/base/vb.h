@@ -3,7 +3,9 @@
 // so that results match to the last printed digit.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,12 +24,24 @@ std::optional<int32_t> CLng(double x);
 double Round(double x, int decimals = 0);
 
 // The leading decimal number of a text: blanks, tabs and line feeds are skipped (also inside the
-// number's digits, as the original rule does), "." is the decimal point, an exponent is taken
-// when complete; 0 when the text has none. Never NaN or infinity.
+// number's digits), "." is the decimal point whatever the process locale, an exponent is taken when
+// complete; 0 when the text has none. Never NaN or infinity.
 double Val(std::string_view text);
 
 // Decimal form with at most 15 significant digits, "." as decimal point, no leading blank.
 std::string CStr(double x);
+// Val(CStr(x)): the value x keeps after passing through its decimal text of at most 15 significant
+// digits (0 for NaN and infinity); computed without the text where it can be done exactly, as the
+// calculation passes whole lists through it.
+namespace detail {
+double valCStrHasu(double x);
+}
+inline double ValCStr(double x) {
+    // Zero and whole numbers (positions, codes, lengths) without a call.
+    if (x == 0) return 0;
+    if (std::fabs(x) < 1e15 && x == double(int64_t(x))) return x;
+    return detail::valCStrHasu(x);
+}
 // As CStr, with a leading blank for values that are not negative.
 std::string Str(double x);
 // CStr of a single-precision value: at most 7 significant digits.
@@ -36,8 +50,21 @@ std::string CStrSingle(float x);
 // Format(x, pattern) for the numeric patterns in use: "0", "0.0", "0.00", "0.000", "0.0000",
 // "#,##0", "#,##0.0", "#,##0.00", "#0.00", "##0.0" and the like. Rounds the 15-significant-digit
 // decimal form half away from zero (2.675 -> "2.68"). A negative value that rounds to zero keeps
-// its minus sign ("-0.00"), as the original formatting does.
+// its minus sign ("-0.00").
 std::string Format(double x, std::string_view pattern);
+
+// x truncated toward zero into the integer type I, as a cast does, but only where the cast is
+// defined: a value that is no number or lies outside I's range gives `hanigai` (0 unless
+// given). Numbers from a file may be anything, and the calculation must not run into undefined
+// behaviour on them.
+template <class I>
+constexpr I FixInt(double x, I hanigai = 0) {
+    using L = std::numeric_limits<I>;
+    // Both bounds are exact doubles for 8- to 32-bit types; for 64 bits the upper bound rounds to
+    // 2^63, which the test keeps out.
+    if (!(x > double(L::min()) - 1.0 && x < double(L::max()) + 1.0)) return hanigai;
+    return static_cast<I>(x);
+}
 
 // Fix(scale * x + offset) / scale: the truncation with an offset that the formulas use.
 inline double FixStep(double x, double scale, double offset) { return Fix(scale * x + offset) / scale; }
@@ -45,7 +72,7 @@ inline double FixStep(double x, double scale, double offset) { return Fix(scale 
 // Truncation of a plan coordinate to 0.1 mm: Fix(10 * v) / 10.
 inline double Fix01(double v) { return Fix(10.0 * v) / 10.0; }
 
-// VB string helpers on UTF-8 text, counting characters (code points), 1-based like the originals.
+// VB string helpers on UTF-8 text, counting characters (code points), 1-based.
 std::string Trim(std::string_view s);      // blanks only (U+0020), both sides
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);

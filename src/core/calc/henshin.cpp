@@ -46,7 +46,8 @@ int yukaKyu(int YukaSiyoNO, bool Fukinuke4mChk) {
 
 double HaitiTeigenKeisu(double Re, int kyu) {
     if (Re < 0.15) return 1;
-    if (Re >= 0.60) return kyu == 1 ? 0.45 : kyu == 2 ? 0.425 : 0.4;
+    // A ratio that is no number (plan values beyond any measure) counts as the largest.
+    if (!(Re < 0.60)) return kyu == 1 ? 0.45 : kyu == 2 ? 0.425 : 0.4;
     // Re holds whole thousandths, and every coefficient of the formulas has at most two decimals, so
     // each formula is a quotient of integers; its thousandfold value is truncated exactly. (Taken in
     // binary floating point, a quotient that is a whole number of thousandths, such as
@@ -88,26 +89,47 @@ double ippanHyoten(double edQu, double Qr) {
     return vb::Fix(100 * edQu / Qr + 0.01) / 100;
 }
 
+LabelColor hyotenIro(double v, bool nasi15) {
+    if (v < 0.7) return kAka;
+    if (v < 1.0) return kDaidai;
+    if (v < 1.5 || nasi15) return kKiiro;
+    return kMizu;
+}
+
 double mukaikoTaTairyoku(const Project& p, int s, int d) {
     return vb::Fix(100 * p.TaTairyokuKeisu.at(std::size_t(s - 1)).at(std::size_t(d)) * p.HituyoTairyoku.at(std::size_t(s))) / 100;
 }
 
 double kekkaHyoten(int SindanHohoNO, double Qh, double Qr) {
-    if (SindanHohoNO == 1) return ippanHyoten(Qh, Qr);
+    if (SindanHohoNO == sindan::Ippan) return ippanHyoten(Qh, Qr);
     return vb::Fix(100 * Qh / Qr + 0.1) / 100;
 }
 
 Hantei hyotenHantei(double v, int HokokusyoNO) {
     const bool form3 = HokokusyoNO == 3;
-    if (v < 0.7) return {form3 ? "倒壊・崩壊の可能性が高い" : "倒壊する可能性が高い", kAka};
-    if (v < 1.0) return {form3 ? "倒壊・崩壊の可能性がある" : "倒壊する可能性がある", kDaidai};
-    if (v < 1.5) return {form3 ? "倒壊・崩壊の可能性が低い" : "一応倒壊しない", kKiiro};
-    return {form3 ? "倒壊・崩壊の可能性が低い" : "倒壊しない", form3 ? kKiiro : kMizu};
+    const LabelColor iro = hyotenIro(v, form3);
+    if (v < 0.7) return {form3 ? "倒壊・崩壊の可能性が高い" : "倒壊する可能性が高い", iro};
+    if (v < 1.0) return {form3 ? "倒壊・崩壊の可能性がある" : "倒壊する可能性がある", iro};
+    if (v < 1.5) return {form3 ? "倒壊・崩壊の可能性が低い" : "一応倒壊しない", iro};
+    return {form3 ? "倒壊・崩壊の可能性が低い" : "倒壊しない", iro};
+}
+
+void HensinKeisan(double Jusin, double Gosin, double re, double okuyuki, double KyoyoHensinRitu, double& HensinKyori,
+                  double& HensinRitu, double& KyoyoHensinKyori) {
+    HensinKyori = std::fabs(Jusin - Gosin);
+    if (re != 0) {
+        HensinRitu = vb::Fix(HensinKyori / re + 0.5) / 1000;
+        KyoyoHensinKyori = vb::Fix(1000 * re * KyoyoHensinRitu);
+    } else if (okuyuki == 0) {
+        HensinRitu = 0;
+    } else {
+        HensinRitu = vb::Fix(1000 * HensinKyori / okuyuki + 0.5) / 1000;
+    }
 }
 
 void HensinHyotenKeisan(Project& p) {
     const bool modo = kaikoModo(p);
-    const bool dento = p.KohoNO == 2;
+    const bool dento = p.KohoNO == koho::Dento;
     const int kyu = yukaKyu(p.YukaSiyoNO, p.Fukinuke4mChk);
     const bool dkJogen = p.RekkaJogen09Chk && p.RekkadoDK > 0.9;
     const double dK = dkJogen ? 0.9 : p.RekkadoDK;
@@ -141,18 +163,9 @@ void HensinHyotenKeisan(Project& p) {
             }
         }
         // 2. Eccentric distances and ratios.
-        for (Hoko1* h : {&hx, &hy}) {
-            h->HensinKyori = std::fabs(h->Jusin - h->GosinTairyoku);
-            const double re = h->KaitenHankei;
-            if (re != 0) {
-                h->HensinRitu = vb::Fix(h->HensinKyori / re + 0.5) / 1000;
-                h->KyoyoHensinKyori = vb::Fix(1000 * re * p.KyoyoHensinRitu);
-            } else if (h->okuyuki == 0) {
-                h->HensinRitu = 0;
-            } else {
-                h->HensinRitu = vb::Fix(1000 * h->HensinKyori / h->okuyuki + 0.5) / 1000;
-            }
-        }
+        for (Hoko1* h : {&hx, &hy})
+            HensinKeisan(h->Jusin, h->GosinTairyoku, h->KaitenHankei, h->okuyuki, p.KyoyoHensinRitu, h->HensinKyori,
+                         h->HensinRitu, h->KyoyoHensinKyori);
         // 3. Layout factor and held strength.
         for (Hoko1* h : {&hx, &hy}) {
             h->HaitiTeigen = HaitiTeigenKeisu(h->HensinRitu, kyu);
@@ -172,7 +185,7 @@ void HensinHyotenKeisan(Project& p) {
 
 void IppanHyotenHyoji(Project& p) {
     const bool modo = kaikoModo(p);
-    const bool dento = p.KohoNO == 2;
+    const bool dento = p.KohoNO == koho::Dento;
     const bool dkJogen = p.RekkaJogen09Chk && p.RekkadoDK > 0.9;
     CaptionArray& L = p.Label7;
     for (int r = 0; r <= 2; ++r) {
@@ -215,7 +228,7 @@ void IppanHyotenHyoji(Project& p) {
     }
 
     // Ground storey not of timber: storey 1 is outside the diagnosis.
-    if (p.HimokuzoWarimasi == 1.2) himokuzoHyoji(L, 2);
+    if (himokuzo(p)) himokuzoHyoji(L, 2);
 }
 
 void hyotenRanHyoji(CaptionArray& L, int b, double hyoten, bool QrAri, int HokokusyoNO) {

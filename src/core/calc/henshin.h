@@ -14,7 +14,20 @@ int yukaKyu(int YukaSiyoNO, bool Fukinuke4mChk);
 
 // Layout factor eKfl for an eccentricity ratio Re in whole thousandths and floor class 1..3: the
 // manual's formula of Re's band, truncated to thousandths.
+// A ratio that is no number counts as beyond 0.60.
 double HaitiTeigenKeisu(double Re, int kyu);
+
+// Eccentric distance, ratio and permissible distance of one storey and direction (both methods):
+// the distance |Jusin - Gosin| (mm) between the centre of gravity and the centre the method uses;
+// with a radius of gyration re (m) the ratio Re = Fix(distance / re + 0.5) / 1000 and the permissible
+// distance Fix(1000 re KyoyoHensinRitu), without one Re from the plan depth across the direction
+// (0 when the storey has no depth) and the permissible distance left as it is.
+void HensinKeisan(double Jusin, double Gosin, double re, double okuyuki, double KyoyoHensinRitu, double& HensinKyori,
+                  double& HensinRitu, double& KyoyoHensinKyori);
+
+// Text colour of a score v as shown: red below 0.7, orange below 1.0, yellow below 1.5 and light cyan
+// from 1.5 on, or yellow from 1.0 on where the 1.5 step is not made (`nasi15`: report form 3).
+LabelColor hyotenIro(double v, bool nasi15);
 
 // The score the table shows for held strength edQu over required strength Qr (Qr > 0): truncated
 // to hundredths after a guard of 0.01, except that a quotient from 0.999 to below 1 shows 0.99.

@@ -8,6 +8,7 @@
 #include "base/vb.h"
 #include "calc/hituyo_keisu_hyo.h"
 #include "calc/sekourei.h"
+#include "calc/yuka_buhin.h"
 
 namespace kenmora {
 
@@ -49,8 +50,8 @@ public:
     BuhinGyo(const CellTable& z, int rows, int kind, int maxNo, int need)
         : need_(need), maxNo_(std::max(maxNo, 0)), rows_(std::size_t(maxNo_ + 1) * 4, 0), count_(maxNo_ + 1, 0) {
         for (int r = 1; r <= rows; ++r) {
-            if (z.num(0, r) != kind) continue;
-            double n = z.num(9, r);
+            if (z.num(col::ZumenSyubetu, r) != kind) continue;
+            double n = z.num(col::ZumenNo, r);
             if (!(n >= 1 && n <= maxNo_) || n != std::floor(n)) continue;
             int i = static_cast<int>(n);
             if (count_[i] < need_) rows_[std::size_t(i) * 4 + count_[i]++] = r;
@@ -58,6 +59,7 @@ public:
     }
     bool complete(int no) const { return count_[no] == need_; }
     int row(int no, int k) const { return rows_[std::size_t(no) * 4 + k]; }
+    const int* rows(int no) const { return &rows_[std::size_t(no) * 4]; }
     int maxNo() const { return maxNo_; }
 
 private:
@@ -67,39 +69,23 @@ private:
     std::vector<uint8_t> count_;
 };
 
-// Bounding box of the end points of a part's edge rows.
-void boundingBox(const CellTable& z, const BuhinGyo& g, int no, int need, Buhin& b) {
-    for (int k = 0; k < need; ++k) {
-        int r = g.row(no, k);
-        double xs[2] = {z.num(1, r), z.num(3, r)};
-        double ys[2] = {z.num(2, r), z.num(4, r)};
-        for (int e = 0; e < 2; ++e) {
-            if (k == 0 && e == 0) {
-                b.minX = b.maxX = xs[0];
-                b.minY = b.maxY = ys[0];
-                continue;
-            }
-            b.minX = std::min(b.minX, xs[e]);
-            b.maxX = std::max(b.maxX, xs[e]);
-            b.minY = std::min(b.minY, ys[e]);
-            b.maxY = std::max(b.maxY, ys[e]);
-        }
-    }
-}
-
 // A rectangle or attic storage part. asDrawn: the geometry of a drawn part whatever was entered.
 Buhin sikakuBuhin(const CellTable& z, const BuhinGyo& g, int no, bool asDrawn) {
     Buhin b;
     b.last = g.row(no, 3);
-    b.kai = z.toInt(8, b.last);
-    b.kaiten = z.num(11, b.last) != 0;
-    boundingBox(z, g, no, 4, b);
+    b.kai = z.toInt(col::ZumenKai, b.last);
+    b.kaiten = z.num(col::YukaKaitenKaku, b.last) != 0;
+    const BuhinHako hako = buhinHako(z, g.rows(no), 4);
+    b.minX = hako.minX;
+    b.maxX = hako.maxX;
+    b.minY = hako.minY;
+    b.maxY = hako.maxY;
     if (b.kaiten && !asDrawn) {
-        double l12 = z.num(12, b.last), l13 = z.num(13, b.last);
+        double l12 = z.num(col::YukaSunpoX, b.last), l13 = z.num(col::YukaSunpoY, b.last);
         b.A = l12 * l13;
         int r0 = g.row(no, 0), r1 = g.row(no, 1);
-        b.xc = (z.num(1, r0) + z.num(3, r1)) / 2;
-        b.yc = (z.num(2, r0) + z.num(4, r1)) / 2;
+        b.xc = (z.num(col::ZumenX1, r0) + z.num(col::ZumenX2, r1)) / 2;
+        b.yc = (z.num(col::ZumenY1, r0) + z.num(col::ZumenY2, r1)) / 2;
         b.side0 = l12;
         b.side1 = Cell::dbl(l13);
     } else {
@@ -115,15 +101,15 @@ Buhin sikakuBuhin(const CellTable& z, const BuhinGyo& g, int no, bool asDrawn) {
 Buhin sankakuBuhin(const CellTable& z, const BuhinGyo& g, int no) {
     Buhin b;
     b.last = g.row(no, 2);
-    b.kai = z.toInt(8, b.last);
-    b.kaiten = z.num(11, b.last) != 0;
+    b.kai = z.toInt(col::ZumenKai, b.last);
+    b.kaiten = z.num(col::YukaKaitenKaku, b.last) != 0;
     double x[3], y[3];
     for (int k = 0; k < 3; ++k) {
-        x[k] = z.num(1, g.row(no, k));
-        y[k] = z.num(2, g.row(no, k));
+        x[k] = z.num(col::ZumenX1, g.row(no, k));
+        y[k] = z.num(col::ZumenY1, g.row(no, k));
     }
     if (b.kaiten)
-        b.A = Fix(z.num(12, b.last) * z.num(13, b.last) / 2);
+        b.A = Fix(z.num(col::YukaSunpoX, b.last) * z.num(col::YukaSunpoY, b.last) / 2);
     else
         b.A = Fix(std::fabs((y[2] - y[0]) * (x[1] - x[0]) - (y[1] - y[0]) * (x[2] - x[0])) / 2);
     b.xc = Fix((x[0] + x[1] + x[2]) / 3);
@@ -199,10 +185,10 @@ void widenExtents(Project& p, Sagyo& w, const Buhin& b) {
 void yukaBuhin(Project& p, Sagyo& w, const Buhin& b, int kind, const MensekiHoho& hoho) {
     const CellTable& z = p.ZumenData;
     const int s = b.kai;
-    const std::string name = z(5, b.last).text();
+    const std::string name = z(col::ZumenMei, b.last).text();
     const Heya heya = heyaOf(name);
     const bool bal = heya == Heya::Bal;
-    const int t = z.toInt(15, b.last);
+    const int t = z.toInt(col::YukaZokusei, b.last);
     const bool kaesi = hoho.koryoNasiKaesi;
     const double f = bal ? 0.4 : 1;
     const double A = b.A;
@@ -330,7 +316,7 @@ void koyaBuhin(Project& p, Sagyo& w, const Buhin& b, const MensekiHoho& hoho) {
         L(7, r) = Cell::dbl(Fix(yi * mh) / 1000);
     }
     // Attic storage of storey 2 or 3 also weighs on every storey below it.
-    if ((s == 2 || s == 3) && hoho.jokaiKoya && (b.kaiten || p.HituyoTairyokuHohoNO > 1)) {
+    if ((s == 2 || s == 3) && hoho.jokaiKoya && (b.kaiten || p.HituyoTairyokuHohoNO > hituyo::Sekourei)) {
         const char* mei = s == 2 ? "２階小屋裏" : "３階小屋裏";
         const double kasan = Fix(h * A / 2.1 / 100) / 100;
         for (int t = s - 1; t >= 1; --t) {
@@ -359,7 +345,7 @@ int topStorey(const Project& p) { return std::clamp<int>(p.KaisuNO, 0, 2) + 1; }
 void mensekiKeisan(Project& p, const MensekiHoho& hoho) {
     Sagyo w;
     const CellTable& z = p.ZumenData;
-    const int rows = std::clamp<int>(p.ZumenDataSu, 0, z.rows() - 1);
+    const int rows = zumenGyoSu(p);
 
     {
         BuhinGyo g(z, rows, kind::SikakuYuka, p.SikakuYukaSu, 4);
@@ -386,7 +372,7 @@ void mensekiKeisan(Project& p, const MensekiHoho& hoho) {
             if (!g.complete(no)) continue;
             Buhin b = sikakuBuhin(z, g, no, true);
             if (b.A < kSaisyoMenseki || !validKai(b.kai)) continue;
-            p.KoyaTakasa[b.kai] = std::max(p.KoyaTakasa[b.kai], z.num(5, b.last));
+            p.KoyaTakasa[b.kai] = std::max(p.KoyaTakasa[b.kai], z.num(col::KoyaTakasa, b.last));
         }
         // Pass 2: each part with its own geometry.
         for (int no = 1; no <= g.maxNo(); ++no) {
@@ -523,7 +509,7 @@ void hituyoKeisu(Project& p, HituyoKeisuHoho hoho) {
     // 3., 4. Shape surcharge.
     keijoWarimasi(p, hitai1);
     // 5. Snow.
-    p.SekisetuKasan = p.SekisetuTiikiNO == 2 ? Fix(0.01 + 100 * (0.26 * p.SaisinSekisetu)) / 100 : 0;
+    p.SekisetuKasan = p.SekisetuTiikiNO == kTasetuKuiki ? Fix(0.01 + 100 * (0.26 * p.SaisinSekisetu)) / 100 : 0;
     // 6. Coefficients per floor area.
     const int storeys = std::clamp<int>(p.KaisuNO, 0, 2) + 1;
     const int w = p.TatemonoSiyoNO;
@@ -602,7 +588,7 @@ void hituyoKeisu(Project& p, HituyoKeisuHoho hoho) {
         p.Label8.setText(6 * i + 4, f2(F[s]));
         p.Label8.setText(6 * i + 5, f2(p.HituyoTairyoku[s]));
     }
-    if (p.HimokuzoWarimasi == 1.2) p.Label8.setText(5, "診断外");
+    if (himokuzo(p)) p.Label8.setText(5, "診断外");
     if (hitai1) {
         for (int i = 0; i <= 2; ++i) {
             p.Label7.setText(57 + 17 * i, f2(p.HituyoTairyoku[i + 1]));
@@ -736,9 +722,9 @@ void YukaMensekiKeisan(Project& p, const MensekiHoho& hoho) {
 }
 
 HituyoKeisuHoho HituyoKeisuSentaku(const Project& p) {
-    if (p.SindanHohoNO != 1) return HituyoKeisuHoho::Hitai2;
-    if (p.HituyoTairyokuHohoNO == 2) return HituyoKeisuHoho::Hitai2;
-    if (p.HituyoTairyokuHohoNO == 3) return p.Hitai1Chk ? HituyoKeisuHoho::Hitai1 : HituyoKeisuHoho::Hitai2;
+    if (p.SindanHohoNO != sindan::Ippan) return HituyoKeisuHoho::Hitai2;
+    if (p.HituyoTairyokuHohoNO == hituyo::Hensin) return HituyoKeisuHoho::Hitai2;
+    if (p.HituyoTairyokuHohoNO == hituyo::Yonbunkatu) return p.Hitai1Chk ? HituyoKeisuHoho::Hitai1 : HituyoKeisuHoho::Hitai2;
     return HituyoKeisuHoho::Nasi;
 }
 
@@ -755,7 +741,7 @@ void JusinKeisan(Project& p) {
 
 void HituyoTairyokuKeisan(Project& p, const SetteiData& /*settei*/) {
     // The building-code method has a floor-area and required-strength chain of its own.
-    if (p.HituyoTairyokuHohoNO == 1) {
+    if (p.HituyoTairyokuHohoNO == hituyo::Sekourei) {
         SekoureiMensekiKeisan(p);
         return;
     }

@@ -8,7 +8,6 @@
 
 #include "base/vb.h"
 #include "calc/henshin.h"
-#include "calc/kabe_sakuin.h"
 #include "calc/kaiko_rinsetu.h"
 #include "calc/naname_kabe.h"
 #include "calc/nejiri.h"
@@ -17,6 +16,7 @@
 #include "calc/seimitu.h"
 #include "calc/seisin.h"
 #include "calc/tantyu.h"
+#include "joints/kabe_sakuin.h"
 #include "joints/renzoku_kabe.h"
 #include "model/jokai_yuka.h"
 #include "survey/kabe_siyo.h"
@@ -115,14 +115,11 @@ struct Unten {
     const SetteiData& settei;
     TeigenSettei teigen;
     const KabeSakuin* sakuin = nullptr;  // the walls indexed for the wall tests, when the run has it
-    // The floors above storeys 1 and 2, gathered when a wall first asks for them.
-    std::array<std::optional<JokaiYuka>, 3> jokai{};
+    // The floors above each storey, gathered when a wall first asks for them.
+    JokaiYukaSakuin jokai{p};
 
     bool jokaiYuka(const KabeGyo& g) {
-        const int kai = code(g.w.Kai);
-        if (kai != 1 && kai != 2) return JokaiYuka(p, kai).hantei(g.w.X1, g.w.Y1, g.w.X2, g.w.Y2, settei.SakuzuGosa);
-        if (!jokai[kai]) jokai[kai].emplace(p, kai);
-        return jokai[kai]->hantei(g.w.X1, g.w.Y1, g.w.X2, g.w.Y2, settei.SakuzuGosa);
+        return jokai.hantei(code(g.w.Kai), g.w.X1, g.w.Y1, g.w.X2, g.w.Y2, settei.SakuzuGosa);
     }
 };
 
@@ -136,7 +133,7 @@ std::optional<KabeYoso> syonyu(Unten& u, const KabeGyo& g) {
     const double kijun = g.KijunTairyoku;
     if (!(kijun > 0)) return std::nullopt;
     const bool kaiko = w.Kaiko > 0;
-    if (kaiko && (p.KohoNO == 2 || !p.YuKaikoKabeChk)) return std::nullopt;
+    if (kaiko && (p.KohoNO == koho::Dento || !p.YuKaikoKabeChk)) return std::nullopt;
     KabeYoso e;
     e.TakasaHiWk = 0;
     e.bunki = bunkiOf(w);
@@ -156,7 +153,7 @@ std::optional<KabeYoso> syonyu(Unten& u, const KabeGyo& g) {
 
     // 3. A wall with an opening counts only next to a counted wall without one.
     if (kaiko) {
-        const bool rinsetu = u.sakuin ? u.sakuin->rinsetu(w, u.settei.SakuzuGosa, p.TanKabeSanteiChk)
+        const bool rinsetu = u.sakuin ? KaikoKabeRinsetuChk(*u.sakuin, w, u.settei.SakuzuGosa, p.TanKabeSanteiChk)
                                       : KaikoKabeRinsetuChk(z, p.ZumenDataSu, w, u.settei.SakuzuGosa,
                                                             p.TanKabeSanteiChk);
         z(col::KabeKaikoRinsetu, row) = Cell::boolean(rinsetu);
@@ -170,7 +167,7 @@ std::optional<KabeYoso> syonyu(Unten& u, const KabeGyo& g) {
     const double siyo13 = g.Siyo13;
     const double taka = g.Taka;
     const double M = e.in.KabeNagasaM;
-    if (p.SindanHohoNO == 2 && siyo13 > 0 && M != 0 && taka / M > 3.5) {
+    if (p.SindanHohoNO == sindan::Seimitu && siyo13 > 0 && M != 0 && taka / M > 3.5) {
         const int gyo = siyoGyo(g.ZumenNo);
         const double syurui = siyoAt(p, siyo::SiyoSujikaiSyurui, gyo);
         if (gyo >= 0 && (syurui == 1 || syurui == 2)) {
@@ -268,10 +265,10 @@ void kigoTest(Project& p, int mode, HoyuKekka& kekka) {
     }
     if (mode != 1 && mode != 3) return;
     GosinKigo g;
-    const bool seimitu = p.SindanHohoNO == 2;
+    const bool seimitu = p.SindanHohoNO == sindan::Seimitu;
     g.x = seimitu ? p.GosinX[k] : p.GosinTairyokuX[k];
     g.y = seimitu ? p.GosinY[k] : p.GosinTairyokuY[k];
-    if (p.display.m_hyoji_hensinkyori && (seimitu || p.HituyoTairyokuHohoNO != 3)) {
+    if (p.display.m_hyoji_hensinkyori && (seimitu || p.HituyoTairyokuHohoNO != hituyo::Yonbunkatu)) {
         const double eX = seimitu ? p.SeimituKyoyoHensinKyoriX[k] : p.KyoyoHensinKyoriX[k];
         const double eY = seimitu ? p.SeimituKyoyoHensinKyoriY[k] : p.KyoyoHensinKyoriY[k];
         g.kyori = true;
@@ -304,7 +301,7 @@ KabeBunki kabeBunki(const CellTable& z, int row) {
 namespace {
 
 void tairyokuSettei(Project& p, const KabeGyo& g, const KabeYoso& e, KabeListRec& rec) {
-    const bool ippan = p.SindanHohoNO == 1;
+    const bool ippan = p.SindanHohoNO == sindan::Ippan;
     const double kaiko = g.w.Kaiko;
     const double syurui = g.KaikoSyurui;
     const double L = rec[kl::KabeListNagasa];
@@ -377,11 +374,11 @@ void tairyokuSettei(Project& p, const KabeGyo& g, const KabeYoso& e, KabeListRec
 
 std::optional<KabeYoso> KabeSyonyu(Project& p, const SetteiData& settei, int row) {
     Unten u{p, settei, TeigenSetteiSakusei(p, settei)};
-    return syonyu(u, kabeGyo(p.ZumenData, row, p.SindanHohoNO != 1));
+    return syonyu(u, kabeGyo(p.ZumenData, row, p.SindanHohoNO != sindan::Ippan));
 }
 
 void KabeTairyokuSettei(Project& p, int row, const KabeYoso& e, KabeListRec& rec) {
-    tairyokuSettei(p, kabeGyo(p.ZumenData, row, p.SindanHohoNO != 1), e, rec);
+    tairyokuSettei(p, kabeGyo(p.ZumenData, row, p.SindanHohoNO != sindan::Ippan), e, rec);
 }
 
 void KabeListSyokika(Project& p) {
@@ -397,6 +394,27 @@ void KabeListSyokika(Project& p) {
     }
 }
 
+void TairyokuKasan(Project& p, int k, Hoko h, double pos, double Q, JusinJoken joken) {
+    const bool x = h == Hoko::X;
+    double& momKei = x ? p.TairyokuMomKeiX[k] : p.TairyokuMomKeiY[k];
+    double& kei = x ? p.TairyokuKeiX[k] : p.TairyokuKeiY[k];
+    momKei += vb::Fix(pos * Q);
+    kei += Q;
+    if (joken == JusinJoken::HiZero ? kei != 0 : kei > 0)
+        (x ? p.GosinTairyokuY[k] : p.GosinTairyokuX[k]) = vb::Fix(momKei / kei);
+    (x ? p.KabeTairyokuX[k] : p.KabeTairyokuY[k]) = kei;
+}
+
+void GoseiKasan(Project& p, int k, Hoko h, double pos, double K) {
+    const bool x = h == Hoko::X;
+    double& momKei = x ? p.GoseiMomKeiX[k] : p.GoseiMomKeiY[k];
+    double& kei = x ? p.GoseiKeiX[k] : p.GoseiKeiY[k];
+    momKei += vb::Fix(pos * K);
+    kei += K;
+    if (kei > 0) (x ? p.GosinY[k] : p.GosinX[k]) = vb::Fix(momKei / kei);
+    (x ? p.KabeGoseiX[k] : p.KabeGoseiY[k]) = kei;
+}
+
 void KabeSyukeiKasan(Project& p, int k, Hoko h, int r, double pos, bool kaiko) {
     KabeListRec& rec = kabeList(p, k, h)(r);
     const bool x = h == Hoko::X;
@@ -405,27 +423,16 @@ void KabeSyukeiKasan(Project& p, int k, Hoko h, int r, double pos, bool kaiko) {
     rec[kl::KabeListTairyokuMoment] = vb::Fix(pos * Q) / 1000;
     rec[kl::KabeListGoseiMoment] = vb::Fix(pos * K) / 1000;
 
-    if (p.SindanHohoNO == 2) {
-        double& momKei = x ? p.GoseiMomKeiX[k] : p.GoseiMomKeiY[k];
-        double& kei = x ? p.GoseiKeiX[k] : p.GoseiKeiY[k];
-        momKei += vb::Fix(pos * K);
-        kei += K;
+    if (p.SindanHohoNO == sindan::Seimitu) {
+        GoseiKasan(p, k, h, pos, K);
         if (kaiko) (x ? p.KaikoGoseiX[k] : p.KaikoGoseiY[k]) += K;
-        if (kei > 0) (x ? p.GosinY[k] : p.GosinX[k]) = vb::Fix(momKei / kei);
-        (x ? p.KabeGoseiX[k] : p.KabeGoseiY[k]) = kei;
     }
 
     if (kaiko) (x ? p.KaikoTairyokuX[k] : p.KaikoTairyokuY[k]) += Q;
     // Without opening mode the general method counts walls with openings apart, as other strength.
-    const bool hairu = !(kaiko && !kaikoModo(p) && p.SindanHohoNO == 1);
-    double& kei = x ? p.TairyokuKeiX[k] : p.TairyokuKeiY[k];
-    if (hairu) {
-        double& momKei = x ? p.TairyokuMomKeiX[k] : p.TairyokuMomKeiY[k];
-        momKei += vb::Fix(pos * Q);
-        kei += Q;
-        if (kei != 0) (x ? p.GosinTairyokuY[k] : p.GosinTairyokuX[k]) = vb::Fix(momKei / kei);
-    }
-    (x ? p.KabeTairyokuX[k] : p.KabeTairyokuY[k]) = kei;
+    const bool hairu = !(kaiko && !kaikoModo(p) && p.SindanHohoNO == sindan::Ippan);
+    if (hairu) TairyokuKasan(p, k, h, pos, Q, JusinJoken::HiZero);
+    else (x ? p.KabeTairyokuX[k] : p.KabeTairyokuY[k]) = x ? p.TairyokuKeiX[k] : p.TairyokuKeiY[k];
 }
 
 void KabeMomentKakutei(Project& p) {
@@ -441,7 +448,7 @@ void BordKekkaHyoji(Project& p) {
     const int k = p.display.HyojiKai;
     if (k < 1 || k > 3) return;
     CaptionArray& L = p.Label1;
-    const bool ippan = p.SindanHohoNO == 1;
+    const bool ippan = p.SindanHohoNO == sindan::Ippan;
     const bool tasu = ippan && !kaikoModo(p);
     L.setText(4, vb::Format(tasu ? p.KabeTairyokuX[k] + p.KaikoTairyokuX[k] : p.KabeTairyokuX[k], "0.00"));
     L.setText(5, vb::Format(tasu ? p.KabeTairyokuY[k] + p.KaikoTairyokuY[k] : p.KabeTairyokuY[k], "0.00"));
@@ -463,15 +470,12 @@ void BordKekkaHyoji(Project& p) {
         const double v = kekkaHyoten(p.SindanHohoNO, hoyu, Qr);
         L.setText(i, vb::Format(v, "0.00"));
         L[i].back = kKuro;
-        const double w = vb::Val(L.text(i));
-        L[i].fore = w < 0.7   ? LabelColor::fromRgb(255, 0, 0)
-                    : w < 1.0 ? LabelColor::fromRgb(255, 192, 128)
-                    : w < 1.5 ? LabelColor::fromRgb(255, 255, 0)
-                              : LabelColor::fromRgb(128, 255, 255);
+        // The board makes the 1.5 step on every report form.
+        L[i].fore = hyotenIro(vb::Val(L.text(i)), false);
     };
     hyoten(6, p.HoyuTairyokuX[k]);
     hyoten(7, p.HoyuTairyokuY[k]);
-    if (p.HimokuzoWarimasi == 1.2 && k == 1) {
+    if (himokuzo(p) && k == 1) {
         kara(6);
         kara(7);
     }
@@ -489,7 +493,7 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
     // 2. Centre marks of the previous run.
     kigoTest(p, bord.NyuryokuMode, kekka);
 
-    const int n = zumenGyoSu(p.ZumenData, p.ZumenDataSu);
+    const int n = zumenGyoSu(p);
     if (n > 0) {
         for (int k = 1; k <= 3; ++k) {
             p.GosinX[k] = p.JusinX[k];
@@ -503,7 +507,7 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
         sakuin.hajime(z, p.ZumenDataSu);
         for (int row = 1; row <= n; ++row) {
             if (z.num(col::ZumenSyubetu, row) != kind::TairyokuKabe) continue;
-            gyo.push_back(kabeGyo(z, row, p.SindanHohoNO != 1));
+            gyo.push_back(kabeGyo(z, row, p.SindanHohoNO != sindan::Ippan));
             const KabeGyo& g = gyo.back();
             KabeSen c;
             c.row = row;
@@ -522,7 +526,7 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
             if (!e) continue;
             if (e->bunki == KabeBunki::Naname) {
                 p.KabeSeisinUmu = true;
-                if (p.SindanHohoNO == 1)
+                if (p.SindanHohoNO == sindan::Ippan)
                     NanameKabeIppan(p, settei, g.row, *e);
                 else
                     NanameKabeSeimitu(p, g.row, *e);
@@ -539,11 +543,11 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
             rec[kl::KabeListSiyoNo] = g.ZumenNo;
             rec[kl::KabeListKiten] = h == Hoko::X ? g.w.X1 : g.w.Y1;
             rec[kl::KabeListNagasa] = h == Hoko::X ? std::fabs(g.w.X2 - g.w.X1) : std::fabs(g.w.Y2 - g.w.Y1);
-            rec[kl::KabeListSyubetu] = 1;
+            rec[kl::KabeListSyubetu] = kl::SyubetuKabe;
             tairyokuSettei(p, g, *e, rec);
             KabeSyukeiKasan(p, k, h, r, pos, g.w.Kaiko > 0);
         }
-        if (p.KohoNO == 2) TantyuSyukei(p);
+        if (p.KohoNO == koho::Dento) TantyuSyukei(p);
         ShigutiSeisinSyukei(p);
         KabeSeisinSyukei(p, settei);
         NejiriGoseiKeisan(p);
@@ -557,11 +561,11 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
             p.KyoyoHensinKyoriY[k] = 5000;
         }
         // Score step of the chosen method.
-        if (p.SindanHohoNO == 1 && p.HituyoTairyokuHohoNO == 2)
+        if (p.SindanHohoNO == sindan::Ippan && p.HituyoTairyokuHohoNO == hituyo::Hensin)
             HensinHyotenKeisan(p);
-        else if (p.SindanHohoNO == 1 && p.HituyoTairyokuHohoNO == 3)
+        else if (p.SindanHohoNO == sindan::Ippan && p.HituyoTairyokuHohoNO == hituyo::Yonbunkatu)
             Hyoten4bunkatuKeisan(p);
-        else if (p.SindanHohoNO != 1)
+        else if (p.SindanHohoNO != sindan::Ippan)
             SeimituHyotenKeisan(p);
     }
     if (bord.NyuryokuMode != 5) BordKekkaHyoji(p);

@@ -66,6 +66,17 @@ void KabeListSyokika(Project& p);
 // KabeSyukeiKasan for record r of the list of storey k (1..3) and direction h, at position pos:
 // moment fields and the running sums, copies and centres.
 void KabeSyukeiKasan(Project& p, int k, Hoko h, int r, double pos, bool kaiko);
+// When a centre of strength is recomputed after an addition: walls along the axes and the parts of
+// diagonal walls skip only a sum of 0 (the division that cannot be done); independent columns and
+// dampers recompute it only while the sum is above 0, as their own steps say.
+enum class JusinJoken { HiZero, Sei };
+// Adds strength Q of an element at position pos (mm across direction h) to the running strength
+// sums of storey k (1..3), recomputes the centre of strength under `joken` and copies the sum to
+// KabeTairyoku.
+void TairyokuKasan(Project& p, int k, Hoko h, double pos, double Q, JusinJoken joken);
+// Adds stiffness K at pos to the running stiffness sums of storey k, recomputes the centre of
+// rigidity while the sum is above 0 and copies the sum to KabeGosei (precise method).
+void GoseiKasan(Project& p, int k, Hoko h, double pos, double K);
 // KabeMomentKakutei: the moment sums of storeys 1..3 divided by 1000.
 void KabeMomentKakutei(Project& p);
 // BordKekkaHyoji: the board summary Label1(4..7) for the displayed storey.

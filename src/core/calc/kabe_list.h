@@ -56,6 +56,16 @@ inline constexpr int KabeListUtiHoseiRitu = 41;
 inline constexpr int KabeListUtiTairyoku = 42;
 inline constexpr int KabeListUtiGosei = 43;
 inline constexpr int kFields = 51;
+// Categories of a record (field 7) and the specification numbers (field 1) of the records that are
+// no wall.
+inline constexpr int SyubetuKabe = 1;           // bearing wall, also a part of a diagonal wall
+inline constexpr int SyubetuTareKabe = 3;       // independent column with hanging wall
+inline constexpr int SyubetuTareKosiKabe = 30;  // independent column with hanging and waist walls
+inline constexpr int SyubetuKabeSeisin = 7;     // wall-type damper
+inline constexpr int SyubetuSigutiSeisin = 8;   // joint-type damper
+inline constexpr int SiyoNoTantyu = 100;
+inline constexpr int SiyoNoSigutiSeisin = 200;
+inline constexpr int SiyoNoKabeSeisin = 201;
 // Offset of the coded start: 200000 + start in a Y list, 200000 - start in an X list.
 inline constexpr double kKitenFugo = 200000;
 }  // namespace kl

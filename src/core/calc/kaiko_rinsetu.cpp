@@ -76,4 +76,22 @@ bool KaikoKabeRinsetuChk(const CellTable& z, int ZumenDataSu, const KeisanWkSlot
     return false;
 }
 
+bool KaikoKabeRinsetuChk(const KabeSakuin& s, const KeisanWkSlot& b, double t, bool TanKabeSanteiChk) {
+    if (!kaikoKabe(b) || !s.table()) return false;
+    const CellTable& z = *s.table();
+    const int k = KabeSakuin::kaiOf(b.Kai);
+    if (k == 0) return KaikoKabeRinsetuChk(z, s.gyoSu(), b, t, TanKabeSanteiChk);
+    auto test = [&](const KabeSen& c) { return kaikoRinsetu(b, c, renzokuFalse(z, c.row), t, TanKabeSanteiChk); };
+    using R = KabeSakuin::Retu;
+    // Every case of the test asks for an end of b within t of an end of the other wall: on b's line
+    // for two walls of the same axis class, the true ends where a diagonal wall takes part.
+    auto ends = [&](R r) { return s.tanten(k, r, b.X1, b.Y1, t, test) || s.tanten(k, r, b.X2, b.Y2, t, test); };
+    if (b.Hoko == 1)
+        return s.tanten(k, R::X, b.X1, b.Y1, t, test) || s.tanten(k, R::X, b.X2, b.Y1, t, test) || ends(R::Naname);
+    if (b.Hoko == 2)
+        return s.tanten(k, R::Y, b.X1, b.Y1, t, test) || s.tanten(k, R::Y, b.X1, b.Y2, t, test) || ends(R::Naname);
+    if (b.Hoko == 3 || b.Hoko == 4) return ends(R::Naname) || ends(R::X) || ends(R::Y);
+    return false;
+}
+
 }  // namespace kenmora

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/cell.h"
+#include "joints/kabe_sakuin.h"
 #include "joints/renzoku_kabe.h"
 
 namespace kenmora {
@@ -15,6 +16,10 @@ namespace kenmora {
 // diagonal) is passed over. Reads the rows as they stand; changes nothing.
 bool KaikoKabeRinsetuChk(const CellTable& ZumenData, int ZumenDataSu, const KeisanWkSlot& b, double SakuzuGosa,
                          bool TanKabeSanteiChk);
+
+// The same answer from the walls indexed by their ends (the index of the running collection), for
+// a b of storey 1..3; other storeys are asked of the table.
+bool KaikoKabeRinsetuChk(const KabeSakuin& sakuin, const KeisanWkSlot& b, double SakuzuGosa, bool TanKabeSanteiChk);
 
 // Whether b is an opening bearing wall, the only kind the test answers for.
 inline bool kaikoKabe(const KeisanWkSlot& b) { return b.Syubetu == 4 && b.Kaiko > 0; }

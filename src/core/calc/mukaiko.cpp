@@ -9,7 +9,7 @@ MukaikoNagasa MukaikoKabeNagasa(const Project& p, const SetteiData& settei, int 
     MukaikoNagasa m;
     if (s < 1 || s > 3) return m;
     const CellTable& z = p.ZumenData;
-    const int n = std::min<int>(p.ZumenDataSu, z.rows() - 1);
+    const int n = zumenGyoSu(p);
     if (n <= 0) return m;
     const double g = settei.SakuzuGosa;
     const double minX = p.HeimenMinX[s], maxX = p.HeimenMaxX[s];

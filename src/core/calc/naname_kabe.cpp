@@ -38,7 +38,7 @@ KabeListRec& buhin(Project& p, int row, const KabeYoso& e, const Naname& n, Hoko
     rec[kl::KabeListIti] = x ? (n.y1 + n.y2) / 2 : (n.x1 + n.x2) / 2;
     rec[kl::KabeListSiyoNo] = z.num(col::ZumenNo, row);
     rec[kl::KabeListNagasa] = x ? p.ToeiNagasaX : p.ToeiNagasaY;
-    rec[kl::KabeListSyubetu] = 1;
+    rec[kl::KabeListSyubetu] = kl::SyubetuKabe;
     rec[kl::KabeListKiten] = x ? (n.x1 + n.x2) / 2 : (n.y1 + n.y2) / 2;
     rec[kl::KabeListNanameX] = n.toeiX;
     rec[kl::KabeListNanameY] = n.toeiY;

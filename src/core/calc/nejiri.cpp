@@ -6,7 +6,7 @@ bool kaikoModo(const Project& p) { return p.YuKaikoKabeChk && p.survey.Check3[5]
 
 void NejiriGoseiKeisan(Project& p) {
     const bool modo = kaikoModo(p);
-    const bool ippan = p.SindanHohoNO == 1;
+    const bool ippan = p.SindanHohoNO == sindan::Ippan;
     auto list = [&](KabeList& L, double gosin, double gosinTairyoku, double& nejiriGosei, double& nejiriTairyoku) {
         for (int r = 1; r <= L.Su(); ++r) {
             KabeListRec& rec = L(r);

@@ -59,21 +59,22 @@ void SuiheiKomenSyukei(Project& p) {
     p.SuiheiKomenSiyoUmu1.fill(0);
 
     const CellTable& z = p.ZumenData;
-    const int n = std::min<int>(p.ZumenDataSu, z.rows() - 1);
+    const int n = zumenGyoSu(p);
     if (n > 0 && p.YukaGouseiSu > 0) {
         PerStorey<int> gyo{};  // next region line of each storey
         for (int no = 1; no <= p.YukaGouseiSu; ++no) {
             int r = 1;
             while (r <= n && !(z.num(col::ZumenSyubetu, r) == kind::YukaGousei && z.num(col::ZumenNo, r) == no)) ++r;
             if (r > n) continue;
-            const double A = z.num(11, r), m = z.num(col::ZumenSenHaba, r), b = z.num(13, r);
+            const double A = z.num(col::YukaGouseiMenseki, r), m = z.num(col::ZumenSenHaba, r),
+                         b = z.num(col::YukaGouseiHiutiBairitu, r);
             const double kai = z.num(col::ZumenKai, r);
             const double seino = b > 0 ? A * (m + b) : A * m;
             const int s = kai == 1 ? 1 : kai == 2 ? 2 : kai == 3 ? 3 : 0;
             if (s) p.SuiheiKomenGokei[0][s] += seino;
-            const int u2 = index(z.num(10, r) - 1, suihei_komen_hyo::kSiyoUmu2Su);
+            const int u2 = index(z.num(col::YukaGouseiSiyo, r) - 1, suihei_komen_hyo::kSiyoUmu2Su);
             if (u2 >= 0) p.SuiheiKomenSiyoUmu2[std::size_t(u2)] = 1;
-            const int u1 = index(z.num(12, r) - suihei_komen_hyo::kHiutiNo0, suihei_komen_hyo::kSiyoUmu1Su);
+            const int u1 = index(z.num(col::YukaGouseiHiuti, r) - suihei_komen_hyo::kHiutiNo0, suihei_komen_hyo::kSiyoUmu1Su);
             if (u1 >= 0) p.SuiheiKomenSiyoUmu1[std::size_t(u1)] = 1;
             if (s == 0) continue;
             const int i = gyo[s]++;
@@ -120,18 +121,9 @@ void SeimituHyotenKeisan(Project& p) {
                 h->KaitenHankei = float(vb::Fix(1000 * std::sqrt(q)) / 1000);
             }
         }
-        for (Hoko1* h : {&hx, &hy}) h->HensinKyori = std::fabs(h->Jusin - h->Gosin);
-        for (Hoko1* h : {&hx, &hy}) {
-            const double re = h->KaitenHankei;
-            if (re != 0) {
-                h->HensinRitu = vb::Fix(h->HensinKyori / re + 0.5) / 1000;
-                h->KyoyoHensinKyori = vb::Fix(1000 * re * p.KyoyoHensinRitu);
-            } else if (h->okuyuki == 0) {
-                h->HensinRitu = 0;
-            } else {
-                h->HensinRitu = vb::Fix(1000 * h->HensinKyori / h->okuyuki + 0.5) / 1000;
-            }
-        }
+        for (Hoko1* h : {&hx, &hy})
+            HensinKeisan(h->Jusin, h->Gosin, h->KaitenHankei, h->okuyuki, p.KyoyoHensinRitu, h->HensinKyori,
+                         h->HensinRitu, h->KyoyoHensinKyori);
     }
 
     // 2. Storey drift, stiffness ratio and its reduction, per direction.
@@ -155,8 +147,8 @@ void SeimituHyotenKeisan(Project& p) {
     }
 
     // 3. Ground storey not of timber: Fs from fixed values and the entered factors.
-    if (p.HimokuzoWarimasi == 1.2) {
-        const bool kijunHo = p.HituyoTairyokuHohoNO == 1;
+    if (himokuzo(p)) {
+        const bool kijunHo = p.HituyoTairyokuHohoNO == hituyo::Sekourei;
         for (int d = 0; d < 2; ++d) {
             std::array<PerStorey<double>, 4>& G = d == 0 ? p.GoseiRituX : p.GoseiRituY;
             G[3][1] = kijunHo ? 0.7 : 1;
@@ -181,7 +173,7 @@ void SeimituHyotenKeisan(Project& p) {
 
     // 7. The score table.
     CaptionArray& L = p.Label7;
-    const bool dento = p.KohoNO == 2;
+    const bool dento = p.KohoNO == koho::Dento;
     for (int r = 0; r <= 2; ++r) {
         const int s = r + 1;
         const double Qr = p.HituyoTairyoku[s];
@@ -200,7 +192,7 @@ void SeimituHyotenKeisan(Project& p) {
     }
 
     // 8. Ground storey not of timber: storey 1 is outside the diagnosis.
-    if (p.HimokuzoWarimasi == 1.2) himokuzoHyoji(L, 53);
+    if (himokuzo(p)) himokuzoHyoji(L, 53);
 }
 
 }  // namespace kenmora

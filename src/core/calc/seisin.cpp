@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/vb.h"
+#include "calc/hoyu_tairyoku.h"
 #include "calc/kabe_list.h"
 #include "model/jokai_yuka.h"
 
@@ -11,43 +12,19 @@ namespace kenmora {
 
 namespace {
 
-// Columns of a wall-type damper row (kind 201).
-namespace sk {
-inline constexpr int Hoko = 12;          // direction class of the host wall
-inline constexpr int KijunTairyoku = 14;  // kN/m
-inline constexpr int KijunGosei = 15;     // kN/rad/m
-inline constexpr int Rekka = 18;
-inline constexpr int Kaiko = 20;          // host wall's opening code
-inline constexpr int X1 = 26;             // 26..29 host wall's x1, y1, x2, y2
-}  // namespace sk
-// Column of a joint-type damper row (kind 200): the mounting code 0..7.
-inline constexpr int kSigutiToritukeCol = 10;
-
 int kaiOf(double v) { return v == 1 ? 1 : v == 2 ? 2 : v == 3 ? 3 : 0; }
-
-int rows(const Project& p) { return std::min<int>(p.ZumenDataSu, p.ZumenData.rows() - 1); }
 
 KabeList& list(Project& p, int k, bool x) { return x ? p.KabeListX[k] : p.KabeListY[k]; }
 
-// Adds a damper record to the running sums of storey k: the stiffness side only when `gosei`;
-// a centre is recomputed only while its sum is above 0.
+// Adds a damper record to the running sums of storey k: the stiffness side only when `gosei`.
 void kasan(Project& p, int k, bool x, double a, double Q, double K, bool kaiko, bool gosei) {
+    const Hoko h = x ? Hoko::X : Hoko::Y;
     if (gosei) {
-        double& mom = x ? p.GoseiMomKeiX[k] : p.GoseiMomKeiY[k];
-        double& kei = x ? p.GoseiKeiX[k] : p.GoseiKeiY[k];
-        mom += vb::Fix(a * K);
-        kei += K;
+        GoseiKasan(p, k, h, a, K);
         if (kaiko) (x ? p.KaikoGoseiX[k] : p.KaikoGoseiY[k]) += K;
-        if (kei > 0) (x ? p.GosinY[k] : p.GosinX[k]) = vb::Fix(mom / kei);
-        (x ? p.KabeGoseiX[k] : p.KabeGoseiY[k]) = kei;
     }
-    double& mom = x ? p.TairyokuMomKeiX[k] : p.TairyokuMomKeiY[k];
-    double& kei = x ? p.TairyokuKeiX[k] : p.TairyokuKeiY[k];
-    mom += vb::Fix(a * Q);
-    kei += Q;
+    TairyokuKasan(p, k, h, a, Q, JusinJoken::Sei);
     if (kaiko) (x ? p.KaikoTairyokuX[k] : p.KaikoTairyokuY[k]) += Q;
-    if (kei > 0) (x ? p.GosinTairyokuY[k] : p.GosinTairyokuX[k]) = vb::Fix(mom / kei);
-    (x ? p.KabeTairyokuX[k] : p.KabeTairyokuY[k]) = kei;
 }
 
 // Strength and stiffness of a wall-type damper part of L metres: the products are cut to
@@ -70,8 +47,8 @@ void nanameSeisin(Project& p, const SetteiData* settei, int row, double nagasa, 
                   const TeigenKekka& keisu) {
     const bool seimitu = settei == nullptr;
     const CellTable& z = p.ZumenData;
-    const double x1 = z.num(sk::X1, row), y1 = z.num(sk::X1 + 1, row);
-    const double x2 = z.num(sk::X1 + 2, row), y2 = z.num(sk::X1 + 3, row);
+    const double x1 = z.num(col::SeisinKabeX1, row), y1 = z.num(col::SeisinKabeX1 + 1, row);
+    const double x2 = z.num(col::SeisinKabeX1 + 2, row), y2 = z.num(col::SeisinKabeX1 + 3, row);
     const double toeiX = std::fabs(x2 - x1), toeiY = std::fabs(y2 - y1);
     p.ToeiNagasaX = vb::Fix(toeiX);
     p.ToeiNagasaY = vb::Fix(toeiY);
@@ -82,16 +59,16 @@ void nanameSeisin(Project& p, const SetteiData* settei, int row, double nagasa, 
     }
     const int k = kaiOf(z.num(col::ZumenKai, row));
     if (k == 0) return;
-    const double c14 = z.num(sk::KijunTairyoku, row), c15 = z.num(sk::KijunGosei, row);
-    const bool kaiko = z.num(sk::Kaiko, row) > 0;
+    const double c14 = z.num(col::KabeKijunTairyoku, row), c15 = z.num(col::KabeKijunGosei, row);
+    const bool kaiko = z.num(col::KabeKaiko, row) > 0;
     double rekka = keisu.RekkaTeigenKeisu;
     auto part = [&](bool x) {
         KabeList& L = list(p, k, x);
         KabeListRec& rec = L(L.Tuika());
         rec[kl::KabeListIti] = x ? (y1 + y2) / 2 : (x1 + x2) / 2;
-        rec[kl::KabeListSiyoNo] = 201;
+        rec[kl::KabeListSiyoNo] = kl::SiyoNoKabeSeisin;
         rec[kl::KabeListNagasa] = x ? p.ToeiNagasaX : p.ToeiNagasaY;
-        rec[kl::KabeListSyubetu] = 7;
+        rec[kl::KabeListSyubetu] = kl::SyubetuKabeSeisin;
         rec[kl::KabeListKiten] = x ? (x1 + x2) / 2 : (y1 + y2) / 2;
         rec[kl::KabeListKijunTairyoku] = c14;
         rec[kl::KabeListKijunGosei] = c15;
@@ -99,7 +76,7 @@ void nanameSeisin(Project& p, const SetteiData* settei, int row, double nagasa, 
         rec[kl::KabeListNagasaM] = m;
         rec[kl::KabeListSetugoSiyo] = in.TeigenSetugoSiyo;
         rec[kl::KabeListSetugoTeigen] = keisu.SetugoTeigenKeisu;
-        rec[kl::KabeListRekka] = z.num(sk::Rekka, row);
+        rec[kl::KabeListRekka] = z.num(col::KabeRekka, row);
         rec[kl::KabeListRekkaTeigen] = rekka;
         rec[kl::KabeListKisoSiyo] = in.TeigenKisoSiyo;
         rec[kl::KabeListNanameX] = toeiX;
@@ -124,10 +101,10 @@ void nanameSeisin(Project& p, const SetteiData* settei, int row, double nagasa, 
 void ShigutiSeisinSyukei(Project& p) {
     if (!p.SeisinSigutiChk) return;
     const CellTable& z = p.ZumenData;
-    const int n = rows(p);
+    const int n = zumenGyoSu(p);
     for (int r = 1; r <= n; ++r) {
         if (z.num(col::ZumenSyubetu, r) != kind::SeisinSiguti) continue;
-        const double code = z.num(kSigutiToritukeCol, r);
+        const double code = z.num(col::SigutiHaiti, r);
         if (!(code >= 0 && code <= 7) || code != std::floor(code)) continue;
         const int c = int(code);
         const bool x = c % 2 == 1;     // marks right or left of the joint act along X
@@ -138,8 +115,8 @@ void ShigutiSeisinSyukei(Project& p) {
         KabeList& L = list(p, k, x);
         KabeListRec& rec = L(L.Tuika());
         rec[kl::KabeListIti] = x ? py : px;
-        rec[kl::KabeListSiyoNo] = 200;
-        rec[kl::KabeListSyubetu] = 8;
+        rec[kl::KabeListSiyoNo] = kl::SiyoNoSigutiSeisin;
+        rec[kl::KabeListSyubetu] = kl::SyubetuSigutiSeisin;
         rec[kl::KabeListKiten] = x ? px : py;
         rec[kl::KabeListKijunTairyoku] = kazu * p.SeisinSigutiTairyoku;
         rec[kl::KabeListKijunGosei] = kazu * p.SeisinSigutiGosei;
@@ -152,7 +129,7 @@ void ShigutiSeisinSyukei(Project& p) {
         rec[kl::KabeListKisoSiyo] = 1;
         moment(rec);
         kasan(p, k, x, rec[kl::KabeListIti], rec[kl::KabeListTairyoku], rec[kl::KabeListGosei], false,
-              p.SindanHohoNO == 2);
+              p.SindanHohoNO == sindan::Seimitu);
     }
 }
 
@@ -160,16 +137,16 @@ void KabeSeisinKiroku(Project& p, int row, bool x, const TeigenNyuryoku& in, con
     const CellTable& z = p.ZumenData;
     const int k = kaiOf(z.num(col::ZumenKai, row));
     if (k == 0) return;
-    const double x1 = z.num(sk::X1, row), y1 = z.num(sk::X1 + 1, row);
-    const double x2 = z.num(sk::X1 + 2, row), y2 = z.num(sk::X1 + 3, row);
+    const double x1 = z.num(col::SeisinKabeX1, row), y1 = z.num(col::SeisinKabeX1 + 1, row);
+    const double x2 = z.num(col::SeisinKabeX1 + 2, row), y2 = z.num(col::SeisinKabeX1 + 3, row);
     const double px = z.num(col::ZumenX1, row), py = z.num(col::ZumenY1, row);
-    const double c14 = z.num(sk::KijunTairyoku, row), c15 = z.num(sk::KijunGosei, row);
+    const double c14 = z.num(col::KabeKijunTairyoku, row), c15 = z.num(col::KabeKijunGosei, row);
     KabeList& L = list(p, k, x);
     KabeListRec& rec = L(L.Tuika());
     rec[kl::KabeListIti] = x ? py : px;
-    rec[kl::KabeListSiyoNo] = 201;
+    rec[kl::KabeListSiyoNo] = kl::SiyoNoKabeSeisin;
     rec[kl::KabeListNagasa] = x ? std::fabs(x2 - x1) : std::fabs(y2 - y1);
-    rec[kl::KabeListSyubetu] = 7;
+    rec[kl::KabeListSyubetu] = kl::SyubetuKabeSeisin;
     rec[kl::KabeListKiten] = x ? px : py;
     rec[kl::KabeListKijunTairyoku] = c14;
     rec[kl::KabeListKijunGosei] = c15;
@@ -177,16 +154,16 @@ void KabeSeisinKiroku(Project& p, int row, bool x, const TeigenNyuryoku& in, con
     rec[kl::KabeListNagasaM] = m;
     rec[kl::KabeListSetugoSiyo] = in.TeigenSetugoSiyo;
     rec[kl::KabeListSetugoTeigen] = keisu.SetugoTeigenKeisu;
-    rec[kl::KabeListRekka] = z.num(sk::Rekka, row);
+    rec[kl::KabeListRekka] = z.num(col::KabeRekka, row);
     rec[kl::KabeListRekkaTeigen] = keisu.RekkaTeigenKeisu;
     rec[kl::KabeListKisoSiyo] = in.TeigenKisoSiyo;
     // The general method leaves deterioration to dK of the whole building.
-    const double rekka = p.SindanHohoNO == 1 ? 1.0 : keisu.RekkaTeigenKeisu;
+    const double rekka = p.SindanHohoNO == sindan::Ippan ? 1.0 : keisu.RekkaTeigenKeisu;
     const double s = keisu.SetugoTeigenKeisu;
     tairyoku(rec, m, c14, vb::Fix(c15 * m), s < rekka ? s : rekka);
     moment(rec);
     kasan(p, k, x, rec[kl::KabeListIti], rec[kl::KabeListTairyoku], rec[kl::KabeListGosei],
-          z.num(sk::Kaiko, row) > 0, p.SindanHohoNO == 2);
+          z.num(col::KabeKaiko, row) > 0, p.SindanHohoNO == sindan::Seimitu);
 }
 
 void NanameSeisinIppan(Project& p, const SetteiData& settei, int row, const TeigenNyuryoku& in,
@@ -202,25 +179,27 @@ void KabeSeisinSyukei(Project& p, const SetteiData& settei) {
     if (!p.SeisinKabeAri || p.ZumenDataSu <= 0) return;
     const TeigenSettei ts = TeigenSetteiSakusei(p, settei);
     const CellTable& z = p.ZumenData;
-    const int n = rows(p);
+    const int n = zumenGyoSu(p);
+    // The floors above each storey, gathered once for all dampers of the storey.
+    JokaiYukaSakuin jokai(p);
     for (int r = 1; r <= n; ++r) {
         if (z.num(col::ZumenSyubetu, r) != kind::SeisinKabe) continue;
-        const double hoko = z.num(sk::Hoko, r);
+        const double hoko = z.num(col::KabeHoko, r);
         const bool naname = hoko != 1 && hoko != 2;
         double nagasa = 0;
         if (naname) {
-            const double dx = z.num(sk::X1 + 2, r) - z.num(sk::X1, r);
-            const double dy = z.num(sk::X1 + 3, r) - z.num(sk::X1 + 1, r);
+            const double dx = z.num(col::SeisinKabeX1 + 2, r) - z.num(col::SeisinKabeX1, r);
+            const double dy = z.num(col::SeisinKabeX1 + 3, r) - z.num(col::SeisinKabeX1 + 1, r);
             nagasa = vb::Fix(std::sqrt(dx * dx + dy * dy));
         }
         TeigenNyuryoku in = TeigenNyuryokuSettei(z, r, p.KisoSiyoNO);
         in.TeigenKaiko = 0;
         in.TeigenKaikoSyurui = 0;
-        JokaiYukaNasiSettei(in, ts, [&] { return KabeJokaiYukaHantei(p, r, settei.SakuzuGosa); });
+        JokaiYukaNasiSettei(in, ts, [&] { return jokai.hantei(r, settei.SakuzuGosa); });
         const TeigenKekka keisu = SetugoTeigenKeisan(in, ts);
         if (naname) {
             p.KabeSeisinUmu = true;
-            if (p.SindanHohoNO == 1)
+            if (p.SindanHohoNO == sindan::Ippan)
                 NanameSeisinIppan(p, settei, r, in, keisu);
             else
                 NanameSeisinSeimitu(p, r, nagasa, in, keisu);

@@ -106,7 +106,7 @@ TeigenKekka SetugoTeigenKeisan(const TeigenNyuryoku& in, const TeigenSettei& s) 
                                                           : in.TeigenKijunTairyoku;
     double K = r.TeigenHanteiTairyoku;
     // Joint-specification factor.
-    if (s.SekisetuTiikiNO == 2)
+    if (s.SekisetuTiikiNO == kTasetuKuiki)
         r.SetugoTeigenKeisu = SetugoTeigenTasetu(in, s, K);
     else
         r.SetugoTeigenKeisu = TeigenBandKeisu(bandOf(teigen_hyo::kSetugo, TeigenItiSentaku(in, s), in), K);
@@ -128,13 +128,14 @@ TeigenSettei TeigenSetteiSakusei(const Project& p, const SetteiData& settei) {
 
 TeigenNyuryoku TeigenNyuryokuSettei(const CellTable& t, int row, int KisoSiyoNO) {
     TeigenNyuryoku in;
-    in.TeigenKai = t.toInt(8, row);
-    in.TeigenSetugoSiyo = t.toInt(16, row);
-    in.TeigenRekka = t.toInt(18, row);
-    in.TeigenKaiko = t.toInt(20, row);
-    in.TeigenKaikoSyurui = t.toInt(21, row);
-    in.TeigenKijunTairyoku = t.num(14, row);
-    double x1 = t.num(1, row), y1 = t.num(2, row), x2 = t.num(3, row), y2 = t.num(4, row);
+    in.TeigenKai = t.toInt(col::ZumenKai, row);
+    in.TeigenSetugoSiyo = t.toInt(col::KabeSetugoSiyo, row);
+    in.TeigenRekka = t.toInt(col::KabeRekka, row);
+    in.TeigenKaiko = t.toInt(col::KabeKaiko, row);
+    in.TeigenKaikoSyurui = t.toInt(col::KabeKaikoSyurui, row);
+    in.TeigenKijunTairyoku = t.num(col::KabeKijunTairyoku, row);
+    double x1 = t.num(col::ZumenX1, row), y1 = t.num(col::ZumenY1, row), x2 = t.num(col::ZumenX2, row),
+           y2 = t.num(col::ZumenY2, row);
     double m;
     if (x1 == x2)
         m = std::fabs(y2 - y1) / 1000.0;
@@ -143,7 +144,7 @@ TeigenNyuryoku TeigenNyuryokuSettei(const CellTable& t, int row, int KisoSiyoNO)
     else
         m = vb::Fix(std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1))) / 1000.0;
     in.KabeNagasaM = m > 3 ? 3.0 : m;
-    in.TeigenKisoSiyo = t.num(23, row) != 0 ? t.toInt(23, row) : KisoSiyoNO;
+    in.TeigenKisoSiyo = t.num(col::KabeKisoSiyo, row) != 0 ? t.toInt(col::KabeKisoSiyo, row) : KisoSiyoNO;
     in.JokaiYukaNasiChk = false;
     return in;
 }

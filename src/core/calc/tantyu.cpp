@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/vb.h"
+#include "calc/hoyu_tairyoku.h"
 #include "calc/kabe_list.h"
 #include "calc/tantyu_hyo.h"
 
@@ -35,7 +36,7 @@ TantyuKekka hiku(const TantyuNyuryoku& in, int SindanHohoNO, const IppanHyo& ipp
     const std::optional<int> sg = sunpoGyo(in.TantyuSunpoWk);
     const int le = habaGyo(in.TantyuHabaWk);
     const int qw = qwRetu(in.TantyuQwWk);
-    if (SindanHohoNO == 1) {
+    if (SindanHohoNO == sindan::Ippan) {
         k.TantyuKijunGoseiWk = 0;
         k.TantyuGoseiWk = 0;
         k.TeigenRekka = 1;
@@ -81,8 +82,8 @@ TantyuKekka TantyuTairyokuHyo2(const TantyuNyuryoku& in, int SindanHohoNO) {
 
 void TantyuSyukei(Project& p) {
     const CellTable& z = p.ZumenData;
-    const int n = std::min<int>(p.ZumenDataSu, z.rows() - 1);
-    const bool seimitu = p.SindanHohoNO == 2;
+    const int n = zumenGyoSu(p);
+    const bool seimitu = p.SindanHohoNO == sindan::Seimitu;
     for (int r = 1; r <= n; ++r) {
         if (z.num(col::ZumenSyubetu, r) != kind::Tantyu) continue;
         const double hx = z.num(col::ZumenX1, r), hy = z.num(col::ZumenY1, r);
@@ -104,8 +105,8 @@ void TantyuSyukei(Project& p) {
             const double pos = x ? hy : hx;  // across the direction
             rec[kl::KabeListIti] = pos;
             rec[kl::KabeListKiten] = x ? hx : hy;
-            rec[kl::KabeListSiyoNo] = 100;
-            rec[kl::KabeListSyubetu] = syu == 2 ? 30 : 3;
+            rec[kl::KabeListSiyoNo] = kl::SiyoNoTantyu;
+            rec[kl::KabeListSyubetu] = syu == 2 ? kl::SyubetuTareKosiKabe : kl::SyubetuTareKabe;
             rec[kl::KabeListTantyuSunpo] = in.TantyuSunpoWk;
             rec[kl::KabeListTantyuZai] = in.TantyuZaiWk;
             rec[kl::KabeListTantyuQw] = in.TantyuQwWk;
@@ -120,22 +121,13 @@ void TantyuSyukei(Project& p) {
             rec[kl::KabeListGosei] = K;
             rec[kl::KabeListTairyokuMoment] = vb::Fix(pos * Q) / 1000;
             rec[kl::KabeListGoseiMoment] = vb::Fix(pos * K) / 1000;
+            const Hoko h = x ? Hoko::X : Hoko::Y;
             if (seimitu) {
-                double& mom = x ? p.GoseiMomKeiX[s] : p.GoseiMomKeiY[s];
-                double& kei = x ? p.GoseiKeiX[s] : p.GoseiKeiY[s];
-                mom += vb::Fix(pos * K);
-                kei += K;
+                GoseiKasan(p, s, h, pos, K);
                 (x ? p.TantyuGoseiX[s] : p.TantyuGoseiY[s]) += K;
-                if (kei > 0) (x ? p.GosinY[s] : p.GosinX[s]) = vb::Fix(mom / kei);
-                (x ? p.KabeGoseiX[s] : p.KabeGoseiY[s]) = kei;
             }
-            double& mom = x ? p.TairyokuMomKeiX[s] : p.TairyokuMomKeiY[s];
-            double& kei = x ? p.TairyokuKeiX[s] : p.TairyokuKeiY[s];
-            mom += vb::Fix(pos * Q);
-            kei += Q;
+            TairyokuKasan(p, s, h, pos, Q, JusinJoken::Sei);
             (x ? p.HasiraTairyokuX[s] : p.HasiraTairyokuY[s]) += Q;
-            if (kei > 0) (x ? p.GosinTairyokuY[s] : p.GosinTairyokuX[s]) = vb::Fix(mom / kei);
-            (x ? p.KabeTairyokuX[s] : p.KabeTairyokuY[s]) = kei;
         }
     }
 }
@@ -160,7 +152,7 @@ bool TantyuSonsyoKano(double s, double c, double w, double q) {
 void TantyuSuSantei(Project& p) {
     const CellTable& z = p.ZumenData;
     int sonsyo = 0, sosu = 0;
-    const int n = std::min<int>(p.ZumenDataSu, z.rows() - 1);
+    const int n = zumenGyoSu(p);
     for (int r = 1; r <= n; ++r) {
         if (z.num(col::ZumenSyubetu, r) != kind::Tantyu) continue;
         const double s = z.num(tc::Sunpo, r), c = z.num(tc::Zai, r);
@@ -183,10 +175,10 @@ void TantyuSuSantei(Project& p) {
 }
 
 void TantyuSetuzokuChk(const Project& p, const SetteiData& settei, Messages& msg) {
-    if (p.KohoNO != 2) return;
+    if (p.KohoNO != koho::Dento) return;
     const CellTable& z = p.ZumenData;
     const double g = settei.SakuzuGosa;
-    const int n = std::min<int>(p.ZumenDataSu, z.rows() - 1);
+    const int n = zumenGyoSu(p);
     // [storey][0 X, 1 Y]
     int setuzoku[4][2] = {}, tarekabeNasi[4][2] = {};
     const int kaiSu = std::min(3, std::max(0, int(p.KaisuNO) + 1));

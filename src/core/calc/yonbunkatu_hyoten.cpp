@@ -54,14 +54,14 @@ void Hyoten4bunkatuKeisan(Project& p) {
     const int top = std::clamp<int>(p.KaisuNO, 0, 2) + 1;
     for (int s = 1; s <= top; ++s) {
         // A ground storey that is not of timber is not diagnosed.
-        if (s == 1 && p.HimokuzoWarimasi == 1.2) continue;
+        if (s == 1 && himokuzo(p)) continue;
         for (int d = 0; d <= 1; ++d) {
             const auto& R = d == 0 ? p.JusokuRituX : p.JusokuRituY;
             double& eKfl = d == 0 ? p.HaitiTeigenX[s] : p.HaitiTeigenY[s];
             eKfl = yonbunHaitiTeigen(R[0][std::size_t(s)], R[1][std::size_t(s)], kyu);
             const double Qw = d == 0 ? p.KabeTairyokuX[s] : p.KabeTairyokuY[s];
             double Q;
-            if (p.KohoNO == 2 || (p.YuKaikoKabeChk && modo))
+            if (p.KohoNO == koho::Dento || (p.YuKaikoKabeChk && modo))
                 Q = Qw;
             else if (p.YuKaikoKabeChk)
                 Q = Qw + (d == 0 ? p.KaikoTairyokuX[s] : p.KaikoTairyokuY[s]);

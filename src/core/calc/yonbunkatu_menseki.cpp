@@ -8,6 +8,7 @@
 
 #include "base/vb.h"
 #include "calc/yonbunkatu_kiritori.h"
+#include "calc/yuka_buhin.h"
 
 namespace kenmora {
 
@@ -54,18 +55,18 @@ public:
         auto slot = [&](int b, int kai, int no) { return (std::size_t(b) * 3 + std::size_t(kai - 1)) * stride + std::size_t(no); };
         std::vector<int> rows(std::size_t(kBunruiSu) * 3 * stride * 4, 0);
         std::vector<uint8_t> count(std::size_t(kBunruiSu) * 3 * stride, 0);
-        const int last = std::min<int>(p.ZumenDataSu, z.rows() - 1);
+        const int last = zumenGyoSu(p);
         for (int r = 1; r <= last; ++r) {
             const double kind = z.num(col::ZumenSyubetu, r);
             int b;
             if (kind == kind::SikakuYuka) {
                 const Cell& mei = z(col::ZumenMei, r);
                 const bool bal = mei.isString() && mei.rawString() == "Bal";
-                const bool kaiten = z.num(11, r) != 0;
+                const bool kaiten = z.num(col::YukaKaitenKaku, r) != 0;
                 b = int(bal ? (kaiten ? Bunrui::BalKaiten : Bunrui::BalSikaku)
                             : (kaiten ? Bunrui::YukaKaiten : Bunrui::YukaSikaku));
             } else if (kind == kind::KoyaMonooki) {
-                b = int(z.num(11, r) != 0 ? Bunrui::KoyaKaiten : Bunrui::KoyaSikaku);
+                b = int(z.num(col::YukaKaitenKaku, r) != 0 ? Bunrui::KoyaKaiten : Bunrui::KoyaSikaku);
             } else if (kind == kind::SankakuYuka) {
                 b = int(Bunrui::Sankaku);
             } else {
@@ -99,25 +100,15 @@ public:
 private:
     static Katachi katachi(const CellTable& z, const int* gyo, int need) {
         Katachi k;
-        for (int j = 0; j < need; ++j) {
-            const int r = gyo[j];
-            const double xs[2] = {z.num(1, r), z.num(3, r)};
-            const double ys[2] = {z.num(2, r), z.num(4, r)};
-            k.kado[std::size_t(j)] = Ten{xs[0], ys[0]};
-            for (int e = 0; e < 2; ++e) {
-                if (j == 0 && e == 0) {
-                    k.xa = k.xb = xs[0];
-                    k.ya = k.yb = ys[0];
-                    continue;
-                }
-                k.xa = std::min(k.xa, xs[e]);
-                k.xb = std::max(k.xb, xs[e]);
-                k.ya = std::min(k.ya, ys[e]);
-                k.yb = std::max(k.yb, ys[e]);
-            }
-        }
-        k.l12 = z.num(12, gyo[need - 1]);
-        k.l13 = z.num(13, gyo[need - 1]);
+        for (int j = 0; j < need; ++j)
+            k.kado[std::size_t(j)] = Ten{z.num(col::ZumenX1, gyo[j]), z.num(col::ZumenY1, gyo[j])};
+        const BuhinHako hako = buhinHako(z, gyo, need);
+        k.xa = hako.minX;
+        k.xb = hako.maxX;
+        k.ya = hako.minY;
+        k.yb = hako.maxY;
+        k.l12 = z.num(col::YukaSunpoX, gyo[need - 1]);
+        k.l13 = z.num(col::YukaSunpoY, gyo[need - 1]);
         return k;
     }
     std::array<PerStorey<std::vector<Katachi>>, kBunruiSu> list_;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -17,71 +15,13 @@ namespace kenmora {
 
 namespace {
 
-// The value a field keeps after passing through its decimal text of at most 15 significant
-// digits (the digits CStr writes, read back by Val): whole numbers of that size pass unchanged;
-// otherwise the value, m / 2^sh exactly, times 10^n is rounded to its 15 leading digits N in
-// integer arithmetic, and N / 10^n (both exact doubles) is the correctly rounded value a text
-// reader gives. Values outside that range go through the text.
-[[gnu::noinline]] double yuko15Hasu(double v) {
-    if (!std::isfinite(v)) return 0;
-    const double a = std::fabs(v);
-    // Few decimals: when v × 10^k lands on a whole number I below 10^15, v lies far within half
-    // a unit of the 15th digit of I / 10^k, whose nearest double is I / 10^k.
-    for (double k : {1e2, 1e4, 1e6}) {
-        const double t = v * k;
-        if (std::fabs(t) < 1e15 && t == double(int64_t(t))) return t / k;
-    }
-    if (a >= 1e-7 && a < 1e15) {
-        using u128 = unsigned __int128;
-        static constexpr auto kJu = [] {
-            std::array<u128, 23> t{};
-            t[0] = 1;
-            for (int i = 1; i < 23; ++i) t[std::size_t(i)] = t[std::size_t(i - 1)] * 10;
-            return t;
-        }();
-        static constexpr double kJuD[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-        const uint64_t bits = std::bit_cast<uint64_t>(a);
-        const int be = int(bits >> 52);                            // biased exponent (a is normal)
-        const uint64_t m = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
-        const int sh = 1075 - be;                                  // a = m / 2^sh, 4 ≤ sh ≤ 76 here
-        // a lies in [2^(be-1023), 2^(be-1022)): a first guess of the decimal places, set right below.
-        int n = 14 - int(std::floor((be - 1023) * 0.30102999566398120));
-        for (int tries = 0; tries < 3; ++tries) {
-            if (n < 0 || n > 22) break;
-            const u128 P = u128(m) * kJu[std::size_t(n)];  // a × 10^n × 2^sh, exact
-            u128 N = P >> sh;
-            if (N >= kJu[15]) { --n; continue; }  // 16 digits before rounding: one place less
-            if (N < kJu[14]) { ++n; continue; }   // 14 digits: one place more
-            const u128 rem = P & ((u128(1) << sh) - 1);
-            const u128 half = u128(1) << (sh - 1);
-            if (rem > half || (rem == half && (N & 1))) ++N;  // to nearest, ties to even
-            const double d = double(uint64_t(N)) / kJuD[n];
-            return v < 0 ? -d : d;
-        }
-    }
-    char buf[40];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    double out = 0;
-    std::from_chars(buf, r.ptr, out);
-    return out;
-}
-
-// Zero and the whole numbers of the lists (positions, codes, lengths) without a call.
-inline double yuko15(double v) {
-    if (v == 0) return 0;
-    const double a = std::fabs(v);
-    if (a < 1e15 && v == double(int64_t(v))) return v;
-    return yuko15Hasu(v);
-}
-
 // Group of a category: walls (and diagonal-wall parts), independent columns, wall-type dampers,
 // joint-type dampers; anything else after them.
 int guruupu(double syubetu) {
-    if (syubetu == 1) return 0;
-    if (syubetu == 3 || syubetu == 30) return 1;
-    if (syubetu == 7) return 2;
-    if (syubetu == 8) return 3;
+    if (syubetu == kl::SyubetuKabe) return 0;
+    if (syubetu == kl::SyubetuTareKabe || syubetu == kl::SyubetuTareKosiKabe) return 1;
+    if (syubetu == kl::SyubetuKabeSeisin) return 2;
+    if (syubetu == kl::SyubetuSigutiSeisin) return 3;
     return 4;
 }
 
@@ -135,9 +75,9 @@ void list1(Project& p, const SetteiData& settei, int s, Hoko h) {
     std::vector<int> idx(un), grp(un);
     for (int i = 0; i < n; ++i) {
         recs[std::size_t(i)] = L(i + 1);
-        key1[std::size_t(i)] = yuko15(tanbuBlock(int(recs[std::size_t(i)][kl::KabeListSyubetu]), h) +
+        key1[std::size_t(i)] = vb::ValCStr(tanbuBlock(vb::FixInt<int>(recs[std::size_t(i)][kl::KabeListSyubetu]), h) +
                                       recs[std::size_t(i)][kl::KabeListIti]);
-        key2[std::size_t(i)] = yuko15(recs[std::size_t(i)][kl::KabeListKiten]);
+        key2[std::size_t(i)] = vb::ValCStr(recs[std::size_t(i)][kl::KabeListKiten]);
         grp[std::size_t(i)] = guruupu(recs[std::size_t(i)][kl::KabeListSyubetu]);
         idx[std::size_t(i)] = i;
     }
@@ -160,15 +100,15 @@ void list1(Project& p, const SetteiData& settei, int s, Hoko h) {
     for (int i = 1; i <= n; ++i) {
         KabeListRec& r = L(i);
         r = recs[std::size_t(idx[std::size_t(i - 1)])];
-        const double block = tanbuBlock(int(r[kl::KabeListSyubetu]), h);
+        const double block = tanbuBlock(vb::FixInt<int>(r[kl::KabeListSyubetu]), h);
         r[kl::KabeListIti] = key1[std::size_t(idx[std::size_t(i - 1)])] - block;
-        for (int f = 1; f <= 43; ++f) r[f] = yuko15(r[f]);
+        for (int f = 1; f <= 43; ++f) r[f] = vb::ValCStr(r[f]);
 
         if (!modo && r[kl::KabeListKaiko] != 0) continue;
         const double pos = r[kl::KabeListIti];
         const double Q = r[kl::KabeListTairyoku];
         double label = r[kl::KabeListSiyoNo];
-        if (modo && p.SindanHohoNO == 1 && r[kl::KabeListKaiko] > 0) {
+        if (modo && p.SindanHohoNO == sindan::Ippan && r[kl::KabeListKaiko] > 0) {
             // Opening walls show their opening type; one of no known type keeps its specification.
             if (r[kl::KabeListKaikoSyurui] == 1) label = 100;
             else if (r[kl::KabeListKaikoSyurui] == 2) label = 101;
@@ -195,11 +135,11 @@ void list1(Project& p, const SetteiData& settei, int s, Hoko h) {
 double tanbuBlock(int syubetu, Hoko h) {
     const bool y = h == Hoko::Y;
     switch (syubetu) {
-        case 1: return y ? 2000000 : 5000000;
-        case 3:
-        case 30: return y ? 3000000 : 4000000;
-        case 7: return y ? 4000000 : 3000000;
-        case 8: return y ? 5000000 : 2000000;
+        case kl::SyubetuKabe: return y ? 2000000 : 5000000;
+        case kl::SyubetuTareKabe:
+        case kl::SyubetuTareKosiKabe: return y ? 3000000 : 4000000;
+        case kl::SyubetuKabeSeisin: return y ? 4000000 : 3000000;
+        case kl::SyubetuSigutiSeisin: return y ? 5000000 : 2000000;
         default: return 0;
     }
 }

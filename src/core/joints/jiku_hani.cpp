@@ -41,7 +41,7 @@ void JikuHaniKeisan(NchiLine& line, const Project& p, const SetteiData& settei) 
     const CellTable& t = p.TorisinData;
     const CellTable& z = p.ZumenData;
     const int nt = std::clamp<int>(p.TorisinSu, 0, t.rows() - 1);
-    const int nz = std::clamp<int>(p.ZumenDataSu, 0, kZumenMax);
+    const int nz = zumenGyoSu(p);
     const double tol = settei.SakuzuGosa;
     const int kindWanted = mode == 1 ? 2 : 1;
     const int no = mode == 1 ? line.XJikugumiNo : line.YJikugumiNo;

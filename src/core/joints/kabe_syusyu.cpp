@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/vb.h"
 #include "joints/nchi_bl.h"
@@ -11,7 +12,7 @@
 namespace kenmora {
 
 double IchiList::keyValue(double v) {
-    return (vb::Val(vb::CStr(500000.0 + 10.0 * v)) - 500000.0) / 10.0;
+    return (vb::ValCStr(500000.0 + 10.0 * v) - 500000.0) / 10.0;
 }
 
 bool IchiList::offer(double v, double tol) {
@@ -22,24 +23,10 @@ bool IchiList::offer(double v, double tol) {
     return true;
 }
 
-namespace {
-
-// A wall, second-kind wall or single column of the entity table.
-struct Elem {
-    int row;
-    int kind;  // kind::TairyokuKabe, kind::JunKabe or kind::Tantyu
-    int kai;   // 1..3, 0 for any other storey value
-    double x1, y1, x2, y2;
-};
-
-int zumenRows(const Project& p) { return std::clamp<int>(p.ZumenDataSu, 0, p.ZumenData.rows() - 1); }
-int torisinRows(const Project& p) { return std::clamp<int>(p.TorisinSu, 0, p.TorisinData.rows() - 1); }
-
-std::vector<Elem> collectElems(const Project& p) {
-    std::vector<Elem> out;
+KabeSyusyuYoso::KabeSyusyuYoso(const Project& p) : p_(p) {
     const CellTable& z = p.ZumenData;
-    const int n = zumenRows(p);
-    out.reserve(static_cast<std::size_t>(n));
+    const int n = zumenGyoSu(p);
+    elems_.reserve(static_cast<std::size_t>(n));
     for (int r = 1; r <= n; ++r) {
         const double k = z.num(col::ZumenSyubetu, r);
         int kindv = k == kind::TairyokuKabe ? kind::TairyokuKabe
@@ -48,23 +35,28 @@ std::vector<Elem> collectElems(const Project& p) {
                                             : 0;
         if (!kindv) continue;
         const double kai = z.num(col::ZumenKai, r);
-        out.push_back({r, kindv, kai == 1 ? 1 : kai == 2 ? 2 : kai == 3 ? 3 : 0, z.num(col::ZumenX1, r),
-                       z.num(col::ZumenY1, r), z.num(col::ZumenX2, r), z.num(col::ZumenY2, r)});
+        elems_.push_back({r, kindv, KabeSakuin::kaiOf(kai), z.num(col::ZumenX1, r), z.num(col::ZumenY1, r),
+                          z.num(col::ZumenX2, r), z.num(col::ZumenY2, r)});
     }
-    return out;
+    if (p.RenKabeSanteiChk) sakuin_.tukuru(z, p.ZumenDataSu);
 }
+
+bool KabeSyusyuYoso::kabeSantei(const Elem& e) const {
+    const double nagasa = segmentNagasa(e.x1, e.y1, e.x2, e.y2);
+    if (nagasa >= (p_.TanKabeSanteiChk ? 599 : 899)) return true;
+    return p_.RenKabeSanteiChk && sakuin_.renzoku(keisanWkSlot(p_.ZumenData, e.row), nagasa);
+}
+
+namespace {
+
+using Elem = KabeSyusyuYoso::Elem;
+
+int torisinRows(const Project& p) { return std::clamp<int>(p.TorisinSu, 0, p.TorisinData.rows() - 1); }
 
 bool isWall(const Elem& e) { return e.kind == kind::TairyokuKabe || e.kind == kind::JunKabe; }
 
 // a within tol of b, both bounds included.
 bool within(double a, double b, double tol) { return b - tol <= a && a <= b + tol; }
-
-// The short-wall rule: long enough, or continued by another wall when the project counts such.
-bool kabeSantei(const Project& p, const Elem& e) {
-    const double nagasa = segmentNagasa(e.x1, e.y1, e.x2, e.y2);
-    if (nagasa >= (p.TanKabeSanteiChk ? 599 : 899)) return true;
-    return p.RenKabeSanteiChk && RenzokuKabeChk(p.ZumenData, p.ZumenDataSu, keisanWkSlot(p.ZumenData, e.row), nagasa);
-}
 
 // The last axis row of kind `syubetu` whose coordinate lies within tol of pos, 0 when none.
 int crossingRow(const Project& p, int syubetu, double pos, double tol, bool absForm) {
@@ -144,7 +136,8 @@ void onLine(const std::vector<Elem>& all, const G& g, std::vector<Elem>& out) {
 // Row k of both tables from the elements of storeys 1 and 2 standing at position pos. Later
 // elements overwrite what earlier ones wrote.
 template <class G>
-void fillPosition(NchiLine& line, const Project& p, const G& g, const std::vector<Elem>& elems, double pos, int k) {
+void fillPosition(NchiLine& line, const Project& p, const KabeSyusyuYoso& yoso, const G& g,
+                  const std::vector<Elem>& elems, double pos, int k) {
     static const Cell umu = Cell::str(nchi::kUmu);
     const CellTable& z = p.ZumenData;
     const CellTable& t = p.TorisinData;
@@ -173,7 +166,7 @@ void fillPosition(NchiLine& line, const Project& p, const G& g, const std::vecto
         }
         g.point(T, k, pos, e, firstEnd);
         T(nchi::HasiraUmu, k) = umu;
-        if (!wall || !kabeSantei(p, e)) continue;
+        if (!wall || !yoso.kabeSantei(e)) continue;
         const bool a = g.sideA(startsHere, e);
         T(a ? nchi::NchiSetugoSiyoA : nchi::NchiSetugoSiyoB, k) = z(col::KabeSetugoSiyo, e.row);
         if (z.num(col::KabeKaiko, e.row) == 0) {
@@ -199,17 +192,18 @@ double lineCoord(const Project& p, int mode, int row) {
 }
 
 void xyKabeSyusyu(int mode, NchiLine& line, const Project& p, const SetteiData& s, const IchiList& list, int first,
-                  SetugoGawa gawa) {
+                  SetugoGawa gawa, const KabeSyusyuYoso* yoso) {
     const int n = list.size();
     const int count = std::min(n, nchi::kMaxHasira);
     first = std::clamp(first, 0, n - count);
     if (line.HyojiMode == mode) {
-        const std::vector<Elem> all = collectElems(p);
+        std::optional<KabeSyusyuYoso> own;
+        if (!yoso) yoso = &own.emplace(p);
         std::vector<Elem> elems;
         for (int row : axisRowsOf(line, p, mode)) {
             const XYGeom g{mode, lineCoord(p, mode, row), s.SakuzuGosa, nullptr};
-            onLine(all, g, elems);
-            for (int i = 0; i < count; ++i) fillPosition(line, p, g, elems, list[first + i], i + 1);
+            onLine(yoso->elems(), g, elems);
+            for (int i = 0; i < count; ++i) fillPosition(line, p, *yoso, g, elems, list[first + i], i + 1);
             // The window's copy leaves the line once it reaches a 51st position.
             if (gawa == SetugoGawa::Window && n > nchi::kMaxHasira) break;
         }
@@ -226,13 +220,13 @@ void hasiraSuOver(int n, Messages& msg) {
 }  // namespace
 
 void XJikuKabeSyusyu(NchiLine& line, const Project& p, const SetteiData& s, const IchiList& list, int first,
-                     SetugoGawa gawa) {
-    xyKabeSyusyu(1, line, p, s, list, first, gawa);
+                     SetugoGawa gawa, const KabeSyusyuYoso* yoso) {
+    xyKabeSyusyu(1, line, p, s, list, first, gawa, yoso);
 }
 
 void YJikuKabeSyusyu(NchiLine& line, const Project& p, const SetteiData& s, const IchiList& list, int first,
-                     SetugoGawa gawa) {
-    xyKabeSyusyu(2, line, p, s, list, first, gawa);
+                     SetugoGawa gawa, const KabeSyusyuYoso* yoso) {
+    xyKabeSyusyu(2, line, p, s, list, first, gawa, yoso);
 }
 
 void JikuKabeSyusyu(NchiLine& line, IchiList& list, const Project& p, const SetteiData& s, bool frameView) {
@@ -242,7 +236,8 @@ void JikuKabeSyusyu(NchiLine& line, IchiList& list, const Project& p, const Sett
     if (mode != 1 && mode != 2) return;
     const double tol = s.SakuzuGosa;
     const std::vector<int> rows = axisRowsOf(line, p, mode);
-    const std::vector<Elem> all = collectElems(p);
+    const KabeSyusyuYoso yoso(p);
+    const std::vector<Elem>& all = yoso.elems();
 
     // Positions: the ends of every element of any storey that touch the line.
     for (int row : rows) {
@@ -259,14 +254,15 @@ void JikuKabeSyusyu(NchiLine& line, IchiList& list, const Project& p, const Sett
         const Cell& coord = p.TorisinData(mode == 1 ? torisin::TorisinY1 : torisin::TorisinX1, row);
         const XYGeom g{mode, coord.num(), tol, frameView ? &coord : nullptr};
         onLine(all, g, elems);
-        for (int i = 0; i < std::min(n, nchi::kMaxHasira); ++i) fillPosition(line, p, g, elems, list[i], i + 1);
+        for (int i = 0; i < std::min(n, nchi::kMaxHasira); ++i) fillPosition(line, p, yoso, g, elems, list[i], i + 1);
         // Nothing past the 50th position, and no further row of the line, once there are more.
         if (n > nchi::kMaxHasira) break;
     }
     line.NchiHasiraSu = std::min(n, nchi::kMaxHasira);
 }
 
-void NanameJikuKabeSyusyu(NchiLine& line, IchiList& list, const Project& p, const SetteiData& s) {
+void NanameJikuKabeSyusyu(NchiLine& line, IchiList& list, const Project& p, const SetteiData& s,
+                          const KabeSyusyuYoso* yoso) {
     list.clear();
     line.NchiHasiraSu = 0;
     for (int kai = 1; kai <= 2; ++kai) line.KaiHaniX[kai] = line.KaiHaniY[kai] = {0, 0};
@@ -301,7 +297,9 @@ void NanameJikuKabeSyusyu(NchiLine& line, IchiList& list, const Project& p, cons
             if (u > ext[1]) ext[1] = u;
         }
     };
-    const std::vector<Elem> all = collectElems(p);
+    std::optional<KabeSyusyuYoso> own;
+    if (!yoso) yoso = &own.emplace(p);
+    const std::vector<Elem>& all = yoso->elems();
     for (const Elem& e : all) {
         take(e, e.x1, e.y1);
         if (isWall(e)) take(e, e.x2, e.y2);
@@ -310,7 +308,7 @@ void NanameJikuKabeSyusyu(NchiLine& line, IchiList& list, const Project& p, cons
     std::vector<Elem> elems;
     onLine(all, g, elems);
     const int n = std::min(list.size(), nchi::kMaxHasira);
-    for (int i = 0; i < n; ++i) fillPosition(line, p, g, elems, list[i], i + 1);
+    for (int i = 0; i < n; ++i) fillPosition(line, p, *yoso, g, elems, list[i], i + 1);
     line.NchiHasiraSu = n;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/messages.h"
+#include "joints/kabe_sakuin.h"
 #include "joints/nchi_bl.h"
 #include "joints/nchi_line.h"
 #include "model/project.h"
@@ -47,6 +48,29 @@ private:
     std::vector<double> v_;
 };
 
+// What the collections read of the entity table: its walls, second-kind walls and single columns
+// (rows 1..ZumenDataSu), and the walls indexed for the short-wall rule. Gathered once for all the
+// lines of a pass instead of for each line; the table must not change while it is used.
+class KabeSyusyuYoso {
+public:
+    struct Elem {
+        int row;
+        int kind;  // kind::TairyokuKabe, kind::JunKabe or kind::Tantyu
+        int kai;   // 1..3, 0 for any other storey value
+        double x1, y1, x2, y2;
+    };
+    explicit KabeSyusyuYoso(const Project& p);
+    const std::vector<Elem>& elems() const { return elems_; }
+    // The short-wall rule for a wall element: long enough, or continued by another wall when the
+    // project counts such walls.
+    bool kabeSantei(const Elem& e) const;
+
+private:
+    const Project& p_;
+    std::vector<Elem> elems_;
+    KabeSakuin sakuin_;  // built only when short walls may count
+};
+
 // Which of the two copies of the whole-building run a collection belongs to. They run one
 // algorithm; where they differ, the function says so.
 enum class SetugoGawa { Window, Print };
@@ -57,11 +81,12 @@ enum class SetugoGawa { Window, Print };
 // NchiHasiraSu becomes min(list size, 50), also when nothing is collected. Several axis rows may
 // share the number; each is collected in turn into the same rows. With more than 50 positions
 // the window side collects the first of those rows only, the print side all of them.
-// The caller has cleared the tables.
+// The caller has cleared the tables. `yoso`: the table's elements gathered for the pass (else they
+// are gathered for this line).
 void XJikuKabeSyusyu(NchiLine& line, const Project& p, const SetteiData& s, const IchiList& list, int first,
-                     SetugoGawa gawa);
+                     SetugoGawa gawa, const KabeSyusyuYoso* yoso = nullptr);
 void YJikuKabeSyusyu(NchiLine& line, const Project& p, const SetteiData& s, const IchiList& list, int first,
-                     SetugoGawa gawa);
+                     SetugoGawa gawa, const KabeSyusyuYoso* yoso = nullptr);
 
 // Collection along the current X or Y axis line (HyojiMode 1 or 2) on the positions of that line
 // only, which it gathers into `list`: at most 50 rows, the first 50 positions in ascending order.
@@ -77,8 +102,9 @@ inline void InsatuJikuKabeSyusyu(NchiLine& line, IchiList& list, const Project& 
 // storey-1 and storey-2 extents along it and at most 50 rows. A line of another kind, or one
 // whose ends do not span its measuring axis (no slope), has no positions and empty extents.
 // The same for the joint window, the print side and the frame view. The caller has cleared the
-// tables.
-void NanameJikuKabeSyusyu(NchiLine& line, IchiList& list, const Project& p, const SetteiData& s);
+// tables. `yoso` as above.
+void NanameJikuKabeSyusyu(NchiLine& line, IchiList& list, const Project& p, const SetteiData& s,
+                          const KabeSyusyuYoso* yoso = nullptr);
 
 // The frame view's N-value run of its current line, without the drawing: clears the tables,
 // collects the line (JikuKabeSyusyu with NchiIchi2, or NanameJikuKabeSyusyu), caps the rows at

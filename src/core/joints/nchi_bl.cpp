@@ -18,12 +18,10 @@ struct Ent {
     double a1, a2, c1, c2;
 };
 
-int zumenRows(const Project& p) { return std::clamp<int>(p.ZumenDataSu, 0, kZumenMax); }
-
 std::vector<Ent> collectEnts(const Project& p, int mode) {
     std::vector<Ent> ents;
     const CellTable& z = p.ZumenData;
-    for (int r = 1, n = zumenRows(p); r <= n; ++r) {
+    for (int r = 1, n = zumenGyoSu(p); r <= n; ++r) {
         double kindv = z.num(col::ZumenSyubetu, r);
         if (kindv != kind::Hari && kindv != kind::DesumiHasira) continue;
         double kai = z.num(col::ZumenKai, r);
@@ -58,7 +56,7 @@ bool empty(const KaiHani& e) { return e[0] == e[1]; }
 
 struct Rules {
     Rules(NchiLine& l, const Project& pr, const SetteiData& s)
-        : line(l), p(pr), tol(s.SakuzuGosa), snow(pr.SekisetuTiikiNO == 2), d(pr.SaisinSekisetu) {}
+        : line(l), p(pr), tol(s.SakuzuGosa), snow(pr.SekisetuTiikiNO == kTasetuKuiki), d(pr.SaisinSekisetu) {}
     NchiLine& line;
     const Project& p;
     double tol;
@@ -285,7 +283,7 @@ struct DiagRules : Rules {
 }  // namespace
 
 bool NchiDesumiMarkUmu(const Project& p) {
-    for (int r = 1, n = zumenRows(p); r <= n; ++r)
+    for (int r = 1, n = zumenGyoSu(p); r <= n; ++r)
         if (p.ZumenData.num(col::ZumenSyubetu, r) == kind::DesumiHasira) return true;
     return false;
 }

@@ -15,7 +15,7 @@ void NchiKeisan(NchiLine& line, const Project& p, const SetteiData& settei) {
     const int n = line.rowsInUse();
     CellTable& t1 = line.NchiHasiraData1;
     CellTable& t2 = line.NchiHasiraData2;
-    const bool snow = p.SekisetuTiikiNO == 2;
+    const bool snow = p.SekisetuTiikiNO == kTasetuKuiki;
 
     // 1. A from the wall-multiplier difference, in every row.
     for (int r = 1; r <= n; ++r)

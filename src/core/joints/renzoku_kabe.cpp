@@ -9,11 +9,10 @@ namespace kenmora {
 
 namespace {
 
-constexpr double kTanbuGosa = 10;       // end tolerance, mm (fixed, not the drawing tolerance)
 constexpr double kKatamukiGosa = 0.01;  // tolerance of the |dx| / |dy| ratios
 constexpr double kRenzokuNagasa = 899;  // the two walls together
 
-bool near(double a, double b) { return std::fabs(a - b) <= kTanbuGosa; }
+bool near(double a, double b) { return std::fabs(a - b) <= kRenzokuTanbuGosa; }
 
 }  // namespace
 
@@ -44,12 +43,6 @@ KabeSen kabeSen(const CellTable& z, int row) {
 
 double segmentNagasa(double x1, double y1, double x2, double y2) {
     return vb::Fix(std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)));
-}
-
-int zumenGyoSu(const CellTable& z, int ZumenDataSu) {
-    int last = z.rows() - 1;
-    if (ZumenDataSu < 0) return 0;
-    return ZumenDataSu < last ? ZumenDataSu : last;
 }
 
 bool renzokuKabe(const KeisanWkSlot& w, double KabeNagasa, const KabeSen& c) {

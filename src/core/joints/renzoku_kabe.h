@@ -32,11 +32,11 @@ struct KabeSen {
 };
 KabeSen kabeSen(const CellTable& ZumenData, int row);
 
+// How near the ends of two walls must lie to meet, mm (fixed, not the drawing tolerance).
+inline constexpr double kRenzokuTanbuGosa = 10;
+
 // Length of a segment in whole mm, truncated toward zero.
 double segmentNagasa(double x1, double y1, double x2, double y2);
-
-// Rows 1..last of the entity table to walk for a row count `ZumenDataSu` (never past the table).
-int zumenGyoSu(const CellTable& ZumenData, int ZumenDataSu);
 
 // True (RenzokuKabeUmu -1) when a row of ZumenData continues the wall `w` of length KabeNagasa
 // (mm, truncated). Reads the rows as they stand; changes nothing.

@@ -15,7 +15,6 @@ constexpr int kMax = nchi::kMaxHasira;
 constexpr const char* kFiller = "999999";
 
 int torisinRows(const Project& p) { return std::clamp<int>(p.TorisinSu, 0, p.TorisinData.rows() - 1); }
-int zumenRows(const Project& p) { return std::clamp<int>(p.ZumenDataSu, 0, p.ZumenData.rows() - 1); }
 int nanameRows(const Project& p) { return std::clamp<int>(p.NanameTorisinSu, 0, p.NanameTorisinData.rows() - 1); }
 
 bool within(double a, double b, double tol) { return b - tol <= a && a <= b + tol; }
@@ -201,7 +200,7 @@ void HasiraIchiSyusyu(SetugoRun& run, Project& p, const SetteiData& s) {
     const CellTable& t = p.TorisinData;
     const CellTable& z = p.ZumenData;
     const int nt = torisinRows(p);
-    const int nz = zumenRows(p);
+    const int nz = zumenGyoSu(p);
     run.ListX.clear();
     run.ListY.clear();
 
@@ -338,17 +337,18 @@ void HasiraIchiSyusyu(SetugoRun& run, Project& p, const SetteiData& s) {
 }
 
 void XJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s) {
-    const bool snow = p.SekisetuTiikiNO == 2;
+    const bool snow = p.SekisetuTiikiNO == kTasetuKuiki;
     const StoreyGrids g1{p.NchiGrid1, p.KanamonoGrid1, p.SetugoSiyoGrid1};
     const StoreyGrids g2{p.NchiGrid2, p.KanamonoGrid2, p.SetugoSiyoGrid2};
     run.line.HyojiMode = 1;
+    const KabeSyusyuYoso yoso(p);
     double no = firstNo(p, 2);
     for (bool first = true;; first = false) {
         if (!first && p.TorisinSuY > 0) addBar(run, 20.0 / p.TorisinSuY);
         run.line.XJikugumiNo = asNo(no);
         prepareLine(run);
         JikuHaniKeisan(run.line, p, s);
-        XJikuKabeSyusyu(run.line, p, s, run.ListX, 0, run.gawa);
+        XJikuKabeSyusyu(run.line, p, s, run.ListX, 0, run.gawa, &yoso);
         NchiKeisan(run.line, p, s);
 
         const Headers h = readHeaders(run, p);
@@ -374,17 +374,18 @@ void XJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s) {
 }
 
 void YJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, Messages& msg) {
-    const bool snow = p.SekisetuTiikiNO == 2;
+    const bool snow = p.SekisetuTiikiNO == kTasetuKuiki;
     const StoreyGrids g1{p.NchiGrid1, p.KanamonoGrid1, p.SetugoSiyoGrid1};
     const StoreyGrids g2{p.NchiGrid2, p.KanamonoGrid2, p.SetugoSiyoGrid2};
     run.line.HyojiMode = 2;
+    const KabeSyusyuYoso yoso(p);
     double no = firstNo(p, 1);
     for (bool first = true;; first = false) {
         if (!first && p.TorisinSuX > 0) addBar(run, 20.0 / p.TorisinSuX);
         run.line.YJikugumiNo = asNo(no);
         prepareLine(run);
         JikuHaniKeisan(run.line, p, s);
-        YJikuKabeSyusyu(run.line, p, s, run.ListY, run.firstY(), run.gawa);
+        YJikuKabeSyusyu(run.line, p, s, run.ListY, run.firstY(), run.gawa, &yoso);
         NchiKeisan(run.line, p, s);
 
         const Headers h = readHeaders(run, p);
@@ -422,16 +423,17 @@ void YJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, Messages& 
 void NanameJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s) {
     const int nd = nanameRows(p);
     if (nd == 0) return;
-    const bool snow = p.SekisetuTiikiNO == 2;
+    const bool snow = p.SekisetuTiikiNO == kTasetuKuiki;
     const double tol = s.SakuzuGosa;
     const StoreyGrids g1{p.NchiGrid1, p.KanamonoGrid1, p.SetugoSiyoGrid1};
     const StoreyGrids g2{p.NchiGrid2, p.KanamonoGrid2, p.SetugoSiyoGrid2};
     run.line.HyojiMode = 3;
+    const KabeSyusyuYoso yoso(p);
     for (int d = 1; d <= nd; ++d) {
         addBar(run, 20.0 / nd);
         run.line.NanameJikugumiNo = d;
         prepareLine(run);
-        NanameJikuKabeSyusyu(run.line, run.ListNaname, p, s);
+        NanameJikuKabeSyusyu(run.line, run.ListNaname, p, s, &yoso);
         NchiKeisan(run.line, p, s);
 
         const Headers h = readHeaders(run, p);

@@ -78,7 +78,7 @@ bool testEnd(const Sankaku& t, Pt e, double g, Stop stop) {
 
 JokaiYuka::JokaiYuka(const Project& p, int kai) {
     const CellTable& z = p.ZumenData;
-    const int n = std::min<int>(p.ZumenDataSu, kZumenMax);
+    const int n = zumenGyoSu(p);
     // Rectangles: the first edge row of a floor number gives x1, y1, y2 and the second x2 of the
     // floor's box; triangles: the first ends of their first three rows in table order.
     struct Rows {
@@ -168,22 +168,24 @@ bool JokaiYuka::hantei(double x1, double y1, double x2, double y2, double g) con
     return false;
 }
 
-bool KabeJokaiYukaHantei(const Project& p, int row, double sakuzuGosa) {
-    const CellTable& z = p.ZumenData;
+bool JokaiYukaSakuin::hantei(int kai, double x1, double y1, double x2, double y2, double sakuzuGosa) {
+    if (kai < 0 || kai > 3) return JokaiYuka(p_, kai).hantei(x1, y1, x2, y2, sakuzuGosa);
+    std::optional<JokaiYuka>& j = kai_[std::size_t(kai)];
+    if (!j) j.emplace(p_, kai);
+    return j->hantei(x1, y1, x2, y2, sakuzuGosa);
+}
+
+bool JokaiYukaSakuin::hantei(int row, double sakuzuGosa) {
+    const CellTable& z = p_.ZumenData;
     if (row < 1 || row > kZumenMax) return false;
-    double x1, y1, x2, y2;
-    if (z(col::ZumenSyubetu, row).equals(kind::SeisinKabe)) {
-        x1 = z.num(col::SeisinKabeX1, row);
-        y1 = z.num(col::SeisinKabeX1 + 1, row);
-        x2 = z.num(col::SeisinKabeX1 + 2, row);
-        y2 = z.num(col::SeisinKabeX1 + 3, row);
-    } else {
-        x1 = z.num(col::ZumenX1, row);
-        y1 = z.num(col::ZumenY1, row);
-        x2 = z.num(col::ZumenX2, row);
-        y2 = z.num(col::ZumenY2, row);
-    }
-    return JokaiYuka(p, z.toInt(col::ZumenKai, row)).hantei(x1, y1, x2, y2, sakuzuGosa);
+    // A wall-mounted damper is tested at the ends of its wall.
+    const int c = z(col::ZumenSyubetu, row).equals(kind::SeisinKabe) ? col::SeisinKabeX1 : col::ZumenX1;
+    return hantei(z.toInt(col::ZumenKai, row), z.num(c, row), z.num(c + 1, row), z.num(c + 2, row), z.num(c + 3, row),
+                  sakuzuGosa);
+}
+
+bool KabeJokaiYukaHantei(const Project& p, int row, double sakuzuGosa) {
+    return JokaiYukaSakuin(p).hantei(row, sakuzuGosa);
 }
 
 }  // namespace kenmora

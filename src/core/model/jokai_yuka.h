@@ -1,6 +1,8 @@
 // Whether a wall of a lower storey has floors of a higher storey over both of its ends.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "model/project.h"
@@ -33,6 +35,22 @@ public:
 private:
     std::vector<Box> rects_;     // complete rectangles, in floor-number order
     std::vector<Triangle> tris_;  // complete triangles, in floor-number order
+};
+
+// The floors above each storey, gathered the first time a wall or damper of that storey asks, for a
+// run that asks for many (the wall collection, the wall-type dampers). The table must not change
+// while it is used.
+class JokaiYukaSakuin {
+public:
+    explicit JokaiYukaSakuin(const Project& p) : p_(p) {}
+    // KabeJokaiYukaHantei for a wall of storey kai with ends (x1, y1) and (x2, y2).
+    bool hantei(int kai, double x1, double y1, double x2, double y2, double sakuzuGosa);
+    // KabeJokaiYukaHantei for the wall or wall-mounted damper in row `row`.
+    bool hantei(int row, double sakuzuGosa);
+
+private:
+    const Project& p_;
+    std::array<std::optional<JokaiYuka>, 4> kai_;  // storeys 0..3; others are gathered per question
 };
 
 }  // namespace kenmora

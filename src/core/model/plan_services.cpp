@@ -53,7 +53,7 @@ std::string torisinMei(const Project& p, int jikumeiHoko, int jikumeiNo, const C
 
 void KabeHokoSettei(Project& p) {
     CellTable& z = p.ZumenData;
-    const int n = std::min<int>(p.ZumenDataSu, kZumenMax);
+    const int n = zumenGyoSu(p);
     for (int r = 1; r <= n; ++r) {
         if (!z(col::ZumenSyubetu, r).equals(kind::TairyokuKabe)) continue;
         const double x1 = z.num(col::ZumenX1, r), y1 = z.num(col::ZumenY1, r);
@@ -90,7 +90,7 @@ void ZumenDataIdo(Project& p, const DisplayState& display) {
         return;
     }
     CellTable& z = p.ZumenData;
-    const int n = std::min<int>(p.ZumenDataSu, kZumenMax);
+    const int n = zumenGyoSu(p);
     for (int r = 1; r <= n; ++r) {
         if (!p.IdoZenKai && !z(col::ZumenKai, r).equals(display.HyojiKai)) continue;
         addTo(z(col::ZumenX1, r), dx);

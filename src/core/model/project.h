@@ -48,6 +48,26 @@ inline constexpr int SeisinKabe = 201;      // wall-mounted damper
 inline constexpr int YukaGaisyuLine = 300;  // floor outline line
 }  // namespace kind
 
+// Codes of the diagnosis switches that the calculation compares.
+namespace sindan {  // SindanHohoNO
+inline constexpr int Ippan = 1;    // general method (一般診断法)
+inline constexpr int Seimitu = 2;  // precise method 1 (精密診断法１)
+}  // namespace sindan
+namespace koho {  // KohoNO
+inline constexpr int Jiku = 1;   // conventional post and beam (在来軸組構法)
+inline constexpr int Dento = 2;  // traditional construction (伝統的構法)
+inline constexpr int Waku = 3;   // platform frame (枠組壁工法)
+}  // namespace koho
+namespace hituyo {  // HituyoTairyokuHohoNO
+inline constexpr int Sekourei = 1;    // after the building code's enforcement order
+inline constexpr int Hensin = 2;      // simplified, with eccentricity
+inline constexpr int Yonbunkatu = 3;  // simplified, four-division method
+}  // namespace hituyo
+inline constexpr int kTasetuKuiki = 2;  // SekisetuTiikiNO of a heavy-snow area (多雪区域)
+// HimokuzoWarimasi of a ground storey not of timber (1.0 otherwise); storey 1 is then outside the
+// diagnosis.
+inline constexpr double kHimokuzoWarimasi = 1.2;
+
 // Columns of the entity table shared by all kinds, and those of a bearing wall.
 namespace col {
 inline constexpr int ZumenSyubetu = 0;
@@ -84,6 +104,21 @@ inline constexpr int KabeRenzokuKekka = 33;
 inline constexpr int KabeKaikoRinsetu = 34;
 inline constexpr int KabeSotoYosoTaka = 35;
 inline constexpr int KabeUtiYosoTaka = 36;
+// Floor parts (kinds 2, 5 and 10, and 21, 51 from files): the rotation and sizes of a numerically
+// entered shape and the floor attribute; attic storage (10) keeps its inner height where floors
+// keep their room name.
+inline constexpr int YukaKaitenKaku = 11;  // rotation angle in degrees; 0 for drawn shapes
+inline constexpr int YukaSunpoX = 12;      // size X of a numerically entered shape, mm
+inline constexpr int YukaSunpoY = 13;      // size Y, mm
+inline constexpr int YukaZokusei = 15;     // 0 area and centre counted, 1 area only, 2 neither
+inline constexpr int KoyaTakasa = 5;       // attic storage: average inner height, m
+// Floor-stiffness region edges (kind 13); the region's floor multiplier is in ZumenSenHaba.
+inline constexpr int YukaGouseiSiyo = 10;          // diaphragm specification choice 1..22
+inline constexpr int YukaGouseiMenseki = 11;       // the region's area, m²
+inline constexpr int YukaGouseiHiuti = 12;         // horizontal-brace kind 17..25, 26 none
+inline constexpr int YukaGouseiHiutiBairitu = 13;  // the floor multiplier of that brace kind
+// Joint-type damper (kind 200): the placement option 0..7 of the damper tool.
+inline constexpr int SigutiHaiti = 10;
 // Wall-mounted damper (kind 201): the wall it is mounted on.
 inline constexpr int SeisinKabeBango = 25;
 inline constexpr int SeisinKabeX1 = 26;  // 26..29: the wall's x1, y1, x2, y2 at placement
@@ -92,6 +127,15 @@ inline constexpr int SeisinKabeX1 = 26;  // 26..29: the wall's x1, y1, x2, y2 at
 inline constexpr int kZumenFields = 39;
 inline constexpr int kZumenRows = 1001;  // rows 1..1000 used, row 0 never
 inline constexpr int kZumenMax = 1000;
+
+// Rows 1..n of an entity table that hold entities: the count ZumenDataSu kept within the table, so
+// that a count from a file or a stale counter never walks past its last row. Every walk over the
+// rows in use takes its end from here.
+inline int zumenGyoSu(const CellTable& ZumenData, int ZumenDataSu) {
+    const int last = ZumenData.rows() - 1;
+    if (ZumenDataSu <= 0 || last <= 0) return 0;
+    return ZumenDataSu < last ? ZumenDataSu : last;
+}
 inline constexpr int kTorisinFields = 19;
 inline constexpr int kTorisinRows = 101;  // rows 1..100
 inline constexpr int kNanameTorisinFields = 10;
@@ -516,5 +560,11 @@ private:
         return a;
     }
 };
+
+// The entity rows in use of a project.
+inline int zumenGyoSu(const Project& p) { return zumenGyoSu(p.ZumenData, p.ZumenDataSu); }
+
+// The ground storey is not of timber.
+inline bool himokuzo(const Project& p) { return p.HimokuzoWarimasi == kHimokuzoWarimasi; }
 
 }  // namespace kenmora

@@ -16,9 +16,6 @@ namespace {
 
 constexpr int kTorisinRows = 100;  // axis-line rows 1..100
 
-// Rows of the entity table in use. A count that came from a file never indexes past the table.
-int rowsInUse(const Project& p) { return std::clamp<int>(p.ZumenDataSu, 0, kZumenMax); }
-
 int kindAt(const CellTable& t, int row) { return t(0, row).toInt(); }
 
 // The entity table with its kind column read once: every step scans kinds, and the cells of one
@@ -207,7 +204,7 @@ bool obliqueOverlap(const Elem& w, const Elem& v, bool mirrored) {
 }
 
 bool wallsOverlap(const Elem& w, const Elem& v) {
-    switch (static_cast<int>(w.cls)) {
+    switch (vb::FixInt<int>(w.cls)) {
         case 1: return axisOverlap(w.y1, w.x1, w.x2, v.y1, v.x1, v.x2);
         case 2: return axisOverlap(w.x1, w.y1, w.y2, v.x1, v.y1, v.y2);
         case 3: return obliqueOverlap(w, v, false);
@@ -282,7 +279,7 @@ bool rowChecks(Project& p, Rows& rows, double gosa) {
         byStorey[i] = {walls[i].kai, i};
     }
     std::sort(byStorey.begin(), byStorey.begin() + m);
-    const bool traditional = p.KohoNO == 2;
+    const bool traditional = p.KohoNO == koho::Dento;
     bool shortWall = false;
 
     for (int i = 1; i <= n; ++i) {
@@ -456,17 +453,17 @@ void tareKabeJufuku(Rows& rows, double g) {
 }  // namespace
 
 void KabeJufukuSakujo(Project& p) {
-    Rows rows(p.ZumenData, rowsInUse(p));
+    Rows rows(p.ZumenData, zumenGyoSu(p));
     kabeJufuku(p, rows);
 }
 
 void TantyuJufukuSakujo(Project& p, const SetteiData& settei) {
-    Rows rows(p.ZumenData, rowsInUse(p));
+    Rows rows(p.ZumenData, zumenGyoSu(p));
     tantyuJufuku(rows, settei.SakuzuGosa);
 }
 
 void TareKabeJufukuSakujo(Project& p, const SetteiData& settei) {
-    Rows rows(p.ZumenData, rowsInUse(p));
+    Rows rows(p.ZumenData, zumenGyoSu(p));
     tareKabeJufuku(rows, settei.SakuzuGosa);
 }
 
@@ -476,7 +473,7 @@ void ZumenDataSeiri(Project& p, const SetteiData& settei, Messages& msg) {
     const double gosa = settei.SakuzuGosa;
 
     if (p.ZumenDataSu > kZumenMax) p.ZumenDataSu = kZumenMax;
-    Rows rows(t, rowsInUse(p));
+    Rows rows(t, zumenGyoSu(p));
 
     if (p.YukaGouseiSu > 0) seiriYukaGousei(p, rows);
     if (p.TorisinSu > 0) seiriTorisin(p);
@@ -503,7 +500,7 @@ void ZumenDataSeiri(Project& p, const SetteiData& settei, Messages& msg) {
     std::array<std::pair<double, int16_t>, kZumenMax> renumbered;
     int walls = 0;
     bool anyRect = false, anyTri = false, anyDamper = false;
-    const bool precise = p.SindanHohoNO == 2;
+    const bool precise = p.SindanHohoNO == sindan::Seimitu;
     for (int i = 1; i <= n; ++i) {
         const int k = rows.kindOf(i);
         if (k == kind::TairyokuKabe) {

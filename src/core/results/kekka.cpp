@@ -42,7 +42,7 @@ double hoseiYukaMenseki(const Project& p, int s) {
            K[3][std::size_t(s)] * p.KoyaTakasa[std::size_t(s)] / 2.1;
 }
 
-bool kozoGaiKai(const Project& p, int s) { return p.HimokuzoWarimasi == 1.2 && s == 1; }
+bool kozoGaiKai(const Project& p, int s) { return himokuzo(p) && s == 1; }
 
 KekkaCells KaiSyukei(const Project& p, int s) {
     KekkaCells c;

@@ -37,7 +37,7 @@ void kabeHanei(Project& p) {
     using namespace siyo;
     CellTable& z = p.ZumenData;
     const CellTable& t = p.KabeSiyoData;
-    for (int row = 1; row <= p.ZumenDataSu; ++row) {
+    for (int row = 1, last = zumenGyoSu(p); row <= last; ++row) {
         if (z.toInt(col::ZumenSyubetu, row) != kind::TairyokuKabe) continue;
         const int k = z.toInt(col::ZumenNo, row) - 1;
         if (k < 0 || k >= kKabeSiyoRows) continue;
@@ -72,7 +72,7 @@ void kabeHanei(Project& p) {
 void tokusyuYukaHanei(SurveyEnv& env) {
     Project& p = env.p;
     SurveyInputs& s = p.survey;
-    if (p.SindanHohoNO != 2) {
+    if (p.SindanHohoNO != sindan::Seimitu) {
         for (int f = 0; f < 2; ++f)
             for (int j = 0; j < 5; ++j) p.TokusyuYukaBairitu(f, j) = Cell::str("");
         return;
@@ -91,7 +91,7 @@ void tokusyuYukaHanei(SurveyEnv& env) {
     }
     bool stripped = false;
     CellTable& z = p.ZumenData;
-    for (int row = 1; row <= p.ZumenDataSu; ++row) {
+    for (int row = 1, last = zumenGyoSu(p); row <= last; ++row) {
         if (z.toInt(col::ZumenSyubetu, row) != kind::YukaGousei) continue;
         const int code = z.toInt(col::KabeBairitu, row);
         if (code < 18) continue;
@@ -169,7 +169,7 @@ HaneiKekka NyuryokuHanei(SurveyEnv& env) {
     }
 
     // 7. C0 of the building-code method (precise method).
-    if (p.SindanHohoNO == 2) {
+    if (p.SindanHohoNO == sindan::Seimitu) {
         const double c0 = vb::Val(p.YukaKajuData[21].text());
         if (c0 > 1) {
             p.HyojunSendanKeisu = c0;
@@ -181,7 +181,7 @@ HaneiKekka NyuryokuHanei(SurveyEnv& env) {
     }
 
     // 8. Snow.
-    if (p.SekisetuTiikiNO == 2) {
+    if (p.SekisetuTiikiNO == kTasetuKuiki) {
         const double v = vb::Val(s.Text6);
         if (v < 1) {
             p.SaisinSekisetu = 1;
@@ -209,7 +209,7 @@ HaneiKekka NyuryokuHanei(SurveyEnv& env) {
     p.SeisinSigutiMei = s.Text5[8];
     const double sigutiT = vb::Val(s.Text5[9]);
     const double sigutiG = vb::Val(s.Text5[10]);
-    const bool seimitu = p.SindanHohoNO == 2;
+    const bool seimitu = p.SindanHohoNO == sindan::Seimitu;
     if (sigutiT != 0 && (!seimitu || sigutiG != 0)) {
         p.SeisinSigutiChk = true;
         p.SeisinSigutiTairyoku = sigutiT;

@@ -78,7 +78,7 @@ std::string KijunTairyokuSyutoku(std::string_view code) {
 void KabeBairituSantei(Project& p, int row) {
     using namespace siyo;
     CellTable& t = p.KabeSiyoData;
-    const bool ippan = p.SindanHohoNO == 1;
+    const bool ippan = p.SindanHohoNO == sindan::Ippan;
     t(SiyoKabeBairitu, row) = Cell::integer(0);
     t(SiyoNchiSujikaiNO, row) = Cell::integer(0);
 
@@ -194,7 +194,7 @@ RowValues rowValues(const CellTable& t, int row) {
 }
 
 double capped(double kijun, int SindanHohoNO) {
-    const double cap = SindanHohoNO == 1 ? 10 : 14;
+    const double cap = SindanHohoNO == sindan::Ippan ? 10 : 14;
     return kijun > cap ? cap : kijun;
 }
 
@@ -204,7 +204,7 @@ void yosoGokeiKeisan(CellTable& t, int row, int SindanHohoNO) {
     using namespace siyo;
     const RowValues v = rowValues(t, row);
     double kijun, teigenT, kijunG, teigenG;
-    if (SindanHohoNO == 1 || v.r == 0) {
+    if (SindanHohoNO == sindan::Ippan || v.r == 0) {
         kijun = v.so + v.sf + v.si;
         t(SiyoTeigenRitu, row) = Cell::dbl(0);
         teigenT = 0;
@@ -248,7 +248,7 @@ void teiseiGokeiKeisan(CellTable& t, int row, int SindanHohoNO) {
     t(SiyoSujikaiTeigenTairyoku, row) = Cell::dbl(tt);
     t(SiyoSujikaiTeigenGosei, row) = Cell::dbl(g);
 
-    const bool plain = SindanHohoNO == 1 || v.r == 0;
+    const bool plain = SindanHohoNO == sindan::Ippan || v.r == 0;
     double kijun, kijunG;
     if (plain) {
         kijun = v.so + v.sf + v.si;
@@ -286,13 +286,13 @@ bool KabeSiyoHohoSeiri(Project& p) {
     using namespace siyo;
     CellTable& t = p.KabeSiyoData;
     p.KabeSiyoFuittiChk = false;
-    if (p.SindanHohoNO == 1) {
+    if (p.SindanHohoNO == sindan::Ippan) {
         bool seimitu = false;
         for (int r = 0; r < kKabeSiyoRows && !seimitu; ++r)
             seimitu = siyoNum(t, SiyoKijunTairyoku, r) > 0 && siyoNum(t, SiyoKijunGosei, r) > 0;
         if (!seimitu) return false;
         p.KabeSiyoFuittiChk = true;
-        for (int row = 1; row <= p.ZumenDataSu; ++row) {
+        for (int row = 1, last = zumenGyoSu(p); row <= last; ++row) {
             const int k = p.ZumenData.toInt(col::ZumenSyubetu, row);
             if (k != kind::TairyokuKabe && k != kind::SeisinKabe) continue;
             p.ZumenData(col::KabeRekka, row) = Cell::integer(1);
@@ -303,7 +303,7 @@ bool KabeSiyoHohoSeiri(Project& p) {
             for (int f : {SiyoTeigenRitu, SiyoGaihekiGosei, SiyoJikugumiGosei, SiyoNaihekiGosei, SiyoKijunGosei,
                           SiyoKabeBairitu, SiyoNchiSujikaiNO})
                 t(f, r) = Cell::integer(0);
-    } else if (p.SindanHohoNO == 2) {
+    } else if (p.SindanHohoNO == sindan::Seimitu) {
         for (int r = 0; r < kKabeSiyoRows; ++r)
             if (siyoNum(t, SiyoKijunTairyoku, r) > 0 && siyoNum(t, SiyoKijunGosei, r) == 0) {
                 p.KabeSiyoFuittiChk = true;
@@ -314,7 +314,7 @@ bool KabeSiyoHohoSeiri(Project& p) {
 }
 
 void kabeSiyoFuittiKeikoku(const Project& p, Messages& msg) {
-    if (p.SindanHohoNO == 1)
+    if (p.SindanHohoNO == sindan::Ippan)
         msg.warn("壁仕様が、精密診断用と思われます。\r\n\r\n一般診断用の壁仕様に変更して下さい。\r\n\r\n"
                  "尚、個々の劣化度・開口部情報は、削除します。",
                  "壁仕様のエラー");
@@ -332,8 +332,8 @@ std::vector<std::string> KabeSiyoSetumeiHyoji(const Project& p, int ToolNo) {
     using namespace siyo;
     std::vector<std::string> lines;
     const SurveyInputs& s = p.survey;
-    const bool seimitu = p.SindanHohoNO == 2;
-    if (seimitu || (p.SindanHohoNO == 1 && s.Option16[4])) {
+    const bool seimitu = p.SindanHohoNO == sindan::Seimitu;
+    if (seimitu || (p.SindanHohoNO == sindan::Ippan && s.Option16[4])) {
         const int row = kabeSiyoGyoOfTool(ToolNo);
         const CellTable& t = p.KabeSiyoData;
         if (row >= 0) {
@@ -386,14 +386,14 @@ void Option16Click(SurveyEnv& env, int i, int ToolNo) {
 
 void Combo1JikugumiClick(SurveyEnv& env, std::string_view name) {
     SurveyInputs& s = env.p.survey;
-    const bool seimitu = env.p.SindanHohoNO == 2;
+    const bool seimitu = env.p.SindanHohoNO == sindan::Seimitu;
     const bool mokuSujikai = seimitu && contains(name, "筋かい") && !contains(name, "筋かい 鉄");
     for (int k = 0; k <= 3; ++k) {
         s.enabled.Option7[k] = mokuSujikai;
         s.Option7[k] = false;
     }
     if (mokuSujikai) s.Option7[contains(name, "(釘)") ? 3 : 2] = true;
-    const bool fumei = env.p.SindanHohoNO == 1 && contains(name, "壁仕様不明");
+    const bool fumei = env.p.SindanHohoNO == sindan::Ippan && contains(name, "壁仕様不明");
     for (int k : {0, 2}) {
         s.enabled.Combo1[k] = !fumei;
         if (fumei) s.Combo1[k].clear();
@@ -462,7 +462,7 @@ void KabeSiyoSettei(SurveyEnv& env, int row, std::string_view outer, std::string
     if (!yosoHozon(t, row, frame, SiyoJikugumiYoso, SiyoJikugumiTairyoku, SiyoJikugumiGosei)) {
         t(SiyoTeigenRitu, row) = Cell::integer(0);
         t(SiyoSujikaiTanbuNO, row) = Cell::integer(0);
-    } else if (p.SindanHohoNO == 2) {
+    } else if (p.SindanHohoNO == sindan::Seimitu) {
         t(SiyoSujikaiTanbuNO, row) = Cell::integer(0);
         std::optional<int> c;
         if (tanbuOption && *tanbuOption >= 0 && *tanbuOption <= 3) c = *tanbuOption + 1;

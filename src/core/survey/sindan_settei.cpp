@@ -52,7 +52,7 @@ void clearRow(Project& p, int row) { p.ZumenData.clearRow(row); }
 template <class Pred>
 int clearRows(Project& p, Pred pred) {
     int n = 0;
-    for (int r = 1; r <= p.ZumenDataSu; ++r)
+    for (int r = 1, last = zumenGyoSu(p); r <= last; ++r)
         if (pred(r)) {
             clearRow(p, r);
             ++n;
@@ -64,7 +64,7 @@ int kindOf(const Project& p, int r) { return p.ZumenData.toInt(col::ZumenSyubetu
 
 template <class Pred>
 bool anyRow(const Project& p, Pred pred) {
-    for (int r = 1; r <= p.ZumenDataSu; ++r)
+    for (int r = 1, last = zumenGyoSu(p); r <= last; ++r)
         if (pred(r)) return true;
     return false;
 }
@@ -112,7 +112,7 @@ void hohoKirikae(SurveyEnv& env, int hoho) {
             const double k = siyoNum(t, SiyoKijunGosei, r);
             if (ippan && q > 0 && k > 0) {
                 kabeSiyoFuittiKeikoku(p, env.msg);
-                for (int row = 1; row <= p.ZumenDataSu; ++row) {
+                for (int row = 1, last = zumenGyoSu(p); row <= last; ++row) {
                     const int kd = kindOf(p, row);
                     if (kd != kind::TairyokuKabe && kd != kind::SeisinKabe) continue;
                     p.ZumenData(col::KabeRekka, row) = Cell::integer(1);
@@ -373,7 +373,7 @@ void Option8Click(SurveyEnv& env, int i) {
     p.HenkoAri = true;
     const int16_t kohoMae = p.KohoNO;
     chooseIn(s.Option8, option8Group(i), i);
-    const bool ippan = p.SindanHohoNO == 1;
+    const bool ippan = p.SindanHohoNO == sindan::Ippan;
     switch (i) {
         case 0: p.KyoyoHensinRitu = 0.3; break;
         case 1: p.KyoyoHensinRitu = 0.15; break;
@@ -484,7 +484,7 @@ void Option5Click(SurveyEnv& env, int i) {
         if (i != 1) en.Check3[2] = true;
     }
 
-    if (p.SindanHohoNO == 2) {
+    if (p.SindanHohoNO == sindan::Seimitu) {
         text7Cell(s, 4, i >= 1);
         text7Cell(s, 5, i == 2);
         for (int k = 11; k <= 15; ++k) text7Cell(s, k, i >= 1);
@@ -590,7 +590,7 @@ void Option19Click(SurveyEnv& env, int i) {
                 Check3Set(env, 2, 0);
                 en.Check3[2] = false;
             } else {
-                if (p.SindanHohoNO == 1) en.Check3[5] = true;
+                if (p.SindanHohoNO == sindan::Ippan) en.Check3[5] = true;
                 en.Check3[1] = true;
                 en.Check3[2] = true;
             }
@@ -661,7 +661,7 @@ void Option4Click(SurveyEnv& env, int i) {
     p.JuryoKeisu2 = w[i][1];
     chooseIn(p.survey.Option4, {0, 1, 2}, i);
     p.Label3.setText(76, tatemonoSiyoWord(i));
-    if (p.SindanHohoNO == 2 && p.HituyoTairyokuHohoNO == 1 && vb::Val(p.YukaKajuData[6].text()) > 0 &&
+    if (p.SindanHohoNO == sindan::Seimitu && p.HituyoTairyokuHohoNO == hituyo::Sekourei && vb::Val(p.YukaKajuData[6].text()) > 0 &&
         p.KajuTatemonoSyurui != i)
         env.msg.info("建物仕様と建物荷重が一致していません。\r\n\r\n必ず、「床荷重・高さ入力」より、設定してください。",
                      "建物仕様と建物荷重");
@@ -687,7 +687,7 @@ void Option13Click(SurveyEnv& env, int i) {
     }
     s.Text6.clear();
     s.enabled.Text6 = false;
-    if (p.SindanHohoNO == 2 && p.KajuNyuryoku1 > 0) {
+    if (p.SindanHohoNO == sindan::Seimitu && p.KajuNyuryoku1 > 0) {
         p.KajuNyuryoku1 = 0;
         s.Text7[59].clear();
         ZenSaiKeisan(env);
@@ -751,7 +751,7 @@ void Check3Set(SurveyEnv& env, int i, CheckValue v) {
             ZenSaiKeisan(env);
             break;
         case 1:
-            p.HimokuzoWarimasi = on ? 1.2 : 1;
+            p.HimokuzoWarimasi = on ? kHimokuzoWarimasi : 1;
             p.Label8.setText(28, on ? "1.2" : "1.0");
             ZenSaiKeisan(env);
             break;
@@ -762,7 +762,7 @@ void Check3Set(SurveyEnv& env, int i, CheckValue v) {
         case 3:
             if (on) {
                 s.enabled.Text3[0] = s.enabled.Text3[1] = true;
-                if (p.SindanHohoNO == 2) s.enabled.Text3[2] = true;
+                if (p.SindanHohoNO == sindan::Seimitu) s.enabled.Text3[2] = true;
             } else {
                 seisinSakujo(env, 3, kind::SeisinKabe);
             }
@@ -774,7 +774,7 @@ void Check3Set(SurveyEnv& env, int i, CheckValue v) {
         case 6:
             if (on) {
                 s.enabled.Text5[8] = s.enabled.Text5[9] = true;
-                if (p.SindanHohoNO == 2) s.enabled.Text5[10] = true;
+                if (p.SindanHohoNO == sindan::Seimitu) s.enabled.Text5[10] = true;
             } else {
                 seisinSakujo(env, 6, kind::SeisinSiguti);
             }

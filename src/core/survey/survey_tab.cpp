@@ -15,7 +15,7 @@ namespace {
 void gaiyoPage(SurveyEnv& env) {
     Project& p = env.p;
     if (!(p.UtiwakeHituyoMenseki[1] > 0)) return;
-    const bool kijunHo = p.HituyoTairyokuHohoNO == 1 && !p.HoseiYukaMensekiChk;
+    const bool kijunHo = p.HituyoTairyokuHohoNO == hituyo::Sekourei && !p.HoseiYukaMensekiChk;
     static const int kKijunHo[4] = {0, 31, 38, 45};
     static const int kRyakusan[4] = {0, 1, 7, 13};
     bool differs = false;

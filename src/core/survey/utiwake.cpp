@@ -95,7 +95,7 @@ double utiwakeDefault(const Project& p, K k, int s) {
     }
 }
 
-bool tikanKisokuAri(const Project& p) { return p.HituyoTairyokuHohoNO > 1 && p.KoryoNasiKeisanChk; }
+bool tikanKisokuAri(const Project& p) { return p.HituyoTairyokuHohoNO > hituyo::Sekourei && p.KoryoNasiKeisanChk; }
 
 double sindanMenseki(const Project& p, int s, bool fromSources) {
     // An item of a storey whose cell is not in use (Bal of storey 1 in a one-storey building, a
@@ -146,7 +146,7 @@ void sindanSaikeisan(Project& p, int s) { p.UtiwakeSindanMenseki[s] = sindanMens
 }  // namespace
 
 std::vector<std::string> utiwakeSanteiHoho(const Project& p) {
-    if (p.HituyoTairyokuHohoNO == 1) return {};
+    if (p.HituyoTairyokuHohoNO == hituyo::Sekourei) return {};
     const std::string G = "診断床面積 ＝ 必要耐力用床面積－小屋裏物置面積－Ｂａｌ－ＯＨ－ポーチ－吹抜";
     if (!tikanKisokuAri(p) || !koryoNasiAri(p) || kaisu(p) == 1) return {G};
     if (kaisu(p) == 2)
@@ -293,13 +293,13 @@ void YukaMensekiUtiwakeHyoji(SurveyEnv& env) {
 
     // 3. The conditional rows and the supported-weight table.
     const bool nasiAri = koryoNasiAri(p);
-    if (!nasiAri || (p.HituyoTairyokuHohoNO == 1)) {
+    if (!nasiAri || (p.HituyoTairyokuHohoNO == hituyo::Sekourei)) {
         s.enabled.Check7 = false;
         if (s.Check7 == 1) Check7Set(env, 0);
     } else {
         s.enabled.Check7 = true;
     }
-    if (p.HituyoTairyokuHohoNO == 1) {
+    if (p.HituyoTairyokuHohoNO == hituyo::Sekourei) {
         for (auto& row : p.SijiJuryoMensekiHyo) row.fill("");
         auto pre = [&](int row, int col, double x) {
             if (x > 0) p.SijiJuryoMensekiHyo[row][col] = vb::Format(x, "0.00");
@@ -366,8 +366,8 @@ void Tanbu4bunkatuMensekiHyoji(SurveyEnv& env) {
         Check1Set(env, 2, 0);
         p.Utiwake4bunkatuChk = false;
     };
-    if (!(p.SindanHohoNO == 1 && p.HituyoTairyokuHohoNO != 2)) return notInUse();
-    if (p.HituyoTairyokuHohoNO == 3) env.hyoten4bunkatuKeisan();
+    if (!(p.SindanHohoNO == sindan::Ippan && p.HituyoTairyokuHohoNO != hituyo::Hensin)) return notInUse();
+    if (p.HituyoTairyokuHohoNO == hituyo::Yonbunkatu) env.hyoten4bunkatuKeisan();
     bool any = false;
     for (int q = 0; q < 4; ++q) any = any || p.TanbuMenseki[q][1] > 0;
     if (!any) return notInUse();

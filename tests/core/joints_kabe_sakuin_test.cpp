@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
+#include <utility>
 
-#include "calc/kabe_sakuin.h"
 #include "calc/kaiko_rinsetu.h"
 #include "calc_kabe_fixture.h"
+#include "joints/kabe_sakuin.h"
 #include "joints/renzoku_kabe.h"
 
 using namespace kenmora;
@@ -16,11 +18,14 @@ TEST(KabeSakuin, AnswersAsTheTableScans) {
     std::mt19937 rng(20240611);
     auto pick = [&](int n) { return int(rng() % unsigned(n)); };
     int renzokuYes = 0, rinsetuYes = 0;
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 30; ++round) {
         Project p;
+        // Every third round puts the walls on few lines, as a storey with one X and one Y line.
+        const int lines = round % 3 == 2 ? 1 : 6;
         for (int i = 0; i < 120; ++i) {
             // Ends on a coarse grid with small offsets, so that many walls meet within the tolerances.
-            double x1 = 300.0 * pick(6) + pick(4) * 7, y1 = 300.0 * pick(6) + pick(4) * 7;
+            double x1 = 300.0 * pick(6) + pick(4) * 7, y1 = 300.0 * pick(lines) + pick(4) * 7;
+            if (lines == 1 && pick(2)) std::swap(x1, y1);
             double x2 = x1, y2 = y1;
             switch (pick(4)) {
                 case 0: x2 = x1 + 150.0 * (1 + pick(8)); y2 = y1 + (pick(3) == 0 ? pick(25) : 0); break;
@@ -38,9 +43,13 @@ TEST(KabeSakuin, AnswersAsTheTableScans) {
                                   Cell::zero()};
             p.ZumenData(col::KabeRenzokuKekka, r) = marks[pick(5)];
         }
-        // A few rows whose line coordinate is no number.
+        // A few rows whose line coordinate is no number, infinite or far out.
         p.ZumenData(col::ZumenY1, 3) = Cell::dbl(std::nan(""));
         p.ZumenData(col::ZumenX1, 4) = Cell::dbl(std::nan(""));
+        p.ZumenData(col::ZumenX2, 5) = Cell::dbl(std::numeric_limits<double>::infinity());
+        p.ZumenData(col::ZumenY1, 6) = Cell::dbl(-std::numeric_limits<double>::infinity());
+        p.ZumenData(col::ZumenY2, 7) = Cell::dbl(1e300);
+        p.ZumenData(col::ZumenY1, 7) = Cell::dbl(1e300);
         KabeSakuin s;
         s.tukuru(p.ZumenData, p.ZumenDataSu);
         for (int r = 1; r <= p.ZumenDataSu; ++r) {
@@ -51,7 +60,7 @@ TEST(KabeSakuin, AnswersAsTheTableScans) {
             renzokuYes += renzoku;
             for (bool tan : {false, true}) {
                 const bool rinsetu = KaikoKabeRinsetuChk(p.ZumenData, p.ZumenDataSu, w, 20, tan);
-                ASSERT_EQ(s.rinsetu(w, 20, tan), rinsetu) << "round " << round << " row " << r << " " << tan;
+                ASSERT_EQ(KaikoKabeRinsetuChk(s, w, 20, tan), rinsetu) << "round " << round << " row " << r << " " << tan;
                 rinsetuYes += rinsetu;
             }
         }
