@@ -612,3 +612,412 @@ TEST(FrontMokuji, WrongPredictionEndsWithTheReprint) {
         }
     }
 }
+
+// ---------------------------------------------------------------------------------------------
+// Overall evaluation
+
+namespace {
+
+void setScore(Project& p, int index, const char* score, const char* words) {
+    p.Label7.setText(index, score);
+    p.Label7.setText(index + 1, words);
+}
+
+// Texts printed at x (left edge) in page order.
+std::vector<std::string> textsAtX(const Page& f, double x) {
+    std::vector<std::string> out;
+    for (const Op& op : f.texts())
+        if (std::abs(f.left(op) - x) < 1e-9) out.push_back(op.text);
+    return out;
+}
+
+}  // namespace
+
+// The general method's score table grows by 14 mm per storey and the legend follows it.
+TEST(FrontSogoHyoka, StoreyBlocksMoveTheLegend) {
+    const struct {
+        int kaisu;
+        double end;
+        std::vector<std::pair<const char*, double>> storeys;
+    } cases[] = {
+        {0, 178, {{"１階", 171}}},
+        {1, 192, {{"２階", 171}, {"１階", 185}}},
+        {2, 206, {{"３階", 171}, {"２階", 185}, {"１階", 199}}},
+    };
+    for (const auto& c : cases) {
+        Page f;
+        f.p->KaisuNO = int16_t(c.kaisu);
+        SogoHyokaInsatu(f.e);
+        EXPECT_EQ(f.rulesAt(c.end, 6), 1) << c.kaisu;     // under "１階"
+        EXPECT_EQ(f.rulesAt(c.end + 4, 6), 1);            // legend top
+        EXPECT_EQ(f.rulesAt(c.end + 39, 6), 1);           // under the fourth band
+        EXPECT_EQ(f.rulesAt(c.end + 18, 3), 1);           // between the bands
+        for (const auto& [name, y] : c.storeys) {
+            auto op = f.text(name);
+            ASSERT_TRUE(op) << name;
+            EXPECT_DOUBLE_EQ(f.mid(*op), y) << name;
+        }
+        EXPECT_EQ(f.all("Ｘ").size(), std::size_t(c.kaisu + 1));
+    }
+}
+
+// Form 3 words come from the score text at the band edges; other forms print the captions; an
+// empty score keeps the caption's words; the legend has three bands on form 3.
+TEST(FrontSogoHyoka, JudgementWordsByForm) {
+    const struct {
+        int form;
+        const char* score;
+        const char* caption;
+        const char* printed;
+    } cases[] = {
+        {3, "1.00", "x", "倒壊し又は崩壊する可能性が低い"},
+        {3, "0.70", "x", "倒壊し又は崩壊する可能性がある"},
+        {3, "0.69", "x", "倒壊し又は崩壊する可能性が高い"},
+        {3, "", "診断対象外", "診断対象外"},
+        {1, "0.69", "倒壊する可能性が高い", "倒壊する可能性が高い"},
+        {2, "", "診断対象外", "診断対象外"},
+        {4, "1.52", "倒壊しない", "倒壊しない"},
+    };
+    for (const auto& c : cases) {
+        for (bool precise : {false, true}) {
+            Page f;
+            f.p->HokokusyoNO = int16_t(c.form);
+            f.p->KaisuNO = 0;
+            setScore(*f.p, precise ? 58 : 7, c.score, c.caption);
+            setScore(*f.p, precise ? 66 : 15, "1.20", "一応倒壊しない");
+            (precise ? SeimituSogoHyokaInsatu : SogoHyokaInsatu)(f.e);
+            const auto words = textsAtX(f, 110);
+            ASSERT_EQ(words.size(), 2u);
+            EXPECT_EQ(words[0], c.printed) << c.form << " " << c.score << " precise " << precise;
+            EXPECT_EQ(bool(f.text("判　　　　定")), c.form != 3);
+            EXPECT_EQ(bool(f.text("1.5 以上")), c.form != 3);
+            EXPECT_EQ(bool(f.text("地震の震動及び衝撃に対して、倒壊し又は崩壊する可能性が低い。")), c.form == 3);
+        }
+    }
+}
+
+// The structure-class line, the ground wording and the remark limits of the three tables.
+TEST(FrontSogoHyoka, ClassLineGroundWordsAndRemarkLimits) {
+    const struct {
+        double keisu;
+        const char* line;
+    } classes[] = {{1.5, "官庁施設耐震安全性 = Ⅰ類"}, {1.25, "官庁施設耐震安全性 = Ⅱ類"}, {1.0, nullptr}};
+    for (const auto& c : classes) {
+        Page f;
+        f.p->KozotaiKeisu = c.keisu;
+        SogoHyokaInsatu(f.e);
+        const bool any = f.text("官庁施設耐震安全性 = Ⅰ類") || f.text("官庁施設耐震安全性 = Ⅱ類");
+        EXPECT_EQ(any, c.line != nullptr) << c.keisu;
+        if (c.line) {
+            auto op = f.text(c.line);
+            ASSERT_TRUE(op);
+            EXPECT_NEAR(f.right(*op), 180, 1e-9);
+            EXPECT_DOUBLE_EQ(f.mid(*op), 153.5);
+        }
+    }
+
+    Page f;
+    f.settei.JibanHYojiChk = 1;
+    f.p->survey.Option12.fill(false);
+    f.p->survey.Option12[3] = true;
+    f.p->survey.Option12[15] = true;
+    auto lines = [](int n) {
+        std::string s;
+        for (int i = 1; i <= n; ++i) s += (i > 1 ? "\r\n" : "") + std::string("行") + std::to_string(i);
+        return s;
+    };
+    f.p->survey.Text1[0] = lines(7);
+    f.p->survey.Text1[1] = lines(6);
+    f.p->survey.Text1[2] = lines(11);
+    SogoHyokaInsatu(f.e);
+    for (const char* w : {"良い・普通の地盤", "悪い地盤", "非常に悪い地盤", "埋立地、盛り土", "軟弱地盤"}) EXPECT_TRUE(f.text(w)) << w;
+    EXPECT_FALSE(f.text("良　　い"));
+    const auto notes = textsAtX(f, 113);
+    EXPECT_EQ(notes.size(), 6u + 5u + 10u);
+    EXPECT_FALSE(f.text("行7") && f.mid(*f.text("行7")) < 58.5);
+    // The first line of each table on its first answer row, 4 mm apart.
+    const auto marks = f.all("●");
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_DOUBLE_EQ(f.mid(marks[0]), 46.5);
+    EXPECT_DOUBLE_EQ(f.mid(marks[1]), 138.5);
+    std::vector<double> firsts;
+    for (const Op& op : f.all("行1")) firsts.push_back(f.mid(op));
+    EXPECT_EQ(firsts, (std::vector<double>{28.5, 67.5, 100.5}));
+}
+
+// The precise method's sentence: the lowest score by strict comparison in storey order, storeys
+// without a score left out, no sentence when none has one.
+TEST(FrontSeimituSogoHyoka, LowestScoreSentence) {
+    const char* head = "この住宅は、建築基準法の想定する大地震で、";
+    const struct {
+        int kaisu;
+        std::vector<std::tuple<int, const char*, const char*>> scores;  // index, score, words
+        const char* words;  // nullptr: no sentence
+    } cases[] = {
+        {1, {{58, "0.80", "甲"}, {66, "0.90", "乙"}, {75, "0.80", "丙"}, {83, "1.10", "丁"}}, "甲"},
+        {1, {{58, "0.90", "甲"}, {66, "0.90", "乙"}, {75, "0.60", "丙"}, {83, "0.60", "丁"}}, "丙"},
+        {0, {{58, "0.90", "甲"}, {66, "1.00", "乙"}, {75, "0.10", "丙"}}, "甲"},  // storey 2 not of the house
+        {1, {{58, "", "診断対象外"}, {66, "", "診断対象外"}, {75, "1.20", "丙"}, {83, "0.95", "丁"}}, "丁"},
+        {0, {{58, "", "診断対象外"}, {66, "", "診断対象外"}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        Page f;
+        f.p->KaisuNO = int16_t(c.kaisu);
+        for (const auto& [i, s, w] : c.scores) setScore(*f.p, i, s, w);
+        SeimituSogoHyokaInsatu(f.e);
+        std::optional<Op> sentence;
+        for (const Op& op : f.texts())
+            if (op.text.rfind(head, 0) == 0) sentence = op;
+        EXPECT_EQ(bool(sentence), c.words != nullptr);
+        if (sentence) {
+            EXPECT_EQ(sentence->text, std::string(head) + c.words + "。");
+            EXPECT_EQ(sentence->fontName, "ＭＳ ゴシック");
+            EXPECT_DOUBLE_EQ(f.mid(*sentence), 23.5);
+        }
+        // The box keeps its rules either way.
+        EXPECT_EQ(f.rulesAt(20, 6), 1);
+        EXPECT_EQ(f.rulesAt(27, 6), 1);
+    }
+}
+
+// The parts table: ■ for a ticked part with at most three lines of its notes, □ and no notes for
+// an unticked one whatever its box holds; three storeys end the page at 239.
+TEST(FrontSeimituSogoHyoka, PartsMarksAndNotes) {
+    Page f;
+    f.p->KaisuNO = 2;
+    f.p->survey.Check6[22] = 1;
+    f.p->survey.Text1[7] = "一\r\n二\r\n三\r\n四";
+    f.p->survey.Check6[27] = 1;
+    f.p->survey.Text1[12] = "";
+    f.p->survey.Text1[8] = "書いたが外した";
+    SeimituSogoHyokaInsatu(f.e);
+    EXPECT_EQ(f.all("■").size(), 2u);
+    EXPECT_EQ(f.all("□").size(), 4u);
+    EXPECT_EQ(textsAtX(f, 67), (std::vector<std::string>{"一", "二", "三"}));
+    EXPECT_FALSE(f.text("書いたが外した"));
+    EXPECT_EQ(f.rulesAt(239, 6), 1);
+    auto first = f.text("①地盤の崩壊等");
+    ASSERT_TRUE(first);
+    const double P = 89.5 + 4 + 35 + 10 + 3.5;
+    EXPECT_DOUBLE_EQ(f.mid(*first), P + 7 + 3.5);
+    EXPECT_DOUBLE_EQ(f.mid(*f.text("二")), P + 7 + 7.5);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Notes page
+
+TEST(FrontTyuiJiko, TwentyTwoFixedLines) {
+    for (int form : {1, 2}) {
+        Page f;
+        f.p->HokokusyoNO = int16_t(form);
+        TyuiJikoInsatu(f.e);
+        const auto body = textsAtX(f, 19);
+        ASSERT_EQ(body.size(), 22u);
+        EXPECT_EQ(body[0], "　この診断は大規模な地震に対して木造住宅がどの程度の安全性があるかを判定する");
+        EXPECT_EQ(body[6], "  また、この診断は住宅の工事が良好に行われ、かつ、適切に維持管理されていて部");
+        EXPECT_EQ(body[8], "ある場合はその補修等の検討が必要となります｡");
+        EXPECT_EQ(body[12], "  なお、一般診断法に基づく調査の結果、耐震補強の必要性が高いと判断される建築");
+        EXPECT_EQ(body[14], "きる精密診断法による調査をすることをお勧めします｡ ");
+        EXPECT_EQ(body[21], "の耐震化と同時に、家具の転倒防止などについてもぜひ行ってください。");
+        std::vector<double> ys;
+        for (const Op& op : f.texts())
+            if (std::abs(f.left(op) - 19) < 1e-9) ys.push_back(f.mid(op));
+        const std::vector<double> want = {21, 26, 31, 40, 45, 50, 59, 64, 69, 78, 83,
+                                          88, 93, 98, 103, 112, 117, 126, 131, 140, 145, 150};
+        EXPECT_EQ(ys, want);
+        EXPECT_EQ(f.rulesAt(15, 6), 1);
+        EXPECT_EQ(f.rulesAt(156, 6), 1);
+        EXPECT_EQ(bool(f.text("□　注意事項　□")), form == 2);
+        EXPECT_EQ(bool(f.text("注　意　事　項")), form != 2);
+        EXPECT_FALSE(f.text("市町村名"));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Part checks
+
+TEST(FrontKakubuKento, PageOneMarks) {
+    {
+        Page f;
+        f.p->survey.Option14.fill(false);
+        f.p->survey.Text1[5] = "外したままの所見";
+        KakubuKento1Insatu(f.e);
+        EXPECT_EQ(f.all("□").size(), 13u);
+        EXPECT_EQ(f.all("○").size(), 9u);
+        EXPECT_TRUE(f.all("■").empty());
+        EXPECT_FALSE(f.text("外したままの所見"));
+        EXPECT_TRUE(f.text("部分２階建てで、２階の直下部分に壁が少ない。。"));
+    }
+    {
+        Page f;
+        f.p->HokokusyoNO = 2;
+        f.p->survey.Option14.fill(false);
+        f.p->survey.Option14[8] = true;
+        f.p->survey.Check6[6] = 1;
+        f.p->survey.Text1[4] = std::string(36, 'a') + "\r\n" + std::string(80, 'b');
+        f.p->survey.Check6[12] = 1;
+        KakubuKento1Insatu(f.e);
+        const auto dot = f.all("●");
+        ASSERT_EQ(dot.size(), 1u);
+        EXPECT_NEAR(f.centre(dot[0]), 133, 1e-9);
+        EXPECT_DOUBLE_EQ(f.mid(dot[0]), 135.5);
+        EXPECT_EQ(f.all("○").size(), 8u);
+        for (const auto& [t, y] : std::vector<std::pair<const char*, double>>{
+                 {"玉石などが移動したり、不陸", 135.5}, {"が生じる。", 139.5}, {"住宅が傾く可能性が高い。", 143.5}}) {
+            std::optional<Op> op;
+            for (const Op& o : f.all(t))
+                if (std::abs(f.left(o) - 136) < 1e-9) op = o;
+            ASSERT_TRUE(op) << t;
+            EXPECT_DOUBLE_EQ(f.mid(*op), y);
+        }
+        // Two wrapped lines of the ground remark at 72 and 76; the diaphragm remark empty.
+        EXPECT_EQ(textsAtX(f, 67), (std::vector<std::string>{std::string(36, 'a'), std::string(70, 'b')}));
+        EXPECT_DOUBLE_EQ(f.mid(*f.text(std::string(70, 'b'))), 76);
+        EXPECT_EQ(f.all("■").size(), 2u);
+        EXPECT_TRUE(f.text("□　各部の検討－１　□"));
+        EXPECT_TRUE(f.text("市町村名"));
+    }
+}
+
+TEST(FrontKakubuKento, PageTwoRoofMarks) {
+    const struct {
+        int option;
+        std::vector<int> ticked;
+        double dotY;  // 0: none
+        int squaresFilled;
+    } cases[] = {
+        {11, {}, 0, 0},
+        {10, {}, 126.5, 0},
+        {9, {17, 21}, 91.5, 2},
+    };
+    for (const auto& c : cases) {
+        Page f;
+        f.p->survey.Option14.fill(false);
+        f.p->survey.Option14[c.option] = true;
+        for (int k : c.ticked) f.p->survey.Check6[k] = 1;
+        KakubuKento2Insatu(f.e);
+        const auto dots = f.all("●");
+        EXPECT_EQ(dots.size(), c.dotY ? 1u : 0u) << c.option;
+        if (c.dotY) {
+            EXPECT_DOUBLE_EQ(f.mid(dots[0]), c.dotY);
+            EXPECT_NEAR(f.centre(dots[0]), 5, 1e-9);
+        }
+        EXPECT_EQ(f.all("○").size(), c.dotY ? 1u : 2u);
+        EXPECT_EQ(f.all("■").size(), std::size_t(c.squaresFilled));
+        EXPECT_EQ(f.all("□").size(), std::size_t(4 + 5 - c.squaresFilled));
+        std::vector<double> filled;
+        for (const Op& op : f.all("■")) filled.push_back(f.mid(op));
+        if (c.option == 9) EXPECT_EQ(filled, (std::vector<double>{91.5, 119.5}));
+        EXPECT_EQ(f.all("安全です").size(), 2u);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Column breakage
+
+namespace {
+
+struct Hasira {
+    int diameter, species;
+    int tareX, habaX, qwX;
+    int tareY, habaY, qwY;
+};
+
+void addHasira(Project& p, int row, const Hasira& h) {
+    setZumen(p, row, kind::Tantyu, 0, 0, 0, 0);
+    auto set = [&](int c, int v) { p.ZumenData(c, row) = Cell::integer(int16_t(v)); };
+    set(col::ZumenNo, h.diameter);
+    set(col::KabeBairitu, h.species);
+    set(15, h.tareX);
+    set(16, h.habaX);
+    set(17, h.qwX);
+    set(22, h.tareY);
+    set(23, h.habaY);
+    set(24, h.qwY);
+}
+
+}  // namespace
+
+TEST(FrontTantyuOreson, TallyCases) {
+    struct Flag {
+        int c, r;
+    };
+    const struct {
+        const char* what;
+        std::vector<Hasira> columns;
+        int total, shadedCount;
+        std::vector<Flag> flags;
+    } cases[] = {
+        {"none", {}, 0, 0, {}},
+        {"hanging and waist walls only", {{3, 1, 2, 1, 1, 2, 2, 2}}, 0, 0, {}},
+        {"both directions, X plain and Y shaded", {{3, 1, 1, 1, 1, 1, 1, 3}}, 1, 1, {{0, 2}, {2, 2}}},
+        {"keyaki class 3, narrow, strength 3: plain", {{3, 3, 1, 1, 3, 0, 0, 0}}, 1, 0, {{2, 12}}},
+        {"class 6 and strength 4 count only in the total", {{6, 1, 1, 1, 1, 0, 0, 0}, {3, 2, 0, 0, 0, 1, 2, 4}}, 2, 0, {}},
+        {"thinnest class shaded without a cell", {{1, 9, 1, 1, 1, 0, 0, 0}}, 1, 1, {}},
+        {"sugi class 2 wide shaded whatever the strength", {{2, 1, 1, 2, 5, 0, 0, 0}}, 1, 1, {}},
+        {"hinoki class 2 wide strength 1: plain", {{2, 2, 1, 2, 1, 0, 0, 0}}, 1, 0, {{3, 6}}},
+        {"two columns, one cell", {{4, 1, 1, 2, 3, 0, 0, 0}, {4, 1, 0, 0, 0, 1, 2, 3}}, 2, 2, {{5, 3}}},
+    };
+    for (const auto& c : cases) {
+        Page f;
+        int row = 0;
+        for (const Hasira& h : c.columns) addHasira(*f.p, ++row, h);
+        // Columns of other storeys count together.
+        if (row) f.p->ZumenData(col::ZumenKai, row) = Cell::integer(2);
+        f.job.OresonHyo[4][14] = 1;  // a stale flag is cleared
+        TantyuOresonSyukei(*f.p, f.job);
+        EXPECT_EQ(f.job.OresonHasiraSu[0], c.total) << c.what;
+        EXPECT_EQ(f.job.OresonHasiraSu[1], c.shadedCount) << c.what;
+        int flags = 0;
+        for (int cc = 0; cc < 6; ++cc)
+            for (int r = 0; r < 15; ++r) flags += f.job.OresonHyo[std::size_t(cc)][std::size_t(r)];
+        EXPECT_EQ(flags, int(c.flags.size())) << c.what;
+        for (const Flag& fl : c.flags) EXPECT_EQ(f.job.OresonHyo[std::size_t(fl.c)][std::size_t(fl.r)], 1) << c.what;
+    }
+}
+
+// The page: the count text, a frame 1 mm round each flagged value, the grey cells of the pattern,
+// the three blocks where they belong and the note at 252.
+TEST(FrontTantyuOreson, PageFramesShadingAndCount) {
+    Page f;
+    addHasira(*f.p, 1, {3, 3, 1, 1, 3, 0, 0, 0});  // keyaki (e) "1.7"
+    addHasira(*f.p, 2, {2, 1, 1, 1, 2, 1, 2, 1});  // sugi (a) 0.4 and (b) 0.4, shaded
+    KakubuKento3Insatu(f.e);
+    auto count = f.text("1 本 ／ 2 本");
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->fontName, "ＭＳ ゴシック");
+    EXPECT_NEAR(f.centre(*count), 135, 1e-9);
+    const auto boxes = f.s.ops(Kind::Box);
+    ASSERT_EQ(boxes.size(), 3u);
+    // The keyaki frame: round "1.7" of (e), row 3 of the third block (top 186).
+    const Op& k = boxes.back();
+    const double w = 13.5 * 25.4 / 72;  // "1.7" at 9 pt in the recording's metrics
+    EXPECT_NEAR(k.x1 - f.job.PrinLeft, 76.5 - w / 2 - 1, 1e-9);
+    EXPECT_NEAR(k.x2 - k.x1, w + 2, 1e-9);
+    EXPECT_NEAR((k.y1 + k.y2) / 2 - f.job.PrinTop, 186 + 39.5, 1e-9);
+    // Shaded cells: row 0 of each table as one box; all blocks the same pattern.
+    const auto fills = f.s.ops(Kind::FilledBox);
+    int rowZero = 0;
+    for (const Op& b : fills)
+        if (std::abs(b.y1 - f.job.PrinTop - 57) < 1e-9 && std::abs(b.x2 - b.x1 - 51) < 1e-9) ++rowZero;
+    EXPECT_EQ(rowZero, 2);  // (a) and (b)
+    for (int c = 0; c < 6; ++c)
+        for (int r = 0; r < 5; ++r)
+            EXPECT_EQ(OresonAmikake(c, r + 5), OresonAmikake(c, r + 10)) << c << " " << r;
+    EXPECT_TRUE(OresonAmikake(3, 1));   // sugi wide class 2
+    EXPECT_FALSE(OresonAmikake(3, 6));  // hinoki
+    auto note = f.text("※数字に□枠は、各方向の柱状態を示す。");
+    ASSERT_TRUE(note);
+    EXPECT_DOUBLE_EQ(f.mid(*note), 252);
+    EXPECT_DOUBLE_EQ(f.left(*note), 10);
+    EXPECT_DOUBLE_EQ(f.job.InsatuY, f.job.PrinTop + 252);
+    for (const auto& [t, y] : std::vector<std::pair<const char*, double>>{
+             {"(a)柱スギの場合(L=120cm未満)(単位：kN)", 37.5},
+             {"(d)柱ヒノキの場合(L=120cm以上)(単位：kN)", 110},
+             {"(e)柱ケヤキの場合(L=120cm未満)(単位：kN)", 182.5}}) {
+        auto op = f.text(t);
+        ASSERT_TRUE(op) << t;
+        EXPECT_DOUBLE_EQ(f.mid(*op), y) << t;
+    }
+    EXPECT_EQ(f.rulesAt(249, 6, 95, 180), 1);
+}
