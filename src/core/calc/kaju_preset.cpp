@@ -1,11 +1,10 @@
 #include "calc/kaju_preset.h"
 
-#include <fstream>
 #include <istream>
 #include <sstream>
-#include <system_error>
 
 #include "base/cp932.h"
+#include "base/file_io.h"
 #include "base/vb.h"
 
 namespace kenmora {
@@ -117,22 +116,15 @@ KajuPresetList KajuPresetYomikomi(const std::filesystem::path& folder, Messages&
     KajuPresetList list;
     const std::filesystem::path file =
         folder / std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(kKajuPresetFileMei)));
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        missingMessage(msg);
-        return list;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // Only a regular file of a sensible size is read; a FIFO or device of that name is missing.
+    const fileio::ReadResult bytes = fileio::readFile(file, kKajuPresetMaxBytes);
+    if (!bytes.ok()) {
         missingMessage(msg);
         return list;
     }
     std::vector<std::string> items;
+    std::istringstream in(bytes.bytes);
     bunkai(in, items);
-    if (in.bad()) {
-        missingMessage(msg);
-        return list;
-    }
     list.items = std::move(items);
     return list;
 }

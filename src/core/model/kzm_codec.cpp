@@ -1,23 +1,12 @@
 #include "model/kzm_codec.h"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 #include <type_traits>
 
 #include "base/cp932.h"
-
-#if defined(_WIN32)
-#include <process.h>
-#define KENMORA_GETPID _getpid
-#else
-#include <unistd.h>
-#define KENMORA_GETPID getpid
-#endif
+#include "base/file_io.h"
 
 namespace kenmora::kzm {
 namespace {
@@ -159,41 +148,13 @@ std::vector<Record> decodeRecords(std::string_view bytes, int count, std::size_t
 bool writeRecordsFile(const std::filesystem::path& path, const std::vector<const Record*>& records,
                       std::string* error) {
     const std::string data = encodeRecords(records);  // may throw before anything is written
-    auto fail = [&](const std::string& why) {
-        if (error) *error = why;
-        return false;
-    };
-    static std::atomic<unsigned> counter{0};
-    std::filesystem::path tmp = path;
-    tmp += ".tmp" + std::to_string(KENMORA_GETPID()) + "_" + std::to_string(counter++);
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f) return fail("cannot create " + tmp.string());
-        f.write(data.data(), std::streamsize(data.size()));
-        f.flush();
-        if (!f) {
-            f.close();
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            return fail("cannot write " + tmp.string());
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(tmp, ignored);
-        return fail("cannot replace " + path.string() + ": " + ec.message());
-    }
-    return true;
+    return fileio::saveFile(path, data, error);
 }
 
 std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad()) return std::nullopt;
-    return data;
+    fileio::ReadResult r = fileio::readFile(path, kMaxFileBytes);
+    if (!r.ok()) return std::nullopt;
+    return std::move(r.bytes);
 }
 
 std::optional<std::vector<Record>> readRecordsFile(const std::filesystem::path& path, int count) {

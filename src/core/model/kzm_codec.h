@@ -19,6 +19,9 @@ namespace kenmora::kzm {
 
 inline constexpr int kRecordSlots = 36001;  // slots 0..36000
 inline constexpr std::size_t kMaxTextBytes = 65535;
+// The largest file the readers take: far above any file of two records a project writes
+// (about 0.3 MB), far below what would exhaust memory.
+inline constexpr std::size_t kMaxFileBytes = std::size_t(64) << 20;
 
 // A record: exactly kRecordSlots values, Empty until filled.
 using Record = std::vector<Cell>;
@@ -52,12 +55,13 @@ std::string encodeRecords(const std::vector<const Record*>& records);
 std::vector<Record> decodeRecords(std::string_view bytes, int count, std::size_t* bytesUsed = nullptr);
 
 // ---- files ----
-// Writes the records to path through a temporary file in the same folder that is renamed into
-// place; a failure leaves any previous file intact. Throws EncodeError before touching the disk;
-// returns false (with a reason in *error when given) when the file cannot be written.
+// Writes the records to path by the durable save (base/file_io.h); a failure leaves any previous
+// file intact. Throws EncodeError before touching the disk; returns false (with a reason in
+// *error when given) when the file cannot be written.
 bool writeRecordsFile(const std::filesystem::path& path, const std::vector<const Record*>& records,
                       std::string* error = nullptr);
-// Reads the whole file; nullopt when it cannot be opened or read.
+// Reads the whole file; nullopt when it is missing, no regular file, larger than kMaxFileBytes or
+// cannot be read.
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 // Reads count records from the start of the file. nullopt when the file cannot be read; throws
 // WrongFormat when it is not of this container.

@@ -1,22 +1,11 @@
 #include "survey/sonota.h"
 
-#include <atomic>
-#include <fstream>
-#include <system_error>
-
 #include "base/cp932.h"
+#include "base/file_io.h"
 #include "base/vb.h"
 #include "model/kzm_codec.h"
 #include "model/project.h"
 #include "survey/survey_env.h"
-
-#if defined(_WIN32)
-#include <process.h>
-#define KENMORA_SAMPLE_PID _getpid()
-#else
-#include <unistd.h>
-#define KENMORA_SAMPLE_PID getpid()
-#endif
 
 namespace kenmora {
 
@@ -231,14 +220,14 @@ std::optional<std::string> sampleDecode(std::string_view bytes) {
 void SampleKidoYomikomi(SurveyEnv& env, const std::filesystem::path& folder) {
     SurveyInputs& s = env.p.survey;
     const std::filesystem::path path = folder / std::filesystem::u8path(kSampleFileName);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    const fileio::ReadResult file = fileio::readFile(path, kSampleMaxBytes);
+    if (file.status == fileio::ReadStatus::Missing) {
         s.Text1[3].clear();
         env.msg.warn("地盤・基礎の診断の注意事項用　サンプル.dat が見つかりません。", "注意");
         return;
     }
-    const auto bytes = kzm::readFileBytes(path);
-    const auto text = bytes ? sampleDecode(*bytes) : std::nullopt;
+    // A folder, FIFO or device of that name, or a file far too large, is as broken as bad bytes.
+    const auto text = file.ok() ? sampleDecode(file.bytes) : std::nullopt;
     if (!text) {
         s.Text1[3].clear();
         env.msg.error(kSampleKowareta, "読込不能");
@@ -258,25 +247,7 @@ bool SampleHozon(SurveyEnv& env, const std::filesystem::path& folder) {
         return false;
     }
     const std::filesystem::path path = folder / std::filesystem::u8path(kSampleFileName);
-    static std::atomic<unsigned> counter{0};
-    std::filesystem::path tmp = path;
-    tmp += ".tmp" + std::to_string(KENMORA_SAMPLE_PID) + "_" + std::to_string(counter++);
-    bool ok = false;
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (f) {
-            f.write(data->data(), std::streamsize(data->size()));
-            f.flush();
-            ok = bool(f);
-        }
-    }
-    std::error_code ec;
-    if (ok) {
-        std::filesystem::rename(tmp, path, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        std::filesystem::remove(tmp, ec);
+    if (!fileio::saveFile(path, *data)) {
         env.msg.error(kSampleKowareta, "読込不能");
         return false;
     }
