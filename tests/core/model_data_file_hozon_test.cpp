@@ -10,7 +10,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "model/data_file.h"
+#include "files/data_file.h"
 #include "model/kzm_codec.h"
 #include "model_data_file_fixture.h"
 

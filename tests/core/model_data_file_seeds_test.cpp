@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "model/data_file.h"
+#include "files/data_file.h"
+#include "model/plan_services.h"
 #include "model/slot_map.h"
 #include "model_data_file_fixture.h"
 
@@ -68,8 +69,11 @@ TEST(DataFileSeeds, ReadAndReadBackToTheSameBytes) {
     if (write && std::string(write) == "1") {
         fs::create_directories(kSeeds);
         for (auto& [name, p] : seedProjects()) {
-            // A seed is what the program saves after reading: the reader's repairs are in it.
-            const std::string bytes = fileBytes(readBack(fileBytes(p)).second);
+            // A seed is what the program saves after opening: the reader's repairs and the wall
+            // directions the open sets are in it.
+            Project q = readBack(fileBytes(p)).second;
+            KabeHokoSettei(q);
+            const std::string bytes = fileBytes(q);
             std::ofstream(kSeeds / name, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
         }
     }

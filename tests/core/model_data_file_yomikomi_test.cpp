@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "model/data_file.h"
+#include "files/data_file.h"
 #include "model/slot_map.h"
 #include "model_data_file_fixture.h"
 

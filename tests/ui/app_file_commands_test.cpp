@@ -443,14 +443,15 @@ TEST(KidoFileYomikomi, ReadsByKindAndAdoptsTheNameOnlyWhenRead) {
     struct Case {
         std::string name;
         bool readOk;
-        bool captionAndHistory;
+        bool caption;
+        bool history;  // only a file that was read goes into the history
         std::string dataFileMei;
     };
     const Case cases[] = {
-        {"house.kzm", true, true, "house.kzm"},
-        {"house.kzm", false, true, ""},
-        {"old.KZW", true, true, "old.KZW"},
-        {"older.kzs", true, false, "older.kzs"},
+        {"house.kzm", true, true, true, "house.kzm"},
+        {"house.kzm", false, true, false, ""},
+        {"old.KZW", true, true, true, "old.KZW"},
+        {"older.kzs", true, false, false, "older.kzs"},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -471,9 +472,9 @@ TEST(KidoFileYomikomi, ReadsByKindAndAdoptsTheNameOnlyWhenRead) {
         EXPECT_EQ(f.s.p.DataFileMei, c.dataFileMei);
         EXPECT_EQ(f.s.DataFilePath, c.readOk ? f.path(c.name) : "");
         EXPECT_EQ(f.s.settei.datadrive, c.readOk ? f.dir : "/elsewhere");
-        EXPECT_EQ(f.host.caption, c.captionAndHistory ? "KenmoraⅢ　　　" + c.dataFileMei : "");
-        EXPECT_EQ(f.s.rireki.YomikomiRirekiSu, c.captionAndHistory ? 1 : 0);
-        if (c.captionAndHistory) {
+        EXPECT_EQ(f.host.caption, c.caption ? "KenmoraⅢ　　　" + c.dataFileMei : "");
+        EXPECT_EQ(f.s.rireki.YomikomiRirekiSu, c.history ? 1 : 0);
+        if (c.history) {
             EXPECT_EQ(f.s.rireki.YomikomiRireki[0], f.path(c.name));
         }
     }

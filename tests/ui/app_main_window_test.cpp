@@ -19,7 +19,7 @@
 #include <fstream>
 
 #include "base/messages.h"
-#include "model/data_file.h"
+#include "files/data_file.h"
 #include "model/project.h"
 #include "model/reset.h"
 #include "survey/sonota.h"

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "files/data_file_sosa.h"
 #include "model/history.h"
 #include "model/project.h"
 #include "settings/settei.h"
@@ -69,11 +70,8 @@ struct AppHooks {
         SinkiSyokika;
     // Normalisation, the two calculation halves, redraw (used by the apply step and ZenSaiKeisan).
     KeisanHooks keisan;
-    // Input warnings before a save (they never stop it).
-    std::function<void(Project&, const SetteiData&, Messages&)> NyuryokuFutekiChk;
-    std::function<void(Project&, const SetteiData&, Messages&)> KaikoSujikaiChk;
-    // Wall overlap check after a read.
-    std::function<void(Project&, const SetteiData&, Messages&)> KabeJufukuChk;
+    // The checks a read and a save run (files/data_file_sosa.h).
+    FileSteps files;
 };
 
 // What the commands ask of the main window.

@@ -3,7 +3,7 @@
 
 #include "base/cp932.h"
 #include "base/messages.h"
-#include "model/data_file.h"
+#include "files/data_file.h"
 #include "model/project.h"
 #include "model/slot_map.h"
 #include "settings/settei.h"

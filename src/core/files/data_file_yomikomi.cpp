@@ -13,7 +13,7 @@
 #include "base/messages.h"
 #include "base/vb.h"
 #include "calc/kaju.h"
-#include "model/data_file.h"
+#include "files/data_file.h"
 #include "model/project.h"
 #include "model/slot_map.h"
 #include "settings/settei.h"
