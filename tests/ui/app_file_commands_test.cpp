@@ -225,6 +225,19 @@ TEST(UwagakiHozon, APredecessorFileGoesToSaveAsWithItsNameProposed) {
     EXPECT_EQ(f.host.dialogs.size(), 2u);
 }
 
+// The file kind is told by the one rule of the readers: an upper-case ".KZM" is a data file of
+// the current format and is overwritten in place, by the menu and by the toolbar.
+TEST(UwagakiHozon, AnUpperCaseExtensionIsOverwrittenInPlace) {
+    Fixture f;
+    f.named("HOUSE.KZM");
+    f.msg.push(MsgAnswer::Yes);
+    f.cmd.UwagakiHozon();
+    f.msg.push(MsgAnswer::Yes);
+    f.cmd.HozonButton();
+    EXPECT_EQ(f.written, (std::vector<std::string>{f.path("HOUSE.KZM"), f.path("HOUSE.KZM")}));
+    EXPECT_TRUE(f.host.dialogs.empty());
+}
+
 TEST(JidoHozon, TheOverwriteSaveRunsAtTheIntervalWithoutItsQuestion) {
     Fixture f;
     f.named("house.kzm");

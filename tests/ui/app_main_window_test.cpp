@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 
 #include "base/messages.h"
 #include "files/data_file.h"
+#include "model/kzm_codec.h"
 #include "model/project.h"
 #include "model/reset.h"
 #include "survey/sonota.h"
@@ -262,6 +264,39 @@ TEST(MainWindowApp, CommandLineFileThroughTheBuildsReaderAndWriter) {
     EXPECT_TRUE(w2.state().p.DataFileMei.empty());
     EXPECT_TRUE(w2.state().DataFilePath.empty());
     EXPECT_EQ(w2.windowTitle(), QString::fromUtf8("KenmoraⅢ　　　"));
+}
+
+// The window and the developer tool open a file through the same core sequence: the same file
+// opened by each and written again by the writer gives the same value in every slot.
+TEST(MainWindowApp, TheWindowAndKzmtoolOpenAFileAlike) {
+    for (const char* name : {"seeds/full.kzm", "seeds/precise.kzm", "house.kzm"}) {
+        const std::string file = std::string(KENMORA_TEST_DATA_DIR) + "/kzm/" + name;
+        App app;
+        MainWindowSetup setup = app.setup();
+        setup.files = defaultFileService();
+        MainWindow& w = app.start({QString::fromStdString(file)}, setup);
+        ASSERT_EQ(w.state().DataFilePath, file) << name;
+        const std::string byWindow = app.work + "/window.kzm";
+        ASSERT_TRUE(setup.files->write(w.state().p, byWindow, w.state().settei, app.msg)) << name;
+
+        const std::string byTool = app.work + "/tool.kzm";
+        QProcess tool;
+        tool.start(QString::fromUtf8(KENMORA_KZMTOOL_PATH),
+                   {"roundtrip", QString::fromStdString(file), QString::fromStdString(byTool)});
+        ASSERT_TRUE(tool.waitForFinished(60000)) << name;
+        ASSERT_EQ(tool.exitCode(), 0) << name << tool.readAllStandardError().toStdString();
+
+        const auto a = kzm::readRecordsFile(byWindow, 2);
+        const auto b = kzm::readRecordsFile(byTool, 2);
+        ASSERT_TRUE(a && b) << name;
+        int differing = 0;
+        for (int rec = 0; rec < 2; ++rec)
+            for (int slot = 0; slot < kzm::kRecordSlots; ++slot)
+                if (!((*a)[rec][slot] == (*b)[rec][slot]) && ++differing <= 10)
+                    ADD_FAILURE() << name << ": " << (rec ? "B" : "H") << slot << " differs";
+        EXPECT_EQ(differing, 0) << name;
+        w.close();
+    }
 }
 
 // A secondary window locks the main window while it is open; closing it enables again what the

@@ -12,7 +12,7 @@
 
 #include "files/data_file.h"
 #include "model/kzm_codec.h"
-#include "model_data_file_fixture.h"
+#include "files_data_file_fixture.h"
 
 namespace kenmora {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "files/data_file.h"
 #include "model/slot_map.h"
-#include "model_data_file_fixture.h"
+#include "files_data_file_fixture.h"
 
 namespace kenmora {
 namespace {

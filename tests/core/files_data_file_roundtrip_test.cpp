@@ -8,7 +8,7 @@
 #include "base/vb.h"
 #include "files/data_file.h"
 #include "model/slot_map.h"
-#include "model_data_file_fixture.h"
+#include "files_data_file_fixture.h"
 #include "survey/kabe_siyo.h"
 
 namespace kenmora {
