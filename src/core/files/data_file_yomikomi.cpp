@@ -6,7 +6,6 @@
 #include <new>
 #include <optional>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,23 +30,57 @@ using kzm::WrongFormat;
 
 constexpr const char* CRLF = "\r\n";
 
-// Where each field is in the records: the slot map turned around.
+// Where each field is in the records: the slot map turned around into one table, indexed by
+// field and then by the field's (a, b) within the range the map gives it.
 class SlotIndex {
 public:
     SlotIndex() {
-        for (const kzm::SlotEntry& e : kzm::slotMap()) m_.emplace(key(e.ref.field, e.ref.a, e.ref.b), &e);
+        const auto map = kzm::slotMap();
+        std::size_t fields = 0;
+        for (const kzm::SlotEntry& e : map) fields = std::max(fields, std::size_t(e.ref.field) + 1);
+        ranges_.resize(fields);
+        for (const kzm::SlotEntry& e : map) {
+            Range& r = ranges_[std::size_t(e.ref.field)];
+            if (!r.used) r = Range{true, e.ref.a, e.ref.a, e.ref.b, e.ref.b, 0};
+            r.aMin = std::min(r.aMin, int(e.ref.a));
+            r.aMax = std::max(r.aMax, int(e.ref.a));
+            r.bMin = std::min(r.bMin, int(e.ref.b));
+            r.bMax = std::max(r.bMax, int(e.ref.b));
+        }
+        std::size_t size = 0;
+        for (Range& r : ranges_) {
+            if (!r.used) continue;
+            r.offset = size;
+            size += std::size_t(r.aMax - r.aMin + 1) * std::size_t(r.bMax - r.bMin + 1);
+        }
+        entries_.assign(size, nullptr);
+        for (const kzm::SlotEntry& e : map) {
+            const Range& r = ranges_[std::size_t(e.ref.field)];
+            entries_[r.offset + index(r, e.ref.a, e.ref.b)] = &e;
+        }
     }
     const kzm::SlotEntry& find(Field f, int a, int b) const {
-        auto it = m_.find(key(f, a, b));
-        if (it == m_.end()) throw std::logic_error(kzm::fieldName({f, int16_t(a), int16_t(b)}) + " has no slot");
-        return *it->second;
+        const std::size_t k = std::size_t(f);
+        const kzm::SlotEntry* e = nullptr;
+        if (k < ranges_.size()) {
+            const Range& r = ranges_[k];
+            if (r.used && a >= r.aMin && a <= r.aMax && b >= r.bMin && b <= r.bMax) e = entries_[r.offset + index(r, a, b)];
+        }
+        if (!e) throw std::logic_error(kzm::fieldName({f, int16_t(a), int16_t(b)}) + " has no slot");
+        return *e;
     }
 
 private:
-    static uint64_t key(Field f, int a, int b) {
-        return (uint64_t(f) << 32) | (uint64_t(uint16_t(a)) << 16) | uint64_t(uint16_t(b));
+    struct Range {
+        bool used = false;
+        int aMin = 0, aMax = 0, bMin = 0, bMax = 0;
+        std::size_t offset = 0;
+    };
+    static std::size_t index(const Range& r, int a, int b) {
+        return std::size_t(a - r.aMin) * std::size_t(r.bMax - r.bMin + 1) + std::size_t(b - r.bMin);
     }
-    std::unordered_map<uint64_t, const kzm::SlotEntry*> m_;
+    std::vector<Range> ranges_;
+    std::vector<const kzm::SlotEntry*> entries_;
 };
 
 const SlotIndex& slotIndex() {
@@ -84,9 +117,9 @@ const LabelColor kShiro = LabelColor::fromRgb(255, 255, 255);
 
 class Yomitori {
 public:
-    Yomitori(Project& q, const kzm::Record& h, const kzm::Record& b, const SetteiData& settei, Messages& msg,
+    Yomitori(Project& q, const kzm::RecordIndex& records, const SetteiData& settei, Messages& msg,
              const YomikomiOptions& opt)
-        : q_(q), s_(q.survey), h_(h), b_(b), settei_(settei), msg_(msg), opt_(opt), env_{q, settei, msg, {}} {}
+        : q_(q), s_(q.survey), r_(records), settei_(settei), msg_(msg), opt_(opt), env_{q, settei, msg, {}} {}
 
     void run() {
         q_.NyuryokuKanoChk = false;
@@ -142,9 +175,18 @@ public:
 
 private:
     // ---- slots ----
-    const Cell& at(Field f, int a = 0, int b = 0) const {
+    Cell at(Field f, int a = 0, int b = 0) const {
         const kzm::SlotEntry& e = slotIndex().find(f, a, b);
-        return (e.rec == Rec::Header ? h_ : b_)[std::size_t(e.slot)];
+        return value(e.rec == Rec::Header ? 0 : 1, e.slot);
+    }
+    // Every value comes through here: a number that is no finite number (NaN, ±∞) is refused
+    // wherever it stands, as no file of the program holds one.
+    Cell value(int rec, int slot) const {
+        Cell v = r_.value(rec, slot);
+        if ((v.type() == CellType::Single || v.type() == CellType::Double || v.type() == CellType::Date) &&
+            !std::isfinite(v.rawDouble()))
+            throw WrongFormat(std::string(rec == 0 ? "H" : "B") + std::to_string(slot) + " is not a finite number");
+        return v;
     }
     std::string txt(Field f, int a = 0, int b = 0) const { return kzm::readText(at(f, a, b)); }
     double num(Field f, int a = 0, int b = 0) const { return kzm::readNumber(at(f, a, b)); }
@@ -243,7 +285,7 @@ private:
     // here by number rather than looked up by field.
     void setugoSiyo() {
         for (int s = 1; s <= 3; ++s) {
-            const Cell& c = h_[std::size_t(v_ < 1.2 ? 113 : 116 + s)];
+            const Cell c = value(0, v_ < 1.2 ? 113 : 116 + s);
             if (c.isEmpty()) continue;
             const int16_t v = kzm::readInt(c);
             kakunin(v >= 1 && v <= 4, "SetugoSiyoKai(" + std::to_string(s) + ") out of range: " + std::to_string(v));
@@ -304,9 +346,13 @@ private:
     // and the snow area, and derive the unit weights of the weight class and the captions of the
     // structure class, as the clicks on those options do. The clicks also apply the pages and
     // rewrite values, so they run on a copy and only the control states and those values are
-    // kept; the steps after this one set the states that follow the file's boxes.
+    // kept; the steps after this one set the states that follow the file's boxes. The large
+    // tables still hold the new project's values here: the copy borrows them instead of copying
+    // them, and gives them back unchanged.
     void seigyoJotai() {
-        Project w = q_;
+        ProjectTables lent = takeTables(q_);
+        Project w(q_);
+        putTables(w, std::move(lent));
         w.NyuryokuKanoChk = false;
         w.SyokikaChu = true;
         DefaultAnswers quiet;
@@ -330,6 +376,7 @@ private:
             q_.Label8.setText(29, w.Label8.text(29));
             for (int i : {170, 223, 284}) q_.Label3.setText(i, w.Label3.text(i));
         }
+        putTables(q_, takeTables(w));
     }
 
     void step10() {
@@ -522,8 +569,13 @@ private:
     // Entity table, with its repairs.
     void zumen() {
         CellTable& z = q_.ZumenData;
+        // The bulk of a file: each cell as held, straight from its slot.
         for (int r = 1; r <= kZumenMax; ++r)
-            for (int c = 0; c < kZumenFields; ++c) copy(Field::ZumenData, c, r);
+            for (int c = 0; c < kZumenFields; ++c) {
+                Cell v = at(Field::ZumenData, c, r);
+                if (v.isNull()) throw WrongFormat("a Null value used as a value");
+                z(c, r) = std::move(v);
+            }
         const int n = q_.ZumenDataSu;
         for (int r = 1; r <= n; ++r) {
             const int k = z.toInt(col::ZumenSyubetu, r);
@@ -776,8 +828,7 @@ private:
 
     Project& q_;
     SurveyInputs& s_;
-    const kzm::Record& h_;
-    const kzm::Record& b_;
+    const kzm::RecordIndex& r_;
     const SetteiData& settei_;
     Messages& msg_;
     const YomikomiOptions& opt_;
@@ -1040,11 +1091,12 @@ void Yomitori::jokaiData() {
         if (z.num(col::ZumenKai, r) >= limit || z.toInt(col::ZumenSyubetu, r) == kind::ToshiHasira) z.clearRow(r);
 }
 
-// Reads decoded records into a copy of p; p takes it only when everything went through.
-bool yomikomu(Project& p, const kzm::Record& h, const kzm::Record& b, const std::string& name,
-              const SetteiData& settei, Messages& msg, const YomikomiOptions& opt) {
-    Project q = p;
-    Yomitori(q, h, b, settei, msg, opt).run();
+// Reads decoded records into a fresh project made like p; p takes it only when everything went
+// through.
+bool yomikomu(Project& p, const kzm::RecordIndex& records, const std::string& name, const SetteiData& settei,
+              Messages& msg, const YomikomiOptions& opt) {
+    Project q = copyWithNewTables(p);
+    Yomitori(q, records, settei, msg, opt).run();
     q.DataFileMei = name;
     p = std::move(q);
     return true;
@@ -1062,8 +1114,8 @@ bool keisikiChigai(Project& p, Messages& msg, const YomikomiOptions& opt, const 
 bool DataFileYomikomiBytes(Project& p, std::string_view bytes, const std::string& name, const SetteiData& settei,
                            Messages& msg, const YomikomiOptions& opt) {
     try {
-        const std::vector<kzm::Record> r = kzm::decodeRecords(bytes, 2);
-        return yomikomu(p, r[0], r[1], name, settei, msg, opt);
+        const kzm::RecordIndex records(bytes, 2);
+        return yomikomu(p, records, name, settei, msg, opt);
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {
@@ -1074,11 +1126,9 @@ bool DataFileYomikomiBytes(Project& p, std::string_view bytes, const std::string
 
 bool DataFileYomikomi(Project& p, const std::string& path, const SetteiData& settei, Messages& msg,
                       const YomikomiOptions& opt) {
-    std::error_code ec;
     const std::filesystem::path fp(path);
-    if (!std::filesystem::is_regular_file(fp, ec)) return keisikiChigai(p, msg, opt, "not a readable file");
     const std::optional<std::string> bytes = kzm::readFileBytes(fp);
-    if (!bytes) return keisikiChigai(p, msg, opt, "cannot read the file");
+    if (!bytes) return keisikiChigai(p, msg, opt, "not a regular file that can be read");
     return DataFileYomikomiBytes(p, *bytes, fp.filename().string(), settei, msg, opt);
 }
 

@@ -145,6 +145,39 @@ std::vector<Record> decodeRecords(std::string_view bytes, int count, std::size_t
     return records;
 }
 
+RecordIndex::RecordIndex(std::string_view bytes, int count, std::size_t* bytesUsed) : bytes_(bytes) {
+    // Offsets are 32-bit: a file the readers take is far smaller.
+    if (bytes.size() > UINT32_MAX) throw WrongFormat("file too large");
+    pos_.resize(std::size_t(count) * kRecordSlots);
+    std::size_t pos = 0;
+    auto need = [&](std::size_t n) {
+        if (bytes.size() - pos < n) throw WrongFormat("value cut off by the end of the file");
+    };
+    for (uint32_t& at : pos_) {
+        at = uint32_t(pos);
+        need(2);
+        const uint16_t tag = uint16_t(uint8_t(bytes[pos]) | (uint8_t(bytes[pos + 1]) << 8));
+        pos += 2;
+        std::size_t payload = 0;
+        switch (tag) {
+            case 0: case 1: payload = 0; break;
+            case 2: case 11: payload = 2; break;
+            case 3: case 4: payload = 4; break;
+            case 5: case 6: case 7: payload = 8; break;
+            case 17: payload = 1; break;
+            case 8:
+                need(2);
+                payload = 2 + std::size_t(uint8_t(bytes[pos]) | (uint8_t(bytes[pos + 1]) << 8));
+                if (bytes.size() - pos < payload) throw WrongFormat("text cut off by the end of the file");
+                break;
+            default: throw WrongFormat("unknown type tag " + std::to_string(tag));
+        }
+        need(payload);
+        pos += payload;
+    }
+    if (bytesUsed) *bytesUsed = pos;
+}
+
 bool writeRecordsFile(const std::filesystem::path& path, const std::vector<const Record*>& records,
                       std::string* error) {
     const std::string data = encodeRecords(records);  // may throw before anything is written

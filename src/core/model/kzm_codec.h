@@ -54,6 +54,23 @@ std::string encodeRecords(const std::vector<const Record*>& records);
 // WrongFormat. bytesUsed, when given, receives the length of the decoded part.
 std::vector<Record> decodeRecords(std::string_view bytes, int count, std::size_t* bytesUsed = nullptr);
 
+// Where each value of count records lies in bytes, every tag and length checked as decodeRecords
+// checks them (throws WrongFormat); a value is decoded only when asked for, so a reader that looks
+// at each slot once builds no value twice. bytes must outlive the index.
+class RecordIndex {
+public:
+    RecordIndex(std::string_view bytes, int count, std::size_t* bytesUsed = nullptr);
+    // The value in a slot of a record (0 the first), decoded from the bytes.
+    Cell value(int record, int slot) const {
+        std::size_t pos = pos_.at(std::size_t(record) * kRecordSlots + std::size_t(slot));
+        return decodeValue(bytes_, pos);
+    }
+
+private:
+    std::string_view bytes_;
+    std::vector<uint32_t> pos_;
+};
+
 // ---- files ----
 // Writes the records to path by the durable save (base/file_io.h); a failure leaves any previous
 // file intact. Throws EncodeError before touching the disk; returns false (with a reason in

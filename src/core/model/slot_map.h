@@ -92,6 +92,7 @@ Cell slotValue(const Project& p, const SlotEntry& e);
 // needs (text, number, Boolean or Integer). Throws WrongFormat when the value has no such form.
 // The constant header texts are not stored.
 void storeField(Project& p, FieldRef ref, const Cell& v);
+void storeField(Project& p, FieldRef ref, Cell&& v);
 // The field's name as written in the domain, e.g. "ZumenData(5, 12)", "Label7(2)".
 std::string fieldName(FieldRef ref);
 
