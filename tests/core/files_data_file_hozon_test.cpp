@@ -8,8 +8,10 @@
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/file_io.h"
 #include "files/data_file.h"
 #include "model/kzm_codec.h"
 #include "files_data_file_fixture.h"
@@ -92,6 +94,51 @@ TEST(DataFileHozon, TextTooLongForTheFile) {
     settei.FileHozonChk = false;
     ASSERT_TRUE(DataFileHozon(p, (dir / "a.kzm").string(), settei, msg));
     EXPECT_TRUE((*kzm::readRecordsFile(dir / "a.kzm", 2))[0][950].isEmpty());
+    fs::remove_all(dir);
+}
+
+// The save writes exactly the records HozonDataSakusei fills, a too-long text skipped included.
+TEST(DataFileHozon, TheFileHoldsTheRecordsOfTheProject) {
+    for (bool skipLong : {false, true}) {
+        Project p = dftest::zenSlotProject();
+        SetteiData settei;
+        if (skipLong) {
+            settei.FileHozonChk = false;
+            p.survey.Text1[4] = std::string(70000, 'x');
+        }
+        Project q = p;
+        EXPECT_TRUE(HozonDataBytes(p, settei) == dftest::encode(HozonDataSakusei(q, settei))) << skipLong;
+    }
+}
+
+// Every save of a data file is the durable one: cut at any step it leaves the old file; a file
+// nobody may write is refused; a link is saved through.
+TEST(DataFileHozon, CutSavesReadOnlyFilesAndLinks) {
+    const fs::path dir = tempDir();
+    const fs::path path = dir / "house.kzm";
+    Project old = shinki();
+    old.KaisuNO = 2;
+    ScriptedMessages msg;
+    ASSERT_TRUE(DataFileHozon(old, path.string(), SetteiData{}, msg));
+    const std::string before = contents(path);
+    Project p = dftest::zenSlotProject();
+    for (fileio::SaveStep cut : {fileio::SaveStep::Write, fileio::SaveStep::Flush, fileio::SaveStep::Rename}) {
+        fileio::SaveFaultForTest fault([cut](fileio::SaveStep s) { return s == cut; });
+        p.HenkoAri = true;
+        EXPECT_FALSE(DataFileHozon(p, path.string(), SetteiData{}, msg)) << int(cut);
+        EXPECT_TRUE(p.HenkoAri) << int(cut);
+        EXPECT_EQ(contents(path), before) << int(cut);
+        EXPECT_EQ(fileCount(dir), 1) << int(cut);
+    }
+    ::chmod(path.c_str(), 0444);
+    EXPECT_FALSE(DataFileHozon(p, path.string(), SetteiData{}, msg));
+    EXPECT_EQ(contents(path), before);
+    ::chmod(path.c_str(), 0644);
+    fs::create_symlink("house.kzm", dir / "link.kzm");
+    ASSERT_TRUE(DataFileHozon(p, (dir / "link.kzm").string(), SetteiData{}, msg));
+    EXPECT_TRUE(fs::is_symlink(dir / "link.kzm"));
+    EXPECT_EQ(contents(path), dftest::fileBytes(p));
+    EXPECT_EQ(msg.count(), 0u);
     fs::remove_all(dir);
 }
 

@@ -26,13 +26,15 @@ struct HozonRecords {
 // made to p). A text too long for the file throws kzm::EncodeError when settei.FileHozonChk is on;
 // with it off the slot is left Empty.
 HozonRecords HozonDataSakusei(Project& p, const SetteiData& settei);
+// The same two records encoded as the file holds them, made straight from the project.
+std::string HozonDataBytes(Project& p, const SetteiData& settei);
 
 // The messages of the writer and the reader.
 inline constexpr const char* kKaisoFukasugi = "フォルダの階層が深すぎて、保存できません。";
 inline constexpr const char* kKeisikiChigai = "読込ファイルの形式が違います。";
 
-// Fills the records and writes them to path (a full path) through a temporary file in the same
-// folder that is renamed into place, so a failure leaves any previous file as it was. True only
+// Writes the records of the project to path (a full path) by the durable save (base/file_io.h),
+// so a failure leaves any previous file as it was; a read-only file is not replaced. True only
 // when the file is complete on disk; HenkoAri and HenkoChk2 are cleared only then. A path with
 // eleven or more folder separators is refused with kKaisoFukasugi. Other failures show nothing:
 // the caller reports them ("保存操作が行えません。" or its dialog's status text).

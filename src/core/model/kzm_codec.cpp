@@ -69,16 +69,9 @@ void encodeValue(const Cell& v, std::string& out) {
             putU16(out, tag);
             putLE<int64_t>(out, v.rawInt());
             return;
-        case CellType::String: {
-            std::string bytes = cp932::fromUtf8(v.rawString());
-            if (bytes.size() > kMaxTextBytes)
-                throw EncodeError("a text of " + std::to_string(bytes.size()) +
-                                  " bytes does not fit its 16-bit byte count");
-            putU16(out, tag);
-            putU16(out, static_cast<uint16_t>(bytes.size()));
-            out.append(bytes);
+        case CellType::String:
+            encodeText(cp932::fromUtf8(v.rawString()), out);
             return;
-        }
         case CellType::Boolean:
             putU16(out, tag);
             putU16(out, v.rawInt() ? 0xFFFF : 0);
@@ -89,6 +82,14 @@ void encodeValue(const Cell& v, std::string& out) {
             return;
     }
     throw EncodeError("unknown value type");
+}
+
+void encodeText(std::string_view bytes, std::string& out) {
+    if (bytes.size() > kMaxTextBytes)
+        throw EncodeError("a text of " + std::to_string(bytes.size()) + " bytes does not fit its 16-bit byte count");
+    putU16(out, static_cast<uint16_t>(CellType::String));
+    putU16(out, static_cast<uint16_t>(bytes.size()));
+    out.append(bytes);
 }
 
 Cell decodeValue(std::string_view buf, std::size_t& pos) {

@@ -43,6 +43,8 @@ public:
 // ---- one value ----
 // Appends the encoding of v. Throws EncodeError for a text too long for its 16-bit count.
 void encodeValue(const Cell& v, std::string& out);
+// Appends a String value whose code-page-932 bytes are given (at most kMaxTextBytes).
+void encodeText(std::string_view cp932Bytes, std::string& out);
 // Decodes the value at pos and advances pos past it. Throws WrongFormat for an unknown tag or a
 // value that runs past the end of the buffer; never reads past it.
 Cell decodeValue(std::string_view buf, std::size_t& pos);
