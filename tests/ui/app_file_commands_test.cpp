@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <deque>
+#include <stdexcept>
 #include <fstream>
 #include <tuple>
 
@@ -223,6 +224,33 @@ TEST(UwagakiHozon, APredecessorFileGoesToSaveAsWithItsNameProposed) {
     f.s.settei.JidoHozonTime = 1;
     for (int i = 0; i < 60; ++i) f.cmd.JidoHozonTick();
     EXPECT_EQ(f.host.dialogs.size(), 2u);
+}
+
+// A step that throws is never passed over in silence: with FileHozonChk on the save stops with
+// its message; off, the save goes on without the step and says which failed.
+TEST(UwagakiHozon, AFailingStepIsReportedUnderEitherPolicy) {
+    for (bool fileHozonChk : {true, false}) {
+        Fixture f;
+        f.s.settei.FileHozonChk = fileHozonChk;
+        f.hooks.files.NyuryokuFutekiChk = [](Project&, const SetteiData&, Messages&) {
+            throw std::runtime_error("check failed");
+        };
+        f.named("house.kzm");
+        if (!fileHozonChk) f.msg.push(MsgAnswer::Ok);  // the report of the skipped step
+        f.msg.push(MsgAnswer::Yes);
+        f.cmd.UwagakiHozon();
+        SCOPED_TRACE(fileHozonChk);
+        ASSERT_GE(f.msg.count(), 1u);
+        const MessageRequest& first = f.msg.shown()[0];
+        EXPECT_EQ(first.icon, MsgIcon::Critical);
+        if (fileHozonChk) {
+            EXPECT_EQ(first.text, "保存操作が行えません。");
+            EXPECT_TRUE(f.written.empty());
+        } else {
+            EXPECT_NE(first.text.find("check failed"), std::string::npos);
+            EXPECT_EQ(f.written.size(), 1u);
+        }
+    }
 }
 
 // The file kind is told by the one rule of the readers: an upper-case ".KZM" is a data file of

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -14,8 +15,8 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QToolBar>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 
@@ -95,10 +96,13 @@ TEST(MainWindowApp, StartUpSaveAndShutDownWriteSettingsAndHistory) {
     App app;
     MainWindow& w = app.start();
 
-    // Start-up: the missing notes sample and the three counted notices; a large screen.
+    // Start-up: the missing notes sample and the counted notices (the one about the Windows
+    // program folder is neither shown nor counted here); a large screen.
     std::vector<std::string> titles;
     for (const auto& r : app.msg.shown()) titles.push_back(r.title);
-    EXPECT_EQ(titles, (std::vector<std::string>{"注意", "情報", "情報", "情報"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"注意", "情報", "情報"}));
+    for (const auto& r : app.msg.shown()) EXPECT_EQ(r.text.find("Windows"), std::string::npos);
+    EXPECT_TRUE(app.setting("TyuiHyojiKaisu6").isEmpty());
     EXPECT_EQ(app.msg.shown()[0].text, "地盤・基礎の診断の注意事項用　サンプル.dat が見つかりません。");
     EXPECT_FALSE(app.enabled("m_help_note"));
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("KenmoraⅢ"));
@@ -135,17 +139,34 @@ TEST(MainWindowApp, StartUpSaveAndShutDownWriteSettingsAndHistory) {
     EXPECT_EQ(app.setting("wallstatdatadrive").toStdString(), app.data);
     EXPECT_EQ(readAll(std::filesystem::path(app.data) / u8"読込履歴.DAT"), app.work + "/house.kzm\r\n");
 
-    // The next start opens where the last one closed and keeps the history.
+    // The next start opens where the last one closed, brought onto the screen, and keeps the
+    // history. The offscreen screen is 800 pixels wide: the window left 900 wide comes back at
+    // the default width, the widest the program keeps on a screen narrower than that.
     App again;
     QFile::remove(again.ini);
     QFile::copy(app.ini, again.ini);
     again.store = std::make_unique<QSettingsStore>(again.ini);
     again.data = app.data;
     MainWindow& w2 = again.start();
-    EXPECT_EQ(w2.size(), QSize(900, 720));
+    EXPECT_EQ(w2.size(), QSize(867, 720));
     EXPECT_EQ(w2.state().rireki.YomikomiRirekiSu, 1);
     EXPECT_TRUE(again.enabled("m_yomikomi"));
     EXPECT_EQ(again.setting("TyuiHyojiKaisu7"), "1");
+}
+
+// A stored window of 2^31 - 1 twips opens on the screen (800 × 800 pixels offscreen) and the
+// shut-down saves that back, not the absurd value.
+TEST(MainWindowApp, AnAbsurdStoredWindowOpensOnTheScreen) {
+    App app;
+    for (const char* key : {"Settei0", "Settei1", "Settei2", "Settei3"}) app.store->write(kSectionSettei, key, "2147483647");
+    MainWindow& w = app.start();
+    EXPECT_LE(w.width(), 867);
+    EXPECT_LE(w.height(), 800);
+    EXPECT_LE(w.x() + w.width(), 867);
+    w.state().p.HenkoAri = false;
+    EXPECT_TRUE(w.close());
+    for (const char* key : {"Settei0", "Settei1", "Settei2", "Settei3"})
+        EXPECT_LE(app.setting(key).toDouble(), 13005) << key;
 }
 
 // The notes sample of the data folder fills the ground page's notes box, without a warning.
@@ -384,10 +405,14 @@ TEST(MainWindowOnX11, ScreenshotsAtTheDefaultSize) {
     const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR);
     QDir().mkpath(dir);
     auto shoot = [&](const QString& name) {
-        for (int i = 0; i < 20; ++i) {
-            QCoreApplication::processEvents();
-            QThread::msleep(25);
-        }
+        // Waits on the window system's events (at most five seconds) until the window is shown,
+        // then paints it at once.
+        QElapsedTimer clock;
+        clock.start();
+        while (!(w.windowHandle() && w.windowHandle()->isExposed()) && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        w.repaint();
+        QCoreApplication::processEvents();
         const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
         EXPECT_TRUE(shot.save(dir + "/" + name));
         return shot;

@@ -1,5 +1,5 @@
 // The project data file ".kzm": the writer (HozonDataSakusei fills the two records, DataFileHozon
-// writes them) and the reader DataFileYomikomi with its conversions, repairs, checks and questions.
+// saves them) and the reader DataFileYomikomi with its conversions, repairs, checks and questions.
 // Where each value lives in the records is the slot map (model/slot_map.h).
 #pragma once
 
@@ -50,12 +50,14 @@ struct YomikomiOptions {
 };
 
 // Reads a data file of the current format into the project. p must hold a new project
-// (SinkiSyokika): the file is read into a copy of it, with the Parts' conversions, repairs,
-// messages and questions, and the copy replaces p only when the whole read succeeded. On a file
-// that cannot be opened or is not of this format kKeisikiChigai is shown (unless opt.kido), p keeps
-// every value it had except its data-file name, which is cleared so that nothing saves over the
-// unreadable file, and false is returned. On success p.DataFileMei is the file's name, HenkoAri is
-// clear and the survey controls are live.
+// (SinkiSyokika): the file is read, with the conversions, repairs, messages and questions of a
+// read, into a fresh project made like p (p's switches and pages, a new project's large tables),
+// which replaces p only when the whole read succeeded. Only a regular file of at most
+// kzm::kMaxFileBytes is read. On a file that cannot be read, is not of this format or holds a
+// number that is NaN or infinite, kKeisikiChigai is shown (unless opt.kido), p keeps every value
+// it had except its data-file name, which is cleared so that nothing saves over the unreadable
+// file, and false is returned. On success p.DataFileMei is the file's name, HenkoAri is clear and
+// the survey controls are live. Callers open files through DataFileAkeru (files/data_file_sosa.h).
 bool DataFileYomikomi(Project& p, const std::string& path, const SetteiData& settei, Messages& msg,
                       const YomikomiOptions& opt = {});
 

@@ -124,14 +124,14 @@ public:
     void run() {
         q_.NyuryokuKanoChk = false;
         v_ = versionOf(txt(Field::VersionText));
-        sw1();
+        switches();
         sindanHoho();
-        step6();
-        step7();
-        step8();
-        step9();
+        constructionAndFloor();
+        jointClassesAndStrengths();
+        storeyFactors();
+        countersAndWallRules();
         seigyoJotai();
-        step10();
+        reportFormAndDampers();
         kabeSiyo();
         rekkaPage();
         jibanPage();
@@ -139,30 +139,30 @@ public:
         hearing();
         hokokusyo();
         torisin();
-        step22();
-        step23();
-        step24();
-        step25();
-        step26();
+        taTairyoku();
+        fourDivisionAreas();
+        retrofitDisplay();
+        specialFloors();
+        displayFrame();
         zumen();
         sekeisya();
-        step29();
-        step30();
+        overviewOptions();
+        snowLoadsAndShortWalls();
         caption(Field::Label8, {{1, 5}, {7, 11}, {13, 17}, {18, 28}});
         caption(Field::Label7, {{2, 8}, {10, 16}, {19, 25}, {27, 33}, {36, 42}, {44, 50}});
-        step32();
-        step33();
-        step34();
-        step35();
+        shapeSurcharges();
+        requiredStrengthMethod();
+        methodAndJointOptions();
+        otherStrengths();
         caption(Field::Label8, {{31, 36}, {38, 43}, {45, 50}, {51, 52}});
         q_.Label8.setText(53, vb::Format(q_.NanjakuJibanKeisu, "0.00"));
         caption(Field::Label7, {{53, 59}, {61, 67}, {70, 76}, {78, 84}, {87, 93}, {95, 101}});
         caption(Field::Label8, {{54, 56}});
         hyotenIro();
-        step38();
-        step39();
-        step40();
-        step41();
+        regionAndStructureFactors();
+        loadPanelAreas();
+        reductionByWallStorey();
+        roundingUp();
         q_.display.HyojiMode = 4;
         q_.Label8.setText(19, vb::Format(q_.NanjakuJibanKeisu, "0.00"));
         q_.Label8.setText(53, vb::Format(q_.NanjakuJibanKeisu, "0.00"));
@@ -225,8 +225,8 @@ private:
 
     // ---- steps ----
 
-    // Switches, first pass.
-    void sw1() {
+    // The building switches, first pass (the overview options follow the rest of the file).
+    void switches() {
         copy(Field::TatemonoSiyoNO);
         range(q_.TatemonoSiyoNO, 0, 2, "TatemonoSiyoNO");
         copy(Field::KaisuNO);
@@ -272,7 +272,7 @@ private:
         }
     }
 
-    void step6() {
+    void constructionAndFloor() {
         copy(Field::KohoNO);
         if (q_.KohoNO < 1 || q_.KohoNO > 3) q_.KohoNO = 1;
         sentakuSuti(Field::YukaSiyoNO, q_.YukaSiyoNO, 1, 3);
@@ -293,7 +293,7 @@ private:
         }
     }
 
-    void step7() {
+    void jointClassesAndStrengths() {
         setugoSiyo();
         for (int s = 1; s <= 3; ++s) {
             copy(Field::HituyoTairyoku, s);
@@ -302,7 +302,7 @@ private:
         }
     }
 
-    void step8() {
+    void storeyFactors() {
         if (v_ < 1.2) return;
         for (int k = 0; k < 4; ++k)
             for (int a = 2; a <= 3; ++a) {
@@ -312,7 +312,7 @@ private:
             }
     }
 
-    void step9() {
+    void countersAndWallRules() {
         copy(Field::KozotaiKeisu);
         q_.ZumenDataSu = integer(Field::ZumenDataSu);
         kakunin(q_.ZumenDataSu >= 0, "ZumenDataSu below 0");
@@ -379,7 +379,7 @@ private:
         putTables(q_, takeTables(w));
     }
 
-    void step10() {
+    void reportFormAndDampers() {
         sentakuSuti(Field::HokokusyoNO, q_.HokokusyoNO, 1, 4);
         const bool kabe = equals(Field::Check3, 1, 3);
         s_.Check3[3] = kabe ? 1 : 0;
@@ -535,16 +535,14 @@ private:
             for (int d = 0; d <= 1; ++d) copy(Field::TatemonoNagasaData, i, d);
     }
 
-    void step22() { taTairyoku(); }
-
-    void step23() {
+    void fourDivisionAreas() {
         q_.Utiwake4bunkatuChk = isTrue(Field::Utiwake4bunkatuChk);
         s_.Check1[2] = q_.Utiwake4bunkatuChk ? 1 : 0;
         for (int r = 0; r <= 3; ++r)
             for (int c = 0; c <= 3; ++c) copy(Field::TanbuYukaMensekiHosei, c, r);
     }
 
-    void step24() {
+    void retrofitDisplay() {
         if (!isTrueOrFalse(Field::KaisyuKabeHyojiChu)) return;
         q_.KaisyuKabeHyojiChu = bol(Field::KaisyuKabeHyojiChu);
         const double k = num(Field::KaisyuHyojiSitei);
@@ -552,7 +550,7 @@ private:
         q_.KaisyuHyojiSitei = Cell::dbl(k);
     }
 
-    void step25() {
+    void specialFloors() {
         for (int j = 0; j <= 4; ++j)
             for (int f = 0; f <= 1; ++f) {
                 copy(Field::TokusyuYukaBairitu, f, j);
@@ -560,7 +558,7 @@ private:
             }
     }
 
-    void step26() {
+    void displayFrame() {
         for (int r = 0; r <= 4; ++r)
             for (int c = 0; c <= 4; ++c) copy(Field::HyojiHaniWaku, c, r);
         if (q_.HyojiHaniWaku[0][1] == 1000) q_.display.m_hyoji_HyojiZahyo = true;
@@ -627,7 +625,7 @@ private:
         }
     }
 
-    void step29() {
+    void overviewOptions() {
         sentaku(s_.Option4, {0, 1, 2}, q_.TatemonoSiyoNO);
         sentaku(s_.Option5, {0, 1, 2}, q_.KaisuNO);
         sentaku(s_.Option6, {0, 1, 2}, q_.JibanSyubetuNO);
@@ -648,7 +646,7 @@ private:
         sentaku(s_.Option13, {0, 1}, q_.SekisetuTiikiNO == 2 ? 1 : 0);
     }
 
-    void step30() {
+    void snowLoadsAndShortWalls() {
         copy(Field::SaisinSekisetu);
         kajuNyuryoku();
         s_.Text6 = q_.SaisinSekisetu == 0 ? std::string() : vb::Format(q_.SaisinSekisetu, "0.00");
@@ -665,14 +663,14 @@ private:
             for (int i = from; i <= to; ++i) a.setText(i, txt(f, i));
     }
 
-    void step32() {
+    void shapeSurcharges() {
         for (int s = 1; s <= 3; ++s) copy(Field::KeijoWarimasiNyuryoku, s);
         s_.Text7[0] = vb::Format(q_.KeijoWarimasiNyuryoku[1], "0.00");
         if (q_.KaisuNO >= 1) s_.Text7[1] = vb::Format(q_.KeijoWarimasiNyuryoku[2], "0.00");
         if (q_.KaisuNO == 2) s_.Text7[2] = vb::Format(q_.KeijoWarimasiNyuryoku[3], "0.00");
     }
 
-    void step33() {
+    void requiredStrengthMethod() {
         copy(Field::HituyoTairyokuHohoNO);
         const int h = q_.HituyoTairyokuHohoNO;
         sentaku(s_.Option19, {4, 5, 6}, h == 1 ? 4 : h == 2 ? 5 : 6);
@@ -687,7 +685,7 @@ private:
         }
     }
 
-    void step34() {
+    void methodAndJointOptions() {
         copy(Field::HimokuzoWarimasi);
         if (q_.SindanHohoNO == 1) {
             sentaku(s_.Option8, {2, 3}, 2);
@@ -700,7 +698,7 @@ private:
         sentaku(s_.Option8, {10, 11, 12, 13}, 9 + q_.SetugoSiyoKai[1]);
     }
 
-    void step35() {
+    void otherStrengths() {
         taTairyoku();
         for (int i = 1; i <= 3; ++i) {
             s_.Check8[i] = checkValue(Field::Check8, i);
@@ -758,7 +756,7 @@ private:
         }
     }
 
-    void step38() {
+    void regionAndStructureFactors() {
         if (num(Field::TiikiKeisu) == 0) q_.TiikiKeisu = 1;
         else copy(Field::TiikiKeisu);
         const double t = q_.TiikiKeisu;
@@ -771,7 +769,7 @@ private:
         if (ko >= 0) sentaku(s_.Option19, {14, 15, 16}, ko);
     }
 
-    void step39() {
+    void loadPanelAreas() {
         if (q_.HituyoTairyokuHohoNO == 1) {
             q_.HoseiYukaMensekiChk = bol(Field::HoseiYukaMensekiChk);
             Check5Set(env_, q_.HoseiYukaMensekiChk ? 1 : 0);
@@ -786,14 +784,14 @@ private:
         }
     }
 
-    void step40() {
+    void reductionByWallStorey() {
         std::string t = txt(Field::KabeItiKaisuChk);
         if (q_.KaisuNO == 0 && t == "True") t = "False";
         q_.KabeItiKaisuChk = t == "True";
         sentaku(s_.Option8, {29, 30}, q_.KabeItiKaisuChk ? 29 : 30);
     }
 
-    void step41() {
+    void roundingUp() {
         q_.KiriageChk = bol(Field::KiriageChk);
         sentaku(s_.Option8, {25, 26}, q_.KiriageChk ? 25 : 26);
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/cell.h"
+#include "base/version.h"
 #include "model/project.h"
 
 namespace kenmora::kzm {
@@ -98,8 +99,8 @@ std::string fieldName(FieldRef ref);
 
 // Producer texts of the current format.
 inline constexpr const char* kProducerText = "KenmoraⅢ";
-inline constexpr const char* kVersionText = "Ver 1.42";
+using kenmora::kVersionText;
 inline constexpr const char* kProducerId = "dorvaine_k_s";
-inline constexpr const char* kAttribution = "KenmoraⅢ project data, written by KenmoraⅢ Ver 1.42";
+inline constexpr const char* kAttribution = "KenmoraⅢ project data, written by KenmoraⅢ Ver " KENMORA_VERSION_NUMBER;
 
 }  // namespace kenmora::kzm

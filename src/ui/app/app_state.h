@@ -21,15 +21,13 @@ class SettingsStore;
 
 namespace kenmora::ui {
 
-inline constexpr const char* kVersionMoji = "Ver 1.42";
-
 struct AppState {
     Project p;
     SetteiData settei;
     ReadHistory rireki;
 
     // The per-user folder that holds the files the program writes (read history, notes sample,
-    // work folder "temp"); the program folder of the original design.
+    // work folder "temp"): what the program keeps beside itself on other platforms.
     std::filesystem::path programFolder;
     std::string TempPath;
     bool TempPathChk = false;

@@ -91,8 +91,12 @@ bool FileCommands::step(F&& f, bool alwaysStop) {
     try {
         f();
         return true;
-    } catch (const std::exception&) {
-        if (!alwaysStop && !s_.settei.FileHozonChk) return true;
+    } catch (const std::exception& e) {
+        // With FileHozonChk off the save goes on without the step, and says which failed.
+        if (!alwaysStop && !s_.settei.FileHozonChk) {
+            msg_.unexpected("保存の準備", e.what());
+            return true;
+        }
         msg_.error(kHozonFuka, "エラー");
         return false;
     }
