@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the program need, when any is missing.
 set -euo pipefail
 pkgs=(build-essential cmake ccache qt6-base-dev libgl-dev libgtest-dev libgmock-dev googletest
-      libbenchmark-dev fonts-ipafont poppler-utils xvfb xauth x11-utils)
+      libbenchmark-dev libfontconfig-dev fonts-ipafont fonts-ipaexfont poppler-utils xvfb xauth x11-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

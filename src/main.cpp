@@ -2,8 +2,10 @@
 #include <QStringList>
 
 #include "ui/app/main_window.h"
+#include "ui/draw/font_faces.h"
 
 int main(int argc, char* argv[]) {
+    kenmora::ui::verifyFontFaces();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orvane");
     kenmora::ui::MainWindow window;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/draw/font_faces.h"
+
 // GUI tests run headless unless told otherwise.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
+    kenmora::ui::verifyFontFaces();
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -34,7 +34,6 @@ struct Hoko1 {
     double& KyoyoHensinKyori;
     double& HaitiTeigen;
     double& HoyuTairyoku;
-    double aw;  // αw of the direction
 };
 
 }  // namespace
@@ -89,6 +88,15 @@ double ippanHyoten(double edQu, double Qr) {
     return vb::Fix(100 * edQu / Qr + 0.01) / 100;
 }
 
+double mukaikoTaTairyoku(const Project& p, int s, int d) {
+    return vb::Fix(100 * p.TaTairyokuKeisu.at(std::size_t(s - 1)).at(std::size_t(d)) * p.HituyoTairyoku.at(std::size_t(s))) / 100;
+}
+
+double kekkaHyoten(int SindanHohoNO, double Qh, double Qr) {
+    if (SindanHohoNO == 1) return ippanHyoten(Qh, Qr);
+    return vb::Fix(100 * Qh / Qr + 0.1) / 100;
+}
+
 Hantei hyotenHantei(double v, int HokokusyoNO) {
     const bool form3 = HokokusyoNO == 3;
     if (v < 0.7) return {form3 ? "倒壊・崩壊の可能性が高い" : "倒壊する可能性が高い", kAka};
@@ -108,13 +116,13 @@ void HensinHyotenKeisan(Project& p) {
         return Hoko1{p.KabeTairyokuX[s], p.KaikoTairyokuX[s], p.HasiraTairyokuX[s], p.NejiriTairyokuX[s],
                      p.TairyokuMomentX[s], p.GosinTairyokuY[s], p.GosinY[s], p.JusinY[s],
                      p.HeimenMaxY[s] - p.HeimenMinY[s], p.KaitenHankeiX[s], p.HensinKyoriX[s], p.HensinRituX[s],
-                     p.KyoyoHensinKyoriX[s], p.HaitiTeigenX[s], p.HoyuTairyokuX[s], p.TaTairyokuKeisu[s - 1][0]};
+                     p.KyoyoHensinKyoriX[s], p.HaitiTeigenX[s], p.HoyuTairyokuX[s]};
     };
     auto Y = [&](int s) {
         return Hoko1{p.KabeTairyokuY[s], p.KaikoTairyokuY[s], p.HasiraTairyokuY[s], p.NejiriTairyokuY[s],
                      p.TairyokuMomentY[s], p.GosinTairyokuX[s], p.GosinX[s], p.JusinX[s],
                      p.HeimenMaxX[s] - p.HeimenMinX[s], p.KaitenHankeiY[s], p.HensinKyoriY[s], p.HensinRituY[s],
-                     p.KyoyoHensinKyoriY[s], p.HaitiTeigenY[s], p.HoyuTairyokuY[s], p.TaTairyokuKeisu[s - 1][1]};
+                     p.KyoyoHensinKyoriY[s], p.HaitiTeigenY[s], p.HoyuTairyokuY[s]};
     };
 
     for (int s = 1; s <= 3; ++s) {
@@ -154,7 +162,7 @@ void HensinHyotenKeisan(Project& p) {
             else if (p.YuKaikoKabeChk)
                 Q = h->KabeTairyoku + h->KaikoTairyoku;
             else
-                Q = h->KabeTairyoku + vb::Fix(100 * h->aw * p.HituyoTairyoku[s]) / 100;
+                Q = h->KabeTairyoku + mukaikoTaTairyoku(p, s, h == &hx ? 0 : 1);
             h->HoyuTairyoku = vb::Fix(h->HaitiTeigen * Q * dK * 100 + 0.1) / 100;
         }
     }
@@ -175,7 +183,6 @@ void IppanHyotenHyoji(Project& p) {
             const double Qw = x ? p.KabeTairyokuX[s] : p.KabeTairyokuY[s];
             const double Qk = x ? p.KaikoTairyokuX[s] : p.KaikoTairyokuY[s];
             const double Qc = x ? p.HasiraTairyokuX[s] : p.HasiraTairyokuY[s];
-            const double aw = p.TaTairyokuKeisu[std::size_t(r)][std::size_t(d)];
             const int b = r * 17 + (x ? 2 : 10);
             double qw, qe;
             if (dento) {
@@ -189,7 +196,7 @@ void IppanHyotenHyoji(Project& p) {
                 qe = Qk;
             } else {
                 qw = Qw;
-                qe = vb::Fix(100 * aw * Qr) / 100;
+                qe = mukaikoTaTairyoku(p, s, d);
             }
             const double edQu = x ? p.HoyuTairyokuX[s] : p.HoyuTairyokuY[s];
             L.setText(b, vb::Format(qw, "0.00"));

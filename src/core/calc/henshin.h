@@ -20,6 +20,15 @@ double HaitiTeigenKeisu(double Re, int kyu);
 // to hundredths after a guard of 0.01, except that a quotient from 0.999 to below 1 shows 0.99.
 double ippanHyoten(double edQu, double Qr);
 
+// The other strength Qe of storey s and direction d (0 X, 1 Y) by the no-opening wall ratio:
+// Fix(100 αw Qr) / 100, kN.
+double mukaikoTaTairyoku(const Project& p, int s, int d);
+
+// The score of one direction for held strength Qh over required strength Qr (Qr > 0) by the
+// diagnosis method: the general method's ippanHyoten, the precise method's Fix(100 Qh / Qr + 0.1)
+// / 100. The board's result strip, the score tables and the results window all show this one.
+double kekkaHyoten(int SindanHohoNO, double Qh, double Qr);
+
 // Judgement word and its text colour for the score v shown, by the report form.
 struct Hantei {
     const char* text;

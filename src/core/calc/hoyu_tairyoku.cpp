@@ -460,14 +460,7 @@ void BordKekkaHyoji(Project& p) {
             L.setText(i, "");
             return;
         }
-        const double r = hoyu / Qr;
-        double v;
-        if (!ippan)
-            v = vb::Fix(100 * r + 0.1) / 100;
-        else if (r >= 0.999 && r < 1)
-            v = vb::Fix(100 * r) / 100;
-        else
-            v = vb::Fix(100 * r + 0.01) / 100;
+        const double v = kekkaHyoten(p.SindanHohoNO, hoyu, Qr);
         L.setText(i, vb::Format(v, "0.00"));
         L[i].back = kKuro;
         const double w = vb::Val(L.text(i));

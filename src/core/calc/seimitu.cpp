@@ -194,7 +194,7 @@ void SeimituHyotenKeisan(Project& p) {
             L.setText(b + 2, vb::Format(h.GoseiRitu[3][s], "0.000"));
             L.setText(b + 3, vb::Format(h.Fe, "0.000"));
             L.setText(b + 4, vb::Format(h.HoyuTairyoku, "0.00"));
-            hyotenRanHyoji(L, b + 5, Qr > 0 ? vb::Fix(100 * h.HoyuTairyoku / Qr + 0.1) / 100 : 0, Qr > 0,
+            hyotenRanHyoji(L, b + 5, Qr > 0 ? kekkaHyoten(2, h.HoyuTairyoku, Qr) : 0, Qr > 0,
                            p.HokokusyoNO);
         }
     }

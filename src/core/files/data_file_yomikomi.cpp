@@ -956,7 +956,7 @@ void Yomitori::version() {
         msg_.warn(std::string("読込みＤＡＴＡは、「BrisoldeⅡ」 で作成されました。") + CRLF + CRLF + saikeisan, "注意");
     } else if (seisaku == "Kenmora5") {
         msg_.warn("読込みＤＡＴＡは、「Kenmora5 " + ver + "」 で作成されました。" + CRLF + CRLF + saikeisan, "注意");
-    } else if (versionOf(kzm::kVersionText) > v_) {
+    } else if (versionOf(kVersionMoji) > v_) {
         msg_.warn("読込みＤＡＴＡは、" + ver + " で作成されました。" + CRLF + CRLF +
                       "計算方法等の改善が計られている場合がありますので、" + CRLF + CRLF + saikeisan,
                   "注意");

@@ -396,7 +396,7 @@ const SlotEntry* findSlot(Rec rec, int slot) {
 Cell fieldValue(const Project& p, FieldRef ref) {
     switch (ref.field) {
         case Field::ProducerText: return Cell::str(kProducerText);
-        case Field::VersionText: return Cell::str(kVersionText);
+        case Field::VersionText: return Cell::str(kVersionMoji);
         case Field::ProducerId: return Cell::str(kProducerId);
         case Field::Attribution: return Cell::str(kAttribution);
         default: return visitField(p, ref, [](const auto& x) { return toCell(x); });

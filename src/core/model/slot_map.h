@@ -99,7 +99,6 @@ std::string fieldName(FieldRef ref);
 
 // Producer texts of the current format.
 inline constexpr const char* kProducerText = "KenmoraⅢ";
-using kenmora::kVersionText;
 inline constexpr const char* kProducerId = "dorvaine_k_s";
 inline constexpr const char* kAttribution = "KenmoraⅢ project data, written by KenmoraⅢ Ver " KENMORA_VERSION_NUMBER;
 

@@ -375,7 +375,7 @@ void saveFolders(SettingsStore& st, const SetteiData& s) { writeKeys(s, st, Fold
 
 void writeStartupKeys(SettingsStore& store, const std::string& programFolder) {
     store.write(kSectionSettei, "AppPath", programFolder);
-    store.write(kSectionUser, "version", kVersionText);
+    store.write(kSectionUser, "version", kVersionMoji);
 }
 
 Settei2Data loadSettei2(const SettingsStore& store) {

@@ -34,6 +34,8 @@
 #include "ui/app/qt_messages.h"
 #include "ui/app/splash.h"
 #include "ui/app/startup_steps.h"
+#include "ui/print/insatu_window.h"
+#include "ui/print/qt_printer_backend.h"
 
 namespace kenmora::ui {
 
@@ -154,6 +156,14 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
     };
     commands_ = std::make_unique<FileCommands>(s_, *store_, *msg_, files_, hooks_, *this);
     secondary_ = std::make_unique<SecondaryWindows>(*this, this);
+    ResultsContext rc{s_, *store_, *msg_, hooks_.keisan, *secondary_, this};
+    rc.storeyButton = [this](int kai) {
+        static const char* const buttons[4] = {nullptr, "btn1F", "btn2F", "btn3F"};
+        if (QAction* a = actions_.value(q(buttons[kai]))) a->setChecked(true);
+    };
+    rc.busyPointer = [this](bool b) { setBusyPointer(b); };
+    rc.processEvents = [this] { processEvents(); };
+    results_ = std::make_unique<ResultOpeners>(std::move(rc));
 
     buildMenus();
     buildClient();
@@ -237,13 +247,20 @@ void MainWindow::buildMenus() {
 
     top("m_yomikomi", "読込履歴");
     menu("m_hensyu", "編　集");
-    menu("m_hyoji", "表　示");
+    QMenu* hyoji = menu("m_hyoji", "表　示");
+    connect(item(hyoji, "m_hyoji_Haiti", "耐力壁配置確認", true), &QAction::triggered, this,
+            [this] { results_->openHaitiKakunin(); });
+    connect(item(hyoji, "m_hyoji_SeisinKanagu", "制震金具箇所数", true), &QAction::triggered, this,
+            [this] { results_->openSeisinKanagu(); });
+    connect(item(hyoji, "m_hyoji_kitenkyori", "重心・剛心の基点距離", true), &QAction::triggered, this,
+            [this] { results_->openKitenKyori(); });
     menu("m_hyoji2", "表 示 ２");
-    top("m_insatu", "印　刷");
+    connect(top("m_insatu", "印　刷"), &QAction::triggered, this, [this] { insatuCommand(); });
     top("m_kankyo", "環境設定");
     QMenu* help = menu("m_help", "ヘルプ");
     item(help, "m_help_help", "ヘルプ");
-    item(help, "m_help_help3", "・小屋裏物置の関係法令");
+    connect(item(help, "m_help_help3", "・小屋裏物置の関係法令", true), &QAction::triggered, this,
+            [this] { results_->openSetumei(4); });
     item(help, "m_help_help4", "・１階より２階が不利な場合の１階金物補正");
     item(help, "m_help_help6", "・軸組の金物と一覧表の金物が違う場合");
     help->addSeparator();
@@ -293,7 +310,10 @@ void MainWindow::buildToolbar(QWidget* client) {
     button("btnOpen", "開く", QStyle::SP_DialogOpenButton);
     connect(built(button("btnSave", "保存", QStyle::SP_DialogSaveButton)), &QAction::triggered, this,
             [this] { commands_->HozonButton(); });
-    glyphButton("btnPrint", "印刷", "印");
+    connect(built(glyphButton("btnPrint", "印刷", "印")), &QAction::triggered, this, [this] {
+        statusBar()->hide();
+        insatuCommand();
+    });
     toolbar_->addSeparator();
     button("btnSaihyoji", "再表示", QStyle::SP_BrowserReload);
     button("btnModoru", "戻る", QStyle::SP_ArrowBack);
@@ -646,6 +666,11 @@ void MainWindow::showNewProjectControls() {
 
 void MainWindow::lockMainWindow(const LockOptions& o) {
     ++lockCount_;
+    if (o.wholeWindow) {
+        menuBar()->setEnabled(false);
+        centralWidget()->setEnabled(false);
+        return;
+    }
     if (o.hideStatusBar) statusBar()->hide();
     for (const char* m : {"m_file", "m_yomikomi", "m_hensyu", "m_hyoji", "m_hyoji2", "m_kankyo", "m_help"})
         setMenuEnabled(m, false);
@@ -658,6 +683,11 @@ void MainWindow::lockMainWindow(const LockOptions& o) {
 
 void MainWindow::unlockMainWindow(const LockOptions& o) {
     if (lockCount_ > 0) --lockCount_;
+    if (o.wholeWindow) {
+        menuBar()->setEnabled(true);
+        centralWidget()->setEnabled(true);
+        return;
+    }
     if (o.surveyTab) tab_->setEnabled(true);
     if (lockCount_ > 0) return;
     const int16_t mode = s_.p.display.HyojiMode;
@@ -665,7 +695,7 @@ void MainWindow::unlockMainWindow(const LockOptions& o) {
     setMenuEnabled("m_yomikomi", s_.rireki.menuEnabled());
     if (mode == 0)
         for (const char* m : {"m_hensyu", "m_hyoji", "m_hyoji2"}) setMenuEnabled(m, true);
-    if (mode == 4 && !o.keepPrintMenu) setMenuEnabled("m_insatu", true);
+    if (o.printMenuBack || (mode == 4 && !o.keepPrintMenu && !o.printMenuStaysOff)) setMenuEnabled("m_insatu", true);
     setMenuEnabled("m_kankyo", true);
     setMenuEnabled("m_help", true);
     for (const char* w : {"Frame1", "Frame2", "Frame3", "main_bord"})

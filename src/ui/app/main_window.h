@@ -19,6 +19,7 @@
 #include "ui/app/layout.h"
 #include "ui/app/secondary_windows.h"
 #include "ui/app/startup_steps.h"
+#include "ui/results/result_openers.h"
 
 class QAction;
 class QLabel;
@@ -29,6 +30,7 @@ class QToolBar;
 
 namespace kenmora {
 class Messages;
+class PrinterBackend;
 class SettingsStore;
 }  // namespace kenmora
 
@@ -50,7 +52,13 @@ struct MainWindowSetup {
         chooseSaveFile;
     // The bottom edge of the desktop work area in pixels (the screen's own when empty).
     std::optional<int> workAreaBottom;
+    // The printers of the print dialog (the system's through Qt when empty) and the PDF file a
+    // job on "PDFファイル" writes (the save dialog when empty).
+    std::function<std::unique_ptr<PrinterBackend>()> printers;
+    std::function<std::optional<std::string>()> choosePdfFile;
 };
+
+class InsatuWindow;
 
 class MainWindow : public QMainWindow, public MainCadHost, public LockTarget {
     Q_OBJECT
@@ -65,6 +73,8 @@ public:
     AppState& state() { return s_; }
     FileCommands& commands() { return *commands_; }
     SecondaryWindows& secondaryWindows() { return *secondary_; }
+    // The openers of the results, reference, report-sheet and explanation windows.
+    ResultOpeners& results() { return *results_; }
     const MainCadGeometry& geometryTwips() const { return geo_; }
     const LayoutMemory& layoutMemory() const { return mem_; }
     // The menu item, top-level menu or toolbar button of that name.
@@ -78,6 +88,12 @@ public:
     void jidoHozonSettei();
     // Whether the main window is locked by a file dialog or a secondary window.
     bool locked() const { return lockCount_ > 0; }
+    // The print command 印　刷 (also the toolbar's 印刷 after hiding the status bar).
+    void insatuCommand();
+    // The print dialog while it is open, else nullptr.
+    InsatuWindow* insatuWindow() const;
+    // The main window's progress panel (Picture5 with ProgressBar1 and Label4).
+    void progressPanel(int value, const std::string& caption, bool visible);
 
     // MainCadHost
     void setCaption(const std::string& caption) override;
@@ -128,6 +144,7 @@ private:
     AppHooks hooks_;
     std::unique_ptr<FileCommands> commands_;
     std::unique_ptr<SecondaryWindows> secondary_;
+    std::unique_ptr<ResultOpeners> results_;
 
     MainCadGeometry geo_;
     LayoutMemory mem_;
@@ -139,6 +156,9 @@ private:
     int lockCount_ = 0;
     bool busyPointer_ = false;
     Placement placementTwips_;  // the placement read at start-up, to write back unchanged sizes exactly
+
+    std::unique_ptr<PrinterBackend> printers_;
+    std::unique_ptr<InsatuWindow> insatu_;
 
     QTimer jidoHozonTimer_;  // Timer2
     QMap<QString, QAction*> actions_;

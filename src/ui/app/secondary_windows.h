@@ -23,14 +23,19 @@ enum class SecondaryWindow {
     OffsetBord,   // board tool window
     Sekeisya,     // designer register
     SetugoKekka,  // joint window
+    Sankozu,      // reference window SankozuSansyo (reference views, report sheet, damper count)
+    KTmessege,    // explanation window
 };
-inline constexpr int kSecondaryWindowCount = 10;
+inline constexpr int kSecondaryWindowCount = 12;
 
 // What the lock covers besides the menus, palettes, toolbar and board.
 struct LockOptions {
     bool hideStatusBar = false;
     bool keepPrintMenu = false;  // 印　刷 keeps its state
     bool surveyTab = false;      // the survey tab is disabled too
+    bool printMenuStaysOff = false;  // the closing leaves 印　刷 disabled
+    bool printMenuBack = false;      // the closing enables 印　刷
+    bool wholeWindow = false;        // the main window as a whole is disabled instead
 };
 
 // The main window side of the lock.

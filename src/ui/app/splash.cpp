@@ -47,7 +47,7 @@ SplashWindow::SplashWindow(bool first, QWidget* parent)
     const QColor white(Qt::white);
     auto* l2 = label(this, QString::fromUtf8("KenmoraⅢ"), 20, true, white);
     l2->setObjectName(QStringLiteral("Label2"));
-    auto* l1 = label(this, QString::fromUtf8(kVersionText), 12, true, white);
+    auto* l1 = label(this, QString::fromUtf8(kVersionMoji), 12, true, white);
     l1->setObjectName(QStringLiteral("Label1"));
     auto* l3 = first ? label(this, QString::fromUtf8("起　動　中"), 8.25, false, QColor(255, 0, 0))
                      : label(this, QString::fromUtf8("精密耐震診断"), 8.25, false, white);

@@ -78,9 +78,13 @@ QtSurface::QtSurface(QPdfWriter& pdf) : QtSurface(Kind::Pdf, &pdf, &pdf) {
     pendingLayout_ = pdf.pageLayout();
 }
 
-QtSurface::QtSurface(QPrinter& printer) : QtSurface(Kind::Printer, &printer, &printer) {
+QtSurface::QtSurface(QPrinter& printer, bool keepPaper) : QtSurface(Kind::Printer, &printer, &printer) {
     dpiX_ = dpiY_ = printer.resolution();
     pendingLayout_ = printer.pageLayout();
+    if (keepPaper) {
+        size_ = pendingLayout_.orientation() == QPageLayout::Landscape ? PageSize::A3Landscape : PageSize::A4Portrait;
+        return;
+    }
     setPageSize(PageSize::A4Portrait);
 }
 

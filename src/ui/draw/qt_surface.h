@@ -31,8 +31,9 @@ public:
     explicit QtSurface(QImage& board);
     // A PDF: whole sheets (no margins), 600 dots per inch, A4 portrait until told otherwise.
     explicit QtSurface(QPdfWriter& pdf);
-    // A printer: its printable area, at its own resolution, A4 portrait until told otherwise.
-    explicit QtSurface(QPrinter& printer);
+    // A printer: its printable area, at its own resolution, A4 portrait until told otherwise;
+    // with keepPaper, the paper the printer's driver is set to.
+    explicit QtSurface(QPrinter& printer, bool keepPaper = false);
     ~QtSurface() override;
 
     double areaWidthMm() const override;

@@ -1,0 +1,201 @@
+// The controls of a window as data. Every window of the program keeps its controls in a
+// ControlTable named as the window names them ("Text1(12)", "Option12(3)", "Frame17(2)" …): what
+// each shows (text, value, items, enabled, visible, colours, place in twips) and the command that
+// each user action runs. The core decides everything on the table, tests drive it without a window,
+// `kzmtool` drives it by name, and the front end's one generic binder builds the widgets from it,
+// refreshes them after every command and turns the user's actions into the table's commands.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <deque>
+#include <unordered_map>
+#include <vector>
+
+#include "base/colour.h"
+
+namespace kenmora {
+
+enum class ControlKind : uint8_t {
+    Label,
+    TextBox,
+    Button,   // command button
+    Option,   // option button: one of the options of its container is chosen
+    Check,    // check box: 0 clear, 1 ticked, 2 grey
+    ListBox,
+    ComboBox,
+    Frame,    // a titled container
+    Picture,  // a plain container (a picture box holding controls)
+    HScroll,
+    VScroll,
+    Timer,    // fires Timer every `interval` ms while enabled
+    Line,     // a drawn line from (x1, y1) to (x2, y2)
+    Tabs,     // a tab strip: items are the tabs' captions, value the selected tab; the controls it
+              // holds are placed in its own coordinates, the tabs' row across its top
+};
+
+// A place in twips, relative to the control's container (the window's client area for top-level
+// controls).
+struct TwipBox {
+    double left = 0, top = 0, width = 0, height = 0;
+    double right() const { return left + width; }
+    double bottom() const { return top + height; }
+    bool operator==(const TwipBox&) const = default;
+};
+
+enum class TextAlign : uint8_t { Left, Right, Center };
+
+struct Control {
+    std::string name;
+    ControlKind kind = ControlKind::Label;
+    std::string parent;  // the container's name; empty: the window
+
+    // The caption of a label, button, option, check box or frame; the text of a text box or combo.
+    std::string text;
+    // Option 0/1, check 0/1/2, a scroll bar's position.
+    int value = 0;
+    // List and combo box: the items and the chosen one (-1: none).
+    std::vector<std::string> items;
+    int listIndex = -1;
+    // Tabs: the tabs that are hidden, by index (shorter than items: the rest are shown).
+    std::vector<bool> itemHidden;
+    // Scroll bar range and steps.
+    int min = 0, max = 32767, smallChange = 1, largeChange = 1;
+    // Timer period in ms.
+    int interval = 0;
+
+    bool enabled = true;
+    bool visible = true;
+    bool locked = false;     // a text box that shows but takes no typing
+    bool multiLine = false;  // a text box of several lines
+    bool border = false;     // a label drawn with a single border
+    // The control's style as designed: for options and check boxes 1 draws them as push buttons
+    // (palettes); for combo boxes 2 is a pick list without typing, 0 takes typing.
+    int style = 0;
+    std::string picture;  // the picture of a graphical button (resource name)
+
+    std::string tooltip;
+    LabelColor fore;
+    LabelColor back;
+    TextAlign align = TextAlign::Left;
+    std::string fontName;  // empty: the window's font
+    double fontSize = 0;   // points; 0: the window's size
+    bool bold = false;
+
+    TwipBox place;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a line's ends, twips in its container
+};
+
+enum class ControlEvent : uint8_t { Click, DblClick, Change, GotFocus, LostFocus, KeyPress, Scroll, Timer };
+
+struct ControlEventArgs {
+    ControlEvent event = ControlEvent::Click;
+    // KeyPress: the character code typed (13 Enter, 8 Backspace, 27 Esc, else the character's
+    // code); a command that sets it to 0 swallows the key.
+    int key = 0;
+    // GotFocus and Click of a text box: a command that sets it selects the box's whole text.
+    bool selectAll = false;
+};
+
+class ControlTable {
+public:
+    using Handler = std::function<void(ControlEventArgs&)>;
+
+    enum class Result : uint8_t {
+        Done,       // the action ran (also when no command is bound to it)
+        NoControl,  // no control of that name
+        Disabled,   // the control, or a container of it, is disabled or hidden: nothing happens
+    };
+
+    explicit ControlTable(std::string formName = {}) { form.name = std::move(formName); }
+    ControlTable(const ControlTable&) = delete;
+    ControlTable& operator=(const ControlTable&) = delete;
+
+    // The window itself: its caption (text), size (place.width/height), colour and font.
+    Control form;
+
+    // Adds a control (its container first). Adding a name twice is a programming error and throws.
+    Control& add(std::string name, ControlKind kind, std::string parent = {});
+    // Adds name(first) … name(last) of a control array.
+    void addArray(std::string_view base, int first, int last, ControlKind kind, const std::string& parent = {});
+
+    Control* find(std::string_view name);
+    const Control* find(std::string_view name) const;
+    // The control of that name; an unknown name is a programming error and throws.
+    Control& at(std::string_view name);
+    const Control& at(std::string_view name) const;
+    Control& operator[](std::string_view name) { return at(name); }
+    bool contains(std::string_view name) const { return find(name) != nullptr; }
+    // Every control in the order added (containers before what they hold). References to controls
+    // stay valid while more are added.
+    std::deque<Control>& controls() { return controls_; }
+    const std::deque<Control>& controls() const { return controls_; }
+
+    // Binds the command of one event of one control (a second bind replaces the first).
+    void on(std::string_view name, ControlEvent event, Handler handler);
+    void onClick(std::string_view name, std::function<void()> f);
+    void onChange(std::string_view name, std::function<void()> f);
+    bool hasCommand(std::string_view name, ControlEvent event) const;
+
+    // Whether the user can reach the control: it and every container of it shown and enabled.
+    bool reachable(std::string_view name) const;
+    bool shown(std::string_view name) const;  // it and its containers visible
+
+    // The user's actions, as the window performs them: first what the control does by itself,
+    // then its command.
+    // click: a button clicks; an option is chosen (the other options of its container cleared);
+    // a check box turns 0 → 1, else → 0; a list or combo box clicks on its chosen item.
+    Result click(std::string_view name);
+    // Typing into a text box or combo box: the new text, then Change when it differs.
+    Result setText(std::string_view name, std::string_view text);
+    // Choosing an item of a list or combo box (its text into a combo's text), then Click.
+    Result choose(std::string_view name, int index);
+    // Moving a scroll bar: the new position, then Change when it differs.
+    Result setValue(std::string_view name, int value);
+    // Any other event as it comes (DblClick, GotFocus, LostFocus, KeyPress, Scroll, Timer).
+    Result fire(std::string_view name, ControlEventArgs& args);
+    Result fire(std::string_view name, ControlEvent event);
+
+    // The program's own settings that run the control's command as the user's would (a program
+    // that chooses an option, ticks a box or changes a text by assignment runs its command too;
+    // an option set to 0 is only cleared: a click always chooses).
+    // They act on hidden and disabled controls alike.
+    void choose(std::string_view name);                    // an option: chosen, then Click
+    void assignValue(std::string_view name, int value);    // an option or check box: Click when it changes
+    void assignText(std::string_view name, std::string_view text);  // Change when it differs
+    void assignIndex(std::string_view name, int index);    // list or combo: Click when it changes
+
+    // The option of a container that is chosen (empty: none).
+    std::string chosenOption(std::string_view container) const;
+
+    // Counts finished user actions (outermost only); a view compares it to refresh.
+    uint64_t revision() const { return revision_; }
+    // Called after every outermost user action and program setting has run (a view refreshes).
+    std::function<void()> afterAction;
+
+private:
+    struct Binding {
+        ControlEvent event;
+        Handler handler;
+    };
+    void run(Control& c, ControlEventArgs& args);
+    void clearSiblingOptions(const Control& c);
+    Control* usable(std::string_view name, Result& r);
+
+    std::deque<Control> controls_;  // a deque: references stay valid as controls are added
+    std::unordered_map<std::string, std::size_t> index_;
+    std::unordered_map<std::string, std::vector<Binding>> commands_;
+    int depth_ = 0;
+    uint64_t revision_ = 0;
+};
+
+// "Text1(12)" from a control array's name and index.
+std::string controlName(std::string_view base, int index);
+
+// One line describing a control's state, for the developer tools and test listings: kind, text,
+// value or chosen item, and "disabled"/"hidden" where so.
+std::string describeControl(const Control& c);
+
+}  // namespace kenmora

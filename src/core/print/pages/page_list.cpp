@@ -1,0 +1,12 @@
+// The one list of the report pages. A page family adds one line here: its own register function,
+// which puts each of its procedures into the table under the name the dispatcher calls.
+#include "print/page_table.h"
+
+namespace kenmora {
+
+PageTable reportPages() {
+    PageTable t;
+    return t;
+}
+
+}  // namespace kenmora

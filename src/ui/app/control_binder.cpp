@@ -1,0 +1,437 @@
+#include "ui/app/control_binder.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <cmath>
+#include <optional>
+
+#include "ui/app/layout.h"
+#include "ui/draw/qt_surface.h"
+
+namespace kenmora::ui {
+
+int twipsToPixels(double twips) { return int(std::lround(twips / kTwipsPerPixel)); }
+
+namespace {
+
+const char* kNameProperty = "kenmoraControl";
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+std::optional<QColor> toColor(const LabelColor& c, const QPalette& pal) {
+    switch (c.role) {
+    case LabelColor::Role::Default: return std::nullopt;
+    case LabelColor::Role::ButtonFace: return pal.color(QPalette::Button);
+    case LabelColor::Role::ButtonText: return pal.color(QPalette::ButtonText);
+    case LabelColor::Role::Window: return pal.color(QPalette::Window);
+    case LabelColor::Role::Rgb: return QColor(int(c.rgb & 0xff), int((c.rgb >> 8) & 0xff), int((c.rgb >> 16) & 0xff));
+    }
+    return std::nullopt;
+}
+
+// A line control: a widget over the line's bounding box that draws it.
+class LineWidget : public QWidget {
+public:
+    explicit LineWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+    QPointF a, b;
+    QColor color = Qt::black;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(color, 1));
+        p.drawLine(a, b);
+    }
+};
+
+Qt::Alignment alignmentOf(TextAlign a) {
+    switch (a) {
+    case TextAlign::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case TextAlign::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+// The character code a key press types, as the windows' key commands read it (0: none).
+int keyCode(const QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Tab: return 9;
+    default: break;
+    }
+    const QString t = e->text();
+    if (t.isEmpty()) return 0;
+    return int(t.at(0).unicode());
+}
+
+}  // namespace
+
+ControlBinder::ControlBinder(ControlTable& table, QWidget* form, QObject* parent)
+    : QObject(parent), table_(table), form_(form) {
+    onError = [this](const std::exception& e) {
+        QMessageBox::critical(form_, QStringLiteral("エラー"), QString::fromUtf8(e.what()));
+    };
+    // The program's own settings on the table (a load, a timer of the core) refresh the view too.
+    table_.afterAction = [this] {
+        if (!dispatching_) actionDone();
+    };
+}
+
+ControlBinder::~ControlBinder() { table_.afterAction = nullptr; }
+
+template <class F>
+void ControlBinder::guarded(F&& f) {
+    if (refreshing_ || dispatching_) return;
+    dispatching_ = true;
+    try {
+        f();
+    } catch (const std::exception& e) {
+        if (onError) onError(e);
+    }
+    dispatching_ = false;
+    actionDone();
+}
+
+void ControlBinder::actionDone() {
+    try {
+        if (afterCommand) afterCommand();
+    } catch (const std::exception& e) {
+        if (onError) onError(e);
+    }
+    build();
+}
+
+QWidget* ControlBinder::widget(const std::string& name) const {
+    auto it = widgets_.find(name);
+    return it == widgets_.end() ? nullptr : it->second.data();
+}
+
+QTimer* ControlBinder::timer(const std::string& name) const {
+    auto it = timers_.find(name);
+    return it == timers_.end() ? nullptr : it->second;
+}
+
+QWidget* ControlBinder::containerOf(const Control& c) const {
+    if (c.parent.empty()) return form_;
+    QWidget* w = widget(c.parent);
+    return w ? w : form_.data();
+}
+
+QWidget* ControlBinder::create(const Control& c, QWidget* p) {
+    switch (c.kind) {
+    case ControlKind::Label: return new QLabel(p);
+    case ControlKind::TextBox:
+        if (c.multiLine) return new QPlainTextEdit(p);
+        return new QLineEdit(p);
+    case ControlKind::Button: return new QPushButton(p);
+    case ControlKind::Option:
+        if (c.style == 1) {
+            auto* b = new QToolButton(p);
+            b->setCheckable(true);
+            b->setAutoExclusive(false);
+            return b;
+        } else {
+            auto* b = new QRadioButton(p);
+            b->setAutoExclusive(false);  // the table chooses
+            return b;
+        }
+    case ControlKind::Check:
+        if (c.style == 1) {
+            auto* b = new QToolButton(p);
+            b->setCheckable(true);
+            return b;
+        }
+        return new QCheckBox(p);
+    case ControlKind::ListBox: return new QListWidget(p);
+    case ControlKind::ComboBox: {
+        auto* b = new QComboBox(p);
+        b->setEditable(c.style != 2);
+        b->setInsertPolicy(QComboBox::NoInsert);
+        return b;
+    }
+    case ControlKind::Frame: return new QGroupBox(p);
+    case ControlKind::Picture: {
+        auto* f = new QFrame(p);
+        f->setAutoFillBackground(true);
+        return f;
+    }
+    case ControlKind::HScroll: return new QScrollBar(Qt::Horizontal, p);
+    case ControlKind::VScroll: return new QScrollBar(Qt::Vertical, p);
+    case ControlKind::Line: return new LineWidget(p);
+    case ControlKind::Tabs: {
+        auto* tw = new QTabWidget(p);
+        // The tab strip only: what each tab shows are the controls placed on it.
+        for (std::size_t i = 0; i < c.items.size(); ++i) tw->addTab(new QWidget, qs(c.items[i]));
+        return tw;
+    }
+    case ControlKind::Timer: return nullptr;
+    }
+    return nullptr;
+}
+
+void ControlBinder::connectWidget(const Control& c, QWidget* w) {
+    const std::string name = c.name;
+    w->setProperty(kNameProperty, qs(name));
+    w->installEventFilter(this);
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        connect(b, &QAbstractButton::clicked, this, [this, name] { guarded([&] { table_.click(name); }); });
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        connect(e, &QLineEdit::textEdited, this,
+                [this, name](const QString& t) { guarded([&] { table_.setText(name, t.toStdString()); }); });
+    } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+        connect(e, &QPlainTextEdit::textChanged, this, [this, name, e] {
+            if (refreshing_) return;
+            // The table keeps line breaks as CR LF, as the windows' texts and the data file do.
+            QString t = e->toPlainText();
+            t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+            guarded([&] { table_.setText(name, t.toStdString()); });
+        });
+    } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+        connect(cb, &QComboBox::activated, this, [this, name](int i) { guarded([&] { table_.choose(name, i); }); });
+        if (cb->lineEdit()) {
+            connect(cb->lineEdit(), &QLineEdit::textEdited, this,
+                    [this, name](const QString& t) { guarded([&] { table_.setText(name, t.toStdString()); }); });
+            cb->lineEdit()->installEventFilter(this);
+            cb->lineEdit()->setProperty(kNameProperty, qs(name));
+        }
+    } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+        connect(l, &QListWidget::currentRowChanged, this, [this, name](int row) {
+            if (row >= 0) guarded([&] { table_.choose(name, row); });
+        });
+        connect(l, &QListWidget::itemDoubleClicked, this,
+                [this, name] { guarded([&] { table_.fire(name, ControlEvent::DblClick); }); });
+    } else if (auto* s = qobject_cast<QScrollBar*>(w)) {
+        connect(s, &QScrollBar::valueChanged, this, [this, name](int v) { guarded([&] { table_.setValue(name, v); }); });
+    } else if (auto* tw = qobject_cast<QTabWidget*>(w)) {
+        connect(tw, &QTabWidget::currentChanged, this, [this, name](int i) {
+            if (i >= 0) guarded([&] { table_.setValue(name, i); });
+        });
+    }
+}
+
+void ControlBinder::apply(const Control& c, QWidget* w) {
+    const QPalette basePal = form_ ? form_->palette() : QPalette();
+    if (c.kind == ControlKind::Line) {
+        auto* l = static_cast<LineWidget*>(w);
+        const int x1 = twipsToPixels(c.x1), y1 = twipsToPixels(c.y1);
+        const int x2 = twipsToPixels(c.x2), y2 = twipsToPixels(c.y2);
+        const QRect box = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+        l->setGeometry(box);
+        l->a = QPointF(x1 - box.left(), y1 - box.top());
+        l->b = QPointF(x2 - box.left(), y2 - box.top());
+        if (auto col = toColor(c.fore, basePal)) l->color = *col;
+        l->setVisible(c.visible);
+        l->update();
+        return;
+    }
+    const QString text = qs(c.text);
+    if (auto* lab = qobject_cast<QLabel*>(w)) {
+        lab->setText(text);
+        lab->setAlignment(alignmentOf(c.align));
+        lab->setFrameShape(c.border ? QFrame::Box : QFrame::NoFrame);
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (e->text() != text) e->setText(text);
+        e->setReadOnly(c.locked);
+        e->setAlignment(alignmentOf(c.align));
+    } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+        QString t = text;
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (e->toPlainText() != t) e->setPlainText(t);
+        e->setReadOnly(c.locked);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->setText(text);
+        if (b->isCheckable()) b->setChecked(c.value == 1);
+        if (auto* cb = qobject_cast<QCheckBox*>(w)) {
+            cb->setTristate(c.value == 2);
+            cb->setCheckState(c.value == 2 ? Qt::PartiallyChecked : c.value ? Qt::Checked : Qt::Unchecked);
+        }
+        if (!c.picture.empty()) b->setIcon(QIcon(qs(c.picture)));
+    } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+        QStringList items;
+        for (const auto& i : c.items) items << qs(i);
+        QStringList current;
+        for (int i = 0; i < cb->count(); ++i) current << cb->itemText(i);
+        if (current != items) {
+            cb->clear();
+            cb->addItems(items);
+        }
+        cb->setCurrentIndex(c.listIndex);
+        if (cb->isEditable() && cb->currentText() != text) cb->setEditText(text);
+    } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+        QStringList items;
+        for (const auto& i : c.items) items << qs(i);
+        bool same = l->count() == items.size();
+        for (int i = 0; same && i < items.size(); ++i) same = l->item(i)->text() == items[i];
+        if (!same) {
+            l->clear();
+            l->addItems(items);
+        }
+        l->setCurrentRow(c.listIndex);
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        g->setTitle(text);
+    } else if (auto* s = qobject_cast<QScrollBar*>(w)) {
+        s->setRange(c.min, c.max);
+        s->setSingleStep(c.smallChange);
+        s->setPageStep(c.largeChange);
+        s->setValue(c.value);
+    } else if (auto* tw = qobject_cast<QTabWidget*>(w)) {
+        while (tw->count() < int(c.items.size())) tw->addTab(new QWidget, QString());
+        for (int i = 0; i < tw->count(); ++i) {
+            if (i < int(c.items.size())) tw->setTabText(i, qs(c.items[std::size_t(i)]));
+            const bool hidden = i >= int(c.items.size()) ||
+                                (std::size_t(i) < c.itemHidden.size() && c.itemHidden[std::size_t(i)]);
+            tw->setTabVisible(i, !hidden);
+        }
+        if (c.value >= 0 && c.value < tw->count()) tw->setCurrentIndex(c.value);
+    }
+
+    QPalette pal = w->palette();
+    if (auto col = toColor(c.fore, basePal)) {
+        pal.setColor(QPalette::WindowText, *col);
+        pal.setColor(QPalette::Text, *col);
+        pal.setColor(QPalette::ButtonText, *col);
+    }
+    if (auto col = toColor(c.back, basePal)) {
+        pal.setColor(QPalette::Window, *col);
+        pal.setColor(QPalette::Base, *col);
+        pal.setColor(QPalette::Button, *col);
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(pal);
+
+    if (!c.fontName.empty() || c.fontSize > 0 || c.bold) {
+        QFont f = form_ ? form_->font() : w->font();
+        if (!c.fontName.empty()) f.setFamily(substituteFontFamily(c.fontName));
+        if (c.fontSize > 0) f.setPointSizeF(c.fontSize);
+        f.setBold(c.bold);
+        w->setFont(f);
+    }
+    w->setToolTip(qs(c.tooltip));
+    w->setEnabled(c.enabled);
+    if (c.place.width > 0 || c.place.height > 0)
+        w->setGeometry(twipsToPixels(c.place.left), twipsToPixels(c.place.top), twipsToPixels(c.place.width),
+                       twipsToPixels(c.place.height));
+    w->setVisible(c.visible);
+}
+
+void ControlBinder::applyTimer(const Control& c) {
+    QTimer*& t = timers_[c.name];
+    if (!t) {
+        t = new QTimer(this);
+        const std::string name = c.name;
+        connect(t, &QTimer::timeout, this, [this, name] { guarded([&] { table_.fire(name, ControlEvent::Timer); }); });
+    }
+    t->setInterval(c.interval);
+    const bool run = c.enabled && c.interval > 0;
+    if (run && !t->isActive()) t->start();
+    if (!run && t->isActive()) t->stop();
+}
+
+void ControlBinder::build() {
+    if (!form_) return;
+    for (const auto& c : table_.controls()) {
+        if (c.kind == ControlKind::Timer || widget(c.name)) continue;
+        QWidget* p = containerOf(c);
+        QWidget* w = p->findChild<QWidget*>(qs(c.name));
+        if (!w) {
+            w = create(c, p);
+            if (!w) continue;
+            w->setObjectName(qs(c.name));
+        }
+        widgets_[c.name] = w;
+        connectWidget(c, w);
+    }
+    refresh();
+}
+
+void ControlBinder::refresh() {
+    if (!form_) return;
+    refreshing_ = true;
+    if (!table_.form.text.empty()) form_->setWindowTitle(qs(table_.form.text));
+    if (auto col = toColor(table_.form.back, form_->palette())) {
+        QPalette pal = form_->palette();
+        pal.setColor(QPalette::Window, *col);
+        form_->setPalette(pal);
+        form_->setAutoFillBackground(true);
+    }
+    if (!table_.form.fontName.empty() || table_.form.fontSize > 0) {
+        QFont f = form_->font();
+        if (!table_.form.fontName.empty()) f.setFamily(substituteFontFamily(table_.form.fontName));
+        if (table_.form.fontSize > 0) f.setPointSizeF(table_.form.fontSize);
+        if (f != form_->font()) form_->setFont(f);
+    }
+    if (table_.form.place.width > 0 && table_.form.place.height > 0)
+        form_->resize(twipsToPixels(table_.form.place.width), twipsToPixels(table_.form.place.height));
+    for (const auto& c : table_.controls()) {
+        if (c.kind == ControlKind::Timer) {
+            applyTimer(c);
+            continue;
+        }
+        QWidget* w = widget(c.name);
+        if (!w) continue;
+        const QSignalBlocker block(w);
+        apply(c, w);
+    }
+    refreshing_ = false;
+}
+
+bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
+    const QVariant v = watched->property(kNameProperty);
+    if (!v.isValid() || refreshing_) return QObject::eventFilter(watched, event);
+    const std::string name = v.toString().toStdString();
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (table_.hasCommand(name, ControlEvent::GotFocus)) {
+            ControlEventArgs a{ControlEvent::GotFocus, 0};
+            guarded([&] { table_.fire(name, a); });
+            if (a.selectAll)
+                if (auto* e = qobject_cast<QLineEdit*>(watched)) e->selectAll();
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        // A click into a text box: its Click command may select the whole text.
+        if (auto* e = qobject_cast<QLineEdit*>(watched);
+            e && widget(name) == e && table_.hasCommand(name, ControlEvent::Click)) {
+            ControlEventArgs a{ControlEvent::Click, 0};
+            guarded([&] { table_.fire(name, a); });
+            if (a.selectAll) e->selectAll();
+        }
+        break;
+    case QEvent::FocusOut:
+        if (table_.hasCommand(name, ControlEvent::LostFocus))
+            guarded([&] { table_.fire(name, ControlEvent::LostFocus); });
+        break;
+    case QEvent::KeyPress: {
+        if (!table_.hasCommand(name, ControlEvent::KeyPress)) break;
+        auto* ke = static_cast<QKeyEvent*>(event);
+        ControlEventArgs a{ControlEvent::KeyPress, keyCode(ke)};
+        if (a.key == 0) break;
+        guarded([&] { table_.fire(name, a); });
+        if (a.key == 0) return true;  // the command swallowed the key
+        break;
+    }
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace kenmora::ui

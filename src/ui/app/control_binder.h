@@ -1,0 +1,71 @@
+// The one binder between a window's control table (core) and its Qt widgets. It finds each
+// control's widget by objectName = control name under the window, or builds it (label, line edit,
+// push button, radio or tool button, check box, list, combo, group box, plain frame, scroll bar,
+// line) and places it by the table's twips; after every command it refreshes every widget from
+// the table with signals blocked; a user action on a widget becomes the table's action (click,
+// typed text, chosen item, moved bar, focus, key). Timers of the table run as QTimers. No window
+// writes a slot per control.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "base/controls.h"
+
+class QTimer;
+
+namespace kenmora::ui {
+
+class ControlBinder : public QObject {
+    Q_OBJECT
+public:
+    // form: the window whose client area holds the controls (not owned). The binder installs
+    // itself as the table's afterAction, so the program's own settings refresh the view too.
+    ControlBinder(ControlTable& table, QWidget* form, QObject* parent = nullptr);
+    ~ControlBinder() override;
+
+    // Builds the widgets of controls that have none yet (a later call adds the controls added to
+    // the table since), then refreshes.
+    void build();
+    // Every widget from the table: text, value, items, enabled, visible, tooltip, colours, font,
+    // place; the window's caption and size. Signals are blocked meanwhile.
+    void refresh();
+
+    QWidget* widget(const std::string& name) const;
+    QTimer* timer(const std::string& name) const;
+
+    // Run after every user action on the table, before the refresh (e.g. a redraw of a board).
+    std::function<void()> afterCommand;
+    // An exception thrown by a command; the default shows it in a message box titled "エラー".
+    std::function<void(const std::exception&)> onError;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* create(const Control& c, QWidget* parentWidget);
+    void connectWidget(const Control& c, QWidget* w);
+    void apply(const Control& c, QWidget* w);
+    void applyTimer(const Control& c);
+    QWidget* containerOf(const Control& c) const;
+    template <class F>
+    void guarded(F&& f);
+    void actionDone();
+
+    ControlTable& table_;
+    QPointer<QWidget> form_;
+    std::map<std::string, QPointer<QWidget>> widgets_;
+    std::map<std::string, QTimer*> timers_;
+    bool refreshing_ = false;
+    bool dispatching_ = false;  // a user action of a widget is running
+};
+
+// Pixels of a place in twips, by the program's one factor.
+int twipsToPixels(double twips);
+
+}  // namespace kenmora::ui

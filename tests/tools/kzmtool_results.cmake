@@ -1,0 +1,36 @@
+# Runs "kzmtool results" and "kzmtool sankozu" on the house files and compares what they print with
+# the expected listings: the results window of house.kzm (Qw 11.18/20.47, eKfl 0.685/0.637, edQu
+# 8.41/13.74, scores 0.75/1.23, as "kzmtool calc" prints them in the score table), the same house
+# by the four-division method with its panel, and the reference views of house.kzm. A storey
+# outside 1..3 is a usage error; a file the reader refuses gives exit status 2 and no output.
+foreach(run "results;house.kzm;house.results" "results;house_yonbun.kzm;--storey;1;house_yonbun.results"
+            "sankozu;house.kzm;house.sankozu")
+  list(GET run 0 cmd)
+  list(GET run 1 f)
+  list(GET run -1 expected)
+  list(LENGTH run n)
+  set(extra)
+  if(n EQUAL 5)
+    list(GET run 2 opt)
+    list(GET run 3 val)
+    set(extra ${opt} ${val})
+  endif()
+  execute_process(COMMAND ${KZMTOOL} ${cmd} ${DATA}/${f} ${extra} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "kzmtool ${cmd} ${f}: exit status ${rc}: ${err}")
+  endif()
+  file(READ ${DATA}/${expected} want)
+  if(NOT out STREQUAL want)
+    message(FATAL_ERROR "kzmtool ${cmd} ${f}: printed\n${out}\nexpected\n${want}")
+  endif()
+endforeach()
+execute_process(COMMAND ${KZMTOOL} results ${DATA}/house.kzm --storey 4 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 1 OR NOT out STREQUAL "")
+  message(FATAL_ERROR "kzmtool results --storey 4: status ${rc}, stdout '${out}'")
+endif()
+foreach(cmd results sankozu)
+  execute_process(COMMAND ${KZMTOOL} ${cmd} ${DATA}/bad_tag.kzm RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "読込ファイルの形式が違います。")
+    message(FATAL_ERROR "kzmtool ${cmd} bad_tag.kzm: status ${rc}, stdout '${out}', stderr '${err}'")
+  endif()
+endforeach()
