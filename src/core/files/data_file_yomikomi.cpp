@@ -58,6 +58,13 @@ public:
             const Range& r = ranges_[std::size_t(e.ref.field)];
             entries_[r.offset + index(r, e.ref.a, e.ref.b)] = &e;
         }
+        // The reader takes an entity row's cells from consecutive slots.
+        for (int row = 1; row <= kZumenMax; ++row)
+            for (int c = 0; c < kZumenFields; ++c) {
+                const kzm::SlotEntry& e = find(Field::ZumenData, c, row);
+                const kzm::SlotEntry& first = find(Field::ZumenData, 0, row);
+                if (e.rec != first.rec || e.slot != first.slot + c) throw std::logic_error("entity row not in consecutive slots");
+            }
     }
     const kzm::SlotEntry& find(Field f, int a, int b) const {
         const std::size_t k = std::size_t(f);
@@ -183,10 +190,13 @@ private:
     // wherever it stands, as no file of the program holds one.
     Cell value(int rec, int slot) const {
         Cell v = r_.value(rec, slot);
+        finiteOnly(v, rec, slot);
+        return v;
+    }
+    static void finiteOnly(const Cell& v, int rec, int slot) {
         if ((v.type() == CellType::Single || v.type() == CellType::Double || v.type() == CellType::Date) &&
             !std::isfinite(v.rawDouble()))
             throw WrongFormat(std::string(rec == 0 ? "H" : "B") + std::to_string(slot) + " is not a finite number");
-        return v;
     }
     std::string txt(Field f, int a = 0, int b = 0) const { return kzm::readText(at(f, a, b)); }
     double num(Field f, int a = 0, int b = 0) const { return kzm::readNumber(at(f, a, b)); }
@@ -567,13 +577,17 @@ private:
     // Entity table, with its repairs.
     void zumen() {
         CellTable& z = q_.ZumenData;
-        // The bulk of a file: each cell as held, straight from its slot.
-        for (int r = 1; r <= kZumenMax; ++r)
-            for (int c = 0; c < kZumenFields; ++c) {
-                Cell v = at(Field::ZumenData, c, r);
+        // The bulk of a file: each cell as held, a row's cells decoded one after the other from the
+        // consecutive slots the row lies in.
+        for (int r = 1; r <= kZumenMax; ++r) {
+            const kzm::SlotEntry& e = slotIndex().find(Field::ZumenData, 0, r);
+            const int rec = e.rec == Rec::Header ? 0 : 1;
+            r_.values(rec, e.slot, kZumenFields, [&](int c, Cell v) {
                 if (v.isNull()) throw WrongFormat("a Null value used as a value");
+                finiteOnly(v, rec, e.slot + c);
                 z(c, r) = std::move(v);
-            }
+            });
+        }
         const int n = q_.ZumenDataSu;
         for (int r = 1; r <= n; ++r) {
             const int k = z.toInt(col::ZumenSyubetu, r);

@@ -67,6 +67,13 @@ public:
         std::size_t pos = pos_.at(std::size_t(record) * kRecordSlots + std::size_t(slot));
         return decodeValue(bytes_, pos);
     }
+    // The values of count consecutive slots from slot on, each passed to f(i, value) in order.
+    template <class F>
+    void values(int record, int slot, int count, F&& f) const {
+        if (slot < 0 || count < 0 || slot + count > kRecordSlots) throw WrongFormat("slots out of the record");
+        std::size_t pos = pos_.at(std::size_t(record) * kRecordSlots + std::size_t(slot));
+        for (int i = 0; i < count; ++i) f(i, decodeValue(bytes_, pos));
+    }
 
 private:
     std::string_view bytes_;
