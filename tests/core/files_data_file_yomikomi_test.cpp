@@ -145,6 +145,10 @@ TEST(DataFileYomikomi, BadFilesAreReportedAndLeaveTheOpenProjectAsItWas) {
         {"Null caption", withSlot(Field::Label8, 5, 0, Cell::null())},
         {"Null report entry", withSlot(Field::HokokusyoData, 9, 0, Cell::null())},
         {"Boolean text that is none", withSlot(Field::YuKaikoKabeChk, 0, 0, Cell::str("はい"))},
+        // Bytes that decode without a version text: zeros as long as a file, a file without one.
+        {"zero bytes as long as a file", std::string(bytes.size(), '\0')},
+        {"no version text", withSlot(Field::VersionText, 0, 0, Cell::empty())},
+        {"blank version text", withSlot(Field::VersionText, 0, 0, Cell::str("  "))},
         // Numbers that are no finite numbers, wherever they stand and however they are read.
         {"wall end at +∞", withSlot(Field::ZumenData, 3, 5, Cell::dbl(kInf))},
         {"wall start at -∞", withSlot(Field::ZumenData, 1, 5, Cell::dbl(-kInf))},

@@ -130,7 +130,11 @@ public:
 
     void run() {
         q_.NyuryokuKanoChk = false;
-        v_ = versionOf(txt(Field::VersionText));
+        // Every file the program family writes names its version; bytes that decode without one
+        // (a file of zero bytes reads as Empty values) are no data file.
+        const std::string version = txt(Field::VersionText);
+        kakunin(!vb::Trim(version).empty(), "no version text");
+        v_ = versionOf(version);
         switches();
         sindanHoho();
         constructionAndFloor();
