@@ -111,37 +111,6 @@ TEST(DataFileHozon, TheFileHoldsTheRecordsOfTheProject) {
     }
 }
 
-// Every save of a data file is the durable one: cut at any step it leaves the old file; a file
-// nobody may write is refused; a link is saved through.
-TEST(DataFileHozon, CutSavesReadOnlyFilesAndLinks) {
-    const fs::path dir = tempDir();
-    const fs::path path = dir / "house.kzm";
-    Project old = shinki();
-    old.KaisuNO = 2;
-    ScriptedMessages msg;
-    ASSERT_TRUE(DataFileHozon(old, path.string(), SetteiData{}, msg));
-    const std::string before = contents(path);
-    Project p = dftest::zenSlotProject();
-    for (fileio::SaveStep cut : {fileio::SaveStep::Write, fileio::SaveStep::Flush, fileio::SaveStep::Rename}) {
-        fileio::SaveFaultForTest fault([cut](fileio::SaveStep s) { return s == cut; });
-        p.HenkoAri = true;
-        EXPECT_FALSE(DataFileHozon(p, path.string(), SetteiData{}, msg)) << int(cut);
-        EXPECT_TRUE(p.HenkoAri) << int(cut);
-        EXPECT_EQ(contents(path), before) << int(cut);
-        EXPECT_EQ(fileCount(dir), 1) << int(cut);
-    }
-    ::chmod(path.c_str(), 0444);
-    EXPECT_FALSE(DataFileHozon(p, path.string(), SetteiData{}, msg));
-    EXPECT_EQ(contents(path), before);
-    ::chmod(path.c_str(), 0644);
-    fs::create_symlink("house.kzm", dir / "link.kzm");
-    ASSERT_TRUE(DataFileHozon(p, (dir / "link.kzm").string(), SetteiData{}, msg));
-    EXPECT_TRUE(fs::is_symlink(dir / "link.kzm"));
-    EXPECT_EQ(contents(path), dftest::fileBytes(p));
-    EXPECT_EQ(msg.count(), 0u);
-    fs::remove_all(dir);
-}
-
 TEST(DataFileHozon, FolderDepthLimit) {
     const fs::path dir = tempDir();
     // The folder of the test plus sub-folders up to ten separators in the path of the file.
@@ -211,6 +180,15 @@ TEST(DataFileHozon, FailedSaveKeepsTheOldFileAndIsNotCountedAsSaved) {
         DiskFull full(4096);
         attempt(path.string(), "disk full");
     }
+    // A save cut at each of its steps before the rename.
+    for (fileio::SaveStep cut : {fileio::SaveStep::Write, fileio::SaveStep::Flush, fileio::SaveStep::Rename}) {
+        fileio::SaveFaultForTest fault([cut](fileio::SaveStep s) { return s == cut; });
+        attempt(path.string(), "cut save");
+    }
+    // A file nobody may write, whoever runs the program.
+    ::chmod(path.c_str(), 0444);
+    attempt(path.string(), "read-only file");
+    ::chmod(path.c_str(), 0644);
     // A folder that cannot be written to (an administrator writes anyway: then there is no
     // check to make here).
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
@@ -226,6 +204,11 @@ TEST(DataFileHozon, FailedSaveKeepsTheOldFileAndIsNotCountedAsSaved) {
     EXPECT_TRUE(p.HenkoAri);
     EXPECT_TRUE(fs::is_directory(dir / "sub.kzm"));
     EXPECT_EQ(msg.count(), 0u);  // the caller reports the failure
+    // A link is saved through to the file it points to, and stays a link.
+    fs::create_symlink("keep.kzm", dir / "link.kzm");
+    ASSERT_TRUE(DataFileHozon(p, (dir / "link.kzm").string(), SetteiData{}, msg));
+    EXPECT_TRUE(fs::is_symlink(dir / "link.kzm"));
+    EXPECT_EQ(contents(path), dftest::fileBytes(p));
     fs::remove_all(dir);
 }
 

@@ -1,5 +1,6 @@
 #include "model/project.h"
 
+#include <iterator>
 #include <utility>
 
 namespace kenmora {
@@ -9,6 +10,19 @@ namespace {
 constexpr JointGrid Project::* kGrids[] = {&Project::NchiGrid1,       &Project::NchiGrid2,     &Project::KanamonoGrid1,
                                            &Project::KanamonoGrid2,   &Project::ToshiHasiraGrid, &Project::DesumiGrid1,
                                            &Project::DesumiGrid2,     &Project::SetugoSiyoGrid1, &Project::SetugoSiyoGrid2};
+
+// Calls f(member of p, its place in t) for every large table.
+template <class F>
+void eachTable(Project& p, ProjectTables& t, F&& f) {
+    f(p.ZumenData, t.ZumenData);
+    f(p.TorisinData, t.TorisinData);
+    f(p.NanameTorisinData, t.NanameTorisinData);
+    f(p.MensekiList1, t.MensekiList1);
+    f(p.MensekiList2, t.MensekiList2);
+    f(p.MensekiList3, t.MensekiList3);
+    f(p.BackData, t.BackData);
+    for (std::size_t i = 0; i < std::size(kGrids); ++i) f(p.*kGrids[i], t.grids[i]);
+}
 
 // Puts the tables back into their project however the scope is left.
 class Lent {
@@ -27,27 +41,12 @@ private:
 
 ProjectTables takeTables(Project& p) {
     ProjectTables t;
-    t.ZumenData = std::move(p.ZumenData);
-    t.TorisinData = std::move(p.TorisinData);
-    t.NanameTorisinData = std::move(p.NanameTorisinData);
-    t.MensekiList1 = std::move(p.MensekiList1);
-    t.MensekiList2 = std::move(p.MensekiList2);
-    t.MensekiList3 = std::move(p.MensekiList3);
-    t.BackData = std::move(p.BackData);
-    t.grids.reserve(std::size(kGrids));
-    for (auto g : kGrids) t.grids.push_back(std::move(p.*g));
+    eachTable(p, t, [](auto& inProject, auto& taken) { taken = std::move(inProject); });
     return t;
 }
 
 void putTables(Project& p, ProjectTables&& t) {
-    p.ZumenData = std::move(t.ZumenData);
-    p.TorisinData = std::move(t.TorisinData);
-    p.NanameTorisinData = std::move(t.NanameTorisinData);
-    p.MensekiList1 = std::move(t.MensekiList1);
-    p.MensekiList2 = std::move(t.MensekiList2);
-    p.MensekiList3 = std::move(t.MensekiList3);
-    p.BackData = std::move(t.BackData);
-    for (std::size_t i = 0; i < t.grids.size() && i < std::size(kGrids); ++i) p.*kGrids[i] = std::move(t.grids[i]);
+    eachTable(p, t, [](auto& inProject, auto& taken) { inProject = std::move(taken); });
 }
 
 Project copyWithNewTables(Project& p) {

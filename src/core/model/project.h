@@ -534,7 +534,7 @@ struct ProjectTables {
     CellTable ZumenData, TorisinData, NanameTorisinData;
     CellTable MensekiList1, MensekiList2, MensekiList3;
     PerStorey<CellTable> BackData;
-    std::vector<JointGrid> grids;  // NchiGrid1 … SetugoSiyoGrid2, in the order of Project
+    std::array<JointGrid, 9> grids;  // NchiGrid1 … SetugoSiyoGrid2, in the order of Project
 };
 
 // Moves p's large tables out; p is left with empty tables that must not be used until
