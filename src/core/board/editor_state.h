@@ -1,0 +1,66 @@
+// The plan editor's own state beside the project and the display state: the points of the board
+// input, the work rows, the prepared crossing list and the answer of the line search. It is
+// reset with the project; nothing here is saved.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "base/cell.h"
+#include "base/messages.h"
+#include "model/project.h"
+
+namespace kenmora {
+
+// Snap kinds of the snap palette (KyuchakuMode).
+namespace kyuchaku {
+inline constexpr int Jiyu = 0;
+inline constexpr int Tanten = 1;
+inline constexpr int Koten = 2;
+inline constexpr int GridTen = 3;
+inline constexpr int Tyuten = 4;
+inline constexpr int Senjoten = 5;
+inline constexpr int Suityokuten = 6;
+}  // namespace kyuchaku
+
+inline constexpr int kKotenMax = 4000;     // entries 1..4000 of the crossing list
+inline constexpr int kTantenKoho = 200;    // end-point candidates one snap may collect
+inline constexpr int kKyuchakuTomari = 20;  // a pass stops when it has collected this many
+
+struct EditorState {
+    // Board points, mm.
+    double NyuryokuTenX = 0, NyuryokuTenY = 0;
+    double SitenX = 0, SitenY = 0;
+    double SyutenX = 0, SyutenY = 0;
+    double GenzaiTenX = 0, GenzaiTenY = 0;
+    int NyuryokuJotai = 0;  // 0 nothing pending, 1 first point taken, 2 feedback drawn since
+
+    // Work rows in the entity-table layout, rows 1..SagyoDataSu.
+    CellTable SagyoData{kZumenFields, kZumenRows};
+    int SagyoDataSu = 0;
+
+    // Crossing list: entries 1..KotenSu (4001 after an overflowing build).
+    std::vector<std::array<double, 2>> KotenList = std::vector<std::array<double, 2>>(kKotenMax + 1);
+    int KotenSu = 0;
+    // Axis positions of beam input as list texts, kept sorted as text: X axis lines (List7) and
+    // Y axis lines (List8).
+    std::vector<std::string> List7, List8;
+
+    // Line search: the found row (0 none). Above ZumenDataSu it names work row
+    // SenSentakuGyo - ZumenDataSu; after the underlay search it is an underlay row.
+    int SenSentakuGyo = 0;
+    bool SenSentakuBack = false;  // the last search ran over the underlay
+    int HeikoIdoChk = 0;          // parallel tool: 0 copy, 1 move
+    int TairyokuKabeSenHoko = 1;  // bearing-wall line direction 1 X, 2 Y
+};
+
+// What the editing procedures need of the window: the system beep and the message boxes.
+class EditorSignals {
+public:
+    virtual ~EditorSignals() = default;
+    virtual void beep() = 0;
+    virtual Messages& messages() = 0;
+};
+
+}  // namespace kenmora
