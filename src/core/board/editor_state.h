@@ -53,6 +53,26 @@ struct EditorState {
     bool SenSentakuBack = false;  // the last search ran over the underlay
     int HeikoIdoChk = 0;          // parallel tool: 0 copy, 1 move
     int TairyokuKabeSenHoko = 1;  // bearing-wall line direction 1 X, 2 Y
+
+    // Picks.
+    int SentakuGyo = 0;      // the row picked for attribute edit
+    int KabeSentakuGyo = 0;  // the row the line pick found with a tool other than select
+    double HensyuX1 = 0, HensyuY1 = 0, HensyuX2 = 0, HensyuY2 = 0;
+    bool ZokuseiHensyuChu = false;  // attribute edit armed
+    bool m_hensyu_zokusei = false;  // the Edit menu's 属性編集 enabled
+    int SentakuSikakuNo = 0, SentakuSankakuNo = 0;  // floor numbers picked, 0 none
+    bool SuutiYukaSentaku = false;                   // the picked floor is a numeric shape
+    std::string KoyaTakaSentaku;                     // the picked attic area's inner height
+    std::string HensyuHeyaMei;                       // room name of the picked floor
+    double HeyameiHihyoji = 0;                       // its room-name hidden flag
+    double HensyuYukaZokusei = 0;                    // its floor attribute
+    std::string SagyoMoji;                           // label of the picked floor
+    double WkX1 = 0, WkY1 = 0, WkX2 = 0, WkY2 = 0;   // box of the picked floor
+    int HiutiSu = 0;          // braces inside the region found last
+    int SentakuGouseiNo = 0;  // region picked by its box, 0 none
+    std::string GouseiMark;   // that region's specification mark
+    bool TanSakujoAri = false;   // a pick delete kept rows for the right-click restore
+    bool EriaSentakuAri = false;  // an area pick took rows
 };
 
 // What the editing procedures need of the window: the system beep and the message boxes.
@@ -61,6 +81,8 @@ public:
     virtual ~EditorSignals() = default;
     virtual void beep() = 0;
     virtual Messages& messages() = 0;
+    // The plan redraw (which recalculates as the input mode allows).
+    virtual void redraw() {}
 };
 
 }  // namespace kenmora
