@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,33 @@ struct EditorState {
     std::string GouseiMark;   // that region's specification mark
     bool TanSakujoAri = false;   // a pick delete kept rows for the right-click restore
     bool EriaSentakuAri = false;  // an area pick took rows
+    bool EriaIdoMachi = false;    // lifted rows wait for the base point of a move or copy
+    int FukusyaChu = 0;
+    std::string Panel1;           // the prompt of the pending input
+
+    // Rows removed by the last floor-stiffness pick delete, put back by Esc or undo.
+    CellTable SakujoData{kZumenFields, kZumenRows};
+    int SakujoDataSu = 0;
+
+    // Undo: the watermark, whether undo is enabled (btnModoru and m_hensyu_modoru together), and
+    // what the last undoable action needs to be taken back.
+    int ModoruGyo = 0;
+    bool btnModoru = false;
+    enum class Modoru { Nyuryoku, HeikoIdo, EriaIdo, EriaFukusya };
+    Modoru ModoruSyurui = Modoru::Nyuryoku;
+    // The table before the last area move's lift or area copy, restored by its undo.
+    struct Utusi {
+        CellTable ZumenData;
+        int16_t ZumenDataSu = 0, KabeBangoSu = 0, SikakuYukaSu = 0, SankakuYukaSu = 0, YukaGouseiSu = 0;
+    };
+    std::optional<Utusi> EriaUtusi;
+    // The row the last parallel move changed, as it was before.
+    int HeikoIdoGyo = 0;
+    std::vector<Cell> HeikoIdoMae;
+    // The polygon of the floor-stiffness region being entered: TyotenSu is one more than the
+    // vertices clicked.
+    std::vector<std::array<double, 2>> Tyoten;
+    int TyotenSu = 0;
 };
 
 // What the editing procedures need of the window: the system beep and the message boxes.
