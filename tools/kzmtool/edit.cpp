@@ -22,7 +22,7 @@
 #include "board/heimen_saihyoji.h"
 #include "board/kyuchaku.h"
 #include "draw/recording_surface.h"
-#include "model/data_file.h"
+#include "files/data_file.h"
 #include "model/project.h"
 #include "read.h"
 #include "settings/settei.h"
