@@ -188,6 +188,9 @@ void EditorSession::hidariClick(double x, double y) {
     case 20:
         if (mode == 4) hariNyuryoku();
         return;
+    case 35:
+        if (KabeNyuryokuToroku(e, suuti)) nyuryokuAri();
+        return;
     case 37:
     case 69: tareKabeNyuryoku(); return;
     case 70: {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "board/sakujo.h"
+#include "board/suuti_nyuryoku.h"
 
 namespace kenmora {
 
@@ -48,6 +49,8 @@ public:
     bool WakuHyojiChu = false;  // the drag frame goes upward (crossing style)
     bool MouseOsita = false;
     bool TyokkoLock = false;
+    // What the numeric-entry dialog prepared for tool 35.
+    SuutiNyuryoku suuti;
 
     EditorEnv env() { return EditorEnv{p_, settei_, st, host_, KyuchakuMode}; }
     Project& project() { return p_; }
