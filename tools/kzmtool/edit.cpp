@@ -5,6 +5,8 @@
 // and what it caused: message boxes with the answer given, beeps, steps on unknown or disabled
 // controls. Rows still lifted for a move or copy are put back; OUT is written with the data-file
 // writer. Exit 1 on a script error, 2 when IN cannot be read, 3 when OUT is not written.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -128,8 +130,11 @@ std::vector<std::string> words(const std::string& line) {
 bool num(const std::string& s, double& v) {
     char* end = nullptr;
     v = std::strtod(s.c_str(), &end);
-    return !s.empty() && *end == 0;
+    return !s.empty() && *end == 0 && std::isfinite(v);
 }
+
+// A whole number of a step (storey, mode, tool …), kept within what an Integer holds.
+int ganzzahl(double v) { return int(std::clamp(v, -32768.0, 32767.0)); }
 
 void rows(const Project& p) {
     const int n = zumenGyoSu(p);
@@ -237,16 +242,21 @@ int edit(int argc, char** argv) {
         const std::string& c = w[0];
         const int button = right ? 2 : 1;
         auto n = [&](std::size_t k) { return zahlen && v.size() == k; };
+        auto inRange = [&](double lo, double hi) { return v[0] >= lo && v[0] <= hi && v[0] == std::floor(v[0]); };
+        if ((c == "storey" && n(1) && !inRange(1, 3)) || (c == "mode" && n(1) && !inRange(0, 11)) ||
+            (c == "tool" && n(1) && !inRange(0, 70) && v[0] != 300) || (c == "snap" && n(1) && !inRange(0, 6)) ||
+            (c == "grid" && n(1) && v[0] != 2 && v[0] != 3 && v[0] != 4 && v[0] != 6))
+            return fail("value out of range");
         if (c == "storey" && n(1)) {
-            s.KaiSettei(int(v[0]));
+            s.KaiSettei(ganzzahl(v[0]));
         } else if (c == "mode" && n(1)) {
-            s.Option3Click(int(v[0]));
+            s.Option3Click(ganzzahl(v[0]));
         } else if (c == "tool" && n(1)) {
-            s.Option2Click(int(v[0]));
+            s.Option2Click(ganzzahl(v[0]));
         } else if (c == "snap" && n(1)) {
-            s.Option1Click(int(v[0]));
+            s.Option1Click(ganzzahl(v[0]));
         } else if (c == "grid" && n(1)) {
-            s.GridBunkatuSettei(int(v[0]));
+            s.GridBunkatuSettei(ganzzahl(v[0]));
         } else if (c == "move" && n(2)) {
             s.mouseMove(0, shift, v[0], v[1]);
         } else if ((c == "down" || c == "up") && n(2)) {
@@ -275,12 +285,12 @@ int edit(int argc, char** argv) {
         } else if (c == "setting" && w.size() == 3) {
             double d;
             if (!num(w[2], d)) return fail("bad setting value");
-            if (w[1] == "Gosa") settei.Gosa = int16_t(d);
+            if (w[1] == "Gosa") settei.Gosa = int16_t(ganzzahl(d));
             else if (w[1] == "SakuzuGosa") settei.SakuzuGosa = d;
             else if (w[1] == "JuhukuUMUChk") settei.JuhukuUMUChk = d != 0;
             else return fail("unknown setting");
         } else if (c == "set" && w.size() == 3 && w[1] == "HeikoIdoChk") {
-            s.st.HeikoIdoChk = std::atoi(w[2].c_str());
+            s.st.HeikoIdoChk = std::atoi(w[2].c_str()) == 1 ? 1 : 0;
         } else if (c == "answer" && w.size() == 2) {
             const std::string& a = w[1];
             if (a == "yes") host.msg.answers.push_back(MsgAnswer::Yes);

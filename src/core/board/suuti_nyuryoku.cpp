@@ -90,7 +90,8 @@ bool KabeNyuryokuToroku(EditorEnv& e, const SuutiNyuryoku& s) {
         return kept;
     }
     if (mode != 0 && mode != 6) return false;
-    const int katati = int(suti(16));
+    const double k16 = suti(16);
+    const int katati = k16 >= 0 && k16 <= 4 ? int(k16) : 0;
     const double kaiten = suti(17);
     const bool sankaku = mode == 0 && katati >= 1 && katati <= 4;
     const int k10 = mode == 6 ? kind::KoyaMonooki : kind::SikakuYuka;
