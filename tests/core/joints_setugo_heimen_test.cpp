@@ -156,3 +156,81 @@ TEST(SetugoHeimen, AxisNamesByTheMenus) {
 
 }  // namespace
 }  // namespace kenmora
+
+// ---- the input contents list ----
+
+#include "joints/nyuryoku_naiyo.h"
+#include "model_row_fixture.h"
+
+namespace kenmora {
+namespace {
+
+std::vector<std::pair<std::string, double>> placed(const RecordingSurface& s) {
+    std::vector<std::pair<std::string, double>> v;
+    for (const Op& o : s.ops(Kind::Text)) v.push_back({o.text, o.y1 + o.heightMm * kTwipsPerMm / 2});
+    return v;
+}
+
+TEST(NyuryokuNaiyo, FloorNamesCountOnlyWhenTheTextMatchesExactly) {
+    struct Case {
+        const char* name;
+        int flag;
+    } cases[] = {{"Bal", 11}, {"ｏｈ", 12}, {"Ｏｈ", 12}, {"ＯＨ室", -1}, {"ﾎﾟｰﾁ", 13}, {"吹抜", 14}, {"洋室", -1}};
+    for (const Case& c : cases) {
+        Project p;
+        const int r = testing::addRow(p, kind::SikakuYuka, 0, 0, 910, 0, 1);
+        p.ZumenData(col::ZumenMei, r) = Cell::str(c.name);
+        const auto f = nyuryokuNaiyoFlags(p);
+        EXPECT_TRUE(f[1]);
+        for (int k : {11, 12, 13, 14}) EXPECT_EQ(f[std::size_t(k)], k == c.flag) << c.name << " " << k;
+    }
+    Project p;
+    testing::addRow(p, kind::TareKosiKabe, 0, 0, 910, 0, 1);
+    EXPECT_FALSE(nyuryokuNaiyoFlags(p)[21]);
+}
+
+TEST(NyuryokuNaiyo, RowsFollowTheSwitchesAndMarksTheFlags) {
+    Project p;
+    p.KohoNO = 2;  // traditional, no joint calculation: 梁関連 holds 垂れ壁 alone on its name's line
+    const int r = testing::addRow(p, kind::SikakuYuka, 0, 0, 910, 0, 1);
+    p.ZumenData(col::ZumenMei, r) = Cell::str("Bal");
+    RecordingSurface s = RecordingSurface::board(8300 / kTwipsPerMm, 40000 / kTwipsPerMm);
+    const double h = NyuryokuNaiyoHyoji(p, s);
+    const auto t = placed(s);
+    auto at = [&](const std::string& text) {
+        for (const auto& [x, y] : t)
+            if (x == text) return y;
+        return -1.0;
+    };
+    EXPECT_NEAR(at("一般診断法　伝統的構法"), 800, 1e-6);
+    EXPECT_NEAR(at("垂れ壁"), at("梁関連"), 1e-6);
+    EXPECT_LT(at("梁"), 0);
+    EXPECT_LT(at("通し柱"), 0);
+    EXPECT_LT(at("通り芯"), 0);
+    EXPECT_LT(at("床剛性関連"), 0);
+    int stars = 0, diamonds = 0;
+    for (const auto& [x, y] : t) stars += x == "★", diamonds += x == "◆";
+    EXPECT_EQ(stars, 1);
+    EXPECT_EQ(diamonds, 1);
+    // Header line 1200; groups on 1600 (補助線), 2000..4100 (一般床関連, eight rows), 4500 (壁関連),
+    // 4900 (柱関連), 5300 (梁関連); the closing rule at 5500.
+    EXPECT_NEAR(at("部屋線消去"), 4100, 1e-6);
+    EXPECT_NEAR(at("梁関連"), 5300, 1e-6);
+    EXPECT_DOUBLE_EQ(h, 5800);
+    // The joint calculation and two storeys add their rows and the axis-line group.
+    p.SetugoKeisanUMU = 1;
+    p.KaisuNO = 1;
+    p.TorisinSuY = 2;
+    RecordingSurface s2 = RecordingSurface::board(8300 / kTwipsPerMm, 40000 / kTwipsPerMm);
+    NyuryokuNaiyoHyoji(p, s2);
+    const auto t2 = placed(s2);
+    int marked = 0;
+    for (const auto& [x, y] : t2) marked += x == "★";
+    EXPECT_EQ(marked, 2);  // 四角床 and the X direction
+    bool hasHari = false, hasToshi = false;
+    for (const auto& [x, y] : t2) hasHari |= x == "梁", hasToshi |= x == "通し柱";
+    EXPECT_TRUE(hasHari && hasToshi);
+}
+
+}  // namespace
+}  // namespace kenmora
