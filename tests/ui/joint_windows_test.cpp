@@ -200,6 +200,21 @@ TEST(JointWindows, JointResultsPageRunsSwitchesAndCloses) {
     EXPECT_TRUE(app.w->action("m_file")->isEnabled());
 }
 
+// Page 3 lists the kinds of input; its closing leaves the board's hardware plan alone and the
+// window returns to its results page.
+TEST(JointWindows, InputContentsPageOpensAndCloses) {
+    App app;
+    app.p().display.m_hyoji_kanamono = false;
+    SetugoKekkaWindow* win = app.w->joints().openNyuryokuNaiyo();
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->session().t.form.text, "入力内容一覧");
+    EXPECT_FALSE(win->session().t.at("Frame1").visible);
+    EXPECT_FALSE(app.w->findChild<QWidget*>("main_bord")->isEnabled());
+    closeNow(win);
+    EXPECT_EQ(app.w->joints().jotai().SetugoKekkaMode, 0);
+    EXPECT_FALSE(app.p().display.m_hyoji_kanamono);
+}
+
 TEST(JointWindowsOnX11, Screenshots) {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (QT_QPA_PLATFORM=xcb)";
     App app;
@@ -216,4 +231,8 @@ TEST(JointWindowsOnX11, Screenshots) {
     win->session().t.click("Check接合");
     shoot(win, "setugo_kekka-2-setugo.png");
     closeNow(win);
+    SetugoKekkaWindow* list = app.w->joints().openNyuryokuNaiyo();
+    ASSERT_TRUE(list);
+    shoot(list, "setugo_kekka-nyuryoku.png");
+    closeNow(list);
 }

@@ -7,6 +7,8 @@
 #include "joints/jikugumi_view.h"
 #include "joints/kabe_syusyu.h"
 #include "joints/nchi_bl.h"
+#include "joints/nyuryoku_naiyo.h"
+#include "draw/recording_surface.h"
 #include "joints/setugo_heimen.h"
 
 namespace kenmora {
@@ -54,7 +56,8 @@ void SetugoKekka::build() {
     Control& sub = put(t, "Sub_pic", ControlKind::Picture, "main_pic", 0, 0, 11300, 3000);
     sub.back = LabelColor::fromRgb(255, 255, 255);
     t.onPaint("Sub_pic", [this](Surface& s, double, double) {
-        SetugoHeimenHyoji(p_, j_.SetugoKekkaKai, p_.SetugoSiyoHyojiChu, s);
+        if (j_.SetugoKekkaMode == 3) NyuryokuNaiyoHyoji(p_, s);
+        else SetugoHeimenHyoji(p_, j_.SetugoKekkaKai, p_.SetugoSiyoHyojiChu, s);
     });
     for (const char* name : {"HScroll1", "VScroll1"}) {
         Control& b = put(t, name, name[0] == 'H' ? ControlKind::HScroll : ControlKind::VScroll, "", 0, 0, 255, 255);
@@ -143,6 +146,22 @@ MadoIti SetugoKekka::load(const MadoIti& main) {
     return w;
 }
 
+MadoIti SetugoKekka::loadNyuryokuNaiyo(const MadoIti& main) {
+    j_.SetugoKekkaHyojiChu = true;
+    j_.SetugoKekkaMode = 3;
+    const MadoIti w{main.left + (main.width - 12000) / 2, main.top + 1100, 12000, 8335, 0};
+    t.form.text = "入力内容一覧";
+    t.at("Frame1").visible = false;
+    // The table's height is known once it is laid out: measure it on a recording surface.
+    RecordingSurface probe = RecordingSurface::board(8300 / kTwipsPerMm, 40000 / kTwipsPerMm);
+    Control& sub = t.at("Sub_pic");
+    sub.place = {0, 0, 8300, NyuryokuNaiyoHyoji(p_, probe)};
+    width_ = w.width - 135;
+    height_ = w.height - 330;
+    layout();
+    return w;
+}
+
 void SetugoKekka::Option1Click(int i) {
     t.at("HScroll1").value = 0;
     t.at("VScroll1").value = 0;
@@ -194,8 +213,13 @@ void SetugoKekka::layout() {
     h.place.top = height_ + 330 - 870;
     for (const char* n : {"Frame1", "Check接合", "Command2階からの補正"}) t.at(n).place.left = right;
     const Control& chk = t.at("Check接合");
-    v.place.top = chk.place.top + chk.place.height + 100;
-    v.place.height = std::max(255.0, height_ - 2800 + 330);
+    if (j_.SetugoKekkaMode == 3) {
+        v.place.top = main.place.top;
+        v.place.height = main.place.height;
+    } else {
+        v.place.top = chk.place.top + chk.place.height + 100;
+        v.place.height = std::max(255.0, height_ - 2800 + 330);
+    }
     const Control& sub = t.at("Sub_pic");
     // A bar that the sizes hide takes the board home with it.
     auto bar = [&](Control& b, double viewport, double content, double& offset) {
@@ -225,9 +249,11 @@ void SetugoKekka::closeRule(const MadoIti& now) {
         g[4] = now.top;
     }
     j_.SetugoKekkaHyojiChu = false;
+    const bool page0 = j_.SetugoKekkaMode == 0;
     // Closing in any page returns the window to its results page, so that the results button
     // works again after a list page.
     j_.SetugoKekkaMode = 0;
+    if (!page0) return;
     p_.KanamonoHyojiMode = 1;
     p_.display.m_hyoji_kanamono = true;
     p_.display.m_hyoji_kanamono1 = p_.display.m_hyoji_kanamono3 = false;

@@ -49,6 +49,8 @@ public:
     // The load of page 0: placement from the remembered geometry or the main window, the switch
     // from the flag, the whole-building run, storey 1 chosen (tally, plan, layout).
     MadoIti load(const MadoIti& main);
+    // The load of page 3, the input contents list: fixed size, centred over the main window.
+    MadoIti loadNyuryokuNaiyo(const MadoIti& main);
     // The storey options: both scroll bars home, the storey, the tally and the plan.
     void Option1Click(int i);
     // The joint-specification switch and its mirrors; tally and plan again.

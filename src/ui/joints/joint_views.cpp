@@ -281,4 +281,18 @@ SetugoKekkaWindow* JointViews::openSetugoKekka() {
     return win;
 }
 
+SetugoKekkaWindow* JointViews::openNyuryokuNaiyo() {
+    Project& p = w_.s_.p;
+    if (setugo_ || p.ZumenDataSu == 0) return nullptr;
+    auto* win = new SetugoKekkaWindow(p, w_.s_.settei, *w_.msg_, jotai_, &w_);
+    setugo_ = win;
+    const QRect mg = w_.frameGeometry();
+    win->loadNyuryokuNaiyo({mg.left() * kTwipsPerPixel, mg.top() * kTwipsPerPixel, mg.width() * kTwipsPerPixel,
+                            mg.height() * kTwipsPerPixel, 0});
+    LockOptions o;
+    o.printMenuStaysOff = true;
+    w_.secondary_->open(SecondaryWindow::SetugoKekka, win, o);
+    return win;
+}
+
 }  // namespace kenmora::ui

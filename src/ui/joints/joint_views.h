@@ -49,6 +49,8 @@ public:
 
     // Command8(42): the joint results window on its results page.
     SetugoKekkaWindow* openSetugoKekka();
+    // 表　示 > 入力内容一覧: page 3; nothing on an empty project.
+    SetugoKekkaWindow* openNyuryokuNaiyo();
     SetugoKekkaWindow* setugoKekkaWindow() const { return setugo_; }
 
     FrameView& frame() { return fv_; }

@@ -98,6 +98,17 @@ void SetugoKekkaWindow::load(const MadoIti& main) {
     binder_->refresh();
 }
 
+void SetugoKekkaWindow::loadNyuryokuNaiyo(const MadoIti& main) {
+    const MadoIti w = session_.loadNyuryokuNaiyo(main);
+    binder_ = std::make_unique<ControlBinder>(session_.t, this);
+    binder_->build();
+    setGeometry(twipsToPixels(w.left), twipsToPixels(w.top), twipsToPixels(w.width - 135),
+                twipsToPixels(w.height - 330));
+    loaded_ = true;
+    session_.resize(width() * kTwipsPerPixel, height() * kTwipsPerPixel);
+    binder_->refresh();
+}
+
 void SetugoKekkaWindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (!loaded_) return;

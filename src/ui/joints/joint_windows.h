@@ -73,6 +73,8 @@ public:
     ControlBinder& binder() { return *binder_; }
     // The load of page 0 against the main window's frame (twips), then the window's place.
     void load(const MadoIti& main);
+    // The load of page 3, the input contents list.
+    void loadNyuryokuNaiyo(const MadoIti& main);
     // Run by the window's closing, after the core's close rule.
     std::function<void()> closed;
 
