@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -147,6 +148,32 @@ TEST(JointWindows, XFrameOpensStepsAndFlipsABrace) {
     app.w->toolbarClick("btn1F");
     EXPECT_EQ(app.p().display.HyojiMode, 0);
     EXPECT_FALSE(app.widget("Sub_bord")->isVisible());
+}
+
+// Dragging the gap between the frame board and the table moves the split, never below 2000 twips
+// for either board; the release redraws the frame at its new size.
+TEST(JointWindows, SplitterDragResizesBothBoards) {
+    App app;
+    app.w->toolbarClick("btnXjiku");
+    const MainCadGeometry& g = app.w->geometryTwips();
+    const double gapY = (g.Sub_bord.top + g.Sub_bord.height + g.ShigutiMainBord.top) / 2 / 15;
+    const double x = (g.Sub_bord.left + 1000) / 15;
+    const double h0 = g.Sub_bord.height, t0 = g.ShigutiMainBord.height;
+    QWidget* client = app.w->centralWidget();
+    auto send = [&](QEvent::Type type, double y, Qt::MouseButton b, Qt::MouseButtons bs) {
+        QMouseEvent e(type, QPointF(x, y), client->mapToGlobal(QPointF(x, y)), b, bs, Qt::NoModifier);
+        QApplication::sendEvent(client, &e);
+    };
+    send(QEvent::MouseButtonPress, gapY, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, gapY - 20, Qt::NoButton, Qt::LeftButton);
+    EXPECT_NEAR(g.Sub_bord.height, h0 - 300, 1);
+    EXPECT_NEAR(g.ShigutiMainBord.height, t0 + 300, 1);
+    send(QEvent::MouseMove, gapY - 2000, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(g.Sub_bord.height, 2000);
+    send(QEvent::MouseButtonRelease, gapY - 2000, Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(app.w->joints().frame().KyokaiIdoChu);
+    EXPECT_TRUE(app.p().display.KyokaiIdoZumi);
+    EXPECT_EQ(app.w->joints().subBord()->image().height(), app.w->joints().subBord()->height());
 }
 
 TEST(JointWindows, DiagonalAndYFramesOpen) {

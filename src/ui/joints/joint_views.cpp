@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -81,6 +82,11 @@ void JointViews::build(ImageBoard* subBord, ImageBoard* table, QWidget* frame10)
             (h ? fv_.tableScrollX : fv_.tableScrollY) = v;
             placeTable();
         });
+    }
+    client_ = sub_->parentWidget();
+    if (client_) {
+        client_->setMouseTracking(true);
+        client_->installEventFilter(this);
     }
     if (frame10) {
         auto* b = new QToolButton(frame10);
@@ -279,6 +285,46 @@ SetugoKekkaWindow* JointViews::openSetugoKekka() {
     o.printMenuStaysOff = true;
     w_.secondary_->open(SecondaryWindow::SetugoKekka, win, o);
     return win;
+}
+
+KyokaiBox JointViews::kyokaiBox() const {
+    const MainCadGeometry& g = w_.geo_;
+    return KyokaiBox{g.Sub_bord.top, g.Sub_bord.height, g.Sub_bord.left, g.Sub_bord.width, g.ShigutiMainBord.top,
+                     g.ShigutiMainBord.height};
+}
+
+bool JointViews::eventFilter(QObject* watched, QEvent* event) {
+    const int mode = w_.s_.p.display.HyojiMode;
+    if (watched != client_ || mode < 1 || mode > 3) return QObject::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return QObject::eventFilter(watched, event);
+    auto* m = static_cast<QMouseEvent*>(event);
+    const double x = m->position().x() * kTwipsPerPixel, y = m->position().y() * kTwipsPerPixel;
+    if (type == QEvent::MouseButtonPress) {
+        atPress_ = kyokaiBox();
+        const bool gap = m->button() == Qt::LeftButton && JikugumiKyokaiDown(fv_, atPress_, x, y);
+        client_->setCursor(gap ? Qt::SizeVerCursor : Qt::ArrowCursor);
+    } else if (type == QEvent::MouseMove) {
+        if (fv_.KyokaiIdoChu && (m->buttons() & Qt::LeftButton)) {
+            if (auto b = JikugumiKyokaiMove(fv_, atPress_, y, w_.height() * kTwipsPerPixel)) {
+                MainCadGeometry& g = w_.geo_;
+                g.Sub_bord.height = b->subHeight;
+                g.ShigutiMainBord.top = b->tableTop;
+                g.ShigutiMainBord.height = b->tableHeight;
+                placeTable();  // the boards' sizes only; the frame is drawn at the release
+            }
+        } else {
+            client_->setCursor(kyokaiNaka(kyokaiBox(), x, y) ? Qt::SizeVerCursor : Qt::ArrowCursor);
+        }
+    } else {
+        client_->setCursor(Qt::ArrowCursor);
+        placeControls();
+        FrameEnv e = env();
+        JikugumiKyokaiUp(e, m->button() == Qt::LeftButton);
+        placeTable();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 SetugoKekkaWindow* JointViews::openNyuryokuNaiyo() {

@@ -58,8 +58,13 @@ public:
     ImageBoard* subBord() const { return sub_; }
     ImageBoard* table() const { return table_; }
 
+protected:
+    // The splitter between the two boards: mouse events of the window's client area.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     FrameEnv env();
+    KyokaiBox kyokaiBox() const;
     void placeControls();
     void placeTable();
     void syncSwitch();
@@ -74,6 +79,8 @@ private:
     QAbstractButton* next_ = nullptr;
     QCheckBox* check_ = nullptr;
     QPointer<SetugoKekkaWindow> setugo_;
+    QWidget* client_ = nullptr;
+    KyokaiBox atPress_;
 };
 
 }  // namespace kenmora::ui
