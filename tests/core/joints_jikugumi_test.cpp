@@ -737,3 +737,38 @@ TEST(NchiHyo, ClassAndCapacityWithoutTheSwitch) {
 
 }  // namespace
 }  // namespace kenmora
+
+namespace kenmora {
+namespace {
+
+// Values of a damaged file in the wall's columns and the axis table are drawn past, not used as
+// indexes: colours outside the palette draw black, brace codes outside 0..9 draw no brace.
+TEST(Jikugumi, OutOfRangeCodesOfTheTablesDrawSafely) {
+    Frame f;
+    f.bearing(2, 0, 1);
+    f.p.TorisinData(torisin::TorisinIro, 1) = Cell::dbl(1e30);
+    f.p.TorisinData(torisin::TorisinNo, 1) = Cell::dbl(1);
+    f.line.HyojiMode = 1;
+    f.line.XJikugumiNo = 1;
+    const int r = f.wall(0, 0, 1820, 0, 1, 2, 0);
+    f.p.ZumenData(col::ZumenIro, r) = Cell::dbl(-1e300);
+    f.p.ZumenData(col::SujikaiHoko, r) = Cell::dbl(4e9);
+    f.p.ZumenData(col::ZumenKai, r) = Cell::dbl(2.5);  // no storey: not drawn
+    const int w = f.wall(0, 0, 1820, 0, 1, 2, 0);
+    f.p.ZumenData(col::SujikaiHoko, w) = Cell::integer(-3);
+    RecordingSurface s = f.board();
+    const JikugumiRegion reg = JikugumiSenSakuzu(drawOf(f, s), f.line, kBoardW, kBoardH, 0, 0);
+    JikugumiWakuHyoji(drawOf(f, s), f.line, reg);
+    JikugumiKabeList list;
+    JikugumiKabeHyoji(drawOf(f, s), f.line, list);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].row, w);
+    int braces = 0;
+    for (const Op& o : s.ops(Kind::Line)) braces += o.color == kBlack && o.x1 != o.x2 && o.y1 != o.y2;
+    EXPECT_EQ(braces, 0);
+    KataSujikaiSuKeisan(f.p, 1);
+    EXPECT_EQ(f.p.KataSujikaiSu, (std::array<int16_t, 4>{0, 0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace kenmora

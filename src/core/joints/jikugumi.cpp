@@ -87,10 +87,10 @@ void titleAndNames(const JikugumiDraw& d, const NchiLine& line, const JikugumiRe
     const int want = xNaming ? 1 : 2;
     for (int row = 1; row <= nt; ++row) {
         if (t.num(torisin::TorisinSyubetu, row) != want) continue;
-        const int no = int(t.num(torisin::TorisinNo, row));
+        const int no = vb::FixInt<int>(t.num(torisin::TorisinNo, row));
         const std::string mei = torisinMei(p, want, no, t(torisin::TorisinNiniMei, row), std::string());
         const double at = (xNaming ? t.num(torisin::TorisinX1, row) : t.num(torisin::TorisinY1, row)) + 30;
-        s.setForeColor(iro(int(t.num(torisin::TorisinIro, row))));
+        s.setForeColor(iro(vb::FixInt<int>(t.num(torisin::TorisinIro, row))));
         s.printAt(at - s.textWidth(mei) / 2, -200 * d.HyojiScale, mei);
     }
     s.setFontBold(false);
@@ -147,11 +147,11 @@ void addPanel(const JikugumiDraw& d, JikugumiKabeList& list, int r, double a1, d
     k.right = std::max(a1, a2) - 100;
     k.bottom = kKaiSita[kai] + 50;
     k.top = kKaiUe[kai] - 50;
-    k.iro = int(z.num(col::ZumenIro, r));
+    k.iro = vb::FixInt<int>(z.num(col::ZumenIro, r));
     k.bairitu = z.num(col::KabeBairitu, r);
     k.field10 = 30;
-    k.sujikai = int(z.num(col::SujikaiHoko, r));
-    k.hoko = int(z.num(col::KabeHoko, r));
+    k.sujikai = vb::FixInt<int>(z.num(col::SujikaiHoko, r));
+    k.hoko = vb::FixInt<int>(z.num(col::KabeHoko, r));
     k.kaiko = z.num(col::KabeKaiko, r);
     list.push_back(k);
     if (jikugumiKabeSantei(d.p, r) && !(k.kaiko > 0)) JikugumiKabeKigoHyoji(d.s, d.HyojiScale, k);
@@ -619,7 +619,7 @@ NchiHyoSize nchiHyoSize(const Project& p, const NchiLine& line) {
 }
 
 std::string nchiIchiMei(const Project& p, const NchiLine& line, const CellTable& t, int row) {
-    const int no = int(t.num(nchi::NchiJikuNo, row));
+    const int no = vb::FixInt<int>(t.num(nchi::NchiJikuNo, row));
     if (no == 0) return {};
     const bool xNaming = line.HyojiMode == 1 || (line.HyojiMode == 3 && !nanameTate(p, line));
     return torisinMei(p, xNaming ? 1 : 2, no, t(nchi::NchiJikuMei, row), std::string());

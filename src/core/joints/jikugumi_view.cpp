@@ -1,5 +1,7 @@
 #include "joints/jikugumi_view.h"
 
+#include "base/vb.h"
+
 #include <algorithm>
 #include <climits>
 #include <string>
@@ -65,7 +67,7 @@ int jikugumiSyokiLine(const Project& p, int mode) {
     int best = 0;
     for (int r = 1; r <= nt; ++r) {
         if (!bearingOfFamily(t, r, syubetu)) continue;
-        const int no = int(t.num(torisin::TorisinNo, r));
+        const int no = vb::FixInt<int>(t.num(torisin::TorisinNo, r));
         if (!best || no < best) best = no;
     }
     return best;
@@ -92,7 +94,7 @@ int jikugumiTugiLine(const Project& p, int mode, int c, bool next) {
         int w = 50;
         for (int r = 1; r <= nt; ++r) {
             if (!bearingOfFamily(t, r, syubetu)) continue;
-            const int no = int(t.num(torisin::TorisinNo, r));
+            const int no = vb::FixInt<int>(t.num(torisin::TorisinNo, r));
             if (no < w) w = no;
         }
         return w;
@@ -103,7 +105,7 @@ int jikugumiTugiLine(const Project& p, int mode, int c, bool next) {
     int w = 1;
     for (int r = 1; r <= nt; ++r) {
         if (!bearingOfFamily(t, r, syubetu)) continue;
-        const int no = int(t.num(torisin::TorisinNo, r));
+        const int no = vb::FixInt<int>(t.num(torisin::TorisinNo, r));
         if (no > w) w = no;
     }
     return w;

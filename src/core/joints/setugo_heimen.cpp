@@ -60,7 +60,7 @@ std::string setugoJikuMei(const Project& p, int hoko, const std::string& n) {
     if (style == 3) return n.empty() ? n : n.substr(1);
     if (n.empty()) return n;
     std::string out;
-    JikumeiHenkan(p, hoko, int(std::lround(m)), out);
+    JikumeiHenkan(p, hoko, vb::FixInt<int>(std::nearbyint(m)), out);
     return out;
 }
 
