@@ -88,7 +88,8 @@ QString qs(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizet
 // The toolbar keys whose commands this build has; the others stay disabled.
 constexpr const char* kBuiltKeys[] = {"btnNew",    "btnSave",  "btnSaihyoji", "btnModoru", "btnHyojun", "btnKakudai",
                                       "btnSyukusyo", "btnZoom", "btnIDO1",    "btnIDO2",   "btnIDO3",   "btnIDO4",
-                                      "btnGaiyo",  "btn1F",    "btn2F",       "btn3F",     "btnKeisan", "btnPrint"};
+                                      "btnGaiyo",  "btn1F",    "btn2F",       "btn3F",     "btnKeisan", "btnPrint",
+                                      "btnXjiku",  "btnYjiku", "btnNjiku"};
 
 QString colorSheet(const LabelColor& c, const char* what) {
     if (c.role == LabelColor::Role::Rgb)

@@ -93,6 +93,8 @@ void JointViews::build(ImageBoard* subBord, ImageBoard* table, QWidget* frame10)
         b->setObjectName(QStringLiteral("Command8(42)"));
         b->setText(QStringLiteral("接合"));
         b->setToolTip(QStringLiteral("接合結果一覧"));
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->show();
         b->setGeometry(px(60), px(60), px(810), px(810));
         connect(b, &QToolButton::clicked, this, [this] { openSetugoKekka(); });
     }
