@@ -8,6 +8,8 @@
 //   kzmtool results FILE [--storey N]   what the results window shows, per storey (results.cpp)
 //   kzmtool sankozu FILE   the arrangement check, centre distances and damper count per storey
 //   kzmtool board FILE OUT.png [options]   draws a storey's plan board as PNG (board.cpp)
+//   kzmtool frame FILE OUT [options]   the frame view and its N-value table (frame.cpp)
+//   kzmtool jointplan FILE OUT [--storey N]   the joint plan of the joint window (frame.cpp)
 //   kzmtool edit IN SCRIPT OUT [options]   replays board actions through the plan editor (edit.cpp)
 #include <cstdio>
 #include <cstring>
@@ -27,6 +29,8 @@ int sankozu(const char* path);
 int edit(int argc, char** argv);
 #ifdef KENMORA_WITH_QT_SURFACE
 int board(int argc, char** argv);
+int frame(int argc, char** argv);
+int jointplan(int argc, char** argv);
 #endif
 }
 
@@ -42,7 +46,9 @@ int usage() {
                "       kzmtool edit IN.kzm SCRIPT OUT.kzm [--size WxH] [--data DIR] [--png FILE]"
 #ifdef KENMORA_WITH_QT_SURFACE
                " |\n       kzmtool board FILE OUT.png [--storey N] [--input N] [--mode N] [--label KHCn] [--tick ITEM]..."
-               " [--zoom N] [--size WxH] [--calls]"
+               " [--zoom N] [--size WxH] [--calls] |\n"
+               "       kzmtool frame FILE OUT [--view x|y|n] [--line N] [--size WxH] [--setugo] |\n"
+               "       kzmtool jointplan FILE OUT [--storey 1|2] [--setugo]"
 #endif
                "\n",
                stderr);
@@ -92,6 +98,8 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "edit") == 0) return kzmtool::edit(argc - 2, argv + 2);
 #ifdef KENMORA_WITH_QT_SURFACE
     if (argc >= 2 && std::strcmp(argv[1], "board") == 0) return kzmtool::board(argc - 2, argv + 2);
+    if (argc >= 2 && std::strcmp(argv[1], "frame") == 0) return kzmtool::frame(argc - 2, argv + 2);
+    if (argc >= 2 && std::strcmp(argv[1], "jointplan") == 0) return kzmtool::jointplan(argc - 2, argv + 2);
 #endif
     return usage();
 }
