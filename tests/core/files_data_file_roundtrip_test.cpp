@@ -157,5 +157,25 @@ TEST(DataFileRoundTrip, SecondRoundIsByteIdentical) {
     }
 }
 
+// Numbers stored as numbers come back bit for bit, also those whose 15-digit text is shorter than
+// the number (12.280000000000001 prints as 12.28).
+TEST(DataFileRoundTrip, NumbersAsHeldKeepTheirLastBits) {
+    const double odd[] = {12.280000000000001, 1.0 / 3.0, 0.1 + 0.2, 123456.78901234567};
+    for (double x : odd) {
+        Project p0 = zenSlotProject();
+        p0.SaisinSekisetu = x;
+        p0.HituyoTairyoku[1] = x;
+        p0.KabeTairyokuX[2] = x;
+        p0.KajuNyuryoku3 = x;
+        auto [ok, p] = readBack(fileBytes(p0));
+        ASSERT_TRUE(ok) << x;
+        EXPECT_EQ(vb::CStr(x), vb::CStr(p.SaisinSekisetu));
+        EXPECT_EQ(p.SaisinSekisetu, x) << vb::CStr(x);
+        EXPECT_EQ(p.HituyoTairyoku[1], x) << vb::CStr(x);
+        EXPECT_EQ(p.KabeTairyokuX[2], x) << vb::CStr(x);
+        EXPECT_EQ(p.KajuNyuryoku3, x) << vb::CStr(x);
+    }
+}
+
 }  // namespace
 }  // namespace kenmora

@@ -81,15 +81,21 @@ TEST_F(DataFileOpen, TheReaderThenTheWallDirectionsAndTheOverlapCheck) {
     }
 }
 
-// Kinds without a reader are refused with a message and read nothing; a reader given by the
-// caller (the window's seam) takes the place of the build's.
+// A predecessor's file goes to its reader, which refuses what is no such file; a name of no data
+// kind is refused as well; a reader given by the caller (the window's seam) takes the place of
+// the build's.
 TEST_F(DataFileOpen, OtherKindsAreRefusedAndTheCallersReaderIsUsed) {
     const std::string old = put("old.kzw", "whatever");
     Project p = dftest::shinki();
     ScriptedMessages msg;
     std::string riyu;
     EXPECT_FALSE(DataFileAkeru(p, old, false, SetteiData{}, msg, {}, {}, &riyu));
-    EXPECT_EQ(msg.last().title, "ＤＡＴＡ読込不可");
+    EXPECT_EQ(msg.last().text, "読込ファイルの形式が違います。");
+    EXPECT_EQ(msg.last().title, "注意");
+    EXPECT_FALSE(riyu.empty());
+    riyu.clear();
+    EXPECT_FALSE(DataFileAkeru(p, put("notes.txt", "whatever"), false, SetteiData{}, msg, {}, {}, &riyu));
+    EXPECT_EQ(msg.last().text, "読込ファイルの形式が違います。");
     EXPECT_FALSE(riyu.empty());
 
     std::vector<DataFileKind> asked;

@@ -1,6 +1,7 @@
 # Runs "kzmtool import" on the older-format files that make_older.py writes: the ".pxb" plan prints
 # the 注意事項 notice and its saved project holds every imported wall as specification 1 (column
-# 9); a file that fails a check prints the wrong-format warning, exits 2 and writes nothing.
+# 9); a file that fails a check prints the wrong-format warning, exits 2 and writes nothing; the
+# predecessor's ".kzw" prints its notices and is calculated.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 
@@ -46,3 +47,14 @@ foreach(bad bad_rows.pxb bad_storey.pxb)
     message(FATAL_ERROR "kzmtool import ${bad}: status ${rc}, printed '${out}'")
   endif()
 endforeach()
+
+# The predecessor's ".kzw": its notices in their order, then a project the calculation takes.
+execute_process(COMMAND ${KZMTOOL} import ${DATA}/older.kzw ${OUT}/older_kzw.kzm RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^情報: 読込ＤＡＴＡでは、床剛性が入力されています。.*\n情報: KenmoraⅡで作成されたＤＡＴＡを、読み込みました。")
+  message(FATAL_ERROR "kzmtool import older.kzw: status ${rc}, printed '${out}', stderr '${err}'")
+endif()
+execute_process(COMMAND ${KZMTOOL} calc ${OUT}/older_kzw.kzm RESULT_VARIABLE rc OUTPUT_VARIABLE calc ERROR_QUIET)
+if(NOT rc EQUAL 0 OR NOT calc MATCHES "Label7\\(2\\)=")
+  message(FATAL_ERROR "kzmtool calc of the imported predecessor file: status ${rc}, printed '${calc}'")
+endif()

@@ -29,7 +29,7 @@ struct App {
     QTemporaryDir tmp;
     MemorySettingsStore store;
     ScriptedMessages msg;
-    std::vector<std::string> read;
+    std::vector<std::string> read, written;
     std::unique_ptr<MainWindow> w;
     std::string data = tmp.filePath("data").toStdString();
     App() {
@@ -46,6 +46,10 @@ struct App {
         files.read = [this](DataFileKind, Project& p, const std::string& path, bool, const SetteiData&, Messages&) {
             read.push_back(path);
             p.DataFileMei = "read";
+            return true;
+        };
+        files.write = [this](Project&, const std::string& path, const SetteiData&, Messages&) {
+            written.push_back(path);
             return true;
         };
         s.files = files;
@@ -126,4 +130,27 @@ TEST(FileDialogOnX11, ScreenshotsOfModes) {
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// 名前を付けて保存 saves in the program's own dialog: the prepared save hands the lock to it, its
+// 保存 writes under the typed name (history first), names the project and closes it.
+TEST(FileDialogWindow, SaveAsWritesThroughTheProgramsOwnDialog) {
+    App app;
+    MainWindow& w = *app.w;
+    w.state().p.HenkoAri = true;
+    w.action("m_file_save2")->trigger();
+    auto* d = qobject_cast<FileDialogWindow*>(w.fileDialogWindow());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->session().mode(), FileSosaMode::SaveAs);
+    EXPECT_TRUE(w.locked());
+    d->session().table().at("Text1").text = "新築";
+    d->session().Hozon();
+    EXPECT_EQ(app.written, std::vector<std::string>{app.data + "/新築.kzm"});
+    EXPECT_EQ(w.state().p.DataFileMei, "新築.kzm");
+    EXPECT_FALSE(w.state().p.HenkoAri);
+    EXPECT_EQ(w.state().rireki.YomikomiRireki[0], app.data + "/新築.kzm");
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.fileDialogWindow(), nullptr);
+    EXPECT_FALSE(w.locked());
 }

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "calc/saikeisan.h"
-#include "calc/tantyu.h"
-#include "files/kyu_keisiki.h"
 #include "files/data_file.h"
-#include "model/plan_services.h"
+#include "files/data_file_sosa.h"
+#include "files/file_kind.h"
+#include "files/kyu_keisiki.h"
 #include "model/project.h"
 #include "model/reset.h"
 #include "settings/settei.h"
@@ -33,12 +33,6 @@ public:
     }
 };
 
-std::string lowerEnding(const std::string& s) {
-    std::string e = s.size() >= 3 ? s.substr(s.size() - 3) : s;
-    for (char& c : e) c = c >= 'A' && c <= 'Z' ? char(c + 32) : c;
-    return e;
-}
-
 }  // namespace
 
 int import(const char* in, const char* out) {
@@ -49,24 +43,14 @@ int import(const char* in, const char* out) {
     auto p = std::make_unique<Project>();
     SinkiSyokika(*p, settei, store, msg, true);
     const std::string path = in;
-    const std::string e = lowerEnding(path);
-    bool read = false;
-    if (e == "kzm") {
-        YomikomiOptions opt;
-        opt.TantyuSetuzokuChk = TantyuSetuzokuChk;
-        read = DataFileYomikomi(*p, path, settei, msg, opt);
-    } else if (e == "pxb" || e == "kzs") {
-        read = KyuKeisikiYomikomi(*p, path, false, settei, msg);
-    } else {
+    const DataFileKind kind = dataFileKindOf(path);
+    if (kind == DataFileKind::None) {
         std::fprintf(stderr, "kzmtool: %s: not a data file the program reads\n", in);
         return 1;
     }
-    if (!read) return 2;
-    KabeHokoSettei(*p);
-    if (e == "pxb")
-        msg.warn("床の読込について、支障ありません。\r\n\r\n壁は、全て仕様①で、読み込みますが、基準耐力は、０です。\r\n\r\n"
-                 "壁仕様の設定が、必要です。",
-                 "注意事項");
+    // The program's own open sequence: the reader of the kind, the wall directions, the overlap check.
+    if (!DataFileAkeru(*p, path, false, settei, msg, FileSteps{})) return 2;
+    if (kind == DataFileKind::Pxb) msg.warn(kPxbChui, "注意事項");
     SurveyEnv env{*p, settei, msg, {}};
     KeisanHooksSettei(env.hooks);
     NyuryokuHanei(env);

@@ -1,4 +1,4 @@
-// The free-format items of a text file as the original program read them item by item: an item
+// The free-format items of a text file read item by item, as the files were written: an item
 // ends at a comma or at a line end (CR LF, LF or CR), blanks and tabs before it are skipped, an item
 // that starts with a double quote runs to the next double quote (commas included) and whatever
 // follows the closing quote up to the next separator is dropped. A line end just before the end

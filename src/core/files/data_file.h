@@ -47,6 +47,8 @@ struct YomikomiOptions {
     std::function<void(const Project&, const SetteiData&, Messages&)> TantyuSetuzokuChk;
     // When given, receives why a file was refused (for developer tools; not shown to users).
     std::string* riyu = nullptr;
+    // A predecessor's file (".kzw"): read as ZendaiDataYomikomi reads it.
+    bool zendai = false;
 };
 
 // Reads a data file of the current format into the project. p must hold a new project
@@ -60,6 +62,13 @@ struct YomikomiOptions {
 // the survey controls are live. Callers open files through DataFileAkeru (files/data_file_sosa.h).
 bool DataFileYomikomi(Project& p, const std::string& path, const SetteiData& settei, Messages& msg,
                       const YomikomiOptions& opt = {});
+
+// Reads a file of the predecessor program (".kzw"): the same read on the same slots, without the
+// groups the predecessor did not have (they keep the new project's values), with its older values
+// converted by the file's version, the reduced stiffness of each wall specification recomputed, the
+// questions about later settings left out and notices of its own. Failures as DataFileYomikomi.
+bool ZendaiDataYomikomi(Project& p, const std::string& path, const SetteiData& settei, Messages& msg,
+                        const YomikomiOptions& opt = {});
 
 // The same read from the bytes of a file (name: the data-file name the project takes on success).
 bool DataFileYomikomiBytes(Project& p, std::string_view bytes, const std::string& name,

@@ -5,6 +5,7 @@
 #include "base/messages.h"
 #include "calc/tantyu.h"
 #include "files/data_file.h"
+#include "files/kyu_keisiki.h"
 #include "model/plan_services.h"
 #include "model/project.h"
 #include "survey/survey_env.h"
@@ -13,15 +14,17 @@ namespace kenmora {
 
 bool DataFileYomu(DataFileKind kind, Project& p, const std::string& path, bool kido, const SetteiData& settei,
                   Messages& msg, std::string* riyu) {
-    if (kind != DataFileKind::Kzm) {
-        if (riyu) *riyu = "no reader of this kind of data file yet";
-        msg.warn("この形式のＤＡＴＡファイルの読込は、まだ組み込まれていません。", "ＤＡＴＡ読込不可");
+    if (kind == DataFileKind::Pxb || kind == DataFileKind::Kzs) return KyuKeisikiYomikomi(p, path, kido, settei, msg);
+    if (kind != DataFileKind::Kzm && kind != DataFileKind::Kzw) {
+        if (riyu) *riyu = "not a data file";
+        if (!kido) msg.warn(kKeisikiChigai, "注意");
         return false;
     }
     YomikomiOptions opt;
     opt.kido = kido;
     opt.riyu = riyu;
     opt.TantyuSetuzokuChk = TantyuSetuzokuChk;
+    opt.zendai = kind == DataFileKind::Kzw;
     return DataFileYomikomi(p, path, settei, msg, opt);
 }
 

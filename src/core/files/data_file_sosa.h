@@ -31,9 +31,10 @@ struct FileSteps {
 using DataFileReader = std::function<bool(DataFileKind kind, Project& p, const std::string& path, bool kido,
                                           const SetteiData& settei, Messages& msg)>;
 
-// The readers of this build: ".kzm" by DataFileYomikomi with the independent-column check of the
-// wall collection. The older kinds have no reader yet: they are refused with a message, never
-// read half-way. riyu, when given, receives why a file was refused (for the tools).
+// The reader of each kind: ".kzm" by DataFileYomikomi and ".kzw" by the predecessor's variant of
+// it, both with the independent-column check of the wall collection; ".pxb" and ".kzs" by
+// KyuKeisikiYomikomi. Any other name is refused as a file of the wrong format. riyu, when given,
+// receives why a ".kzm" or ".kzw" file was refused (for the tools).
 bool DataFileYomu(DataFileKind kind, Project& p, const std::string& path, bool kido, const SetteiData& settei,
                   Messages& msg, std::string* riyu = nullptr);
 

@@ -2,7 +2,6 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -14,6 +13,7 @@
 #include "calc/henshin.h"
 #include "calc/kaju.h"
 #include "files/data_file.h"
+#include "files/kyu_keisiki.h"
 #include "model/project.h"
 #include "model/slot_map.h"
 #include "settings/settei.h"
@@ -127,7 +127,8 @@ class Yomitori {
 public:
     Yomitori(Project& q, const kzm::RecordIndex& records, const SetteiData& settei, Messages& msg,
              const YomikomiOptions& opt)
-        : q_(q), s_(q.survey), r_(records), settei_(settei), msg_(msg), opt_(opt), env_{q, settei, msg, {}} {}
+        : q_(q), s_(q.survey), r_(records), settei_(settei), msg_(msg), opt_(opt), env_{q, settei, msg, {}},
+          zendai_(opt.zendai) {}
 
     void run() {
         q_.NyuryokuKanoChk = false;
@@ -161,16 +162,21 @@ public:
         overviewOptions();
         snowLoadsAndShortWalls();
         caption(Field::Label8, {{1, 5}, {7, 11}, {13, 17}, {18, 28}});
-        caption(Field::Label7, {{2, 8}, {10, 16}, {19, 25}, {27, 33}, {36, 42}, {44, 50}});
+        if (!zendai_) caption(Field::Label7, {{2, 8}, {10, 16}, {19, 25}, {27, 33}, {36, 42}, {44, 50}});
         shapeSurcharges();
         requiredStrengthMethod();
         methodAndJointOptions();
         otherStrengths();
         caption(Field::Label8, {{31, 36}, {38, 43}, {45, 50}, {51, 52}});
         q_.Label8.setText(53, vb::Format(q_.NanjakuJibanKeisu, "0.00"));
-        caption(Field::Label7, {{53, 59}, {61, 67}, {70, 76}, {78, 84}, {87, 93}, {95, 101}});
-        caption(Field::Label8, {{54, 56}});
-        hyotenIro();
+        if (zendai_) {
+            // The predecessor's score tables are not carried over: the tables show blank.
+            hyotenKuhaku();
+        } else {
+            caption(Field::Label7, {{53, 59}, {61, 67}, {70, 76}, {78, 84}, {87, 93}, {95, 101}});
+            caption(Field::Label8, {{54, 56}});
+            hyotenIro();
+        }
         regionAndStructureFactors();
         loadPanelAreas();
         reductionByWallStorey();
@@ -263,6 +269,12 @@ private:
     }
 
     void kajuNyuryoku() {
+        if (zendai_) {
+            // The predecessor had no load and height panel values.
+            q_.KajuNyuryoku1 = q_.KajuNyuryoku2 = q_.KajuNyuryoku3 = q_.KajuNyuryoku4 = 0;
+            q_.KajuNyuryoku5 = 0.35;
+            return;
+        }
         copy(Field::KajuNyuryoku4);
         copy(Field::KajuNyuryoku5);
         copy(Field::KajuNyuryoku2);
@@ -328,7 +340,7 @@ private:
     }
 
     void countersAndWallRules() {
-        copy(Field::KozotaiKeisu);
+        if (!zendai_) copy(Field::KozotaiKeisu);
         q_.ZumenDataSu = integer(Field::ZumenDataSu);
         kakunin(q_.ZumenDataSu >= 0, "ZumenDataSu below 0");
         if (q_.ZumenDataSu > kZumenMax) q_.ZumenDataSu = kZumenMax;
@@ -379,7 +391,7 @@ private:
         Option13Click(e, q_.SekisetuTiikiNO == 2 ? 1 : 0);
         Option5Click(e, q_.KaisuNO);
         Option4Click(e, q_.TatemonoSiyoNO);
-        const double k = num(Field::KozotaiKeisu) < 1 ? 1 : q_.KozotaiKeisu;
+        const double k = zendai_ || num(Field::KozotaiKeisu) >= 1 ? q_.KozotaiKeisu : 1;
         const int ko = k == 1.5 ? 14 : k == 1.25 ? 15 : k == 1 ? 16 : -1;
         if (ko >= 0) Option19Click(e, ko);
         s_.enabled = w.survey.enabled;
@@ -416,6 +428,7 @@ private:
             kakunin(r && *r >= 0 && *r <= 5, "HyosiKahituNO out of range");
             q_.HyosiKahituNO = *r;
         }
+        if (zendai_) return;
         q_.RekkaJogen09Chk = isTrue(Field::RekkaJogen09Chk);
         s_.Check2[50] = q_.RekkaJogen09Chk ? 1 : 0;
         s_.Check3[5] = equals(Field::Check3, 1, 5) ? 1 : 0;
@@ -430,7 +443,9 @@ private:
                 if (txt(Field::KabeSiyoData, f, r) != "0") copy(Field::KabeSiyoData, f, r);
             for (int f : {3, 4, 5, 6, 8, 9, 10, 11, 7}) t(f, r) = Cell::dbl(num(Field::KabeSiyoData, f, r));
             const double f7 = t.num(SiyoTeigenRitu, r);
-            if (f7 > 0 && f7 < 1) {
+            if (zendai_) {
+                if (f7 > 0 && f7 < 1) t(11, r) = Cell::dbl(zendaiGosei(t, r));
+            } else if (f7 > 0 && f7 < 1) {
                 const double f3 = t.num(3, r), f4 = t.num(4, r), f5 = t.num(5, r);
                 const double f8 = t.num(8, r), f9 = t.num(9, r), f10 = t.num(10, r);
                 const JikugumiBunrui k = jikugumiBunrui(t(SiyoJikugumiYoso, r).text());
@@ -454,7 +469,7 @@ private:
         q_.Label5.setText(5, txt(Field::Label5, 5));
         for (int i = 59; i <= 61; ++i) q_.Label5.setText(i, txt(Field::Label5, i));
         if (vb::Val(q_.Label5.text(5)) < 0.7) q_.Label5.setText(5, "0.70");
-        if (num(Field::Label5, 61) == 0) q_.Label5.setText(5, "1.00");
+        if (!zendai_ && num(Field::Label5, 61) == 0) q_.Label5.setText(5, "1.00");
     }
 
     void jibanPage() {
@@ -462,13 +477,18 @@ private:
         static const Group groups[3] = {{0, 1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12, 13, 14, 15}};
         for (const auto& g : groups) {
             for (int i : g) optionSet(s_.Option12, g, i, bol(Field::Option12, i));
-            if (std::none_of(g.begin(), g.end(), [&](int i) { return s_.Option12[i]; })) s_.Option12[g.front()] = true;
+            if (!zendai_ && std::none_of(g.begin(), g.end(), [&](int i) { return s_.Option12[i]; })) s_.Option12[g.front()] = true;
         }
     }
 
     void kajuPanel() {
         for (int i = 3; i <= 27; ++i) copy(Field::YukaKajuData, i);
         KajuGokeiKeisan(q_);
+        if (zendai_ && v_ < 2.01) {
+            // Before 2.01 the building type was known only by its unit weight.
+            const double w = vb::Val(q_.YukaKajuData[6].text());
+            q_.KajuTatemonoSyurui = w == 1.3 ? 1 : w == 2.4 ? 2 : 0;
+        }
         // The load panel's building type beside the weight class, as the method's click shows it.
         if (q_.SindanHohoNO == 2)
             q_.Label3.setText(77, vb::Val(q_.YukaKajuData[6].text()) > 0 ? tatemonoSiyoWord(q_.KajuTatemonoSyurui) : "");
@@ -527,8 +547,10 @@ private:
             d.m_hyoji_torisindeforut = false;
         }
         // Joint display.
-        q_.SetugoSiyoHyojiChu = isTrue(Field::SetugoSiyoHyojiChu);
-        q_.display.m_hyoji_kanamonoSetugo = q_.SetugoSiyoHyojiChu;
+        if (!zendai_) {
+            q_.SetugoSiyoHyojiChu = isTrue(Field::SetugoSiyoHyojiChu);
+            q_.display.m_hyoji_kanamonoSetugo = q_.SetugoSiyoHyojiChu;
+        }
 
         q_.TorisinSu = integer(Field::TorisinSu);
         range(q_.TorisinSu, 0, kTorisinRows - 1, "TorisinSu");
@@ -537,10 +559,12 @@ private:
         q_.TorisinSuY = integer(Field::TorisinSuY);
         range(q_.TorisinSuY, 0, kTorisinRows - 1, "TorisinSuY");
         for (int r = 0; r < kKabeSiyoRows; ++r)
-            for (int f : {13, 15, 16, 17}) copy(Field::KabeSiyoData, f, r);
+            for (int f : {13, 15, 16, 17})
+                if (!zendai_ || f >= 16) copy(Field::KabeSiyoData, f, r);
     }
 
     void taTairyoku() {
+        if (zendai_) return;
         q_.YuKaikoKabeChk = bol(Field::YuKaikoKabeChk);
         // The click sets which other-strength entries are open.
         Option8Click(env_, q_.YuKaikoKabeChk ? 50 : 51);
@@ -551,6 +575,7 @@ private:
     }
 
     void fourDivisionAreas() {
+        if (zendai_) return;
         q_.Utiwake4bunkatuChk = isTrue(Field::Utiwake4bunkatuChk);
         s_.Check1[2] = q_.Utiwake4bunkatuChk ? 1 : 0;
         for (int r = 0; r <= 3; ++r)
@@ -566,6 +591,7 @@ private:
     }
 
     void specialFloors() {
+        if (zendai_) return;
         for (int j = 0; j <= 4; ++j)
             for (int f = 0; f <= 1; ++f) {
                 copy(Field::TokusyuYukaBairitu, f, j);
@@ -574,6 +600,7 @@ private:
     }
 
     void displayFrame() {
+        if (zendai_) return;
         for (int r = 0; r <= 4; ++r)
             for (int c = 0; c <= 4; ++c) copy(Field::HyojiHaniWaku, c, r);
         if (q_.HyojiHaniWaku[0][1] == 1000) q_.display.m_hyoji_HyojiZahyo = true;
@@ -592,7 +619,9 @@ private:
                 finiteOnly(v, rec, e.slot + c);
                 z(c, r) = std::move(v);
             });
+            if (zendai_) zendaiZumenRow(r);
         }
+        if (zendai_ && v_ < 1.25) q_.KabeBangoSu = int16_t(kabeBango_);
         const int n = q_.ZumenDataSu;
         for (int r = 1; r <= n; ++r) {
             const int k = z.toInt(col::ZumenSyubetu, r);
@@ -605,9 +634,11 @@ private:
                         "wall in row " + std::to_string(r) + " has no specification");
             }
         }
-        for (int r = 1; r <= n; ++r)
+        for (int r = 1; r <= n; ++r) {
             if (z.toInt(col::ZumenSyubetu, r) == kind::Tantyu) z(col::ZumenIro, r) = Cell::integer(26);
-        sankakuBango();
+            if (z.toInt(col::ZumenSyubetu, r) == kind::YukaGousei) yukaGousei_ = true;
+        }
+        SankakuYukaBangoSeiri(q_);
         for (int r = 1; r <= n; ++r) {
             if (z.toInt(col::ZumenSyubetu, r) != kind::TairyokuKabe) continue;
             const double x1 = z.num(1, r), y1 = z.num(2, r), x2 = z.num(3, r), y2 = z.num(4, r);
@@ -616,25 +647,6 @@ private:
                 std::swap(z(2, r), z(4, r));
             }
         }
-    }
-
-    // Triangle floors take the numbers 1, 2, … in the order of their old numbers, one number per
-    // old number and three rows to a number, however many triangles there are.
-    void sankakuBango() {
-        CellTable& z = q_.ZumenData;
-        const int n = q_.ZumenDataSu;
-        std::map<double, std::vector<int>> rows;  // old number -> rows in table order
-        for (int r = 1; r <= n; ++r) {
-            if (z.toInt(col::ZumenSyubetu, r) != kind::SankakuYuka) continue;
-            const double g = z.num(col::ZumenNo, r);
-            if (isWhole(g) && g >= 1) rows[g].push_back(r);
-        }
-        int16_t no = 0;
-        for (const auto& [g, rs] : rows) {
-            ++no;
-            for (std::size_t i = 0; i < rs.size() && i < 3; ++i) z(col::ZumenNo, rs[i]) = Cell::integer(no);
-        }
-        q_.SankakuYukaSu = no;
     }
 
     void sekeisya() {
@@ -657,7 +669,7 @@ private:
         }
         const bool himokuzo = q_.HimokuzoWarimasi == 1.2;
         s_.Check3[1] = himokuzo ? 1 : 0;
-        q_.Label8.setText(28, himokuzo ? "1.2" : "1.0");
+        if (!zendai_) q_.Label8.setText(28, himokuzo ? "1.2" : "1.0");
         sentaku(s_.Option8, {0, 1}, q_.KyoyoHensinRitu == 0.3 ? 0 : 1);
         sentaku(s_.Option8, {4, 5, 6}, 3 + q_.KohoNO);
         sentaku(s_.Option8, {7, 8, 9}, 6 + q_.YukaSiyoNO);
@@ -667,7 +679,7 @@ private:
 
     void snowLoadsAndShortWalls() {
         copy(Field::SaisinSekisetu);
-        kajuNyuryoku();
+        if (!zendai_) kajuNyuryoku();
         s_.Text6 = q_.SaisinSekisetu == 0 ? std::string() : vb::Format(q_.SaisinSekisetu, "0.00");
         s_.Text11 = vb::Format(q_.ModuleSunpo, "0.0");
         q_.TanKabeSanteiChk = bol(Field::TanKabeSanteiChk);
@@ -718,6 +730,13 @@ private:
     }
 
     void otherStrengths() {
+        if (zendai_) {
+            // The predecessor knew only the method by wall lengths with openings; the panel of
+            // the other method is emptied and closed, as choosing the method does.
+            Option8Click(env_, 50);
+            sentaku(s_.Option8, {50, 51}, 50);
+            return;
+        }
         taTairyoku();
         for (int i = 1; i <= 3; ++i) {
             s_.Check8[i] = checkValue(Field::Check8, i);
@@ -762,11 +781,22 @@ private:
     }
 
     void regionAndStructureFactors() {
+        if (zendai_) {
+            // The predecessor kept the region by its caption. A caption that names no region
+            // (an empty one) would make every required strength 0: the stored factor holds then.
+            const double c = vb::Val(q_.Label8.text(18));
+            if (c == 1.0 || c == 0.9 || c == 0.8 || c == 0.7 || c == 1.2) {
+                q_.TiikiKeisu = c;
+                sentaku(s_.Option19, {0, 1, 2, 3, 7}, c == 1.0 ? 0 : c == 0.9 ? 1 : c == 0.8 ? 2 : c == 0.7 ? 3 : 7);
+                return;
+            }
+        }
         if (num(Field::TiikiKeisu) == 0) q_.TiikiKeisu = 1;
         else copy(Field::TiikiKeisu);
         const double t = q_.TiikiKeisu;
         const int o = t == 1.0 ? 0 : t == 0.9 ? 1 : t == 0.8 ? 2 : t == 0.7 ? 3 : t == 1.2 ? 7 : -1;
         if (o >= 0) sentaku(s_.Option19, {0, 1, 2, 3, 7}, o);
+        if (zendai_) return;
         if (num(Field::KozotaiKeisu) < 1) q_.KozotaiKeisu = 1;
         else copy(Field::KozotaiKeisu);
         const double k = q_.KozotaiKeisu;
@@ -791,6 +821,7 @@ private:
 
     void reductionByWallStorey() {
         std::string t = txt(Field::KabeItiKaisuChk);
+        if (zendai_ && t != "True" && t != "False") return;
         if (q_.KaisuNO == 0 && t == "True") t = "False";
         q_.KabeItiKaisuChk = t == "True";
         sentaku(s_.Option8, {29, 30}, q_.KabeItiKaisuChk ? 29 : 30);
@@ -809,10 +840,56 @@ private:
         q_.Tiku10NO = miman ? 0 : 1;
         s_.enabled.Check2.fill(0, 8, miman);
         s_.enabled.Check2.fill(9, 21, !miman);
+        // The predecessor had no boxes 35..38: they keep the state the age left them in.
+        const int last = zendai_ ? 34 : 38;
         CheckValue v[39];
-        for (int i = 0; i <= 38; ++i) v[i] = checkValue(Field::Check2, i);
-        for (int i = 0; i <= 38; ++i) Check2Set(env_, i, v[i]);
+        for (int i = 0; i <= last; ++i) v[i] = checkValue(Field::Check2, i);
+        for (int i = 0; i <= last; ++i) Check2Set(env_, i, v[i]);
     }
+
+    // ---- a predecessor's file ----
+
+    // The total stiffness of a reduced specification, from the frame element's name.
+    static double zendaiGosei(const CellTable& t, int r) {
+        static const std::pair<const char*, double> kDonuri[] = {{"土塗壁 5cm未満 筋かい", 260},
+                                                                 {"土塗壁 5cm以上7cm未満 筋かい", 400},
+                                                                 {"土塗壁 7cm以上9cm未満 筋かい", 640},
+                                                                 {"土塗壁 9cm以上 筋かい", 700}};
+        const std::string name = t(siyo::SiyoJikugumiYoso, r).text();
+        double k = 0;
+        for (const auto& [text, kk] : kDonuri)
+            if (name.find(text) != std::string::npos) {
+                k = kk;
+                break;
+            }
+        const double f7 = t.num(siyo::SiyoTeigenRitu, r);
+        return vb::Fix(t.num(8, r) + k + (t.num(9, r) - k) * f7 + t.num(10, r));
+    }
+
+    // The conversions of an entity row by the predecessor's version.
+    void zendaiZumenRow(int r) {
+        CellTable& z = q_.ZumenData;
+        const int k = z.toInt(col::ZumenSyubetu, r);
+        if (k == kind::TairyokuKabe) {
+            // Before 1.24 the general method had one joint class for every wall.
+            if (v_ < 1.24 && q_.SindanHohoNO == 1) z(col::KabeSetugoSiyo, r) = Cell::integer(q_.SetugoSiyoKai[1]);
+            // Before 1.25 walls were not numbered.
+            if (v_ < 1.25) z(col::KabeBango, r) = Cell::integer(int16_t(++kabeBango_));
+        } else if (k == kind::YukaGousei && z.num(col::YukaGouseiHiuti, r) == 24) {
+            z(col::YukaGouseiHiuti, r) = Cell::integer(26);
+        }
+    }
+
+    void hyotenKuhaku() {
+        static const std::pair<int, int> kRuns[] = {{2, 8},   {10, 16}, {19, 25}, {27, 33}, {36, 42}, {44, 50},
+                                                    {53, 59}, {61, 67}, {70, 76}, {78, 84}, {87, 93}, {95, 101}};
+        for (auto [from, to] : kRuns) {
+            for (int i = from; i <= to; ++i) q_.Label7.setText(i, "");
+            q_.Label7[to].back = LabelColor::of(LabelColor::Role::ButtonFace);
+        }
+    }
+
+    void zendaiChecks();
 
     // ---- the checks and questions after the copy ----
     void checks();
@@ -838,9 +915,13 @@ private:
     SurveyEnv env_;
     double v_ = 0;    // version of the file
     int marker_ = 0;  // short-wall rule: 1 switched on, 2 switched off against the setting, 3 not said
+    const bool zendai_;       // a predecessor's file
+    int kabeBango_ = 0;       // bearing walls numbered so far (predecessor files before 1.25)
+    bool yukaGousei_ = false;  // a floor-stiffness region edge within the row count
 };
 
 void Yomitori::checks() {
+    if (zendai_) return zendaiChecks();
     utiwake();
     sujikaiTeigen();
     nanameKabe();
@@ -862,6 +943,41 @@ void Yomitori::checks() {
         q_.HimokuzoWarimasi = 1;
     }
     jokaiData();
+}
+
+// A predecessor's file: the checks of a read it shares, each wall's clear height from the settings,
+// and notices of its own instead of the questions about settings the predecessor did not have.
+void Yomitori::zendaiChecks() {
+    utiwake();
+    sujikaiTeigen();
+    l1Hasira();
+    CellTable& z = q_.ZumenData;
+    for (int r = 1; r <= zumenGyoSu(q_); ++r) {
+        if (z.toInt(col::ZumenSyubetu, r) != kind::TairyokuKabe) continue;
+        const int kai = z.toInt(col::ZumenKai, r);
+        if (kai >= 1 && kai <= 3) z(col::KabeTaka, r) = Cell::dbl(settei_.UtinoriKabeTaka[std::size_t(kai)]);
+    }
+    q_.SetugoSiyoMae = q_.SetugoSiyoKai;
+    q_.KisoSiyoHanei = q_.KisoSiyoNO;
+    if (txt(Field::ProducerText) == "BrisoldeⅡ")
+        msg_.warn(std::string("読込みＤＡＴＡは、「BrisoldeⅡ」 で作成されました。") + CRLF + CRLF +
+                      "読込終了後、必ず「評点再計算」を行って下さい。",
+                  "注意");
+    if (yukaGousei_)
+        msg_.info(std::string("読込ＤＡＴＡでは、床剛性が入力されています。") + CRLF + CRLF +
+                      "火打ち入力が変わっていますので、必ず確認してください。",
+                  "情報");
+    niniJikumei();
+    if (opt_.TantyuSetuzokuChk) opt_.TantyuSetuzokuChk(q_, settei_, msg_);
+    q_.Label3.setText(240, "");
+    if (q_.Label8.text(28).empty()) {
+        s_.Check3[1] = 0;
+        q_.Label8.setText(28, "1.0");
+        q_.HimokuzoWarimasi = 1;
+    }
+    msg_.info(std::string("KenmoraⅡで作成されたＤＡＴＡを、読み込みました。") + CRLF + CRLF +
+                  "２０１２年版では、壁仕様、その他部分の変更があります。" + CRLF + CRLF + "必ず、内容を確認してください。",
+              "情報");
 }
 
 void Yomitori::utiwake() {
@@ -1125,6 +1241,13 @@ bool DataFileYomikomiBytes(Project& p, std::string_view bytes, const std::string
         // WrongFormat, or an index the file put out of range: either way not a file of ours.
         return keisikiChigai(p, msg, opt, e.what());
     }
+}
+
+bool ZendaiDataYomikomi(Project& p, const std::string& path, const SetteiData& settei, Messages& msg,
+                        const YomikomiOptions& opt) {
+    YomikomiOptions z = opt;
+    z.zendai = true;
+    return DataFileYomikomi(p, path, settei, msg, z);
 }
 
 bool DataFileYomikomi(Project& p, const std::string& path, const SetteiData& settei, Messages& msg,

@@ -7,6 +7,7 @@
 
 #include "base/messages.h"
 #include "base/vb.h"
+#include "files/kyu_keisiki.h"
 #include "model/project.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
@@ -567,9 +568,7 @@ void FileDialog::Yomikomi() {
         st_.DataFilePath.clear();
     }
     if (read && e == "pxb")
-        msg_.warn("床の読込について、支障ありません。\r\n\r\n壁は、全て仕様①で、読み込みますが、基準耐力は、０です。\r\n\r\n"
-                  "壁仕様の設定が、必要です。",
-                  "注意事項");
+        msg_.warn(kPxbChui, "注意事項");
     st_.YomikomiFilePath = path;
     st_.GenzaiFilePath = read ? path : std::string();
     if (hooks_.caption) hooks_.caption();

@@ -27,6 +27,10 @@ KyuLayout kyuLayoutOf(std::string_view path);
 // import succeeded. Every count, the storey count and the storey of every element are checked; a
 // file that fails gets "読込ファイルの形式が違います。" (unless kido: the command-line file) and p
 // stays the new project. The caller sets the wall directions and runs the overlap check after.
+// The notice every caller shows after a ".pxb" plan was read (title "注意事項").
+inline constexpr const char* kPxbChui = "床の読込について、支障ありません。\r\n\r\n壁は、全て仕様①で、読み込みますが、"
+                                        "基準耐力は、０です。\r\n\r\n壁仕様の設定が、必要です。";
+
 bool KyuKeisikiYomikomi(Project& p, const std::string& path, bool kido, const SetteiData& settei, Messages& msg);
 
 // Triangle floors take the numbers 1, 2, … in the order of their old numbers, one new number per

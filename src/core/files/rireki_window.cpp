@@ -5,6 +5,7 @@
 
 #include "base/messages.h"
 #include "base/vb.h"
+#include "files/kyu_keisiki.h"
 #include "model/history.h"
 #include "model/project.h"
 #include "settings/settei.h"
@@ -147,9 +148,7 @@ void RirekiMado::Yomikomi() {
     st_.DataFilePath.clear();
     const bool read = hooks_.open && hooks_.open(path);
     if (read && e == "pxb")
-        msg_.warn("床の読込について、支障ありません。\r\n\r\n壁は、全て仕様①で、読み込みますが、基準耐力は、０です。\r\n\r\n"
-                  "壁仕様の設定が、必要です。",
-                  "注意事項");
+        msg_.warn(kPxbChui, "注意事項");
     RirekiKosin(h_, path);
     if (hooks_.historyChanged) hooks_.historyChanged();
     // The folder and the name: the path splits at its last separator.

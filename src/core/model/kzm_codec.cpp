@@ -205,7 +205,15 @@ std::string readText(const Cell& v) {
 
 double readNumber(const Cell& v) {
     if (v.isNull()) throw WrongFormat("a Null value used as a value");
-    return v.numberForm();
+    // A number stored as a number is taken bit for bit: its 15-digit text would lose the last
+    // bits, and a read and write of an unchanged file would change it.
+    switch (v.type()) {
+        case CellType::Integer: case CellType::Long: case CellType::Byte: case CellType::Single:
+        case CellType::Double:
+            return v.num();
+        default:
+            return v.numberForm();
+    }
 }
 
 bool readBool(const Cell& v) {

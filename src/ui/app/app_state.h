@@ -89,6 +89,13 @@ public:
     // nullopt when the user cancelled.
     virtual std::optional<std::string> chooseSaveFile(const std::string& folder, const std::string& name,
                                                       const std::string& extension) = 0;
+    // Hands a prepared save over to the program's own file-operations dialog (wallstat: the
+    // collapse-analysis export), which writes, names the project and lifts the lock as it closes.
+    // False when the window has none: the command then asks chooseSaveFile.
+    virtual bool saveInFileDialog(bool wallstat) {
+        (void)wallstat;
+        return false;
+    }
     // The standard view of the plan board.
     virtual void standardView() = 0;
     // The window's controls follow the project after a reset or a read.

@@ -219,6 +219,7 @@ void FileCommands::NamaeWoTuketeHozon() {
     host_.hideList6();
     if (!prepareSaveAs(false)) return;
     host_.processEvents();
+    if (host_.saveInFileDialog(false)) return;
     // An imported house.kzw is proposed as house.
     saveAsDialog(beforeFirstDot(s_.p.DataFileMei));
 }
@@ -238,6 +239,7 @@ void FileCommands::WallstatSyutsuryoku() {
     }
     if (!prepareSaveAs(true)) return;
     host_.processEvents();
+    if (host_.saveInFileDialog(true)) return;
     // The export keeps the project's file name, its saved state and the auto-save counter.
     std::string folder =
         isFolder(s_.settei.wallstatdatadrive) ? s_.settei.wallstatdatadrive : s_.programFolder.string();

@@ -11,7 +11,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -1229,15 +1228,16 @@ std::optional<std::string> MainWindow::chooseSaveFile(const std::string& folder,
                                                       const std::string& extension) {
     BusyGuard busy(s_);
     if (setup_.chooseSaveFile) return setup_.chooseSaveFile(folder, name, extension);
-    const QString ext = QString::fromStdString(extension);
-    QFileDialog dialog(this, ext == QStringLiteral(".kzm") ? q("名前を付けて保存") : q("倒壊解析用データ出力"),
-                       QString::fromStdString(folder));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QLatin1Char('*') + ext);
-    dialog.setDefaultSuffix(ext.mid(1));
-    if (!name.empty()) dialog.selectFile(QString::fromStdString(name) + ext);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst().toStdString();
+    return std::nullopt;
+}
+
+bool MainWindow::saveInFileDialog(bool wallstat) {
+    // A chooser given by the set-up (tests drive the save loop with it) stands in for the dialog.
+    if (setup_.chooseSaveFile) return false;
+    // The dialog takes the lock over: it locks the window while open and unlocks as it closes.
+    unlockAfterFileDialog();
+    openFileDialog(wallstat ? FileSosaMode::Wallstat : FileSosaMode::SaveAs);
+    return true;
 }
 
 void MainWindow::standardView() {

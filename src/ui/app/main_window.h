@@ -152,6 +152,7 @@ public:
     void processEvents() override;
     std::optional<std::string> chooseSaveFile(const std::string& folder, const std::string& name,
                                               const std::string& extension) override;
+    bool saveInFileDialog(bool wallstat) override;
     void standardView() override;
     void projectReplaced() override;
     void readHistoryChanged() override;

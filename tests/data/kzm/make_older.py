@@ -145,6 +145,7 @@ def house(producer, version, region_caption, region):
         110: integer(1),      # general method
         111: integer(1), 112: integer(1),
         113: integer(2),      # the single joint class of files older than 1.2
+        117: integer(2),      # the storey-1 joint class of later files
         114: double(1.0),
         115: integer(2),      # simplified required strength with eccentricity
         202: double(910.0), 204: double(0.3), 205: boolean(False), 207: boolean(True), 210: integer(1),
