@@ -2,6 +2,7 @@
 // recording printer, and helpers to write entity rows and find what was drawn.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -60,15 +61,29 @@ struct PlanFixture {
         if (g > p.SikakuYukaSu) p.SikakuYukaSu = int16_t(g);
     }
 
-    std::vector<POp> ops(PKind k) const { return s.ops(k); }
+    // What was drawn from now on is what the helpers below look at (a plan's frame drawn first is
+    // left out of a test of the painter).
+    std::size_t mark = 0;
+    void markNow() { mark = s.ops().size(); }
+    std::vector<POp> all() const {
+        std::vector<POp> v = s.ops();
+        v.erase(v.begin(), v.begin() + std::ptrdiff_t(std::min(mark, v.size())));
+        return v;
+    }
+    std::vector<POp> ops(PKind k) const {
+        std::vector<POp> out;
+        for (const POp& o : all())
+            if (o.kind == k) out.push_back(o);
+        return out;
+    }
     std::vector<std::string> texts() const {
         std::vector<std::string> t;
-        for (const POp& o : s.ops(PKind::Text)) t.push_back(o.text);
+        for (const POp& o : ops(PKind::Text)) t.push_back(o.text);
         return t;
     }
     const POp* text(const std::string& t) const {
         static thread_local std::vector<POp> keep;
-        keep = s.ops(PKind::Text);
+        keep = ops(PKind::Text);
         for (const POp& o : keep)
             if (o.text == t) return &o;
         return nullptr;
@@ -77,7 +92,7 @@ struct PlanFixture {
     std::vector<POp> lines(double x1, double y1, double x2, double y2) const {
         std::vector<POp> out;
         auto near = [](double a, double b) { return std::fabs(a - b) < 0.01; };
-        for (const POp& o : s.ops(PKind::Line))
+        for (const POp& o : ops(PKind::Line))
             if ((near(o.x1, x1) && near(o.y1, y1) && near(o.x2, x2) && near(o.y2, y2)) ||
                 (near(o.x1, x2) && near(o.y1, y2) && near(o.x2, x1) && near(o.y2, y1)))
                 out.push_back(o);

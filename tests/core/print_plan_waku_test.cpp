@@ -229,6 +229,12 @@ TEST(PrintPlanFrame, TrianglesAndErasers) {
     EXPECT_NEAR(n->x1 + n->widthMm * 60, 1000, 1e-9);
     EXPECT_NEAR(n->y1 - n->heightMm * 60, 1000, 1e-9);
     EXPECT_TRUE(f.ops(PKind::Box).empty());
+    // Blanked white before its edges, as one polygon through its corners.
+    const auto poly = f.ops(PKind::Polygon);
+    ASSERT_EQ(poly.size(), 1u);
+    EXPECT_EQ(poly[0].color, kWhite);
+    EXPECT_EQ(poly[0].xs, (std::vector<double>{0, 3000, 0}));
+    EXPECT_EQ(poly[0].ys, (std::vector<double>{0, 0, 3000}));
     const auto e = f.lines(0, 1000, 1000, 1000);
     ASSERT_EQ(e.size(), 1u);
     EXPECT_EQ(e[0].color, kWhite);
@@ -286,6 +292,9 @@ TEST(PrintPlanFrame, NumericallyEnteredShapes) {
     f.sikaku(kind::KoyaMonooki, 2, {{4000, 0}, {5000, 0}, {5000, 1000}, {4000, 1000}}, "", 1.2);
     InsatuHeimenA4(f.e);
     EXPECT_TRUE(f.ops(PKind::Box).empty());
+    ASSERT_EQ(f.ops(PKind::Polygon).size(), 1u);
+    EXPECT_EQ(f.ops(PKind::Polygon)[0].xs.size(), 4u);
+    EXPECT_EQ(f.ops(PKind::Polygon)[0].ys[2], v[2].second);
     for (int i = 0; i < 4; ++i) {
         const auto l = f.lines(v[i].first, v[i].second, v[(i + 1) % 4].first, v[(i + 1) % 4].second);
         ASSERT_EQ(l.size(), 1u) << i;

@@ -38,10 +38,12 @@ void printLeftMid(InsatuEnv& e, double x, double y, const std::string& t) {
     e.s.printAt(x, y + e.job.MojiTaka / 2, t);
 }
 
-// Blanks a floor's inside in white before its outline is drawn.
+// Blanks a floor's inside in white before its outline is drawn, so that the grid and the axes stay
+// hidden inside the room: one solid polygon, the outline drawn next covers its edges.
 void siroNuri(InsatuEnv& e, const std::vector<Pt>& pts) {
-    (void)e;
-    (void)pts;
+    std::vector<double> xs, ys;
+    for (const Pt& q : pts) xs.push_back(q.x), ys.push_back(q.y);
+    e.s.fillPolygon(xs, ys, kWhite);
 }
 
 // ---- steps 5 and 6: window, axes, labels, grid ----
