@@ -533,6 +533,13 @@ TEST(PrintStoreyPainter, Legends) {
         InsatuZumenSakuzu(f.e);
         EXPECT_EQ(f.texts(), c.texts) << c.kaisu << " " << c.kai;
         EXPECT_FALSE(f.job.KoyaSakuzuAri);
+        if (c.hardware && !c.waku) {
+            const POp* t = f.text("出隅柱");
+            ASSERT_TRUE(t);
+            EXPECT_NEAR(t->x1, -10000 + 5 + (c.kaisu == 0 ? 900 : 3200), 1e-9);
+            EXPECT_NEAR(t->y1, 10000 + 400 + t->heightMm * 60, 1e-9);
+        }
+        if (c.koya) EXPECT_NEAR(f.text("小屋裏物置")->x1, -10000 + 5 + (c.kaisu == 0 ? 3200 : 5600), 1e-9);
         if (c.kaisu > 0) {
             const POp* t = f.text(c.texts[0]);
             ASSERT_TRUE(t);

@@ -371,7 +371,7 @@ void hanrei(InsatuEnv& e, int n) {
     if (!wakugumi(e) && firstOf(z, n, kind::DesumiHasira) && e.job.KanamonoHeimenChu) {
         s.setLineWidth(3);
         h.square(desumiA, desumiA + 560, e.colour() ? kAo : kBlack);
-        h.text(desumiA + 700, "出隅柱");
+        h.text(ikkai ? 900 : 3200, "出隅柱");
     }
     if (e.job.KoyaSakuzuAri) {
         s.setLineWidth(1);
