@@ -167,6 +167,17 @@ TEST(PrintStoreyPainter, WallWidthOnA3) {
         ASSERT_EQ(l.size(), 1u);
         EXPECT_EQ(l[0].width, c.width) << c.maxX << " " << c.a3Plan << " " << c.hotome;
     }
+    // A plan page on A3: the storey plan (mode 1) widens its walls, the retrofit plan does not.
+    for (int mode : {1, 2}) {
+        PlanFixture f;
+        f.p.HeimenMaxX[1] = 5500;  // S = 0.5
+        f.kabe(0, 0, 1820, 0);
+        f.s.setPageSize(PageSize::A3Landscape);
+        f.job.HeimenBairitu = 1.4;
+        InsatuHeimenKai(f.e, 1, mode, true);
+        EXPECT_EQ(f.lines(0, 0, 1820, 0).at(0).width, mode == 1 ? 40 : 20);
+        EXPECT_FALSE(f.job.HeimenzuA3Chu);
+    }
 }
 
 // Label texts by method, mode and wall.

@@ -382,7 +382,8 @@ void InsatuKoyaSakuzu(InsatuEnv& e) {
 
 void InsatuHeimenKai(InsatuEnv& e, int kai, int mode, bool a3) {
     e.job.InsatuKai = kai;
-    e.job.HeimenzuA3Chu = a3;
+    // Only the A3 storey plan lets its walls widen with the window; the other plans on A3 do not.
+    e.job.HeimenzuA3Chu = a3 && mode == heimen_mode::Heimen;
     if (a3) InsatuHeimenA3(e);
     else InsatuHeimenA4(e);
     e.job.HeimenHyojiMode = mode;

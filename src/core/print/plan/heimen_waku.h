@@ -34,8 +34,8 @@ HeimenMado heimenMadoA3(const Project& p);
 void planFontSize(InsatuEnv& e, double points);
 
 // One storey's plan as every plan page draws it after its own paper-millimetre parts: the frame
-// (A3 when `a3`, as the A3 storey plan), the storey painter in display mode `mode`, the damper
-// symbols. The painter's and the symbols' failures reach the caller's trap.
+// (A3 when `a3`; in mode 1 that is the A3 storey plan, whose walls widen when S is below 1), the
+// storey painter in display mode `mode`, the damper symbols. The painter's and the symbols' failures reach the caller's trap.
 void InsatuHeimenKai(InsatuEnv& e, int kai, int mode, bool a3);
 
 }  // namespace kenmora
