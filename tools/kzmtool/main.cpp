@@ -8,6 +8,7 @@
 //   kzmtool results FILE [--storey N]   what the results window shows, per storey (results.cpp)
 //   kzmtool sankozu FILE   the arrangement check, centre distances and damper count per storey
 //   kzmtool board FILE OUT.png [options]   draws a storey's plan board as PNG (board.cpp)
+//   kzmtool edit IN SCRIPT OUT [options]   replays board actions through the plan editor (edit.cpp)
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -23,6 +24,7 @@ int calc(const char* path);
 int report(int argc, char** argv);
 int results(const char* path, int storey);
 int sankozu(const char* path);
+int edit(int argc, char** argv);
 #ifdef KENMORA_WITH_QT_SURFACE
 int board(int argc, char** argv);
 #endif
@@ -36,7 +38,8 @@ int usage() {
                "       kzmtool results FILE [--storey N] | kzmtool sankozu FILE |\n"
                "       kzmtool report FILE OUT.pdf [--form N] [--sections LIST] [--partial] [--a3] [--color] [--grid]\n"
                "                      [--centre] [--no-numbers] [--start N] [--date TEXT] [--steps] [--calls]\n"
-               "                      [--plan STOREY[:MODE]]"
+               "                      [--plan STOREY[:MODE]] |\n"
+               "       kzmtool edit IN.kzm SCRIPT OUT.kzm [--size WxH] [--data DIR] [--png FILE]"
 #ifdef KENMORA_WITH_QT_SURFACE
                " |\n       kzmtool board FILE OUT.png [--storey N] [--input N] [--mode N] [--label KHCn] [--tick ITEM]..."
                " [--zoom N] [--size WxH] [--calls]"
@@ -86,6 +89,7 @@ int main(int argc, char** argv) {
         if (std::strlen(n) == 1 && n[0] >= '1' && n[0] <= '3') return kzmtool::results(argv[2], n[0] - '0');
     }
     if (argc == 3 && std::strcmp(argv[1], "sankozu") == 0) return kzmtool::sankozu(argv[2]);
+    if (argc >= 2 && std::strcmp(argv[1], "edit") == 0) return kzmtool::edit(argc - 2, argv + 2);
 #ifdef KENMORA_WITH_QT_SURFACE
     if (argc >= 2 && std::strcmp(argv[1], "board") == 0) return kzmtool::board(argc - 2, argv + 2);
 #endif
