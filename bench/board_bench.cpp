@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <string>
 #include <vector>
@@ -127,6 +128,7 @@ struct Kept {
     QString text, family;
     double points = 0;
     bool bold = false;
+    QPolygonF polygon;
 };
 
 struct Keeper final : SurfaceTap {
@@ -146,6 +148,7 @@ struct Keeper final : SurfaceTap {
         k.family = ui::substituteFontFamily(c.fontName);
         k.points = c.fontSize;
         k.bold = c.bold;
+        for (std::size_t i = 0; i < c.us.size(); ++i) k.polygon << QPointF(c.us[i] * px, c.vs[i] * px);
         calls.push_back(k);
     }
 };
@@ -199,6 +202,12 @@ static void BM_BoardReplay(benchmark::State& state) {
                     painter.setBrush(Qt::NoBrush);
                     break;
                 case DrawnCall::Kind::Circle: painter.drawEllipse(c.a, c.r, c.r); break;
+                case DrawnCall::Kind::Polygon:
+                    painter.setPen(Qt::NoPen);
+                    painter.setBrush(QBrush(c.color));
+                    painter.drawPolygon(c.polygon, Qt::OddEvenFill);
+                    painter.setBrush(Qt::NoBrush);
+                    break;
                 case DrawnCall::Kind::Text: {
                     QFont f(c.family);
                     f.setPointSizeF(c.points);

@@ -2,7 +2,8 @@
 // PDF in memory (QPdfWriter over a QBuffer), against the same job recorded first and its calls
 // replayed onto a QPdfWriter: what the recording and replay of the developer tools cost on top of
 // the drawing itself. The sections are the built page procedures; until the report pages exist,
-// each section prints its frame and one line per entity row, the shape of the table pages.
+// each section prints its frame and one line per entity row, the shape of the table pages, and the
+// plan section prints each storey by the printed plan engine, as `kzmtool report --plan` does.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -16,6 +17,7 @@
 #include "draw/replay.h"
 #include "print/keikaku.h"
 #include "print/page_frame.h"
+#include "print/plan/heimen_waku.h"
 #include "settings/settei.h"
 #include "ui/draw/font_faces.h"
 #include "ui/draw/qt_surface.h"
@@ -37,7 +39,13 @@ std::unique_ptr<Project> maximalProject() {
         z(col::ZumenY2, r) = Cell::dbl(455.0 * (i / 20 % 17));
         z(col::ZumenKai, r) = Cell::integer(int16_t(1 + i % 3));
         z(col::ZumenNo, r) = Cell::integer(int16_t(1 + i % 40));
+        z(col::KabeHoko, r) = Cell::integer(1);
+        z(col::KabeKijunTairyoku, r) = Cell::dbl(1);
+        z(col::SujikaiHoko, r) = Cell::integer(int16_t(1 + i % 9));
     }
+    p->SetugoKeisanUMU = 1;
+    p->HeimenMaxX[1] = 10465;
+    p->HeimenMaxY[1] = 7280;
     return p;
 }
 
@@ -62,6 +70,17 @@ PageProcedure tablePage() {
             {}};
 }
 
+// The storey plans: one page per storey, the plan engine's frame, painter and damper symbols.
+PageProcedure planPage(bool a3) {
+    return {[a3](InsatuEnv& e) {
+                for (int kai = 1; kai <= 3; ++kai) {
+                    if (kai > 1) e.s.newPage();
+                    InsatuHeimenKai(e, kai, 1, a3);
+                }
+            },
+            {}};
+}
+
 struct Job {
     std::unique_ptr<Project> p = maximalProject();
     SetteiData settei;
@@ -75,7 +94,9 @@ struct Job {
         form.add("Text2(0)", ControlKind::TextBox).text = "1";
         pages.add("IppanTairyokuYosoInsatu", tablePage());
         pages.add("KabeSiyoItiranInsatu", tablePage());
-        for (const char* name : {"KabeSiyoItiranInsatu", "IppanTairyokuYosoInsatu"}) {
+        pages.add("HeimenzuInsatu", planPage(false));
+        pages.add("HeimenzuA3Insatu", planPage(true));
+        for (const char* name : {"HeimenzuInsatu", "KabeSiyoItiranInsatu", "IppanTairyokuYosoInsatu"}) {
             InsatuStep s;
             s.page = name;
             steps.push_back(s);
@@ -83,6 +104,13 @@ struct Job {
             n.kind = InsatuStep::Kind::NewPage;
             steps.push_back(n);
         }
+        InsatuStep a3;
+        a3.kind = InsatuStep::Kind::Paper;
+        a3.paper = PageSize::A3Landscape;
+        steps.push_back(a3);
+        InsatuStep plan;
+        plan.page = "HeimenzuA3Insatu";
+        steps.push_back(plan);
     }
     void run(Surface& s) {
         InsatuJob job;

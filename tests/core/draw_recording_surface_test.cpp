@@ -195,3 +195,48 @@ TEST(RecordingSurface, MovesTheCurrentPosition) {
     EXPECT_DOUBLE_EQ(texts[1].y1, 20);
     EXPECT_DOUBLE_EQ(s.currentX(), 10 + s.textWidth("abcd"));
 }
+
+// A polygon fill is one call with its corners in both units, in the given colour or the fore
+// colour; too few corners or a corner that is not a number draw nothing; the shorter list counts.
+TEST(RecordingSurface, RecordsAPolygonFillAsOneCall) {
+    RecordingSurface s = RecordingSurface::board(100, 50);
+    ASSERT_TRUE(s.setScale(0, 500, 1000, 0));  // 10 units a millimetre, y up
+    const double xs[] = {100, 300, 200, 999}, ys[] = {100, 100, 400};
+    s.fillPolygon(xs, ys, Rgb{1, 2, 3});
+    const auto polys = s.ops(Kind::Polygon);
+    ASSERT_EQ(polys.size(), 1u);
+    const auto& op = polys[0];
+    EXPECT_EQ(op.xs, (std::vector<double>{100, 300, 200}));
+    EXPECT_EQ(op.ys, (std::vector<double>{100, 100, 400}));
+    EXPECT_EQ(op.us, (std::vector<double>{10, 30, 20}));
+    EXPECT_EQ(op.vs, (std::vector<double>{40, 40, 10}));
+    EXPECT_EQ(op.color, (Rgb{1, 2, 3}));
+    EXPECT_EQ(op.fillStyle, FillStyle::Solid);
+
+    s.setForeColor(Rgb{9, 9, 9});
+    const double sq[] = {0, 10, 10, 0};
+    s.fillPolygon(sq, sq);
+    EXPECT_EQ(s.last().color, (Rgb{9, 9, 9}));
+    EXPECT_EQ(s.last().xs.size(), 4u);
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double two[] = {0, 1}, bad[] = {0, nan, 5};
+    s.fillPolygon(two, two);
+    s.fillPolygon(bad, xs);
+    EXPECT_EQ(s.ops(Kind::Polygon).size(), 2u);
+}
+
+// A centred text has its box centred on the point whichever way y runs.
+TEST(RecordingSurface, CentresATextOnAPoint) {
+    for (bool yUp : {true, false}) {
+        RecordingSurface s = RecordingSurface::board(100, 100);
+        ASSERT_TRUE(yUp ? s.setScale(0, 1000, 1000, 0) : s.setScale(0, 0, 1000, 1000));
+        s.setFontSize(10);
+        s.printCentred(500, 500, "ＡＢ");
+        const auto& t = s.last();
+        const double w = s.textWidth("ＡＢ"), h = s.textHeight("ＡＢ");
+        EXPECT_NEAR(t.x1, 500 - w / 2, 1e-9) << yUp;
+        EXPECT_NEAR(t.y1, 500 + std::fabs(h) / 2 * (yUp ? 1 : -1), 1e-9) << yUp;
+        EXPECT_NEAR((t.v1 + t.v2) / 2, 50, 1e-9) << yUp;  // centred on paper too
+    }
+}

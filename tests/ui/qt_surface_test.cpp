@@ -535,3 +535,104 @@ TEST(QtSurfaceBoard, ShapesFarLargerThanTheBoardStayCheap) {
         if (dark(b.image.pixel(x, 550))) ++hatch;
     EXPECT_GT(hatch, 5);
 }
+
+namespace {
+
+// The fill as scan lines 10 twips apart: from the whole-millimetre top down to the bottom, each
+// line from the left to the right edge of the board crossing the edges in order; the first two
+// crossings that lie on their edges (a non-vertical edge running towards smaller x leaves out its
+// ends) give the span drawn. The counter is 32-bit.
+void scanFill(QtSurface& s, const std::vector<QPointF>& c, double zoomStep, double xl, double xr, Rgb color) {
+    const int n = int(c.size());
+    double top = c[0].y(), bottom = c[0].y();
+    for (const QPointF& p : c) top = std::max(top, p.y()), bottom = std::min(bottom, p.y());
+    const int step = -int(2 * zoomStep + 20);
+    const auto fix1 = [](double v) { return std::trunc(v * 10) / 10; };
+    for (int32_t y = int32_t(std::lround(top)); y >= int32_t(std::lround(bottom)); y += step) {
+        const double X1 = xl, Y1 = y, X2 = xr, Y2 = y;
+        bool first = true;
+        double fx = 0, fy = 0;
+        for (int j = 0; j < n; ++j) {
+            const double x1 = c[j].x(), y1 = c[j].y(), x2 = c[(j + 1) % n].x(), y2 = c[(j + 1) % n].y();
+            const double D = (X1 - X2) * (y1 - y2) - (Y1 - Y2) * (x1 - x2);
+            if (std::fabs(D) < 1e-6) continue;
+            const double xc = fix1(((X1 * Y2 - Y1 * X2) * (x1 - x2) - (X1 - X2) * (x1 * y2 - y1 * x2)) / D);
+            const double yc = fix1(((X1 * Y2 - Y1 * X2) * (y1 - y2) - (Y1 - Y2) * (x1 * y2 - y1 * x2)) / D);
+            const bool inX = x1 == x2 || (x1 <= x2 ? x1 <= xc && xc <= x2 : x1 > xc && xc > x2);
+            const bool inY = y1 <= y2 ? y1 <= yc && yc <= y2 : y1 >= yc && yc >= y2;
+            if (!inX || !inY) continue;
+            if (first) {
+                fx = xc, fy = yc, first = false;
+            } else {
+                s.line(fx, fy, xc, yc, color);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+// The polygon fill gives the board the scan-line fill gives, at the smallest, standard and largest
+// zoom steps: once the outline is drawn over both, any pixel that differs touches the outline.
+TEST(QtSurfaceBoard, PolygonFillMatchesTheScanLinesUpToTheOutline) {
+    const double pi = std::acos(-1.0);
+    auto rotated = [&](double cx, double cy, double w, double h, double deg) {
+        const double a = deg * pi / 180;
+        std::vector<QPointF> c;
+        for (auto [dx, dy] : {std::pair{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}})
+            c.emplace_back(cx + dx * std::cos(a) - dy * std::sin(a), cy + dx * std::sin(a) + dy * std::cos(a));
+        return c;
+    };
+    const std::vector<std::vector<QPointF>> shapes = {
+        rotated(-2500, 1200, 3640, 2730, 30),
+        {{500, -300}, {4100, -300}, {2300, 2400}},            // flat bottom
+        {{-4000, -1500}, {-1000, -3300.5}, {-200, -600.25}},  // no horizontal edge
+        {{1000, -1000}, {1000, -3640}, {3640, -1000}},        // flat top, vertical edge
+    };
+    const Rgb fill{255, 200, 0}, edge{0, 0, 0};
+    for (double step : {-9.0, 2.0, 7.0}) {
+        const double HS = 2 + 0.2 * step;
+        Board spans(HS), poly(HS);
+        const double half = 800 * 15 * HS / 2;
+        for (const auto& c : shapes) {
+            scanFill(*spans.s, c, step, -half, half, fill);
+            std::vector<double> xs, ys;
+            for (const QPointF& p : c) xs.push_back(p.x()), ys.push_back(p.y());
+            poly.s->fillPolygon(xs, ys, fill);
+        }
+        for (Board* b : {&spans, &poly}) {
+            b->s->setLineWidth(1);
+            for (const auto& c : shapes)
+                for (std::size_t j = 0; j < c.size(); ++j) {
+                    const QPointF& p = c[j];
+                    const QPointF& q = c[(j + 1) % c.size()];
+                    b->s->line(p.x(), p.y(), q.x(), q.y(), edge);
+                }
+            b->s->endDocument();
+        }
+        const QImage& a = spans.image;
+        const QImage& bimg = poly.image;
+        auto nearOutline = [&](int x, int y) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int u = x + dx, v = y + dy;
+                    if (u < 0 || v < 0 || u >= a.width() || v >= a.height()) continue;
+                    if (a.pixel(u, v) == qRgb(0, 0, 0)) return true;
+                }
+            return false;
+        };
+        int filled = 0, differing = 0, far = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                if (bimg.pixel(x, y) == qRgb(fill.r, fill.g, fill.b)) ++filled;
+                if (a.pixel(x, y) == bimg.pixel(x, y)) continue;
+                ++differing;
+                if (!nearOutline(x, y)) ++far;
+            }
+        EXPECT_GT(filled, 0) << step;
+        EXPECT_EQ(far, 0) << "step " << step << ": " << differing << " differing pixels";
+        spans.image.save(outputDir() + QString("/fill_spans_%1.png").arg(step));
+        poly.image.save(outputDir() + QString("/fill_polygon_%1.png").arg(step));
+    }
+}

@@ -173,7 +173,7 @@ const char* styleName(LineStyle s) {
 class CallList final : public SurfaceTap {
 public:
     void drawn(const DrawnCall& c) override {
-        static const char* const kinds[] = {"line", "box", "fbox", "circle", "text"};
+        static const char* const kinds[] = {"line", "box", "fbox", "circle", "text", "fpoly"};
         std::string l = kinds[int(c.kind)];
         auto field = [&](const std::string& f) { l += '\t' + f; };
         switch (c.kind) {
@@ -182,6 +182,9 @@ public:
                 break;
             case DrawnCall::Kind::Text:
                 field(mm(c.x1)), field(mm(c.y1)), field(mm(c.textWidth)), field(mm(c.textHeight));
+                break;
+            case DrawnCall::Kind::Polygon:
+                for (std::size_t i = 0; i < c.xs.size(); ++i) field(mm(c.xs[i])), field(mm(c.ys[i]));
                 break;
             default:
                 field(mm(c.x1)), field(mm(c.y1)), field(mm(c.x2)), field(mm(c.y2));

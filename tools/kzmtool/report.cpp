@@ -35,6 +35,7 @@
 #include "print/insatu_command.h"
 #include "print/insatu_dialog.h"
 #include "print/page_table.h"
+#include "print/plan/heimen_waku.h"
 #include "read.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
@@ -225,9 +226,20 @@ int report(int argc, char** argv) {
     ZenSaiKeisan(env);
     if (form) p->HokokusyoNO = int16_t(form);
 
+    // --plan STOREY[:MODE]: the storey-plan section alone, its page replaced by one storey drawn by
+    // the printed plan engine (frame, storey painter, damper symbols) without a page frame.
+    int planKai = 0, planMode = 1;
     if (!plan.empty()) {
-        std::fprintf(stderr, "kzmtool: report: --plan: the printed plan engine is not in this build yet\n");
-        return 1;
+        const auto colon = plan.find(':');
+        planKai = std::atoi(plan.substr(0, colon).c_str());
+        if (colon != std::string::npos) planMode = std::atoi(plan.substr(colon + 1).c_str());
+        if (planKai < 1 || planKai > 3 || planMode < 1 || planMode > 5) {
+            std::fprintf(stderr, "kzmtool: report: --plan takes STOREY 1..3 and MODE 1..5\n");
+            return 1;
+        }
+        sections = "plans";
+        haveSections = true;
+        partial = false;
     }
 
     CommandHost commandHost;
@@ -244,6 +256,12 @@ int report(int argc, char** argv) {
     InsatuDialog::Deps deps{*p, settei, store, msg, calls ? static_cast<PrinterBackend&>(recorded) : pdf, &host};
     InsatuDialog dialog(std::move(deps));
     if (!dialog.load()) return 1;
+    if (planKai) {
+        for (const char* name : {"HeimenzuInsatu", "HeimenzuA3Insatu"}) {
+            const bool onA3 = std::strcmp(name, "HeimenzuA3Insatu") == 0;
+            dialog.pages().add(name, {[planKai, planMode, onA3](InsatuEnv& e) { InsatuHeimenKai(e, planKai, planMode, onA3); }, {}});
+        }
+    }
     ControlTable& t = dialog.table();
     t.assignValue("Check6", date.empty() ? 0 : 1);
     if (partial) t.click("Option1(2)");

@@ -258,6 +258,51 @@ Rgb kabeMojiIro(const BoardDraw& b, const Gyo& g, bool kaiko) {
 
 // ---- wall labels ----
 
+bool kabeMojiGate(const Project& p, const CellTable& table, int row, bool kiroku) {
+    const Gyo g{table, row};
+    if (g.n(col::KabeKijunTairyoku) == 0) return false;
+    // Short walls.
+    const double KabeNagasa = vb::Fix(g.seg().length());
+    const double limit = p.TanKabeSanteiChk ? 599 : 899;
+    if (KabeNagasa < limit) {
+        if (!p.RenKabeSanteiChk) return false;
+        const bool renzoku = kiroku ? !kirokuFalse(g.cell(col::KabeRenzokuKekka))
+                                    : RenzokuKabeChk(p.ZumenData, p.ZumenDataSu, keisanWkSlot(table, row), KabeNagasa);
+        if (!renzoku) return false;
+    }
+    return !(g.n(col::KabeKaiko) > 0 && kirokuFalse(g.cell(col::KabeKaikoRinsetu)));
+}
+
+std::optional<std::string> kabeKaikoMoji(const CellTable& table, int row) { return kaikoMoji(Gyo{table, row}); }
+std::optional<std::string> kabeSiyoMoji(const CellTable& table, int row) { return siyoMoji(Gyo{table, row}); }
+
+std::vector<Seg> seisinKabeHisigata(const CellTable& z, int r) {
+    const double x = z.num(1, r), y = z.num(2, r);
+    const int hoko = z.toInt(col::KabeHoko, r);
+    std::vector<Seg> out;
+    if (hoko == 1) {
+        for (double t : {-200.0, 200.0}) {
+            out.push_back(Seg{x + t, y, x, y + 100});
+            out.push_back(Seg{x + t, y, x, y - 100});
+        }
+    } else if (hoko == 2) {
+        for (double t : {-200.0, 200.0}) {
+            out.push_back(Seg{x, y + t, x + 100, y});
+            out.push_back(Seg{x, y + t, x - 100, y});
+        }
+    } else {
+        const Seg w{z.num(col::SeisinKabeX1, r), z.num(col::SeisinKabeX1 + 1, r), z.num(col::SeisinKabeX1 + 2, r),
+                    z.num(col::SeisinKabeX1 + 3, r)};
+        const double L = w.length();
+        if (L == 0) return out;  // its wall has no direction: nothing to draw along
+        const double cs = (w.x2 - w.x1) / L, sn = (w.y2 - w.y1) / L;
+        const double tmx = x - 200 * cs, tmy = y - 200 * sn, tpx = x + 200 * cs, tpy = y + 200 * sn;
+        const double s1x = x + 100 * sn, s1y = y - 100 * cs, s2x = x - 100 * sn, s2y = y + 100 * cs;
+        out = {Seg{tmx, tmy, s1x, s1y}, Seg{tmx, tmy, s2x, s2y}, Seg{tpx, tpy, s1x, s1y}, Seg{tpx, tpy, s2x, s2y}};
+    }
+    return out;
+}
+
 std::optional<std::string> kabeMojiText(const BoardDraw& b, const CellTable& table, int row, KabeMojiMember m) {
     const Project& p = b.p;
     const DisplayState& d = b.d;
@@ -265,21 +310,10 @@ std::optional<std::string> kabeMojiText(const BoardDraw& b, const CellTable& tab
     const bool zumenMoji = m == KabeMojiMember::KabeMojiHyoji;
     // 1, 2.
     if (zumenMoji && p.KanamonoHyojiMode == 2) return std::nullopt;
-    if (g.n(col::KabeKijunTairyoku) == 0) return std::nullopt;
-    // 3. Short walls.
-    const Seg s = g.seg();
-    const double KabeNagasa = vb::Fix(s.length());
-    const double limit = p.TanKabeSanteiChk ? 599 : 899;
-    if (KabeNagasa < limit) {
-        if (!p.RenKabeSanteiChk) return std::nullopt;
-        const bool kiroku = m == KabeMojiMember::KabeMojiHyoji || m == KabeMojiMember::SagyoKabeMojiHyoji;
-        const bool renzoku = kiroku ? !kirokuFalse(g.cell(col::KabeRenzokuKekka))
-                                    : RenzokuKabeChk(p.ZumenData, p.ZumenDataSu, keisanWkSlot(table, row), KabeNagasa);
-        if (!renzoku) return std::nullopt;
-    }
-    // 4.
+    // 2..4.
+    const bool kiroku = m == KabeMojiMember::KabeMojiHyoji || m == KabeMojiMember::SagyoKabeMojiHyoji;
+    if (!kabeMojiGate(p, table, row, kiroku)) return std::nullopt;
     const bool kaiko = g.n(col::KabeKaiko) > 0;
-    if (kaiko && kirokuFalse(g.cell(col::KabeKaikoRinsetu))) return std::nullopt;
     // 5.
     if (zumenMoji && !(d.NyuryokuMode == 1 || d.NyuryokuMode == 3 || d.NyuryokuMode == 4)) return std::nullopt;
 
@@ -496,31 +530,7 @@ void SeisinKabeHyoji(const BoardDraw& b) {
         s.setLineWidth(2);
         const Rgb c = z(col::ZumenMei, r).text() == seihin ? iro(z.toInt(col::ZumenIro, r)) : iro(45);
         s.setForeColor(c);
-        const double x = z.num(1, r), y = z.num(2, r);
-        const int hoko = z.toInt(col::KabeHoko, r);
-        if (hoko == 1) {
-            for (double t : {-200.0, 200.0}) {
-                s.line(x + t, y, x, y + 100, c);
-                s.line(x + t, y, x, y - 100, c);
-            }
-        } else if (hoko == 2) {
-            for (double t : {-200.0, 200.0}) {
-                s.line(x, y + t, x + 100, y, c);
-                s.line(x, y + t, x - 100, y, c);
-            }
-        } else {
-            const Seg w{z.num(col::SeisinKabeX1, r), z.num(col::SeisinKabeX1 + 1, r), z.num(col::SeisinKabeX1 + 2, r),
-                        z.num(col::SeisinKabeX1 + 3, r)};
-            const double L = w.length();
-            if (L == 0) continue;  // its wall has no direction: nothing to draw along
-            const double cs = (w.x2 - w.x1) / L, sn = (w.y2 - w.y1) / L;
-            const double tmx = x - 200 * cs, tmy = y - 200 * sn, tpx = x + 200 * cs, tpy = y + 200 * sn;
-            const double s1x = x + 100 * sn, s1y = y - 100 * cs, s2x = x - 100 * sn, s2y = y + 100 * cs;
-            s.line(tmx, tmy, s1x, s1y, c);
-            s.line(tmx, tmy, s2x, s2y, c);
-            s.line(tpx, tpy, s1x, s1y, c);
-            s.line(tpx, tpy, s2x, s2y, c);
-        }
+        for (const Seg& g : seisinKabeHisigata(z, r)) line(s, g, c);
     }
 }
 

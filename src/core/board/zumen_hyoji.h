@@ -8,7 +8,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "board/bord_draw.h"
 #include "board/layers.h"
 
 namespace kenmora {
@@ -55,6 +57,19 @@ enum class KabeMojiMember {
 // a text. The short-wall and continuity gates read `table` for the wall and p.ZumenData for the
 // walls it may continue.
 std::optional<std::string> kabeMojiText(const BoardDraw& b, const CellTable& table, int row, KabeMojiMember m);
+
+// The label gates the printed plans share: a base strength, a length of 599 mm (short walls
+// counted) or 899 mm, or else a wall it continues, and not an opening wall the calculation leaves
+// out. `kiroku`: the continuation as the last calculation recorded it, else RenzokuKabeChk asked.
+bool kabeMojiGate(const Project& p, const CellTable& table, int row, bool kiroku);
+// The base marks of a label: "窓"/"掃" of opening kinds 1 and 2; ①..⑳ and Ａ..Ｔ of specification
+// numbers 1..40. Nothing for any other value.
+std::optional<std::string> kabeKaikoMoji(const CellTable& table, int row);
+std::optional<std::string> kabeSiyoMoji(const CellTable& table, int row);
+
+// The rhombus of a wall-mounted damper row: tips 200 mm ahead and behind along its wall, corners
+// 100 mm to either side. None when an oblique damper's wall has no length.
+std::vector<bord::Seg> seisinKabeHisigata(const CellTable& z, int row);
 
 // Draws the member for the row: the squares at the wall's ends (conventional and traditional
 // construction), then the text beside the wall.

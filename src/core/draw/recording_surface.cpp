@@ -116,6 +116,17 @@ void RecordingSurface::drawText(double u, double v, std::string_view text, const
     op->widthMm = w, op->heightMm = h;
 }
 
+void RecordingSurface::drawPolygon(std::span<const double> us, std::span<const double> vs, Rgb color,
+                                   std::span<const double> xs, std::span<const double> ys) {
+    Op* op = add(Kind::Polygon);
+    if (!op) return;
+    op->xs.assign(xs.begin(), xs.end()), op->ys.assign(ys.begin(), ys.end());
+    op->us.assign(us.begin(), us.end()), op->vs.assign(vs.begin(), vs.end());
+    op->x1 = xs[0], op->y1 = ys[0], op->u1 = us[0], op->v1 = vs[0];
+    op->color = color;
+    op->fillStyle = FillStyle::Solid, op->fillColor = color;
+}
+
 void RecordingSurface::drawClear(Rgb back) {
     Op* op = add(Kind::Clear);
     if (!op) return;

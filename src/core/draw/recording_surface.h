@@ -14,7 +14,7 @@ namespace kenmora {
 
 class RecordingSurface final : public Surface {
 public:
-    enum class Kind { Line, Box, FilledBox, Circle, Text, Clear };
+    enum class Kind { Line, Box, FilledBox, Circle, Text, Clear, Polygon };
 
     // One drawing call with the state it was drawn in.
     struct Op {
@@ -36,6 +36,9 @@ public:
         bool opaque = false;
         Rgb backColor;
         double widthMm = 0, heightMm = 0;  // the text's box on paper
+        // Polygon only: its corners in user units and in paper millimetres (x1, y1 and u1, v1
+        // hold the first corner).
+        std::vector<double> xs, ys, us, vs;
     };
 
     struct Page {
@@ -78,6 +81,8 @@ protected:
     void drawCircle(double cu, double cv, double rMm, const Pen& pen, const Fill& fill, const Call& user) override;
     void drawText(double u, double v, std::string_view text, const Font& font, Rgb color, bool opaque, Rgb back,
                   const Call& user) override;
+    void drawPolygon(std::span<const double> us, std::span<const double> vs, Rgb color, std::span<const double> xs,
+                     std::span<const double> ys) override;
     void drawClear(Rgb back) override;
     void measureText(std::string_view text, const Font& font, double& widthMm, double& heightMm) const override;
 

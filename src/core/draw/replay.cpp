@@ -35,6 +35,7 @@ void replay(const RecordingSurface& from, Surface& to) {
                 to.setBackColor(op.color);
                 to.clear();
                 break;
+            case Kind::Polygon: to.fillPolygon(op.us, op.vs, op.color); break;
             }
         }
     }
@@ -90,6 +91,11 @@ std::string callLine(const RecordingSurface::Op& op) {
         return "text " + mm(op.u1) + " " + mm(op.v1) + " \"" + op.text + "\" font=" + op.fontName +
                " size=" + mm(op.fontSize) + " c=" + hex(op.color) + (op.bold ? " bold" : "") + (op.opaque ? " opaque" : "");
     case Kind::Clear: return "clear c=" + hex(op.color);
+    case Kind::Polygon: {
+        std::string l = "polygon";
+        for (std::size_t i = 0; i < op.us.size(); ++i) l += " " + mm(op.us[i]) + " " + mm(op.vs[i]);
+        return l + " c=" + hex(op.color);
+    }
     }
     return {};
 }

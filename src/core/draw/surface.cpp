@@ -1,6 +1,8 @@
 #include "draw/surface.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace kenmora {
 
@@ -74,6 +76,34 @@ void Surface::circle(double cx, double cy, double r, Rgb color) {
     drawCircle(paperU(cx), paperV(cy), paperLengthX(r), pen(color), fill(), Call{cx, cy, 0, 0, r});
     if (tap_) tapShape(DrawnCall::Kind::Circle, Call{cx, cy, 0, 0, r}, color, false);
     moveTo(cx, cy);
+}
+
+void Surface::fillPolygon(std::span<const double> xs, std::span<const double> ys, Rgb color) {
+    const std::size_t n = std::min(xs.size(), ys.size());
+    if (n < 3) return;
+    xs = xs.first(n), ys = ys.first(n);
+    std::vector<double> us(n), vs(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!finite(xs[i], ys[i], 0, 0)) return;
+        us[i] = paperU(xs[i]);
+        vs[i] = paperV(ys[i]);
+    }
+    drawPolygon(us, vs, color, xs, ys);
+    if (tap_) {
+        DrawnCall c;
+        c.kind = DrawnCall::Kind::Polygon;
+        c.x1 = xs[0], c.y1 = ys[0], c.u1 = us[0], c.v1 = vs[0];
+        c.color = color;
+        c.fillStyle = FillStyle::Solid;
+        c.fillColor = color;
+        c.xs = xs, c.ys = ys, c.us = us, c.vs = vs;
+        tap_->drawn(c);
+    }
+}
+
+void Surface::printCentred(double cx, double cy, std::string_view text) {
+    // textHeight carries the sign of the scale, so cy - h/2 is the top edge both ways.
+    printAt(cx - textWidth(text) / 2, cy - textHeight(text) / 2, text);
 }
 
 void Surface::print(std::string_view text) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -54,9 +55,10 @@ inline constexpr double kPrinterDotsPerInch = 600.0;
 inline constexpr double kBoardPixelsPerInch = 96.0;
 
 // One drawing call as the device received it: the call in user units, the same points in paper
-// millimetres, and the pen, fill and font it was drawn with. Texts carry their box in user units.
+// millimetres, and the pen, fill and font it was drawn with. Texts carry their box in user units;
+// a filled polygon its corners (the spans last only as long as the call).
 struct DrawnCall {
-    enum class Kind { Line, Box, FilledBox, Circle, Text };
+    enum class Kind { Line, Box, FilledBox, Circle, Text, Polygon };
     Kind kind = Kind::Line;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0, r = 0;       // user units (a text: its top-left corner)
     double u1 = 0, v1 = 0, u2 = 0, v2 = 0, rMm = 0;     // paper millimetres
@@ -72,6 +74,8 @@ struct DrawnCall {
     bool opaque = false;
     Rgb backColor;
     double textWidth = 0, textHeight = 0;  // user units, with the sign of the scale
+    std::span<const double> xs, ys;        // polygon corners, user units
+    std::span<const double> us, vs;        // the same corners, paper millimetres
 };
 
 // Sees every call a surface draws, after the device drew it: tools list a drawing with it, and
@@ -175,10 +179,19 @@ public:
     // filled by the fill style and fill colour. Leaves the current position at the centre.
     void circle(double cx, double cy, double r) { circle(cx, cy, r, foreColor_); }
     void circle(double cx, double cy, double r, Rgb color);
+    // A polygon of the corners (xs[i], ys[i]) filled solid in the colour, or in the fore colour,
+    // without an outline and without antialiasing: the same pixels as scan lines across it at
+    // every pixel row. Fewer than three corners, or a corner that is not finite, draw nothing;
+    // the shorter list sets the number of corners.
+    void fillPolygon(std::span<const double> xs, std::span<const double> ys) { fillPolygon(xs, ys, foreColor_); }
+    void fillPolygon(std::span<const double> xs, std::span<const double> ys, Rgb color);
     // Prints the text in the fore colour with the top-left corner of its box at the current
     // position, upright whatever the scale; the current position then moves to the right end.
     void print(std::string_view text);
     void printAt(double x, double y, std::string_view text) { moveTo(x, y); print(text); }
+    // Prints the text with its box centred on (cx, cy), whichever way the scale runs: left edge at
+    // cx - width/2, top edge half the text's height above cy.
+    void printCentred(double cx, double cy, std::string_view text);
     // Width and height of the text's box in user units, with the sign of the scale: the height is
     // negative when y grows upward.
     double textWidth(std::string_view text) const;
@@ -213,6 +226,10 @@ protected:
     virtual void drawCircle(double cu, double cv, double rMm, const Pen& pen, const Fill& fill, const Call& user) = 0;
     virtual void drawText(double u, double v, std::string_view text, const Font& font, Rgb color, bool opaque,
                           Rgb back, const Call& user) = 0;
+    // A solid polygon of the corners in paper millimetres; `xs`, `ys` are the same corners in
+    // user units. At least three corners, all finite.
+    virtual void drawPolygon(std::span<const double> us, std::span<const double> vs, Rgb color,
+                             std::span<const double> xs, std::span<const double> ys) = 0;
     virtual void drawClear(Rgb back) = 0;
     // Width and height of the text's box in paper millimetres (both positive).
     virtual void measureText(std::string_view text, const Font& font, double& widthMm, double& heightMm) const = 0;

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QPdfWriter>
 #include <QPrinter>
 
@@ -305,6 +306,23 @@ void QtSurface::drawText(double u, double v, std::string_view text, const Font& 
     if (painter_.font() != c.font) painter_.setFont(c.font);
     painter_.setPen(qcolor(color));
     painter_.drawText(QPointF(topLeft.x(), topLeft.y() + c.fm->ascent()), c.qtext);
+}
+
+void QtSurface::drawPolygon(std::span<const double> us, std::span<const double> vs, Rgb color,
+                            std::span<const double>, std::span<const double>) {
+    if (!ensurePage()) return;
+    QPolygonF poly;
+    poly.reserve(qsizetype(us.size()));
+    for (std::size_t i = 0; i < us.size(); ++i) poly << QPointF(us[i] * dotsPerMmX(), vs[i] * dotsPerMmY());
+    // Without antialiasing a pixel is filled when its centre lies inside: what scan lines across
+    // every pixel row give, so the fill ends where the outline drawn next begins.
+    const bool aa = painter_.testRenderHint(QPainter::Antialiasing);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(QBrush(qcolor(color)));
+    painter_.drawPolygon(poly, Qt::OddEvenFill);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.setRenderHint(QPainter::Antialiasing, aa);
 }
 
 void QtSurface::drawClear(Rgb back) {

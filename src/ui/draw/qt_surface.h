@@ -61,6 +61,8 @@ protected:
     void drawCircle(double cu, double cv, double rMm, const Pen& pen, const Fill& fill, const Call& user) override;
     void drawText(double u, double v, std::string_view text, const Font& font, kenmora::Rgb color, bool opaque,
                   kenmora::Rgb back, const Call& user) override;
+    void drawPolygon(std::span<const double> us, std::span<const double> vs, kenmora::Rgb color,
+                     std::span<const double> xs, std::span<const double> ys) override;
     void drawClear(kenmora::Rgb back) override;
     void measureText(std::string_view text, const Font& font, double& widthMm, double& heightMm) const override;
 
