@@ -122,6 +122,17 @@ TEST(Wee, WallStrengthsAndUnits) {
     }
 }
 
+// A point left of or above storey 1's corner takes its distance without sign: a balcony half a
+// module beyond the left edge lands where its mirror image would.
+TEST(Wee, PointsBeyondTheCornerTakeTheirDistance) {
+    auto p = plan();
+    addRow(*p, kind::YukaGaisyuLine, -910, 4550, 0, 3640, 1);
+    addRow(*p, kind::TairyokuKabe, 0, 3640, 1820, 3640, 1, 1);
+    const std::vector<std::string> l = lines(WeeSyuturyoku(*p).bytes);
+    EXPECT_EQ(std::vector<std::string>(l.begin() + 60, l.begin() + 65),
+              (std::vector<std::string>{" 1 ", " 2880 ", " 2880 ", " 2400 ", " 2400 "}));
+}
+
 TEST(Wee, StoreysRefusalAndLimits) {
     // Two storeys: storey 3's elements are neither tested nor written.
     auto p = plan(koho::Jiku, 1);
