@@ -131,6 +131,8 @@ TEST(InsatuWindowApp, PdfJobWritesAFileAndAFailedWriteKeepsTheOldOne) {
     app.pdf = file.toStdString();
 
     InsatuWindow& d = app.open();
+    // The job's other built pages print nothing here: two pages are expected.
+    for (const char* n : {"MokujiInsatu", "MokujiSaiInsatu", "TyuiJikoInsatu"}) d.dialog().pages().add(n, {});
     d.dialog().pages().add("HyosiInsatu", testPage());
     d.dialog().pages().add("SogoHyokaInsatu", testPage());
     ControlTable& t = d.dialog().table();

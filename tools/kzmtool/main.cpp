@@ -9,6 +9,7 @@
 //   kzmtool sankozu FILE   the arrangement check, centre distances and damper count per storey
 //   kzmtool board FILE OUT.png [options]   draws a storey's plan board as PNG (board.cpp)
 //   kzmtool underlay | wee | collapse   the File menu's data exchange (exchange.cpp)
+//   kzmtool edit IN SCRIPT OUT [options]   replays board actions through the plan editor (edit.cpp)
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -27,6 +28,7 @@ int sankozu(const char* path);
 int underlay(int argc, char** argv);
 int wee(const char* path, const char* out);
 int collapse(int argc, char** argv);
+int edit(int argc, char** argv);
 #ifdef KENMORA_WITH_QT_SURFACE
 int board(int argc, char** argv);
 #endif
@@ -43,7 +45,8 @@ int usage() {
                "                      [--plan STOREY[:MODE]] |\n"
                "       kzmtool underlay IN.dxf STORE [--storey N] [--origin 0..4] [--set DxfMojiSu=N] |\n"
                "       kzmtool underlay --read STORE | kzmtool wee FILE OUT.wee |\n"
-               "       kzmtool collapse FILE OUT [--joints] [--kzm REF.kzm]"
+               "       kzmtool collapse FILE OUT [--joints] [--kzm REF.kzm] |\n"
+               "       kzmtool edit IN.kzm SCRIPT OUT.kzm [--size WxH] [--data DIR] [--png FILE]"
 #ifdef KENMORA_WITH_QT_SURFACE
                " |\n       kzmtool board FILE OUT.png [--storey N] [--input N] [--mode N] [--label KHCn] [--tick ITEM]..."
                " [--zoom N] [--size WxH] [--calls]"
@@ -102,6 +105,7 @@ int main(int argc, char** argv) {
         const int rc = kzmtool::collapse(argc - 2, argv + 2);
         if (rc != 1) return rc;
     }
+    if (argc >= 2 && std::strcmp(argv[1], "edit") == 0) return kzmtool::edit(argc - 2, argv + 2);
 #ifdef KENMORA_WITH_QT_SURFACE
     if (argc >= 2 && std::strcmp(argv[1], "board") == 0) return kzmtool::board(argc - 2, argv + 2);
 #endif
