@@ -427,7 +427,7 @@ TEST(WallstatSyutsuryoku, ChecksAndKeepsTheProjectsFile) {
 
     f.s.p.SetugoSiyoHyojiChu = false;
     std::vector<std::string> exported;
-    f.files.writeWallstat = [&](Project&, const std::string& path, const SetteiData&, Messages&) {
+    f.files.writeWallstat = [&](const WallstatRecords&, const std::string& path, Messages&) {
         exported.push_back(path);
         return true;
     };

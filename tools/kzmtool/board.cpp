@@ -1,5 +1,5 @@
 // kzmtool board FILE OUT.png [--storey N] [--input N] [--mode N] [--label KHCn] [--tick ITEM]...
-//                            [--zoom N] [--size WxH] [--calls]
+//                            [--zoom N] [--size WxH] [--calls] [--underlay IN.dxf [--origin N]]
 // Reads a data file as `calc` does, shows the storey as its toolbar button does (every question
 // answered with its default button, messages on stderr) in input mode N (default 1, wall input),
 // then draws the board with the window's renderers on the Qt surface over an image of the board's
@@ -28,6 +28,7 @@
 #include "board/heimen_saihyoji.h"
 #include "calc/saikeisan.h"
 #include "joints/renzoku_kabe.h"
+#include "exchange/dxf_back.h"
 #include "model/project.h"
 #include "read.h"
 #include "settings/settei.h"
@@ -53,6 +54,8 @@ struct Options {
     std::optional<int> zoom;
     int width = 784, height = 600;
     bool calls = false;
+    const char* underlay = nullptr;  // a DXF read as the storey's underlay first
+    int origin = 4;
 };
 
 bool number(const char* s, int& v) {
@@ -98,6 +101,10 @@ std::optional<Options> parse(int argc, char** argv) {
             if (!s || std::sscanf(s, "%dx%d", &o.width, &o.height) != 2 || o.width < 16 || o.height < 16 ||
                 o.width > 8000 || o.height > 8000)
                 return std::nullopt;
+        } else if (a == "--underlay") {
+            if (!(o.underlay = value())) return std::nullopt;
+        } else if (a == "--origin") {
+            if (!intValue(o.origin) || o.origin < 0 || o.origin > 4) return std::nullopt;
         } else if (a == "--calls") {
             o.calls = true;
         } else if (a.size() > 1 && a[0] == '-') {
@@ -280,7 +287,7 @@ int board(int argc, char** argv) {
     const std::optional<Options> o = parse(argc, argv);
     if (!o) {
         std::fputs("usage: kzmtool board FILE OUT.png [--storey N] [--input N] [--mode N] [--label KHCn] "
-                   "[--tick ITEM]... [--zoom N] [--size WxH] [--calls]\n",
+                   "[--tick ITEM]... [--zoom N] [--size WxH] [--calls] [--underlay IN.dxf [--origin N]]\n",
                    stderr);
         return 1;
     }
@@ -307,6 +314,15 @@ int board(int argc, char** argv) {
     p->display.NyuryokuMode = int16_t(o->input);
     KaiButtonClick(env, o->storey);
 
+    if (o->underlay) {
+        // As 新規ＤＸＦ読込 on the storey shown: the underlay alone on the board.
+        std::string reason;
+        if (!DxfBackTorikomi(*p, o->storey, o->underlay, o->origin, settei.DxfMojiSu, msg, reason)) {
+            std::fprintf(stderr, "kzmtool: %s: %s\n", o->underlay, reason.c_str());
+            return 2;
+        }
+        BackDataHyojiKirikae(*p);
+    }
     if (o->mode) kabeHyojiModeSettei(p->display, *o->mode);
     if (o->label) kabeMojiSyuruiSettei(p->display, *o->label);
     for (const std::string& t : o->ticks)

@@ -10,6 +10,7 @@
 //   kzmtool board FILE OUT.png [options]   draws a storey's plan board as PNG (board.cpp)
 //   kzmtool frame FILE OUT [options]   the frame view and its N-value table (frame.cpp)
 //   kzmtool jointplan FILE OUT [--storey N]   the joint plan of the joint window (frame.cpp)
+//   kzmtool underlay | wee | collapse   the File menu's data exchange (exchange.cpp)
 //   kzmtool edit IN SCRIPT OUT [options]   replays board actions through the plan editor (edit.cpp)
 #include <cstdio>
 #include <cstring>
@@ -26,6 +27,9 @@ int calc(const char* path);
 int report(int argc, char** argv);
 int results(const char* path, int storey);
 int sankozu(const char* path);
+int underlay(int argc, char** argv);
+int wee(const char* path, const char* out);
+int collapse(int argc, char** argv);
 int edit(int argc, char** argv);
 #ifdef KENMORA_WITH_QT_SURFACE
 int board(int argc, char** argv);
@@ -43,6 +47,9 @@ int usage() {
                "       kzmtool report FILE OUT.pdf [--form N] [--sections LIST] [--partial] [--a3] [--color] [--grid]\n"
                "                      [--centre] [--no-numbers] [--start N] [--date TEXT] [--steps] [--calls]\n"
                "                      [--plan STOREY[:MODE]] |\n"
+               "       kzmtool underlay IN.dxf STORE [--storey N] [--origin 0..4] [--set DxfMojiSu=N] |\n"
+               "       kzmtool underlay --read STORE | kzmtool wee FILE OUT.wee |\n"
+               "       kzmtool collapse FILE OUT [--joints] [--kzm REF.kzm] |\n"
                "       kzmtool edit IN.kzm SCRIPT OUT.kzm [--size WxH] [--data DIR] [--png FILE]"
 #ifdef KENMORA_WITH_QT_SURFACE
                " |\n       kzmtool board FILE OUT.png [--storey N] [--input N] [--mode N] [--label KHCn] [--tick ITEM]..."
@@ -95,6 +102,15 @@ int main(int argc, char** argv) {
         if (std::strlen(n) == 1 && n[0] >= '1' && n[0] <= '3') return kzmtool::results(argv[2], n[0] - '0');
     }
     if (argc == 3 && std::strcmp(argv[1], "sankozu") == 0) return kzmtool::sankozu(argv[2]);
+    if (argc >= 4 && std::strcmp(argv[1], "underlay") == 0) {
+        const int rc = kzmtool::underlay(argc - 2, argv + 2);
+        if (rc != 1) return rc;
+    }
+    if (argc == 4 && std::strcmp(argv[1], "wee") == 0) return kzmtool::wee(argv[2], argv[3]);
+    if (argc >= 4 && std::strcmp(argv[1], "collapse") == 0) {
+        const int rc = kzmtool::collapse(argc - 2, argv + 2);
+        if (rc != 1) return rc;
+    }
     if (argc >= 2 && std::strcmp(argv[1], "edit") == 0) return kzmtool::edit(argc - 2, argv + 2);
 #ifdef KENMORA_WITH_QT_SURFACE
     if (argc >= 2 && std::strcmp(argv[1], "board") == 0) return kzmtool::board(argc - 2, argv + 2);

@@ -538,7 +538,7 @@ void FileDialog::Yomikomi() {
             return;
         }
         std::string reason;
-        if (hooks_.readDxf(join(s_.dxfdrive, name), reason)) {
+        if (hooks_.readDxf(join(s_.dxfdrive, name), dxfGentenIti_, reason)) {
             if (hooks_.close) hooks_.close();
         } else {
             beep();

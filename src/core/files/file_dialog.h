@@ -68,8 +68,9 @@ struct FileDialogHooks {
     std::function<bool(const std::string& path)> writeWallstat;  // the collapse-analysis export
     std::function<bool(const std::string& path)> writeDxf;       // the plan as DXF
     std::function<bool(const std::string& path)> writeWee;       // the seismic-data export
-    // The DXF underlay read; false with a reason for the message line.
-    std::function<bool(const std::string& path, std::string& reason)> readDxf;
+    // The DXF underlay read from the load origin chosen (0..4); false with a reason for the
+    // message line.
+    std::function<bool(const std::string& path, int gentenIti, std::string& reason)> readDxf;
     std::function<void()> caption;                          // the caption rule
     std::function<void(const std::string& path)> history;  // RirekiKosin and the menu
     std::function<void()> beep;

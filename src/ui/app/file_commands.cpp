@@ -227,17 +227,21 @@ void FileCommands::NamaeWoTuketeHozon() {
 void FileCommands::WallstatSyutsuryoku() {
     BusyGuard busy(s_);
     host_.hideList6();
-    if (!s_.p.KanamonoKekkaAri) {
-        msg_.warn("「接合金物結果一覧」の計算がされていませんので、\r\nここから出力できません。", "注意");
-        return;
-    }
-    if (s_.p.SetugoSiyoHyojiChu) {
-        msg_.warn("「建物概要」で「接合金物」の「接合部仕様」が\r\nチェックされていますので、出力できません。\r\n\r\n"
-                  "再度、「接合部仕様」のチェックを外し、\r\n「接合部一覧」で、計算した後であれば、操作できます。",
-                  "注意");
-        return;
-    }
+    if (!WallstatKakunin(s_.p, msg_)) return;
     if (!prepareSaveAs(true)) return;
+    // Built now and held until written: the dialog lets events run (the timed auto-save among
+    // them), and nothing of that may reach what is exported.
+    WallstatRecords records;
+    try {
+        host_.setBusyPointer(true);
+        records = WallstatDataSakusei(s_.p, s_.settei);
+        host_.setBusyPointer(false);
+    } catch (const std::exception&) {
+        host_.setBusyPointer(false);
+        msg_.show({"保存操作が行えません。", "エラー", MsgIcon::Critical, MsgButtons::Ok, MsgAnswer::Ok});
+        host_.unlockAfterFileDialog();
+        return;
+    }
     host_.processEvents();
     if (host_.saveInFileDialog(true)) return;
     // The export keeps the project's file name, its saved state and the auto-save counter.
@@ -251,7 +255,7 @@ void FileCommands::WallstatSyutsuryoku() {
         const std::string target = chosenFolder + "/" + hozonMei(chosenName, ".kzmw");
         bool written = false;
         try {
-            written = files_.writeWallstat && files_.writeWallstat(s_.p, target, s_.settei, msg_);
+            written = files_.writeWallstat && files_.writeWallstat(records, target, msg_);
         } catch (const std::exception&) {
             written = false;
         }

@@ -11,6 +11,9 @@ FileService defaultFileService() {
     f.write = [](Project& p, const std::string& path, const SetteiData& settei, Messages& msg) {
         return DataFileHozon(p, path, settei, msg);
     };
+    f.writeWallstat = [](const WallstatRecords& records, const std::string& path, Messages& msg) {
+        return WallstatDataHozon(records, path, msg);
+    };
     return f;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "exchange/wallstat.h"
 #include "files/data_file_sosa.h"
 
 namespace kenmora {
@@ -24,9 +25,8 @@ struct FileService {
     // the file is complete on disk; on false any previous file at path is left as it was.
     std::function<bool(Project& p, const std::string& path, const SetteiData& settei, Messages& msg)>
         write;
-    // Writes the collapse-analysis export of p to path.
-    std::function<bool(Project& p, const std::string& path, const SetteiData& settei, Messages& msg)>
-        writeWallstat;
+    // Writes the collapse-analysis records, built when the command ran, to path.
+    std::function<bool(const WallstatRecords& records, const std::string& path, Messages& msg)> writeWallstat;
 
     bool canRead() const { return static_cast<bool>(read); }
     bool canWrite() const { return static_cast<bool>(write); }

@@ -52,6 +52,10 @@
 #include "ui/app/table_window.h"
 #include "ui/app/floating_panel.h"
 #include "ui/app/file_dialog_window.h"
+#include "exchange/back_store.h"
+#include "exchange/dxf_back.h"
+#include "exchange/wallstat.h"
+#include "exchange/wee.h"
 #include "files/file_menu.h"
 #include "files/rireki_window.h"
 #include "model/plan_services.h"
@@ -516,9 +520,14 @@ void MainWindow::buildMenus() {
         hideStatusBar();
         openFileDialog(FileSosaMode::Open, true, true);
     });
-    item(dxf, "m_file_read_Back", "保存ＤＡＴＡ読込");
-    dxf->menuAction()->setProperty(kUnbuilt, true);
-    item(file, "m_file_save_Back", "読込バックデータ保存");
+    connect(item(dxf, "m_file_read_Back", "保存ＤＡＴＡ読込", true), &QAction::triggered, this, [this] {
+        BusyGuard busy(s_);
+        if (BackDataYomikomi(s_.p, s_.programFolder / kBackStoreName, *msg_)) backDataShown();
+    });
+    connect(item(file, "m_file_save_Back", "読込バックデータ保存", true), &QAction::triggered, this, [this] {
+        BusyGuard busy(s_);
+        BackDataHozon(s_.p, s_.programFolder / kBackStoreName, *msg_);
+    });
     connect(item(file, "m_file_sakujo_Back", "読込バックデータ破棄", true), &QAction::triggered, this, [this] {
         if (!BackDataHaki(s_.p, *msg_)) return;
         setMenuEnabled("m_hensyu_BackDATAIDO", false);
@@ -1376,10 +1385,17 @@ void MainWindow::openFileDialog(FileSosaMode mode, bool dxf, bool dxfSinki) {
     };
     h.writeWallstat = [this](const std::string& path) {
         try {
-            return files_.writeWallstat && files_.writeWallstat(s_.p, path, s_.settei, *msg_);
+            return files_.writeWallstat && files_.writeWallstat(WallstatDataSakusei(s_.p, s_.settei), path, *msg_);
         } catch (const std::exception&) {
             return false;
         }
+    };
+    h.writeWee = [this](const std::string& path) { return WeeHozon(s_.p, path, *msg_); };
+    h.readDxf = [this](const std::string& path, int gentenIti, std::string& reason) {
+        if (!DxfBackTorikomi(s_.p, s_.p.display.HyojiKai, path, gentenIti, s_.settei.DxfMojiSu, *msg_, reason))
+            return false;
+        backDataShown();
+        return true;
     };
     h.caption = [this] { commands_->captionSakusei(); };
     h.history = [this](const std::string& path) {
@@ -1617,4 +1633,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+// After an underlay import or the store read: the underlay alone on the board, its commands
+// enabled, the storey overlay offered on a building of more than one storey.
+void MainWindow::backDataShown() {
+    BackDataHyojiKirikae(s_.p);
+    for (const char* m : {"m_file_save_Back", "m_file_sakujo_Back", "m_hensyu_BackDATAIDO"}) setMenuEnabled(m, true);
+    if (s_.p.KaisuNO > 0)
+        if (QAction* a = actions_.value(q("Frame17"))) a->setVisible(true);
+    if (hooks_.keisan.HeimenSaihyoji) hooks_.keisan.HeimenSaihyoji(s_.p);
+}
+
 }  // namespace kenmora::ui
+

@@ -108,6 +108,7 @@ public:
     QWidget* sekeisyaWindow() const { return sekeisya_; }
     // The file-operations dialog in a mode, locking the main window while it is open.
     void openFileDialog(FileSosaMode mode, bool dxf = false, bool dxfSinki = false);
+    void backDataShown();
     QWidget* fileDialogWindow() const { return fileDialog_; }
     // Resets the project and reads a data file of any kind by its ending, then the wall
     // directions and the overlap check (the dialog's and the history window's read).

@@ -1,0 +1,146 @@
+#include "exchange/back_store.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "base/messages.h"
+#include "exchange/dxf_back.h"
+#include "model/kzm_codec.h"
+#include "model/project.h"
+
+namespace kenmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempDir {
+    fs::path path = fs::temp_directory_path() /
+                    ("kenmora_back_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    TempDir() {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+// An underlay on storey 2 only, with each kind of row and each type of value.
+void storey2(Project& p) {
+    CellTable& t = p.BackData[2];
+    t.fill(Cell::empty());
+    t(0, 1) = Cell::integer(1), t(1, 1) = Cell::dbl(-12.3), t(2, 1) = Cell::dbl(0), t(3, 1) = Cell::dbl(910.5),
+    t(4, 1) = Cell::dbl(4), t(6, 1) = Cell::integer(3);
+    t(0, 2) = Cell::integer(2), t(1, 2) = Cell::dbl(1), t(2, 2) = Cell::dbl(2), t(3, 2) = Cell::dbl(300);
+    t(0, 3) = Cell::integer(3), t(1, 3) = Cell::dbl(5), t(2, 3) = Cell::dbl(6), t(3, 3) = Cell::dbl(250),
+    t(6, 3) = Cell::str("居間");
+    p.BackDataSu[2] = 3;
+}
+
+TEST(BackStore, RoundTripKeepsCountsAndTypes) {
+    TempDir d;
+    const fs::path store = d.path / kBackStoreName;
+    auto p = std::make_unique<Project>();
+    storey2(*p);
+    ScriptedMessages msg;
+    ASSERT_TRUE(BackDataHozon(*p, store, msg));
+    EXPECT_EQ(msg.last().text, "バックデータの保存が、完了しました。");
+
+    // The record's fixed slots.
+    const std::string bytes = *kzm::readFileBytes(store.string());
+    const kzm::Record r = kzm::decodeRecords(bytes, 1).at(0);
+    EXPECT_EQ(r[0], Cell::str("Kenmora BackData"));
+    EXPECT_EQ(r[5], Cell::str("dorvaine_k_s"));
+    EXPECT_EQ(r[20], Cell::integer(0));
+    EXPECT_EQ(r[21], Cell::integer(3));
+    EXPECT_EQ(r[10200 + 10 * 3 + 6], Cell::str("居間"));
+    EXPECT_EQ(r[10200 + 10 * 1 + 3], Cell::dbl(910.5));
+    EXPECT_TRUE(r[10200 + 10 * 4].isEmpty());
+    EXPECT_TRUE(r[30310].isEmpty());
+
+    // Read into a project holding an import on storey 1: that import is replaced by the stored
+    // (empty) storey 1, storey 2 comes back cell for cell, types included.
+    auto q = std::make_unique<Project>();
+    q->BackDataSu[1] = 1;
+    q->BackData[1](0, 1) = Cell::integer(1);
+    ASSERT_TRUE(BackDataYomikomi(*q, store, msg));
+    EXPECT_EQ(q->BackDataSu[1], 0);
+    EXPECT_EQ(q->BackDataSu[2], 3);
+    EXPECT_EQ(q->BackDataSu[3], 0);
+    for (int row = 1; row <= 4; ++row)
+        for (int f = 0; f < 10; ++f) EXPECT_EQ(q->BackData[2](f, row), p->BackData[2](f, row)) << f << "," << row;
+    EXPECT_FALSE(q->BackData[1](0, 1) == Cell::integer(1));
+    EXPECT_FALSE(q->HenkoAri);
+
+    // Saving again replaces the store without a question.
+    p->BackDataSu[2] = 1;
+    ASSERT_TRUE(BackDataHozon(*p, store, msg));
+    ASSERT_TRUE(BackDataYomikomi(*q, store, msg));
+    EXPECT_EQ(q->BackDataSu[2], 1);
+}
+
+TEST(BackStore, NothingToSaveAndNoStore) {
+    TempDir d;
+    auto p = std::make_unique<Project>();
+    ScriptedMessages msg;
+    EXPECT_FALSE(BackDataHozon(*p, d.path / kBackStoreName, msg));
+    EXPECT_EQ(msg.last().text, "保存するバックデータが、ありません。");
+    EXPECT_EQ(msg.last().title, "確認");
+    EXPECT_FALSE(fs::exists(d.path / kBackStoreName));
+    EXPECT_FALSE(BackDataYomikomi(*p, d.path / kBackStoreName, msg));
+    EXPECT_EQ(msg.last().text, "保存されているバックデータが、ありません。");
+    EXPECT_EQ(msg.last().title, "読込エラー");
+    EXPECT_EQ(msg.last().icon, MsgIcon::Warning);
+    // A folder that cannot take the file.
+    storey2(*p);
+    EXPECT_FALSE(BackDataHozon(*p, d.path / "missing" / kBackStoreName, msg));
+    EXPECT_EQ(msg.last().text, "保存操作が行えません。");
+}
+
+TEST(BackStore, DamagedStoresLeaveTheTables) {
+    auto good = std::make_unique<Project>();
+    storey2(*good);
+    const std::string bytes = BackStoreBytes(*good);
+    auto withSlot = [&](int slot, const Cell& v) {
+        kzm::Record r = kzm::decodeRecords(bytes, 1).at(0);
+        r[std::size_t(slot)] = v;
+        return kzm::encodeRecords({&r});
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"truncated", bytes.substr(0, bytes.size() / 2)},
+        {"count above 1000", withSlot(21, Cell::integer(1001))},
+        {"negative count", withSlot(20, Cell::integer(-1))},
+        {"count as text", withSlot(22, Cell::str("x"))},
+        {"kind 7 in use", withSlot(10200 + 10 * 2, Cell::integer(7))},
+        {"no kind in use", withSlot(10200 + 10 * 3, Cell::empty())},
+        {"another file", std::string("LINE\r\n 10\r\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = std::make_unique<Project>();
+        p->BackDataSu[3] = 1;
+        p->BackData[3](0, 1) = Cell::integer(2);
+        EXPECT_FALSE(BackStoreYomu(*p, c.bytes));
+        EXPECT_EQ(p->BackDataSu[3], 1);
+        EXPECT_EQ(p->BackData[3](0, 1), Cell::integer(2));
+        EXPECT_EQ(p->BackDataSu[2], 0);
+    }
+    // A kind above a count is what the table held there: taken as it is.
+    auto p = std::make_unique<Project>();
+    EXPECT_TRUE(BackStoreYomu(*p, withSlot(10200 + 10 * 9, Cell::integer(7))));
+
+    TempDir d;
+    std::ofstream(d.path / kBackStoreName, std::ios::binary) << cases[0].bytes;
+    ScriptedMessages msg;
+    EXPECT_FALSE(BackDataYomikomi(*p, d.path / kBackStoreName, msg));
+    EXPECT_EQ(msg.last().title, "読込エラー");
+}
+
+}  // namespace
+}  // namespace kenmora

@@ -1,0 +1,230 @@
+#include "exchange/dxf_back.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/cp932.h"
+#include "base/messages.h"
+#include "model/project.h"
+
+namespace kenmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string dxf(const std::vector<std::string>& lines, const char* eol) {
+    std::string s;
+    for (const std::string& l : lines) s += l + eol;
+    return s;
+}
+
+std::vector<std::string> line(double x1, double y1, double x2, double y2, const char* style = nullptr) {
+    std::vector<std::string> l = {"  0", "LINE", "  8", "0"};
+    if (style) l.insert(l.end(), {"  6", style});
+    l.insert(l.end(), {" 62", "     3", " 10", std::to_string(x1), " 20", std::to_string(y1), " 30", "0.0", " 11",
+                       std::to_string(x2), " 21", std::to_string(y2), " 31", "0.0"});
+    return l;
+}
+
+std::vector<std::string> text(const char* kind, const std::string& utf8, double x = 0, double y = 0) {
+    return {"  0", kind, " 10", std::to_string(x), " 20", std::to_string(y), " 40", "250", "  1", cp932::fromUtf8(utf8)};
+}
+
+std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// Each case is read with CR LF and with LF line ends: both give the same table.
+class DxfBackEol : public ::testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(LineEnds, DxfBackEol, ::testing::Values("\r\n", "\n"));
+
+TEST_P(DxfBackEol, EntitiesFieldsAndTypes) {
+    const std::string bytes = dxf(join({line(0, 0, 12.36, -0.05, "HIDDEN"),
+                                        {"  0", "CIRCLE", "  6", "CENTER2", " 10", "2 000", " 20", "1e2", " 40", "5000"},
+                                        text("TEXT", "居間;和室", 5, 6)}),
+                                  GetParam());
+    const DxfBackKekka k = DxfBackYomikomi(bytes, 2, 10);  // bottom left: extents start at (0, -0.05→0)
+    ASSERT_TRUE(k.ok);
+    ASSERT_EQ(k.count, 3);
+    const CellTable& t = k.table;
+    EXPECT_EQ(t(0, 1), Cell::integer(1));
+    EXPECT_EQ(t(1, 1), Cell::dbl(0));
+    EXPECT_EQ(t(3, 1), Cell::dbl(12.3));   // truncated to 0.1 mm
+    EXPECT_EQ(t(4, 1), Cell::dbl(0));      // -0.05 is 0, not -0
+    EXPECT_FALSE(std::signbit(t(4, 1).rawDouble()));
+    EXPECT_EQ(t(6, 1), Cell::integer(1));  // HIDDEN
+    EXPECT_TRUE(t(5, 1).isEmpty());
+    EXPECT_TRUE(t(7, 1).isEmpty());
+    EXPECT_EQ(t(0, 2), Cell::integer(2));
+    EXPECT_EQ(t(1, 2), Cell::dbl(2000));  // blanks inside a number are skipped, as the reader of numbers does
+    EXPECT_EQ(t(2, 2), Cell::dbl(100));
+    EXPECT_EQ(t(3, 2), Cell::dbl(5000));
+    EXPECT_TRUE(t(4, 2).isEmpty());
+    EXPECT_EQ(t(6, 2), Cell::integer(3));
+    EXPECT_EQ(t(0, 3), Cell::integer(3));
+    EXPECT_EQ(t(6, 3), Cell::str("居間;和室"));  // no braces: the whole line, ";" included
+    EXPECT_TRUE(t(0, 4).isEmpty());
+}
+
+TEST_P(DxfBackEol, ReaderQuirks) {
+    const char* eol = GetParam();
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        int count;
+        int kind;
+        Cell f1, f6;
+    };
+    const Case cases[] = {
+        // Codes without their leading blanks: the entity opens, takes nothing, and keeps every
+        // later entity from opening.
+        {"codes without blanks", {"LINE", "6", "HIDDEN", "10", "5", "21", "7", "LINE", "10", "1", "EOF"}, 1, 1,
+         Cell::dbl(0), Cell::empty()},
+        {"lower case name, lower case style", {"line", "  6", "hidden", " 10", "5"}, 1, 1, Cell::dbl(5),
+         Cell::integer(0)},
+        {"MTEXT in braces", text("MTEXT", "{\\fMS Gothic;居間}"), 1, 3, Cell::dbl(0), Cell::str("居間")},
+        {"braces without ';'", text("TEXT", "{ab}"), 1, 3, Cell::dbl(0), Cell::str("{ab")},
+        {"no entity", {"  0", "SECTION", "  2", "ENTITIES", "  0", "ENDSEC", "  0", "EOF"}, 0, 0, Cell::empty(),
+         Cell::empty()},
+        // The value line of a closing group is read while no entity is open: "TEXT" opens one.
+        {"value that names an entity", {"LINE", " 21", "5", "  1", "TEXT", " 10", "7"}, 2, 3, Cell::dbl(7),
+         Cell::empty()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DxfBackKekka k = DxfBackYomikomi(dxf(c.lines, eol), 2, 10);
+        ASSERT_TRUE(k.ok);
+        EXPECT_EQ(k.count, c.count);
+        if (c.count == 0) continue;
+        EXPECT_EQ(k.table(0, c.count), Cell::integer(int16_t(c.kind)));
+        EXPECT_EQ(k.table(1, c.count), c.f1);
+        EXPECT_EQ(k.table(6, c.count), c.f6);
+    }
+}
+
+TEST_P(DxfBackEol, LoadOrigins) {
+    // Extents x -1000..3000, y 0..2000; the circle's radius does not widen them.
+    const std::string bytes = dxf(
+        join({line(-1000, 0, 3000, 2000), {"  0", "CIRCLE", " 10", "0", " 20", "0", " 40", "90000"}}), GetParam());
+    struct Case {
+        int origin;
+        double dx, dy;  // how far the drawing moves
+    };
+    for (const Case c : {Case{0, 1000, -2000}, Case{1, -3000, -2000}, Case{2, 1000, 0}, Case{3, -3000, 0},
+                         Case{4, -1000, -1000}, Case{7, 0, 0}}) {
+        SCOPED_TRACE(c.origin);
+        const DxfBackKekka k = DxfBackYomikomi(bytes, c.origin, 10);
+        ASSERT_TRUE(k.ok);
+        EXPECT_DOUBLE_EQ(k.table.num(1, 1), -1000 + c.dx);
+        EXPECT_DOUBLE_EQ(k.table.num(2, 1), 0 + c.dy);
+        EXPECT_DOUBLE_EQ(k.table.num(3, 1), 3000 + c.dx);
+        EXPECT_DOUBLE_EQ(k.table.num(4, 1), 2000 + c.dy);
+        EXPECT_DOUBLE_EQ(k.table.num(1, 2), c.dx);
+        EXPECT_DOUBLE_EQ(k.table.num(3, 2), 90000);  // the radius stays
+    }
+    // A single circle: the extents are its centre, so no origin moves it.
+    const DxfBackKekka one =
+        DxfBackYomikomi(dxf({"CIRCLE", " 10", "0", " 20", "0", " 40", "5000"}, GetParam()), 1, 10);
+    EXPECT_EQ(one.table(1, 1), Cell::dbl(0));
+    EXPECT_EQ(one.table(2, 1), Cell::dbl(0));
+}
+
+TEST_P(DxfBackEol, LimitAndLongTexts) {
+    const char* eol = GetParam();
+    auto lines = [](int n, int longTexts) {
+        std::vector<std::string> all;
+        for (int i = 0; i < n; ++i) {
+            const auto e = i < longTexts ? text("TEXT", "0123456789") : line(i, 0, i, 1);
+            all.insert(all.end(), e.begin(), e.end());
+        }
+        return all;
+    };
+    DxfBackKekka k = DxfBackYomikomi(dxf(lines(1000, 0), eol), 2, 10);
+    EXPECT_EQ(k.count, 1000);
+    EXPECT_FALSE(k.seigenKoe);
+    k = DxfBackYomikomi(dxf(lines(1001, 0), eol), 2, 10);
+    EXPECT_EQ(k.count, 1000);
+    EXPECT_TRUE(k.seigenKoe);
+    EXPECT_EQ(k.table.num(1, 1000), 999);  // the 1001st line is not read
+    // The limit counts the long texts removed afterwards: 1200 entities, the first 200 long texts.
+    k = DxfBackYomikomi(dxf(lines(1200, 200), eol), 2, 10);
+    EXPECT_TRUE(k.seigenKoe);
+    EXPECT_EQ(k.count, 800);
+    EXPECT_EQ(k.table(0, 1), Cell::integer(1));
+    EXPECT_EQ(k.table.num(1, 800), 999);
+    EXPECT_TRUE(k.table(0, 801).isEmpty());
+    // Characters are counted, not bytes: eight characters stay under a limit of 9, not of 8.
+    k = DxfBackYomikomi(dxf(text("TEXT", "寝室123456"), eol), 2, 9);
+    EXPECT_EQ(k.count, 1);
+    k = DxfBackYomikomi(dxf(text("TEXT", "寝室123456"), eol), 2, 8);
+    EXPECT_EQ(k.count, 0);
+}
+
+TEST(DxfBack, RefusedFiles) {
+    const std::string good = dxf(line(1, 2, 3, 4), "\r\n");
+    const std::string binary = std::string("AutoCAD Binary DXF\r\n\x1a") + '\0' + good;
+    const std::string nul = good + '\0';
+    const std::string longLine = good + std::string(kDxfMaxLine + 1, 'x') + "\r\n";
+    const std::string huge = dxf({"LINE", " 10", "1e400"}, "\n");
+    const std::string huge2 = dxf({"LINE", " 10", std::string(400, '9')}, "\n");
+    for (const std::string* b : {&binary, &nul, &longLine, &huge, &huge2}) {
+        const DxfBackKekka k = DxfBackYomikomi(*b, 4, 10);
+        EXPECT_FALSE(k.ok);
+        EXPECT_EQ(k.reason, "ファイルの形式が違います");
+    }
+    // An underflow is a small number, not a fault.
+    const DxfBackKekka tiny = DxfBackYomikomi(dxf({"LINE", " 10", "1e-400"}, "\n"), 4, 10);
+    EXPECT_TRUE(tiny.ok);
+}
+
+TEST(DxfBack, ImportReplacesOnlyOnSuccess) {
+    const fs::path dir = fs::temp_directory_path() / "kenmora_dxf_back_import";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto write = [&](const char* name, const std::string& bytes) {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+        return (dir / name).string();
+    };
+    auto p = std::make_unique<Project>();
+    ScriptedMessages msg;
+    std::string reason;
+    const std::string two = write("two.dxf", dxf(join({line(0, 0, 10, 0), line(0, 0, 0, 10)}), "\r\n"));
+    ASSERT_TRUE(DxfBackTorikomi(*p, 2, two, 2, 10, msg, reason));
+    EXPECT_EQ(p->BackDataSu[2], 2);
+    EXPECT_EQ(p->BackDataSu[1], 0);
+    EXPECT_EQ(msg.count(), 0u);
+
+    // A file that fails half-way leaves the storey's rows as they were.
+    const std::string bad = write("bad.dxf", dxf(join({line(5, 5, 6, 6), {"LINE", " 10", "1e999"}}), "\r\n"));
+    EXPECT_FALSE(DxfBackTorikomi(*p, 2, bad, 2, 10, msg, reason));
+    EXPECT_EQ(reason, "ファイルの形式が違います");
+    EXPECT_EQ(p->BackDataSu[2], 2);
+    EXPECT_EQ(p->BackData[2].num(3, 1), 10);
+    EXPECT_EQ(p->BackData[2].num(4, 2), 10);
+
+    EXPECT_FALSE(DxfBackTorikomi(*p, 2, (dir / "none.dxf").string(), 2, 10, msg, reason));
+    EXPECT_EQ(reason, "ファイルがありません");
+    EXPECT_FALSE(DxfBackTorikomi(*p, 2, dir.string(), 2, 10, msg, reason));  // a folder
+    EXPECT_EQ(p->BackDataSu[2], 2);
+    EXPECT_FALSE(p->HenkoAri);
+
+    std::string many;
+    for (int i = 0; i < 1001; ++i) many += dxf(line(i, 0, i, 1), "\n");
+    ASSERT_TRUE(DxfBackTorikomi(*p, 2, write("many.dxf", many), 2, 10, msg, reason));
+    ASSERT_EQ(msg.count(), 1u);
+    EXPECT_EQ(msg.last().title, "読込制限");
+    EXPECT_EQ(msg.last().text, "読込ＤＡＴＡが、許容制限を越えました。\r\n\r\n全ては表示されません。");
+    EXPECT_EQ(p->BackDataSu[2], 1000);
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace kenmora

@@ -1,0 +1,137 @@
+// The data exchange of the File menu in the main window: a DXF underlay read into the storey
+// shown, the underlay store saved and read back, the collapse-analysis export that leaves the
+// project's name and saved state alone.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+
+#include "base/cp932.h"
+#include "base/messages.h"
+#include "model/form_caption.h"
+#include "model/project.h"
+#include "settings/settings_store.h"
+#include "ui/app/file_dialog_window.h"
+#include "ui/app/file_service.h"
+#include "ui/app/main_window.h"
+
+using namespace kenmora;
+using namespace kenmora::ui;
+
+namespace {
+
+struct App {
+    QTemporaryDir tmp;
+    MemorySettingsStore store;
+    ScriptedMessages msg;
+    std::unique_ptr<MainWindow> w;
+    std::string dxf = tmp.filePath("dxf").toStdString();
+    std::string program = tmp.filePath("program").toStdString();
+    std::string chosen;
+    App() {
+        QDir().mkpath(QString::fromStdString(dxf));
+        QDir().mkpath(QString::fromStdString(program));
+        store.write(kSectionSettei, "dxfdrive", dxf);
+        MainWindowSetup s;
+        s.store = &store;
+        s.messages = &msg;
+        s.programFolder = program;
+        s.splash = false;
+        s.workAreaBottom = 768;
+        s.files = defaultFileService();
+        s.chooseSaveFile = [this](const std::string&, const std::string&, const std::string&) {
+            return std::optional<std::string>(chosen);
+        };
+        w = std::make_unique<MainWindow>(s);
+        w->startUp();
+        w->show();
+        msg.clear();
+    }
+    // Reads name from the DXF folder as 新規ＤＸＦ読込 and 読込 do.
+    void importDxf(const std::string& name) {
+        w->action("m_file_readDXF_sinki")->trigger();
+        auto* d = qobject_cast<FileDialogWindow*>(w->fileDialogWindow());
+        ASSERT_NE(d, nullptr);
+        d->session().table().at("Text1").text = name;
+        d->session().Yomikomi();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+const std::string kPlan = "  0\r\nLINE\r\n 10\r\n0\r\n 20\r\n0\r\n 11\r\n3640\r\n 21\r\n0\r\n"
+                          "  0\r\nTEXT\r\n 10\r\n910\r\n 20\r\n910\r\n 40\r\n200\r\n  1\r\n" +
+                          cp932::fromUtf8("居間") + "\r\n  0\r\nEOF\r\n";
+
+}  // namespace
+
+TEST(Exchange, DxfImportIntoStorey2AndTheStore) {
+    App app;
+    MainWindow& w = *app.w;
+    Project& p = w.state().p;
+    p.KaisuNO = 1;
+    w.setView(0);
+    p.display.HyojiKai = 2;
+    writeFile(app.dxf + "/plan.dxf", kPlan);
+    app.importDxf("plan.dxf");
+    EXPECT_EQ(w.fileDialogWindow(), nullptr);
+    EXPECT_EQ(p.BackDataSu[2], 2);
+    EXPECT_EQ(p.BackDataSu[1], 0);
+    EXPECT_TRUE(p.display.m_hyoji_BackData);
+    EXPECT_FALSE(p.display.m_hyoji_Ippan);
+    EXPECT_FALSE(p.HenkoAri);
+    EXPECT_TRUE(w.action("m_file_save_Back")->isEnabled());
+
+    // A binary file in the DXF's place: refused in the dialog, the underlay kept.
+    writeFile(app.dxf + "/bad.dxf", std::string("AutoCAD Binary DXF\r\n\x1a") + '\0');
+    w.action("m_file_readDXF_sinki")->trigger();
+    auto* d = qobject_cast<FileDialogWindow*>(w.fileDialogWindow());
+    ASSERT_NE(d, nullptr);
+    d->session().table().at("Text1").text = "bad.dxf";
+    d->session().Yomikomi();
+    EXPECT_EQ(d->session().table().at("Label2").text, "ファイルの形式が違います");
+    EXPECT_EQ(p.BackDataSu[2], 2);
+    d->session().Modoru();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // 読込バックデータ保存, then 保存ＤＡＴＡ読込 after the tables were lost.
+    w.action("m_file_save_Back")->trigger();
+    EXPECT_EQ(app.msg.last().text, "バックデータの保存が、完了しました。");
+    EXPECT_TRUE(std::filesystem::exists(app.program + "/WorkBack.Dat"));
+    p.BackDataSu[2] = 0;
+    p.BackData[2] = CellTable(kBackDataFields, kBackDataRows);
+    p.display.m_hyoji_BackData = false;
+    w.action("m_file_read_Back")->trigger();
+    EXPECT_EQ(p.BackDataSu[2], 2);
+    EXPECT_EQ(p.BackData[2](6, 2), Cell::str("居間"));
+    EXPECT_TRUE(p.display.m_hyoji_BackData);
+}
+
+TEST(Exchange, CollapseExportKeepsCaptionNameAndChangedFlag) {
+    App app;
+    MainWindow& w = *app.w;
+    Project& p = w.state().p;
+    p.DataFileMei = "house.kzm";
+    p.HenkoAri = true;
+    p.KanamonoKekkaAri = true;
+    p.NchiGrid1(0, 2) = "0";
+    w.setView(0);
+    app.chosen = app.program + "/wall";
+    w.action("m_file_saveWallstat")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(std::filesystem::exists(app.program + "/wall.kzmw"));
+    EXPECT_EQ(app.msg.last().text, "出力が完了しました。");
+    EXPECT_EQ(p.DataFileMei, "house.kzm");
+    EXPECT_TRUE(p.HenkoAri);
+    // The caption is the survey's, as after any save of the dialog; the export's name is not in it.
+    if (auto c = FormCaptionSakusei(w.state().settei, p)) EXPECT_EQ(w.windowTitle(), QString::fromStdString(*c));
+    EXPECT_EQ(w.windowTitle().indexOf(QStringLiteral("wall")), -1);
+    EXPECT_FALSE(w.locked());
+}
