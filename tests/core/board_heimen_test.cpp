@@ -61,7 +61,7 @@ TEST(HeimenSaihyoji, LayersByInputModeAndDisplayChoice) {
         {"room-line erasers", 7, 1, true, false, false, false, false, false,
          "YukaRinkakuHyoji HeyameiHyojiAll UsuiHasiraKabeHyoji TorisinMeiHyoji HeyasenSyokyoNyuryokuHyoji"},
         {"floor stiffness", 11, 1, true, false, false, false, false, false,
-         "YukaRinkakuHyoji HeyasenKesiHyoji NikaiYukaSenHyoji KoyaHyoji YukaGouseiTorisinHyoji HiutiHariHyoji "
+         "YukaRinkakuHyoji HeyasenKesiHyoji JokaiYukaSenHyoji KoyaHyoji YukaGouseiTorisinHyoji HiutiHariHyoji "
          "YukaGouseiHyoji"},
         {"floor stiffness with columns", 11, 1, false, false, false, false, false, true,
          "YukaRinkakuHyoji HeyasenKesiHyoji UsuiHasiraKabeHyoji KoyaHyoji HiutiHariHyoji YukaGouseiHyoji"},

@@ -5,6 +5,7 @@
 
 #include "base/vb.h"
 #include "board/bord_draw.h"
+#include "board/yuka_hyoji.h"
 #include "calc/hituyo_tairyoku.h"
 #include "calc/hoyu_tairyoku.h"
 #include "joints/renzoku_kabe.h"
@@ -248,8 +249,15 @@ void HeimenSaihyoji(Project& p, const SetteiData& settei, BoardView& v, Surface&
     int k = d.HyojiKai;
     if (k < 1 || k > 3) k = 1;
     const BoardDraw b{p, settei, d, v, s, k, renderers};
-    // 8.
-    for (Layer l : heimenLayers(p)) {
+    // 8. Drawing a rotated rectangle or a triangle puts its colour columns back: done on the table
+    // first, so that the renderers read a const project.
+    const std::vector<Layer> layers = heimenLayers(p);
+    for (Layer l : layers)
+        if (l == Layer::SuutiSikakuYukaHyoji || l == Layer::SankakuYukaHyoji) {
+            YukaIroFukki(p, k);
+            break;
+        }
+    for (Layer l : layers) {
         if (const auto& fn = renderers[l]) {
             s.setLineStyle(LineStyle::Solid);
             fn(b);

@@ -1,7 +1,9 @@
 #include "board/layers.h"
 
+#include "board/back_data_hyoji.h"
 #include "board/heimen_saihyoji.h"
 #include "board/takai_hyoji.h"
+#include "board/yuka_hyoji.h"
 #include "board/zumen_hyoji.h"
 
 namespace kenmora {
@@ -103,7 +105,7 @@ void heyasen(const LayerQuery& q, std::vector<Layer>& out) {
 void yukaGousei(const LayerQuery& q, std::vector<Layer>& out) {
     out.push_back(L::YukaRinkakuHyoji);
     out.push_back(L::HeyasenKesiHyoji);
-    out.push_back(q.d.m_hyoji_YukaDEhasira ? L::UsuiHasiraKabeHyoji : L::NikaiYukaSenHyoji);
+    out.push_back(q.d.m_hyoji_YukaDEhasira ? L::UsuiHasiraKabeHyoji : L::JokaiYukaSenHyoji);
     out.push_back(L::KoyaHyoji);
     if (q.joint) out.push_back(L::YukaGouseiTorisinHyoji);
     out.push_back(L::HiutiHariHyoji);
@@ -138,7 +140,7 @@ constexpr std::string_view kNames[kLayerCount] = {
     "TorisinMeiHyoji",    "TorisinSenHyoji",      "YukaGouseiTorisinHyoji", "YukaSenHyoji",
     "SikakuYukaHyoji",    "SuutiSikakuYukaHyoji", "SankakuYukaHyoji",   "UsuiHasiraKabeHyoji",
     "UsuiYukaHyoji",      "TorisinHasiraHyoji",   "NanameTorisinHyoji", "HariHyoji",
-    "NikaiYukaSenHyoji",  "HiutiHariHyoji",       "YukaGouseiHyoji",    "YukaMensekiCaption",
+    "JokaiYukaSenHyoji",  "HiutiHariHyoji",       "YukaGouseiHyoji",    "YukaMensekiCaption",
     "KoyaMensekiCaption", "JusinKigo",
 };
 
@@ -146,6 +148,24 @@ BoardRenderers makeRenderers() {
     BoardRenderers r;
     r[L::TakaiHyoji] = TakaiHyoji;
     r[L::ZumenHyoji] = ZumenHyoji;
+    r[L::BackDataHyoji] = BackDataHyoji;
+    r[L::BackDataSenHyoji] = BackDataSenHyoji;
+    r[L::SikakuYukaHyoji] = SikakuYukaHyoji;
+    r[L::SuutiSikakuYukaHyoji] = SuutiSikakuYukaHyoji;
+    r[L::SankakuYukaHyoji] = SankakuYukaHyoji;
+    r[L::YukaSenHyoji] = YukaSenHyoji;
+    r[L::YukaRinkakuHyoji] = YukaRinkakuHyoji;
+    r[L::KoyaHyoji] = KoyaHyoji;
+    r[L::KoyaNuriHyojiAll] = KoyaNuriHyojiAll;
+    r[L::SuutiKoyaHyoji] = SuutiKoyaHyoji;
+    r[L::HeyameiHyojiAll] = HeyameiHyojiAll;
+    r[L::HeyameiHyojiKai] = HeyameiHyojiKai;
+    r[L::HeyasenKesiHyoji] = HeyasenKesiHyoji;
+    r[L::HeyasenSyokyoSenHyoji] = HeyasenSyokyoSenHyoji;
+    r[L::HeyasenSyokyoNyuryokuHyoji] = HeyasenSyokyoNyuryokuHyoji;
+    r[L::YukaGouseiHyoji] = YukaGouseiHyoji;
+    r[L::HiutiHariHyoji] = HiutiHariHyoji;
+    r[L::JokaiYukaSenHyoji] = JokaiYukaSenHyoji;
     r[L::YukaMensekiCaption] = YukaMensekiCaption;
     r[L::KoyaMensekiCaption] = KoyaMensekiCaption;
     r[L::JusinKigo] = YukaJusinKigo;

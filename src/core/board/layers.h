@@ -53,7 +53,7 @@ enum class Layer {
     TorisinHasiraHyoji,          // axis mode: columns and walls on the axis lines
     NanameTorisinHyoji,          // oblique frame lines
     HariHyoji,                   // beams
-    NikaiYukaSenHyoji,           // floor-stiffness mode: the floor edges of storey 2
+    JokaiYukaSenHyoji,           // floor-stiffness mode: the floor edges of storey 2
     HiutiHariHyoji,              // horizontal angle braces
     YukaGouseiHyoji,             // floor-stiffness regions
     YukaMensekiCaption,          // floor mode: Label1(4) = the storey's floor area

@@ -17,6 +17,7 @@ struct DisplayState {
     int16_t KabeHyojiMode = 0;  // wall display mode 0..8
     int16_t NyuryokuMode = 0;   // input mode 0..11 of the input-mode palette
     int16_t ToolNo = 0;         // tool 0..70 of the tool palette
+    int16_t SutiIdoJotai = 0;   // the editor holds a numeric move result (not 0)
     int16_t KyuchakuMode = 3;   // snap kind 0..6 of the snap palette (3 grid)
 
     // Adjacent-storey overlay on the panel Frame17: the chosen option of Option9 (0 下階表示,
