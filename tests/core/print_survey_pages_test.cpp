@@ -1,0 +1,560 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "draw/recording_surface.h"
+#include "print/page_frame.h"
+#include "print/page_table.h"
+#include "print/pages/survey_pages.h"
+
+using namespace kenmora;
+using Kind = RecordingSurface::Kind;
+using Op = RecordingSurface::Op;
+
+namespace {
+
+// A survey page printed on a recording printer with no margins: the origin is (20, 15), so a
+// position on the page is the op's position less that origin.
+struct SurveyPage {
+    std::unique_ptr<Project> p = std::make_unique<Project>();
+    SetteiData settei;
+    InsatuJob job;
+    ControlTable form{"insatu"};
+    RecordingSurface s;
+    DefaultAnswers msg;
+    InsatuEnv e{*p, settei, job, form, s, msg};
+
+    SurveyPage() {
+        for (const char* n : {"Check11", "Check15", "Check1(0)"}) form.add(n, ControlKind::Check);
+        form.add("Text2(0)", ControlKind::TextBox);
+    }
+    Cell& slot(int i) { return p->HokokusyoData[std::size_t(i)]; }
+
+    void print(void (*page)(InsatuEnv&)) {
+        PageTable t;
+        t.add("page", {page, {}});
+        ASSERT_TRUE(runPage(t, "page", e));
+        ASSERT_FALSE(job.InsatuErrorFlag);
+    }
+    std::vector<Op> texts() const { return s.ops(Kind::Text); }
+    std::vector<Op> all(const std::string& t) const {
+        std::vector<Op> r;
+        for (const Op& op : texts())
+            if (op.text == t) r.push_back(op);
+        return r;
+    }
+    std::optional<Op> text(const std::string& t) const {
+        for (const Op& op : texts())
+            if (op.text == t) return op;
+        return std::nullopt;
+    }
+    bool has(const std::string& t) const { return text(t).has_value(); }
+    // The first text that begins with `head`.
+    std::optional<Op> starting(const std::string& head) const {
+        for (const Op& op : texts())
+            if (op.text.rfind(head, 0) == 0) return op;
+        return std::nullopt;
+    }
+    // Page coordinates: left edge, right edge, middle line.
+    static double left(const Op& op) { return op.x1 - 20; }
+    static double right(const Op& op) { return op.x1 + op.widthMm - 20; }
+    static double centreX(const Op& op) { return op.x1 + op.widthMm / 2 - 20; }
+    static double mid(const Op& op) { return op.y1 + op.heightMm / 2 - 15; }
+    // Middle lines of every text equal to t, in printing order.
+    std::vector<double> mids(const std::string& t) const {
+        std::vector<double> r;
+        for (const Op& op : all(t)) r.push_back(mid(op));
+        return r;
+    }
+    // A horizontal rule from x1 to x2 at y (page coordinates) with that width exists.
+    bool hrule(double x1, double x2, double y, int width) const {
+        for (const Op& op : s.ops(Kind::Line))
+            if (std::fabs(op.y1 - 15 - y) < 1e-6 && std::fabs(op.y2 - 15 - y) < 1e-6 &&
+                std::fabs(op.x1 - 20 - x1) < 1e-6 && std::fabs(op.x2 - 20 - x2) < 1e-6 && op.width == width)
+                return true;
+        return false;
+    }
+    bool lineBetween(double x1, double y1, double x2, double y2) const {
+        for (const Op& op : s.ops(Kind::Line))
+            if (std::fabs(op.x1 - 20 - x1) < 1e-6 && std::fabs(op.y1 - 15 - y1) < 1e-6 &&
+                std::fabs(op.x2 - 20 - x2) < 1e-6 && std::fabs(op.y2 - 15 - y2) < 1e-6)
+                return true;
+        return false;
+    }
+    double endY() const { return job.InsatuY - job.PrinTop; }
+};
+
+std::string repeat(const std::string& s, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Answer marks, one rule on every page: a check slot is ticked by the number 1 or the text "1";
+// an option by the text "True" or a Boolean true; anything else, including Empty, prints hollow.
+TEST(PrintSurveyPages, AnswerMarksReadEveryStoredForm) {
+    const struct {
+        Cell v;
+        const char* check;
+        const char* option;
+    } cases[] = {
+        {Cell::integer(1), "■", "○ 1"},  {Cell::dbl(1.0), "■", "○ 1"},       {Cell::str("1"), "■", "○ 1"},
+        {Cell::integer(0), "□", "○ 1"},  {Cell::integer(2), "□", "○ 1"},     {Cell(), "□", "○ 1"},
+        {Cell::boolean(true), "□", "● 1"}, {Cell::str("True"), "□", "● 1"},  {Cell::str("False"), "□", "○ 1"},
+        {Cell::boolean(false), "□", "○ 1"}, {Cell::str("true"), "□", "○ 1"},
+    };
+    for (const auto& c : cases) {
+        SurveyPage f;
+        f.slot(120) = c.v;  // 擁壁無し又は支障無し (check)
+        f.slot(352) = c.v;  // 1.2mを超えるブロック塀無し (option 1)
+        f.print(TyosaHyoBInsatu);
+        const auto check = f.texts();
+        std::string checkMark, optionMark;
+        for (const Op& op : check) {
+            if (std::fabs(SurveyPage::mid(op) - 203.5) < 1e-6 && std::fabs(SurveyPage::centreX(op) - 95) < 1e-6)
+                checkMark = op.text;
+            if (std::fabs(SurveyPage::mid(op) - 188.5) < 1e-6 && std::fabs(SurveyPage::centreX(op) - 95) < 1e-6)
+                optionMark = op.text;
+        }
+        EXPECT_EQ(checkMark, c.check) << c.v.text();
+        EXPECT_EQ(optionMark, c.option) << c.v.text();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Survey table B.
+
+TEST(PrintSurveyTableB, EmptyRecordPrintsTheWholeGridHollow) {
+    SurveyPage f;
+    f.print(TyosaHyoBInsatu);
+    int filled = 0, checks = 0;
+    for (const Op& op : f.texts()) {
+        if (op.text.rfind("●", 0) == 0 || op.text == "■") ++filled;
+        if (op.text == "□") ++checks;
+    }
+    EXPECT_EQ(filled, 0);
+    EXPECT_EQ(checks, 8);
+    for (const char* t : {"○ Ⅰ", "○ Ⅱ", "○ Ⅲ", "○ Ⅳ", "縦", "横"}) EXPECT_TRUE(f.has(t)) << t;
+    EXPECT_EQ(f.all("m").size(), 2u);
+    EXPECT_EQ(f.endY(), 233);
+    EXPECT_TRUE(f.hrule(0, 180, 233, 6));
+    // Nothing below the remark label.
+    for (const Op& op : f.texts()) EXPECT_FALSE(SurveyPage::left(op) == 37 && SurveyPage::mid(op) > 221) << op.text;
+}
+
+// Joint classes count only with 金物有り (326), the corner-brace hardware only with 火打ち有り
+// (339); the joint-class marks stand in the proportional face.
+TEST(PrintSurveyTableB, SubordinateAnswersNeedTheirParent) {
+    const struct {
+        const char* parent;
+        int child;
+        const char* childMark;
+        double y;
+    } cases[] = {
+        {"False", 330, "○ Ⅱ", 51}, {"True", 330, "● Ⅱ", 51},  {"", 332, "○ Ⅳ", 75},
+        {"True", 332, "● Ⅳ", 75},  {"False", 342, "○ 1", 123.5}, {"True", 343, "● 2", 128.5},
+    };
+    for (const auto& c : cases) {
+        SurveyPage f;
+        const int parent = c.child >= 342 ? 339 : 326;
+        f.slot(parent) = Cell::str(c.parent);
+        f.slot(c.child) = Cell::str("True");
+        f.print(TyosaHyoBInsatu);
+        std::optional<Op> mark;
+        for (const Op& op : f.texts())
+            if (SurveyPage::mid(op) == c.y && SurveyPage::centreX(op) == 130) mark = op;
+        ASSERT_TRUE(mark) << c.child;
+        EXPECT_EQ(mark->text, c.childMark) << c.child << " with " << c.parent;
+        if (c.child < 342) EXPECT_EQ(mark->fontName, "ＭＳ Ｐ明朝");
+    }
+}
+
+TEST(PrintSurveyTableB, VoidSizesPrintTheirValueWithThreeDecimals) {
+    const struct {
+        Cell v;
+        const char* printed;  // nullptr: no number
+    } cases[] = {
+        {Cell::dbl(3.64), "3.640"}, {Cell::str("2.5m"), "2.500"}, {Cell::str("0"), nullptr},
+        {Cell::str(""), nullptr},   {Cell::str("abc"), nullptr},  {Cell::dbl(-1.5), nullptr},
+    };
+    for (const auto& c : cases) {
+        SurveyPage f;
+        f.slot(40) = c.v;
+        f.print(TyosaHyoBInsatu);
+        std::optional<Op> value;
+        for (const Op& op : f.texts())
+            if (SurveyPage::mid(op) == 158.5 && std::fabs(SurveyPage::right(op) - 148) < 1e-9) value = op;
+        if (c.printed) {
+            ASSERT_TRUE(value) << c.v.text();
+            EXPECT_EQ(value->text, c.printed);
+        } else {
+            EXPECT_FALSE(value) << c.v.text();
+        }
+        EXPECT_EQ(f.all("m").size(), 2u);
+    }
+}
+
+// The remark wraps at 84 bytes and keeps three lines: 100 full-width characters give 42 + 42 + 16;
+// five short lines give the first three.
+TEST(PrintSurveyTableB, RemarkKeepsThreeWrappedLines) {
+    SurveyPage f;
+    f.slot(42) = Cell::str(repeat("あ", 100));
+    f.print(TyosaHyoBInsatu);
+    EXPECT_EQ(f.mids(repeat("あ", 42)), (std::vector<double>{223.5, 227}));
+    EXPECT_EQ(f.mids(repeat("あ", 16)), (std::vector<double>{230.5}));
+
+    SurveyPage g;
+    g.slot(42) = Cell::str("一\r\n二\r\n三\r\n四\r\n五");
+    g.print(TyosaHyoBInsatu);
+    EXPECT_TRUE(g.has("三"));
+    EXPECT_FALSE(g.has("四"));
+}
+
+TEST(PrintSurveyTableB, PrefectureFormCarriesTheReceptionCells) {
+    SurveyPage f;
+    f.p->HokokusyoNO = 2;
+    f.slot(454) = Cell::str("青葉市");
+    f.print(TyosaHyoBInsatu);
+    EXPECT_TRUE(f.has("□　建物概要調査表 Ｂ　□"));
+    EXPECT_TRUE(f.has("市町村名"));
+    EXPECT_TRUE(f.has("青葉市"));
+    SurveyPage g;
+    g.print(TyosaHyoBInsatu);
+    EXPECT_TRUE(g.has("建物概要調査表 Ｂ"));
+    EXPECT_FALSE(g.has("市町村名"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Survey table A.
+
+TEST(PrintSurveyTableA, EmptyRecordPrintsLabelsUnitsAndHollowMarks) {
+    SurveyPage f;
+    f.print(TyosaHyoAInsatu);
+    for (const char* t : {"年", "月", "日", "西暦 ", "竣工年", " 年", "地下   階", "地上   階", "１階短辺方向スパン"})
+        EXPECT_TRUE(f.has(t)) << t;
+    EXPECT_EQ(f.all("m2").size(), 8u);
+    for (const Op& op : f.texts()) {
+        EXPECT_NE(op.text.rfind("●", 0), 0u) << op.text;
+        EXPECT_NE(op.text.rfind("■", 0), 0u) << op.text;
+    }
+    EXPECT_TRUE(f.has("□平面図"));
+    EXPECT_EQ(f.endY(), 260);
+    EXPECT_TRUE(f.hrule(0, 180, 260, 6));
+}
+
+TEST(PrintSurveyTableA, CompletionRowByFormAndMonth) {
+    const struct {
+        int form;
+        const char* month;
+        const char* label;
+        const char* value;
+    } cases[] = {
+        {4, "4", "竣工年月", "平成 5 年 4 月"}, {1, "4", "竣工年", "平成 5 年"},
+        {4, "0", "竣工年", "平成 5 年"},        {4, "", "竣工年", "平成 5 年"},
+    };
+    for (const auto& c : cases) {
+        SurveyPage f;
+        f.p->HokokusyoNO = static_cast<int16_t>(c.form);
+        f.slot(288) = Cell::str("True");
+        f.slot(11) = Cell::str("5");
+        f.slot(482) = Cell::str(c.month);
+        f.print(TyosaHyoAInsatu);
+        EXPECT_TRUE(f.has(c.label)) << c.form << " " << c.month;
+        const auto v = f.text(c.value);
+        ASSERT_TRUE(v) << c.value;
+        EXPECT_EQ(SurveyPage::left(*v), 27);
+        EXPECT_EQ(SurveyPage::mid(*v), 56.5);
+    }
+}
+
+// Areas print their leading number with two decimals, right-aligned to x 92; 0, negative and
+// texts that are no number print nothing.
+TEST(PrintSurveyTableA, AreasSpansAndTheSpanHeading) {
+    const struct {
+        Cell area;
+        const char* printed;
+    } areas[] = {{Cell::str("85.5"), "85.50"}, {Cell::dbl(85.5), "85.50"}, {Cell::str("0"), nullptr},
+                 {Cell::str("-3"), nullptr},   {Cell::str("abc"), nullptr}};
+    for (const auto& c : areas) {
+        SurveyPage f;
+        f.slot(17) = c.area;  // storey 1, row at y 166.5
+        f.print(TyosaHyoAInsatu);
+        std::optional<Op> v;
+        for (const Op& op : f.texts())
+            if (SurveyPage::mid(op) == 166.5 && std::fabs(SurveyPage::right(op) - 92) < 1e-9) v = op;
+        if (c.printed) {
+            ASSERT_TRUE(v);
+            EXPECT_EQ(v->text, c.printed);
+        } else {
+            EXPECT_FALSE(v) << c.area.text();
+        }
+    }
+    const struct {
+        const char* storey;
+        const char* heading;
+    } headings[] = {{"", "１階短辺方向スパン"}, {"1", "１階短辺方向スパン"}, {"2", "２階短辺方向スパン"},
+                    {"3", "３階短辺方向スパン"}, {"7", "１階短辺方向スパン"}};
+    for (const auto& h : headings) {
+        SurveyPage f;
+        f.slot(45) = Cell::str(h.storey);
+        f.slot(20) = Cell::str("4.55");
+        f.print(TyosaHyoAInsatu);
+        EXPECT_TRUE(f.has(h.heading)) << h.storey;
+        EXPECT_TRUE(f.has("4.55 m"));
+    }
+    SurveyPage z;
+    z.slot(20) = Cell::str("0");
+    z.print(TyosaHyoAInsatu);
+    EXPECT_FALSE(z.starting("0 m"));
+}
+
+// Structural remarks: 54 bytes a line, at most 12 lines, the twelfth on y 135; works remarks: 84
+// bytes, at most 3 lines from y 210.5.
+TEST(PrintSurveyTableA, RemarksWrapAndStopAtTheirLineCount) {
+    SurveyPage f;
+    std::string structural;
+    for (int i = 1; i <= 14; ++i) structural += "行" + std::to_string(i) + (i < 14 ? "\n" : "");
+    f.slot(15) = Cell::str(structural);
+    f.slot(33) = Cell::str(repeat("工", 100) + "\n次の行");
+    f.print(TyosaHyoAInsatu);
+    ASSERT_TRUE(f.text("行12"));
+    EXPECT_EQ(SurveyPage::mid(*f.text("行1")), 96.5);
+    EXPECT_EQ(SurveyPage::mid(*f.text("行12")), 135);
+    EXPECT_EQ(SurveyPage::left(*f.text("行12")), 27);
+    EXPECT_FALSE(f.has("行13"));
+    EXPECT_EQ(f.mids(repeat("工", 42)), (std::vector<double>{210.5, 214}));
+    EXPECT_EQ(f.mids(repeat("工", 16)), (std::vector<double>{217.5}));
+    EXPECT_FALSE(f.has("次の行"));
+
+    SurveyPage g;
+    g.slot(15) = Cell::str(repeat("構", 30));  // 60 bytes: 27 + 3 characters
+    g.print(TyosaHyoAInsatu);
+    EXPECT_TRUE(g.has(repeat("構", 27)));
+    EXPECT_TRUE(g.has(repeat("構", 3)));
+}
+
+TEST(PrintSurveyTableA, TickedBoxesAndTheirTexts) {
+    SurveyPage f;
+    f.p->KohoNO = 2;
+    f.slot(80) = Cell::integer(1);
+    f.slot(101) = Cell::integer(1);
+    f.slot(105) = Cell::str("1");
+    f.slot(107) = Cell::integer(1);
+    f.slot(480) = Cell::str("天然スレート");
+    f.slot(481) = Cell::str("漆喰");  // its box 108 is not ticked
+    f.slot(306) = Cell::str("True");
+    f.slot(13) = Cell::str("2");
+    f.print(TyosaHyoAInsatu);
+    EXPECT_TRUE(f.has("木造伝統的構法"));
+    EXPECT_TRUE(f.has("天然スレート"));
+    EXPECT_FALSE(f.has("漆喰"));
+    EXPECT_TRUE(f.has("地上 2 階"));
+    for (const char* t : {"■平面図", "□立面図", "□矩計図", "□梁伏図", "■基礎伏図", "□軸組図"}) EXPECT_TRUE(f.has(t)) << t;
+    EXPECT_TRUE(f.has("● 3"));
+    // Drawings at fixed x.
+    EXPECT_EQ(SurveyPage::left(*f.text("■基礎伏図")), 107);
+    EXPECT_EQ(SurveyPage::mid(*f.text("■基礎伏図")), 257.5);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hearing survey and ground identification.
+
+TEST(PrintHearingSurvey, GroundWordingSetsTheNumbersAndTheTableEnd) {
+    const struct {
+        int16_t chk;
+        int slot;
+        const char* mark;
+        double end;
+    } cases[] = {
+        {1, 413, "● 5", 248}, {0, 413, "● 4", 240}, {1, 416, "● 8", 248},
+        {0, 416, "● 7", 240}, {1, 415, "● 9", 248}, {2, 415, "● 6", 240},
+    };
+    for (const auto& c : cases) {
+        SurveyPage f;
+        f.settei.JibanHYojiChk = c.chk;
+        f.slot(c.slot) = Cell::boolean(true);
+        f.print(KikitoriTyosaInsatu);
+        EXPECT_TRUE(f.has(c.mark)) << c.slot << " wording " << c.chk;
+        EXPECT_EQ(f.endY(), c.end);
+        EXPECT_TRUE(f.hrule(0, 180, c.end, 6));
+    }
+    SurveyPage old;
+    old.slot(422) = Cell::str("True");
+    old.print(KikitoriTyosaInsatu);
+    EXPECT_FALSE(old.has("長期許容地耐力 50kN/㎡以上"));
+    EXPECT_TRUE(old.has("液状化の可能性のあるところ"));
+}
+
+TEST(PrintHearingSurvey, FreeTextNoteOnlyWhenTickedAndNotBlank) {
+    const struct {
+        Cell tick;
+        const char* note;
+        const char* printed;
+    } cases[] = {
+        {Cell::integer(1), "納戸の床", "(納戸の床)"}, {Cell::integer(1), " 納戸 ", "( 納戸 )"},
+        {Cell::integer(1), "   ", nullptr},        {Cell::integer(1), "　 　", nullptr},
+        {Cell::integer(0), "納戸の床", nullptr},    {Cell::integer(1), "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SurveyPage f;
+        f.slot(266) = c.tick;
+        f.slot(54) = Cell::str(c.note);
+        f.print(KikitoriTyosaInsatu);
+        const auto note = f.starting("(");
+        if (c.printed) {
+            ASSERT_TRUE(note) << c.note;
+            EXPECT_EQ(note->text, c.printed);
+            EXPECT_EQ(SurveyPage::left(*note), 78);
+            EXPECT_EQ(SurveyPage::mid(*note), 151.5);
+        } else {
+            EXPECT_FALSE(note) << c.note;
+        }
+    }
+}
+
+TEST(PrintHearingSurvey, SizesTwoChosenAnswersAndTheSecondTitle) {
+    SurveyPage f;
+    f.p->HokokusyoNO = 2;
+    f.slot(50) = Cell::str("4.5");
+    f.slot(51) = Cell::str("9");
+    f.slot(376) = Cell::str("True");
+    f.slot(377) = Cell::str("True");
+    f.print(KikitoriTyosaInsatu);
+    EXPECT_TRUE(f.has("4.5 cm × 9 cm"));
+    EXPECT_TRUE(f.has(" cm"));
+    EXPECT_EQ(f.all("● 1").size() + f.all("● 2").size(), 2u);
+    const auto sub = f.text("聞き取り調査、付近の地盤図を参考にして診断技術者が判断する");
+    ASSERT_TRUE(sub);
+    EXPECT_NEAR(SurveyPage::right(*sub), 180, 1e-9);
+    EXPECT_TRUE(f.has("□　地盤・地形状況の特定　□"));
+    EXPECT_TRUE(f.hrule(0, 180, 160, 15));
+
+    SurveyPage g;
+    g.print(KikitoriTyosaInsatu);
+    EXPECT_TRUE(g.has("地盤・地形状況の特定"));
+    EXPECT_FALSE(g.has("聞き取り調査、付近の地盤図を参考にして診断技術者が判断する"));
+    EXPECT_TRUE(g.has(" cm ×  cm"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Traditional-construction and ageing checklists.
+
+TEST(PrintChecklists, MarksJoinTheirNamesAndRulesStartWhereGroupsChange) {
+    SurveyPage f;
+    f.slot(130) = Cell::integer(1);
+    f.slot(140) = Cell::integer(2);  // greyed
+    f.slot(150) = Cell::str("1");
+    f.slot(187) = Cell::integer(1);
+    f.slot(53) = Cell::str("13.5");
+    f.print(DentoRokyuInsatu);
+    EXPECT_NEAR(SurveyPage::centreX(*f.text("■")), 5, 1e-9);
+    EXPECT_EQ(SurveyPage::mid(*f.text("■")), 23);
+    EXPECT_TRUE(f.has("■さび"));
+    EXPECT_EQ(SurveyPage::left(*f.text("■さび")), 82);
+    EXPECT_EQ(SurveyPage::mid(*f.text("■さび")), 80);
+    EXPECT_TRUE(f.has("■0.3mm以上の亀裂"));
+    EXPECT_TRUE(f.has("13.5 cm"));
+    // Exterior: row 1 closes from x 25 (same part), row 2 across (a new part).
+    EXPECT_TRUE(f.hrule(25, 180, 82.5, 3));
+    EXPECT_TRUE(f.hrule(0, 180, 87.5, 3));
+    // Interior: 一般室 closes from x 10 (inner group changes), 浴室 row 1 from x 25.
+    EXPECT_TRUE(f.hrule(10, 180, 211.5, 3));
+    EXPECT_TRUE(f.hrule(25, 180, 216.5, 3));
+    EXPECT_EQ(f.endY(), 255.5);
+    EXPECT_TRUE(f.hrule(0, 180, 255.5, 6));
+    int hollow = 0;
+    for (const Op& op : f.texts()) hollow += op.text == "□";
+    EXPECT_EQ(hollow, 1 + 9 + 5 + 7);  // statement ② and the presence marks (140 greyed)
+}
+
+TEST(PrintChecklists, RemarksPrintThreeLinesEach) {
+    SurveyPage f;
+    f.slot(60) = Cell::str(repeat("外", 100));
+    f.slot(61) = Cell::str("\n二行目");
+    f.slot(62) = Cell::str("a\nb\nc\nd");
+    f.print(DentoRokyuInsatu);
+    EXPECT_EQ(f.mids(repeat("外", 42)), (std::vector<double>{125.5, 129.5}));
+    EXPECT_EQ(f.mids(repeat("外", 16)), (std::vector<double>{133.5}));
+    EXPECT_EQ(f.mids("二行目"), (std::vector<double>{184}));
+    EXPECT_TRUE(f.has("c"));
+    EXPECT_FALSE(f.has("d"));
+    EXPECT_EQ(SurveyPage::left(*f.text("c")), 51);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Deterioration reduction factor page.
+
+TEST(PrintDeteriorationPage, StrikesFollowTheOpenCellsFlag) {
+    const struct {
+        bool younger;
+        std::vector<int> ticked;
+        bool strikes;
+    } cases[] = {
+        {true, {}, true},          {true, {22}, false},  {true, {27}, true},  {false, {22}, true},
+        {true, {34}, false},       {true, {33}, true},
+    };
+    for (const auto& c : cases) {
+        SurveyPage f;
+        f.p->survey.Option18[0] = c.younger;
+        f.p->survey.Option18[1] = !c.younger;
+        for (int i : c.ticked) f.p->survey.Check2[i] = 1;
+        f.print(RekkaTeigenInsatu);
+        for (const auto& [y1, y2] : {std::pair{116.0, 91.0}, {125.5, 116.0}, {135.0, 125.5}, {168.5, 162.5}})
+            EXPECT_EQ(f.lineBetween(135, y1, 150, y2), c.strikes) << c.younger << " " << y1;
+    }
+}
+
+TEST(PrintDeteriorationPage, MarksStandAtTheirRowsAndTotalsAsTheSurveyPageShows) {
+    SurveyPage f;
+    auto& in = f.p->survey;
+    in.Option18[0] = true;
+    in.Option18[1] = false;
+    for (int i : {0, 22, 35, 14, 16, 8}) in.Check2[i] = 1;
+    f.p->Label5.setText(59, "5");
+    f.p->Label5.setText(60, "");
+    f.p->Label5.setText(61, "2");
+    f.p->Label5.setText(5, "0.60");
+    f.print(RekkaTeigenInsatu);
+    auto at = [&](double x, double y) {
+        std::string t;
+        for (const Op& op : f.texts())
+            if (std::fabs(SurveyPage::centreX(op) - x) < 1e-9 && std::fabs(SurveyPage::mid(op) - y) < 1e-9) t = op.text;
+        return t;
+    };
+    EXPECT_EQ(at(142.5, 36), "2");
+    EXPECT_EQ(at(172.5, 36), "2");
+    EXPECT_EQ(at(142.5, 94), "1");      // balcony 未満 on its first line
+    EXPECT_EQ(at(157.5, 103.5), "1");   // balcony 以上 in its merged cell
+    EXPECT_EQ(at(157.5, 130.25), "1");  // 床排水 以上
+    EXPECT_EQ(at(142.5, 173.25), "2");  // 床下
+    EXPECT_EQ(at(142.5, 181), "5");
+    EXPECT_EQ(at(172.5, 181), "2");
+    EXPECT_EQ(at(157.5, 191.5), "0.60");  // as the survey page shows it, not recomputed
+}
+
+TEST(PrintDeteriorationPage, UpperLimitNoteOnlyAboveNinety) {
+    const struct {
+        bool chk;
+        double dk;
+        bool note;
+    } cases[] = {{true, 1.0, true}, {true, 0.95, true}, {true, 0.9, false}, {true, 0.7, false}, {false, 1.0, false}};
+    for (const auto& c : cases) {
+        SurveyPage f;
+        f.p->RekkaJogen09Chk = c.chk;
+        f.p->RekkadoDK = c.dk;
+        f.print(RekkaTeigenInsatu);
+        const auto note = f.text("※補強後の診断における劣化低減係数については、上限を 0.9 とする。");
+        EXPECT_EQ(note.has_value(), c.note) << c.chk << " " << c.dk;
+        if (note) {
+            EXPECT_NEAR(SurveyPage::right(*note), 180, 1e-9);
+            EXPECT_EQ(SurveyPage::mid(*note), 198);
+        }
+    }
+}
