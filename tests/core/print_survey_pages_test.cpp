@@ -558,3 +558,305 @@ TEST(PrintDeteriorationPage, UpperLimitNoteOnlyAboveNinety) {
         }
     }
 }
+
+// ---------------------------------------------------------------------------------------------
+// Building outline, report forms 1, 3, 4 and the prefecture's form.
+
+namespace {
+
+// The value text printed at x 55 on the row whose label is `label`.
+std::string valueOf(const SurveyPage& f, const std::string& label, double x = 55) {
+    const auto l = f.text(label);
+    if (!l) return "<no row>";
+    for (const Op& op : f.texts())
+        if (std::fabs(SurveyPage::mid(op) - SurveyPage::mid(*l)) < 1e-9 && std::fabs(SurveyPage::left(op) - x) < 1e-9)
+            return op.text;
+    return "";
+}
+
+// The tallest outline: general method, three storeys, structure coefficient above 1, a
+// traditional building with a column size, areas not considered replaced.
+void tallest(Project& p) {
+    p.SindanHohoNO = 1;
+    p.HituyoTairyokuHohoNO = 3;
+    p.KaisuNO = 2;
+    p.KozotaiKeisu = 1.5;
+    p.KohoNO = 2;
+    p.HokokusyoData[53] = Cell::str("15");
+    p.KoryoNasiKeisanChk = true;
+    p.UtiwakeKoryoNasiMenseki[2] = 4;
+    p.KoryoNasiTikanRitu[2] = 4;
+    p.HituyoTairyokuKeisu = {0, 0.83, 0.64, 0.37};
+}
+
+}  // namespace
+
+TEST(PrintBuildingOutline, RequiredStrengthMethodByMethodStoreysAndVariant) {
+    const struct {
+        int method, hituyo, kaisu;
+        bool hitai1;
+        const char* text;
+    } cases[] = {
+        {1, 2, 0, false, "床面積より算定"},
+        {1, 3, 1, true, "総２階と想定して床面積より算定"},
+        {1, 3, 1, false, "各階床面積を考慮した精算法で算定"},
+        {1, 2, 2, true, "各階床面積を考慮した精算法で算定"},
+        {1, 3, 2, true, "総３階と想定して床面積より算定"},
+        {2, 1, 1, false, "建築基準法に準じて求める方法"},
+        {2, 2, 2, false, "略算による必要耐力表を用いる方法"},
+    };
+    for (const auto& c : cases) {
+        SurveyPage f;
+        f.p->SindanHohoNO = static_cast<int16_t>(c.method);
+        f.p->HituyoTairyokuHohoNO = static_cast<int16_t>(c.hituyo);
+        f.p->KaisuNO = static_cast<int16_t>(c.kaisu);
+        f.p->Hitai1Chk = c.hitai1;
+        f.print(TatemonoGaiyoInsatu);
+        EXPECT_EQ(valueOf(f, "必要耐力の算定法"), c.text) << c.method << c.hituyo << c.kaisu << c.hitai1;
+        EXPECT_EQ(f.has("その他耐力の算定法"), c.method == 1);
+        EXPECT_EQ(f.has("劣化低減係数"), c.method == 2);
+    }
+}
+
+// The snow row: 6 mm with the area word; 18 mm with the roof, eaves, surcharge and reduction
+// sub-rows in the precise method with the building-code strength.
+TEST(PrintBuildingOutline, SnowRowsAndTheirDetail) {
+    const struct {
+        int method, hituyo, area;
+        double height;
+        const char* at90;
+        const char* at100;
+    } cases[] = {
+        {1, 2, 1, 6, "", ""},
+        {1, 2, 2, 6, "", "最深積雪量 = 1.50 m"},
+        {2, 1, 1, 18, "", ""},
+        {2, 1, 2, 18, "最深積雪量 = 1.50 m", ""},
+        {2, 2, 2, 6, "", "最深積雪量 = 1.50 m"},
+    };
+    for (const auto& c : cases) {
+        SurveyPage f;
+        f.p->SindanHohoNO = static_cast<int16_t>(c.method);
+        f.p->HituyoTairyokuHohoNO = static_cast<int16_t>(c.hituyo);
+        f.p->SekisetuTiikiNO = static_cast<int16_t>(c.area);
+        f.p->SaisinSekisetu = 1.5;
+        f.p->KajuNyuryoku3 = 0.4;
+        f.p->KajuNyuryoku4 = 0.6;
+        f.print(TatemonoGaiyoInsatu);
+        EXPECT_EQ(valueOf(f, "積　　雪"), c.area == 1 ? "一般地域" : "多雪地域");
+        EXPECT_EQ(valueOf(f, "積　　雪", 90), c.at90);
+        EXPECT_EQ(valueOf(f, "積　　雪", 100), c.at100);
+        const double snow = SurveyPage::mid(*f.text("積　　雪"));
+        const double next = SurveyPage::mid(*f.text("基礎形式"));
+        EXPECT_NEAR(next - snow, c.height, 1e-9) << c.method << c.hituyo << c.area;
+        EXPECT_EQ(f.has("屋根勾配 = 4.00 寸"), c.height == 18);
+        EXPECT_EQ(f.has("軒の出 = 0.600 m"), c.height == 18);
+        if (c.height == 18) EXPECT_TRUE(f.hrule(45, 180, snow + 3, 3));
+    }
+}
+
+TEST(PrintBuildingOutline, ShapeFactorsColumnRowAndEraWord) {
+    const struct {
+        bool entered;
+        int kaisu;
+        const char* text;
+    } shapes[] = {
+        {true, 0, "１階： 1.00"},
+        {false, 0, "１階： 1.30"},
+        {false, 2, "１階： 1.30　　　　２階： 1.10　　　　３階： 1.20"},
+        {true, 1, "１階： 1.00　　　　２階： 1.10"},
+    };
+    for (const auto& c : shapes) {
+        SurveyPage f;
+        f.p->KaisuNO = static_cast<int16_t>(c.kaisu);
+        f.p->survey.Check3[2] = c.entered;
+        f.p->KeijoWarimasiNyuryoku = {1, 1.0, 1.1, 1.2};
+        f.p->KeijoWarimasi = {0, 1.3, 1.05, 1.2};
+        f.print(TatemonoGaiyoInsatu);
+        EXPECT_EQ(valueOf(f, "形状割増係数"), c.text);
+    }
+    const struct {
+        int koho;
+        Cell size;
+        bool row;
+    } columns[] = {{2, Cell::str("12cm"), true}, {2, Cell::str("0"), false}, {2, Cell::str(""), false},
+                   {2, Cell::str("abc"), false}, {1, Cell::str("15"), false}};
+    for (const auto& c : columns) {
+        SurveyPage f;
+        f.p->KohoNO = static_cast<int16_t>(c.koho);
+        f.p->HokokusyoData[53] = c.size;
+        f.print(TatemonoGaiyoInsatu);
+        EXPECT_EQ(f.has("柱 仕 様"), c.row) << c.size.text();
+        if (c.row) EXPECT_EQ(valueOf(f, "柱 仕 様"), "主要な柱径 = 12cm cm 以上");
+    }
+    const struct {
+        std::vector<int> eras;
+        const char* text;
+    } eras[] = {{{}, "5 年"}, {{287}, "昭和 5 年"}, {{286, 310}, "令和 5 年"}};
+    for (const auto& c : eras) {
+        SurveyPage f;
+        for (int s : c.eras) f.p->HokokusyoData[std::size_t(s)] = Cell::boolean(true);
+        f.p->HokokusyoData[11] = Cell::str("5");
+        f.print(TatemonoGaiyoInsatu);
+        EXPECT_EQ(valueOf(f, "竣 工 年"), c.text);
+    }
+}
+
+// The joint row: one class text in the general method or with one storey; a line per storey from
+// the top down, 4 mm apart, in the precise method; always in the proportional face.
+TEST(PrintBuildingOutline, JointRowLinesByMethodAndStoreys) {
+    const struct {
+        int method, kaisu;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {1, 2, {"Ⅱ：羽子板ﾎﾞﾙﾄ、山形ﾌﾟﾚｰﾄVP、かど金物CP-T、CP-L、込み栓"}},
+        {2, 0, {"Ⅱ：羽子板ﾎﾞﾙﾄ、山形ﾌﾟﾚｰﾄVP、かど金物CP-T、CP-L、込み栓"}},
+        {2, 2, {"３階　Ⅳ：ほぞ差し、釘打ち、かすがい等", "２階　Ⅲ：ほぞ差し、釘打ち、かすがい等（構面の両端が、通し柱の場合）",
+                "１階　Ⅱ：羽子板ﾎﾞﾙﾄ、山形ﾌﾟﾚｰﾄVP、かど金物CP-T、CP-L、込み栓"}},
+    };
+    for (const auto& c : cases) {
+        SurveyPage f;
+        f.settei.InsatuFont = "ＭＳ ゴシック";
+        f.p->SindanHohoNO = static_cast<int16_t>(c.method);
+        f.p->HituyoTairyokuHohoNO = 2;
+        f.p->KaisuNO = static_cast<int16_t>(c.kaisu);
+        f.p->SetugoSiyoKai = {1, 2, 3, 4};
+        f.print(TatemonoGaiyoInsatu);
+        const double label = SurveyPage::mid(*f.text("接合部仕様"));
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            const auto op = f.text(c.lines[i]);
+            ASSERT_TRUE(op) << c.lines[i];
+            EXPECT_NEAR(SurveyPage::mid(*op), label + 4.0 * double(i), 1e-9);
+            EXPECT_EQ(op->fontName, "ＭＳ Ｐゴシック");
+        }
+        EXPECT_NEAR(SurveyPage::mid(*f.text("１階非木造割増")) - label, 6 + 4.0 * double(c.lines.size() - 1), 1e-9);
+    }
+}
+
+// Floor areas: values end one space before the column edge; actual areas in brackets follow
+// outside it; areas not considered in brackets when not replaced.
+TEST(PrintBuildingOutline, FloorAreaValuesBracketsAndNotes) {
+    SurveyPage f;
+    f.p->SindanHohoNO = 2;
+    f.p->HituyoTairyokuHohoNO = 1;
+    f.p->KaisuNO = 1;
+    f.p->UtiwakeHituyoMenseki = {0, 60, 40, 0};
+    f.p->UtiwakeKoyaMenseki = {0, 5, 0, 0};
+    f.p->SijiJuryoData[18][1] = 6.2;
+    f.p->UtiwakeKoryoNasiMenseki = {0, 0, 4, 0};
+    f.print(TatemonoGaiyoInsatu);
+    const auto koya = f.text("5.00 (6.20)");
+    ASSERT_TRUE(koya);
+    EXPECT_NEAR(SurveyPage::left(*koya) + 5 * 9 / 2.0 * 25.4 / 72, 75, 1e-9);  // "5.00 " ends at 75
+    EXPECT_TRUE(f.has("0.00 "));                                                // storey 2: 0, no bracket
+    EXPECT_TRUE(f.starting("※()内面積は"));
+    const auto koryo = f.text("(4.00)");
+    ASSERT_TRUE(koryo);
+    EXPECT_NEAR(SurveyPage::right(*koryo), 120, 1e-9);
+    EXPECT_FALSE(f.has("考慮無置換面積"));
+    EXPECT_EQ(f.all("---- ").size(), 5u);  // balcony, overhang, porch of storey 2; void of storey 1; koryo storey 1
+}
+
+// A required strength of 0 below the area not considered gives the result 0.0000: the formula
+// line prints and the ground table follows.
+TEST(PrintBuildingOutline, ReplacementFormulaNeverEndsThePage) {
+    const struct {
+        double k1;
+        const char* line;
+    } cases[] = {
+        {0.83, "　考慮無置換面積(吹抜等の開口部) ： 4.0000 * (1-0.64/0.83) = 0.9157"},
+        {0, "　考慮無置換面積(吹抜等の開口部) ： 4.0000 * (1-0.64/0) = 0.0000"},
+    };
+    for (const auto& c : cases) {
+        SurveyPage f;
+        f.p->KaisuNO = 1;
+        f.p->HituyoTairyokuHohoNO = 2;
+        f.p->KoryoNasiKeisanChk = true;
+        f.p->UtiwakeKoryoNasiMenseki = {0, 0, 4, 0};
+        f.p->KoryoNasiTikanRitu = {0, 0, 4, 0};
+        f.p->HituyoTairyokuKeisu = {0, c.k1, 0.64, 0};
+        f.p->JibanSyubetuNO = 2;
+        f.print(TatemonoGaiyoInsatu);
+        EXPECT_TRUE(f.has(c.line)) << c.k1;
+        EXPECT_TRUE(f.has("考慮無置換面積"));
+        // The project's ground class is boxed, 0.5 mm beside and 0.3 mm above and below its name.
+        const auto name = f.text("第 ３ 種 地 盤");
+        ASSERT_TRUE(name);
+        const auto boxes = f.s.ops(Kind::Box);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NEAR(boxes[0].x1 - 20, 9.5, 1e-9);
+        EXPECT_NEAR(boxes[0].x2 - 20, SurveyPage::right(*name) + 0.5, 1e-9);
+        EXPECT_NEAR(boxes[0].y2 - 15, SurveyPage::mid(*name) + 0.3 + name->heightMm / 2, 1e-9);
+    }
+}
+
+TEST(PrintBuildingOutline, TallestFormsFitAboveThePageNumber) {
+    SurveyPage f;
+    tallest(*f.p);
+    f.print(TatemonoGaiyoInsatu);
+    EXPECT_NEAR(f.endY(), 269.5, 1e-9);
+    EXPECT_TRUE(f.has("　１階考慮無置換面積(吹抜等の開口部) ： 4.0000 * (1-0.64/0.83) = 0.9157"));
+    EXPECT_TRUE(f.starting("　２階考慮無置換面積(吹抜等の開口部) ： 0.0000 * (1-0.37/0.64)"));
+
+    SurveyPage k;
+    tallest(*k.p);
+    k.p->HokokusyoNO = 2;
+    k.print(KenTatemonoGaiyoInsatu);
+    EXPECT_NEAR(k.endY(), 275, 1e-9);
+}
+
+// The prefecture's form: ruled title, receipt row, half-width Z, no snow detail, a dash before
+// every positive deduction, no brackets; layout A for the building-code strength with direct
+// area entry.
+TEST(PrintBuildingOutline, PrefectureFormDifferences) {
+    SurveyPage f;
+    f.p->HokokusyoNO = 2;
+    f.p->KaisuNO = 1;
+    f.p->SindanHohoNO = 2;
+    f.p->HituyoTairyokuHohoNO = 1;
+    f.p->UtiwakeFukinukeMenseki = {0, 0, 3.5, 0};
+    f.p->UtiwakeKoyaMenseki = {0, 5, 0, 0};
+    f.p->SijiJuryoData[18][1] = 6.2;
+    f.p->HokokusyoData[459] = Cell::str("6");
+    f.print(KenTatemonoGaiyoInsatu);
+    EXPECT_TRUE(f.has("□　建物概要　□"));
+    EXPECT_TRUE(f.has("受付年度： 6"));
+    EXPECT_TRUE(f.has("地域係数 Z"));
+    EXPECT_FALSE(f.has("必要耐力の算定法"));
+    EXPECT_FALSE(f.has("劣化低減係数"));
+    EXPECT_FALSE(f.starting("屋根勾配"));
+    EXPECT_TRUE(f.has("-3.50 "));
+    EXPECT_TRUE(f.has("-5.00 "));
+    EXPECT_TRUE(f.has("0.00 "));  // the porch of 0: no dash
+    EXPECT_FALSE(f.starting("※()内面積は"));
+    EXPECT_FALSE(f.has("合計"));
+
+    const struct {
+        double bal1;
+        bool corrected;
+        double groundGap;
+    } layoutA[] = {{0, false, 4}, {1.5, true, 10}};
+    for (const auto& c : layoutA) {
+        SurveyPage g;
+        g.p->HokokusyoNO = 2;
+        g.p->KaisuNO = 1;
+        g.p->SindanHohoNO = 2;
+        g.p->HituyoTairyokuHohoNO = 1;
+        g.p->HoseiYukaMensekiChk = true;
+        g.p->YukaMenseki = {0, 50.004, 30.004, 0};
+        g.p->BalMensekiKei = {0, c.bal1, 0, 0};
+        g.p->KajuMenseki[0] = {0, 40, 30, 0};
+        g.p->KajuMenseki[2] = {0, 5, 0, 0};
+        g.print(KenTatemonoGaiyoInsatu);
+        EXPECT_TRUE(g.has("合計"));
+        const auto plain = g.text("床面積 (㎡)");
+        ASSERT_TRUE(plain);
+        // The total is the sum of the printed values.
+        EXPECT_TRUE(g.has(c.corrected ? "78.50" : "80.00"));
+        EXPECT_EQ(g.has("補正床面積 (㎡)"), c.corrected);
+        if (c.corrected) EXPECT_TRUE(g.has("72.00"));  // 40 + 0.4 × 5 + 30
+        EXPECT_EQ(g.starting("※補正床面積は").has_value(), c.corrected);
+        const double closing = SurveyPage::mid(c.corrected ? *g.text("補正床面積 (㎡)") : *plain) + 3;
+        EXPECT_TRUE(g.hrule(0, 180, closing, 6));
+        EXPECT_TRUE(g.hrule(0, 180, closing + c.groundGap, 6)) << c.bal1;
+    }
+}
