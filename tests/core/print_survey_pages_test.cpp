@@ -860,3 +860,31 @@ TEST(PrintBuildingOutline, PrefectureFormDifferences) {
         EXPECT_TRUE(g.hrule(0, 180, closing + c.groundGap, 6)) << c.bal1;
     }
 }
+
+// The floor-area table by storeys: the header names the storeys built, the balcony, overhang and
+// void rows need a second storey, and all five column rules are drawn whatever the count.
+TEST(PrintBuildingOutline, FloorAreaTableByStoreys) {
+    const struct {
+        int kaisu;
+        std::vector<const char*> present, absent;
+    } cases[] = {
+        {0, {"１階", "小屋裏物置面積", "ポーチ面積"}, {"２階", "３階", "バルコニー面積", "オーバーハング面積", "吹抜面積"}},
+        {1, {"１階", "２階", "バルコニー面積", "オーバーハング面積", "吹抜面積"}, {"３階"}},
+        {2, {"１階", "２階", "３階", "吹抜面積"}, {}},
+    };
+    for (const auto& c : cases) {
+        SurveyPage f;
+        f.p->KaisuNO = static_cast<int16_t>(c.kaisu);
+        f.p->UtiwakeSindanMenseki = {0, 40, 30, 20};
+        f.print(TatemonoGaiyoInsatu);
+        for (const char* t : c.present) EXPECT_TRUE(f.has(t)) << c.kaisu << " " << t;
+        for (const char* t : c.absent) EXPECT_FALSE(f.has(t)) << c.kaisu << " " << t;
+        const auto sindan = f.text("診断床面積");
+        ASSERT_TRUE(sindan);
+        const double bottom = SurveyPage::mid(*sindan) + 3;
+        const double header = SurveyPage::mid(*f.text("１階")) - 3;
+        for (double x : {0, 45, 90, 135, 180}) EXPECT_TRUE(f.lineBetween(x, header, x, bottom)) << c.kaisu << " " << x;
+        EXPECT_EQ(f.has("20.00 "), c.kaisu == 2);
+        EXPECT_EQ(f.has("30.00 "), c.kaisu >= 1);
+    }
+}
