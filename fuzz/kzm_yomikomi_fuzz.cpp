@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "base/messages.h"
-#include "model/data_file.h"
+#include "files/data_file.h"
 #include "model/kzm_codec.h"
 #include "model/project.h"
 #include "model/reset.h"

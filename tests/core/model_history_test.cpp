@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "base/cp932.h"
 #include "base/messages.h"
@@ -81,6 +84,33 @@ TEST_F(History, FileOfUpToTwentyLinesLoadsAndTheTwentyFirstLineBreaksIt) {
         } else {
             EXPECT_EQ(msg.count(), 0u);
         }
+    }
+}
+
+// Whatever else stands in the history file's place is reported and never read: a FIFO would hang
+// the start-up, a link to an endless device would fill the memory. Only a real file is deleted.
+TEST_F(History, SpecialFilesInItsPlaceAreReportedNotRead) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, false},
+        {"link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, false},
+        {"folder", [](const fs::path& f) { fs::create_directory(f); }, false},
+        {"file too large", [](const fs::path& f) { std::ofstream(f) << std::string(kRirekiMaxBytes + 1, 'a'); }, true},
+    };
+    for (const Case& c : cases) {
+        msg.clear();
+        c.make(file());
+        RirekiYomikomi(h, dir, msg);
+        EXPECT_EQ(h.YomikomiRirekiSu, 0) << c.what;
+        ASSERT_EQ(msg.count(), 1u) << c.what;
+        EXPECT_EQ(msg.last().text, "読込履歴ファイルに不具合が生じています。\r\n\r\n今までの読込記録を、破棄します。");
+        EXPECT_EQ(fs::symlink_status(file()).type() == fs::file_type::not_found, c.removed) << c.what;
+        std::error_code ec;
+        fs::remove(file(), ec);
     }
 }
 

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "model/data_file.h"
-#include "model_data_file_fixture.h"
+#include "files/data_file.h"
+#include "files_data_file_fixture.h"
 #include "results/hokokusyo.h"
 #include "results/sankozu.h"
 #include "settings/settings_store.h"

@@ -153,6 +153,11 @@ TEST(Settei, ValuesAreClampedToWhatTheDialogAllows) {
         {"JidoHozonTime", "", 10, [](const SetteiData& s) { return s.JidoHozonTime; }},
         {"JidoHozonTime", "-5", 10, [](const SetteiData& s) { return s.JidoHozonTime; }},
         {"JidoHozonTime", "15", 15, [](const SetteiData& s) { return s.JidoHozonTime; }},
+        // Whole minutes, at least one: a tiny interval would save at every tick.
+        {"JidoHozonTime", "1e-300", 1, [](const SetteiData& s) { return s.JidoHozonTime; }},
+        {"JidoHozonTime", "0.4", 1, [](const SetteiData& s) { return s.JidoHozonTime; }},
+        {"JidoHozonTime", "2.6", 3, [](const SetteiData& s) { return s.JidoHozonTime; }},
+        {"JidoHozonTime", "1e300", 32767, [](const SetteiData& s) { return s.JidoHozonTime; }},
         {"DfGrid", "0", 1820, [](const SetteiData& s) { return s.DfGrid; }},
         {"DfGrid", "910.55", 910.55, [](const SetteiData& s) { return s.DfGrid; }},
         {"Ybunkatu", "0", 5, [](const SetteiData& s) { return double(s.Ybunkatu); }},

@@ -13,7 +13,7 @@
 #include "base/cp932.h"
 #include "draw/recording_surface.h"
 #include "calc/saikeisan.h"
-#include "model/data_file.h"
+#include "files/data_file.h"
 #include "model/reset.h"
 #include "settings/settings_store.h"
 #include "survey/kabe_henshu.h"

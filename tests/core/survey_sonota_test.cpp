@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "base/cp932.h"
 #include "base/resources.h"
 #include "model/kzm_codec.h"
@@ -235,6 +237,18 @@ TEST(Sample, MissingOrBrokenFileAtStartUp) {
     EXPECT_EQ(f.p.survey.Text1[3], "");
     EXPECT_EQ(f.msg.last().title, "読込不能");
     EXPECT_EQ(f.msg.last().icon, MsgIcon::Critical);
+
+    // A FIFO (which would hang the start-up) or a link to an endless device in the sample's place
+    // is reported as a broken sample, not read.
+    for (const char* what : {"fifo", "zero"}) {
+        std::filesystem::remove(dir.file());
+        if (std::string(what) == "fifo") ASSERT_EQ(::mkfifo(dir.file().c_str(), 0600), 0);
+        else std::filesystem::create_symlink("/dev/zero", dir.file());
+        f.p.survey.Text1[3] = "left over";
+        SampleKidoYomikomi(f.env, dir.path);
+        EXPECT_EQ(f.p.survey.Text1[3], "") << what;
+        EXPECT_EQ(f.msg.last().title, "読込不能") << what;
+    }
 }
 
 // A fresh install has no per-user sample: the shipped one, an empty notes text written by the

@@ -16,10 +16,13 @@ foreach(pair house.kzm:house.calc house_yonbun.kzm:house_yonbun.calc seeds/preci
     message(FATAL_ERROR "kzmtool calc ${f}: printed\n${out}\nexpected\n${want}")
   endif()
 endforeach()
-execute_process(COMMAND ${KZMTOOL} calc ${DATA}/bad_tag.kzm RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "読込ファイルの形式が違います。")
-  message(FATAL_ERROR "kzmtool calc bad_tag.kzm: status ${rc}, stdout '${out}', stderr '${err}'")
-endif()
+# An unknown tag, and a wall end at infinity: refused before anything is calculated.
+foreach(f bad_tag.kzm seeds/refused_infinite_wall.kzm)
+  execute_process(COMMAND ${KZMTOOL} calc ${DATA}/${f} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "読込ファイルの形式が違います。")
+    message(FATAL_ERROR "kzmtool calc ${f}: status ${rc}, stdout '${out}', stderr '${err}'")
+  endif()
+endforeach()
 # "kzmtool joints" reads through the same reader: it runs on the house and prints the tally.
 execute_process(COMMAND ${KZMTOOL} joints ${DATA}/house.kzm RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "KanamonoKazu\\(")

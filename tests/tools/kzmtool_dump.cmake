@@ -1,5 +1,5 @@
 # Runs "kzmtool dump" on the sample files and compares its listing; a file it cannot decode must
-# give one line on stderr and exit status 2.
+# give one line on stderr and exit status 2, a folder too.
 foreach(f sample.kzm sample.kzmw WorkBack.Dat)
   execute_process(COMMAND ${KZMTOOL} dump ${DATA}/${f} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
   file(READ ${DATA}/${f}.dump expected)
@@ -10,7 +10,8 @@ foreach(f sample.kzm sample.kzmw WorkBack.Dat)
     message(FATAL_ERROR "kzmtool dump ${f} listed:\n${out}\nexpected:\n${expected}")
   endif()
 endforeach()
-foreach(f bad_tag.kzm no_such_file.kzm)
+# A folder is no file: reported, never an abort.
+foreach(f bad_tag.kzm no_such_file.kzm seeds)
   execute_process(COMMAND ${KZMTOOL} dump ${DATA}/${f} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   string(REGEX MATCHALL "\n" lines "${err}")
   list(LENGTH lines n)

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <deque>
+#include <stdexcept>
 #include <fstream>
 #include <tuple>
 
@@ -225,6 +226,46 @@ TEST(UwagakiHozon, APredecessorFileGoesToSaveAsWithItsNameProposed) {
     EXPECT_EQ(f.host.dialogs.size(), 2u);
 }
 
+// A step that throws is never passed over in silence: with FileHozonChk on the save stops with
+// its message; off, the save goes on without the step and says which failed.
+TEST(UwagakiHozon, AFailingStepIsReportedUnderEitherPolicy) {
+    for (bool fileHozonChk : {true, false}) {
+        Fixture f;
+        f.s.settei.FileHozonChk = fileHozonChk;
+        f.hooks.files.NyuryokuFutekiChk = [](Project&, const SetteiData&, Messages&) {
+            throw std::runtime_error("check failed");
+        };
+        f.named("house.kzm");
+        if (!fileHozonChk) f.msg.push(MsgAnswer::Ok);  // the report of the skipped step
+        f.msg.push(MsgAnswer::Yes);
+        f.cmd.UwagakiHozon();
+        SCOPED_TRACE(fileHozonChk);
+        ASSERT_GE(f.msg.count(), 1u);
+        const MessageRequest& first = f.msg.shown()[0];
+        EXPECT_EQ(first.icon, MsgIcon::Critical);
+        if (fileHozonChk) {
+            EXPECT_EQ(first.text, "保存操作が行えません。");
+            EXPECT_TRUE(f.written.empty());
+        } else {
+            EXPECT_NE(first.text.find("check failed"), std::string::npos);
+            EXPECT_EQ(f.written.size(), 1u);
+        }
+    }
+}
+
+// The file kind is told by the one rule of the readers: an upper-case ".KZM" is a data file of
+// the current format and is overwritten in place, by the menu and by the toolbar.
+TEST(UwagakiHozon, AnUpperCaseExtensionIsOverwrittenInPlace) {
+    Fixture f;
+    f.named("HOUSE.KZM");
+    f.msg.push(MsgAnswer::Yes);
+    f.cmd.UwagakiHozon();
+    f.msg.push(MsgAnswer::Yes);
+    f.cmd.HozonButton();
+    EXPECT_EQ(f.written, (std::vector<std::string>{f.path("HOUSE.KZM"), f.path("HOUSE.KZM")}));
+    EXPECT_TRUE(f.host.dialogs.empty());
+}
+
 TEST(JidoHozon, TheOverwriteSaveRunsAtTheIntervalWithoutItsQuestion) {
     Fixture f;
     f.named("house.kzm");
@@ -443,14 +484,15 @@ TEST(KidoFileYomikomi, ReadsByKindAndAdoptsTheNameOnlyWhenRead) {
     struct Case {
         std::string name;
         bool readOk;
-        bool captionAndHistory;
+        bool caption;
+        bool history;  // only a file that was read goes into the history
         std::string dataFileMei;
     };
     const Case cases[] = {
-        {"house.kzm", true, true, "house.kzm"},
-        {"house.kzm", false, true, ""},
-        {"old.KZW", true, true, "old.KZW"},
-        {"older.kzs", true, false, "older.kzs"},
+        {"house.kzm", true, true, true, "house.kzm"},
+        {"house.kzm", false, true, false, ""},
+        {"old.KZW", true, true, true, "old.KZW"},
+        {"older.kzs", true, false, false, "older.kzs"},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -471,9 +513,9 @@ TEST(KidoFileYomikomi, ReadsByKindAndAdoptsTheNameOnlyWhenRead) {
         EXPECT_EQ(f.s.p.DataFileMei, c.dataFileMei);
         EXPECT_EQ(f.s.DataFilePath, c.readOk ? f.path(c.name) : "");
         EXPECT_EQ(f.s.settei.datadrive, c.readOk ? f.dir : "/elsewhere");
-        EXPECT_EQ(f.host.caption, c.captionAndHistory ? "KenmoraⅢ　　　" + c.dataFileMei : "");
-        EXPECT_EQ(f.s.rireki.YomikomiRirekiSu, c.captionAndHistory ? 1 : 0);
-        if (c.captionAndHistory) {
+        EXPECT_EQ(f.host.caption, c.caption ? "KenmoraⅢ　　　" + c.dataFileMei : "");
+        EXPECT_EQ(f.s.rireki.YomikomiRirekiSu, c.history ? 1 : 0);
+        if (c.history) {
             EXPECT_EQ(f.s.rireki.YomikomiRireki[0], f.path(c.name));
         }
     }

@@ -6,20 +6,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QToolBar>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 
 #include "base/messages.h"
-#include "model/data_file.h"
+#include "files/data_file.h"
+#include "model/kzm_codec.h"
 #include "model/project.h"
 #include "model/reset.h"
 #include "survey/sonota.h"
@@ -93,11 +96,13 @@ TEST(MainWindowApp, StartUpSaveAndShutDownWriteSettingsAndHistory) {
     App app;
     MainWindow& w = app.start();
 
-    // Start-up: the three counted notices (the shipped notes sample is read quietly); a large
-    // screen.
+    // Start-up: the counted notices (the shipped notes sample is read quietly; the notice about
+    // the Windows program folder is neither shown nor counted here); a large screen.
     std::vector<std::string> titles;
     for (const auto& r : app.msg.shown()) titles.push_back(r.title);
-    EXPECT_EQ(titles, (std::vector<std::string>{"情報", "情報", "情報"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"情報", "情報"}));
+    for (const auto& r : app.msg.shown()) EXPECT_EQ(r.text.find("Windows"), std::string::npos);
+    EXPECT_TRUE(app.setting("TyuiHyojiKaisu6").isEmpty());
     EXPECT_FALSE(app.enabled("m_help_note"));
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("KenmoraⅢ"));
     EXPECT_EQ(app.setting("TyuiHyojiKaisu7"), "2");
@@ -133,17 +138,34 @@ TEST(MainWindowApp, StartUpSaveAndShutDownWriteSettingsAndHistory) {
     EXPECT_EQ(app.setting("wallstatdatadrive").toStdString(), app.data);
     EXPECT_EQ(readAll(std::filesystem::path(app.data) / u8"読込履歴.DAT"), app.work + "/house.kzm\r\n");
 
-    // The next start opens where the last one closed and keeps the history.
+    // The next start opens where the last one closed, brought onto the screen, and keeps the
+    // history. The offscreen screen is 800 pixels wide: the window left 900 wide comes back at
+    // the default width, the widest the program keeps on a screen narrower than that.
     App again;
     QFile::remove(again.ini);
     QFile::copy(app.ini, again.ini);
     again.store = std::make_unique<QSettingsStore>(again.ini);
     again.data = app.data;
     MainWindow& w2 = again.start();
-    EXPECT_EQ(w2.size(), QSize(900, 720));
+    EXPECT_EQ(w2.size(), QSize(867, 720));
     EXPECT_EQ(w2.state().rireki.YomikomiRirekiSu, 1);
     EXPECT_TRUE(again.enabled("m_yomikomi"));
     EXPECT_EQ(again.setting("TyuiHyojiKaisu7"), "1");
+}
+
+// A stored window of 2^31 - 1 twips opens on the screen (800 × 800 pixels offscreen) and the
+// shut-down saves that back, not the absurd value.
+TEST(MainWindowApp, AnAbsurdStoredWindowOpensOnTheScreen) {
+    App app;
+    for (const char* key : {"Settei0", "Settei1", "Settei2", "Settei3"}) app.store->write(kSectionSettei, key, "2147483647");
+    MainWindow& w = app.start();
+    EXPECT_LE(w.width(), 867);
+    EXPECT_LE(w.height(), 800);
+    EXPECT_LE(w.x() + w.width(), 867);
+    w.state().p.HenkoAri = false;
+    EXPECT_TRUE(w.close());
+    for (const char* key : {"Settei0", "Settei1", "Settei2", "Settei3"})
+        EXPECT_LE(app.setting(key).toDouble(), 13005) << key;
 }
 
 // The notes sample of the data folder fills the ground page's notes box, without a warning.
@@ -264,6 +286,39 @@ TEST(MainWindowApp, CommandLineFileThroughTheBuildsReaderAndWriter) {
     EXPECT_EQ(w2.windowTitle(), QString::fromUtf8("KenmoraⅢ　　　"));
 }
 
+// The window and the developer tool open a file through the same core sequence: the same file
+// opened by each and written again by the writer gives the same value in every slot.
+TEST(MainWindowApp, TheWindowAndKzmtoolOpenAFileAlike) {
+    for (const char* name : {"seeds/full.kzm", "seeds/precise.kzm", "house.kzm"}) {
+        const std::string file = std::string(KENMORA_TEST_DATA_DIR) + "/kzm/" + name;
+        App app;
+        MainWindowSetup setup = app.setup();
+        setup.files = defaultFileService();
+        MainWindow& w = app.start({QString::fromStdString(file)}, setup);
+        ASSERT_EQ(w.state().DataFilePath, file) << name;
+        const std::string byWindow = app.work + "/window.kzm";
+        ASSERT_TRUE(setup.files->write(w.state().p, byWindow, w.state().settei, app.msg)) << name;
+
+        const std::string byTool = app.work + "/tool.kzm";
+        QProcess tool;
+        tool.start(QString::fromUtf8(KENMORA_KZMTOOL_PATH),
+                   {"roundtrip", QString::fromStdString(file), QString::fromStdString(byTool)});
+        ASSERT_TRUE(tool.waitForFinished(60000)) << name;
+        ASSERT_EQ(tool.exitCode(), 0) << name << tool.readAllStandardError().toStdString();
+
+        const auto a = kzm::readRecordsFile(byWindow, 2);
+        const auto b = kzm::readRecordsFile(byTool, 2);
+        ASSERT_TRUE(a && b) << name;
+        int differing = 0;
+        for (int rec = 0; rec < 2; ++rec)
+            for (int slot = 0; slot < kzm::kRecordSlots; ++slot)
+                if (!((*a)[rec][slot] == (*b)[rec][slot]) && ++differing <= 10)
+                    ADD_FAILURE() << name << ": " << (rec ? "B" : "H") << slot << " differs";
+        EXPECT_EQ(differing, 0) << name;
+        w.close();
+    }
+}
+
 // A secondary window locks the main window while it is open; closing it enables again what the
 // current view allows. The shut-down closes open ones in its order.
 TEST(MainWindowApp, SecondaryWindowsLockTheMainWindow) {
@@ -349,10 +404,14 @@ TEST(MainWindowOnX11, ScreenshotsAtTheDefaultSize) {
     const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR);
     QDir().mkpath(dir);
     auto shoot = [&](const QString& name) {
-        for (int i = 0; i < 20; ++i) {
-            QCoreApplication::processEvents();
-            QThread::msleep(25);
-        }
+        // Waits on the window system's events (at most five seconds) until the window is shown,
+        // then paints it at once.
+        QElapsedTimer clock;
+        clock.start();
+        while (!(w.windowHandle() && w.windowHandle()->isExposed()) && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        w.repaint();
+        QCoreApplication::processEvents();
         const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
         EXPECT_TRUE(shot.save(dir + "/" + name));
         return shot;

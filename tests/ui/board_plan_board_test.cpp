@@ -14,7 +14,7 @@
 #include <filesystem>
 
 #include "base/messages.h"
-#include "model/data_file.h"
+#include "files/data_file.h"
 #include "model/project.h"
 #include "model/reset.h"
 #include "settings/settings_store.h"

@@ -18,7 +18,7 @@
 #include "base/vb.h"
 #include "calc/saikeisan.h"
 #include "calc/tantyu.h"
-#include "model/data_file.h"
+#include "files/data_file.h"
 #include "model/project.h"
 #include "model/reset.h"
 #include "settings/settei.h"

@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QThread>
 #include <QTimer>
 
 #include <QFile>
@@ -84,18 +83,23 @@ TEST(OrvaneOnX11, ItsWindowCanBeScreenshotted) {
         info.waitForFinished();
         m = re.match(QString::fromUtf8(info.readAllStandardOutput()));
         if (m.hasMatch() && m.captured(1).toInt() > 100) break;
-        QThread::msleep(200);
+        // Waits on the program: a crash ends the wait at once.
+        if (orvane.waitForFinished(200)) break;
     }
     ASSERT_TRUE(m.hasMatch()) << "no window titled KenmoraⅢ";
-    QThread::msleep(500);  // let it paint
 
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    // The window's area is painted (the bare X root is black): looked at until it is.
+    const QRect area(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+    QImage shot;
+    QPoint middle;
+    clock.restart();
+    do {
+        shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        middle = area.intersected(shot.rect()).center();
+    } while (qGray(shot.pixel(middle)) <= 100 && clock.elapsed() < 5000 && !orvane.waitForFinished(50));
     const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR);
     QDir().mkpath(dir);
     EXPECT_TRUE(shot.save(dir + "/orvane-x11.png"));
-    // The window's area is painted (the bare X root is black).
-    const QRect area(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
-    const QPoint middle = area.intersected(shot.rect()).center();
     EXPECT_GT(qGray(shot.pixel(middle)), 100);
 
     orvane.terminate();

@@ -18,7 +18,7 @@
 
 #include "base/messages.h"
 #include "calc/saikeisan.h"
-#include "model/data_file.h"
+#include "files/data_file.h"
 #include "model/project.h"
 #include "model/reset.h"
 #include "results/hokokusyo.h"

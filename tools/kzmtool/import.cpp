@@ -10,7 +10,7 @@
 #include "calc/saikeisan.h"
 #include "calc/tantyu.h"
 #include "files/kyu_keisiki.h"
-#include "model/data_file.h"
+#include "files/data_file.h"
 #include "model/plan_services.h"
 #include "model/project.h"
 #include "model/reset.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "model/kzm_codec.h"
-#include "model/kzm_dump.h"
+#include "files/kzm_dump.h"
 
 int kzmtoolJoints(const char* path);
 namespace kzmtool {

@@ -1,27 +1,15 @@
 #include "read.h"
 
 #include <cstdio>
-#include <string_view>
 
-#include "calc/tantyu.h"
-#include "model/data_file.h"
+#include "files/data_file_sosa.h"
+#include "files/file_kind.h"
 #include "model/project.h"
 #include "model/reset.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
 
 namespace kzmtool {
-
-namespace {
-
-bool endsWithKzm(std::string_view path) {
-    if (path.size() < 4) return false;
-    std::string ext(path.substr(path.size() - 4));
-    for (char& c : ext) c = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
-    return ext == ".kzm";
-}
-
-}  // namespace
 
 kenmora::MsgAnswer ToolMessages::show(const kenmora::MessageRequest& r) {
     last = r.text;
@@ -31,17 +19,14 @@ kenmora::MsgAnswer ToolMessages::show(const kenmora::MessageRequest& r) {
 
 bool readProject(const char* path, kenmora::Project& p, kenmora::SetteiData& settei, ToolMessages& msg) {
     using namespace kenmora;
-    if (!endsWithKzm(path)) {
+    if (dataFileKindOf(path) != DataFileKind::Kzm) {
         std::fprintf(stderr, "kzmtool: %s: only \".kzm\" data files are read here\n", path);
         return false;
     }
     MemorySettingsStore store;
     SinkiSyokika(p, settei, store, msg, true);
     std::string riyu;
-    YomikomiOptions opt;
-    opt.riyu = &riyu;
-    opt.TantyuSetuzokuChk = TantyuSetuzokuChk;
-    if (!DataFileYomikomi(p, path, settei, msg, opt)) {
+    if (!DataFileAkeru(p, path, false, settei, msg, FileSteps{}, {}, &riyu)) {
         std::fprintf(stderr, "%s (%s)\n", msg.last.c_str(), riyu.c_str());
         return false;
     }

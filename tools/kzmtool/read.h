@@ -1,6 +1,5 @@
 // Reading a data file into a new project for the tools, every question answered with its default
-// button. The same steps as opening a file in the program: a new project, then the reader with the
-// independent-column check of the wall collection.
+// button: a new project, then the program's own open sequence (DataFileAkeru).
 #pragma once
 
 #include <string>

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "model/data_file.h"
+#include "files/data_file.h"
 #include "model/project.h"
 #include "read.h"
 #include "settings/settei.h"

@@ -3,6 +3,7 @@
 // Boolean, Integer) rather than by stored type.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -141,32 +142,63 @@ private:
 };
 static_assert(sizeof(Cell) == 24, "a cell stays three words: tables hold tens of thousands");
 
-// A two-dimensional table of cells indexed (field, row) as the project tables are.
+// A two-dimensional table of cells indexed (field, row) as the project tables are. Its cells are
+// made at the first write: until then every cell reads as Cell::zero(), so a new project's large
+// tables cost nothing to make, copy or drop.
 class CellTable {
 public:
     CellTable() = default;
-    CellTable(int fields, int rows) : fields_(fields), rows_(rows), cells_(std::size_t(fields) * rows, Cell::zero()) {}
+    CellTable(int fields, int rows) : fields_(fields), rows_(rows) {}
 
     int fields() const { return fields_; }
     int rows() const { return rows_; }
     bool inRange(int field, int row) const { return field >= 0 && field < fields_ && row >= 0 && row < rows_; }
 
-    Cell& operator()(int field, int row) { return cells_[index(field, row)]; }
-    const Cell& operator()(int field, int row) const { return cells_[index(field, row)]; }
+    Cell& operator()(int field, int row) {
+        const std::size_t i = index(field, row);
+        if (cells_.empty()) make(Cell::zero());
+        return cells_[i];
+    }
+    const Cell& operator()(int field, int row) const {
+        const std::size_t i = index(field, row);
+        return cells_.empty() ? zeroCell() : cells_[i];
+    }
     // Arithmetic value of a cell.
     double num(int field, int row) const { return (*this)(field, row).num(); }
     int toInt(int field, int row) const { return (*this)(field, row).toInt(); }
 
-    void fill(const Cell& c) { std::fill(cells_.begin(), cells_.end(), c); }
+    void fill(const Cell& c) {
+        if (cells_.empty()) make(c);
+        else std::fill(cells_.begin(), cells_.end(), c);
+    }
     void clearRow(int row) {
+        if (cells_.empty()) {
+            index(0, row);  // the same range check as a written row
+            return;
+        }
         for (int f = 0; f < fields_; ++f) (*this)(f, row) = Cell::zero();
     }
-    bool operator==(const CellTable&) const = default;
+    // Same shape and the same cells, a table not yet written counting as all Cell::zero().
+    bool operator==(const CellTable& o) const {
+        if (fields_ != o.fields_ || rows_ != o.rows_) return false;
+        if (cells_.empty() || o.cells_.empty()) {
+            const std::vector<Cell>& made = cells_.empty() ? o.cells_ : cells_;
+            for (const Cell& c : made)
+                if (!(c == zeroCell())) return false;
+            return true;
+        }
+        return cells_ == o.cells_;
+    }
 
 private:
     std::size_t index(int field, int row) const {
         if (!inRange(field, row)) throw std::out_of_range("cell index out of range");
         return std::size_t(row) * fields_ + field;
+    }
+    void make(const Cell& c) { cells_.assign(std::size_t(fields_) * std::size_t(rows_), c); }
+    static const Cell& zeroCell() {
+        static const Cell zero = Cell::zero();
+        return zero;
     }
     int fields_ = 0;
     int rows_ = 0;

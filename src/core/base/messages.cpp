@@ -18,6 +18,10 @@ bool Messages::ask(const std::string& text, const std::string& title, MsgAnswer 
     return show({text, title, MsgIcon::Question, MsgButtons::YesNo, defaultButton}) == MsgAnswer::Yes;
 }
 
+void Messages::unexpected(const std::string& step, const std::string& reason) {
+    error(step + "で、エラーが発生しました。\r\n\r\n" + reason, "エラー");
+}
+
 MsgAnswer ScriptedMessages::show(const MessageRequest& request) {
     shown_.push_back(request);
     if (answers_.empty()) return request.defaultButton;

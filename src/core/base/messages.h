@@ -38,6 +38,9 @@ public:
     // Yes/No question with the question icon; returns true for Yes.
     bool ask(const std::string& text, const std::string& title = "確認",
              MsgAnswer defaultButton = MsgAnswer::No);
+    // A failure that nothing else has reported (an exception the window caught): shown with the
+    // step that failed and the reason, never passed over.
+    void unexpected(const std::string& step, const std::string& reason);
 };
 
 // Answers every request with its default button and records nothing.

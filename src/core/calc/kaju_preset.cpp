@@ -1,9 +1,6 @@
 #include "calc/kaju_preset.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
-
+#include "base/file_io.h"
 #include "base/input_items.h"
 #include "base/vb.h"
 
@@ -39,22 +36,13 @@ KajuPresetList KajuPresetYomikomi(const std::filesystem::path& folder, Messages&
     KajuPresetList list;
     const std::filesystem::path file =
         folder / std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(kKajuPresetFileMei)));
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
+    // Only a regular file of a sensible size is read; a FIFO or device of that name is missing.
+    const fileio::ReadResult bytes = fileio::readFile(file, kKajuPresetMaxBytes);
+    if (!bytes.ok()) {
         missingMessage(msg);
         return list;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        missingMessage(msg);
-        return list;
-    }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        missingMessage(msg);
-        return list;
-    }
-    list.items = KajuPresetBunkai(bytes);
+    list.items = KajuPresetBunkai(bytes.bytes);
     return list;
 }
 

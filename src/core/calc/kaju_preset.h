@@ -17,6 +17,8 @@ inline constexpr const char* kKajuPresetFileMei = "住宅簡易重量表.txt";
 
 // Items beyond this count are not kept.
 inline constexpr std::size_t kKajuPresetMaxItems = 36001;
+// The largest presets file read: far above the shipped list, far below what would exhaust memory.
+inline constexpr std::size_t kKajuPresetMaxBytes = std::size_t(4) << 20;
 
 struct KajuPresetList {
     std::vector<std::string> items;  // UTF-8, positions 0, 1, 2 …

@@ -7,7 +7,7 @@
 
 #include "base/messages.h"
 #include "base/vb.h"
-#include "model/data_file.h"
+#include "files/data_file.h"
 #include "model/kzm_codec.h"
 #include "model/project.h"
 #include "settings/settei.h"

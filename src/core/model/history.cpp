@@ -1,16 +1,12 @@
 #include "model/history.h"
 
 #include <algorithm>
-#include <atomic>
-#include <fstream>
-#include <iterator>
-#include <optional>
-#include <random>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "base/cp932.h"
+#include "base/file_io.h"
 #include "base/messages.h"
 
 namespace kenmora {
@@ -23,14 +19,6 @@ std::filesystem::path historyFile(const std::filesystem::path& folder) {
 void clear(ReadHistory& h) {
     for (auto& s : h.YomikomiRireki) s.clear();
     h.YomikomiRirekiSu = 0;
-}
-
-std::optional<std::string> readBytes(const std::filesystem::path& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad()) return std::nullopt;
-    return data;
 }
 
 // Lines of a text file: ended by CR LF, or by a lone CR or LF; a last line without an end
@@ -48,45 +36,22 @@ std::vector<std::string_view> splitLines(std::string_view s) {
     return lines;
 }
 
-// Writes bytes to a temporary file beside target and renames it into place.
-bool replaceFile(const std::filesystem::path& target, const std::string& bytes) {
-    static std::atomic<unsigned> counter{0};
-    std::filesystem::path tmp = target;
-    tmp += ".tmp" + std::to_string(std::random_device{}()) + "_" + std::to_string(counter++);
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-        f.write(bytes.data(), std::streamsize(bytes.size()));
-        f.close();
-        if (!f) {
-            std::error_code ignored;
-            std::filesystem::remove(tmp, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(tmp, ignored);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 void RirekiYomikomi(ReadHistory& h, const std::filesystem::path& folder, Messages& msg) {
     clear(h);
     const auto path = historyFile(folder);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
+    const fileio::ReadResult file = fileio::readFile(path, kRirekiMaxBytes);
+    if (file.status == fileio::ReadStatus::Missing) return;
 
-    const auto bytes = readBytes(path);
-    const auto lines = bytes ? splitLines(*bytes) : std::vector<std::string_view>{};
-    if (!bytes || lines.size() > std::size_t(kRirekiMax)) {
+    const auto lines = file.ok() ? splitLines(file.bytes) : std::vector<std::string_view>{};
+    if (!file.ok() || lines.size() > std::size_t(kRirekiMax)) {
         msg.warn("読込履歴ファイルに不具合が生じています。\r\n\r\n今までの読込記録を、破棄します。", "注意");
-        std::filesystem::remove(path, ec);
+        // Only a file is deleted: a folder or a FIFO in its place is not ours to remove.
+        if (file.status != fileio::ReadStatus::NotRegular) {
+            std::error_code ec;
+            std::filesystem::remove(path, ec);
+        }
         return;
     }
     for (std::size_t i = 0; i < lines.size(); ++i) h.YomikomiRireki[i] = cp932::toUtf8(lines[i]);
@@ -124,7 +89,7 @@ bool RirekiKakikomi(const ReadHistory& h, const std::filesystem::path& folder) {
         text += cp932::fromUtf8(h.YomikomiRireki[i]);
         text += "\r\n";
     }
-    return replaceFile(path, text);
+    return fileio::saveFile(path, text);
 }
 
 }  // namespace kenmora

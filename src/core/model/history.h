@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,8 @@ class Messages;
 
 inline constexpr int kRirekiMax = 20;
 inline constexpr const char* kRirekiFileName = "読込履歴.DAT";
+// Twenty full paths of the longest the system allows, with their line ends, fit.
+inline constexpr std::size_t kRirekiMaxBytes = 128 * 1024;
 
 struct ReadHistory {
     // Full paths, index 0 the newest; slots from YomikomiRirekiSu on are empty.
@@ -25,8 +28,10 @@ struct ReadHistory {
 };
 
 // Start-up read of folder/"読込履歴.DAT". Every line (blank lines too) becomes one entry in file
-// order. A file that cannot be read or holds more than 20 lines is broken: the notice is shown,
-// the file deleted and the history left empty. No file gives an empty history.
+// order. A file that cannot be read, is larger than kRirekiMaxBytes or holds more than 20 lines
+// is broken: the notice is shown, the file deleted and the history left empty. Anything else of
+// that name (a folder, a FIFO, a device) is never read: the notice is shown and it is left alone.
+// No file gives an empty history.
 void RirekiYomikomi(ReadHistory& h, const std::filesystem::path& folder, Messages& msg);
 
 // Puts path at the front. Empty entries and the same path (exact text, case counts) are
@@ -34,8 +39,8 @@ void RirekiYomikomi(ReadHistory& h, const std::filesystem::path& folder, Message
 void RirekiKosin(ReadHistory& h, const std::string& path);
 
 // Shut-down rewrite of folder/"読込履歴.DAT": the entries one per line, or no file at all while
-// the history is empty. Written to a temporary file in the folder and renamed into place, so a
-// failure leaves the previous file as it was. Returns false when the file could not be written
+// the history is empty. Written by the durable save (base/file_io.h), so a failure leaves the
+// previous file as it was. Returns false when the file could not be written
 // or removed.
 bool RirekiKakikomi(const ReadHistory& h, const std::filesystem::path& folder);
 

@@ -1,23 +1,12 @@
 #include "model/kzm_codec.h"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 #include <type_traits>
 
 #include "base/cp932.h"
-
-#if defined(_WIN32)
-#include <process.h>
-#define KENMORA_GETPID _getpid
-#else
-#include <unistd.h>
-#define KENMORA_GETPID getpid
-#endif
+#include "base/file_io.h"
 
 namespace kenmora::kzm {
 namespace {
@@ -80,16 +69,9 @@ void encodeValue(const Cell& v, std::string& out) {
             putU16(out, tag);
             putLE<int64_t>(out, v.rawInt());
             return;
-        case CellType::String: {
-            std::string bytes = cp932::fromUtf8(v.rawString());
-            if (bytes.size() > kMaxTextBytes)
-                throw EncodeError("a text of " + std::to_string(bytes.size()) +
-                                  " bytes does not fit its 16-bit byte count");
-            putU16(out, tag);
-            putU16(out, static_cast<uint16_t>(bytes.size()));
-            out.append(bytes);
+        case CellType::String:
+            encodeText(cp932::fromUtf8(v.rawString()), out);
             return;
-        }
         case CellType::Boolean:
             putU16(out, tag);
             putU16(out, v.rawInt() ? 0xFFFF : 0);
@@ -100,6 +82,14 @@ void encodeValue(const Cell& v, std::string& out) {
             return;
     }
     throw EncodeError("unknown value type");
+}
+
+void encodeText(std::string_view bytes, std::string& out) {
+    if (bytes.size() > kMaxTextBytes)
+        throw EncodeError("a text of " + std::to_string(bytes.size()) + " bytes does not fit its 16-bit byte count");
+    putU16(out, static_cast<uint16_t>(CellType::String));
+    putU16(out, static_cast<uint16_t>(bytes.size()));
+    out.append(bytes);
 }
 
 Cell decodeValue(std::string_view buf, std::size_t& pos) {
@@ -156,44 +146,49 @@ std::vector<Record> decodeRecords(std::string_view bytes, int count, std::size_t
     return records;
 }
 
+RecordIndex::RecordIndex(std::string_view bytes, int count, std::size_t* bytesUsed) : bytes_(bytes) {
+    // Offsets are 32-bit: a file the readers take is far smaller.
+    if (bytes.size() > UINT32_MAX) throw WrongFormat("file too large");
+    pos_.resize(std::size_t(count) * kRecordSlots);
+    std::size_t pos = 0;
+    auto need = [&](std::size_t n) {
+        if (bytes.size() - pos < n) throw WrongFormat("value cut off by the end of the file");
+    };
+    for (uint32_t& at : pos_) {
+        at = uint32_t(pos);
+        need(2);
+        const uint16_t tag = uint16_t(uint8_t(bytes[pos]) | (uint8_t(bytes[pos + 1]) << 8));
+        pos += 2;
+        std::size_t payload = 0;
+        switch (tag) {
+            case 0: case 1: payload = 0; break;
+            case 2: case 11: payload = 2; break;
+            case 3: case 4: payload = 4; break;
+            case 5: case 6: case 7: payload = 8; break;
+            case 17: payload = 1; break;
+            case 8:
+                need(2);
+                payload = 2 + std::size_t(uint8_t(bytes[pos]) | (uint8_t(bytes[pos + 1]) << 8));
+                if (bytes.size() - pos < payload) throw WrongFormat("text cut off by the end of the file");
+                break;
+            default: throw WrongFormat("unknown type tag " + std::to_string(tag));
+        }
+        need(payload);
+        pos += payload;
+    }
+    if (bytesUsed) *bytesUsed = pos;
+}
+
 bool writeRecordsFile(const std::filesystem::path& path, const std::vector<const Record*>& records,
                       std::string* error) {
     const std::string data = encodeRecords(records);  // may throw before anything is written
-    auto fail = [&](const std::string& why) {
-        if (error) *error = why;
-        return false;
-    };
-    static std::atomic<unsigned> counter{0};
-    std::filesystem::path tmp = path;
-    tmp += ".tmp" + std::to_string(KENMORA_GETPID()) + "_" + std::to_string(counter++);
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f) return fail("cannot create " + tmp.string());
-        f.write(data.data(), std::streamsize(data.size()));
-        f.flush();
-        if (!f) {
-            f.close();
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            return fail("cannot write " + tmp.string());
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(tmp, ignored);
-        return fail("cannot replace " + path.string() + ": " + ec.message());
-    }
-    return true;
+    return fileio::saveFile(path, data, error);
 }
 
 std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad()) return std::nullopt;
-    return data;
+    fileio::ReadResult r = fileio::readFile(path, kMaxFileBytes);
+    if (!r.ok()) return std::nullopt;
+    return std::move(r.bytes);
 }
 
 std::optional<std::vector<Record>> readRecordsFile(const std::filesystem::path& path, int count) {

@@ -155,14 +155,29 @@ inline constexpr int kGridSize = 53;        // joint grids 0..52 each way
 // position r - 2, cell (r, c) the value of the column there; "" where there is none.
 class JointGrid {
 public:
-    JointGrid() : cells_(std::size_t(kGridSize) * kGridSize) {}
-    std::string& operator()(int r, int c) { return cells_[index(r, c)]; }
-    const std::string& operator()(int r, int c) const { return cells_[index(r, c)]; }
-    static bool inRange(int r, int c) { return r >= 0 && r < kGridSize && c >= 0 && c < kGridSize; }
-    void clear() {
-        for (auto& s : cells_) s.clear();
+    // The cells are made at the first write; until then every cell reads "".
+    JointGrid() = default;
+    std::string& operator()(int r, int c) {
+        const std::size_t i = index(r, c);
+        if (cells_.empty()) cells_.resize(std::size_t(kGridSize) * kGridSize);
+        return cells_[i];
     }
-    bool operator==(const JointGrid&) const = default;
+    const std::string& operator()(int r, int c) const {
+        static const std::string none;
+        const std::size_t i = index(r, c);
+        return cells_.empty() ? none : cells_[i];
+    }
+    static bool inRange(int r, int c) { return r >= 0 && r < kGridSize && c >= 0 && c < kGridSize; }
+    void clear() { cells_.clear(); }
+    bool operator==(const JointGrid& o) const {
+        if (cells_.empty() || o.cells_.empty()) {
+            const std::vector<std::string>& made = cells_.empty() ? o.cells_ : cells_;
+            for (const std::string& s : made)
+                if (!s.empty()) return false;
+            return true;
+        }
+        return cells_ == o.cells_;
+    }
 
 private:
     static std::size_t index(int r, int c) {
@@ -566,5 +581,24 @@ inline int zumenGyoSu(const Project& p) { return zumenGyoSu(p.ZumenData, p.Zumen
 
 // The ground storey is not of timber.
 inline bool himokuzo(const Project& p) { return p.HimokuzoWarimasi == kHimokuzoWarimasi; }
+
+// The large tables of a project, nearly all of its 2.7 MB: the entity table, the axis-line
+// tables, the floor-area lists, the underlays and the joint grids. A new project holds them with
+// every cell at its default.
+struct ProjectTables {
+    CellTable ZumenData, TorisinData, NanameTorisinData;
+    CellTable MensekiList1, MensekiList2, MensekiList3;
+    PerStorey<CellTable> BackData;
+    std::array<JointGrid, 9> grids;  // NchiGrid1 … SetugoSiyoGrid2, in the order of Project
+};
+
+// Moves p's large tables out; p is left with empty tables that must not be used until
+// putTables gives it tables again.
+ProjectTables takeTables(Project& p);
+void putTables(Project& p, ProjectTables&& t);
+
+// A copy of p in which the large tables are a new project's instead of copies of p's. Where p's
+// are a new project's (the reader's starting point) it equals a copy, for a fraction of the cost.
+Project copyWithNewTables(Project& p);
 
 }  // namespace kenmora

@@ -94,7 +94,7 @@ void forGroups(const MemberList& mem, int m, double maxNo, F f) {
     }
 }
 
-// ---- step 1: floor-stiffness regions ----
+// ---- floor-stiffness regions ----
 
 void seiriYukaGousei(Project& p, Rows& rows) {
     auto& t = rows.t;
@@ -136,7 +136,7 @@ void seiriYukaGousei(Project& p, Rows& rows) {
     p.YukaGouseiSu = int16_t(next);
 }
 
-// ---- step 2: axis lines ----
+// ---- axis lines ----
 
 void seiriTorisin(Project& p) {
     auto& t = p.TorisinData;
@@ -255,7 +255,7 @@ int removeLaterDuplicates(Rows& rows, ElemList& e, int m, Same same, std::array<
     return removed;
 }
 
-// ---- step 6: row checks ----
+// ---- row checks ----
 
 void copyFirstEndToSecond(CellTable& t, int r) {
     if (t.num(3, r) != t.num(1, r)) {
@@ -329,7 +329,7 @@ bool rowChecks(Project& p, Rows& rows, double gosa) {
     return shortWall;
 }
 
-// Steps 7 and 8: later points within the tolerance (strictly) of an earlier one go.
+// Later points within the tolerance (strictly) of an earlier one go.
 void removeNearPoints(Rows& rows, int k, double gosa, bool sameStoreyOnly) {
     ElemList e;
     const int m = collect(rows, [k](int kk) { return kk == k; }, e);
@@ -346,7 +346,7 @@ void removeNearPoints(Rows& rows, int k, double gosa, bool sameStoreyOnly) {
     }
 }
 
-// Steps 9 and 10: a floor numbered 1..count whose edge rows are not exactly `edges` loses them all.
+// A floor numbered 1..count whose edge rows are not exactly `edges` loses them all.
 template <class Pred>
 void removeBrokenFloors(Rows& rows, Pred pred, int count, int edges) {
     MemberList mem;
@@ -357,7 +357,7 @@ void removeBrokenFloors(Rows& rows, Pred pred, int count, int edges) {
     });
 }
 
-// Step 15: consecutive numbers from 1 for the floors numbered 1..count.
+// Consecutive numbers from 1 for the floors numbered 1..count.
 template <class Pred>
 int16_t renumberFloors(Rows& rows, Pred pred, int count) {
     auto& t = rows.t;
@@ -371,7 +371,7 @@ int16_t renumberFloors(Rows& rows, Pred pred, int count) {
     return int16_t(next);
 }
 
-// Step 11: rows with a kind move up in their order; every other row is cleared. Returns the rows kept.
+// Rows with a kind move up in their order; every other row is cleared. Returns the rows kept.
 void pack(Rows& rows) {
     auto& t = rows.t;
     int count = 0;

@@ -1,6 +1,8 @@
 #include "model/slot_map.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 #include <stdexcept>
 #include <vector>
 
@@ -249,6 +251,10 @@ void assign(Cell& x, const Cell& v) {
     if (v.isNull()) throw WrongFormat("a Null value used as a value");
     x = v;
 }
+void assign(Cell& x, Cell&& v) {
+    if (v.isNull()) throw WrongFormat("a Null value used as a value");
+    x = std::move(v);
+}
 
 template <class T, std::size_t N>
 auto& at(std::array<T, N>& a, int i) { return a.at(std::size_t(i)); }
@@ -390,7 +396,7 @@ const SlotEntry* findSlot(Rec rec, int slot) {
 Cell fieldValue(const Project& p, FieldRef ref) {
     switch (ref.field) {
         case Field::ProducerText: return Cell::str(kProducerText);
-        case Field::VersionText: return Cell::str(kVersionText);
+        case Field::VersionText: return Cell::str(kVersionMoji);
         case Field::ProducerId: return Cell::str(kProducerId);
         case Field::Attribution: return Cell::str(kAttribution);
         default: return visitField(p, ref, [](const auto& x) { return toCell(x); });
@@ -417,6 +423,14 @@ Cell slotValue(const Project& p, const SlotEntry& e) {
 void storeField(Project& p, FieldRef ref, const Cell& v) {
     if (isConstant(ref.field)) return;
     visitField(p, ref, [&](auto& x) { assign(x, v); });
+}
+
+void storeField(Project& p, FieldRef ref, Cell&& v) {
+    if (isConstant(ref.field)) return;
+    visitField(p, ref, [&](auto& x) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(x)>, Cell>) assign(x, std::move(v));
+        else assign(x, std::as_const(v));
+    });
 }
 
 std::string fieldName(FieldRef ref) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/cell.h"
+#include "base/version.h"
 #include "model/project.h"
 
 namespace kenmora::kzm {
@@ -92,13 +93,13 @@ Cell slotValue(const Project& p, const SlotEntry& e);
 // needs (text, number, Boolean or Integer). Throws WrongFormat when the value has no such form.
 // The constant header texts are not stored.
 void storeField(Project& p, FieldRef ref, const Cell& v);
+void storeField(Project& p, FieldRef ref, Cell&& v);
 // The field's name as written in the domain, e.g. "ZumenData(5, 12)", "Label7(2)".
 std::string fieldName(FieldRef ref);
 
 // Producer texts of the current format.
 inline constexpr const char* kProducerText = "KenmoraⅢ";
-inline constexpr const char* kVersionText = "Ver 1.42";
 inline constexpr const char* kProducerId = "dorvaine_k_s";
-inline constexpr const char* kAttribution = "KenmoraⅢ project data, written by KenmoraⅢ Ver 1.42";
+inline constexpr const char* kAttribution = "KenmoraⅢ project data, written by KenmoraⅢ Ver " KENMORA_VERSION_NUMBER;
 
 }  // namespace kenmora::kzm

@@ -4,9 +4,13 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
+#include <type_traits>
+#include <variant>
 
 #include "base/cell.h"
 #include "base/vb.h"
+#include "base/version.h"
 #include "settings/settings_store.h"
 
 namespace kenmora {
@@ -36,40 +40,195 @@ std::array<std::string, 20> Settei2Data::defaults() {
 namespace kenmora {
 namespace {
 
-class Reader {
-public:
-    Reader(const SettingsStore& st, bool badBoolIsFalse) : st_(st), badBoolIsFalse_(badBoolIsFalse) {}
-
-    std::string text(std::string_view key, std::string_view def) const {
-        return st_.read(kSectionSettei, key, def);
-    }
-    // A text that does not convert leaves the holder as it is (false for a fresh holder).
-    void boolean(std::string_view key, std::string_view def, bool& out) const {
-        auto b = settingBool(text(key, def));
-        if (b) out = *b;
-        else if (badBoolIsFalse_) out = false;
-    }
-    // Keys that count as true only for the exact text "True".
-    void exactTrue(std::string_view key, std::string_view def, bool& out) const {
-        out = text(key, def) == "True";
-    }
-    void number(std::string_view key, std::string_view def, double& out) const {
-        out = vb::Val(text(key, def));
-    }
-    // Rounded, halves to even; a number outside 16 bits keeps the default.
-    void int16(std::string_view key, std::string_view def, int16_t& out) const {
-        auto v = vb::CInt(vb::Val(text(key, def)));
-        if (v) out = *v;
-    }
-    void int32(std::string_view key, std::string_view def, int32_t& out) const {
-        auto v = vb::CLng(vb::Val(text(key, def)));
-        if (v) out = *v;
-    }
-
-private:
-    const SettingsStore& st_;
-    bool badBoolIsFalse_;
+// How a key's text is read and written.
+enum class Form : uint8_t {
+    Bool,       // "True"/"False" in any case or a number; written "True"/"False"
+    ExactTrue,  // true only for the exact text "True"
+    Number,     // the leading number; written as plain decimal text
+    Int16,      // the leading number rounded half to even; outside 16 bits the default stays
+    Int32,
+    Text,
 };
+
+// Who reads and writes a key.
+enum Use : uint8_t {
+    Start = 1,   // read at start-up (loadSettei)
+    Model = 2,   // a per-model default, read again at every new-project reset
+    Dialog = 4,  // written by the settings dialog's 設定
+    Folder = 8,  // a remembered folder: defaults to the program folder, written at shut-down
+};
+
+using Holder = std::variant<bool*, double*, int16_t*, int32_t*, std::string*>;
+
+struct Key {
+    const char* name;
+    Form form;
+    uint8_t use;
+    Holder (*holder)(SetteiData&);
+};
+
+#define KEY(name, form, use, member) \
+    Key { name, Form::form, use, [](SetteiData& s) -> Holder { return &s.member; } }
+
+// Every key of section "Settei", in the start-up's reading order. The default of a key is the
+// value its holder has in a new SetteiData (settei.h); the store has no order of its own, so the
+// dialog and the shut-down write their keys in this order too.
+const Key kKeys[] = {
+    KEY("FozonHenkoChk", Bool, Start | Dialog, FozonHenkoChk),
+    KEY("FozonHenkoChk2", Bool, Start | Dialog, FozonHenkoChk2),
+    KEY("Settei0", Int32, Start, Settei0),
+    KEY("Settei1", Int32, Start, Settei1),
+    KEY("Settei2", Int32, Start, Settei2),
+    KEY("Settei3", Int32, Start, Settei3),
+    KEY("Settei4", Int32, Start, Settei4),
+    KEY("FormNameChk", Bool, Start | Dialog, FormNameChk),
+    KEY("insatu", Text, Start | Dialog, insatu),
+    KEY("DfGrid", Number, Start | Dialog, DfGrid),
+    KEY("GRIDONCHK", Bool, Start | Dialog, GRIDONCHK),
+    KEY("GRIDinsatuCHK", Bool, Start | Dialog, GRIDinsatuCHK),
+    KEY("GridColor", Int16, Start | Dialog, GridColor),
+    KEY("GRIDColorUpCHK", Bool, Start | Dialog, GRIDColorUpCHK),
+    KEY("Gosa", Int16, Start | Dialog, Gosa),
+    KEY("NanameGosa", Number, Start | Dialog, NanameGosa),
+    KEY("Ykiten", Number, Start | Dialog, Ykiten),
+    KEY("Ytaka", Number, Start | Dialog, Ytaka),
+    KEY("Yhaba", Number, Start | Dialog, Yhaba),
+    KEY("Ybunkatu", Int16, Start | Dialog, Ybunkatu),
+    KEY("KyoyoHensinChk", Bool, Start | Dialog, KyoyoHensinChk),
+    KEY("SakuzuGosa", Number, Start | Dialog, SakuzuGosa),
+    KEY("HyojiZahyo", Number, Start | Dialog, HyojiZahyo),
+    KEY("HyojunBairitu", Int16, Start | Dialog, HyojunBairitu),
+    KEY("IdoKakuninCHK", Bool, Start | Dialog, IdoKakuninCHK),
+    KEY("datadrive", Text, Start | Folder, datadrive),
+    KEY("wallstatdatadrive", Text, Start | Folder, wallstatdatadrive),
+    KEY("weedrive", Text, Start | Folder, weedrive),
+    KEY("dxfdrive", Text, Start | Folder, dxfdrive),
+    KEY("JidoHozonChk", Bool, Start | Dialog, JidoHozonChk),
+    KEY("JidoHozonTime", Number, Start | Dialog, JidoHozonTime),
+    KEY("JuhukuUMUChk", Bool, Start | Dialog, JuhukuUMUChk),
+    KEY("ZoomBaiRitu", Int16, Start | Dialog, ZoomBaiRitu),
+    KEY("ScaleHyoji", Int16, Start | Dialog, ScaleHyoji),
+    KEY("DATEinsatuCHK", Int16, Start | Dialog, DATEinsatuCHK),
+    KEY("DATEinsatu", Int16, Start | Dialog, DATEinsatu),
+    KEY("InsatuFont", Text, Start | Dialog, InsatuFont),
+    KEY("KabeNyoryokuNO", Int16, Start, KabeNyoryokuNO),
+    KEY("BalPriChk", Bool, Start | Dialog, BalPriChk),
+    KEY("DxfHasiraHaba", Number, Start | Dialog, DxfHasiraHaba),
+    KEY("DxfCADType", Int16, Start | Dialog, DxfCADType),
+    KEY("DxfMojiSu", Int16, Start | Dialog, DxfMojiSu),
+    KEY("EDrive", Text, Start | Dialog, EDrive),
+    KEY("TyuiHyojiKaisu6", Int16, Start, TyuiHyojiKaisu6),
+    KEY("TyuiHyojiKaisu4", Bool, Start, TyuiHyojiKaisu4),
+    KEY("DFRenkabe", Bool, Start | Dialog, DFRenkabe),
+    KEY("KisoSiyoPrnChk", Int16, Start | Dialog, KisoSiyoPrnChk),
+    KEY("JibanHYojiChk", Int16, Start | Dialog, JibanHYojiChk),
+    KEY("DFGaisyuChk", Bool, Start | Dialog, DFGaisyuChk),
+    KEY("KabeHotomeChk", Bool, Start | Dialog, KabeHotomeChk),
+    KEY("KabeIroChk", Bool, Start | Dialog, KabeIroChk),
+    KEY("KeijoWarimasiChk", Int16, Start | Dialog, KeijoWarimasiChk),
+    KEY("KaikoKijunTairyokuChk", Int16, Start | Dialog, KaikoKijunTairyokuChk),
+    KEY("UtinoriKabeTaka1", Number, Start | Dialog, UtinoriKabeTaka[1]),
+    KEY("UtinoriKabeTaka2", Number, Start | Dialog, UtinoriKabeTaka[2]),
+    KEY("UtinoriKabeTaka3", Number, Start | Dialog, UtinoriKabeTaka[3]),
+    KEY("FileHozonChk", Bool, Start | Dialog, FileHozonChk),
+    KEY("SubPanelHyoji", ExactTrue, Start | Dialog, SubPanelHyoji),
+    KEY("SitumeiHyoHaba", Int16, Start | Dialog, SitumeiHyoHaba),
+    KEY("TextSentakuChk", ExactTrue, Start | Dialog, TextSentakuChk),
+    KEY("KetaHyojiChk", ExactTrue, Start, KetaHyojiChk),
+    KEY("TyuiHyojiKaisu7", Int16, Start, TyuiHyojiKaisu7),
+    KEY("TyuiHyojiKaisu8", Int16, Start, TyuiHyojiKaisu8),
+    KEY("Mkai", Int16, Start, Mkai),
+    // Keys of the other windows.
+    KEY("insatu2", Text, Start, insatu2),
+    KEY("insatu3", Int16, Start, insatu3),
+    KEY("insatu5", Int16, Start, insatu5),
+    KEY("KitenHyoji", Int16, Start, KitenHyoji),
+    KEY("SmollPrint", Int16, Start, SmollPrint),
+    KEY("OPTION1", Text, Start, OPTION1),
+    KEY("OPTION2", Text, Start, OPTION2),
+    KEY("DXF_GentenIchi", Int16, Start, DXF_GentenIchi),
+    KEY("RirekiW", Int32, Start, RirekiW),
+    KEY("RirekiH", Int32, Start, RirekiH),
+    KEY("DanperName", Text, Start, DanperName),
+    KEY("DanperBairitu", Text, Start, DanperBairitu),
+    KEY("DanperBairitu1", Text, Start, DanperBairitu1),
+    // Per-model defaults.
+    KEY("HDhyojiChk", Text, Start | Model, HDhyojiChk),
+    KEY("SyokiGosei1", Text, Start | Model | Dialog, SyokiGosei1),
+    KEY("SyokiGosei2", Text, Start | Model | Dialog, SyokiGosei2),
+    KEY("JokaiChk1", Bool, Start | Model | Dialog, JokaiChk1),
+    KEY("KaisyuHyojiNO", Text, Start | Model | Dialog, KaisyuHyojiNO),
+    KEY("XJikumei", Int16, Start | Model | Dialog, XJikumei),
+    KEY("YJikumei", Int16, Start | Model | Dialog, YJikumei),
+    KEY("SinGenten", Int16, Start | Model | Dialog, SinGenten),
+    KEY("kanamono0", Text, Start | Model | Dialog, kanamono[0]),
+    KEY("kanamono1", Text, Start | Model | Dialog, kanamono[1]),
+    KEY("kanamono2", Text, Start | Model | Dialog, kanamono[2]),
+    KEY("kanamono3", Text, Start | Model | Dialog, kanamono[3]),
+    KEY("kanamono4", Text, Start | Model | Dialog, kanamono[4]),
+    KEY("kanamono5", Text, Start | Model | Dialog, kanamono[5]),
+    KEY("kanamono6", Text, Start | Model | Dialog, kanamono[6]),
+    KEY("kanamono7", Text, Start | Model | Dialog, kanamono[7]),
+    KEY("kanamono8", Text, Start | Model | Dialog, kanamono[8]),
+    KEY("kanamono9", Text, Start | Model | Dialog, kanamono[9]),
+    KEY("kanamono10", Text, Start | Model | Dialog, kanamono[10]),
+    KEY("L1HasiraCHK", Bool, Start | Model | Dialog, L1HasiraCHK),
+    KEY("NSUJIKAICHK", Bool, Start | Model, NSUJIKAICHK),
+    KEY("TantyuKeisanCHK", Bool, Start | Model, TantyuKeisanCHK),
+    KEY("TSBairitudataChk", Bool, Start | Model | Dialog, TSBairitudataChk),
+    KEY("TSdataChk1", Int16, Start | Model | Dialog, TSdataChk1),
+    KEY("TSdataChk2", Int16, Start | Model | Dialog, TSdataChk2),
+    KEY("TSdataChk3", Int16, Start | Model | Dialog, TSdataChk3),
+    KEY("RekkaTeigenChk", Bool, Start | Model, RekkaTeigenChk),
+    KEY("Jusoku31Chk", Bool, Start | Model, Jusoku31Chk),
+};
+
+#undef KEY
+
+// The text a key is written with.
+std::string formatted(Holder h) {
+    return std::visit(
+        [](auto* x) -> std::string {
+            using T = std::remove_pointer_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, std::string>) return *x;
+            else if constexpr (std::is_same_v<T, bool>) return settingText(*x);
+            else return settingText(double(*x));
+        },
+        h);
+}
+
+// Reads a key into its holder. Absent, it takes its default (the holder's value in def). A Boolean
+// text that does not convert leaves the holder as it is, or makes it false when badBoolIsFalse.
+void readKey(const SettingsStore& st, const Key& k, SetteiData& s, const SetteiData& def, bool badBoolIsFalse) {
+    const Holder to = k.holder(s);
+    const std::optional<std::string> stored = st.value(kSectionSettei, k.name);
+    if (!stored) {
+        const Holder from = k.holder(const_cast<SetteiData&>(def));
+        std::visit([&](auto* x) { *x = *std::get<decltype(x)>(from); }, to);
+        return;
+    }
+    const std::string& t = *stored;
+    switch (k.form) {
+        case Form::Bool:
+            if (auto b = settingBool(t)) *std::get<bool*>(to) = *b;
+            else if (badBoolIsFalse) *std::get<bool*>(to) = false;
+            break;
+        case Form::ExactTrue: *std::get<bool*>(to) = t == "True"; break;
+        case Form::Number: *std::get<double*>(to) = vb::Val(t); break;
+        case Form::Int16:
+            if (auto v = vb::CInt(vb::Val(t))) *std::get<int16_t*>(to) = *v;
+            break;
+        case Form::Int32:
+            if (auto v = vb::CLng(vb::Val(t))) *std::get<int32_t*>(to) = *v;
+            break;
+        case Form::Text: *std::get<std::string*>(to) = t; break;
+    }
+}
+
+void writeKeys(const SetteiData& s, SettingsStore& st, uint8_t use) {
+    for (const Key& k : kKeys)
+        if (k.use & use) st.write(kSectionSettei, k.name, formatted(k.holder(const_cast<SetteiData&>(s))));
+}
 
 template <class T>
 void clampTo(T& v, T lo, T hi) {
@@ -78,30 +237,18 @@ void clampTo(T& v, T lo, T hi) {
 
 void zeroOrOne(int16_t& v) { v = v != 0 ? 1 : 0; }
 
-// Reads the per-model keys; the reset keeps a holder whose Boolean text does not convert.
-void readModelKeys(const Reader& r, SetteiData& s) {
-    s.HDhyojiChk = r.text("HDhyojiChk", "1;1;1;1;1;1;");
-    s.SyokiGosei1 = r.text("SyokiGosei1", "1;1;1;1");
-    s.SyokiGosei2 = r.text("SyokiGosei2", "1;1;1;1");
-    r.boolean("JokaiChk1", "False", s.JokaiChk1);
-    s.KaisyuHyojiNO = r.text("KaisyuHyojiNO", "0");
-    r.int16("XJikumei", "0", s.XJikumei);
-    r.int16("YJikumei", "0", s.YJikumei);
-    r.int16("SinGenten", "0", s.SinGenten);
-    const auto defaults = SetteiData::kanamonoDefaults();
-    for (int i = 0; i <= 10; ++i) s.kanamono[i] = r.text("kanamono" + std::to_string(i), defaults[i]);
-    r.boolean("L1HasiraCHK", "True", s.L1HasiraCHK);
-    r.boolean("NSUJIKAICHK", "True", s.NSUJIKAICHK);
-    r.boolean("TantyuKeisanCHK", "True", s.TantyuKeisanCHK);
-    r.boolean("TSBairitudataChk", "False", s.TSBairitudataChk);
-    r.int16("TSdataChk1", "0", s.TSdataChk1);
-    r.int16("TSdataChk2", "0", s.TSdataChk2);
-    r.int16("TSdataChk3", "0", s.TSdataChk3);
-    r.boolean("RekkaTeigenChk", "False", s.RekkaTeigenChk);
-    r.boolean("Jusoku31Chk", "True", s.Jusoku31Chk);
-}
+// The longest auto-save interval in minutes: the tick counts seconds in an int.
+constexpr double kJidoHozonMaxMinutes = 32767;
 
 }  // namespace
+
+std::string setteiKeyOf(const void* holderInSettei, const SetteiData& s) {
+    for (const Key& k : kKeys) {
+        const Holder h = k.holder(const_cast<SetteiData&>(s));
+        if (std::visit([&](auto* x) { return static_cast<const void*>(x) == holderInSettei; }, h)) return k.name;
+    }
+    throw std::logic_error("a SetteiData member without a key");
+}
 
 std::optional<bool> settingBool(std::string_view text) {
     std::string t = vb::Trim(text);
@@ -161,93 +308,21 @@ std::string formatSyokiGosei(const std::array<double, 4>& factors) {
 }
 
 SetteiData loadSettei(const SettingsStore& store, const std::string& programFolder) {
-    SetteiData s;
-    const Reader r(store, true);
-    r.boolean("FozonHenkoChk", "False", s.FozonHenkoChk);
-    r.boolean("FozonHenkoChk2", "True", s.FozonHenkoChk2);
+    SetteiData def;
+    def.datadrive = def.dxfdrive = def.weedrive = def.wallstatdatadrive = programFolder;
+    SetteiData s = def;
+    for (const Key& k : kKeys)
+        if (k.use & Start) readKey(store, k, s, def, true);
     if (s.FozonHenkoChk2) s.FozonHenkoChk = false;
-    r.int32("Settei0", "0", s.Settei0);
-    r.int32("Settei1", "0", s.Settei1);
-    r.int32("Settei2", "13000", s.Settei2);
-    r.int32("Settei3", "10600", s.Settei3);
-    r.int32("Settei4", "0", s.Settei4);
-    r.boolean("FormNameChk", "False", s.FormNameChk);
-    s.insatu = r.text("insatu", "");
-    r.number("DfGrid", "1820", s.DfGrid);
-    r.boolean("GRIDONCHK", "True", s.GRIDONCHK);
-    r.boolean("GRIDinsatuCHK", "False", s.GRIDinsatuCHK);
-    r.int16("GridColor", "0", s.GridColor);
-    r.boolean("GRIDColorUpCHK", "True", s.GRIDColorUpCHK);
-    r.int16("Gosa", "200", s.Gosa);
-    r.number("NanameGosa", "300", s.NanameGosa);
-    r.number("Ykiten", "150", s.Ykiten);
-    r.number("Ytaka", "200", s.Ytaka);
-    r.number("Yhaba", "200", s.Yhaba);
-    r.int16("Ybunkatu", "15", s.Ybunkatu);
-    r.boolean("KyoyoHensinChk", "True", s.KyoyoHensinChk);
-    r.number("SakuzuGosa", "20", s.SakuzuGosa);
-    r.number("HyojiZahyo", "15000", s.HyojiZahyo);
-    r.int16("HyojunBairitu", "2", s.HyojunBairitu);
-    r.boolean("IdoKakuninCHK", "True", s.IdoKakuninCHK);
-    s.datadrive = r.text("datadrive", programFolder);
     if (!s.datadrive.empty() && s.datadrive.back() == '\\') s.datadrive.pop_back();
-    s.wallstatdatadrive = r.text("wallstatdatadrive", programFolder);
-    s.weedrive = r.text("weedrive", programFolder);
-    s.dxfdrive = r.text("dxfdrive", programFolder);
-    r.boolean("JidoHozonChk", "False", s.JidoHozonChk);
-    r.number("JidoHozonTime", "10", s.JidoHozonTime);
-    r.boolean("JuhukuUMUChk", "True", s.JuhukuUMUChk);
-    r.int16("ZoomBaiRitu", "4", s.ZoomBaiRitu);
-    r.int16("ScaleHyoji", "0", s.ScaleHyoji);
-    r.int16("DATEinsatuCHK", "1", s.DATEinsatuCHK);
-    r.int16("DATEinsatu", "0", s.DATEinsatu);
-    s.InsatuFont = r.text("InsatuFont", "ＭＳ 明朝");
-    r.int16("KabeNyoryokuNO", "8", s.KabeNyoryokuNO);
-    r.boolean("BalPriChk", "False", s.BalPriChk);
-    r.number("DxfHasiraHaba", "100", s.DxfHasiraHaba);
-    r.int16("DxfCADType", "1", s.DxfCADType);
-    r.int16("DxfMojiSu", "10", s.DxfMojiSu);
-    s.EDrive = r.text("EDrive", "");
-    r.int16("TyuiHyojiKaisu6", "3", s.TyuiHyojiKaisu6);
-    r.boolean("TyuiHyojiKaisu4", "True", s.TyuiHyojiKaisu4);
-    r.boolean("DFRenkabe", "True", s.DFRenkabe);
-    r.int16("KisoSiyoPrnChk", "0", s.KisoSiyoPrnChk);
-    r.int16("JibanHYojiChk", "0", s.JibanHYojiChk);
-    r.boolean("DFGaisyuChk", "False", s.DFGaisyuChk);
-    r.boolean("KabeHotomeChk", "False", s.KabeHotomeChk);
-    r.boolean("KabeIroChk", "False", s.KabeIroChk);
-    r.int16("KeijoWarimasiChk", "1", s.KeijoWarimasiChk);
-    r.int16("KaikoKijunTairyokuChk", "1", s.KaikoKijunTairyokuChk);
-    for (int k = 1; k <= 3; ++k) r.number("UtinoriKabeTaka" + std::to_string(k), "3", s.UtinoriKabeTaka[k]);
-    r.boolean("FileHozonChk", "True", s.FileHozonChk);
-    r.exactTrue("SubPanelHyoji", "True", s.SubPanelHyoji);
-    r.int16("SitumeiHyoHaba", "3", s.SitumeiHyoHaba);
-    r.exactTrue("TextSentakuChk", "False", s.TextSentakuChk);
-    r.exactTrue("KetaHyojiChk", "False", s.KetaHyojiChk);
-    r.int16("TyuiHyojiKaisu7", "3", s.TyuiHyojiKaisu7);
-    r.int16("TyuiHyojiKaisu8", "3", s.TyuiHyojiKaisu8);
-    r.int16("Mkai", "4", s.Mkai);
-    // Keys of the other windows.
-    s.insatu2 = r.text("insatu2", "");
-    r.int16("insatu3", "", s.insatu3);
-    r.int16("insatu5", "0", s.insatu5);
-    r.int16("KitenHyoji", "0", s.KitenHyoji);
-    r.int16("SmollPrint", "0", s.SmollPrint);
-    s.OPTION1 = r.text("OPTION1", "True");
-    s.OPTION2 = r.text("OPTION2", "True");
-    r.int16("DXF_GentenIchi", "4", s.DXF_GentenIchi);
-    r.int32("RirekiW", "8280", s.RirekiW);
-    r.int32("RirekiH", "3840", s.RirekiH);
-    s.DanperName = r.text("DanperName", "");
-    s.DanperBairitu = r.text("DanperBairitu", "");
-    s.DanperBairitu1 = r.text("DanperBairitu1", "");
-    readModelKeys(r, s);
     clampSettei(s);
     return s;
 }
 
 void loadModelDefaults(const SettingsStore& store, SetteiData& s) {
-    readModelKeys(Reader(store, false), s);
+    const SetteiData def;
+    for (const Key& k : kKeys)
+        if (k.use & Model) readKey(store, k, s, def, false);
     clampSettei(s);
 }
 
@@ -263,8 +338,10 @@ void clampSettei(SetteiData& s) {
     if (s.Yhaba < 100) s.Yhaba = 100;
     if (s.Ybunkatu < 5) s.Ybunkatu = 5;
     s.HyojiZahyo = std::fabs(s.HyojiZahyo) > 10000 ? std::fabs(s.HyojiZahyo) : 10000;
-    // An interval of 0 or less would save on every tick.
+    // An interval of 0 or less reads as 10; any other is taken in whole minutes, at least one:
+    // a tiny one such as 1e-300 would save on every tick.
     if (!(s.JidoHozonTime > 0)) s.JidoHozonTime = 10;
+    s.JidoHozonTime = std::clamp(std::round(s.JidoHozonTime), 1.0, kJidoHozonMaxMinutes);
     clampTo<int16_t>(s.GridColor, 0, 3);
     clampTo<int16_t>(s.HyojunBairitu, 1, 5);
     clampTo<int16_t>(s.ZoomBaiRitu, 2, 6);
@@ -292,74 +369,13 @@ void clampSettei(SetteiData& s) {
     s.HDhyojiChk = formatHDhyojiChk(parseHDhyojiChk(s.HDhyojiChk));
 }
 
-void saveSetteiDialog(const SetteiData& s, SettingsStore& st) {
-    auto w = [&](std::string_view key, const std::string& v) { st.write(kSectionSettei, key, v); };
-    auto b = [&](std::string_view key, bool v) { w(key, settingText(v)); };
-    auto n = [&](std::string_view key, double v) { w(key, settingText(v)); };
-    n("DfGrid", s.DfGrid);
-    b("GRIDONCHK", s.GRIDONCHK);
-    b("GRIDinsatuCHK", s.GRIDinsatuCHK);
-    n("GridColor", s.GridColor);
-    b("GRIDColorUpCHK", s.GRIDColorUpCHK);
-    b("KyoyoHensinChk", s.KyoyoHensinChk);
-    n("NanameGosa", s.NanameGosa);
-    n("Gosa", s.Gosa);
-    n("Ykiten", s.Ykiten);
-    n("Ytaka", s.Ytaka);
-    n("Yhaba", s.Yhaba);
-    n("Ybunkatu", s.Ybunkatu);
-    n("SakuzuGosa", s.SakuzuGosa);
-    n("XJikumei", s.XJikumei);
-    n("YJikumei", s.YJikumei);
-    n("SinGenten", s.SinGenten);
-    n("HyojiZahyo", s.HyojiZahyo);
-    b("IdoKakuninCHK", s.IdoKakuninCHK);
-    b("KabeHotomeChk", s.KabeHotomeChk);
-    b("KabeIroChk", s.KabeIroChk);
-    b("FormNameChk", s.FormNameChk);
-    w("insatu", s.insatu);
-    b("JidoHozonChk", s.JidoHozonChk);
-    n("JidoHozonTime", s.JidoHozonTime);
-    b("JuhukuUMUChk", s.JuhukuUMUChk);
-    n("ZoomBaiRitu", s.ZoomBaiRitu);
-    n("ScaleHyoji", s.ScaleHyoji);
-    n("HyojunBairitu", s.HyojunBairitu);
-    n("DATEinsatuCHK", s.DATEinsatuCHK);
-    n("DATEinsatu", s.DATEinsatu);
-    w("InsatuFont", s.InsatuFont);
-    b("BalPriChk", s.BalPriChk);
-    n("DxfHasiraHaba", s.DxfHasiraHaba);
-    n("DxfCADType", s.DxfCADType);
-    n("DxfMojiSu", s.DxfMojiSu);
-    w("EDrive", s.EDrive);
-    w("SyokiGosei1", s.SyokiGosei1);
-    w("SyokiGosei2", s.SyokiGosei2);
-    b("DFRenkabe", s.DFRenkabe);
-    n("KisoSiyoPrnChk", s.KisoSiyoPrnChk);
-    n("JibanHYojiChk", s.JibanHYojiChk);
-    b("DFGaisyuChk", s.DFGaisyuChk);
-    b("JokaiChk1", s.JokaiChk1);
-    w("KaisyuHyojiNO", s.KaisyuHyojiNO);
-    for (int i = 0; i <= 10; ++i) w("kanamono" + std::to_string(i), s.kanamono[i]);
-    b("L1HasiraCHK", s.L1HasiraCHK);
-    b("TSBairitudataChk", s.TSBairitudataChk);
-    n("TSdataChk1", s.TSdataChk1);
-    n("TSdataChk2", s.TSdataChk2);
-    n("TSdataChk3", s.TSdataChk3);
-    n("KeijoWarimasiChk", s.KeijoWarimasiChk);
-    n("KaikoKijunTairyokuChk", s.KaikoKijunTairyokuChk);
-    for (int k = 1; k <= 3; ++k) n("UtinoriKabeTaka" + std::to_string(k), s.UtinoriKabeTaka[k]);
-    b("FileHozonChk", s.FileHozonChk);
-    b("FozonHenkoChk2", s.FozonHenkoChk2);
-    b("FozonHenkoChk", s.FozonHenkoChk);
-    b("SubPanelHyoji", s.SubPanelHyoji);
-    b("TextSentakuChk", s.TextSentakuChk);
-    n("SitumeiHyoHaba", s.SitumeiHyoHaba);
-}
+void saveSetteiDialog(const SetteiData& s, SettingsStore& st) { writeKeys(s, st, Dialog); }
+
+void saveFolders(SettingsStore& st, const SetteiData& s) { writeKeys(s, st, Folder); }
 
 void writeStartupKeys(SettingsStore& store, const std::string& programFolder) {
     store.write(kSectionSettei, "AppPath", programFolder);
-    store.write(kSectionUser, "version", "Ver 1.42");
+    store.write(kSectionUser, "version", kVersionMoji);
 }
 
 Settei2Data loadSettei2(const SettingsStore& store) {

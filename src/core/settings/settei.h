@@ -1,6 +1,6 @@
 // The program's preferences and per-model defaults (section "Settei" of the settings store), one
-// field per key, named as the key, with the key's default; and the report-sheet defaults of
-// section "Settei2". Values read are clamped to what the settings dialog lets a user enter, so a
+// field per key, named as the key, with the key's default (the one place the defaults are given);
+// and the report-sheet defaults of section "Settei2". Values read are clamped to what the settings dialog lets a user enter, so a
 // hand-edited store cannot make a module, an interval or a split count of zero.
 #pragma once
 
@@ -58,7 +58,7 @@ struct SetteiData {
     bool FozonHenkoChk2 = true;
     bool FileHozonChk = true;
     bool JidoHozonChk = false;
-    double JidoHozonTime = 10;  // minutes
+    double JidoHozonTime = 10;  // whole minutes, 1..32767
     std::string insatu;
     std::string InsatuFont = "ＭＳ 明朝";
     int16_t DATEinsatuCHK = 1;
@@ -143,8 +143,19 @@ void clampSettei(SetteiData& s);
 // Writes the keys the settings dialog's 設定 writes, in its order. The dialog first sets
 // SyokiGosei1/2 (formatSyokiGosei of the project's factors) and KaisyuHyojiNO.
 void saveSetteiDialog(const SetteiData& s, SettingsStore& store);
+// The shut-down's remembered folders.
+void saveFolders(SettingsStore& store, const SetteiData& settei);
 // Writes the keys written at every start: AppPath and the version text of section "User".
 void writeStartupKeys(SettingsStore& store, const std::string& programFolder);
+
+// The name of the key of section "Settei" whose holder is member m (every key is in one table in
+// settei.cpp, with its form and who reads and writes it; its default is the member's default).
+std::string setteiKeyOf(const void* holder, const SetteiData& s);
+template <class T>
+std::string setteiKey(T SetteiData::*m) {
+    static const SetteiData probe;
+    return setteiKeyOf(&(probe.*m), probe);
+}
 
 Settei2Data loadSettei2(const SettingsStore& store);
 void saveSettei2(const Settei2Data& d, SettingsStore& store);

@@ -127,13 +127,13 @@ HaneiKekka NyuryokuHanei(SurveyEnv& env) {
     SurveyInputs& s = p.survey;
     HaneiKekka kekka;
 
-    // 1. Caption.
+    // Caption.
     kekka.caption = FormCaptionSakusei(env.settei, p);
 
-    // 2. Designer block.
+    // Designer block.
     for (int i = 0; i < kSekeisyaSize; ++i) p.SekeisyaData[i] = Cell::str(s.Text2[i]);
 
-    // 3. Soft ground.
+    // Soft ground.
     if (s.Check3[0] == 1 && p.JibanSyubetuNO == 2) {
         const double v = vb::Val(s.Text8);
         p.NanjakuJibanKeisu = (s.Text8.empty() || v < 1 || v > 1.5) ? 1.5 : fixTyped2(v);
@@ -145,15 +145,15 @@ HaneiKekka NyuryokuHanei(SurveyEnv& env) {
         p.NanjakuJibanKeisu = 1;
     }
 
-    // 4. Deterioration factor.
+    // Deterioration factor.
     p.RekkadoDK = vb::Val(p.Label5.text(5));
 
-    // 5. Required-strength method.
+    // Required-strength method.
     if (s.Option19[4]) p.HituyoTairyokuHohoNO = 1;
     else if (s.Option19[5]) p.HituyoTairyokuHohoNO = 2;
     else if (s.Option19[6]) p.HituyoTairyokuHohoNO = 3;
 
-    // 6. Entered shape surcharges.
+    // Entered shape surcharges.
     for (int i = 0; i <= 2; ++i) {
         if (!s.enabled.Text7[i]) {
             p.KeijoWarimasiNyuryoku[i + 1] = 1;
@@ -168,7 +168,7 @@ HaneiKekka NyuryokuHanei(SurveyEnv& env) {
         }
     }
 
-    // 7. C0 of the building-code method (precise method).
+    // C0 of the building-code method (precise method).
     if (p.SindanHohoNO == sindan::Seimitu) {
         const double c0 = vb::Val(p.YukaKajuData[21].text());
         if (c0 > 1) {
@@ -180,7 +180,7 @@ HaneiKekka NyuryokuHanei(SurveyEnv& env) {
         if (!p.InsatuJunbiChu) kekka.kabePaletteModosu = true;
     }
 
-    // 8. Snow.
+    // Snow.
     if (p.SekisetuTiikiNO == kTasetuKuiki) {
         const double v = vb::Val(s.Text6);
         if (v < 1) {
@@ -197,7 +197,7 @@ HaneiKekka NyuryokuHanei(SurveyEnv& env) {
         p.SekisetuKasan = 0;
     }
 
-    // 9. Palette restore: only for the results button, which applies with neither flag set.
+    // Palette restore: only for the results button, which applies with neither flag set.
     if (!p.SaiKeisanChu && !p.InsatuJunbiChu) {
         kekka.paletteFukki = true;
         if (!p.NyuryokuKanoChk) p.NyuryokuKanoChk = true;
@@ -205,7 +205,7 @@ HaneiKekka NyuryokuHanei(SurveyEnv& env) {
             for (int k = 13; k <= 15; ++k) s.Option16[k] = (k == 12 + p.KisoSiyoNO);
     }
 
-    // 10. Dampers.
+    // Dampers.
     p.SeisinSigutiMei = s.Text5[8];
     const double sigutiT = vb::Val(s.Text5[9]);
     const double sigutiG = vb::Val(s.Text5[10]);
@@ -223,7 +223,7 @@ HaneiKekka NyuryokuHanei(SurveyEnv& env) {
     }
     p.SeisinKabeAri = vb::Val(s.Text3[1]) != 0 && (!seimitu || vb::Val(s.Text3[2]) != 0);
 
-    // 11. Brace kind of every specification row.
+    // Brace kind of every specification row.
     {
         using namespace siyo;
         CellTable& t = p.KabeSiyoData;
@@ -241,10 +241,10 @@ HaneiKekka NyuryokuHanei(SurveyEnv& env) {
         }
     }
 
-    // 12. Walls take their specification rows.
+    // Walls take their specification rows.
     kabeHanei(p);
 
-    // 14. Other strength by the wall ratio without openings.
+    // Other strength by the wall ratio without openings.
     if (!p.YuKaikoKabeChk) {
         for (int i = 0; i <= 2; ++i) {
             const double x = vb::Val(p.Label10.text(i + 1));
@@ -258,7 +258,7 @@ HaneiKekka NyuryokuHanei(SurveyEnv& env) {
         }
     }
 
-    // 15. Special floor multipliers.
+    // Special floor multipliers.
     tokusyuYukaHanei(env);
     return kekka;
 }

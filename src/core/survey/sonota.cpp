@@ -1,22 +1,11 @@
 #include "survey/sonota.h"
 
-#include <atomic>
-#include <fstream>
-#include <system_error>
-
 #include "base/cp932.h"
+#include "base/file_io.h"
 #include "base/vb.h"
 #include "model/kzm_codec.h"
 #include "model/project.h"
 #include "survey/survey_env.h"
-
-#if defined(_WIN32)
-#include <process.h>
-#define KENMORA_SAMPLE_PID _getpid()
-#else
-#include <unistd.h>
-#define KENMORA_SAMPLE_PID getpid()
-#endif
 
 namespace kenmora {
 
@@ -231,17 +220,19 @@ std::optional<std::string> sampleDecode(std::string_view bytes) {
 void SampleKidoYomikomi(SurveyEnv& env, const std::filesystem::path& folder,
                         const std::filesystem::path& shippedFolder) {
     SurveyInputs& s = env.p.survey;
-    std::filesystem::path path = folder / std::filesystem::u8path(kSampleFileName);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec) && !shippedFolder.empty())
-        path = shippedFolder / std::filesystem::u8path(kSampleFileName);
-    if (!std::filesystem::exists(path, ec)) {
+    // The per-user sample first; without one, the empty sample shipped with the program, so that a
+    // fresh install starts quietly.
+    const std::filesystem::path path = folder / std::filesystem::u8path(kSampleFileName);
+    fileio::ReadResult file = fileio::readFile(path, kSampleMaxBytes);
+    if (file.status == fileio::ReadStatus::Missing && !shippedFolder.empty())
+        file = fileio::readFile(shippedFolder / std::filesystem::u8path(kSampleFileName), kSampleMaxBytes);
+    if (file.status == fileio::ReadStatus::Missing) {
         s.Text1[3].clear();
         env.msg.warn("地盤・基礎の診断の注意事項用　サンプル.dat が見つかりません。", "注意");
         return;
     }
-    const auto bytes = kzm::readFileBytes(path);
-    const auto text = bytes ? sampleDecode(*bytes) : std::nullopt;
+    // A folder, FIFO or device of that name, or a file far too large, is as broken as bad bytes.
+    const auto text = file.ok() ? sampleDecode(file.bytes) : std::nullopt;
     if (!text) {
         s.Text1[3].clear();
         env.msg.error(kSampleKowareta, "読込不能");
@@ -261,25 +252,7 @@ bool SampleHozon(SurveyEnv& env, const std::filesystem::path& folder) {
         return false;
     }
     const std::filesystem::path path = folder / std::filesystem::u8path(kSampleFileName);
-    static std::atomic<unsigned> counter{0};
-    std::filesystem::path tmp = path;
-    tmp += ".tmp" + std::to_string(KENMORA_SAMPLE_PID) + "_" + std::to_string(counter++);
-    bool ok = false;
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (f) {
-            f.write(data->data(), std::streamsize(data->size()));
-            f.flush();
-            ok = bool(f);
-        }
-    }
-    std::error_code ec;
-    if (ok) {
-        std::filesystem::rename(tmp, path, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        std::filesystem::remove(tmp, ec);
+    if (!fileio::saveFile(path, *data)) {
         env.msg.error(kSampleKowareta, "読込不能");
         return false;
     }

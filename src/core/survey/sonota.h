@@ -40,6 +40,8 @@ void Text11Change(SurveyEnv& env, const std::string& text);
 
 // ---- notes sample ----
 inline constexpr const char* kSampleFileName = "サンプル.dat";
+// The longest sample the start-up reads: its one text holds at most 65535 bytes.
+inline constexpr std::size_t kSampleMaxBytes = 1 << 20;
 // The record: value 0 the text (line breaks as CR LF), values 1..10 Empty. nullopt when the text
 // is longer than 65535 bytes in code page 932.
 std::optional<std::string> sampleEncode(std::string_view text);
@@ -48,11 +50,12 @@ std::optional<std::string> sampleEncode(std::string_view text);
 std::optional<std::string> sampleDecode(std::string_view bytes);
 // At start-up: puts the sample of the per-user folder into Text1(3); when that folder has none,
 // the one shipped in shippedFolder (an empty sample, so that a fresh install starts quietly).
-// Without either, or with a damaged one, Text1(3) is emptied and the user is told.
+// Without either, Text1(3) is emptied and the user is told. Only a regular file of at most
+// kSampleMaxBytes is read; anything else of that name is reported as a broken sample.
 void SampleKidoYomikomi(SurveyEnv& env, const std::filesystem::path& folder,
                         const std::filesystem::path& shippedFolder = {});
-// "サンプルを保存": asks, then writes Text1(3) to the folder's sample (through a temporary file
-// renamed into place). Returns true when written.
+// "サンプルを保存": asks, then writes Text1(3) to the folder's sample by the durable save
+// (base/file_io.h). Returns true when written.
 bool SampleHozon(SurveyEnv& env, const std::filesystem::path& folder);
 
 }  // namespace kenmora

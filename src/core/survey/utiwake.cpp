@@ -290,12 +290,12 @@ void YukaMensekiUtiwakeHyoji(SurveyEnv& env) {
     Project& p = env.p;
     SurveyInputs& s = p.survey;
     const int n = kaisu(p);
-    // 1. Defaults of the diagnosis floor area.
+    // Defaults of the diagnosis floor area.
     p.SindanMensekiDf[1] = sindanMenseki(p, 1, true);
     if (n >= 2) p.SindanMensekiDf[2] = sindanMenseki(p, 2, true);
     if (n == 3) p.SindanMensekiDf[3] = sindanMenseki(p, 3, true);
 
-    // 3. The conditional rows and the supported-weight table.
+    // The conditional rows and the supported-weight table.
     const bool nasiAri = koryoNasiAri(p);
     if (!nasiAri || (p.HituyoTairyokuHohoNO == hituyo::Sekourei)) {
         s.enabled.Check7 = false;
@@ -315,7 +315,7 @@ void YukaMensekiUtiwakeHyoji(SurveyEnv& env) {
         pre(3, 3, p.KajuMenseki[8][3]);
     }
 
-    // 4. Empty building.
+    // Empty building.
     if (p.YukaMenseki[1] == 0) {
         Check1Set(env, 5, 0);
         s.enabled.Check1[5] = false;
@@ -324,7 +324,7 @@ void YukaMensekiUtiwakeHyoji(SurveyEnv& env) {
     }
     s.enabled.Check1[5] = true;
 
-    // 6, 7. Items storey by storey.
+    // Items storey by storey.
     for (int st = 1; st <= n; ++st) {
         if (st >= 2 && !(p.YukaMenseki[st] > 0)) break;
         for (K k : kUtiwakeKomoku) {
@@ -346,7 +346,7 @@ void YukaMensekiUtiwakeHyoji(SurveyEnv& env) {
         }
         sindanSaikeisan(p, st);
     }
-    // 8.
+    // The supported-weight areas follow.
     SijiJuryoMensekiHyoji(p);
 }
 
@@ -364,7 +364,7 @@ void UtiwakeMensekiKaijo(SurveyEnv& env) {
 void Tanbu4bunkatuMensekiHyoji(SurveyEnv& env) {
     Project& p = env.p;
     SurveyInputs& s = p.survey;
-    // 1. The adjusters return to the middle without their change handling.
+    // The adjusters return to the middle without their change handling.
     for (int i = 40; i <= 51; ++i) s.VScroll2[i] = 0;
     auto notInUse = [&] {
         Check1Set(env, 2, 0);

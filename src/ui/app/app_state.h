@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "base/version.h"
+#include "files/data_file_sosa.h"
 #include "model/history.h"
 #include "model/project.h"
 #include "settings/settei.h"
@@ -21,15 +21,13 @@ class SettingsStore;
 
 namespace kenmora::ui {
 
-inline constexpr const char* kVersionMoji = kenmora::kVersionMoji;
-
 struct AppState {
     Project p;
     SetteiData settei;
     ReadHistory rireki;
 
     // The per-user folder that holds the files the program writes (read history, notes sample,
-    // work folder "temp"); the program folder of the original design.
+    // work folder "temp"): what the program keeps beside itself on other platforms.
     std::filesystem::path programFolder;
     std::string TempPath;
     bool TempPathChk = false;
@@ -70,11 +68,8 @@ struct AppHooks {
         SinkiSyokika;
     // Normalisation, the two calculation halves, redraw (used by the apply step and ZenSaiKeisan).
     KeisanHooks keisan;
-    // Input warnings before a save (they never stop it).
-    std::function<void(Project&, const SetteiData&, Messages&)> NyuryokuFutekiChk;
-    std::function<void(Project&, const SetteiData&, Messages&)> KaikoSujikaiChk;
-    // Wall overlap check after a read.
-    std::function<void(Project&, const SetteiData&, Messages&)> KabeJufukuChk;
+    // The checks a read and a save run (files/data_file_sosa.h).
+    FileSteps files;
 };
 
 // What the commands ask of the main window.

@@ -2,6 +2,7 @@
 
 #include "calc/saikeisan.h"
 #include "model/reset.h"
+#include "settings/settei.h"
 #include "settings/settings_store.h"
 
 namespace kenmora::ui {
@@ -10,7 +11,8 @@ AppHooks defaultAppHooks(const SettingsStore& store) {
     AppHooks h;
     KeisanHooksSettei(h.keisan);
     h.keisan.JokaiChk1 = [&store] {
-        return settingBool(store.read(kSectionSettei, "JokaiChk1", "True")).value_or(true);
+        // Read afresh as the settings dialog reads it: absent, the rule applies.
+        return settingBool(store.read(kSectionSettei, setteiKey(&SetteiData::JokaiChk1), "True")).value_or(true);
     };
     h.SinkiSyokika = SinkiSyokika;
     return h;

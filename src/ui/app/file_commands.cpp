@@ -6,8 +6,9 @@
 
 #include "base/messages.h"
 #include "base/vb.h"
+#include "files/data_file_sosa.h"
+#include "files/file_kind.h"
 #include "model/form_caption.h"
-#include "model/plan_services.h"
 #include "survey/hanei.h"
 #include "survey/rekka.h"
 #include "survey/sindan_settei.h"
@@ -18,9 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool endsInKzm(const std::string& name) {
-    return name.size() >= 3 && name.compare(name.size() - 3, 3, "kzm") == 0;
-}
+bool isKzm(const std::string& name) { return dataFileKindOf(name) == DataFileKind::Kzm; }
 
 std::string beforeFirstDot(std::string_view name) {
     const auto dot = name.find('.');
@@ -93,54 +92,31 @@ bool FileCommands::step(F&& f, bool alwaysStop) {
     try {
         f();
         return true;
-    } catch (const std::exception&) {
-        if (!alwaysStop && !s_.settei.FileHozonChk) return true;
+    } catch (const std::exception& e) {
+        // With FileHozonChk off the save goes on without the step, and says which failed.
+        if (!alwaysStop && !s_.settei.FileHozonChk) {
+            msg_.unexpected("保存の準備", e.what());
+            return true;
+        }
         msg_.error(kHozonFuka, "エラー");
         return false;
     }
 }
 
 void FileCommands::JokaiDataSakujo() {
-    Project& p = s_.p;
-    if (p.ZumenDataSu <= 0) return;
-    const int last = std::min<int>(p.ZumenDataSu, kZumenRows - 1);
-    const int above = p.KaisuNO + 2;
-    bool found = false;
-    for (int r = 0; r <= last && !found; ++r) found = p.ZumenData.num(8, r) >= above;
-    if (!found) return;
-    if (!msg_.ask("設定の階数より、上の階にＤＡＴＡが存在します。\r\n\r\n階上のＤＡＴＡを、全て削除します。\r\n\r\n"
-                  "よろしいですか？",
-                  "確認", MsgAnswer::Yes))
-        return;
-    for (int r = 0; r <= last; ++r) {
-        if (p.ZumenData.num(0, r) == 8 || p.ZumenData.num(8, r) >= above)
-            for (int c = 0; c < kZumenFields; ++c) p.ZumenData(c, r) = Cell::zero();
-    }
-    p.HenkoAri = true;
-    p.UtiwakeMensekiChk = false;
     SurveyEnv e = env();
-    e.zumenDataSeiri();
-    e.hituyoTairyokuKeisan();
-    e.hoyuTairyokuKeisan();
-    e.heimenSaihyoji();
+    kenmora::JokaiDataSakujo(e);
 }
 
 void FileCommands::UwagakiHozon() {
     BusyGuard busy(s_);
     host_.hideList6();
     if (!step([&] { JokaiDataSakujo(); })) return;
-    if (s_.p.DataFileMei.empty() || !endsInKzm(s_.p.DataFileMei) || s_.DataFilePath.empty()) {
+    if (s_.p.DataFileMei.empty() || !isKzm(s_.p.DataFileMei) || s_.DataFilePath.empty()) {
         NamaeWoTuketeHozon();
         return;
     }
-    if (!step([&] {
-            if (hooks_.NyuryokuFutekiChk) hooks_.NyuryokuFutekiChk(s_.p, s_.settei, msg_);
-        }))
-        return;
-    if (!step([&] {
-            if (hooks_.KaikoSujikaiChk) hooks_.KaikoSujikaiChk(s_.p, s_.settei, msg_);
-        }))
-        return;
+    if (!step([&] { HozonMaeChk(s_.p, s_.settei, msg_, hooks_.files); })) return;
     if (!step([&] { applyPages(); })) return;
     if (!step([&] {
             SurveyEnv e = env();
@@ -171,14 +147,7 @@ void FileCommands::UwagakiHozon() {
 
 bool FileCommands::prepareSaveAs(bool alwaysStop) {
     if (!step([&] { JokaiDataSakujo(); }, alwaysStop)) return false;
-    if (!step([&] {
-            if (hooks_.NyuryokuFutekiChk) hooks_.NyuryokuFutekiChk(s_.p, s_.settei, msg_);
-        }, alwaysStop))
-        return false;
-    if (!step([&] {
-            if (hooks_.KaikoSujikaiChk) hooks_.KaikoSujikaiChk(s_.p, s_.settei, msg_);
-        }, alwaysStop))
-        return false;
+    if (!step([&] { HozonMaeChk(s_.p, s_.settei, msg_, hooks_.files); }, alwaysStop)) return false;
     host_.setBusyPointer(true);
     if (!step([&] { captionSakusei(); }, alwaysStop)) {
         host_.setBusyPointer(false);
@@ -295,7 +264,7 @@ void FileCommands::WallstatSyutsuryoku() {
 }
 
 void FileCommands::HozonButton() {
-    if (!s_.p.DataFileMei.empty() && endsInKzm(s_.p.DataFileMei)) UwagakiHozon();
+    if (!s_.p.DataFileMei.empty() && isKzm(s_.p.DataFileMei)) UwagakiHozon();
     else NamaeWoTuketeHozon();
 }
 
@@ -343,14 +312,16 @@ void FileCommands::KidoFileYomikomi(std::string_view text, const fs::path& cwd) 
     const auto [folder, name] = splitPath(f->path);
     s_.KidoYomikomiChk = true;
     bool read = false;
-    if (files_.canRead()) {
-        try {
-            read = files_.read(f->kind, s_.p, f->path, true, s_.settei, msg_);
-        } catch (const std::exception&) {
-            read = false;
-        }
-    } else {
-        msg_.warn("ＤＡＴＡファイルの読込は、まだ組み込まれていません。", "ＤＡＴＡ読込不可");
+    // A service without a reader says so; the steps after a read run all the same.
+    const DataFileReader reader = files_.canRead() ? files_.read : [](DataFileKind, Project&, const std::string&, bool,
+                                                                      const SetteiData&, Messages& msg) {
+        msg.warn("ＤＡＴＡファイルの読込は、まだ組み込まれていません。", "ＤＡＴＡ読込不可");
+        return false;
+    };
+    try {
+        read = DataFileAkeru(s_.p, f->path, true, s_.settei, msg_, hooks_.files, reader);
+    } catch (const std::exception& e) {
+        msg_.unexpected("ＤＡＴＡファイルの読込", e.what());
     }
     if (read) {
         s_.settei.datadrive = folder;
@@ -360,12 +331,13 @@ void FileCommands::KidoFileYomikomi(std::string_view text, const fs::path& cwd) 
         s_.p.DataFileMei.clear();
         s_.DataFilePath.clear();
     }
-    KabeHokoSettei(s_.p);
-    if (hooks_.KabeJufukuChk) hooks_.KabeJufukuChk(s_.p, s_.settei, msg_);
     if (intoHistory) {
         captionSakusei();
-        RirekiKosin(s_.rireki, s_.YomikomiFilePath);
-        host_.readHistoryChanged();
+        // Only a file that was read goes into the history.
+        if (read) {
+            RirekiKosin(s_.rireki, s_.YomikomiFilePath);
+            host_.readHistoryChanged();
+        }
     }
     host_.projectReplaced();
 }

@@ -64,10 +64,12 @@ private:
     SurveyEnv env();
     void applyPages();
     // Runs one step under the error policy of the save commands: with FileHozonChk on (or
-    // always) a failure ends the command with "保存操作が行えません。"; off, the step is skipped.
+    // always) a failure ends the command with "保存操作が行えません。"; off, the step is skipped
+    // and the failure reported.
     template <class F>
     bool step(F&& f, bool alwaysStop = false);
-    // Steps 2..9 of 名前を付けて保存 (from the storey clean-up to the recalculation).
+    // What 名前を付けて保存 and the export run before their dialog: from the storey clean-up to
+    // the recalculation.
     bool prepareSaveAs(bool alwaysStop);
     // The dialog part of a save as: choose, write, remember. True when the file was written.
     bool saveAsDialog(const std::string& proposedName);

@@ -1,12 +1,13 @@
-// The one seam through which the main window reads and writes data files. The window never calls
-// a reader or writer directly: it calls the functions held here, so that the real reader and
-// writer plug in where they exist and tests plug in their own. A function that is not set means
-// the action is not available in this build: it is reported, never counted as done.
+// The seam through which the main window's file commands reach the core's reader and writer, so
+// that tests plug in their own. The read and save sequences around them are the core's
+// (files/data_file_sosa.h). A function that is not set means the action is not available in this
+// build: it is reported, never counted as done.
 #pragma once
 
 #include <functional>
 #include <string>
-#include <string_view>
+
+#include "files/data_file_sosa.h"
 
 namespace kenmora {
 class Messages;
@@ -16,21 +17,9 @@ struct SetteiData;
 
 namespace kenmora::ui {
 
-// The kinds of data file, told apart by the file name's ending.
-enum class DataFileKind { None, Kzm, Kzw, Kzs, Pxb };
-
-// By the last four characters lower-cased: ".kzm" the current format, ".kzw" the predecessor,
-// ".kzs" and ".pxb" the older formats; anything else None.
-DataFileKind dataFileKindOf(std::string_view path);
-
 struct FileService {
-    // Reads the file at path (full path) into p, which the caller has just reset. kido: the file
-    // was named on the command line (the reader then keeps its wrong-format message to itself).
-    // True when the file was read; on false p is a new project and the reader has told the user
-    // what it had to say.
-    std::function<bool(DataFileKind kind, Project& p, const std::string& path, bool kido,
-                       const SetteiData& settei, Messages& msg)>
-        read;
+    // The reader the open sequence (DataFileAkeru) runs (see DataFileReader).
+    DataFileReader read;
     // Writes p (pages applied, recalculated) as a data file to path (full path). True only when
     // the file is complete on disk; on false any previous file at path is left as it was.
     std::function<bool(Project& p, const std::string& path, const SetteiData& settei, Messages& msg)>
@@ -43,7 +32,7 @@ struct FileService {
     bool canWrite() const { return static_cast<bool>(write); }
 };
 
-// The file service of this build: the readers and writers that exist.
+// The file service of this build: the core's readers (DataFileYomu) and writer (DataFileHozon).
 FileService defaultFileService();
 
 }  // namespace kenmora::ui

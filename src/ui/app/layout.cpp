@@ -229,13 +229,13 @@ void startupGeometry(MainCadGeometry& g, double W, int16_t SitumeiHyoHaba) {
 
 LayoutResult MainCadResize(const LayoutInput& in, MainCadGeometry& g, LayoutMemory& mem) {
     LayoutResult r;
-    // 1. Minimised: nothing.
+    // Minimised: nothing.
     if (in.state == 1) return r;
     r.ran = true;
     double W = in.W;
     double H = in.H;
 
-    // 2. Widths.
+    // Widths.
     bool widthsSet = false;
     if (W >= kMinWidth) {
         g.main_bord.width = g.Sub_bord.width = g.ShigutiMainBord.width = W - 1240;
@@ -261,7 +261,7 @@ LayoutResult MainCadResize(const LayoutInput& in, MainCadGeometry& g, LayoutMemo
         }
     }
 
-    // 3. Heights of a window at least 6000 high.
+    // Heights of a window at least 6000 high.
     if (H >= kMinHeight) {
         g.main_bord.height = H - 1600;
         if (in.KaisuNO == 2) {
@@ -291,7 +291,7 @@ LayoutResult MainCadResize(const LayoutInput& in, MainCadGeometry& g, LayoutMemo
                 g.VScroll1.max = roundHalfEven(g.ShigutiSubBord.height - g.ShigutiMainBord.height);
         }
     } else if (in.state == 0) {
-        // 4. Raising the window runs the step for the new height first.
+        // Raising the window runs the step for the new height first.
         r.newHeight = kMinHeight;
         LayoutInput nested = in;
         nested.W = W;
@@ -308,13 +308,13 @@ LayoutResult MainCadResize(const LayoutInput& in, MainCadGeometry& g, LayoutMemo
         }
     }
 
-    // 5. The joint-results panel at the foot of the plan board.
+    // The joint-results panel at the foot of the plan board.
     if (H - 2300 > 100) g.Frame10_0.top = g.main_bord.top + g.main_bord.height - g.Frame10_0.height - 30;
 
-    // 6. The survey tab.
+    // The survey tab.
     if (H > 2500) g.SSTab1.height = H - 1500;
 
-    // 7. The room-name list.
+    // The room-name list.
     {
         const double target = in.SetugoKeisanUMU != 0 ? H - 6200 : H - 5000;
         if (target != mem.List5TakasaMae) {
@@ -323,7 +323,7 @@ LayoutResult MainCadResize(const LayoutInput& in, MainCadGeometry& g, LayoutMemo
         }
     }
 
-    // 8. Board coordinates: one twip on the screen is HyojiScale millimetres.
+    // Board coordinates: one twip on the screen is HyojiScale millimetres.
     mem.HyojiCenterX = in.HyojiScale * in.IdoRyoX;
     mem.HyojiCenterY = in.HyojiScale * in.IdoRyoY;
     const double w = in.HyojiScale * g.main_bord.width;
@@ -331,7 +331,7 @@ LayoutResult MainCadResize(const LayoutInput& in, MainCadGeometry& g, LayoutMemo
     r.subScale = {0, 0, in.HyojiScale * g.Sub_bord.width, in.HyojiScale * g.Sub_bord.height};
     r.mainScale = {0, 0, w, h};
 
-    // 9. The view.
+    // The view.
     switch (in.HyojiMode) {
     case 1:
     case 2:
@@ -357,10 +357,10 @@ LayoutResult MainCadResize(const LayoutInput& in, MainCadGeometry& g, LayoutMemo
         break;
     }
 
-    // 10. The survey pages.
+    // The survey pages.
     surveyPages(in, H, g);
 
-    // 11. Wall input: the wall display options beside the narrow palette or below the wide one.
+    // Wall input: the wall display options beside the narrow palette or below the wide one.
     if (in.NyuryokuMode == 1) {
         bool beside;
         if (g.Frame10_0.visible) {
@@ -383,7 +383,7 @@ LayoutResult MainCadResize(const LayoutInput& in, MainCadGeometry& g, LayoutMemo
         }
     }
 
-    // 12. Floating panels.
+    // Floating panels.
     g.Picture2_3.left = centred(W, g.Picture2_3.width);
     g.Picture2_3.top = 1000;
     g.Picture2_6.left = centred(W, g.Picture2_6.width) + 100;
@@ -408,7 +408,7 @@ LayoutResult MainCadResize(const LayoutInput& in, MainCadGeometry& g, LayoutMemo
     g.Picture2_16.left = g.main_bord.left;
     g.Picture2_16.top = g.main_bord.top + 285;
 
-    // 13.
+    // The size this pass laid out, for the next one.
     mem.ResizeHabaMae = W;
     mem.ResizeTakasaMae = H;
     return r;

@@ -1,5 +1,7 @@
 #include "ui/app/main_window.h"
 
+#include "base/version.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -260,10 +262,12 @@ private:
 };
 
 template <class F>
-void MainWindow::skipOnFailure(F&& f) {
+void MainWindow::skipOnFailure(const char* step, F&& f) {
     try {
         f();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // The step is skipped and the start-up goes on; the user is told what failed.
+        msg_->unexpected(step, e.what());
     }
 }
 
@@ -1337,15 +1341,12 @@ bool MainWindow::openDataFile(const std::string& path) {
     BusyGuard busy(s_);
     if (hooks_.SinkiSyokika) hooks_.SinkiSyokika(s_.p, s_.settei, *store_, *msg_, true);
     bool read = false;
-    if (files_.canRead()) {
-        try {
-            read = files_.read(dataFileKindOf(path), s_.p, path, false, s_.settei, *msg_);
-        } catch (const std::exception&) {
-            read = false;
-        }
+    try {
+        // The one open sequence: the reader of the file's kind, the wall directions, the overlap check.
+        read = DataFileAkeru(s_.p, path, false, s_.settei, *msg_, hooks_.files, files_.read);
+    } catch (const std::exception& e) {
+        msg_->unexpected("ＤＡＴＡファイルの読込", e.what());
     }
-    KabeHokoSettei(s_.p);
-    if (hooks_.KabeJufukuChk) hooks_.KabeJufukuChk(s_.p, s_.settei, *msg_);
     projectReplaced();
     return read;
 }
@@ -1467,8 +1468,8 @@ void MainWindow::jidoHozonTimer() {
 // Start-up and shut-down
 
 void MainWindow::startUp(const QStringList& args) {
-    // 3. The system's temp folder.
-    skipOnFailure([&] {
+    // The system's temp folder.
+    skipOnFailure("一時フォルダの取得", [&] {
         std::error_code ec;
         const fs::path t = fs::temp_directory_path(ec);
         if (ec) {
@@ -1481,22 +1482,28 @@ void MainWindow::startUp(const QStringList& args) {
         s_.TempPath = text;
         s_.TempPathChk = true;
     });
-    // 4. The work folder.
-    skipOnFailure([&] { fs::create_directories(s_.programFolder / kWorkFolderName); });
-    // 5. Version and program folder.
-    skipOnFailure([&] { writeStartupKeys(*store_, s_.programFolder.string()); });
-    // 6. First splash.
-    if (setup_.splash) skipOnFailure([&] { showSplash(true, 2000); });
-    // 7, 8. Preferences.
-    skipOnFailure([&] {
+    // The work folder.
+    skipOnFailure("作業フォルダの作成", [&] { fs::create_directories(s_.programFolder / kWorkFolderName); });
+    // Version and program folder.
+    skipOnFailure("バージョンの書込", [&] { writeStartupKeys(*store_, s_.programFolder.string()); });
+    // First splash.
+    if (setup_.splash) skipOnFailure("起動画面", [&] { showSplash(true, 2000); });
+    // Preferences.
+    skipOnFailure("環境設定の読込", [&] {
         s_.settei = loadSettei(*store_, s_.programFolder.string());
         s_.p.GridKankaku = s_.settei.DfGrid / 4;
     });
-    // 9. Window placement.
-    skipOnFailure([&] {
+    // Window placement.
+    skipOnFailure("ウィンドウの位置", [&] {
         double screenWidth = 0;
-        if (QScreen* sc = QGuiApplication::primaryScreen()) screenWidth = sc->geometry().width() * kTwipsPerPixel;
-        placementTwips_ = startPlacement(s_.settei, screenWidth);
+        Area desktop;
+        if (QScreen* sc = QGuiApplication::primaryScreen()) {
+            screenWidth = sc->geometry().width() * kTwipsPerPixel;
+            const QRect all = sc->virtualGeometry();
+            desktop = {all.x() * kTwipsPerPixel, all.y() * kTwipsPerPixel, all.width() * kTwipsPerPixel,
+                       all.height() * kTwipsPerPixel};
+        }
+        placementTwips_ = startPlacement(s_.settei, screenWidth, desktop);
         resize(px(placementTwips_.width), px(placementTwips_.height));
         move(px(placementTwips_.left), px(placementTwips_.top));
         if (placementTwips_.state == 2) setWindowState(windowState() | Qt::WindowMaximized);
@@ -1505,50 +1512,50 @@ void MainWindow::startUp(const QStringList& args) {
         mem_.FormTakasaMae = height() * kTwipsPerPixel;
         mem_.FormJotaiMae = placementTwips_.state;
     });
-    // 10, 12. Fixed geometry of the controls.
-    skipOnFailure([&] {
+    // Fixed geometry of the controls.
+    skipOnFailure("画面の配置", [&] {
         startupGeometry(geo_, width() * kTwipsPerPixel, s_.settei.SitumeiHyoHaba);
         if (!s_.settei.DFGaisyuChk)
             if (QAction* a = actions_.value(q("m_file_save_Gaisyu"))) a->setVisible(false);
     });
-    // 11. Second splash.
-    if (setup_.splash) skipOnFailure([&] { showSplash(false, 4000); });
-    // 13, 16. Board view and the remembered layout sizes.
+    // Second splash.
+    if (setup_.splash) skipOnFailure("起動画面", [&] { showSplash(false, 4000); });
+    // Board view and the remembered layout sizes.
     view_.setZoomStep(0);
     view_.IdoRyoX = view_.IdoRyoY = 0;
     mem_.ResizeHabaMae = mem_.ResizeTakasaMae = 0;
-    // 17. The auto-save timer.
-    skipOnFailure([&] { jidoHozonSettei(); });
-    // 18.
+    // The auto-save timer.
+    skipOnFailure("自動保存の設定", [&] { jidoHozonSettei(); });
+    // Pending events run once before the project is made.
     QCoreApplication::processEvents();
     s_.p.SyokikaChu = false;
-    // 19. A new project.
-    skipOnFailure([&] {
+    // A new project.
+    skipOnFailure("新規作成", [&] {
         if (!hooks_.SinkiSyokika || hooks_.SinkiSyokika(s_.p, s_.settei, *store_, *msg_, false)) {
             setCaption(kBareCaption);
             projectReplaced();
         }
     });
-    // 20. The notes sample.
-    skipOnFailure([&] {
+    // The notes sample.
+    skipOnFailure("サンプル.dat の読込", [&] {
         SurveyEnv env{s_.p, s_.settei, *msg_, hooks_.keisan};
         SampleKidoYomikomi(env, s_.programFolder, resourceFolder());
     });
-    // 21. The read history.
-    skipOnFailure([&] {
+    // The read history.
+    skipOnFailure("読込履歴の読込", [&] {
         RirekiYomikomi(s_.rireki, s_.programFolder, *msg_);
         readHistoryChanged();
     });
-    // 22. Counted notices.
-    skipOnFailure([&] { TyuiHyoji7(*store_, *msg_); });
-    skipOnFailure([&] { TyuiHyoji8(*store_, *msg_); });
-    // 23. The file named on the command line.
-    skipOnFailure([&] {
+    // Counted notices.
+    skipOnFailure("注意の表示", [&] { TyuiHyoji7(*store_, *msg_); });
+    skipOnFailure("注意の表示", [&] { TyuiHyoji8(*store_, *msg_); });
+    // The file named on the command line.
+    skipOnFailure("ＤＡＴＡファイルの読込", [&] {
         if (!args.isEmpty()) commands_->KidoFileYomikomi(args.constFirst().toStdString(), fs::current_path());
     });
-    // 24. Notice 6 and the screen check.
-    skipOnFailure([&] { TyuiHyoji6(*store_, *msg_); });
-    skipOnFailure([&] {
+    // Notice 6 (Windows only) and the screen check.
+    if (kTyuiHyoji6Ari) skipOnFailure("注意の表示", [&] { TyuiHyoji6(*store_, *msg_); });
+    skipOnFailure("画面の確認", [&] {
         int bottom = 0;
         if (setup_.workAreaBottom) {
             bottom = *setup_.workAreaBottom;
@@ -1562,7 +1569,7 @@ void MainWindow::startUp(const QStringList& args) {
             TyuiHyoji4(*store_, s_.settei, *msg_);
         }
     });
-    // 25 follows when the window is shown. 26.
+    // The window is shown by the caller. The project counts as unchanged.
     s_.p.HenkoAri = false;
     s_.KidoYomikomiChk = false;
     s_.GenzaiFilePath.clear();
@@ -1575,13 +1582,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    // 1. Unsaved changes.
+    // Unsaved changes.
     if (!commands_->SyuryoKakunin()) {
         event->ignore();
         return;
     }
     closing_ = true;
-    // 2..6; a failing step ends the shut-down, the window closes all the same.
+    // A failing step ends the shut-down, the window closes all the same.
     try {
         secondary_->closeAll();
         Placement pl;
@@ -1594,7 +1601,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         saveFolders(*store_, s_.settei);
         RirekiKakikomi(s_.rireki, s_.programFolder);
         if (auto* qs = dynamic_cast<QSettingsStore*>(store_)) qs->sync();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        msg_->unexpected("終了処理", e.what());
     }
     jidoHozonTimer_.stop();
     event->accept();

@@ -186,7 +186,7 @@ private:
     int16_t windowStateCode() const;
     // One statement of the start-up or shut-down: a failure skips it.
     template <class F>
-    static void skipOnFailure(F&& f);
+    void skipOnFailure(const char* step, F&& f);
 
     MainWindowSetup setup_;
     std::unique_ptr<SettingsStore> ownStore_;

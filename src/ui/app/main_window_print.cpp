@@ -69,7 +69,7 @@ void MainWindow::insatuCommand() {
     if (secondary_->isOpen(SecondaryWindow::Insatu)) return;
     if (!printers_) printers_ = setup_.printers ? setup_.printers() : std::make_unique<QtPrinterBackend>();
     SurveyEnv env{s_.p, s_.settei, *msg_, hooks_.keisan};
-    InsatuCheckHooks checks{hooks_.NyuryokuFutekiChk, hooks_.KaikoSujikaiChk};
+    InsatuCheckHooks checks{hooks_.files.NyuryokuFutekiChk, hooks_.files.KaikoSujikaiChk};
     PrintCommandHost host(*this, [this] {
         InsatuWindow::Setup setup{s_.p, s_.settei, *store_, *msg_, *printers_, false, {}, {}, {}};
         setup.choosePdfFile = setup_.choosePdfFile;

@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "base/version.h"
+
 #include "ui/app/app_state.h"
 #include "ui/app/layout.h"
 

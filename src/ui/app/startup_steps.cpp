@@ -1,5 +1,6 @@
 #include "ui/app/startup_steps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -14,8 +15,9 @@ namespace {
 
 // The scheme shared by the counted notices; text is built with the decreased count.
 template <class Text>
-void countedNotice(SettingsStore& store, Messages& msg, const char* key, Text&& text) {
-    const auto count = vb::CInt(vb::Val(store.read(kSectionSettei, key, "3")));
+void countedNotice(SettingsStore& store, Messages& msg, int16_t SetteiData::*counter, Text&& text) {
+    const std::string key = setteiKey(counter);
+    const auto count = vb::CInt(vb::Val(store.read(kSectionSettei, key, std::to_string(SetteiData{}.*counter))));
     if (!count || *count <= 0) return;
     int16_t n = int16_t(*count - 1);
     const std::string N = std::to_string(n);
@@ -30,7 +32,7 @@ std::string twipsText(double v) { return vb::CStr(vb::Round(v)); }
 }  // namespace
 
 void TyuiHyoji7(SettingsStore& store, Messages& msg) {
-    countedNotice(store, msg, "TyuiHyojiKaisu7", [](const std::string& N) {
+    countedNotice(store, msg, &SetteiData::TyuiHyojiKaisu7, [](const std::string& N) {
         return "床入力画面の室名リストで、室名が３文字を\r\n"
                "超えている場合、表示できない場合があります。\r\n"
                "\r\n"
@@ -43,7 +45,7 @@ void TyuiHyoji7(SettingsStore& store, Messages& msg) {
 }
 
 void TyuiHyoji8(SettingsStore& store, Messages& msg) {
-    countedNotice(store, msg, "TyuiHyojiKaisu8", [](const std::string& N) {
+    countedNotice(store, msg, &SetteiData::TyuiHyojiKaisu8, [](const std::string& N) {
         return "軸組図の金物と接合金物一覧表の内容が違う場合\r\n"
                "\r\n"
                "一方向の軸組計算では、その方向の値しか表示され\r\n"
@@ -64,7 +66,7 @@ void TyuiHyoji8(SettingsStore& store, Messages& msg) {
 }
 
 void TyuiHyoji6(SettingsStore& store, Messages& msg) {
-    countedNotice(store, msg, "TyuiHyojiKaisu6", [](const std::string& N) {
+    countedNotice(store, msg, &SetteiData::TyuiHyojiKaisu6, [](const std::string& N) {
         return "Windows 8 / 8.1 / 10 において、そのまま使用すると、\r\n"
                "保存したＤＡＴＡが、エクスプローラで、確認できない\r\n"
                "状態となります。\r\n"
@@ -97,35 +99,45 @@ void TyuiHyoji4(SettingsStore& store, SetteiData& settei, Messages& msg) {
          "ノート用入力画面", MsgIcon::Information, MsgButtons::OkCancel, MsgAnswer::Ok});
     if (a == MsgAnswer::Cancel) {
         settei.TyuiHyojiKaisu4 = false;
-        store.write(kSectionSettei, "TyuiHyojiKaisu4", "False");
+        store.write(kSectionSettei, setteiKey(&SetteiData::TyuiHyojiKaisu4), settingText(false));
     }
 }
 
-Placement startPlacement(const SetteiData& s, double screenWidth) {
+Placement startPlacement(const SetteiData& s, double screenWidth, const Area& desktop) {
     Placement p;
+    const Placement defaults;
     p.state = s.Settei4 == 2 ? 2 : 0;
     p.width = s.Settei2;
     p.height = s.Settei3;
+    const bool onDesktop = desktop.width > 0 && desktop.height > 0;
+    if (onDesktop) {
+        // The program's own default size is always allowed, even on a desktop smaller than it.
+        if (p.width <= 0) p.width = defaults.width;
+        if (p.height <= 0) p.height = defaults.height;
+        p.width = std::min(p.width, std::max(desktop.width, defaults.width));
+        p.height = std::min(p.height, std::max(desktop.height, defaults.height));
+    }
     p.left = s.Settei0 == 0 ? (screenWidth - p.width) / 2 : s.Settei0;
     p.top = s.Settei1;
+    if (onDesktop) {
+        // Wholly on the desktop; one larger than the desktop starts at its corner.
+        auto onto = [](double pos, double size, double from, double extent) {
+            return std::max(from, std::min(pos, from + extent - size));
+        };
+        p.left = onto(p.left, p.width, desktop.left, desktop.width);
+        p.top = onto(p.top, p.height, desktop.top, desktop.height);
+    }
     return p;
 }
 
 void savePlacement(SettingsStore& store, const Placement& p) {
     if (p.state == 0) {
-        store.write(kSectionSettei, "Settei0", twipsText(p.left));
-        store.write(kSectionSettei, "Settei1", twipsText(p.top));
-        store.write(kSectionSettei, "Settei2", twipsText(p.width));
-        store.write(kSectionSettei, "Settei3", twipsText(p.height));
+        store.write(kSectionSettei, setteiKey(&SetteiData::Settei0), twipsText(p.left));
+        store.write(kSectionSettei, setteiKey(&SetteiData::Settei1), twipsText(p.top));
+        store.write(kSectionSettei, setteiKey(&SetteiData::Settei2), twipsText(p.width));
+        store.write(kSectionSettei, setteiKey(&SetteiData::Settei3), twipsText(p.height));
     }
-    if (p.state != 1) store.write(kSectionSettei, "Settei4", std::to_string(p.state));
-}
-
-void saveFolders(SettingsStore& store, const SetteiData& s) {
-    store.write(kSectionSettei, "datadrive", s.datadrive);
-    store.write(kSectionSettei, "dxfdrive", s.dxfdrive);
-    store.write(kSectionSettei, "weedrive", s.weedrive);
-    store.write(kSectionSettei, "wallstatdatadrive", s.wallstatdatadrive);
+    if (p.state != 1) store.write(kSectionSettei, setteiKey(&SetteiData::Settei4), std::to_string(p.state));
 }
 
 }  // namespace kenmora::ui

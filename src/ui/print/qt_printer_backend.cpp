@@ -5,6 +5,7 @@
 #include <QPrintEngine>
 #include <QPrinterInfo>
 
+#include "base/file_io.h"
 #include "ui/draw/qt_surface.h"
 
 namespace kenmora::ui {
@@ -42,7 +43,7 @@ QtPrinterBackend::QtPrinterBackend(bool listSystemPrinters) : listSystemPrinters
 QtPrinterBackend::~QtPrinterBackend() {
     surface_.reset();
     pdf_.reset();
-    if (file_) file_->cancelWriting();
+    buffer_.reset();
 }
 
 std::vector<std::string> QtPrinterBackend::printerNames() {
@@ -97,14 +98,16 @@ bool QtPrinterBackend::setCopies(int copies) {
 kenmora::Surface* QtPrinterBackend::beginDocument(const std::string& pdfPath, bool keepPaper) {
     surface_.reset();
     pdf_.reset();
-    file_.reset();
+    buffer_.reset();
+    pdfPath_.clear();
     if (!pdfPath.empty()) {
-        file_ = std::make_unique<QSaveFile>(QString::fromStdString(pdfPath));
-        if (!file_->open(QIODevice::WriteOnly)) {
-            file_.reset();
+        buffer_ = std::make_unique<QBuffer>();
+        if (!buffer_->open(QIODevice::WriteOnly)) {
+            buffer_.reset();
             return nullptr;
         }
-        pdf_ = std::make_unique<QPdfWriter>(file_.get());
+        pdfPath_ = pdfPath;
+        pdf_ = std::make_unique<QPdfWriter>(buffer_.get());
         pdf_->setCreator(QStringLiteral("KenmoraⅢ"));
         surface_ = std::make_unique<QtSurface>(*pdf_);
     } else {
@@ -122,12 +125,14 @@ bool QtPrinterBackend::endDocument() {
     bool ok = !surface_->failed();
     surface_.reset();
     pdf_.reset();
-    if (file_) {
+    if (buffer_) {
         // Nothing drawn is no file: the earlier one stays as it was.
-        // A write the system refused must not be renamed over the earlier file.
-        if (ok && drawn) ok = file_->flush() && file_->error() == QFileDevice::NoError && file_->commit();
-        else file_->cancelWriting();
-        file_.reset();
+        if (ok && drawn) {
+            const QByteArray& bytes = buffer_->data();
+            ok = fileio::saveFile(pdfPath_, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        }
+        buffer_.reset();
+        pdfPath_.clear();
     }
     return ok;
 }

@@ -1,13 +1,15 @@
 // The printers over Qt's printer support: QPrinterInfo's printers, the paper sources the printer
 // reports (named by their bin codes), A4 portrait by its page layout, copies of the job only
 // (setCopyCount, never the printer's defaults), and the job's one document on the printer or in a
-// PDF file written through QSaveFile (a temporary file renamed into place when the job ends well).
+// PDF file: drawn into memory and saved by the durable save (base/file_io.h) when the job ends
+// well, so a failed job leaves any earlier file as it was.
 #pragma once
 
 #include <QPrinter>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include <memory>
+#include <string>
 
 #include "print/printer_backend.h"
 
@@ -41,7 +43,8 @@ public:
 private:
     bool listSystemPrinters_ = true;
     QPrinter printer_{QPrinter::HighResolution};
-    std::unique_ptr<QSaveFile> file_;
+    std::string pdfPath_;
+    std::unique_ptr<QBuffer> buffer_;
     std::unique_ptr<QPdfWriter> pdf_;
     std::unique_ptr<QtSurface> surface_;
 };

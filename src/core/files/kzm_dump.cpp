@@ -1,9 +1,10 @@
-#include "model/kzm_dump.h"
+#include "files/kzm_dump.h"
 
 #include <algorithm>
 #include <cctype>
 #include <vector>
 
+#include "files/file_kind.h"
 #include "model/kzm_codec.h"
 
 namespace kenmora::kzm {
@@ -37,8 +38,7 @@ int requiredRecords(std::string_view fileName) {
     const std::string name = lower(slash == std::string_view::npos ? fileName : fileName.substr(slash + 1));
     if (endsWith(name, ".kzmw")) return 3;
     if (name == "workback.dat") return 1;
-    if (endsWith(name, ".kzm") || endsWith(name, ".kzw") || endsWith(name, ".pxb") || endsWith(name, ".kzs"))
-        return 2;
+    if (dataFileKindOf(name) != DataFileKind::None) return 2;
     return 1;
 }
 

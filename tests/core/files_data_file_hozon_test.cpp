@@ -8,11 +8,13 @@
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include "model/data_file.h"
+#include "base/file_io.h"
+#include "files/data_file.h"
 #include "model/kzm_codec.h"
-#include "model_data_file_fixture.h"
+#include "files_data_file_fixture.h"
 
 namespace kenmora {
 namespace {
@@ -95,6 +97,20 @@ TEST(DataFileHozon, TextTooLongForTheFile) {
     fs::remove_all(dir);
 }
 
+// The save writes exactly the records HozonDataSakusei fills, a too-long text skipped included.
+TEST(DataFileHozon, TheFileHoldsTheRecordsOfTheProject) {
+    for (bool skipLong : {false, true}) {
+        Project p = dftest::zenSlotProject();
+        SetteiData settei;
+        if (skipLong) {
+            settei.FileHozonChk = false;
+            p.survey.Text1[4] = std::string(70000, 'x');
+        }
+        Project q = p;
+        EXPECT_TRUE(HozonDataBytes(p, settei) == dftest::encode(HozonDataSakusei(q, settei))) << skipLong;
+    }
+}
+
 TEST(DataFileHozon, FolderDepthLimit) {
     const fs::path dir = tempDir();
     // The folder of the test plus sub-folders up to ten separators in the path of the file.
@@ -164,6 +180,15 @@ TEST(DataFileHozon, FailedSaveKeepsTheOldFileAndIsNotCountedAsSaved) {
         DiskFull full(4096);
         attempt(path.string(), "disk full");
     }
+    // A save cut at each of its steps before the rename.
+    for (fileio::SaveStep cut : {fileio::SaveStep::Write, fileio::SaveStep::Flush, fileio::SaveStep::Rename}) {
+        fileio::SaveFaultForTest fault([cut](fileio::SaveStep s) { return s == cut; });
+        attempt(path.string(), "cut save");
+    }
+    // A file nobody may write, whoever runs the program.
+    ::chmod(path.c_str(), 0444);
+    attempt(path.string(), "read-only file");
+    ::chmod(path.c_str(), 0644);
     // A folder that cannot be written to (an administrator writes anyway: then there is no
     // check to make here).
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
@@ -179,6 +204,11 @@ TEST(DataFileHozon, FailedSaveKeepsTheOldFileAndIsNotCountedAsSaved) {
     EXPECT_TRUE(p.HenkoAri);
     EXPECT_TRUE(fs::is_directory(dir / "sub.kzm"));
     EXPECT_EQ(msg.count(), 0u);  // the caller reports the failure
+    // A link is saved through to the file it points to, and stays a link.
+    fs::create_symlink("keep.kzm", dir / "link.kzm");
+    ASSERT_TRUE(DataFileHozon(p, (dir / "link.kzm").string(), SetteiData{}, msg));
+    EXPECT_TRUE(fs::is_symlink(dir / "link.kzm"));
+    EXPECT_EQ(contents(path), dftest::fileBytes(p));
     fs::remove_all(dir);
 }
 

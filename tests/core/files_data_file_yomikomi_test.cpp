@@ -4,14 +4,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <unistd.h>
 
-#include "model/data_file.h"
+#include "files/data_file.h"
 #include "model/slot_map.h"
-#include "model_data_file_fixture.h"
+#include "files_data_file_fixture.h"
 
 namespace kenmora {
 namespace {
@@ -70,6 +72,9 @@ void expectWrongFormatMessage(const ScriptedMessages& msg, const std::string& wh
     EXPECT_EQ(msg.last().title, "注意") << what;
     EXPECT_EQ(msg.last().icon, MsgIcon::Warning) << what;
 }
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+const double kNaN = std::nan("");
 
 TEST(DataFileYomikomi, BadFilesAreReportedAndLeaveTheOpenProjectAsItWas) {
     // Broken forms of a good file of a small two-storey project.
@@ -140,6 +145,18 @@ TEST(DataFileYomikomi, BadFilesAreReportedAndLeaveTheOpenProjectAsItWas) {
         {"Null caption", withSlot(Field::Label8, 5, 0, Cell::null())},
         {"Null report entry", withSlot(Field::HokokusyoData, 9, 0, Cell::null())},
         {"Boolean text that is none", withSlot(Field::YuKaikoKabeChk, 0, 0, Cell::str("はい"))},
+        // Bytes that decode without a version text: zeros as long as a file, a file without one.
+        {"zero bytes as long as a file", std::string(bytes.size(), '\0')},
+        {"no version text", withSlot(Field::VersionText, 0, 0, Cell::empty())},
+        {"blank version text", withSlot(Field::VersionText, 0, 0, Cell::str("  "))},
+        // Numbers that are no finite numbers, wherever they stand and however they are read.
+        {"wall end at +∞", withSlot(Field::ZumenData, 3, 5, Cell::dbl(kInf))},
+        {"wall start at -∞", withSlot(Field::ZumenData, 1, 5, Cell::dbl(-kInf))},
+        {"NaN in an unused entity row", withSlot(Field::ZumenData, 2, 900, Cell::dbl(kNaN))},
+        {"NaN storey factor", withSlot(Field::KaiHokoKeisu, 2, 0, Cell::dbl(kNaN))},
+        {"Single +∞ strength", withSlot(Field::KabeSiyoData, 6, 0, Cell::single(float(kInf)))},
+        {"NaN date in the report sheet", withSlot(Field::HokokusyoData, 9, 0, Cell::date(kNaN))},
+        {"+∞ caption", withSlot(Field::Label7, 5, 0, Cell::dbl(kInf))},
     };
     for (const auto& [what, file] : cases) {
         OpenProject open;

@@ -1,6 +1,6 @@
 // The seed files of the reader's fuzz target (tests/data/kzm/seeds): each reads and reads back to
-// the same bytes; mutated forms of them never crash the reader and, when refused, leave the open
-// project alone. With KENMORA_WRITE_SEEDS=1 in the environment the seeds are written afresh from
+// the same bytes, except the "refused_" ones, which the reader refuses; mutated forms of them never
+// crash the reader and, when refused, leave the open project alone. With KENMORA_WRITE_SEEDS=1 in the environment the seeds are written afresh from
 // the test projects.
 #include <gtest/gtest.h>
 
@@ -8,13 +8,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "model/data_file.h"
+#include "files/data_file.h"
+#include "model/plan_services.h"
 #include "model/slot_map.h"
-#include "model_data_file_fixture.h"
+#include "files_data_file_fixture.h"
 
 namespace kenmora {
 namespace {
@@ -68,20 +70,49 @@ TEST(DataFileSeeds, ReadAndReadBackToTheSameBytes) {
     if (write && std::string(write) == "1") {
         fs::create_directories(kSeeds);
         for (auto& [name, p] : seedProjects()) {
-            // A seed is what the program saves after reading: the reader's repairs are in it.
-            const std::string bytes = fileBytes(readBack(fileBytes(p)).second);
+            // A seed is what the program saves after opening: the reader's repairs and the wall
+            // directions the open sets are in it.
+            Project q = readBack(fileBytes(p)).second;
+            KabeHokoSettei(q);
+            const std::string bytes = fileBytes(q);
+            std::ofstream(kSeeds / name, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        }
+        // Files a reader must refuse: numbers that are no finite numbers, in a wall's ends and
+        // in a factor.
+        const double inf = std::numeric_limits<double>::infinity();
+        const std::pair<const char*, std::vector<std::pair<kzm::Field, Cell>>> refused[] = {
+            {"refused_infinite_wall.kzm", {{kzm::Field::ZumenData, Cell::dbl(inf)}}},
+            {"refused_nan_factor.kzm", {{kzm::Field::KaiHokoKeisu, Cell::dbl(std::nan(""))}}},
+        };
+        for (const auto& [name, slots] : refused) {
+            HozonRecords r = HozonDataSakusei(seedProjects()[0].second, SetteiData{});
+            for (const auto& [f, v] : slots) {
+                if (f == kzm::Field::ZumenData) {
+                    dftest::slotOf(r, f, 3, 5) = v;
+                    dftest::slotOf(r, f, 1, 6) = Cell::dbl(-inf);
+                } else {
+                    dftest::slotOf(r, f, 2, 0) = v;
+                }
+            }
+            const std::string bytes = dftest::encode(r);
             std::ofstream(kSeeds / name, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
         }
     }
-    int n = 0;
+    int n = 0, refused = 0;
     for (const auto& e : fs::directory_iterator(kSeeds)) {
         ++n;
         const std::string bytes = readAll(e.path());
         auto [ok, p] = readBack(bytes);
+        if (e.path().filename().string().rfind("refused_", 0) == 0) {
+            ++refused;
+            EXPECT_FALSE(ok) << e.path();
+            continue;
+        }
         ASSERT_TRUE(ok) << e.path();
         EXPECT_TRUE(fileBytes(p) == bytes) << e.path();
     }
-    EXPECT_GE(n, 3);
+    EXPECT_GE(n, 5);
+    EXPECT_GE(refused, 2);
 }
 
 // Byte and slot mutations of the seeds: the reader either reads the file or refuses it cleanly.

@@ -7,7 +7,7 @@
 
 #include "base/messages.h"
 #include "base/vb.h"
-#include "model/data_file.h"
+#include "files/data_file.h"
 #include "model/project.h"
 #include "model/reset.h"
 #include "model/slot_map.h"

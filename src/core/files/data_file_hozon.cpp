@@ -2,8 +2,9 @@
 #include <filesystem>
 
 #include "base/cp932.h"
+#include "base/file_io.h"
 #include "base/messages.h"
-#include "model/data_file.h"
+#include "files/data_file.h"
 #include "model/project.h"
 #include "model/slot_map.h"
 #include "settings/settei.h"
@@ -43,16 +44,44 @@ HozonRecords HozonDataSakusei(Project& p, const SetteiData& settei) {
     return r;
 }
 
+std::string HozonDataBytes(Project& p, const SetteiData& settei) {
+    sindanHohoHosei(p);
+    const auto map = kzm::slotMap();
+    std::string out;
+    out.reserve(std::size_t(2) * kzm::kRecordSlots * 4);
+    std::size_t i = 0;
+    for (const kzm::Rec rec : {kzm::Rec::Header, kzm::Rec::Body}) {
+        for (int slot = 0; slot < kzm::kRecordSlots; ++slot) {
+            // The map lists each record's slots in order; a slot named twice takes its last value.
+            const kzm::SlotEntry* e = nullptr;
+            for (; i < map.size() && map[i].rec == rec && map[i].slot == slot; ++i) e = &map[i];
+            Cell v = e ? kzm::slotValue(p, *e) : Cell::empty();
+            if (v.isString()) {
+                // Converted once: its length decides between the text and an Empty slot.
+                const std::string bytes = cp932::fromUtf8(v.rawString());
+                if (bytes.size() > kzm::kMaxTextBytes) {
+                    if (settei.FileHozonChk)
+                        throw kzm::EncodeError(kzm::fieldName(e->ref) + ": text too long for the data file");
+                    v = Cell::empty();
+                } else {
+                    kzm::encodeText(bytes, out);
+                    continue;
+                }
+            }
+            kzm::encodeValue(v, out);
+        }
+    }
+    return out;
+}
+
 bool DataFileHozon(Project& p, const std::string& path, const SetteiData& settei, Messages& msg) {
     // At most ten separators: the root, nine folders below it and the file.
     if (std::count_if(path.begin(), path.end(), [](char c) { return c == '/' || c == '\\'; }) >= 11) {
         msg.warn(kKaisoFukasugi, "注意");
         return false;
     }
-    HozonRecords r;
     try {
-        r = HozonDataSakusei(p, settei);
-        if (!kzm::writeRecordsFile(std::filesystem::path(path), {&r.header, &r.body})) return false;
+        if (!fileio::saveFile(std::filesystem::path(path), HozonDataBytes(p, settei))) return false;
     } catch (const kzm::EncodeError&) {
         return false;
     } catch (const std::exception&) {

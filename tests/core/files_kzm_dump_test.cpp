@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/kzm_codec.h"
-#include "model/kzm_dump.h"
+#include "files/kzm_dump.h"
 
 using namespace kenmora::kzm;
 

@@ -6,14 +6,14 @@
 #include <new>
 #include <optional>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "base/messages.h"
 #include "base/vb.h"
+#include "calc/henshin.h"
 #include "calc/kaju.h"
-#include "model/data_file.h"
+#include "files/data_file.h"
 #include "model/project.h"
 #include "model/slot_map.h"
 #include "settings/settei.h"
@@ -31,23 +31,64 @@ using kzm::WrongFormat;
 
 constexpr const char* CRLF = "\r\n";
 
-// Where each field is in the records: the slot map turned around.
+// Where each field is in the records: the slot map turned around into one table, indexed by
+// field and then by the field's (a, b) within the range the map gives it.
 class SlotIndex {
 public:
     SlotIndex() {
-        for (const kzm::SlotEntry& e : kzm::slotMap()) m_.emplace(key(e.ref.field, e.ref.a, e.ref.b), &e);
+        const auto map = kzm::slotMap();
+        std::size_t fields = 0;
+        for (const kzm::SlotEntry& e : map) fields = std::max(fields, std::size_t(e.ref.field) + 1);
+        ranges_.resize(fields);
+        for (const kzm::SlotEntry& e : map) {
+            Range& r = ranges_[std::size_t(e.ref.field)];
+            if (!r.used) r = Range{true, e.ref.a, e.ref.a, e.ref.b, e.ref.b, 0};
+            r.aMin = std::min(r.aMin, int(e.ref.a));
+            r.aMax = std::max(r.aMax, int(e.ref.a));
+            r.bMin = std::min(r.bMin, int(e.ref.b));
+            r.bMax = std::max(r.bMax, int(e.ref.b));
+        }
+        std::size_t size = 0;
+        for (Range& r : ranges_) {
+            if (!r.used) continue;
+            r.offset = size;
+            size += std::size_t(r.aMax - r.aMin + 1) * std::size_t(r.bMax - r.bMin + 1);
+        }
+        entries_.assign(size, nullptr);
+        for (const kzm::SlotEntry& e : map) {
+            const Range& r = ranges_[std::size_t(e.ref.field)];
+            entries_[r.offset + index(r, e.ref.a, e.ref.b)] = &e;
+        }
+        // The reader takes an entity row's cells from consecutive slots.
+        for (int row = 1; row <= kZumenMax; ++row)
+            for (int c = 0; c < kZumenFields; ++c) {
+                const kzm::SlotEntry& e = find(Field::ZumenData, c, row);
+                const kzm::SlotEntry& first = find(Field::ZumenData, 0, row);
+                if (e.rec != first.rec || e.slot != first.slot + c) throw std::logic_error("entity row not in consecutive slots");
+            }
     }
     const kzm::SlotEntry& find(Field f, int a, int b) const {
-        auto it = m_.find(key(f, a, b));
-        if (it == m_.end()) throw std::logic_error(kzm::fieldName({f, int16_t(a), int16_t(b)}) + " has no slot");
-        return *it->second;
+        const std::size_t k = std::size_t(f);
+        const kzm::SlotEntry* e = nullptr;
+        if (k < ranges_.size()) {
+            const Range& r = ranges_[k];
+            if (r.used && a >= r.aMin && a <= r.aMax && b >= r.bMin && b <= r.bMax) e = entries_[r.offset + index(r, a, b)];
+        }
+        if (!e) throw std::logic_error(kzm::fieldName({f, int16_t(a), int16_t(b)}) + " has no slot");
+        return *e;
     }
 
 private:
-    static uint64_t key(Field f, int a, int b) {
-        return (uint64_t(f) << 32) | (uint64_t(uint16_t(a)) << 16) | uint64_t(uint16_t(b));
+    struct Range {
+        bool used = false;
+        int aMin = 0, aMax = 0, bMin = 0, bMax = 0;
+        std::size_t offset = 0;
+    };
+    static std::size_t index(const Range& r, int a, int b) {
+        return std::size_t(a - r.aMin) * std::size_t(r.bMax - r.bMin + 1) + std::size_t(b - r.bMin);
     }
-    std::unordered_map<uint64_t, const kzm::SlotEntry*> m_;
+    std::vector<Range> ranges_;
+    std::vector<const kzm::SlotEntry*> entries_;
 };
 
 const SlotIndex& slotIndex() {
@@ -84,21 +125,25 @@ const LabelColor kShiro = LabelColor::fromRgb(255, 255, 255);
 
 class Yomitori {
 public:
-    Yomitori(Project& q, const kzm::Record& h, const kzm::Record& b, const SetteiData& settei, Messages& msg,
+    Yomitori(Project& q, const kzm::RecordIndex& records, const SetteiData& settei, Messages& msg,
              const YomikomiOptions& opt)
-        : q_(q), s_(q.survey), h_(h), b_(b), settei_(settei), msg_(msg), opt_(opt), env_{q, settei, msg, {}} {}
+        : q_(q), s_(q.survey), r_(records), settei_(settei), msg_(msg), opt_(opt), env_{q, settei, msg, {}} {}
 
     void run() {
         q_.NyuryokuKanoChk = false;
-        v_ = versionOf(txt(Field::VersionText));
-        sw1();
+        // Every file the program family writes names its version; bytes that decode without one
+        // (a file of zero bytes reads as Empty values) are no data file.
+        const std::string version = txt(Field::VersionText);
+        kakunin(!vb::Trim(version).empty(), "no version text");
+        v_ = versionOf(version);
+        switches();
         sindanHoho();
-        step6();
-        step7();
-        step8();
-        step9();
+        constructionAndFloor();
+        jointClassesAndStrengths();
+        storeyFactors();
+        countersAndWallRules();
         seigyoJotai();
-        step10();
+        reportFormAndDampers();
         kabeSiyo();
         rekkaPage();
         jibanPage();
@@ -106,30 +151,30 @@ public:
         hearing();
         hokokusyo();
         torisin();
-        step22();
-        step23();
-        step24();
-        step25();
-        step26();
+        taTairyoku();
+        fourDivisionAreas();
+        retrofitDisplay();
+        specialFloors();
+        displayFrame();
         zumen();
         sekeisya();
-        step29();
-        step30();
+        overviewOptions();
+        snowLoadsAndShortWalls();
         caption(Field::Label8, {{1, 5}, {7, 11}, {13, 17}, {18, 28}});
         caption(Field::Label7, {{2, 8}, {10, 16}, {19, 25}, {27, 33}, {36, 42}, {44, 50}});
-        step32();
-        step33();
-        step34();
-        step35();
+        shapeSurcharges();
+        requiredStrengthMethod();
+        methodAndJointOptions();
+        otherStrengths();
         caption(Field::Label8, {{31, 36}, {38, 43}, {45, 50}, {51, 52}});
         q_.Label8.setText(53, vb::Format(q_.NanjakuJibanKeisu, "0.00"));
         caption(Field::Label7, {{53, 59}, {61, 67}, {70, 76}, {78, 84}, {87, 93}, {95, 101}});
         caption(Field::Label8, {{54, 56}});
         hyotenIro();
-        step38();
-        step39();
-        step40();
-        step41();
+        regionAndStructureFactors();
+        loadPanelAreas();
+        reductionByWallStorey();
+        roundingUp();
         q_.display.HyojiMode = 4;
         q_.Label8.setText(19, vb::Format(q_.NanjakuJibanKeisu, "0.00"));
         q_.Label8.setText(53, vb::Format(q_.NanjakuJibanKeisu, "0.00"));
@@ -142,9 +187,21 @@ public:
 
 private:
     // ---- slots ----
-    const Cell& at(Field f, int a = 0, int b = 0) const {
+    Cell at(Field f, int a = 0, int b = 0) const {
         const kzm::SlotEntry& e = slotIndex().find(f, a, b);
-        return (e.rec == Rec::Header ? h_ : b_)[std::size_t(e.slot)];
+        return value(e.rec == Rec::Header ? 0 : 1, e.slot);
+    }
+    // Every value comes through here: a number that is no finite number (NaN, ±∞) is refused
+    // wherever it stands, as no file of the program holds one.
+    Cell value(int rec, int slot) const {
+        Cell v = r_.value(rec, slot);
+        finiteOnly(v, rec, slot);
+        return v;
+    }
+    static void finiteOnly(const Cell& v, int rec, int slot) {
+        if ((v.type() == CellType::Single || v.type() == CellType::Double || v.type() == CellType::Date) &&
+            !std::isfinite(v.rawDouble()))
+            throw WrongFormat(std::string(rec == 0 ? "H" : "B") + std::to_string(slot) + " is not a finite number");
     }
     std::string txt(Field f, int a = 0, int b = 0) const { return kzm::readText(at(f, a, b)); }
     double num(Field f, int a = 0, int b = 0) const { return kzm::readNumber(at(f, a, b)); }
@@ -183,8 +240,8 @@ private:
 
     // ---- steps ----
 
-    // Switches, first pass.
-    void sw1() {
+    // The building switches, first pass (the overview options follow the rest of the file).
+    void switches() {
         copy(Field::TatemonoSiyoNO);
         range(q_.TatemonoSiyoNO, 0, 2, "TatemonoSiyoNO");
         copy(Field::KaisuNO);
@@ -230,7 +287,7 @@ private:
         }
     }
 
-    void step6() {
+    void constructionAndFloor() {
         copy(Field::KohoNO);
         if (q_.KohoNO < 1 || q_.KohoNO > 3) q_.KohoNO = 1;
         sentakuSuti(Field::YukaSiyoNO, q_.YukaSiyoNO, 1, 3);
@@ -243,7 +300,7 @@ private:
     // here by number rather than looked up by field.
     void setugoSiyo() {
         for (int s = 1; s <= 3; ++s) {
-            const Cell& c = h_[std::size_t(v_ < 1.2 ? 113 : 116 + s)];
+            const Cell c = value(0, v_ < 1.2 ? 113 : 116 + s);
             if (c.isEmpty()) continue;
             const int16_t v = kzm::readInt(c);
             kakunin(v >= 1 && v <= 4, "SetugoSiyoKai(" + std::to_string(s) + ") out of range: " + std::to_string(v));
@@ -251,7 +308,7 @@ private:
         }
     }
 
-    void step7() {
+    void jointClassesAndStrengths() {
         setugoSiyo();
         for (int s = 1; s <= 3; ++s) {
             copy(Field::HituyoTairyoku, s);
@@ -260,7 +317,7 @@ private:
         }
     }
 
-    void step8() {
+    void storeyFactors() {
         if (v_ < 1.2) return;
         for (int k = 0; k < 4; ++k)
             for (int a = 2; a <= 3; ++a) {
@@ -270,7 +327,7 @@ private:
             }
     }
 
-    void step9() {
+    void countersAndWallRules() {
         copy(Field::KozotaiKeisu);
         q_.ZumenDataSu = integer(Field::ZumenDataSu);
         kakunin(q_.ZumenDataSu >= 0, "ZumenDataSu below 0");
@@ -304,9 +361,13 @@ private:
     // and the snow area, and derive the unit weights of the weight class and the captions of the
     // structure class, as the clicks on those options do. The clicks also apply the pages and
     // rewrite values, so they run on a copy and only the control states and those values are
-    // kept; the steps after this one set the states that follow the file's boxes.
+    // kept; the steps after this one set the states that follow the file's boxes. The large
+    // tables still hold the new project's values here: the copy borrows them instead of copying
+    // them, and gives them back unchanged.
     void seigyoJotai() {
-        Project w = q_;
+        ProjectTables lent = takeTables(q_);
+        Project w(q_);
+        putTables(w, std::move(lent));
         w.NyuryokuKanoChk = false;
         w.SyokikaChu = true;
         DefaultAnswers quiet;
@@ -330,9 +391,10 @@ private:
             q_.Label8.setText(29, w.Label8.text(29));
             for (int i : {170, 223, 284}) q_.Label3.setText(i, w.Label3.text(i));
         }
+        putTables(q_, takeTables(w));
     }
 
-    void step10() {
+    void reportFormAndDampers() {
         sentakuSuti(Field::HokokusyoNO, q_.HokokusyoNO, 1, 4);
         const bool kabe = equals(Field::Check3, 1, 3);
         s_.Check3[3] = kabe ? 1 : 0;
@@ -493,16 +555,14 @@ private:
             for (int d = 0; d <= 1; ++d) copy(Field::TatemonoNagasaData, i, d);
     }
 
-    void step22() { taTairyoku(); }
-
-    void step23() {
+    void fourDivisionAreas() {
         q_.Utiwake4bunkatuChk = isTrue(Field::Utiwake4bunkatuChk);
         s_.Check1[2] = q_.Utiwake4bunkatuChk ? 1 : 0;
         for (int r = 0; r <= 3; ++r)
             for (int c = 0; c <= 3; ++c) copy(Field::TanbuYukaMensekiHosei, c, r);
     }
 
-    void step24() {
+    void retrofitDisplay() {
         if (!isTrueOrFalse(Field::KaisyuKabeHyojiChu)) return;
         q_.KaisyuKabeHyojiChu = bol(Field::KaisyuKabeHyojiChu);
         const double k = num(Field::KaisyuHyojiSitei);
@@ -510,7 +570,7 @@ private:
         q_.KaisyuHyojiSitei = Cell::dbl(k);
     }
 
-    void step25() {
+    void specialFloors() {
         for (int j = 0; j <= 4; ++j)
             for (int f = 0; f <= 1; ++f) {
                 copy(Field::TokusyuYukaBairitu, f, j);
@@ -518,7 +578,7 @@ private:
             }
     }
 
-    void step26() {
+    void displayFrame() {
         for (int r = 0; r <= 4; ++r)
             for (int c = 0; c <= 4; ++c) copy(Field::HyojiHaniWaku, c, r);
         if (q_.HyojiHaniWaku[0][1] == 1000) q_.display.m_hyoji_HyojiZahyo = true;
@@ -527,8 +587,17 @@ private:
     // Entity table, with its repairs.
     void zumen() {
         CellTable& z = q_.ZumenData;
-        for (int r = 1; r <= kZumenMax; ++r)
-            for (int c = 0; c < kZumenFields; ++c) copy(Field::ZumenData, c, r);
+        // The bulk of a file: each cell as held, a row's cells decoded one after the other from the
+        // consecutive slots the row lies in.
+        for (int r = 1; r <= kZumenMax; ++r) {
+            const kzm::SlotEntry& e = slotIndex().find(Field::ZumenData, 0, r);
+            const int rec = e.rec == Rec::Header ? 0 : 1;
+            r_.values(rec, e.slot, kZumenFields, [&](int c, Cell v) {
+                if (v.isNull()) throw WrongFormat("a Null value used as a value");
+                finiteOnly(v, rec, e.slot + c);
+                z(c, r) = std::move(v);
+            });
+        }
         const int n = q_.ZumenDataSu;
         for (int r = 1; r <= n; ++r) {
             const int k = z.toInt(col::ZumenSyubetu, r);
@@ -580,7 +649,7 @@ private:
         }
     }
 
-    void step29() {
+    void overviewOptions() {
         sentaku(s_.Option4, {0, 1, 2}, q_.TatemonoSiyoNO);
         sentaku(s_.Option5, {0, 1, 2}, q_.KaisuNO);
         sentaku(s_.Option6, {0, 1, 2}, q_.JibanSyubetuNO);
@@ -601,7 +670,7 @@ private:
         sentaku(s_.Option13, {0, 1}, q_.SekisetuTiikiNO == 2 ? 1 : 0);
     }
 
-    void step30() {
+    void snowLoadsAndShortWalls() {
         copy(Field::SaisinSekisetu);
         kajuNyuryoku();
         s_.Text6 = q_.SaisinSekisetu == 0 ? std::string() : vb::Format(q_.SaisinSekisetu, "0.00");
@@ -618,14 +687,14 @@ private:
             for (int i = from; i <= to; ++i) a.setText(i, txt(f, i));
     }
 
-    void step32() {
+    void shapeSurcharges() {
         for (int s = 1; s <= 3; ++s) copy(Field::KeijoWarimasiNyuryoku, s);
         s_.Text7[0] = vb::Format(q_.KeijoWarimasiNyuryoku[1], "0.00");
         if (q_.KaisuNO >= 1) s_.Text7[1] = vb::Format(q_.KeijoWarimasiNyuryoku[2], "0.00");
         if (q_.KaisuNO == 2) s_.Text7[2] = vb::Format(q_.KeijoWarimasiNyuryoku[3], "0.00");
     }
 
-    void step33() {
+    void requiredStrengthMethod() {
         copy(Field::HituyoTairyokuHohoNO);
         const int h = q_.HituyoTairyokuHohoNO;
         sentaku(s_.Option19, {4, 5, 6}, h == 1 ? 4 : h == 2 ? 5 : 6);
@@ -640,7 +709,7 @@ private:
         }
     }
 
-    void step34() {
+    void methodAndJointOptions() {
         copy(Field::HimokuzoWarimasi);
         if (q_.SindanHohoNO == 1) {
             sentaku(s_.Option8, {2, 3}, 2);
@@ -653,7 +722,7 @@ private:
         sentaku(s_.Option8, {10, 11, 12, 13}, 9 + q_.SetugoSiyoKai[1]);
     }
 
-    void step35() {
+    void otherStrengths() {
         taTairyoku();
         for (int i = 1; i <= 3; ++i) {
             s_.Check8[i] = checkValue(Field::Check8, i);
@@ -688,30 +757,16 @@ private:
                 continue;
             }
             for (const auto& pr : pairs) {
-                const double s = vb::Val(L.text(pr[0]));
-                LabelColor c;
-                if (s < 0.7) c = LabelColor::fromRgb(255, 0, 0);
-                else if (s < 1.0) c = LabelColor::fromRgb(255, 192, 128);
-                else if (s < 1.5 || (ippan && q_.HokokusyoNO == 3)) c = LabelColor::fromRgb(255, 255, 0);
-                else c = LabelColor::fromRgb(128, 255, 255);
-                L[pr[1]].fore = c;
+                L[pr[1]].fore = kenmora::hyotenIro(vb::Val(L.text(pr[0])), ippan && q_.HokokusyoNO == 3);
                 L[pr[1]].back = kKuro;
             }
         }
-        const bool himokuzo = q_.HimokuzoWarimasi == 1.2;
+        const bool himokuzo = kenmora::himokuzo(q_);
         if (!ippan && himokuzo) L[59].fore = L[67].fore = kShiro;
-        if (himokuzo) {
-            for (int i = 2; i <= 7; ++i) L.setText(i, "");
-            for (int i = 10; i <= 15; ++i) L.setText(i, "");
-            for (int i : {8, 16}) {
-                L.setText(i, "診断対象外");
-                L[i].fore = kShiro;
-                L[i].back = kKuro;
-            }
-        }
+        if (himokuzo) himokuzoHyoji(L, 2);
     }
 
-    void step38() {
+    void regionAndStructureFactors() {
         if (num(Field::TiikiKeisu) == 0) q_.TiikiKeisu = 1;
         else copy(Field::TiikiKeisu);
         const double t = q_.TiikiKeisu;
@@ -724,7 +779,7 @@ private:
         if (ko >= 0) sentaku(s_.Option19, {14, 15, 16}, ko);
     }
 
-    void step39() {
+    void loadPanelAreas() {
         if (q_.HituyoTairyokuHohoNO == 1) {
             q_.HoseiYukaMensekiChk = bol(Field::HoseiYukaMensekiChk);
             Check5Set(env_, q_.HoseiYukaMensekiChk ? 1 : 0);
@@ -739,14 +794,14 @@ private:
         }
     }
 
-    void step40() {
+    void reductionByWallStorey() {
         std::string t = txt(Field::KabeItiKaisuChk);
         if (q_.KaisuNO == 0 && t == "True") t = "False";
         q_.KabeItiKaisuChk = t == "True";
         sentaku(s_.Option8, {29, 30}, q_.KabeItiKaisuChk ? 29 : 30);
     }
 
-    void step41() {
+    void roundingUp() {
         q_.KiriageChk = bol(Field::KiriageChk);
         sentaku(s_.Option8, {25, 26}, q_.KiriageChk ? 25 : 26);
     }
@@ -781,8 +836,7 @@ private:
 
     Project& q_;
     SurveyInputs& s_;
-    const kzm::Record& h_;
-    const kzm::Record& b_;
+    const kzm::RecordIndex& r_;
     const SetteiData& settei_;
     Messages& msg_;
     const YomikomiOptions& opt_;
@@ -849,7 +903,7 @@ void Yomitori::sujikaiTeigen() {
 
 void Yomitori::nanameKabe() {
     const CellTable& z = q_.ZumenData;
-    for (int r = 1; r <= q_.ZumenDataSu; ++r) {
+    for (int r = 1; r <= zumenGyoSu(q_); ++r) {
         if (z.toInt(col::ZumenSyubetu, r) != kind::TairyokuKabe) continue;
         const double dx = std::fabs(z.num(3, r) - z.num(1, r));
         const double dy = std::fabs(z.num(4, r) - z.num(2, r));
@@ -912,7 +966,7 @@ void Yomitori::version() {
         msg_.warn(std::string("読込みＤＡＴＡは、「BrisoldeⅡ」 で作成されました。") + CRLF + CRLF + saikeisan, "注意");
     } else if (seisaku == "Kenmora5") {
         msg_.warn("読込みＤＡＴＡは、「Kenmora5 " + ver + "」 で作成されました。" + CRLF + CRLF + saikeisan, "注意");
-    } else if (versionOf(kzm::kVersionText) > v_) {
+    } else if (versionOf(kVersionMoji) > v_) {
         msg_.warn("読込みＤＡＴＡは、" + ver + " で作成されました。" + CRLF + CRLF +
                       "計算方法等の改善が計られている場合がありますので、" + CRLF + CRLF + saikeisan,
                   "注意");
@@ -1045,11 +1099,12 @@ void Yomitori::jokaiData() {
         if (z.num(col::ZumenKai, r) >= limit || z.toInt(col::ZumenSyubetu, r) == kind::ToshiHasira) z.clearRow(r);
 }
 
-// Reads decoded records into a copy of p; p takes it only when everything went through.
-bool yomikomu(Project& p, const kzm::Record& h, const kzm::Record& b, const std::string& name,
-              const SetteiData& settei, Messages& msg, const YomikomiOptions& opt) {
-    Project q = p;
-    Yomitori(q, h, b, settei, msg, opt).run();
+// Reads decoded records into a fresh project made like p; p takes it only when everything went
+// through.
+bool yomikomu(Project& p, const kzm::RecordIndex& records, const std::string& name, const SetteiData& settei,
+              Messages& msg, const YomikomiOptions& opt) {
+    Project q = copyWithNewTables(p);
+    Yomitori(q, records, settei, msg, opt).run();
     q.DataFileMei = name;
     p = std::move(q);
     return true;
@@ -1067,8 +1122,8 @@ bool keisikiChigai(Project& p, Messages& msg, const YomikomiOptions& opt, const 
 bool DataFileYomikomiBytes(Project& p, std::string_view bytes, const std::string& name, const SetteiData& settei,
                            Messages& msg, const YomikomiOptions& opt) {
     try {
-        const std::vector<kzm::Record> r = kzm::decodeRecords(bytes, 2);
-        return yomikomu(p, r[0], r[1], name, settei, msg, opt);
+        const kzm::RecordIndex records(bytes, 2);
+        return yomikomu(p, records, name, settei, msg, opt);
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {
@@ -1079,11 +1134,9 @@ bool DataFileYomikomiBytes(Project& p, std::string_view bytes, const std::string
 
 bool DataFileYomikomi(Project& p, const std::string& path, const SetteiData& settei, Messages& msg,
                       const YomikomiOptions& opt) {
-    std::error_code ec;
     const std::filesystem::path fp(path);
-    if (!std::filesystem::is_regular_file(fp, ec)) return keisikiChigai(p, msg, opt, "not a readable file");
     const std::optional<std::string> bytes = kzm::readFileBytes(fp);
-    if (!bytes) return keisikiChigai(p, msg, opt, "cannot read the file");
+    if (!bytes) return keisikiChigai(p, msg, opt, "not a regular file that can be read");
     return DataFileYomikomiBytes(p, *bytes, fp.filename().string(), settei, msg, opt);
 }
 

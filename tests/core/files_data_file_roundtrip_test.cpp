@@ -6,9 +6,9 @@
 #include <string>
 
 #include "base/vb.h"
-#include "model/data_file.h"
+#include "files/data_file.h"
 #include "model/slot_map.h"
-#include "model_data_file_fixture.h"
+#include "files_data_file_fixture.h"
 #include "survey/kabe_siyo.h"
 
 namespace kenmora {

@@ -1,5 +1,5 @@
 // The project data file ".kzm": the writer (HozonDataSakusei fills the two records, DataFileHozon
-// writes them) and the reader DataFileYomikomi with its conversions, repairs, checks and questions.
+// saves them) and the reader DataFileYomikomi with its conversions, repairs, checks and questions.
 // Where each value lives in the records is the slot map (model/slot_map.h).
 #pragma once
 
@@ -26,13 +26,15 @@ struct HozonRecords {
 // made to p). A text too long for the file throws kzm::EncodeError when settei.FileHozonChk is on;
 // with it off the slot is left Empty.
 HozonRecords HozonDataSakusei(Project& p, const SetteiData& settei);
+// The same two records encoded as the file holds them, made straight from the project.
+std::string HozonDataBytes(Project& p, const SetteiData& settei);
 
 // The messages of the writer and the reader.
 inline constexpr const char* kKaisoFukasugi = "フォルダの階層が深すぎて、保存できません。";
 inline constexpr const char* kKeisikiChigai = "読込ファイルの形式が違います。";
 
-// Fills the records and writes them to path (a full path) through a temporary file in the same
-// folder that is renamed into place, so a failure leaves any previous file as it was. True only
+// Writes the records of the project to path (a full path) by the durable save (base/file_io.h),
+// so a failure leaves any previous file as it was; a read-only file is not replaced. True only
 // when the file is complete on disk; HenkoAri and HenkoChk2 are cleared only then. A path with
 // eleven or more folder separators is refused with kKaisoFukasugi. Other failures show nothing:
 // the caller reports them ("保存操作が行えません。" or its dialog's status text).
@@ -48,12 +50,14 @@ struct YomikomiOptions {
 };
 
 // Reads a data file of the current format into the project. p must hold a new project
-// (SinkiSyokika): the file is read into a copy of it, with the Parts' conversions, repairs,
-// messages and questions, and the copy replaces p only when the whole read succeeded. On a file
-// that cannot be opened or is not of this format kKeisikiChigai is shown (unless opt.kido), p keeps
-// every value it had except its data-file name, which is cleared so that nothing saves over the
-// unreadable file, and false is returned. On success p.DataFileMei is the file's name, HenkoAri is
-// clear and the survey controls are live.
+// (SinkiSyokika): the file is read, with the conversions, repairs, messages and questions of a
+// read, into a fresh project made like p (p's switches and pages, a new project's large tables),
+// which replaces p only when the whole read succeeded. Only a regular file of at most
+// kzm::kMaxFileBytes is read. On a file that cannot be read, is not of this format or holds a
+// number that is NaN or infinite, kKeisikiChigai is shown (unless opt.kido), p keeps every value
+// it had except its data-file name, which is cleared so that nothing saves over the unreadable
+// file, and false is returned. On success p.DataFileMei is the file's name, HenkoAri is clear and
+// the survey controls are live. Callers open files through DataFileAkeru (files/data_file_sosa.h).
 bool DataFileYomikomi(Project& p, const std::string& path, const SetteiData& settei, Messages& msg,
                       const YomikomiOptions& opt = {});
 

@@ -1,0 +1,102 @@
+// Reading and saving a data file of 291 KB (every slot group filled) against the raw operation on
+// the same bytes: fread of the file, and a plain write, fsync and rename. The ratios are the
+// figures to watch.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "base/messages.h"
+#include "files/data_file.h"
+#include "model/kzm_codec.h"
+#include "model/project.h"
+#include "model/reset.h"
+#include "settings/settei.h"
+#include "settings/settings_store.h"
+
+using namespace kenmora;
+
+namespace {
+
+const std::string kFile = std::string(KENMORA_TEST_DATA_DIR) + "/kzm/seeds/full.kzm";
+
+// A new project as every read starts from.
+Project newProject(SetteiData& settei) {
+    Project p;
+    MemorySettingsStore store;
+    DefaultAnswers quiet;
+    SinkiSyokika(p, settei, store, quiet, true);
+    return p;
+}
+
+std::filesystem::path outFolder() {
+    const auto d = std::filesystem::temp_directory_path() / ("kenmora_files_bench_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(d);
+    return d;
+}
+
+void BM_ReadRaw(benchmark::State& state) {
+    std::string bytes(std::filesystem::file_size(kFile), '\0');
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(kFile.c_str(), "rb");
+        const std::size_t n = std::fread(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+        benchmark::DoNotOptimize(n);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+BENCHMARK(BM_ReadRaw)->Unit(benchmark::kMicrosecond);
+
+// The reader from the file on disk into the open project, which takes the read project.
+void BM_ReadDataFile(benchmark::State& state) {
+    SetteiData settei;
+    const Project fresh = newProject(settei);
+    DefaultAnswers quiet;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto p = std::make_unique<Project>(fresh);
+        state.ResumeTiming();
+        if (!DataFileYomikomi(*p, kFile, settei, quiet)) state.SkipWithError("not read");
+        benchmark::DoNotOptimize(p->ZumenDataSu);
+        state.PauseTiming();
+        p.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ReadDataFile)->Unit(benchmark::kMicrosecond);
+
+void BM_WriteRaw(benchmark::State& state) {
+    const auto bytes = kzm::readFileBytes(kFile);
+    const auto dir = outFolder();
+    const std::string tmp = (dir / "raw.tmp").string(), target = (dir / "raw.kzm").string();
+    for (auto _ : state) {
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (::write(fd, bytes->data(), bytes->size()) != ssize_t(bytes->size())) state.SkipWithError("write");
+        ::fsync(fd);
+        ::close(fd);
+        ::rename(tmp.c_str(), target.c_str());
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_WriteRaw)->Unit(benchmark::kMicrosecond);
+
+// The writer: the records filled from the project, encoded and saved durably.
+void BM_WriteDataFile(benchmark::State& state) {
+    SetteiData settei;
+    Project p = newProject(settei);
+    DefaultAnswers quiet;
+    if (!DataFileYomikomi(p, kFile, settei, quiet)) state.SkipWithError("not read");
+    const auto dir = outFolder();
+    const std::string target = (dir / "house.kzm").string();
+    for (auto _ : state)
+        if (!DataFileHozon(p, target, settei, quiet)) state.SkipWithError("not written");
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_WriteDataFile)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

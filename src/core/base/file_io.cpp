@@ -1,0 +1,207 @@
+#include "base/file_io.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <random>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kenmora::fileio {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+thread_local SaveFaultForTest* tFault = nullptr;
+thread_local std::function<bool(SaveStep)>* tFaultFn = nullptr;
+
+// True when a test has asked for this step to fail; errno then reads as an I/O error.
+bool injected(SaveStep step) {
+    if (!tFaultFn || !(*tFaultFn)(step)) return false;
+    errno = EIO;
+    return true;
+}
+
+bool fail(std::string* error, const std::string& what) {
+    if (error) *error = what;
+    return false;
+}
+
+std::string sysError(const std::string& what, const fs::path& p) {
+    return what + " " + p.string() + ": " + std::strerror(errno);
+}
+
+// The file a path names after following its symbolic links (at most 40, as the system does).
+bool resolveLinks(fs::path& p, std::string* error) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        std::error_code ec;
+        const fs::path link = fs::read_symlink(p, ec);
+        if (ec) return fail(error, "cannot follow the link " + p.string() + ": " + ec.message());
+        p = link.is_absolute() ? link : p.parent_path() / link;
+    }
+    return fail(error, "too many levels of links at " + p.string());
+}
+
+// A name of ten characters: long names stay within the 255 bytes a folder entry may have.
+std::string temporaryName() {
+    static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 gen([] {
+        std::random_device rd;
+        const auto t = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+        return (uint64_t(rd()) << 32) ^ rd() ^ t ^ uint64_t(::getpid());
+    }());
+    std::string name = ".~";
+    for (int i = 0; i < 8; ++i) name += kChars[gen() % (sizeof kChars - 1)];
+    return name;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(std::size_t(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+SaveFaultForTest::SaveFaultForTest(std::function<bool(SaveStep)> failAt)
+    : failAt_(std::move(failAt)), previous_(tFault) {
+    tFault = this;
+    tFaultFn = &failAt_;
+}
+
+SaveFaultForTest::~SaveFaultForTest() {
+    tFault = previous_;
+    tFaultFn = previous_ ? &previous_->failAt_ : nullptr;
+}
+
+bool saveFile(const fs::path& path, std::string_view bytes, std::string* error) {
+    fs::path target = path;
+    if (!resolveLinks(target, error)) return false;
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+
+    // What is there now: nothing, or a regular file that may be replaced.
+    mode_t mode = 0;
+    bool keepMode = false;
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) return fail(error, target.string() + " is not a regular file");
+        // Write permission for nobody is a file kept from changes, whoever the user is.
+        if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
+            return fail(error, target.string() + " is read-only");
+        mode = st.st_mode & 07777;
+        keepMode = true;
+    } else if (errno != ENOENT) {
+        return fail(error, sysError("cannot look at", target));
+    }
+
+    fs::path tmp;
+    int fd = -1;
+    if (injected(SaveStep::Create)) return fail(error, sysError("cannot create a file in", folder));
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tmp = folder / temporaryName();
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return fail(error, sysError("cannot create a file in", folder));
+    }
+    if (fd < 0) return fail(error, "no free temporary name in " + folder.string());
+
+    auto abandon = [&](const std::string& what) {
+        const std::string why = sysError(what, tmp);
+        if (fd >= 0) ::close(fd);
+        ::unlink(tmp.c_str());
+        return fail(error, why);
+    };
+    if (keepMode) (void)::fchmod(fd, mode);
+    if (injected(SaveStep::Write) || !writeAll(fd, bytes)) return abandon("cannot write");
+    if (injected(SaveStep::Flush) || ::fsync(fd) != 0) return abandon("cannot flush");
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) return abandon("cannot close");
+    if (injected(SaveStep::Rename) || ::rename(tmp.c_str(), target.c_str()) != 0)
+        return abandon("cannot rename over " + target.string() + ":");
+
+    // The rename is durable only once the folder is on the disk too.
+    if (injected(SaveStep::FolderSync)) return fail(error, sysError("cannot flush the folder", folder));
+    const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) return fail(error, sysError("cannot open the folder", folder));
+    const int synced = ::fsync(dfd);
+    const int syncErrno = errno;
+    ::close(dfd);
+    // File systems that cannot flush a folder say so; their renames are as durable as they get.
+    if (synced != 0 && syncErrno != EINVAL && syncErrno != ENOTSUP) {
+        errno = syncErrno;
+        return fail(error, sysError("cannot flush the folder", folder));
+    }
+    return true;
+}
+
+ReadResult readFile(const fs::path& path, std::size_t maxBytes) {
+    ReadResult r;
+    struct stat st {};
+    // Looked at before it is opened: opening a device or a FIFO can block or act.
+    if (::stat(path.c_str(), &st) != 0) {
+        r.status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
+        return r;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        r.status = ReadStatus::NotRegular;
+        return r;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        r.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+        return r;
+    }
+    // The file may have been swapped between the look and the open.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        r.status = ReadStatus::NotRegular;
+        return r;
+    }
+    if (std::uintmax_t(st.st_size) > maxBytes) {
+        ::close(fd);
+        r.status = ReadStatus::TooLarge;
+        return r;
+    }
+    // One read of the whole file; a file that grows meanwhile is read on up to the limit.
+    std::string bytes(std::size_t(st.st_size) + 1, '\0');
+    std::size_t have = 0;
+    for (;;) {
+        if (have == bytes.size()) {
+            if (bytes.size() > maxBytes) break;
+            bytes.resize(std::min(maxBytes + 1, bytes.size() * 2));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            r.status = ReadStatus::Failed;
+            return r;
+        }
+        if (n == 0) break;
+        have += std::size_t(n);
+    }
+    ::close(fd);
+    if (have > maxBytes) {
+        r.status = ReadStatus::TooLarge;
+        return r;
+    }
+    bytes.resize(have);
+    r.bytes = std::move(bytes);
+    r.status = ReadStatus::Ok;
+    return r;
+}
+
+}  // namespace kenmora::fileio

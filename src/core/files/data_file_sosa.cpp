@@ -1,0 +1,67 @@
+#include "files/data_file_sosa.h"
+
+#include <algorithm>
+
+#include "base/messages.h"
+#include "calc/tantyu.h"
+#include "files/data_file.h"
+#include "model/plan_services.h"
+#include "model/project.h"
+#include "survey/survey_env.h"
+
+namespace kenmora {
+
+bool DataFileYomu(DataFileKind kind, Project& p, const std::string& path, bool kido, const SetteiData& settei,
+                  Messages& msg, std::string* riyu) {
+    if (kind != DataFileKind::Kzm) {
+        if (riyu) *riyu = "no reader of this kind of data file yet";
+        msg.warn("この形式のＤＡＴＡファイルの読込は、まだ組み込まれていません。", "ＤＡＴＡ読込不可");
+        return false;
+    }
+    YomikomiOptions opt;
+    opt.kido = kido;
+    opt.riyu = riyu;
+    opt.TantyuSetuzokuChk = TantyuSetuzokuChk;
+    return DataFileYomikomi(p, path, settei, msg, opt);
+}
+
+bool DataFileAkeru(Project& p, const std::string& path, bool kido, const SetteiData& settei, Messages& msg,
+                   const FileSteps& steps, const DataFileReader& reader, std::string* riyu) {
+    const DataFileKind kind = dataFileKindOf(path);
+    const bool read =
+        reader ? reader(kind, p, path, kido, settei, msg) : DataFileYomu(kind, p, path, kido, settei, msg, riyu);
+    KabeHokoSettei(p);
+    if (steps.KabeJufukuChk) steps.KabeJufukuChk(p, settei, msg);
+    return read;
+}
+
+void JokaiDataSakujo(SurveyEnv& env) {
+    Project& p = env.p;
+    if (p.ZumenDataSu <= 0) return;
+    const int last = std::min<int>(p.ZumenDataSu, kZumenRows - 1);
+    const int above = p.KaisuNO + 2;
+    bool found = false;
+    for (int r = 0; r <= last && !found; ++r) found = p.ZumenData.num(col::ZumenKai, r) >= above;
+    if (!found) return;
+    if (!env.msg.ask("設定の階数より、上の階にＤＡＴＡが存在します。\r\n\r\n階上のＤＡＴＡを、全て削除します。\r\n\r\n"
+                     "よろしいですか？",
+                     "確認", MsgAnswer::Yes))
+        return;
+    for (int r = 0; r <= last; ++r) {
+        if (p.ZumenData.num(col::ZumenSyubetu, r) == kind::ToshiHasira || p.ZumenData.num(col::ZumenKai, r) >= above)
+            p.ZumenData.clearRow(r);
+    }
+    p.HenkoAri = true;
+    p.UtiwakeMensekiChk = false;
+    env.zumenDataSeiri();
+    env.hituyoTairyokuKeisan();
+    env.hoyuTairyokuKeisan();
+    env.heimenSaihyoji();
+}
+
+void HozonMaeChk(Project& p, const SetteiData& settei, Messages& msg, const FileSteps& steps) {
+    if (steps.NyuryokuFutekiChk) steps.NyuryokuFutekiChk(p, settei, msg);
+    if (steps.KaikoSujikaiChk) steps.KaikoSujikaiChk(p, settei, msg);
+}
+
+}  // namespace kenmora
