@@ -8,6 +8,9 @@
 //   kzmtool results FILE [--storey N]   what the results window shows, per storey (results.cpp)
 //   kzmtool sankozu FILE   the arrangement check, centre distances and damper count per storey
 //   kzmtool board FILE OUT.png [options]   draws a storey's plan board as PNG (board.cpp)
+//   kzmtool frame FILE OUT [options]   the frame view and its N-value table (frame.cpp)
+//   kzmtool jointplan FILE OUT [--storey N]   the joint plan of the joint window (frame.cpp)
+//   kzmtool edit IN SCRIPT OUT [options]   replays board actions through the plan editor (edit.cpp)
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -23,8 +26,11 @@ int calc(const char* path);
 int report(int argc, char** argv);
 int results(const char* path, int storey);
 int sankozu(const char* path);
+int edit(int argc, char** argv);
 #ifdef KENMORA_WITH_QT_SURFACE
 int board(int argc, char** argv);
+int frame(int argc, char** argv);
+int jointplan(int argc, char** argv);
 #endif
 }
 
@@ -36,10 +42,13 @@ int usage() {
                "       kzmtool results FILE [--storey N] | kzmtool sankozu FILE |\n"
                "       kzmtool report FILE OUT.pdf [--form N] [--sections LIST] [--partial] [--a3] [--color] [--grid]\n"
                "                      [--centre] [--no-numbers] [--start N] [--date TEXT] [--steps] [--calls]\n"
-               "                      [--plan STOREY[:MODE]]"
+               "                      [--plan STOREY[:MODE]] |\n"
+               "       kzmtool edit IN.kzm SCRIPT OUT.kzm [--size WxH] [--data DIR] [--png FILE]"
 #ifdef KENMORA_WITH_QT_SURFACE
                " |\n       kzmtool board FILE OUT.png [--storey N] [--input N] [--mode N] [--label KHCn] [--tick ITEM]..."
-               " [--zoom N] [--size WxH] [--calls]"
+               " [--zoom N] [--size WxH] [--calls] |\n"
+               "       kzmtool frame FILE OUT [--view x|y|n] [--line N] [--size WxH] [--setugo] |\n"
+               "       kzmtool jointplan FILE OUT [--storey 1|2] [--setugo]"
 #endif
                "\n",
                stderr);
@@ -86,8 +95,11 @@ int main(int argc, char** argv) {
         if (std::strlen(n) == 1 && n[0] >= '1' && n[0] <= '3') return kzmtool::results(argv[2], n[0] - '0');
     }
     if (argc == 3 && std::strcmp(argv[1], "sankozu") == 0) return kzmtool::sankozu(argv[2]);
+    if (argc >= 2 && std::strcmp(argv[1], "edit") == 0) return kzmtool::edit(argc - 2, argv + 2);
 #ifdef KENMORA_WITH_QT_SURFACE
     if (argc >= 2 && std::strcmp(argv[1], "board") == 0) return kzmtool::board(argc - 2, argv + 2);
+    if (argc >= 2 && std::strcmp(argv[1], "frame") == 0) return kzmtool::frame(argc - 2, argv + 2);
+    if (argc >= 2 && std::strcmp(argv[1], "jointplan") == 0) return kzmtool::jointplan(argc - 2, argv + 2);
 #endif
     return usage();
 }

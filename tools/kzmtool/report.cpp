@@ -6,7 +6,8 @@
 //   --sections LIST   only these boxes ticked (comma separated): cover contents evaluation tableA
 //                     tableB hearing checklists plans retrofit jointplans foundation deterioration
 //                     diaphragm outline walllist floorarea elements dk strength notes nx ny ndiag
-//                     jointlist hardware jointspec; a disabled box is refused
+//                     jointlist hardware jointspec; a disabled box is refused; kakubu3 alone prints
+//                     the column-breakage part check page, which no box of the dialog prints
 //   --partial         the dialog's ☆ (with --sections: the boxes it leaves enabled)
 //   --a3 --color --grid --centre   平面図をＡ３印刷, カラー印刷, グリッド印刷, 印刷位置中央
 //   --no-numbers      ページ印刷 off;  --start N  the start page;  --date TEXT  the header's date
@@ -33,6 +34,7 @@
 #include "model/project.h"
 #include "print/insatu_command.h"
 #include "print/insatu_dialog.h"
+#include "print/page_table.h"
 #include "read.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
@@ -245,7 +247,8 @@ int report(int argc, char** argv) {
     ControlTable& t = dialog.table();
     t.assignValue("Check6", date.empty() ? 0 : 1);
     if (partial) t.click("Option1(2)");
-    if (haveSections && !tickSections(t, sections, partial)) return 1;
+    const bool kakubu3 = haveSections && sections == "kakubu3";
+    if (haveSections && !kakubu3 && !tickSections(t, sections, partial)) return 1;
     auto set = [&](const char* box, bool on) {
         if ((t[box].value != 0) != on) t.click(box);
     };
@@ -263,7 +266,19 @@ int report(int argc, char** argv) {
         };
     const bool existed = QFileInfo::exists(QString::fromStdString(out));
     const auto before = existed ? QFileInfo(QString::fromStdString(out)).lastModified() : QDateTime();
-    dialog.print();
+    if (kakubu3) {
+        // The page alone on a document of its own, under the job's error trap.
+        PrinterBackend& backend = calls ? static_cast<PrinterBackend&>(recorded) : pdf;
+        Surface* s = backend.beginDocument(out, false);
+        if (!s) return 1;
+        dialog.job().InsatuHizuke = date;
+        InsatuEnv env{*p, settei, dialog.job(), t, *s, msg};
+        if (steps) std::printf("page KakubuKento3Insatu\n");
+        runPage(dialog.pages(), "KakubuKento3Insatu", env);
+        if (!backend.endDocument()) return 1;
+    } else {
+        dialog.print();
+    }
     std::fflush(stdout);
     const QFileInfo written(QString::fromStdString(out));
     if (!written.exists() || (existed && written.lastModified() == before)) {

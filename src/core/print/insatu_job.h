@@ -66,6 +66,11 @@ struct InsatuJob {
     bool KanamonoHeimenChu = false;                // the hardware plan page has a storey drawn
     bool KanamonoHeimenMode = false;               // hardware-plan wall mode (built, not switched on)
     bool InsatuErrorFlag = false;                  // a page of this job failed
+    int JusokuGyoSu = 0;                           // contents count: end-quarter rows of a storey
+    // Column breakage: flags (column 0..5, row 0..14) of the cells a column falls into, and the
+    // counts of columns with a hanging wall [0] and of those in a shaded cell [1].
+    std::array<std::array<int, 15>, 6> OresonHyo{};
+    std::array<int, 2> OresonHasiraSu{};
 
     // ---- per page, written and read by the page procedures ----
     int InsatuKai = 1;                             // storey being printed

@@ -374,7 +374,8 @@ JikkoKekka InsatuJikko(const std::vector<InsatuStep>& steps, InsatuEnv& e, const
             break;
         case InsatuStep::Kind::Contents: {
             say(stepLine(s, e.job));
-            if (e.job.MokujiPageLast == e.job.MokujiPageYosoku) break;
+            // Without page numbers every start page records 1: nothing to check against.
+            if (!e.pageNumbers() || e.job.MokujiPageLast == e.job.MokujiPageYosoku) break;
             if (pages.contains("MokujiSaiInsatu")) k.reprinted = true;
             pageRun("MokujiSaiInsatu", "目　次");
             break;

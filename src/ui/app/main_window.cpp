@@ -60,6 +60,8 @@
 #include "app/kanren.h"
 #include "app/sekeisya.h"
 #include "ui/board/plan_board.h"
+#include "ui/joints/joint_views.h"
+#include "ui/joints/joint_windows.h"
 #include "ui/print/insatu_window.h"
 #include "ui/print/qt_printer_backend.h"
 
@@ -86,7 +88,8 @@ QString qs(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizet
 // The toolbar keys whose commands this build has; the others stay disabled.
 constexpr const char* kBuiltKeys[] = {"btnNew",    "btnSave",  "btnSaihyoji", "btnModoru", "btnHyojun", "btnKakudai",
                                       "btnSyukusyo", "btnZoom", "btnIDO1",    "btnIDO2",   "btnIDO3",   "btnIDO4",
-                                      "btnGaiyo",  "btn1F",    "btn2F",       "btn3F",     "btnKeisan", "btnPrint"};
+                                      "btnGaiyo",  "btn1F",    "btn2F",       "btn3F",     "btnKeisan", "btnPrint",
+                                      "btnXjiku",  "btnYjiku", "btnNjiku"};
 
 QString colorSheet(const LabelColor& c, const char* what) {
     if (c.role == LabelColor::Role::Rgb)
@@ -226,12 +229,15 @@ public:
         else if (command == "m_file_save2") w_.commands_->NamaeWoTuketeHozon();
         else if (command == "m_insatu") w_.insatuCommand();
         else if (command == "keisan_kekka") return w_.results_ && w_.results_->openKeisanKekka();
+        else if (command == "btnXjiku" || command == "btnYjiku" || command == "btnNjiku")
+            w_.joints_->openFrame(command == "btnXjiku" ? 1 : command == "btnYjiku" ? 2 : 3);
         else return false;
         return true;
     }
     bool has(std::string_view command) const override {
         return command == "m_file_sinki" || command == "m_file_save1" || command == "m_file_save2" ||
-               command == "m_insatu" || (command == "keisan_kekka" && w_.results_);
+               command == "m_insatu" || (command == "keisan_kekka" && w_.results_) || command == "btnXjiku" ||
+               command == "btnYjiku" || command == "btnNjiku";
     }
 
 private:
@@ -697,11 +703,11 @@ void MainWindow::buildClient() {
     }
     add(strip);
     buildStrip(strip);
-    add(boardFrame(client, "Sub_bord"));
+    auto* subBord = new ImageBoard(q("Sub_bord"), client);
+    add(subBord);
     QFrame* table = boardFrame(client, "ShigutiMainBord");
     add(table);
-    auto* canvas = new QWidget(table);
-    canvas->setObjectName(q("ShigutiSubBord"));
+    auto* canvas = new ImageBoard(q("ShigutiSubBord"), table);
     add(canvas);
     auto* hbar = new QScrollBar(Qt::Horizontal, table);
     hbar->setObjectName(q("HScroll1"));
@@ -713,7 +719,9 @@ void MainWindow::buildClient() {
 
     add(frame(client, "Frame3"));
     add(frame(client, "Frame2"));
-    add(frame(client, "Frame10(0)"));
+    QWidget* frame10 = add(frame(client, "Frame10(0)"));
+    joints_ = std::make_unique<JointViews>(*this);
+    joints_->build(subBord, canvas, frame10);
     add(group(client, "Frame10(1)", "原点"));
     auto* list5 = new QListWidget(client);
     list5->setObjectName(q("List5"));
@@ -1029,6 +1037,7 @@ void MainWindow::layoutStep() {
     applyGeometry();
     BordScaleSettei(view_, board_->width() * kTwipsPerPixel, board_->height() * kTwipsPerPixel);
     if (r.redrawPlan) redrawBoard();
+    if (r.frameView && joints_) joints_->layoutRedraw();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -48,6 +48,7 @@ namespace kenmora::ui {
 class QtMessages;
 class SurveyView;
 class PlanBoard;
+class JointViews;
 
 // What the window is built with. Everything left empty takes the program's own: the user's
 // settings, message boxes, the per-user data folder, the readers and writers of this build.
@@ -130,6 +131,8 @@ public:
     // The main window's progress panel (Picture5 with ProgressBar1 and Label4).
     void progressPanel(int value, const std::string& caption, bool visible);
 
+    // The frame view and the joint results window.
+    JointViews& joints() { return *joints_; }
     // The plan board, its view and the board commands' environment.
     PlanBoard& board() { return *board_; }
     kenmora::BoardView& view() { return view_; }
@@ -167,6 +170,7 @@ protected:
 private:
     class BordHost;
     friend class BordHost;
+    friend class JointViews;
 
     void buildMenus();
     void buildFrame17(QWidget* frame);
@@ -198,6 +202,7 @@ private:
     AppHooks hooks_;
     std::unique_ptr<FileCommands> commands_;
     std::unique_ptr<SecondaryWindows> secondary_;
+    std::unique_ptr<JointViews> joints_;
     std::unique_ptr<ResultOpeners> results_;
 
     MainCadGeometry geo_;

@@ -1,0 +1,535 @@
+#include "board/editor_session.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/vb.h"
+#include "board/kyuchaku.h"
+#include "board/nyuryoku.h"
+#include "model/seiri.h"
+#include "survey/kabe_siyo.h"
+
+namespace kenmora {
+
+using namespace vb;
+
+namespace {
+
+void genkai(Messages& msg, const std::string& text) {
+    MessageRequest m;
+    m.text = text;
+    m.title = "作図不能";
+    m.icon = MsgIcon::Warning;
+    msg.show(m);
+}
+
+bool kabeTool(int t) { return (t >= 8 && t <= 17) || (t >= 38 && t <= 47) || (t >= 49 && t <= 68); }
+
+// The hardware results of the joint window no longer hold after an edit of walls or columns.
+void KanamonoKekkaKesi(Project& p) {
+    if (!p.KanamonoKekkaAri) return;
+    p.KanamonoKekkaAri = false;
+    p.KanamonoHyojiMode = 3;
+    p.display.m_hyoji_kanamono = false;
+    p.display.m_hyoji_kanamono1 = false;
+    p.display.m_hyoji_kanamono3 = false;
+}
+
+}  // namespace
+
+EditorSession::EditorSession(Project& p, SetteiData& settei, EditorHost& host) : p_(p), settei_(settei), host_(host) {
+    reset();
+}
+
+void EditorSession::reset() {
+    st = EditorState{};
+    KyuchakuMode = kyuchaku::GridTen;
+    Option16 = {};
+    Option16[0] = Option16[4] = Option16[10] = Option16[13] = true;
+    WakuHyojiChu = MouseOsita = TyokkoLock = false;
+}
+
+// ---- palettes ----
+
+void EditorSession::Option3Click(int mode) {
+    EditorEnv e = env();
+    if (st.EriaIdoMachi || (st.SagyoDataSu > 0 && (p_.display.ToolNo == 4 || p_.display.ToolNo == 5)))
+        SagyoDataModosu(e);
+    p_.display.NyuryokuMode = int16_t(mode);
+    Option2Click(p_.display.ToolNo);
+}
+
+void EditorSession::Option2Click(int tool) {
+    EditorEnv e = env();
+    if (st.EriaIdoMachi) SagyoDataModosu(e);
+    st.NyuryokuJotai = 0;
+    SentakuKaijo(e);
+    p_.display.ToolNo = int16_t(tool);
+    st.ModoruGyo = p_.ZumenDataSu;
+    modoruSettei(st, false);
+    st.TanSakujoAri = false;
+    st.EriaSentakuAri = false;
+    st.SagyoDataSu = 0;
+    st.SentakuGyo = 0;
+    st.Panel1 = tool == 6 ? "" : "始点を左クリック";
+}
+
+void EditorSession::Option1Click(int snapKind) {
+    KyuchakuMode = snapKind;
+    p_.display.KyuchakuMode = int16_t(snapKind);
+    if (snapKind == kyuchaku::Koten) KotenListSakusei(p_, st);
+}
+
+void EditorSession::GridBunkatuSettei(int bunkatu) {
+    p_.display.GridBunkatuSu = int16_t(bunkatu);
+    host_.redraw();
+}
+
+void EditorSession::KaiSettei(int kai) {
+    EditorEnv e = env();
+    if (st.EriaIdoMachi) SagyoDataModosu(e);
+    p_.display.HyojiKai = int16_t(kai);
+    p_.display.HyojiMode = 0;
+    st.NyuryokuJotai = 0;
+    host_.redraw();
+}
+
+// ---- events ----
+
+void EditorSession::snap() {
+    KyuchakuEnv k{p_, settei_, st, host_, KyuchakuMode};
+    KyuchakuHosei(k);
+}
+
+void EditorSession::nyuryokuAri() {
+    p_.HenkoAri = true;
+    st.ModoruSyurui = EditorState::Modoru::Nyuryoku;
+    modoruSettei(st, true);
+}
+
+void EditorSession::mouseDown(int button, bool shift, double x, double y) {
+    (void)shift;
+    if (button != 1) return;
+    const int tool = p_.display.ToolNo;
+    // The drag tools take the press point unsnapped; the frame follows the pointer.
+    if (tool == 2 || tool == 70) {
+        MouseOsita = true;
+        st.NyuryokuJotai = 1;
+        st.SitenX = x;
+        st.SitenY = y;
+        st.GenzaiTenX = x;
+        st.GenzaiTenY = y;
+        WakuHyojiChu = false;
+    }
+}
+
+void EditorSession::mouseMove(int button, bool shift, double x, double y) {
+    (void)shift;
+    (void)button;
+    if (st.NyuryokuJotai == 0) return;
+    // The pointer feedback draws the rubber band or the frame: there is now something shown.
+    st.NyuryokuJotai = 2;
+    st.GenzaiTenX = x;
+    st.GenzaiTenY = y;
+    const int tool = p_.display.ToolNo;
+    if (tool == 2 || tool == 70) WakuHyojiChu = y >= st.SitenY && p_.display.NyuryokuMode != 3;
+}
+
+void EditorSession::mouseUp(int button, bool shift, double x, double y) {
+    (void)shift;
+    if (button == 1) hidariClick(x, y);
+    else if (button == 2) migiClick(x, y);
+    if (KyuchakuMode == kyuchaku::Koten) KotenListSakusei(p_, st);
+}
+
+void EditorSession::hidariClick(double x, double y) {
+    st.NyuryokuTenX = x;
+    st.NyuryokuTenY = y;
+    EditorEnv e = env();
+    const int tool = p_.display.ToolNo, mode = p_.display.NyuryokuMode;
+    switch (tool) {
+    case 0: senNyuryoku(); return;
+    case 1:
+        if (mode == 0 || mode == 1 || mode == 6 || (mode == 4 && p_.KohoNO == koho::Dento)) {
+            TansenSakujo(e);
+            if (mode != 4 && st.TanSakujoAri) KanamonoKekkaKesi(p_);
+            host_.redraw();
+            p_.HenkoAri = true;
+        } else if (mode == 4) {
+            HariSakujo(e);
+            host_.redraw();
+            p_.HenkoAri = true;
+        } else if (mode == 11) {
+            YukaGouseiSakujo(e);
+        }
+        return;
+    case 2: {
+        MouseOsita = false;
+        st.SyutenX = x;
+        st.SyutenY = y;
+        if (st.NyuryokuJotai == 2) {
+            if (mode == 3) {
+                std::array<bool, 3> k{};
+                HasiraSakujoKakunin(e, k);
+                EriaSakujo(e, k);
+            } else {
+                FukusuSentaku(e, WakuHyojiChu);
+            }
+            st.NyuryokuJotai = 0;
+            p_.HenkoAri = true;
+        } else {
+            st.NyuryokuJotai = 0;
+            Option2Click(6);
+        }
+        host_.redraw();
+        return;
+    }
+    case 6: sentaku(); return;
+    case 20:
+        if (mode == 4) hariNyuryoku();
+        return;
+    case 35:
+        if (KabeNyuryokuToroku(e, suuti)) nyuryokuAri();
+        return;
+    case 37:
+    case 69: tareKabeNyuryoku(); return;
+    case 70: {
+        MouseOsita = false;
+        st.SyutenX = x;
+        st.SyutenY = y;
+        if (st.NyuryokuJotai != 2) return;
+        FukusuSentaku(e, WakuHyojiChu);
+        st.NyuryokuJotai = 0;
+        st.FukusyaChu = 0;
+        if (st.SagyoDataSu < 1) {
+            modoruSettei(st, false);
+        } else {
+            host_.redraw();
+            st.EriaIdoMachi = true;
+        }
+        return;
+    }
+    default:
+        if (kabeTool(tool) && mode == 1) kabeNyuryoku();
+        return;
+    }
+}
+
+void EditorSession::migiClick(double x, double y) {
+    (void)x;
+    (void)y;
+    EditorEnv e = env();
+    const int tool = p_.display.ToolNo;
+    if (tool == 1) {
+        if (!TansenSakujoModosu(e)) {
+            Option2Click(6);
+            host_.redraw();
+        }
+        return;
+    }
+    if (tool == 2) {
+        if (!EriaSakujoModosu(e)) Option2Click(6);
+        return;
+    }
+    const bool yobi = tool == 0 || tool == 3 || tool == 7 || tool == 300 || (tool >= 8 && tool <= 17) || tool == 20 ||
+                      (tool >= 25 && tool <= 30) || tool == 34 || (tool >= 37 && tool <= 47) || (tool >= 49 && tool <= 69);
+    if (yobi && st.NyuryokuJotai == 2) st.NyuryokuJotai = 0;
+}
+
+void EditorSession::keyDown(int code, bool shift) {
+    (void)shift;
+    if (code != 27) return;
+    const int mode = p_.display.NyuryokuMode, tool = p_.display.ToolNo;
+    if (mode == 11 && tool == 31) {
+        EditorEnv e = env();
+        ModoruMenu(e);
+        return;
+    }
+    if (mode == 11 && tool == 1) {
+        EditorEnv e = env();
+        SakujoDataModosu(e);
+        return;
+    }
+    TyokkoLock = false;
+    st.NyuryokuJotai = 0;
+}
+
+bool EditorSession::menu(std::string_view name) {
+    EditorEnv e = env();
+    if (name == "m_hensyu_modoru") {
+        if (!st.btnModoru) return true;
+        ModoruMenu(e);
+        return true;
+    }
+    if (name == "m_hensyu_sentakukaijo") {
+        st.m_hensyu_zokusei = false;
+        SentakuKaijo(e);
+        st.NyuryokuJotai = 0;
+        st.TanSakujoAri = false;
+        st.EriaSentakuAri = false;
+        return true;
+    }
+    return false;
+}
+
+bool EditorSession::toolbar(std::string_view key) {
+    if (key != "btnModoru") return false;
+    if (!st.btnModoru) return true;
+    EditorEnv e = env();
+    SentakuKaijo(e);
+    HitotuModoru(e);
+    return true;
+}
+
+// ---- entries ----
+
+void EditorSession::senNyuryoku() {
+    const int mode = p_.display.NyuryokuMode;
+    if (mode == 2) return;
+    const double x = st.NyuryokuTenX, y = st.NyuryokuTenY;
+    snap();
+    if (st.NyuryokuJotai == 0) {
+        st.SitenX = st.NyuryokuTenX;
+        st.SitenY = st.NyuryokuTenY;
+        st.NyuryokuJotai = 1;
+        st.Panel1 = mode == 7 ? "消去する部屋線の終点を左クリック　　始点を取り消す場合は、右クリック"
+                              : "終点を左クリック　　始点を取り消す場合は、右クリック";
+        return;
+    }
+    st.SyutenX = st.NyuryokuTenX;
+    st.SyutenY = st.NyuryokuTenY;
+    if (TyokkoLock) {
+        if (std::fabs(x - st.SitenX) <= std::fabs(y - st.SitenY)) st.SyutenX = st.SitenX;
+        else st.SyutenY = st.SitenY;
+    }
+    bool kept = false;
+    if (p_.ZumenDataSu >= kZumenMax) {
+        genkai(host_.messages(), "ＤＡＴＡが、許容値に達しています。");
+    } else {
+        const int r = ++p_.ZumenDataSu;
+        p_.ZumenData.clearRow(r);
+        const bool heyasen = mode == 7;
+        p_.ZumenData(col::ZumenSyubetu, r) = Cell::integer(heyasen ? kind::HeyasenSyokyo : kind::Hojosen);
+        SenbunZahyoSettei(p_, st.SitenX, st.SitenY, st.SyutenX, st.SyutenY);
+        p_.ZumenData(col::ZumenSenHaba, r) = Cell::integer(1);
+        p_.ZumenData(col::ZumenIro, r) = Cell::integer(heyasen ? 2 : 6);
+        p_.ZumenData(col::ZumenKai, r) = Cell::integer(p_.display.HyojiKai);
+        kept = true;
+    }
+    st.Panel1 = mode == 7 ? "消去する部屋線の始点を左クリック" : "始点を左クリック";
+    p_.HenkoAri = true;
+    st.NyuryokuJotai = 0;
+    if (kept) {
+        kept = HokoGosaKakunin(p_, settei_, host_.messages());
+        if (kept) nyuryokuAri();
+    }
+    host_.redraw();
+}
+
+void EditorSession::kabeGyo(int r) {
+    CellTable& z = p_.ZumenData;
+    const int tool = p_.display.ToolNo, kai = p_.display.HyojiKai;
+    const int gyo = kabeSiyoGyoOfTool(tool);
+    const int no = gyo + 1;
+    const Senbun s = senbunJun(st.SitenX, st.SitenY, st.SyutenX, st.SyutenY);
+    int muki;
+    if (s.KabeHoko == 1 || s.KabeHoko == 3) muki = st.SitenX < st.SyutenX ? 1 : 2;
+    else muki = st.SitenY < st.SyutenY ? 1 : 2;
+    const CellTable& k = p_.KabeSiyoData;
+    z(col::ZumenSyubetu, r) = Cell::integer(kind::TairyokuKabe);
+    SenbunZahyoSettei(p_, st.SitenX, st.SitenY, st.SyutenX, st.SyutenY);
+    z(col::ZumenMei, r) = Cell::integer(0);
+    z(col::ZumenSenHaba, r) = Cell::integer(2);
+    z(col::ZumenIro, r) = Cell::integer(int16_t(no <= 10 ? 9 + no : no <= 20 ? 39 + no : 20));
+    z(col::ZumenKai, r) = Cell::integer(int16_t(kai));
+    z(col::ZumenNo, r) = Cell::integer(int16_t(no));
+    z(col::KabeBairitu, r) = k(siyo::SiyoKabeBairitu, gyo);
+    z(col::KabeBango, r) = Cell::integer(p_.KabeBangoSu);
+    z(col::KabeHoko, r) = Cell::integer(int16_t(s.KabeHoko));
+    const double code = siyoNum(k, siyo::SiyoNchiSujikaiNO, gyo);
+    if (muki == 2 && (code == 1 || code == 4 || code == 7)) z(col::SujikaiHoko, r) = Cell::dbl(code + 1);
+    else z(col::SujikaiHoko, r) = k(siyo::SiyoNchiSujikaiNO, gyo);
+    z(col::KabeKijunTairyoku, r) = k(siyo::SiyoKijunTairyoku, gyo);
+    z(col::KabeKijunGosei, r) = k(siyo::SiyoKijunGosei, gyo);
+    auto option = [&](int from, int to) {
+        for (int i = from; i <= to; ++i)
+            if (Option16[std::size_t(i)]) return i - from + 1;
+        return 0;
+    };
+    if (int v = option(0, 3)) z(col::KabeSetugoSiyo, r) = Cell::integer(int16_t(v));
+    if (int v = option(10, 12)) z(col::KabeRekka, r) = Cell::integer(int16_t(v));
+    if (Option16[4]) {
+        z(col::KabeKaiko, r) = Cell::integer(0);
+        z(col::KabeKaikoSyurui, r) = Cell::integer(0);
+    } else {
+        if (int v = option(5, 7)) z(col::KabeKaiko, r) = Cell::integer(int16_t(v));
+        if (int v = option(8, 9)) z(col::KabeKaikoSyurui, r) = Cell::integer(int16_t(v));
+    }
+    if (kai == 1) {
+        if (int v = option(13, 15)) z(col::KabeKisoSiyo, r) = Cell::integer(int16_t(v));
+    } else {
+        z(col::KabeKisoSiyo, r) = Cell::integer(1);
+    }
+    z(col::KabeSiyo13, r) = k(siyo::SiyoSujikaiTeigenTairyoku, gyo);
+    z(col::KabeSiyo15, r) = k(siyo::SiyoSujikaiTeigenGosei, gyo);
+    z(col::KabeTaka, r) = Cell::dbl(settei_.UtinoriKabeTaka[std::size_t(std::clamp(kai, 1, 3))]);
+}
+
+void EditorSession::kabeNyuryoku() {
+    snap();
+    if (st.NyuryokuJotai == 0) {
+        st.SitenX = st.NyuryokuTenX;
+        st.SitenY = st.NyuryokuTenY;
+        st.NyuryokuJotai = 1;
+        st.Panel1 = "終点を左クリック　始点を取り消す場合は、右クリック";
+        return;
+    }
+    st.SyutenX = st.NyuryokuTenX;
+    st.SyutenY = st.NyuryokuTenY;
+    bool kept = false;
+    if (p_.ZumenDataSu >= kZumenMax) {
+        genkai(host_.messages(), "ＤＡＴＡが、許容値に達しています。");
+    } else if (p_.survey.Check3[1] != 0 && p_.display.HyojiKai == 1) {
+        genkai(host_.messages(), "１階が非木造の場合、１階に壁は、入力できません。");
+    } else {
+        const int r = ++p_.ZumenDataSu;
+        ++p_.KabeBangoSu;
+        p_.ZumenData.clearRow(r);
+        kabeGyo(r);
+        kept = true;
+    }
+    st.Panel1 = "始点を左クリック";
+    KanamonoKekkaKesi(p_);
+    host_.redraw();
+    p_.HenkoAri = true;
+    st.NyuryokuJotai = 0;
+    if (kept) {
+        kept = HokoGosaKakunin(p_, settei_, host_.messages());
+        if (!kept) host_.redraw();
+    }
+    if (kept) nyuryokuAri();
+}
+
+void EditorSession::tareKabeNyuryoku() {
+    snap();
+    if (st.NyuryokuJotai == 0) {
+        st.SitenX = st.NyuryokuTenX;
+        st.SitenY = st.NyuryokuTenY;
+        st.NyuryokuJotai = 1;
+        st.Panel1 = "終点を入力　　***実行しない場合は、右クリック***";
+        return;
+    }
+    st.SyutenX = st.NyuryokuTenX;
+    st.SyutenY = st.NyuryokuTenY;
+    const int tool = p_.display.ToolNo;
+    bool kept = false;
+    if (p_.ZumenDataSu >= kZumenMax) {
+        genkai(host_.messages(), "ＤＡＴＡが、許容値に達しています。");
+    } else {
+        const double sx = st.SitenX, sy = st.SitenY, ex = st.SyutenX, ey = st.SyutenY;
+        const bool yoko = Fix(10 * sy) == Fix(10 * ey), tate = !yoko && Fix(10 * sx) == Fix(10 * ex);
+        const bool sFirst = tate ? sy <= ey : sx <= ex;
+        const double x1 = sFirst ? sx : ex, y1 = sFirst ? sy : ey, x2 = sFirst ? ex : sx, y2 = sFirst ? ey : sy;
+        const int r = ++p_.ZumenDataSu;
+        p_.ZumenData.clearRow(r);
+        p_.ZumenData(col::ZumenSyubetu, r) = Cell::integer(tool == 37 ? kind::TareKabe : kind::TareKosiKabe);
+        p_.ZumenData(col::ZumenX1, r) = Cell::dbl(Fix01(x1));
+        p_.ZumenData(col::ZumenY1, r) = Cell::dbl(Fix01(y1));
+        p_.ZumenData(col::ZumenX2, r) = Cell::dbl(Fix01(x2));
+        p_.ZumenData(col::ZumenY2, r) = Cell::dbl(Fix01(y2));
+        p_.ZumenData(col::ZumenKai, r) = Cell::integer(p_.display.HyojiKai);
+        if (!yoko && !tate) {
+            MessageRequest m;
+            m.text = std::string(tool == 37 ? "独立柱に、斜め方向の垂壁があっても" : "独立柱に、斜め方向の垂壁・腰壁があっても") +
+                     "\r\n耐力に加算しません。";
+            m.title = "情報";
+            m.icon = MsgIcon::Information;
+            host_.messages().show(m);
+        }
+        kept = TareKabeJuhukuChk(p_, settei_, host_.messages());
+    }
+    st.Panel1 = "始点を左クリック";
+    host_.redraw();
+    if (kept) nyuryokuAri();
+    p_.HenkoAri = true;
+    st.NyuryokuJotai = 0;
+}
+
+void EditorSession::hariNyuryoku() {
+    snap();
+    if (st.NyuryokuJotai == 0) {
+        st.SitenX = st.NyuryokuTenX;
+        st.SitenY = st.NyuryokuTenY;
+        st.NyuryokuJotai = 1;
+        st.Panel1 = "終点を左クリック";
+        return;
+    }
+    st.SyutenX = st.NyuryokuTenX;
+    st.SyutenY = st.NyuryokuTenY;
+    double x1, y1, x2, y2;
+    if (st.SyutenX == st.SitenX) {
+        x1 = x2 = st.SitenX;
+        y1 = std::min(st.SitenY, st.SyutenY);
+        y2 = std::max(st.SitenY, st.SyutenY);
+    } else if (st.SyutenY == st.SitenY) {
+        y1 = y2 = st.SitenY;
+        x1 = std::min(st.SitenX, st.SyutenX);
+        x2 = std::max(st.SitenX, st.SyutenX);
+    } else {
+        return;  // a beam is horizontal or vertical: the start stays pending
+    }
+    if (p_.ZumenDataSu >= kZumenMax) {
+        genkai(host_.messages(), "ＤＡＴＡが、許容値に達しています。");
+        host_.redraw();
+    } else {
+        const int r = ++p_.ZumenDataSu;
+        p_.ZumenData.clearRow(r);
+        p_.ZumenData(col::ZumenSyubetu, r) = Cell::integer(kind::Hari);
+        p_.ZumenData(col::ZumenX1, r) = Cell::dbl(Fix01(x1));
+        p_.ZumenData(col::ZumenY1, r) = Cell::dbl(Fix01(y1));
+        p_.ZumenData(col::ZumenX2, r) = Cell::dbl(Fix01(x2));
+        p_.ZumenData(col::ZumenY2, r) = Cell::dbl(Fix01(y2));
+        p_.ZumenData(col::ZumenSenHaba, r) = Cell::integer(1);
+        p_.ZumenData(col::ZumenIro, r) = Cell::integer(31);
+        p_.ZumenData(col::ZumenKai, r) = Cell::integer(p_.display.HyojiKai);
+        nyuryokuAri();
+    }
+    st.Panel1 = "始点を左クリック";
+    p_.HenkoAri = true;
+    st.NyuryokuJotai = 0;
+}
+
+void EditorSession::sentaku() {
+    EditorEnv e = env();
+    modoruSettei(st, false);
+    st.SentakuGyo = 0;
+    const int mode = p_.display.NyuryokuMode;
+    switch (mode) {
+    case 1:
+    case 11:
+        st.ZokuseiHensyuChu = false;
+        KabeSentaku(e);
+        break;
+    case 3: HasiraSentaku(e); break;
+    case 4: HariSentaku(e); break;
+    case 6: YukaSentaku(e); break;
+    case 0: {
+        st.SentakuSankakuNo = 0;
+        st.ZokuseiHensyuChu = false;
+        if (p_.display.m_hyoji_Hojosen) {
+            const int n = zumenGyoSu(p_);
+            for (int r = 1; r <= n; ++r)
+                if (p_.ZumenData.toInt(col::ZumenSyubetu, r) == kind::Hojosen &&
+                    p_.ZumenData.toInt(col::ZumenKai, r) == p_.display.HyojiKai)
+                    p_.ZumenData(col::ZumenIro, r) = Cell::integer(6);
+            KabeSentaku(e);
+        }
+        if (!p_.display.m_hyoji_Hojosen || st.SentakuGyo == 0) YukaSentaku(e);
+        break;
+    }
+    default: break;
+    }
+    st.Panel1 = st.SentakuGyo != 0 || st.ZokuseiHensyuChu ? "右クリックで、編集画面表示" : "";
+}
+
+}  // namespace kenmora

@@ -1,0 +1,58 @@
+// Deleting, lifting and putting back rows of the displayed storey: the pick delete and its
+// right-click restore, the beam delete, the column area delete, the area pick of the move, copy,
+// delete and multiple selection, the floor-stiffness delete with its restore, the parallel line,
+// and the one-step undo. Every restore and copy checks the table's capacity before it changes it.
+#pragma once
+
+#include <array>
+
+#include "board/sentaku.h"
+
+namespace kenmora {
+
+// "ＤＡＴＡが、許容値に達しています。" (title "作図不能") when n more rows do not fit; false then.
+bool gyoAki(EditorEnv& e, int n);
+
+// ---- pick delete (tool 1) ----
+void TansenSakujo(EditorEnv& e);
+void HariSakujo(EditorEnv& e);
+// The right click of the pick delete: puts the kept rows back (false: nothing kept, the caller
+// chooses the select tool).
+bool TansenSakujoModosu(EditorEnv& e);
+
+// ---- area delete (tool 2) and the area pick ----
+// Column input: which column kinds inside the rectangle Siten..Syuten to delete, then their
+// removal into the work rows.
+void HasiraSakujoKakunin(EditorEnv& e, std::array<bool, 3>& kakutei);
+void EriaSakujo(EditorEnv& e, const std::array<bool, 3>& kakutei);
+// The rows inside the rectangle Siten..Syuten (and, crossing style, those crossing its sides):
+// marked for the multiple selection (tool 70), lifted into the work rows otherwise.
+void FukusuSentaku(EditorEnv& e, bool WakuHyojiChu);
+void KosaSentaku(EditorEnv& e, double xmin, double ymin, double xmax, double ymax, int& n);
+// The right click of the area delete: false when nothing was kept.
+bool EriaSakujoModosu(EditorEnv& e);
+// Puts lifted rows back unchanged (an interrupted move or copy).
+void SagyoDataModosu(EditorEnv& e);
+
+// ---- floor-stiffness delete (tool 1 in mode 11) ----
+void YukaGouseiSakujo(EditorEnv& e);
+// Esc and the Edit menu's undo: the kept region, brace or line comes back; SakujoData is emptied.
+void SakujoDataModosu(EditorEnv& e);
+
+// ---- parallel copy and move (tool 18) ----
+// The segment (x1, y1)-(x2, y2) moved by d perpendicular to itself toward the click.
+std::array<double, 4> HeikoFukusya(double x1, double y1, double x2, double y2, double cx, double cy, double d);
+
+// ---- undo ----
+// Takes an area move's or copy's snapshot of the table, before its lift or copy.
+void eriaUtusiTori(const Project& p, EditorState& st);
+// Records the row a parallel move is about to change.
+void heikoIdoKiroku(const Project& p, EditorState& st, int gyo);
+// The undo by tool.
+void HitotuModoru(EditorEnv& e);
+// The Edit menu's 「１つ戻る」: the floor-stiffness polygon and delete, otherwise HitotuModoru.
+void ModoruMenu(EditorEnv& e);
+// Enables or disables undo (btnModoru and m_hensyu_modoru).
+inline void modoruSettei(EditorState& st, bool on) { st.btnModoru = on; }
+
+}  // namespace kenmora

@@ -1,0 +1,115 @@
+// The headless editor session: the two-click wall with its specification columns and the brace
+// turned for a wall drawn backwards, the refusals, undo enabled only when an entry kept a row,
+// and the drag of the area delete with its right-click restore.
+#include <gtest/gtest.h>
+
+#include "board/editor_session.h"
+#include "model_row_fixture.h"
+#include "survey/kabe_siyo.h"
+
+using namespace kenmora;
+
+namespace {
+
+struct Host final : EditorHost {
+    int beeps = 0;
+    ScriptedMessages msg;
+    void beep() override { ++beeps; }
+    Messages& messages() override { return msg; }
+};
+
+struct Sitzung {
+    Project p;
+    SetteiData settei;
+    Host host;
+    EditorSession s{p, settei, host};
+    Sitzung() {
+        p.SeiriKanoChk = true;
+        p.display.HyojiKai = 1;
+        s.Option3Click(1);
+        s.Option2Click(8);  // specification ①
+        s.Option1Click(0);
+    }
+    void click(double x, double y, int button = 1) {
+        s.mouseMove(0, false, x, y);
+        s.mouseDown(button, false, x, y);
+        s.mouseUp(button, false, x, y);
+    }
+};
+
+}  // namespace
+
+TEST(EditorSession, TwoClickWallCarriesItsSpecificationAndTurnsASingleBrace) {
+    for (bool rueckwaerts : {false, true}) {
+        Sitzung t;
+        t.p.KabeSiyoData(siyo::SiyoNchiSujikaiNO, 0) = Cell::str("4");
+        t.p.KabeSiyoData(siyo::SiyoKabeBairitu, 0) = Cell::str("1.5");
+        t.settei.UtinoriKabeTaka[1] = 2.7;
+        t.click(rueckwaerts ? 900 : 100, 0);
+        EXPECT_EQ(t.s.st.Panel1, "終点を左クリック　始点を取り消す場合は、右クリック");
+        t.click(rueckwaerts ? 100 : 900, 0);
+        ASSERT_EQ(t.p.ZumenDataSu, 1);
+        const CellTable& z = t.p.ZumenData;
+        EXPECT_EQ(z.num(col::ZumenX1, 1), 100);
+        EXPECT_EQ(z.num(col::ZumenX2, 1), 900);
+        EXPECT_EQ(z.toInt(col::KabeHoko, 1), 1);
+        EXPECT_EQ(z.num(col::SujikaiHoko, 1), rueckwaerts ? 5 : 4);
+        EXPECT_EQ(z.num(col::KabeBairitu, 1), 1.5);
+        EXPECT_EQ(z.toInt(col::ZumenIro, 1), 10);
+        EXPECT_EQ(z.toInt(col::ZumenNo, 1), 1);
+        EXPECT_EQ(z.toInt(col::KabeSetugoSiyo, 1), 1);
+        EXPECT_EQ(z.toInt(col::KabeKisoSiyo, 1), 1);
+        EXPECT_EQ(z.num(col::KabeTaka, 1), 2.7);
+        EXPECT_TRUE(t.s.st.btnModoru);
+        EXPECT_TRUE(t.p.HenkoAri);
+    }
+}
+
+TEST(EditorSession, UndoStaysOffWhenNoRowWasKept) {
+    struct Case {
+        const char* what;
+        bool himokuzo, full;
+        std::vector<MsgAnswer> antworten;
+        std::array<double, 4> wand;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"near-axis answered No", false, false, {MsgAnswer::No}, {0, 0, 60, 4000},
+         "入力されたラインは、垂直ではありません。\r\n誤差 < 100mm\r\n\r\n登録しますか？"},
+        {"ground storey not of timber", true, false, {}, {0, 0, 4000, 0}, "１階が非木造の場合、１階に壁は、入力できません。"},
+        {"table full", false, true, {}, {0, 0, 4000, 0}, "ＤＡＴＡが、許容値に達しています。"},
+    };
+    for (const Case& c : cases) {
+        Sitzung t;
+        if (c.himokuzo) t.p.survey.Check3[1] = 1;
+        if (c.full)
+            for (int i = 0; t.p.ZumenDataSu < kZumenMax; ++i) kenmora::testing::addRow(t.p, kind::Hojosen, 0, i, 10, i, 2);
+        const int vorher = t.p.ZumenDataSu;
+        for (MsgAnswer a : c.antworten) t.host.msg.push(a);
+        t.click(c.wand[0], c.wand[1]);
+        t.click(c.wand[2], c.wand[3]);
+        EXPECT_EQ(t.p.ZumenDataSu, vorher) << c.what;
+        ASSERT_EQ(t.host.msg.count(), 1u) << c.what;
+        EXPECT_EQ(t.host.msg.last().text, c.text) << c.what;
+        EXPECT_FALSE(t.s.st.btnModoru) << c.what;
+        EXPECT_EQ(t.s.st.NyuryokuJotai, 0) << c.what;
+    }
+}
+
+TEST(EditorSession, AreaDeleteDragAndRightClickRestore) {
+    Sitzung t;
+    t.click(0, 0);
+    t.click(2000, 0);
+    t.s.Option2Click(2);
+    t.s.mouseDown(1, false, -100, 100);
+    t.s.mouseMove(1, false, 2100, -100);
+    t.s.mouseUp(1, false, 2100, -100);
+    EXPECT_EQ(t.p.ZumenDataSu, 0);
+    EXPECT_EQ(t.s.st.SagyoDataSu, 1);
+    t.s.mouseUp(2, false, 0, 0);
+    EXPECT_EQ(t.p.ZumenDataSu, 1);
+    // A plain click of the area tool chooses the select tool.
+    t.s.mouseDown(1, false, 5000, 5000);
+    t.s.mouseUp(1, false, 5000, 5000);
+    EXPECT_EQ(t.p.display.ToolNo, 6);
+}

@@ -1,0 +1,57 @@
+# Runs "kzmtool frame" and "kzmtool jointplan" on frames.kzm (make_frames.py). The recorded calls
+# use fixed text metrics, so the listings of the X frame with its N-value table and of the joint
+# plan of storey 1 must equal the reviewed ones (frames.frame-x, frames.jointplan-1) line by line.
+# The Y and diagonal frames and storey 2 must list their titles; PNGs of every view are written
+# for a reviewer; a file the reader refuses gives a non-zero status and no image.
+function(run_tool what)
+  execute_process(COMMAND ${KZMTOOL} ${ARGN} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "kzmtool ${what}: exit status ${rc}: ${err}")
+  endif()
+endfunction()
+function(same got want)
+  file(READ ${got} g)
+  file(READ ${want} w)
+  if(NOT g STREQUAL w)
+    message(FATAL_ERROR "${got} differs from ${want}")
+  endif()
+endfunction()
+function(lists file text)
+  file(READ ${file} g)
+  string(FIND "${g}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${file} does not list ${text}")
+  endif()
+endfunction()
+
+file(MAKE_DIRECTORY ${OUT})
+run_tool("frame x" frame ${DATA}/frames.kzm ${OUT}/frames-x.txt --view x)
+same(${OUT}/frames-x.txt ${DATA}/frames.frame-x)
+run_tool("jointplan 1" jointplan ${DATA}/frames.kzm ${OUT}/frames-jointplan-1.txt)
+same(${OUT}/frames-jointplan-1.txt ${DATA}/frames.jointplan-1)
+
+run_tool("frame y" frame ${DATA}/frames.kzm ${OUT}/frames-y.txt --view y --line 2)
+lists(${OUT}/frames-y.txt "X2通")
+run_tool("frame n" frame ${DATA}/frames.kzm ${OUT}/frames-n.txt --view n)
+lists(${OUT}/frames-n.txt "斜1通")
+run_tool("jointplan 2" jointplan ${DATA}/frames.kzm ${OUT}/frames-jointplan-2.txt --storey 2 --setugo)
+lists(${OUT}/frames-jointplan-2.txt "２階柱")
+lists(${OUT}/frames-jointplan-2.txt "Ⅱ・Ⅲ・Ⅳ：接合部仕様")
+
+foreach(v x y n)
+  file(REMOVE ${OUT}/frames-${v}.png)
+  run_tool("frame ${v} png" frame ${DATA}/frames.kzm ${OUT}/frames-${v}.png --view ${v})
+  if(NOT EXISTS ${OUT}/frames-${v}.png)
+    message(FATAL_ERROR "kzmtool frame --view ${v}: no PNG")
+  endif()
+endforeach()
+foreach(s 1 2)
+  run_tool("jointplan ${s} png" jointplan ${DATA}/frames.kzm ${OUT}/frames-jointplan-${s}.png --storey ${s})
+endforeach()
+
+file(REMOVE ${OUT}/bad.png)
+execute_process(COMMAND ${KZMTOOL} frame ${DATA}/make_frames.py ${OUT}/bad.png RESULT_VARIABLE rc
+                OUTPUT_QUIET ERROR_QUIET)
+if(rc EQUAL 0 OR EXISTS ${OUT}/bad.png)
+  message(FATAL_ERROR "kzmtool frame on a file that is no data file: status ${rc}")
+endif()

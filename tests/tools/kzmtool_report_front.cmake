@@ -1,0 +1,56 @@
+# Runs "kzmtool report" with the front matter and evaluation sections on the general and the
+# precise seed in each report form, and the column-breakage page alone: pdfinfo gives the page
+# count, pdftotext each page's texts (blanks dropped), pdftoppm the PNGs kept in OUT for review.
+find_program(PDFINFO pdfinfo REQUIRED)
+find_program(PDFTOTEXT pdftotext REQUIRED)
+find_program(PDFTOPPM pdftoppm)
+file(MAKE_DIRECTORY ${OUT})
+
+function(check_report file name sections pages)
+  # ARGN: one text per page that the page must hold, "" for no check.
+  set(pdf ${OUT}/${name}.pdf)
+  execute_process(COMMAND ${KZMTOOL} report ${DATA}/seeds/${file} ${pdf} --sections ${sections} ${FORM_ARGS}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "kzmtool report ${file} ${sections} ${FORM_ARGS}: status ${rc}: ${err}")
+  endif()
+  execute_process(COMMAND ${PDFINFO} ${pdf} OUTPUT_VARIABLE info)
+  if(NOT info MATCHES "Pages: +${pages}\n")
+    message(FATAL_ERROR "${name}: expected ${pages} pages:\n${info}")
+  endif()
+  set(n 0)
+  foreach(want IN LISTS ARGN)
+    math(EXPR n "${n} + 1")
+    if(want STREQUAL "")
+      continue()
+    endif()
+    execute_process(COMMAND ${PDFTOTEXT} -layout -f ${n} -l ${n} ${pdf} - OUTPUT_VARIABLE text)
+    string(ASCII 12 ff)
+    string(REGEX REPLACE "[ \t\r\n${ff}]" "" text "${text}")
+    string(FIND "${text}" "${want}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${name}: page ${n} lacks ${want}:\n${text}")
+    endif()
+  endforeach()
+  if(PDFTOPPM)
+    execute_process(COMMAND ${PDFTOPPM} -r 50 -png ${pdf} ${OUT}/${name})
+  endif()
+endfunction()
+
+set(covers "木造住宅の耐震一般診断" "木造住宅耐震診断結果報告書" "Camberly市戸建木造住宅耐震診断支援事業"
+           "木造住宅の耐震一般診断報告書")
+set(generalBand "耐震一般診断法による総合評価" "□総合評価□" "耐震一般診断法による総合評価" "耐震一般診断法による総合評価")
+set(notes "注意事項" "□注意事項□" "注意事項" "注意事項")
+foreach(form 1 2 3 4)
+  math(EXPR i "${form} - 1")
+  list(GET covers ${i} cover)
+  list(GET generalBand ${i} band)
+  list(GET notes ${i} note)
+  set(FORM_ARGS --form ${form})
+  check_report(full.kzm general-form${form} cover,contents,evaluation,notes 4
+               "${cover}" "目次" "${band}" "${note}")
+  check_report(precise.kzm precise-form${form} cover,contents,evaluation 5
+               "" "耐震診断総合評価1" "耐震精密診断法１による総合評価" "１．地盤" "５．屋根葺き材落下の可能性")
+endforeach()
+set(FORM_ARGS "")
+check_report(precise.kzm kakubu3 kakubu3 1 "網掛けに該当する柱の数／総本数")

@@ -1,0 +1,265 @@
+// The frame view on the main window and the joint results window, on the two-storey file of
+// tests/data/joints: opened from their buttons, driven through their widgets, and screenshots of
+// the windows under a real X server.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <memory>
+
+#include "base/messages.h"
+#include "calc/saikeisan.h"
+#include "files/data_file.h"
+#include "model/project.h"
+#include "model/reset.h"
+#include "settings/settings_store.h"
+#include "survey/hanei.h"
+#include "ui/app/main_window.h"
+#include "ui/app/qsettings_store.h"
+#include "ui/joints/joint_views.h"
+#include "ui/joints/joint_windows.h"
+
+using namespace kenmora;
+using namespace kenmora::ui;
+
+namespace {
+
+struct App {
+    QTemporaryDir tmp;
+    std::unique_ptr<QSettingsStore> store = std::make_unique<QSettingsStore>(tmp.filePath("Orvane.ini"));
+    ScriptedMessages msg;
+    std::unique_ptr<MainWindow> w;
+
+    App() {
+        MainWindowSetup s;
+        s.store = store.get();
+        s.messages = &msg;
+        s.programFolder = tmp.filePath("data").toStdString();
+        s.splash = false;
+        s.workAreaBottom = 768;
+        w = std::make_unique<MainWindow>(s);
+        w->startUp();
+        w->resize(1000, 740);
+        w->show();
+        msg.clear();
+        read();
+        w->setView(0);
+    }
+    ~App() {
+        w->state().p.HenkoAri = false;
+        w->close();
+    }
+    Project& p() { return w->state().p; }
+    void read() {
+        DefaultAnswers quiet;
+        Project& q = p();
+        SinkiSyokika(q, w->state().settei, *store, quiet, true);
+        const std::string path = std::string(KENMORA_TEST_DATA_DIR) + "/joints/frames.kzm";
+        ASSERT_TRUE(DataFileYomikomi(q, path, w->state().settei, quiet));
+        SurveyEnv env{q, w->state().settei, quiet, {}};
+        KeisanHooksSettei(env.hooks);
+        ZenSaiKeisan(env);
+        q.HenkoAri = false;
+    }
+    QWidget* widget(const char* name) const { return w->findChild<QWidget*>(QString::fromUtf8(name)); }
+    // A menu item's tick and enabled state, when this build has the item; the display state holds
+    // the tick either way.
+    void expectItem(const char* name, bool checked, bool enabled) {
+        QAction* a = w->action(QString::fromUtf8(name));
+        if (!a) return;
+        EXPECT_EQ(a->isChecked(), checked) << name;
+        EXPECT_EQ(a->isEnabled(), enabled) << name;
+    }
+};
+
+void closeNow(QWidget* w) {
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void shoot(QWidget* w, const QString& name) {
+    QCoreApplication::processEvents();
+    const QDir dir(QStringLiteral(KENMORA_TEST_OUTPUT_DIR));
+    QDir().mkpath(dir.path());
+    const QPixmap shot = w->grab();
+    EXPECT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(dir.filePath(name))) << name.toStdString();
+}
+
+// The board pixel of a frame-board point by the view's last set-up.
+QPoint pixelOf(App& app, double x, double y) {
+    const JikugumiRegion& r = app.w->joints().frame().region;
+    const double S = app.w->view().HyojiScale;
+    const double left = r.HyojiCenterX - r.W / 2, top = r.HyojiCenterY + 0.8 * r.H;
+    return QPoint(int((x - left) / S / 15), int((top - y) / S / 15));
+}
+
+}  // namespace
+
+// The toolbar's X frame button shows the frame board and its table in place of the plan; the
+// next button steps to the next bearing line; a click on a panel flips the wall's single brace
+// and clears the joint results.
+TEST(JointWindows, XFrameOpensStepsAndFlipsABrace) {
+    App app;
+    app.p().KanamonoKekkaAri = true;
+    app.w->toolbarClick("btnXjiku");
+    ASSERT_EQ(app.p().display.HyojiMode, 1);
+    EXPECT_TRUE(app.widget("Sub_bord")->isVisible());
+    EXPECT_TRUE(app.widget("ShigutiMainBord")->isVisible());
+    EXPECT_FALSE(app.widget("main_bord")->isVisible());
+    FrameView& fv = app.w->joints().frame();
+    EXPECT_EQ(fv.line.XJikugumiNo, 1);
+    EXPECT_EQ(fv.kabeList.size(), 4u);  // three storey-1 walls on Y1 and the storey-2 wall
+    EXPECT_GT(app.widget("ShigutiSubBord")->width(), 0);
+
+    auto* next = app.w->findChild<QToolButton*>("Command6(41)");
+    ASSERT_TRUE(next && next->isVisible());
+    next->click();
+    EXPECT_EQ(fv.line.XJikugumiNo, 3);  // Y2 carries no wall
+    next->click();
+    EXPECT_EQ(fv.line.XJikugumiNo, 1);
+
+    // The first wall of Y1 (0..1820, storey 1) has code 1; a click in its panel flips it.
+    const int row = fv.kabeList[0].row;
+    ASSERT_EQ(app.p().ZumenData.num(col::SujikaiHoko, row), 1);
+    auto* board = qobject_cast<ImageBoard*>(app.widget("Sub_bord"));
+    ASSERT_TRUE(board);
+    emit board->released(1, pixelOf(app, 910, 1500));
+    EXPECT_EQ(app.p().ZumenData.num(col::SujikaiHoko, row), 2);
+    EXPECT_FALSE(app.p().KanamonoKekkaAri);
+    EXPECT_TRUE(app.p().HenkoAri);
+    app.expectItem("m_hyoji_kanamono", false, false);
+
+    // The frame's switch mirrors into the menu and the flag.
+    auto* check = app.w->findChild<QCheckBox*>("Check接合");
+    ASSERT_TRUE(check);
+    check->click();
+    EXPECT_TRUE(app.p().SetugoSiyoHyojiChu);
+    EXPECT_TRUE(app.p().display.m_hyoji_kanamonoSetugo);
+
+    // The storey button returns to the plan.
+    app.w->toolbarClick("btn1F");
+    EXPECT_EQ(app.p().display.HyojiMode, 0);
+    EXPECT_FALSE(app.widget("Sub_bord")->isVisible());
+}
+
+// Dragging the gap between the frame board and the table moves the split, never below 2000 twips
+// for either board; the release redraws the frame at its new size.
+TEST(JointWindows, SplitterDragResizesBothBoards) {
+    App app;
+    app.w->toolbarClick("btnXjiku");
+    const MainCadGeometry& g = app.w->geometryTwips();
+    const double gapY = (g.Sub_bord.top + g.Sub_bord.height + g.ShigutiMainBord.top) / 2 / 15;
+    const double x = (g.Sub_bord.left + 1000) / 15;
+    const double h0 = g.Sub_bord.height, t0 = g.ShigutiMainBord.height;
+    QWidget* client = app.w->centralWidget();
+    auto send = [&](QEvent::Type type, double y, Qt::MouseButton b, Qt::MouseButtons bs) {
+        QMouseEvent e(type, QPointF(x, y), client->mapToGlobal(QPointF(x, y)), b, bs, Qt::NoModifier);
+        QApplication::sendEvent(client, &e);
+    };
+    send(QEvent::MouseButtonPress, gapY, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, gapY - 20, Qt::NoButton, Qt::LeftButton);
+    EXPECT_NEAR(g.Sub_bord.height, h0 - 300, 1);
+    EXPECT_NEAR(g.ShigutiMainBord.height, t0 + 300, 1);
+    send(QEvent::MouseMove, gapY - 2000, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(g.Sub_bord.height, 2000);
+    send(QEvent::MouseButtonRelease, gapY - 2000, Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(app.w->joints().frame().KyokaiIdoChu);
+    EXPECT_TRUE(app.p().display.KyokaiIdoZumi);
+    EXPECT_EQ(app.w->joints().subBord()->image().height(), app.w->joints().subBord()->height());
+}
+
+TEST(JointWindows, DiagonalAndYFramesOpen) {
+    App app;
+    app.w->toolbarClick("btnNjiku");
+    EXPECT_EQ(app.p().display.HyojiMode, 3);
+    EXPECT_EQ(app.w->joints().frame().kabeList.size(), 1u);
+    app.w->toolbarClick("btnYjiku");
+    EXPECT_EQ(app.p().display.HyojiMode, 2);
+    EXPECT_EQ(app.w->joints().frame().line.YJikugumiNo, 1);
+}
+
+// Page 0 runs the whole building, switches storeys and the joint-specification display, and its
+// closing switches the board's hardware plan on with its menus enabled.
+TEST(JointWindows, JointResultsPageRunsSwitchesAndCloses) {
+    App app;
+    app.w->toolbarClick("btn2F");
+    auto* button = app.w->findChild<QToolButton*>("Command8(42)");
+    ASSERT_TRUE(button);
+    SetugoKekkaWindow* win = app.w->joints().openSetugoKekka();
+    ASSERT_TRUE(win);
+    EXPECT_TRUE(app.p().KanamonoKekkaAri);
+    EXPECT_EQ(app.p().SetugoGridSuX, 5);
+    EXPECT_TRUE(app.w->joints().jotai().SetugoKekkaHyojiChu);
+    EXPECT_FALSE(app.w->action("m_file")->isEnabled());
+    // A second opening is refused while the window is open.
+    EXPECT_EQ(app.w->joints().openSetugoKekka(), nullptr);
+
+    ControlTable& t = win->session().t;
+    EXPECT_TRUE(t.at("Command2階からの補正").visible);
+    t.click("Option1(1)");
+    EXPECT_EQ(app.w->joints().jotai().SetugoKekkaKai, 1);
+    EXPECT_FALSE(t.at("Command2階からの補正").visible);
+    t.click("Check接合");
+    EXPECT_TRUE(app.p().SetugoSiyoHyojiChu);
+    EXPECT_TRUE(app.p().display.m_hyoji_kanamonoSetugo);
+    t.click("Check接合");
+    EXPECT_FALSE(app.p().SetugoSiyoHyojiChu);
+    // The grids keep the run's values after the plan was drawn.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app.p().NchiGrid1(3, 2), "");
+
+    closeNow(win);
+    EXPECT_FALSE(app.w->joints().jotai().SetugoKekkaHyojiChu);
+    EXPECT_EQ(app.p().display.HyojiKai, 2);
+    EXPECT_EQ(app.p().display.HyojiMode, 0);
+    EXPECT_EQ(app.p().KanamonoHyojiMode, 1);
+    EXPECT_TRUE(app.p().display.m_hyoji_kanamono);
+    app.expectItem("m_hyoji_kanamono", true, true);
+    app.expectItem("m_hyoji_kanamonoKAZU", false, true);
+    EXPECT_TRUE(app.w->action("m_file")->isEnabled());
+}
+
+// Page 3 lists the kinds of input; its closing leaves the board's hardware plan alone and the
+// window returns to its results page.
+TEST(JointWindows, InputContentsPageOpensAndCloses) {
+    App app;
+    app.p().display.m_hyoji_kanamono = false;
+    SetugoKekkaWindow* win = app.w->joints().openNyuryokuNaiyo();
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->session().t.form.text, "入力内容一覧");
+    EXPECT_FALSE(win->session().t.at("Frame1").visible);
+    EXPECT_FALSE(app.w->findChild<QWidget*>("main_bord")->isEnabled());
+    closeNow(win);
+    EXPECT_EQ(app.w->joints().jotai().SetugoKekkaMode, 0);
+    EXPECT_FALSE(app.p().display.m_hyoji_kanamono);
+}
+
+TEST(JointWindowsOnX11, Screenshots) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (QT_QPA_PLATFORM=xcb)";
+    App app;
+    for (const char* b : {"btnXjiku", "btnYjiku", "btnNjiku"}) {
+        app.w->toolbarClick(b);
+        shoot(app.w.get(), QString("frame-%1.png").arg(QString(b).mid(3, 1).toLower()));
+    }
+    app.w->toolbarClick("btn1F");
+    SetugoKekkaWindow* win = app.w->joints().openSetugoKekka();
+    ASSERT_TRUE(win);
+    shoot(win, "setugo_kekka-1.png");
+    win->session().t.click("Option1(1)");
+    shoot(win, "setugo_kekka-2.png");
+    win->session().t.click("Check接合");
+    shoot(win, "setugo_kekka-2-setugo.png");
+    closeNow(win);
+    SetugoKekkaWindow* list = app.w->joints().openNyuryokuNaiyo();
+    ASSERT_TRUE(list);
+    shoot(list, "setugo_kekka-nyuryoku.png");
+    closeNow(list);
+}

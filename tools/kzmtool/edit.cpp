@@ -1,0 +1,367 @@
+// kzmtool edit IN.kzm SCRIPT OUT.kzm [--size WxH] [--data DIR] [--png FILE]
+// Reads IN as `roundtrip` does and starts as the window after opening a file and showing storey
+// 1 (snap グリッド, input mode 0, tool 3). Then runs the script's board actions through the
+// plan editor, one step a line (see docs/ARCHITECTURE.md "kzmtool edit"), printing "> STEP"
+// and what it caused: message boxes with the answer given, beeps, steps on unknown or disabled
+// controls. Rows still lifted for a move or copy are put back; OUT is written with the data-file
+// writer. Exit 1 on a script error, 2 when IN cannot be read, 3 when OUT is not written.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/vb.h"
+#include "board/board_view.h"
+#include "board/editor_session.h"
+#include "board/heimen_saihyoji.h"
+#include "board/kyuchaku.h"
+#include "draw/recording_surface.h"
+#include "files/data_file.h"
+#include "model/project.h"
+#include "read.h"
+#include "settings/settei.h"
+
+#ifdef KENMORA_WITH_QT_SURFACE
+#include <QGuiApplication>
+#include <QImage>
+
+#include "ui/draw/qt_surface.h"
+#endif
+
+namespace kzmtool {
+
+namespace {
+
+using namespace kenmora;
+
+constexpr double kTwips = 15;
+
+std::string crlf(std::string s) {
+    std::string o;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') {
+            o += "\\n";
+            ++i;
+        } else {
+            o += s[i];
+        }
+    }
+    return o;
+}
+
+std::string zahl(double v) {
+    std::string s = vb::CStr(v);
+    return s;
+}
+
+// Answers from the script's queue, printing each box.
+class ScriptMessages final : public Messages {
+public:
+    MsgAnswer show(const MessageRequest& r) override {
+        MsgAnswer a = r.defaultButton;
+        if (!answers.empty()) {
+            a = answers.front();
+            answers.pop_front();
+        }
+        std::printf("message [%s] %s => %s\n", r.shownTitle().c_str(), crlf(r.text).c_str(), name(a));
+        return a;
+    }
+    static const char* name(MsgAnswer a) {
+        switch (a) {
+        case MsgAnswer::Yes: return "yes";
+        case MsgAnswer::No: return "no";
+        case MsgAnswer::Cancel: return "cancel";
+        case MsgAnswer::Retry: return "retry";
+        case MsgAnswer::Abort: return "abort";
+        case MsgAnswer::Ignore: return "ignore";
+        default: return "ok";
+        }
+    }
+    std::deque<MsgAnswer> answers;
+};
+
+class ScriptHost final : public EditorHost {
+public:
+    ScriptHost(Project& p, const SetteiData& settei, BoardView& view, int w, int h)
+        : p_(p), settei_(settei), view_(view), w_(w), h_(h) {}
+    void beep() override { std::printf("beep\n"); }
+    Messages& messages() override { return msg; }
+    void redraw() override {
+        // The plan redraw, with its recalculation, onto a surface of the board's size.
+        RecordingSurface s = RecordingSurface::board(w_ * kTwips * 25.4 / 1440, h_ * kTwips * 25.4 / 1440);
+        HeimenSaihyoji(p_, settei_, view_, s);
+    }
+    ScriptMessages msg;
+
+private:
+    Project& p_;
+    const SetteiData& settei_;
+    BoardView& view_;
+    int w_, h_;
+};
+
+struct Options {
+    const char* in = nullptr;
+    const char* script = nullptr;
+    const char* out = nullptr;
+    const char* png = nullptr;
+    int width = 784, height = 600;
+};
+
+bool parseSize(const char* s, int& w, int& h) {
+    return s && std::sscanf(s, "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 10000 && h <= 10000;
+}
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream is(line);
+    std::vector<std::string> w;
+    for (std::string s; is >> s;) w.push_back(s);
+    return w;
+}
+
+bool num(const std::string& s, double& v) {
+    char* end = nullptr;
+    v = std::strtod(s.c_str(), &end);
+    return !s.empty() && *end == 0 && std::isfinite(v);
+}
+
+// A whole number of a step (storey, mode, tool …), kept within what an Integer holds.
+int ganzzahl(double v) { return int(std::clamp(v, -32768.0, 32767.0)); }
+
+void rows(const Project& p) {
+    const int n = zumenGyoSu(p);
+    std::printf("ZumenDataSu %d\n", int(p.ZumenDataSu));
+    for (int r = 1; r <= n; ++r) {
+        const CellTable& z = p.ZumenData;
+        std::printf("%d: %d (%s,%s)-(%s,%s) kai %d no %d iro %d\n", r, z.toInt(col::ZumenSyubetu, r),
+                    zahl(z.num(1, r)).c_str(), zahl(z.num(2, r)).c_str(), zahl(z.num(3, r)).c_str(),
+                    zahl(z.num(4, r)).c_str(), z.toInt(col::ZumenKai, r), z.toInt(col::ZumenNo, r),
+                    z.toInt(col::ZumenIro, r));
+    }
+}
+
+void show(const Project& p, EditorSession& s) {
+    const EditorState& st = s.st;
+    std::printf("NyuryokuMode %d ToolNo %d KyuchakuMode %d HyojiKai %d GridBunkatu %d\n", int(p.display.NyuryokuMode),
+                int(p.display.ToolNo), s.KyuchakuMode, int(p.display.HyojiKai), int(p.display.GridBunkatuSu));
+    std::printf("NyuryokuJotai %d Siten (%s,%s) Syuten (%s,%s)\n", st.NyuryokuJotai, zahl(st.SitenX).c_str(),
+                zahl(st.SitenY).c_str(), zahl(st.SyutenX).c_str(), zahl(st.SyutenY).c_str());
+    std::printf("SagyoDataSu %d SakujoDataSu %d ModoruGyo %d btnModoru %s SentakuGyo %d\n", st.SagyoDataSu,
+                st.SakujoDataSu, st.ModoruGyo, st.btnModoru ? "on" : "off", st.SentakuGyo);
+    std::printf("Panel1 %s\n", st.Panel1.c_str());
+}
+
+}  // namespace
+
+int edit(int argc, char** argv) {
+    Options o;
+    std::vector<const char*> plain;
+    for (int i = 0; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--size") {
+            if (!parseSize(i + 1 < argc ? argv[++i] : nullptr, o.width, o.height)) return 1;
+        } else if (a == "--png") {
+            if (i + 1 >= argc) return 1;
+            o.png = argv[++i];
+        } else if (a == "--data") {
+            if (i + 1 >= argc) return 1;
+            ++i;  // the per-user data folder: no step here reads or writes one yet
+        } else {
+            plain.push_back(argv[i]);
+        }
+    }
+    if (plain.size() != 3) {
+        std::fputs("usage: kzmtool edit IN.kzm SCRIPT OUT.kzm [--size WxH] [--data DIR] [--png FILE]\n", stderr);
+        return 1;
+    }
+    o.in = plain[0];
+    o.script = plain[1];
+    o.out = plain[2];
+
+    auto p = std::make_unique<Project>();
+    SetteiData settei;
+    {
+        ToolMessages readMsg(true);
+        if (!readProject(o.in, *p, settei, readMsg)) return 2;
+    }
+    std::ifstream script(o.script);
+    if (!script) {
+        std::fprintf(stderr, "kzmtool: cannot read %s\n", o.script);
+        return 1;
+    }
+
+    BoardView view;
+    view.ZoomSyokiZumi = true;
+    HyojunHyojiView(view, settei);
+    BordScaleSettei(view, o.width * kTwips, o.height * kTwips);
+    ScriptHost host(*p, settei, view, o.width, o.height);
+    p->SeiriKanoChk = true;
+    EditorSession s(*p, settei, host);
+    // As the window after opening a file and showing storey 1.
+    p->display.HyojiMode = 0;
+    s.KaiSettei(1);
+    s.Option1Click(kyuchaku::GridTen);
+    p->display.NyuryokuMode = 0;
+    s.Option2Click(3);
+
+    int lineNo = 0;
+    for (std::string line; std::getline(script, line);) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto hash = line.find('#');
+        const std::string body = hash == std::string::npos ? line : line.substr(0, hash);
+        const auto w = words(body);
+        if (w.empty()) continue;
+        std::string echo = w[0];
+        for (std::size_t i = 1; i < w.size(); ++i) echo += " " + w[i];
+        std::printf("> %s\n", echo.c_str());
+        auto fail = [&](const char* why) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "kzmtool: %s:%d: %s: %s\n", o.script, lineNo, why, echo.c_str());
+            return 1;
+        };
+        std::vector<double> v;
+        bool zahlen = true;
+        bool right = false, still = false, shift = false;
+        for (std::size_t i = 1; i < w.size(); ++i) {
+            double d;
+            if (num(w[i], d)) v.push_back(d);
+            else if (w[i] == "right") right = true;
+            else if (w[i] == "still") still = true;
+            else if (w[i] == "shift") shift = true;
+            else zahlen = false;
+        }
+        const std::string& c = w[0];
+        const int button = right ? 2 : 1;
+        auto n = [&](std::size_t k) { return zahlen && v.size() == k; };
+        auto inRange = [&](double lo, double hi) { return v[0] >= lo && v[0] <= hi && v[0] == std::floor(v[0]); };
+        if ((c == "storey" && n(1) && !inRange(1, 3)) || (c == "mode" && n(1) && !inRange(0, 11)) ||
+            (c == "tool" && n(1) && !inRange(0, 70) && v[0] != 300) || (c == "snap" && n(1) && !inRange(0, 6)) ||
+            (c == "grid" && n(1) && v[0] != 2 && v[0] != 3 && v[0] != 4 && v[0] != 6))
+            return fail("value out of range");
+        if (c == "storey" && n(1)) {
+            s.KaiSettei(ganzzahl(v[0]));
+        } else if (c == "mode" && n(1)) {
+            s.Option3Click(ganzzahl(v[0]));
+        } else if (c == "tool" && n(1)) {
+            s.Option2Click(ganzzahl(v[0]));
+        } else if (c == "snap" && n(1)) {
+            s.Option1Click(ganzzahl(v[0]));
+        } else if (c == "grid" && n(1)) {
+            s.GridBunkatuSettei(ganzzahl(v[0]));
+        } else if (c == "move" && n(2)) {
+            s.mouseMove(0, shift, v[0], v[1]);
+        } else if ((c == "down" || c == "up") && n(2)) {
+            if (c == "down") s.mouseDown(button, shift, v[0], v[1]);
+            else s.mouseUp(button, shift, v[0], v[1]);
+        } else if (c == "click" && n(2)) {
+            if (!still) s.mouseMove(0, shift, v[0], v[1]);
+            s.mouseDown(button, shift, v[0], v[1]);
+            s.mouseUp(button, shift, v[0], v[1]);
+        } else if (c == "drag" && n(4)) {
+            s.mouseDown(1, shift, v[0], v[1]);
+            s.mouseMove(1, shift, v[2], v[3]);
+            s.mouseUp(1, shift, v[2], v[3]);
+        } else if (c == "key" && w.size() >= 2 && w[1] == "Esc") {
+            s.keyDown(27, shift);
+        } else if (c == "menu" && w.size() == 2) {
+            if (!s.menu(w[1])) {
+                bool* t = hyojiMenuTick(p->display, w[1]);
+                if (!t) return fail("unknown menu command");
+                *t = !*t;
+                host.redraw();
+            }
+        } else if (c == "toolbar" && w.size() == 2) {
+            if (w[1] == "btnModoru" && !s.st.btnModoru) std::printf("disabled btnModoru\n");
+            else if (!s.toolbar(w[1])) return fail("unknown toolbar key");
+        } else if (c == "setting" && w.size() == 3) {
+            double d;
+            if (!num(w[2], d)) return fail("bad setting value");
+            if (w[1] == "Gosa") settei.Gosa = int16_t(ganzzahl(d));
+            else if (w[1] == "SakuzuGosa") settei.SakuzuGosa = d;
+            else if (w[1] == "JuhukuUMUChk") settei.JuhukuUMUChk = d != 0;
+            else return fail("unknown setting");
+        } else if (c == "set" && w.size() == 3 && w[1] == "HeikoIdoChk") {
+            s.st.HeikoIdoChk = std::atoi(w[2].c_str()) == 1 ? 1 : 0;
+        } else if (c == "answer" && w.size() == 2) {
+            const std::string& a = w[1];
+            if (a == "yes") host.msg.answers.push_back(MsgAnswer::Yes);
+            else if (a == "no") host.msg.answers.push_back(MsgAnswer::No);
+            else if (a == "ok") host.msg.answers.push_back(MsgAnswer::Ok);
+            else if (a == "cancel") host.msg.answers.push_back(MsgAnswer::Cancel);
+            else return fail("unknown answer");
+        } else if (c == "?snap" && n(2)) {
+            EditorState kopie = s.st;
+            kopie.NyuryokuTenX = v[0];
+            kopie.NyuryokuTenY = v[1];
+            KyuchakuEnv k{*p, settei, kopie, host, s.KyuchakuMode};
+            KyuchakuHosei(k);
+            std::printf("%s %s\n", zahl(kopie.NyuryokuTenX).c_str(), zahl(kopie.NyuryokuTenY).c_str());
+        } else if (c == "?line" && n(2)) {
+            EditorState kopie = s.st;
+            kopie.NyuryokuTenX = v[0];
+            kopie.NyuryokuTenY = v[1];
+            SenSentaku(*p, settei, kopie, s.KyuchakuMode);
+            std::printf("SenSentakuGyo %d%s\n", kopie.SenSentakuGyo, kopie.SenSentakuBack ? " underlay" : "");
+        } else if (c == "?koten" && n(0)) {
+            std::printf("KotenSu %d\n", s.st.KotenSu);
+            for (int i = 1; i <= std::min(s.st.KotenSu, kKotenMax); ++i)
+                std::printf("%d: %s %s\n", i, zahl(s.st.KotenList[std::size_t(i)][0]).c_str(),
+                            zahl(s.st.KotenList[std::size_t(i)][1]).c_str());
+        } else if (c == "?rows" && n(0)) {
+            rows(*p);
+        } else if (c == "?show" && n(0)) {
+            show(*p, s);
+        } else if (c == "?setting" && w.size() == 2) {
+            if (w[1] == "Gosa") std::printf("Gosa %d\n", int(settei.Gosa));
+            else if (w[1] == "SakuzuGosa") std::printf("SakuzuGosa %s\n", zahl(settei.SakuzuGosa).c_str());
+            else return fail("unknown setting");
+        } else {
+            return fail("unknown step");
+        }
+    }
+    if (!host.msg.answers.empty()) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "kzmtool: %s: %zu answers left unused\n", o.script, host.msg.answers.size());
+        return 1;
+    }
+    // Rows still lifted for a move or copy go back before the save.
+    if (s.st.EriaIdoMachi) {
+        EditorEnv e = s.env();
+        SagyoDataModosu(e);
+    }
+    std::fflush(stdout);
+#ifdef KENMORA_WITH_QT_SURFACE
+    if (o.png) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        int qargc = 1;
+        char name[] = "kzmtool";
+        char* qargv[] = {name, nullptr};
+        QGuiApplication app(qargc, qargv);
+        QImage image(o.width, o.height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            ui::QtSurface qs(image);
+            HeimenSaihyoji(*p, settei, view, qs);
+            qs.endDocument();
+        }
+        if (!image.save(QString::fromLocal8Bit(o.png), "PNG")) std::fprintf(stderr, "kzmtool: cannot write %s\n", o.png);
+    }
+#endif
+    ToolMessages saveMsg(true);
+    if (!DataFileHozon(*p, o.out, settei, saveMsg)) {
+        std::fprintf(stderr, "%s\n", saveMsg.last.empty() ? "保存操作が行えません。" : saveMsg.last.c_str());
+        return 3;
+    }
+    return 0;
+}
+
+}  // namespace kzmtool
