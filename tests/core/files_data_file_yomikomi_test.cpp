@@ -612,4 +612,19 @@ TEST(DataFileYomikomi, IndependentColumnCheckRunsOnTheReadProject) {
 }
 
 }  // namespace
+// The caption of the foundation class follows the foundation option read, as its click sets it:
+// the building outline page prints its numeral.
+TEST(DataFileYomikomi, FoundationClassCaptionFollowsTheOption) {
+    const struct {
+        int option;
+        const char* caption;
+    } cases[] = {{9, "基礎 Ⅰ"}, {10, "基礎 Ⅱ"}, {11, "基礎 Ⅱ"}, {12, "基礎 Ⅲ"}, {13, "基礎 Ⅱ"}, {14, "基礎 Ⅲ"}, {15, "基礎 Ⅲ"}};
+    for (const auto& c : cases) {
+        Kiso k;
+        for (int i = 9; i <= 15; ++i) k.at(Field::Option12, i) = Cell::boolean(i == c.option);
+        const Project q = k.read();
+        EXPECT_EQ(q.Label6.text(35), c.caption) << c.option;
+    }
+}
+
 }  // namespace kenmora

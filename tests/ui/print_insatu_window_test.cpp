@@ -131,8 +131,8 @@ TEST(InsatuWindowApp, PdfJobWritesAFileAndAFailedWriteKeepsTheOldOne) {
     app.pdf = file.toStdString();
 
     InsatuWindow& d = app.open();
-    // The job's other built pages print nothing here: two pages are expected.
-    for (const char* n : {"MokujiInsatu", "MokujiSaiInsatu", "TyuiJikoInsatu"}) d.dialog().pages().add(n, {});
+    // Only the two test pages, whatever report pages are built: the job's page count is known.
+    d.dialog().pages() = PageTable{};
     d.dialog().pages().add("HyosiInsatu", testPage());
     d.dialog().pages().add("SogoHyokaInsatu", testPage());
     ControlTable& t = d.dialog().table();
@@ -157,6 +157,7 @@ TEST(InsatuWindowApp, PdfJobWritesAFileAndAFailedWriteKeepsTheOldOne) {
     // The next job cannot write its file (the file-size limit stops it): the earlier file stays.
     app.msg.clear();
     InsatuWindow& again = app.open();
+    again.dialog().pages() = PageTable{};
     again.dialog().pages().add("HyosiInsatu", testPage());
     ControlTable& t2 = again.dialog().table();
     t2.choose("Combo1", int(t2["Combo1"].items.size()) - 1);

@@ -479,6 +479,11 @@ private:
             for (int i : g) optionSet(s_.Option12, g, i, bol(Field::Option12, i));
             if (!zendai_ && std::none_of(g.begin(), g.end(), [&](int i) { return s_.Option12[i]; })) s_.Option12[g.front()] = true;
         }
+        // The caption naming the foundation class follows the chosen foundation option, as its
+        // click sets it; the building outline page prints it.
+        static const char* const kiso[] = {"", "基礎 Ⅰ", "基礎 Ⅱ", "基礎 Ⅲ"};
+        for (int i = 9; i <= 15; ++i)
+            if (s_.Option12[i]) q_.Label6.setText(35, kiso[i == 9 ? 1 : (i == 10 || i == 11 || i == 13) ? 2 : 3]);
     }
 
     void kajuPanel() {

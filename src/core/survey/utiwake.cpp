@@ -131,7 +131,9 @@ namespace {
 
 bool koryoNasiAri(const Project& p) { return p.KoryoNasiTikanRitu[2] != 0 || p.KoryoNasiTikanRitu[3] != 0; }
 
-std::string tikanText(const Project& p, const char* prefix, int k) {
+}  // namespace
+
+std::string tikanText(const Project& p, std::string_view prefix, int k) {
     const double A = p.KoryoNasiTikanRitu[k];
     const double B = p.HituyoTairyokuKeisu[k];
     const double C = p.HituyoTairyokuKeisu[k - 1];
@@ -139,6 +141,8 @@ std::string tikanText(const Project& p, const char* prefix, int k) {
     return std::string(prefix) + vb::Format(A, "0.0000") + " * (1-" + vb::CStr(B) + "/" + vb::CStr(C) + ") = " +
            (std::isfinite(r) ? vb::Format(r, "0.0000") : std::string("0.0000"));
 }
+
+namespace {
 
 // The diagnosis floor area of a storey from the stored items.
 void sindanSaikeisan(Project& p, int s) { p.UtiwakeSindanMenseki[s] = sindanMenseki(p, s, false); }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "survey/survey_inputs.h"
@@ -49,6 +50,10 @@ double sindanMenseki(const Project& p, int s, bool fromSources);
 
 // The formula lines of "算定方法" (empty with the building-code method).
 std::vector<std::string> utiwakeSanteiHoho(const Project& p);
+// The formula line of the replacement area that storey k − 1 takes from the area not considered
+// of storey k: prefix, the area (0.0000), " * (1-" Kk "/" Kk−1 ") = " and the result (0.0000).
+// A required strength of 0 below gives the result 0.0000: the line is printed, never a failure.
+std::string tikanText(const Project& p, std::string_view prefix, int k);
 
 // Rebuilds the breakdown from the current floor-area results (runs no recalculation itself).
 void YukaMensekiUtiwakeHyoji(SurveyEnv& env);

@@ -1,12 +1,14 @@
 // The one list of the report pages. A page family adds one line here: its own register function,
 // which puts each of its procedures into the table under the name the dispatcher calls.
 #include "print/page_table.h"
+#include "print/pages/survey_pages.h"
 #include "print/pages/front_pages.h"
 
 namespace kenmora {
 
 PageTable reportPages() {
     PageTable t;
+    addSurveyPages(t);
     registerFrontPages(t);
     return t;
 }
