@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <memory>
+#include <unistd.h>
 
 #include "base/messages.h"
 #include "model/history.h"
@@ -17,8 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Fixture {
+    // The process id keeps runs of other build folders on the same machine out of this folder.
     fs::path dir = fs::temp_directory_path() /
-                   ("kenmora_rireki_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("kenmora_rireki_" + std::to_string(::getpid()) + "_" +
+                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     ReadHistory h;
     std::unique_ptr<Project> p = std::make_unique<Project>();
     SetteiData s;
