@@ -373,8 +373,11 @@ JikkoKekka InsatuJikko(const std::vector<InsatuStep>& steps, InsatuEnv& e, const
             e.job.HeimenBairitu = s.paper == PageSize::A3Landscape ? 1.4 : 1;
             break;
         case InsatuStep::Kind::Contents: {
-            say(stepLine(s, e.job));
-            // Without page numbers every start page records 1: nothing to check against.
+            // Without page numbers every start page records 1: nothing to check against, and the
+            // listing says so rather than announcing a reprint that does not come.
+            std::string line = stepLine(s, e.job);
+            if (!e.pageNumbers()) line = line.substr(0, line.rfind(' ')) + " unchecked";
+            say(line);
             if (!e.pageNumbers() || e.job.MokujiPageLast == e.job.MokujiPageYosoku) break;
             if (pages.contains("MokujiSaiInsatu")) k.reprinted = true;
             pageRun("MokujiSaiInsatu", "目　次");
