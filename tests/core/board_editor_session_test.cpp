@@ -113,3 +113,43 @@ TEST(EditorSession, AreaDeleteDragAndRightClickRestore) {
     t.s.mouseUp(1, false, 5000, 5000);
     EXPECT_EQ(t.p.display.ToolNo, 6);
 }
+
+// The multiple selection waits for the attribute editor with its rows still in the table: a change
+// of tool afterwards must not put back the work rows, which still hold a wall a pick delete took.
+TEST(EditorSession, ToolChangeAfterMultipleSelectionBringsNothingBack) {
+    Sitzung t;
+    t.click(0, 0);
+    t.click(3640, 0);
+    t.click(7280, 0);
+    t.click(7280, 2730);
+    ASSERT_EQ(t.p.ZumenDataSu, 2);
+    t.s.Option2Click(1);
+    t.click(1000, 30);
+    ASSERT_EQ(t.p.ZumenDataSu, 1);
+    t.s.Option2Click(8);
+    t.s.Option2Click(70);
+    t.s.mouseDown(1, false, 7000, 3000);
+    t.s.mouseMove(1, false, 7500, -100);
+    t.s.mouseUp(1, false, 7500, -100);
+    ASSERT_GT(t.s.st.SagyoDataSu, 0);
+    t.s.Option2Click(8);
+    EXPECT_EQ(t.p.ZumenDataSu, 1);
+    EXPECT_EQ(t.p.ZumenData.num(col::ZumenX1, 1), 7280);
+}
+
+// An upward drag picks by crossing: a wall crossing the frame's top and bottom is taken although
+// the pointer's y lies between two 0.1 mm steps.
+TEST(EditorSession, CrossingPickTakesAWallThroughTheHorizontalSides) {
+    for (double y0 : {1000.0, 1000.05}) {
+        Sitzung t;
+        t.click(7280, 0);
+        t.click(7280, 2730);
+        ASSERT_EQ(t.p.ZumenDataSu, 1);
+        t.s.Option2Click(2);
+        t.s.mouseDown(1, false, 7000, y0);
+        t.s.mouseMove(1, false, 7500, y0 + 1000);
+        t.s.mouseUp(1, false, 7500, y0 + 1000);
+        EXPECT_EQ(t.p.ZumenDataSu, 0) << y0;
+        EXPECT_EQ(t.host.beeps, 0) << y0;
+    }
+}

@@ -51,17 +51,23 @@ void EditorSession::reset() {
 
 // ---- palettes ----
 
+// Rows lifted by an area move or copy wait for their base point. Only then does a change of tool,
+// mode or storey put them back: the multiple selection also waits (EriaIdoMachi), but its rows
+// never left the table, and the work rows then hold whatever an earlier delete lifted.
+bool EditorSession::kitenMati() const {
+    return (p_.display.ToolNo == 4 || p_.display.ToolNo == 5) && st.Panel1 == "基準点を左クリック　取り消しは、右クリック";
+}
+
 void EditorSession::Option3Click(int mode) {
     EditorEnv e = env();
-    if (st.EriaIdoMachi || (st.SagyoDataSu > 0 && (p_.display.ToolNo == 4 || p_.display.ToolNo == 5)))
-        SagyoDataModosu(e);
+    if (kitenMati()) SagyoDataModosu(e);
     p_.display.NyuryokuMode = int16_t(mode);
     Option2Click(p_.display.ToolNo);
 }
 
 void EditorSession::Option2Click(int tool) {
     EditorEnv e = env();
-    if (st.EriaIdoMachi) SagyoDataModosu(e);
+    if (kitenMati()) SagyoDataModosu(e);
     st.NyuryokuJotai = 0;
     SentakuKaijo(e);
     p_.display.ToolNo = int16_t(tool);
@@ -87,7 +93,7 @@ void EditorSession::GridBunkatuSettei(int bunkatu) {
 
 void EditorSession::KaiSettei(int kai) {
     EditorEnv e = env();
-    if (st.EriaIdoMachi) SagyoDataModosu(e);
+    if (kitenMati()) SagyoDataModosu(e);
     p_.display.HyojiKai = int16_t(kai);
     p_.display.HyojiMode = 0;
     st.NyuryokuJotai = 0;

@@ -56,6 +56,7 @@ public:
     Project& project() { return p_; }
 
 private:
+    bool kitenMati() const;
     void hidariClick(double x, double y);
     void migiClick(double x, double y);
     void snap();

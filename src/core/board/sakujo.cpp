@@ -338,7 +338,10 @@ void KosaSentaku(EditorEnv& e, double xmin, double ymin, double xmax, double yma
             const double x = Fix01(((h[1][0] - h[0][0]) * c2 - (b[0] - a[0]) * c1) / d);
             const double y = Fix01(((h[1][1] - h[0][1]) * c2 - (b[1] - a[1]) * c1) / d);
             auto in = [](double v, double e1, double e2) { return std::min(e1, e2) <= v && v <= std::max(e1, e2); };
-            if (!in(x, h[0][0], h[1][0]) || !in(y, h[0][1], h[1][1])) continue;
+            // A horizontal side's y is the raw pointer position, the point's is cut to 0.1 mm: the
+            // y range is asked of the vertical sides only.
+            const bool senkei = h[0][0] == h[1][0];
+            if (!in(x, h[0][0], h[1][0]) || (senkei && !in(y, h[0][1], h[1][1]))) continue;
             if ((a[0] != b[0] && !in(x, a[0], b[0])) || (a[1] != b[1] && !in(y, a[1], b[1]))) continue;
             ++n;
             if (tool == 70) {
