@@ -1,6 +1,7 @@
 // The frame view on the main window and the joint results window, on the two-storey file of
 // tests/data/joints: opened from their buttons, driven through their widgets, and screenshots of
 // the windows under a real X server.
+#include <QAbstractButton>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -191,9 +192,11 @@ TEST(JointWindows, DiagonalAndYFramesOpen) {
 TEST(JointWindows, JointResultsPageRunsSwitchesAndCloses) {
     App app;
     app.w->toolbarClick("btn2F");
-    auto* button = app.w->findChild<QToolButton*>("Command8(42)");
-    ASSERT_TRUE(button);
-    SetugoKekkaWindow* win = app.w->joints().openSetugoKekka();
+    // One button of that name: the survey table's, which opens the window.
+    const auto buttons = app.w->findChildren<QAbstractButton*>("Command8(42)");
+    ASSERT_EQ(buttons.size(), 1);
+    buttons[0]->click();
+    SetugoKekkaWindow* win = app.w->joints().setugoKekkaWindow();
     ASSERT_TRUE(win);
     EXPECT_TRUE(app.p().KanamonoKekkaAri);
     EXPECT_EQ(app.p().SetugoGridSuX, 5);

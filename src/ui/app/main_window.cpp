@@ -887,6 +887,10 @@ void MainWindow::buildSurvey() {
             case SurveyMado::KeijoWarimasi: results_->openSetumei(irai.SetumeiPageNo); break;
             case SurveyMado::Hokokusyo: results_->openHokokusyo(); break;
             case SurveyMado::Sekeisya: openSekeisya(); break;
+            // Command8(42) of Frame10(0): the survey table's button asked its checks already.
+            case SurveyMado::SetugoKekka:
+                if (joints_) joints_->openSetugoKekka();
+                break;
             default: miKumikomiHyoji(*msg_, irai); break;
         }
     };

@@ -51,7 +51,7 @@ JointViews::~JointViews() = default;
 
 FrameEnv JointViews::env() { return FrameEnv{w_.s_.p, w_.s_.settei, *w_.msg_, w_.view_, fv_, *boards_}; }
 
-void JointViews::build(ImageBoard* subBord, ImageBoard* table, QWidget* frame10) {
+void JointViews::build(ImageBoard* subBord, ImageBoard* table, QWidget* /*frame10: its button is the survey table's*/) {
     sub_ = subBord;
     table_ = table;
     boards_ = std::make_unique<FrameBoards>(sub_, table_);
@@ -87,16 +87,6 @@ void JointViews::build(ImageBoard* subBord, ImageBoard* table, QWidget* frame10)
     if (client_) {
         client_->setMouseTracking(true);
         client_->installEventFilter(this);
-    }
-    if (frame10) {
-        auto* b = new QToolButton(frame10);
-        b->setObjectName(QStringLiteral("Command8(42)"));
-        b->setText(QStringLiteral("接合"));
-        b->setToolTip(QStringLiteral("接合結果一覧"));
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->show();
-        b->setGeometry(px(60), px(60), px(810), px(810));
-        connect(b, &QToolButton::clicked, this, [this] { openSetugoKekka(); });
     }
 }
 

@@ -1,6 +1,7 @@
 // The main window's share of the frame view and the joint results window: the frame view's
 // boards, step buttons and switch on Sub_bord, the table under it with its scroll bars, the
-// toolbar's frame buttons, the joint window's button Command8(42) in Frame10(0) and its opener.
+// toolbar's frame buttons and the joint window's opener (for Command8(42) of Frame10(0), a
+// control of the survey table).
 // Every decision is the core's (joints/jikugumi_view.h, joints/setugo_kekka.h); this class only
 // shows it on the main window's widgets.
 #pragma once
