@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/vb.h"
+#include "board/editor_state.h"
 #include "calc/hituyo_tairyoku.h"
 #include "calc/hoyu_tairyoku.h"
 #include "joints/kabe_syusyu.h"
@@ -15,9 +16,6 @@
 namespace kenmora {
 
 namespace {
-
-// The prompt of an area move or copy that waits for its base point.
-constexpr std::string_view kKitenMati = "基準点を左クリック　取り消しは、右クリック";
 
 const char* kaiButton(int kai) { return kai == 2 ? "btn2F" : kai == 3 ? "btn3F" : "btn1F"; }
 

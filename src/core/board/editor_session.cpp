@@ -55,7 +55,7 @@ void EditorSession::reset() {
 // mode or storey put them back: the multiple selection also waits (EriaIdoMachi), but its rows
 // never left the table, and the work rows then hold whatever an earlier delete lifted.
 bool EditorSession::kitenMati() const {
-    return (p_.display.ToolNo == 4 || p_.display.ToolNo == 5) && st.Panel1 == "基準点を左クリック　取り消しは、右クリック";
+    return (p_.display.ToolNo == 4 || p_.display.ToolNo == 5) && st.Panel1 == kKitenMati;
 }
 
 void EditorSession::Option3Click(int mode) {

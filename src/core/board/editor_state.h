@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/cell.h"
@@ -28,6 +29,10 @@ inline constexpr int Suityokuten = 6;
 inline constexpr int kKotenMax = 4000;     // entries 1..4000 of the crossing list
 inline constexpr int kTantenKoho = 200;    // end-point candidates one snap may collect
 inline constexpr int kKyuchakuTomari = 20;  // a pass stops when it has collected this many
+
+// The prompt of an area move or copy whose lifted rows wait for their base point: with tool 4 or 5
+// it is what tells that a change of tool, mode or storey must put them back.
+inline constexpr std::string_view kKitenMati = "基準点を左クリック　取り消しは、右クリック";
 
 struct EditorState {
     // Board points, mm.
