@@ -1165,8 +1165,8 @@ void MainWindow::lockMainWindow(const LockOptions& o) {
     for (const char* m : {"m_file", "m_yomikomi", "m_hensyu", "m_hyoji", "m_hyoji2", "m_kankyo", "m_help"})
         setMenuEnabled(m, false);
     if (!o.keepPrintMenu) setMenuEnabled("m_insatu", false);
-    for (const char* w : {"Frame1", "Frame2", "Frame3", "main_bord"})
-        if (QWidget* x = widgets_.value(q(w))) x->setEnabled(false);
+    for (const std::string& w : o.panels.value_or(std::vector<std::string>{"Frame1", "Frame2", "Frame3", "main_bord"}))
+        if (QWidget* x = widgets_.value(QString::fromStdString(w))) x->setEnabled(false);
     toolbar_->setEnabled(false);
     if (o.surveyTab) tab_->setEnabled(false);
 }
@@ -1188,8 +1188,8 @@ void MainWindow::unlockMainWindow(const LockOptions& o) {
     if (o.printMenuBack || (mode == 4 && !o.keepPrintMenu && !o.printMenuStaysOff)) setMenuEnabled("m_insatu", true);
     setMenuEnabled("m_kankyo", true);
     setMenuEnabled("m_help", true);
-    for (const char* w : {"Frame1", "Frame2", "Frame3", "main_bord"})
-        if (QWidget* x = widgets_.value(q(w))) x->setEnabled(true);
+    for (const std::string& w : o.panels.value_or(std::vector<std::string>{"Frame1", "Frame2", "Frame3", "main_bord"}))
+        if (QWidget* x = widgets_.value(QString::fromStdString(w))) x->setEnabled(true);
     toolbar_->setEnabled(true);
 }
 
