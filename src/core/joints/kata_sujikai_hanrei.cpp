@@ -34,6 +34,7 @@ void build(ControlTable& t) {
         Control& n = t.add(controlName("Label3", 55 + k), ControlKind::Label, "Frame4(19)");
         n.place = {510, top, 525, 180};
         n.back = kWhiteC;
+        n.fore = LabelColor::fromRgb(0, 0, 0);  // the group's white caption colour is not theirs
         n.fontName = "ＭＳ ゴシック";
         n.fontSize = 9;
         n.text = "0";
