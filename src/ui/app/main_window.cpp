@@ -1082,7 +1082,8 @@ void MainWindow::changeEvent(QEvent* event) {
                 [this] {
                     if (closing_ || locked()) return;
                     BoardEnv env = boardEnv();
-                    MainCadActivate(env, secondary_->isOpen(SecondaryWindow::SetugoKekka), 0);
+                    MainCadActivate(env, secondary_->isOpen(SecondaryWindow::SetugoKekka),
+                                    joints_ ? joints_->jotai().SetugoKekkaMode : 0);
                     syncBoardPanels();
                 },
                 Qt::QueuedConnection);
