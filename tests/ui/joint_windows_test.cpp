@@ -302,7 +302,11 @@ TEST(JointWindows, FloorMultiplierPageIsAToolWindow) {
     ASSERT_TRUE(again);
     EXPECT_EQ(again->geometry().topLeft(), at);
     EXPECT_EQ(again->findChild<QLabel*>("Label仕様番号")->text(), "①");
-    closeNow(again);
+    // The toolbar's overview button closes it.
+    app.w->toolbarClick("btnGaiyo");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app.w->joints().setugoKekkaWindow(), nullptr);
+    EXPECT_FALSE(app.w->joints().jotai().SetugoKekkaHyojiChu);
 }
 
 // 金物数量一覧 opens only on current joint results and counts what the run left.

@@ -356,6 +356,7 @@ BoardEnv MainWindow::boardEnv() {
 }
 
 void MainWindow::toolbarClick(const QString& key) {
+    if (joints_ && (key == "btnKeisan" || key == "btnGaiyo")) joints_->closeSuiheiKomen();
     BoardEnv env = boardEnv();
     ToolbarButtonClick(env, key.toStdString());
     applyGeometry();

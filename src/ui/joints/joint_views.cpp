@@ -97,9 +97,7 @@ void JointViews::build(ImageBoard* subBord, ImageBoard* table, QWidget* /*frame1
 
 bool JointViews::openFrame(int mode) {
     Project& p = w_.s_.p;
-    if (SetugoKekkaWindow* s = setugo_) {
-        if (jotai_.SetugoKekkaMode == 100) s->close();
-    }
+    closeSuiheiKomen();
     if (p.SetugoKeisanUMU != 1 && mode != 1) return false;
     if (p.ZumenDataSu == 0) return false;
     FrameEnv e = env();
@@ -412,6 +410,10 @@ TableWindow* JointViews::openKanamonoSuryo() {
     win->move(mg.left() + (mg.width() - win->width()) / 2, mg.top() + (mg.height() - win->height()) / 2);
     w_.secondary_->open(SecondaryWindow::Kankyo, win);
     return win;
+}
+
+void JointViews::closeSuiheiKomen() {
+    if (SetugoKekkaWindow* s = setugo_; s && jotai_.SetugoKekkaMode == 100) s->close();
 }
 
 void JointViews::setugoSiyoHyoji(bool on) {

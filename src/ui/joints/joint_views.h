@@ -59,6 +59,9 @@ public:
     SetugoKekkaWindow* openTakasaHosei();
     // 表　示 > 水平構面床倍率一覧表示: page 100, a tool window; nothing while the window is open.
     SetugoKekkaWindow* openSuiheiKomen();
+    // The closers of page 100: the toolbar's 計算, 概要 and frame buttons and the input modes
+    // 0..4, 6 and 7 close the floor-multiplier list (the other pages lock what would close them).
+    void closeSuiheiKomen();
     // 表示２ > 金物数量一覧: the tally dialog; nothing unless the joint results are current.
     TableWindow* openKanamonoSuryo();
     // The one joint-specification switch (接合部仕様で金物表示 and every mirror of it): the flag,
