@@ -575,5 +575,22 @@ TEST(SurveyButtons, JointResultsButtonFindsTheAxisLines) {
     EXPECT_FALSE(f.p.KanamonoKekkaAri);
 }
 
+// The overview's 接合部仕様 is a mirror of the joint-specification display switch, usable only with
+// the joint calculation.
+TEST(SurveyButtons, JointSpecificationCheckMirrorsTheSwitch) {
+    Session f;
+    EXPECT_FALSE(f.c("Check概要接合部仕様").enabled);
+    f.press("Option8(27)");
+    f.press("Check概要接合部仕様");
+    EXPECT_TRUE(f.p.SetugoSiyoHyojiChu);
+    EXPECT_TRUE(f.p.display.m_hyoji_kanamonoSetugo);
+    f.p.SetugoSiyoHyojiChu = false;  // switched off elsewhere
+    f.s->pull();
+    EXPECT_EQ(f.c("Check概要接合部仕様").value, 0);
+    f.p.SetugoSiyoHyojiChu = true;
+    f.press("Option8(28)");
+    EXPECT_EQ(f.c("Check概要接合部仕様").value, 0) << "no joint calculation, no tick";
+}
+
 }  // namespace
 }  // namespace kenmora
