@@ -124,6 +124,7 @@ TEST(DxfExport, AFailedWriteKeepsTheDialogOpenAndSaysNothing) {
     w.setView(0);
     floor(p);
     p.HenkoAri = true;
+    p.DataFileMei = "house.kzm";
     // A folder stands where the file would go: the write fails.
     fs::create_directory(fs::path(app.dxf) / "plan.dxf");
     w.action("m_file_saveDXF")->trigger();
@@ -138,6 +139,7 @@ TEST(DxfExport, AFailedWriteKeepsTheDialogOpenAndSaysNothing) {
     EXPECT_EQ(t.at("Command3").text, "戻　　る");
     EXPECT_EQ(app.msg.count(), 0u);
     EXPECT_TRUE(p.HenkoAri);
+    EXPECT_EQ(p.DataFileMei, "house.kzm");
     EXPECT_TRUE(fs::is_directory(fs::path(app.dxf) / "plan.dxf"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     app.dialog()->session().Modoru();
