@@ -18,6 +18,8 @@ doc = ezdxf.readfile(src)
 fig = plt.figure(figsize=(16, 7))
 ax = fig.add_axes([0, 0, 1, 1])
 backend = MatplotlibBackend(ax, font=FontProperties(family='IPAexGothic'))
+# Every text in the Japanese face: the file names no style, so the reader's default has no kana.
+backend._text_renderer.get_font_properties = lambda font: FontProperties(family='IPAexGothic')
 Frontend(RenderContext(doc), backend).draw_layout(doc.modelspace(), finalize=True)
 if '--window' in sys.argv:
     i = sys.argv.index('--window')
