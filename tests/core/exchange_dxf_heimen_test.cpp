@@ -234,6 +234,19 @@ TEST(DxfPlan, WallKindsByMethodAndOpening) {
     }
 }
 
+// A wall whose two ends coincide (only from a damaged file) still gets its two body lines, drawn
+// from one comparison of the ends: y - a to y + a, never two lines of no length.
+TEST(DxfPlan, AWallWithoutLengthKeepsItsBodyLines) {
+    auto p = plan();
+    p->KabeSiyoData(siyo::SiyoJikugumiYoso, 0) = Cell::str("45*90 片");
+    addRow(*p, kind::TairyokuKabe, 0, 0, 0, 0, 1, 1);
+    const auto walls = onLayer(entities(export1(*p)), "2");
+    ASSERT_GE(walls.size(), 2u);
+    // The body lines come after the column squares.
+    EXPECT_EQ(walls[walls.size() - 2].line(), " 1950 , 1950 -> 1950 , 2050 ");
+    EXPECT_EQ(walls[walls.size() - 1].line(), " 2050 , 1950 -> 2050 , 2050 ");
+}
+
 TEST(DxfPlan, DiagonalWallLinesAndCaps) {
     auto p = plan(koho::Waku);
     addRow(*p, kind::TairyokuKabe, 0, 0, 3000, 4000, 1, 1);  // length 5000: r·d = 30 and 40

@@ -55,10 +55,16 @@ void kabeSen(const Heimen& h, int r, const char* layer, int colour, bool waku) {
     const double x1 = z.num(col::ZumenX1, r), y1 = z.num(col::ZumenY1, r);
     const double x2 = z.num(col::ZumenX2, r), y2 = z.num(col::ZumenY2, r);
     const double a = h.hasiraHaba / 2;
-    // An end moved a towards the other end (conventional and traditional methods only).
-    auto komi = [&](double from, double to) { return waku ? from : from < to ? from + a : from - a; };
+    // Both ends moved a inwards (conventional and traditional methods only); one comparison
+    // decides the direction of both, so a wall of no length still gets two lines of length 2a.
+    auto komi = [&](double from, double to, double& s, double& e) {
+        if (waku) s = from, e = to;
+        else if (from < to) s = from + a, e = to - a;
+        else s = from - a, e = to + a;
+    };
     if (x1 == x2) {
-        const double s = komi(y1, y2), e = komi(y2, y1);
+        double s, e;
+        komi(y1, y2, s, e);
         h.line(layer, colour, x1 - a, s, x1 - a, e);
         h.line(layer, colour, x1 + a, s, x1 + a, e);
         if (waku) {
@@ -66,7 +72,8 @@ void kabeSen(const Heimen& h, int r, const char* layer, int colour, bool waku) {
             h.line(layer, colour, x2 - a, y2, x2 + a, y2);
         }
     } else if (y1 == y2) {
-        const double s = komi(x1, x2), e = komi(x2, x1);
+        double s, e;
+        komi(x1, x2, s, e);
         h.line(layer, colour, s, y1 + a, e, y1 + a);
         h.line(layer, colour, s, y1 - a, e, y1 - a);
         if (waku) {
