@@ -92,6 +92,32 @@ const char* toolTip(int tool) {
 
 }  // namespace
 
+void ModePaletteSettei(ControlStates& c, const Project& p) {
+    struct Knopf {
+        int mode;
+        const char* tip;
+        double left, top;
+    };
+    static constexpr Knopf kKnopf[] = {{0, "床入力", 60, 150},           {1, "壁入力", 390, 150},       {3, "柱入力", 60, 480},
+                                       {4, "梁入力", 390, 480},          {6, "小屋裏物置", 60, 810},    {7, "部屋線消去", 390, 810},
+                                       {2, "通り芯入力", 60, 1140},      {11, "床剛性", 390, 1140},     {10, "バルコニー等", 60, 1470},
+                                       {9, "準耐力壁等", 390, 1470},     {5, "1/4床面積入力", 60, 1800}, {8, "耐力壁線", 390, 1800}};
+    const bool joint = p.SetugoKeisanUMU != 0;
+    for (const Knopf& k : kKnopf) {
+        ControlState& b = c[controlName("Option3", k.mode)];
+        b.tooltip = k.tip;
+        b.place = TwipBox{k.left, k.top, kBtn, kBtn};
+        b.visible = true;
+        b.enabled = k.top < 1470;
+    }
+    c["Option3(4)"].tooltip = p.KohoNO == koho::Dento ? "垂れ壁入力" : "梁入力";
+    c["Option3(4)"].enabled = (joint || p.KohoNO == koho::Dento) && p.KohoNO != koho::Waku;
+    c["Option3(3)"].enabled = p.KohoNO != koho::Waku;
+    c["Option3(2)"].enabled = joint;
+    c["Option3(11)"].enabled = p.SindanHohoNO == sindan::Seimitu;
+    c["Frame3"].place = TwipBox{120, 360, 765, 1545};
+}
+
 int ToolPaletteSettei(ControlStates& c, const Project& p, const SetteiData& settei, int mode) {
     for (int t = 0; t <= 70; ++t) {
         ControlState& b = c[controlName("Option2", t)];
@@ -233,9 +259,8 @@ int ToolPaletteSettei(ControlStates& c, const Project& p, const SetteiData& sett
     default: break;
     }
     c["Option2(0)"].enabled = mode == 2 || mode == 7 || p.display.m_hyoji_Hojosen;
-    ControlState& f = c["Frame2"];
-    f.place.width = 765;
-    f.place.height = height;
+    // Directly under the input-mode palette.
+    c["Frame2"].place = TwipBox{120, 360 + 1545, 765, height};
     return tool;
 }
 

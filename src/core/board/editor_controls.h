@@ -43,6 +43,12 @@ private:
 // Splits "Option2(8)" into "Option2" and 8; false for a name without an index.
 bool splitControlName(std::string_view name, std::string& base, int& index);
 
+// The input-mode palette Option3: tooltips, places in Frame3, and which modes the diagnosis
+// switches offer (beams with the joint calculation or traditional construction, axis lines with
+// the joint calculation, floor stiffness with the precise method, no columns or beams for
+// platform frame); the four modes below the frame's height are never offered.
+void ModePaletteSettei(ControlStates& c, const Project& p);
+
 // The input-mode palette's layout of the tool palette for a mode: which Option2 buttons are
 // shown, where, with which tooltip and whether enabled, and the height of Frame2. Returns the
 // mode's default tool.

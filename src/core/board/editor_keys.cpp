@@ -73,6 +73,7 @@ void EditorSession::controlsSync() {
 
 void EditorSession::paletteRestore() {
     const int tool = p_.display.ToolNo == 300 ? 30 : p_.display.ToolNo;
+    ModePaletteSettei(controls, p_);
     Option1Click(KyuchakuMode);
     Option3Click(p_.display.NyuryokuMode);
     Option2Click(tool);

@@ -47,6 +47,8 @@ void EditorSession::reset() {
     Option16 = {};
     Option16[0] = Option16[4] = Option16[10] = Option16[13] = true;
     WakuHyojiChu = MouseOsita = TyokkoLock = false;
+    controls = ControlStates{};
+    ModePaletteSettei(controls, p_);
 }
 
 // ---- palettes ----
