@@ -79,9 +79,28 @@ bool setzen(EditorSession& s, const std::string& name, const std::string& text) 
         return true;
     }
     if (name == "HensyuX1" || name == "HensyuY1" || name == "HensyuX2" || name == "HensyuY2") {
+        // The numeric entry's offsets with its tool, the attribute editor's working ends otherwise.
         if (!zahlig) return false;
-        double& d = name == "HensyuX1" ? s.suuti.HensyuX1 : name == "HensyuY1" ? s.suuti.HensyuY1 : name == "HensyuX2" ? s.suuti.HensyuX2 : s.suuti.HensyuY2;
+        const bool suuti = s.project().display.ToolNo == 35;
+        double& d = name == "HensyuX1"   ? (suuti ? s.suuti.HensyuX1 : st.HensyuX1)
+                    : name == "HensyuY1" ? (suuti ? s.suuti.HensyuY1 : st.HensyuY1)
+                    : name == "HensyuX2" ? (suuti ? s.suuti.HensyuX2 : st.HensyuX2)
+                                         : (suuti ? s.suuti.HensyuY2 : st.HensyuY2);
         d = v;
+        return true;
+    }
+    if (name == "KabeZokuseiHenko" || name == "HasiraZokuseiHenko") {
+        if (!zahlig) return false;
+        (name == "KabeZokuseiHenko" ? s.KabeZokuseiHenko : s.HasiraZokuseiHenko) = v != 0;
+        return true;
+    }
+    if (name == "KoyaTakaSentaku") {
+        st.KoyaTakaSentaku = text;
+        return true;
+    }
+    if (name == "HensyuYukaZokusei" || name == "HeyameiHihyoji") {
+        if (!zahlig) return false;
+        (name == "HensyuYukaZokusei" ? st.HensyuYukaZokusei : st.HeyameiHihyoji) = v;
         return true;
     }
     if (name.rfind("SutiNyuryokuData(", 0) == 0) {
@@ -97,7 +116,7 @@ bool setzen(EditorSession& s, const std::string& name, const std::string& text) 
         return true;
     }
     if (name == "HensyuHeyaMei") {
-        s.suuti.HensyuHeyaMei = text;
+        (s.project().display.ToolNo == 35 ? s.suuti.HensyuHeyaMei : st.HensyuHeyaMei) = text;
         return true;
     }
     if (name == "KabeIroNo") return gz(s.suuti.KabeIroNo);

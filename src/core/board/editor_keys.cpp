@@ -159,7 +159,7 @@ void EditorSession::migiSonota(int tool) {
     case 6:
         // The attribute editor on the pick; its window is the caller's.
         if (p_.display.NyuryokuMode != 3 || st.ZokuseiHensyuChu) {
-            if (st.SentakuGyo != 0 || st.ZokuseiHensyuChu) host_.openWindow("zokuseihensyu", 0);
+            if (st.SentakuGyo != 0 || st.ZokuseiHensyuChu) zokuseiHensyuKaisi();
         }
         break;
     default: break;
@@ -214,12 +214,95 @@ void EditorSession::keyUp(int code, bool shift) {
     if (lockTool(p_.display.ToolNo)) TyokkoLock = false;
 }
 
+void EditorSession::zokuseiHensyuKaisi() {
+    const int mode = p_.display.NyuryokuMode;
+    SentakuKioku = {st.HensyuX1, st.HensyuX2, st.HensyuY1, st.HensyuY2, 0, 0, 0};
+    SentakuKiokuMoji = mode == 6 ? st.KoyaTakaSentaku : st.HensyuHeyaMei;
+    SentakuKioku[5] = st.HensyuYukaZokusei;
+    SentakuKioku[6] = st.HeyameiHihyoji;
+    if (mode == 11 && st.SentakuGyo >= 1 && st.SentakuGyo <= p_.ZumenDataSu) {
+        const int k = p_.ZumenData.toInt(col::ZumenSyubetu, st.SentakuGyo);
+        SentakuKioku[4] = p_.ZumenData.num(k == kind::HiutiHari ? col::ZumenNo : col::KabeBairitu, st.SentakuGyo);
+    }
+    ControlState& t = controls["Timer1"];
+    t.enabled = true;
+    t.interval = 500;
+    host_.openWindow("zokuseihensyu", 0);
+}
+
 void EditorSession::tick() {
-    // The attribute-edit watch: while the editor is open, a change it applied to a picked wall or
-    // column is drawn.
+    // The attribute-edit watch: the plan follows what the open editor changed.
     const ControlState* t = controls.find("Timer1");
     if (!t || !t->enabled) return;
-    host_.redraw();
+    const int mode = p_.display.NyuryokuMode;
+    auto& k = SentakuKioku;
+    const std::array<double, 4> ende = {st.HensyuX1, st.HensyuX2, st.HensyuY1, st.HensyuY2};
+    const bool endeNeu = ende[0] != k[0] || ende[1] != k[1] || ende[2] != k[2] || ende[3] != k[3];
+    auto endeMerken = [&] {
+        for (int i = 0; i < 4; ++i) k[std::size_t(i)] = ende[std::size_t(i)];
+    };
+    EditorEnv e = env();
+    switch (mode) {
+    case 1:
+        if (KabeZokuseiHenko) {
+            p_.HenkoAri = true;
+            host_.redraw();
+            KabeZokuseiHenko = false;
+        }
+        break;
+    case 0:
+    case 6: {
+        const std::string& moji = mode == 6 ? st.KoyaTakaSentaku : st.HensyuHeyaMei;
+        const bool neu = endeNeu || moji != SentakuKiokuMoji ||
+                         (mode == 0 && (st.HensyuYukaZokusei != k[5] || st.HeyameiHihyoji != k[6]));
+        if (!neu) break;
+        endeMerken();
+        SentakuKiokuMoji = moji;
+        k[5] = st.HensyuYukaZokusei;
+        k[6] = st.HeyameiHihyoji;
+        p_.HenkoAri = true;
+        const int g = st.SentakuGyo;
+        if (mode == 0 && g >= 1 && g <= p_.ZumenDataSu && p_.ZumenData.toInt(col::ZumenSyubetu, g) == kind::Hojosen)
+            host_.redraw();
+        else
+            YukaSentaku(e);
+        break;
+    }
+    case 3:
+        if (ende[0] != k[0] || ende[2] != k[2]) {
+            k[0] = ende[0];
+            k[2] = ende[2];
+            p_.HenkoAri = true;
+            host_.redraw();
+        } else if (p_.KohoNO == koho::Dento && HasiraZokuseiHenko) {
+            // Once per apply of the editor.
+            p_.HenkoAri = true;
+            host_.redraw();
+        }
+        HasiraZokuseiHenko = false;
+        break;
+    case 4:
+        if (endeNeu) {
+            endeMerken();
+            p_.HenkoAri = true;
+            host_.redraw();
+        }
+        break;
+    case 11: {
+        const int g = st.SentakuGyo;
+        if (g < 1 || g > p_.ZumenDataSu) break;
+        const int kd = p_.ZumenData.toInt(col::ZumenSyubetu, g);
+        if (kd != kind::HiutiHari && kd != kind::YukaGousei) break;
+        const double v = p_.ZumenData.num(kd == kind::HiutiHari ? col::ZumenNo : col::KabeBairitu, g);
+        if (v != k[4]) {
+            k[4] = v;
+            p_.HenkoAri = true;
+            host_.redraw();
+        }
+        break;
+    }
+    default: break;
+    }
 }
 
 void EditorSession::windowClosed(std::string_view name) {

@@ -49,6 +49,8 @@ void EditorSession::reset() {
     WakuHyojiChu = MouseOsita = TyokkoLock = false;
     controls = ControlStates{};
     ModePaletteSettei(controls, p_);
+    controls["Timer1"].enabled = false;
+    controls["Timer1"].interval = 500;
 }
 
 // ---- palettes ----
@@ -126,7 +128,7 @@ void EditorSession::nyuryokuAri() {
 
 void EditorSession::mouseDown(int button, bool shift, double x, double y) {
     (void)shift;
-    (void)button;
+    if (button != 1) return;
     const int tool = p_.display.ToolNo, mode = p_.display.NyuryokuMode;
     // The drag tools take the press point unsnapped; the frame follows the pointer. Drags start
     // in wall, axis, column and room-line eraser input only.

@@ -88,6 +88,13 @@ public:
     int HiutiHoko = 0, HiutiSyurui = 0, SeisinHaiti = 0;
     std::array<double, 2> HeikoOffset{};
     bool OffsetBordHyojiChu = false;
+    // The attribute-edit watch: the picked element's values as last drawn (ends 0..3, then the
+    // mode's values) and the editor's flags after an apply to a wall or a column.
+    std::array<double, 7> SentakuKioku{};
+    std::string SentakuKiokuMoji;
+    bool KabeZokuseiHenko = false, HasiraZokuseiHenko = false;
+    // Opens the attribute editor on the pick: seeds the watch and starts Timer1.
+    void zokuseiHensyuKaisi();
     // The floor-diaphragm specification picked in the multiplier list (0 none) for new regions.
     int SuiheiKomenSentakuNo = 0;
     // The triangle entry's vertices 0..3 and its click counters.
