@@ -163,6 +163,9 @@ void EditorSession::mouseUp(int button, bool shift, double x, double y) {
     if (button == 1) hidariClick(x, y);
     else if (button == 2) migiClick(x, y);
     if (KyuchakuMode == kyuchaku::Koten) KotenListSakusei(p_, st);
+    // A completed or dropped input leaves no figure; the palettes show what the click changed.
+    host_.overlay(overlayFigures());
+    controlsSync();
 }
 
 void EditorSession::hidariClick(double x, double y) {
@@ -310,6 +313,7 @@ void EditorSession::keyDown(int code, bool shift) {
     }
     TyokkoLock = false;
     st.NyuryokuJotai = 0;
+    host_.overlay(overlayFigures());
 }
 
 bool EditorSession::menu(std::string_view name) {
