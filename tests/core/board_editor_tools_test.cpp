@@ -334,6 +334,19 @@ TEST(EditorTools, PointerFiguresFollowThePendingInput) {
         EXPECT_EQ(figs[0].kind, K::Box);
         EXPECT_EQ(figs[0].dotted, f.dotted) << f.mode << " " << f.tool << " " << f.y;
     }
+    // A rotated numeric triangle (shape 4: corners 1, 2, 3) drawn around the pointer.
+    {
+        Sitzung n(0, 35);
+        n.s.suuti.SutiNyuryokuData[16] = "4";
+        n.s.suuti.SutiNyuryokuData[17] = "30";
+        n.s.suuti.SuutiYukaKado = {{{0, 100, 100, 0}, {0, 0, 50, 50}}};
+        n.s.st.NyuryokuJotai = 1;
+        n.move(1000, 2000);
+        const auto figs = n.s.overlayFigures();
+        ASSERT_EQ(figs.size(), 3u);
+        EXPECT_EQ(figs[0], (OverlayFigure{K::Line, 1100, 2000, 1100, 2050, 0xFF0000, 1, false}));
+        EXPECT_EQ(figs[2], (OverlayFigure{K::Line, 1000, 2050, 1100, 2000, 0xFF0000, 1, false}));
+    }
     // The Shift lock on a 45° diagonal gives a vertical line; nothing pending draws nothing.
     Sitzung t(1, 8);
     t.move(300, 300);

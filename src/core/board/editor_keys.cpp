@@ -124,6 +124,8 @@ bool EditorSession::pointerFigure(double x, double y) {
         st.SitenY = y;
     } else if (tool == 35) {
         if (st.NyuryokuJotai == 0) return false;
+        SuutiTenX = x;
+        SuutiTenY = y;
         st.SitenX = x + suuti.HensyuX1;
         st.SitenY = y + suuti.HensyuY1;
         st.GenzaiTenX = x + suuti.HensyuX2;

@@ -1,5 +1,6 @@
 // The pointer figures of the session's pending input, by tool, from the points the pointer
 // feedback keeps (Siten, GenzaiTen, Syuten, the polygon and triangle vertices).
+#include <array>
 #include <cmath>
 
 #include "board/editor_session.h"
@@ -74,6 +75,22 @@ std::vector<OverlayFigure> EditorSession::overlayFigures() const {
         const double ax = sx, ay = sy, bx = gx, by = gy;
         if (mode == 1) {
             f.push_back(sen(ax, ay, bx, by));
+        } else if ((mode == 0 || mode == 6) && Val(suuti.SutiNyuryokuData[17]) != 0) {
+            // Rotated: the corners the dialog computed, around the pointer.
+            std::array<std::array<double, 2>, 4> K;
+            for (std::size_t i = 0; i < 4; ++i)
+                K[i] = {SuutiTenX + suuti.SuutiYukaKado[0][i], SuutiTenY + suuti.SuutiYukaKado[1][i]};
+            static constexpr int kEcken[5][4] = {{0, 1, 2, 3}, {0, 1, 3, -1}, {0, 2, 3, -1}, {0, 1, 2, -1}, {1, 2, 3, -1}};
+            const int katati = mode == 6 ? 0 : int(Val(suuti.SutiNyuryokuData[16]));
+            if (katati >= 0 && katati <= 4) {
+                const int* e = kEcken[katati];
+                const int n = e[3] < 0 ? 3 : 4;
+                for (int i = 0; i < n; ++i) {
+                    const auto& a = K[std::size_t(e[i])];
+                    const auto& b = K[std::size_t(e[(i + 1) % n])];
+                    f.push_back(sen(a[0], a[1], b[0], b[1]));
+                }
+            }
         } else if (mode == 0 || mode == 6) {
             const int katati = mode == 6 ? 0 : int(Val(suuti.SutiNyuryokuData[16]));
             auto tri = [&](double x1, double y1, double x2, double y2, double x3, double y3) {

@@ -100,6 +100,8 @@ public:
     // The triangle entry's vertices 0..3 and its click counters.
     std::array<double, 4> SankakuX{}, SankakuY{};
     int NitenIdoClick = 0, TyotenClick = 0;
+    // The pointer the numeric-entry shape was last drawn at.
+    double SuutiTenX = 0, SuutiTenY = 0;
     // The view the arrow and page keys pan and zoom (none: the keys do nothing).
     BoardView* view = nullptr;
     // The editor's control states, kept by the session and mirrored by the window.
