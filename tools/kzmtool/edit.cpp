@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "base/vb.h"
+#include "calc/saikeisan.h"
+#include "survey/survey_session.h"
 #include "board/board_view.h"
 #include "board/editor_session.h"
 #include "board/heimen_saihyoji.h"
@@ -212,6 +214,11 @@ int edit(int argc, char** argv) {
     p->SeiriKanoChk = true;
     EditorSession s(*p, settei, host);
     s.view = &view;
+    // The survey pages' controls of the main window, for presses on them by name.
+    KeisanHooks keisan;
+    KeisanHooksSettei(keisan, [&p] { return int(p->display.NyuryokuMode); });
+    HeadlessSurveyHost surveyHost(host.msg);
+    auto survey = surveyControlTable(*p, settei, host.msg, keisan, surveyHost, ProgramFolders{});
     // As the window after opening a file and showing storey 1.
     p->display.HyojiMode = 0;
     s.KaiSettei(1);
@@ -337,7 +344,7 @@ int edit(int argc, char** argv) {
             std::string rest = after == std::string::npos ? "" : body.substr(after + 1);
             while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.pop_back();
             std::string why;
-            const SousaKekka k = sousaStep(s, w, rest, why);
+            const SousaKekka k = sousaStep(s, &survey->table(), w, rest, why);
             if (k == SousaKekka::Error) return fail(why.c_str());
             if (k == SousaKekka::Unknown) return fail("unknown step");
         }

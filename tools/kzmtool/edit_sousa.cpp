@@ -135,14 +135,23 @@ bool setzen(EditorSession& s, const std::string& name, const std::string& text) 
 
 }  // namespace
 
-SousaKekka sousaStep(EditorSession& s, const std::vector<std::string>& w, const std::string& rest, std::string& why) {
+SousaKekka sousaStep(EditorSession& s, ControlTable* haupt, const std::vector<std::string>& w, const std::string& rest,
+                     std::string& why) {
     const std::string& c = w[0];
-    if (c == "press" && w.size() == 2) {
-        switch (s.press(w[1])) {
-        case ControlTable::Result::Done: return SousaKekka::Ok;
+    // A survey control's command runs the apply step, which restores the palettes.
+    auto ergebnis = [&](ControlTable::Result r, bool survey) {
+        switch (r) {
+        case ControlTable::Result::Done:
+            if (survey) s.paletteRestore();
+            return SousaKekka::Ok;
         case ControlTable::Result::Disabled: std::printf("disabled %s\n", w[1].c_str()); return SousaKekka::Ok;
         default: why = "unknown control"; return SousaKekka::Error;
         }
+    };
+    if (c == "press" && w.size() == 2) {
+        const ControlTable::Result r = s.press(w[1]);
+        if (r == ControlTable::Result::NoControl && haupt) return ergebnis(haupt->click(w[1]), true);
+        return ergebnis(r, false);
     }
     if (c == "room") {
         s.NyuryokuHeyamei = rest;
@@ -152,11 +161,10 @@ SousaKekka sousaStep(EditorSession& s, const std::vector<std::string>& w, const 
         const auto pos = rest.find(w[1]);
         std::string text = pos == std::string::npos ? "" : rest.substr(pos + w[1].size());
         while (!text.empty() && text.front() == ' ') text.erase(0, 1);
-        if (!setzen(s, w[1], crlf(text))) {
-            why = "unknown name or bad value";
-            return SousaKekka::Error;
-        }
-        return SousaKekka::Ok;
+        if (setzen(s, w[1], crlf(text))) return SousaKekka::Ok;
+        if (haupt && haupt->contains(w[1])) return ergebnis(haupt->setText(w[1], crlf(text)), true);
+        why = "unknown name or bad value";
+        return SousaKekka::Error;
     }
     if (c == "close" && w.size() == 2) {
         if (w[1] != "OffsetBord" && w[1] != "zokuseihensyu") {

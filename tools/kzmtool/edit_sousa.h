@@ -13,8 +13,9 @@ namespace kzmtool {
 
 enum class SousaKekka { Unknown, Ok, Error };
 
-// w: the step's words; rest: the text after the first word as written.
-SousaKekka sousaStep(kenmora::EditorSession& s, const std::vector<std::string>& w, const std::string& rest,
-                     std::string& why);
+// w: the step's words; rest: the text after the first word as written. haupt: the main window's
+// survey controls, reached by name whatever page is shown (after the editor's own names).
+SousaKekka sousaStep(kenmora::EditorSession& s, kenmora::ControlTable* haupt, const std::vector<std::string>& w,
+                     const std::string& rest, std::string& why);
 
 }  // namespace kzmtool
