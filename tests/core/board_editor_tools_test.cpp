@@ -161,14 +161,20 @@ TEST(EditorTools, PolygonClosesOnItsFirstVertexOrAddsTheClosingEdge) {
         EXPECT_EQ(t.p.YukaGouseiSu, 1);
         EXPECT_TRUE(t.s.st.btnModoru);
     }
-    // Fewer than three vertices: the close is refused, no region number is used up.
-    Sitzung t(11, 31);
-    t.click(0, 0);
-    t.click(1000, 0);
-    t.click(1000, 0, 2);
-    EXPECT_EQ(t.p.ZumenDataSu, 0);
-    EXPECT_EQ(t.p.YukaGouseiSu, 0);
-    EXPECT_EQ(t.host.beeps, 1);
+    // Fewer than three vertices, or a third click back at the first: the close is refused, no
+    // region number is used up and the vertices stay.
+    for (double lx : {-1.0, 5.0}) {
+        Sitzung t(11, 31);
+        t.click(0, 0);
+        t.click(1000, 0);
+        if (lx > 0) t.click(lx, 0);
+        t.click(1000, 0, 2);
+        EXPECT_EQ(t.p.ZumenDataSu, 0);
+        EXPECT_EQ(t.p.YukaGouseiSu, 0);
+        EXPECT_EQ(t.host.beeps, 1);
+        EXPECT_EQ(t.s.st.Tyoten.size(), lx > 0 ? 3u : 2u);
+        EXPECT_EQ(t.s.st.Tyoten.back()[0], lx > 0 ? lx : 1000);
+    }
 }
 
 TEST(EditorTools, ColumnMarksNeedAnAnchorAndRefuseTheirDuplicates) {

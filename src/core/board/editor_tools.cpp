@@ -260,18 +260,14 @@ void EditorSession::tyotenTojiru() {
     }
     auto& v = st.Tyoten;
     const double g = settei_.SakuzuGosa;
-    if (std::fabs(v.back()[0] - v.front()[0]) <= g && std::fabs(v.back()[1] - v.front()[1]) <= g) {
-        v.back() = v.front();
-        if (v.size() < 4) {
-            host_.beep();
-            v.pop_back();
-            v.push_back(v.back());  // keep the last vertex; the ring stays open
-            v.pop_back();
-            return;
-        }
-    } else {
-        v.push_back(v.front());
+    const bool amAnfang = std::fabs(v.back()[0] - v.front()[0]) <= g && std::fabs(v.back()[1] - v.front()[1]) <= g;
+    if (amAnfang && v.size() < 4) {
+        // The last click only returns to the first vertex: two vertices, still no ring.
+        host_.beep();
+        return;
     }
+    if (amAnfang) v.back() = v.front();
+    else v.push_back(v.front());
     double S = 0;
     for (std::size_t i = 0; i + 1 < v.size(); ++i) S += (v[i + 1][1] - v[i][1]) * (v[i][0] + v[i + 1][0]) / 1000000;
     const double A = Fix(100 * std::fabs(S) / 2) / 100;
