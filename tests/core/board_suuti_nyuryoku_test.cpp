@@ -12,10 +12,11 @@ using namespace kenmora;
 namespace {
 
 struct Signals final : EditorSignals {
-    int beeps = 0;
+    int beeps = 0, redraws = 0;
     ScriptedMessages msg;
     void beep() override { ++beeps; }
     Messages& messages() override { return msg; }
+    void redraw() override { ++redraws; }
 };
 
 struct Num {
@@ -78,6 +79,17 @@ TEST(KabeNyuryokuToroku, AWallOnAGroundStoreyNotOfTimberIsRefused) {
     EXPECT_EQ(n.sig.msg.last().title, "作図不能");
     n.p.display.HyojiKai = 2;
     EXPECT_TRUE(n.at(0, 0));
+}
+
+TEST(KabeNyuryokuToroku, AWallOnAFullTableIsRefusedButTheRedrawStillFollows) {
+    Num n(1);
+    n.p.ZumenDataSu = kZumenMax;
+    n.s.HensyuX2 = 900;
+    EXPECT_FALSE(n.at(0, 0));
+    EXPECT_EQ(n.p.ZumenDataSu, kZumenMax);
+    EXPECT_EQ(n.sig.msg.last().text, "ＤＡＴＡが、許容値に達しています。");
+    EXPECT_EQ(n.sig.redraws, 1);
+    EXPECT_TRUE(n.p.HenkoAri);
 }
 
 TEST(KabeNyuryokuToroku, FloorsEdgeByEdgeAndRemovedWhole) {

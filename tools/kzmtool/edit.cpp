@@ -19,11 +19,14 @@
 #include <vector>
 
 #include "base/vb.h"
+#include "calc/saikeisan.h"
+#include "survey/survey_session.h"
 #include "board/board_view.h"
 #include "board/editor_session.h"
 #include "board/heimen_saihyoji.h"
 #include "board/kyuchaku.h"
 #include "draw/recording_surface.h"
+#include "edit_sousa.h"
 #include "files/data_file.h"
 #include "model/project.h"
 #include "read.h"
@@ -94,8 +97,13 @@ public:
         : p_(p), settei_(settei), view_(view), w_(w), h_(h) {}
     void beep() override { std::printf("beep\n"); }
     Messages& messages() override { return msg; }
+    void openWindow(std::string_view name, int page) override {
+        std::printf("window %.*s %d\n", int(name.size()), name.data(), page);
+    }
     void redraw() override {
-        // The plan redraw, with its recalculation, onto a surface of the board's size.
+        // The plan redraw, with its recalculation, onto a surface of the board's size, after the
+        // layout step that puts the view's scale on the board.
+        BordScaleSettei(view_, w_ * kTwips, h_ * kTwips);
         RecordingSurface s = RecordingSurface::board(w_ * kTwips * 25.4 / 1440, h_ * kTwips * 25.4 / 1440);
         HeimenSaihyoji(p_, settei_, view_, s);
     }
@@ -205,11 +213,17 @@ int edit(int argc, char** argv) {
     ScriptHost host(*p, settei, view, o.width, o.height);
     p->SeiriKanoChk = true;
     EditorSession s(*p, settei, host);
+    s.view = &view;
+    // The survey pages' controls of the main window, for presses on them by name.
+    KeisanHooks keisan;
+    KeisanHooksSettei(keisan, [&p] { return int(p->display.NyuryokuMode); });
+    HeadlessSurveyHost surveyHost(host.msg);
+    auto survey = surveyControlTable(*p, settei, host.msg, keisan, surveyHost, ProgramFolders{});
     // As the window after opening a file and showing storey 1.
     p->display.HyojiMode = 0;
     s.KaiSettei(1);
     s.Option1Click(kyuchaku::GridTen);
-    p->display.NyuryokuMode = 0;
+    s.Option3Click(0);
     s.Option2Click(3);
 
     int lineNo = 0;
@@ -325,7 +339,14 @@ int edit(int argc, char** argv) {
             else if (w[1] == "SakuzuGosa") std::printf("SakuzuGosa %s\n", zahl(settei.SakuzuGosa).c_str());
             else return fail("unknown setting");
         } else {
-            return fail("unknown step");
+            const auto first = body.find_first_not_of(" \t");
+            const auto after = body.find_first_of(" \t", first);
+            std::string rest = after == std::string::npos ? "" : body.substr(after + 1);
+            while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.pop_back();
+            std::string why;
+            const SousaKekka k = sousaStep(s, &survey->table(), w, rest, why);
+            if (k == SousaKekka::Error) return fail(why.c_str());
+            if (k == SousaKekka::Unknown) return fail("unknown step");
         }
     }
     if (!host.msg.answers.empty()) {

@@ -25,6 +25,8 @@ void genkai(Messages& msg, const std::string& text) {
 
 bool kabeTool(int t) { return (t >= 8 && t <= 17) || (t >= 38 && t <= 47) || (t >= 49 && t <= 68); }
 
+}  // namespace
+
 // The hardware results of the joint window no longer hold after an edit of walls or columns.
 void KanamonoKekkaKesi(Project& p) {
     if (!p.KanamonoKekkaAri) return;
@@ -34,8 +36,6 @@ void KanamonoKekkaKesi(Project& p) {
     p.display.m_hyoji_kanamono1 = false;
     p.display.m_hyoji_kanamono3 = false;
 }
-
-}  // namespace
 
 EditorSession::EditorSession(Project& p, SetteiData& settei, EditorHost& host) : p_(p), settei_(settei), host_(host) {
     reset();
@@ -47,6 +47,10 @@ void EditorSession::reset() {
     Option16 = {};
     Option16[0] = Option16[4] = Option16[10] = Option16[13] = true;
     WakuHyojiChu = MouseOsita = TyokkoLock = false;
+    controls = ControlStates{};
+    ModePaletteSettei(controls, p_);
+    controls["Timer1"].enabled = false;
+    controls["Timer1"].interval = 500;
 }
 
 // ---- palettes ----
@@ -54,15 +58,20 @@ void EditorSession::reset() {
 // Rows lifted by an area move or copy wait for their base point. Only then does a change of tool,
 // mode or storey put them back: the multiple selection also waits (EriaIdoMachi), but its rows
 // never left the table, and the work rows then hold whatever an earlier delete lifted.
+// After a copy has been placed its rows are back in the table: nothing is lifted any more.
 bool EditorSession::kitenMati() const {
-    return (p_.display.ToolNo == 4 || p_.display.ToolNo == 5) && st.Panel1 == kKitenMati;
+    return (p_.display.ToolNo == 4 || p_.display.ToolNo == 5) && st.Panel1 == kKitenMati && st.FukusyaChu == 0;
 }
 
 void EditorSession::Option3Click(int mode) {
     EditorEnv e = env();
     if (kitenMati()) SagyoDataModosu(e);
     p_.display.NyuryokuMode = int16_t(mode);
-    Option2Click(p_.display.ToolNo);
+    controls.choose("Option3", mode);
+    controls["btnModoru"].enabled = false;
+    SuiheiKomenSentakuNo = 0;
+    const int tool = ToolPaletteSettei(controls, p_, settei_, mode);
+    Option2Click(tool);
 }
 
 void EditorSession::Option2Click(int tool) {
@@ -70,18 +79,22 @@ void EditorSession::Option2Click(int tool) {
     if (kitenMati()) SagyoDataModosu(e);
     st.NyuryokuJotai = 0;
     SentakuKaijo(e);
-    p_.display.ToolNo = int16_t(tool);
-    st.ModoruGyo = p_.ZumenDataSu;
-    modoruSettei(st, false);
-    st.TanSakujoAri = false;
-    st.EriaSentakuAri = false;
+    p_.display.ToolNo = int16_t(tool == 30 ? 300 : tool);
     st.SagyoDataSu = 0;
+    st.EriaIdoMachi = false;
     st.SentakuGyo = 0;
-    st.Panel1 = tool == 6 ? "" : "始点を左クリック";
+    st.FukusyaChu = 0;
+    TyotenClick = 0;
+    NitenIdoClick = 0;
+    OffsetBordHyojiChu = false;
+    controls["Picture2(16)"].visible = false;
+    toolTexts(tool);
 }
 
 void EditorSession::Option1Click(int snapKind) {
     KyuchakuMode = snapKind;
+    controls.choose("Option1", snapKind);
+    controls["Frame19"].visible = snapKind == kyuchaku::GridTen;
     p_.display.KyuchakuMode = int16_t(snapKind);
     if (snapKind == kyuchaku::Koten) KotenListSakusei(p_, st);
 }
@@ -116,9 +129,19 @@ void EditorSession::nyuryokuAri() {
 void EditorSession::mouseDown(int button, bool shift, double x, double y) {
     (void)shift;
     if (button != 1) return;
-    const int tool = p_.display.ToolNo;
-    // The drag tools take the press point unsnapped; the frame follows the pointer.
-    if (tool == 2 || tool == 70) {
+    const int tool = p_.display.ToolNo, mode = p_.display.NyuryokuMode;
+    // The drag tools take the press point unsnapped; the frame follows the pointer. Drags start
+    // in wall, axis, column and room-line eraser input only.
+    if ((mode == 1 || mode == 2 || mode == 3 || mode == 7) && (tool == 4 || tool == 5) && !st.EriaIdoMachi) {
+        st.NyuryokuTenX = x;
+        st.NyuryokuTenY = y;
+        MouseOsita = true;
+        if (st.NyuryokuJotai == 0) {
+            st.SitenX = x;
+            st.SitenY = y;
+            st.NyuryokuJotai = 1;
+        }
+    } else if ((tool == 2 || tool == 70) && (mode == 1 || mode == 2 || mode == 3 || mode == 7)) {
         MouseOsita = true;
         st.NyuryokuJotai = 1;
         st.SitenX = x;
@@ -132,13 +155,7 @@ void EditorSession::mouseDown(int button, bool shift, double x, double y) {
 void EditorSession::mouseMove(int button, bool shift, double x, double y) {
     (void)shift;
     (void)button;
-    if (st.NyuryokuJotai == 0) return;
-    // The pointer feedback draws the rubber band or the frame: there is now something shown.
-    st.NyuryokuJotai = 2;
-    st.GenzaiTenX = x;
-    st.GenzaiTenY = y;
-    const int tool = p_.display.ToolNo;
-    if (tool == 2 || tool == 70) WakuHyojiChu = y >= st.SitenY && p_.display.NyuryokuMode != 3;
+    if (pointerFigure(x, y)) host_.overlay(overlayFigures());
 }
 
 void EditorSession::mouseUp(int button, bool shift, double x, double y) {
@@ -146,6 +163,9 @@ void EditorSession::mouseUp(int button, bool shift, double x, double y) {
     if (button == 1) hidariClick(x, y);
     else if (button == 2) migiClick(x, y);
     if (KyuchakuMode == kyuchaku::Koten) KotenListSakusei(p_, st);
+    // A completed or dropped input leaves no figure; the palettes show what the click changed.
+    host_.overlay(overlayFigures());
+    controlsSync();
 }
 
 void EditorSession::hidariClick(double x, double y) {
@@ -169,6 +189,23 @@ void EditorSession::hidariClick(double x, double y) {
             YukaGouseiSakujo(e);
         }
         return;
+    case 3:
+    case 300:
+        if (tool == 300 || mode == 0 || mode == 6) sikakuYuka();
+        return;
+    case 4:
+    case 5: eriaIdo(); return;
+    case 7:
+        if (mode == 0) sankakuYuka();
+        return;
+    case 18: heikoIdo(); return;
+    case 19: tantyuNyuryoku(); return;
+    case 23:
+    case 24: tenKigoNyuryoku(); return;
+    case 31: tyotenNyuryoku(); return;
+    case 32: hiutiHari(); return;
+    case 36: seisinSiguti(); return;
+    case 48: seisinKabe(); return;
     case 2: {
         MouseOsita = false;
         st.SyutenX = x;
@@ -239,16 +276,34 @@ void EditorSession::migiClick(double x, double y) {
     }
     const bool yobi = tool == 0 || tool == 3 || tool == 7 || tool == 300 || (tool >= 8 && tool <= 17) || tool == 20 ||
                       (tool >= 25 && tool <= 30) || tool == 34 || (tool >= 37 && tool <= 47) || (tool >= 49 && tool <= 69);
-    if (yobi && st.NyuryokuJotai == 2) st.NyuryokuJotai = 0;
+    if (yobi && st.NyuryokuJotai == 2) {
+        st.NyuryokuJotai = 0;
+        if (tool == 3 || tool == 300) {
+            st.Panel1 = "四角の始点を左クリック";
+        } else if (tool == 7) {
+            NitenIdoClick = 0;
+            TyotenClick = 0;
+            st.Panel1 = "三角の始点を左クリック";
+        } else {
+            st.Panel1 = "始点を左クリック";
+        }
+        host_.redraw();
+    }
+    migiSonota(tool);
 }
 
 void EditorSession::keyDown(int code, bool shift) {
     (void)shift;
-    if (code != 27) return;
+    if (code != 27) {
+        sonotaKey(code, shift);
+        return;
+    }
     const int mode = p_.display.NyuryokuMode, tool = p_.display.ToolNo;
     if (mode == 11 && tool == 31) {
         EditorEnv e = env();
         ModoruMenu(e);
+        if (TyotenClick > 0) --TyotenClick;
+        if (st.NyuryokuJotai == 0) TyotenClick = 0;
         return;
     }
     if (mode == 11 && tool == 1) {
@@ -258,6 +313,7 @@ void EditorSession::keyDown(int code, bool shift) {
     }
     TyokkoLock = false;
     st.NyuryokuJotai = 0;
+    host_.overlay(overlayFigures());
 }
 
 bool EditorSession::menu(std::string_view name) {

@@ -8,13 +8,29 @@
 #include <string>
 #include <string_view>
 
+#include "board/editor_controls.h"
+#include "board/editor_overlay.h"
 #include "board/sakujo.h"
 #include "board/suuti_nyuryoku.h"
 
 namespace kenmora {
 
-// What the session asks of its window: the beep, message boxes and the plan redraw.
-class EditorHost : public EditorSignals {};
+struct BoardView;
+
+// The hardware results of the joint window no longer hold after an edit of walls or columns.
+void KanamonoKekkaKesi(Project& p);
+
+// What the session asks of its window: the beep, message boxes and the plan redraw; the overlay
+// of figures that follow the pointer (drawn above the plan, never into it); a companion window to
+// open by name and page.
+class EditorHost : public EditorSignals {
+public:
+    virtual void overlay(const std::vector<OverlayFigure>& figures) { (void)figures; }
+    virtual void openWindow(std::string_view name, int page) {
+        (void)name;
+        (void)page;
+    }
+};
 
 class EditorSession {
 public:
@@ -34,8 +50,20 @@ public:
     void mouseDown(int button, bool shift, double x, double y);
     void mouseMove(int button, bool shift, double x, double y);
     void mouseUp(int button, bool shift, double x, double y);
-    // Key codes: Esc 27.
+    // Key codes: Esc 27, Shift 16, F1..F7 112..118, arrows 37..40, PageUp 33, PageDown 34.
     void keyDown(int code, bool shift);
+    void keyUp(int code, bool shift);
+    // Each running timer of the control table once (Timer1: the attribute-edit watch).
+    void tick();
+    // A companion window closed: "OffsetBord" (the board tool window), "zokuseihensyu" (the
+    // attribute editor).
+    void windowClosed(std::string_view name);
+    // A press on a control of the main window by name (Option1(i), Option2(i), Option3(i),
+    // btnModoru, m_hensyu_modoru …): Disabled when it is shown disabled or hidden, NoControl when
+    // the session has no such control.
+    ControlTable::Result press(std::string_view name);
+    // The apply step's palette restore: snap, mode (with its surround) and the tool it had.
+    void paletteRestore();
 
     // Edit menu and toolbar commands by name; false for a name the session does not know.
     bool menu(std::string_view name);
@@ -52,6 +80,35 @@ public:
     // What the numeric-entry dialog prepared for tool 35.
     SuutiNyuryoku suuti;
 
+    // The room name chosen in the room-name list List5 for the next floor.
+    std::string NyuryokuHeyamei;
+    // What the board tool window leaves: the distance of the parallel copy (Text1(0)), the brace
+    // direction and kind, the damper placement and the brace corner offsets.
+    std::string HeikoKyori;
+    int HiutiHoko = 0, HiutiSyurui = 0, SeisinHaiti = 0;
+    std::array<double, 2> HeikoOffset{};
+    bool OffsetBordHyojiChu = false;
+    // The attribute-edit watch: the picked element's values as last drawn (ends 0..3, then the
+    // mode's values) and the editor's flags after an apply to a wall or a column.
+    std::array<double, 7> SentakuKioku{};
+    std::string SentakuKiokuMoji;
+    bool KabeZokuseiHenko = false, HasiraZokuseiHenko = false;
+    // Opens the attribute editor on the pick: seeds the watch and starts Timer1.
+    void zokuseiHensyuKaisi();
+    // The floor-diaphragm specification picked in the multiplier list (0 none) for new regions.
+    int SuiheiKomenSentakuNo = 0;
+    // The triangle entry's vertices 0..3 and its click counters.
+    std::array<double, 4> SankakuX{}, SankakuY{};
+    int NitenIdoClick = 0, TyotenClick = 0;
+    // The pointer the numeric-entry shape was last drawn at.
+    double SuutiTenX = 0, SuutiTenY = 0;
+    // The view the arrow and page keys pan and zoom (none: the keys do nothing).
+    BoardView* view = nullptr;
+    // The editor's control states, kept by the session and mirrored by the window.
+    ControlStates controls;
+    // The figures that follow the pointer now.
+    std::vector<OverlayFigure> overlayFigures() const;
+
     EditorEnv env() { return EditorEnv{p_, settei_, st, host_, KyuchakuMode}; }
     Project& project() { return p_; }
 
@@ -67,6 +124,28 @@ private:
     void hariNyuryoku();
     void sentaku();
     void kabeGyo(int r);
+    // Tools of editor_tools.cpp.
+    void sikakuYuka();
+    void sankakuYuka();
+    bool heyameiKyohi();
+    void yukaJuhukuKakunin(int kind1, int kind2, int no, bool tyekku);
+    void tyotenNyuryoku();
+    void tyotenTojiru();
+    void tyotenEsc();
+    void tantyuNyuryoku();
+    void tenKigoNyuryoku();
+    bool ankaAri(double x, double y) const;
+    void seisinSiguti();
+    void seisinKabe();
+    void hiutiHari();
+    void heikoIdo();
+    void eriaIdo();
+    void eriaIdoMigi();
+    void controlsSync();
+    void toolTexts(int tool);
+    bool pointerFigure(double x, double y);
+    void migiSonota(int tool);
+    void sonotaKey(int code, bool shift);
 
     Project& p_;
     SetteiData& settei_;

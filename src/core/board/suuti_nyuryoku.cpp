@@ -40,7 +40,10 @@ bool KabeNyuryokuToroku(EditorEnv& e, const SuutiNyuryoku& s) {
     auto suti = [&](int i) { return Val(s.SutiNyuryokuData[std::size_t(i)]); };
     if (mode == 1) {
         if (p.ZumenDataSu >= kZumenMax) {
+            // Nothing is appended, but the redraw with its recalculation still follows.
             sakuzuFuno(msg, "ＤＡＴＡが、許容値に達しています。");
+            e.sig.redraw();
+            p.HenkoAri = true;
             return false;
         }
         // The two-click entry refuses a wall on a ground storey not of timber; so does this one.
