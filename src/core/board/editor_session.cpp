@@ -78,6 +78,7 @@ void EditorSession::Option2Click(int tool) {
     st.SagyoDataSu = 0;
     st.SentakuGyo = 0;
     st.Panel1 = tool == 6 ? "" : "始点を左クリック";
+    hensyuToolKirikae();
 }
 
 void EditorSession::Option1Click(int snapKind) {
@@ -115,6 +116,7 @@ void EditorSession::nyuryokuAri() {
 
 void EditorSession::mouseDown(int button, bool shift, double x, double y) {
     (void)shift;
+    if (gentenPick(button, x, y)) return;
     if (button != 1) return;
     const int tool = p_.display.ToolNo;
     // The drag tools take the press point unsnapped; the frame follows the pointer.
@@ -151,6 +153,7 @@ void EditorSession::mouseUp(int button, bool shift, double x, double y) {
 void EditorSession::hidariClick(double x, double y) {
     st.NyuryokuTenX = x;
     st.NyuryokuTenY = y;
+    if (hensyuClick(true, x, y)) return;
     EditorEnv e = env();
     const int tool = p_.display.ToolNo, mode = p_.display.NyuryokuMode;
     switch (tool) {
@@ -222,8 +225,7 @@ void EditorSession::hidariClick(double x, double y) {
 }
 
 void EditorSession::migiClick(double x, double y) {
-    (void)x;
-    (void)y;
+    if (hensyuClick(false, x, y)) return;
     EditorEnv e = env();
     const int tool = p_.display.ToolNo;
     if (tool == 1) {
@@ -261,6 +263,7 @@ void EditorSession::keyDown(int code, bool shift) {
 }
 
 bool EditorSession::menu(std::string_view name) {
+    if (hensyuMenu(name)) return true;
     EditorEnv e = env();
     if (name == "m_hensyu_modoru") {
         if (!st.btnModoru) return true;
@@ -280,6 +283,7 @@ bool EditorSession::menu(std::string_view name) {
 
 bool EditorSession::toolbar(std::string_view key) {
     if (key != "btnModoru") return false;
+    if (hensyuModoru()) return true;
     if (!st.btnModoru) return true;
     EditorEnv e = env();
     SentakuKaijo(e);

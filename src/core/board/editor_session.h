@@ -8,13 +8,16 @@
 #include <string>
 #include <string_view>
 
+#include "board/genten_ido.h"
+#include "board/hensyu_host.h"
 #include "board/sakujo.h"
+#include "board/situmei.h"
 #include "board/suuti_nyuryoku.h"
 
 namespace kenmora {
 
 // What the session asks of its window: the beep, message boxes and the plan redraw.
-class EditorHost : public EditorSignals {};
+class EditorHost : public EditorSignals, public HensyuHost {};
 
 class EditorSession {
 public:
@@ -51,6 +54,19 @@ public:
     bool TyokkoLock = false;
     // What the numeric-entry dialog prepared for tool 35.
     SuutiNyuryoku suuti;
+
+    // The Edit and File menus' commands around the drawing (editor_hensyu.cpp): axis lines, bulk
+    // deletes, the origin and two-point moves, the typed displacement, room names, the tidy.
+    bool hensyuMenu(std::string_view name);
+    bool hensyuClick(bool left, double x, double y);  // axis mode and the two-point move
+    bool gentenPick(int button, double x, double y);  // the origin move's board pick
+    bool hensyuModoru();                              // the axis undo of btnModoru
+    void hensyuToolKirikae();                         // a tool or mode chosen
+    void Command3Click(int index, double dx = 0, double dy = 0);
+    // The origin move dialog's Ｏ　Ｋ with the offsets typed or picked.
+    void GentenIdoOk(double x, double y);
+    IdoJotai ido;
+    SitumeiJotai situmei;
 
     EditorEnv env() { return EditorEnv{p_, settei_, st, host_, KyuchakuMode}; }
     Project& project() { return p_; }
