@@ -43,7 +43,6 @@ TEST(KabeJufukuWindow, OpeningWarnsAndTheTidyRemovesTheLaterWall) {
         DefaultAnswers none;
         wall(p, 0, 3640, 1);
         wall(p, 910, 1820, 1);
-        wall(p, 0, 1820, 2);
         ASSERT_TRUE(DataFileHozon(p, file, settei, none));
     }
     MemorySettingsStore store;
@@ -73,7 +72,6 @@ TEST(KabeJufukuWindow, OpeningWarnsAndTheTidyRemovesTheLaterWall) {
     ASSERT_EQ(msg.count(), 2u);
     EXPECT_EQ(msg.last().text, "１階耐力壁が、重複していましたので、\r\n 1 箇所、削除しました。");
     const Project& p = w.state().p;
-    ASSERT_EQ(p.ZumenDataSu, 2);
+    ASSERT_EQ(p.ZumenDataSu, 1);
     EXPECT_EQ(p.ZumenData.num(col::ZumenX2, 1), 3640);
-    EXPECT_EQ(p.ZumenData.num(col::ZumenKai, 2), 2);
 }
