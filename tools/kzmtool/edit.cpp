@@ -239,7 +239,7 @@ int edit(int argc, char** argv) {
     if (o.data) host.dataDir = o.data;
     // As the window does after every read.
     KabeJufukuChk(*p, settei, host.msg);
-    HensyuScript hensyu{*p, settei, s, host.msg, host.inputs};
+    HensyuScript hensyu{*p, settei, s, host.msg, host, host.inputs};
 
     int lineNo = 0;
     for (std::string line; std::getline(script, line);) {

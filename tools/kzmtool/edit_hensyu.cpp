@@ -7,6 +7,7 @@
 #include "base/vb.h"
 #include "board/jiku_sen.h"
 #include "board/nyuryoku_chk.h"
+#include "draw/surface.h"
 #include "model/project.h"
 
 namespace kzmtool {
@@ -98,6 +99,11 @@ StepKekka hensyuStep(HensyuScript& h, const std::vector<std::string>& w, const s
         List5Click(s.situmei, int(v[0]));
         return StepKekka::Ok;
     }
+    // The survey's switch of the joint calculation, under which the board shows the axis lines.
+    if (c == "joint" && w.size() == 2 && (w[1] == "on" || w[1] == "off")) {
+        h.p.SetugoKeisanUMU = int16_t(w[1] == "on" ? 1 : 0);
+        return StepKekka::Ok;
+    }
     if (c == "?roomlist" && w.size() == 1) {
         std::printf("List5 %zu\n", s.situmei.List5.size());
         for (std::size_t i = 0; i < s.situmei.List5.size(); ++i) std::printf("%zu: [%s]\n", i, s.situmei.List5[i].c_str());
@@ -107,6 +113,17 @@ StepKekka hensyuStep(HensyuScript& h, const std::vector<std::string>& w, const s
     }
     if (c == "?axis" && w.size() == 1) {
         axis(h.p);
+        return StepKekka::Ok;
+    }
+    if (c == "?namebox" && numbers && v.size() == 1) {
+        const int r = int(v[0]);
+        Surface* sf = h.host.bordSurface();
+        const BoardView* bv = h.host.bordView();
+        if (r < 1 || r > h.p.TorisinSu || !sf || !bv) return fail("no such axis row");
+        const MeiHako b = torisinMeiHako(h.p, *bv, *sf, r);
+        sf->setFontBold(false);
+        std::printf("%s (%s,%s)-(%s,%s)\n", torisinHyojiMei(h.p, r).c_str(), t(vb::Fix(b.x1)).c_str(), t(vb::Fix(b.y1)).c_str(),
+                    t(vb::Fix(b.x2)).c_str(), t(vb::Fix(b.y2)).c_str());
         return StepKekka::Ok;
     }
     if (c == "?ido" && w.size() == 1) {

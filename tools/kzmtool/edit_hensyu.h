@@ -17,6 +17,7 @@ struct HensyuScript {
     kenmora::SetteiData& settei;
     kenmora::EditorSession& s;
     kenmora::Messages& msg;
+    kenmora::HensyuHost& host;
     std::deque<std::optional<std::string>>& inputs;  // answers of the input box; nullopt Cancel
 };
 

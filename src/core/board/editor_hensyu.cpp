@@ -94,6 +94,8 @@ bool EditorSession::hensyuClick(bool left, double x, double y) {
     JikuEnv j{p_, settei_, st, host_, host_, KyuchakuMode};
     if (!left) {
         if (tool == 0 && st.NyuryokuJotai == 2) return false;
+        st.NyuryokuTenX = x;
+        st.NyuryokuTenY = y;
         TorisinIroKirikae(j);
         return true;
     }
@@ -241,8 +243,8 @@ bool EditorSession::hensyuMenu(std::string_view name) {
         if (d.HyojiMode == 0) redraw();
         return true;
     }
-    if (name.starts_with("Option19(1") && name.size() == 13 && name[12] == ')' && name[11] >= '0' && name[11] <= '3') {
-        p_.SinGentenNo = int16_t(name[11] - '0');
+    if (name.starts_with("Option19(1") && name.size() == 12 && name[11] == ')' && name[10] >= '0' && name[10] <= '3') {
+        p_.SinGentenNo = int16_t(name[10] - '0');
         TorisinBangoSettei(p_, settei_);
         redraw();
         return true;
