@@ -48,6 +48,7 @@ void EditorSession::GentenIdoOk(double x, double y) {
 bool EditorSession::hensyuModoru() {
     const DisplayState& d = p_.display;
     if (d.NyuryokuMode != 2 || (d.ToolNo != 21 && d.ToolNo != 22)) return false;
+    if (!st.btnModoru) return true;
     if (TorisinModoru(p_, settei_)) host_.redraw();
     if (p_.TorisinSu <= p_.TorisinSuMae) modoruSettei(st, false);
     return true;
