@@ -33,7 +33,12 @@ endif()
 
 set(script ${DATA}/edit/${SCRIPT}.edit)
 file(REMOVE ${OUT}/${SCRIPT}.kzm)
-execute_process(COMMAND ${KZMTOOL} edit ${house} ${script} ${OUT}/${SCRIPT}.kzm
+# A folder SCRIPT.data beside the script is the per-user data folder (the room-name list).
+set(data_args)
+if(IS_DIRECTORY ${DATA}/edit/${SCRIPT}.data)
+  set(data_args --data ${DATA}/edit/${SCRIPT}.data)
+endif()
+execute_process(COMMAND ${KZMTOOL} edit ${house} ${script} ${OUT}/${SCRIPT}.kzm ${data_args}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "kzmtool edit ${SCRIPT}: exit status ${rc}: ${err}")

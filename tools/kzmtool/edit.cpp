@@ -24,9 +24,11 @@
 #include "board/board_view.h"
 #include "board/editor_session.h"
 #include "board/heimen_saihyoji.h"
+#include "board/juhuku_seiri.h"
 #include "board/kyuchaku.h"
 #include "draw/recording_surface.h"
 #include "edit_sousa.h"
+#include "edit_hensyu.h"
 #include "files/data_file.h"
 #include "model/project.h"
 #include "read.h"
@@ -100,6 +102,27 @@ public:
     void openWindow(std::string_view name, int page) override {
         std::printf("window %.*s %d\n", int(name.size()), name.data(), page);
     }
+    // The board the axis names are measured on: a surface of the board's size at the view's scale.
+    Surface* bordSurface() override {
+        bord_ = RecordingSurface::board(w_ * kTwips * 25.4 / 1440, h_ * kTwips * 25.4 / 1440);
+        BordScaleTekiyo(view_, bord_);
+        return &bord_;
+    }
+    const BoardView* bordView() override { return &view_; }
+    std::optional<std::string> inputBox(const std::string& title, const std::string& prompt,
+                                        const std::string& deflt) override {
+        std::optional<std::string> a;
+        if (!inputs.empty()) {
+            a = inputs.front();
+            inputs.pop_front();
+        }
+        std::printf("input [%s] %s (%s) => %s\n", title.c_str(), prompt.c_str(), deflt.c_str(),
+                    a ? ("[" + *a + "]").c_str() : "cancel");
+        return a;
+    }
+    std::string userDataDir() override { return dataDir; }
+    std::deque<std::optional<std::string>> inputs;
+    std::string dataDir;
     void redraw() override {
         // The plan redraw, with its recalculation, onto a surface of the board's size, after the
         // layout step that puts the view's scale on the board.
@@ -114,6 +137,7 @@ private:
     const SetteiData& settei_;
     BoardView& view_;
     int w_, h_;
+    RecordingSurface bord_ = RecordingSurface::board(1, 1);
 };
 
 struct Options {
@@ -121,6 +145,7 @@ struct Options {
     const char* script = nullptr;
     const char* out = nullptr;
     const char* png = nullptr;
+    const char* data = nullptr;
     int width = 784, height = 600;
 };
 
@@ -181,7 +206,7 @@ int edit(int argc, char** argv) {
             o.png = argv[++i];
         } else if (a == "--data") {
             if (i + 1 >= argc) return 1;
-            ++i;  // the per-user data folder: no step here reads or writes one yet
+            o.data = argv[++i];  // the per-user data folder (the room-name list)
         } else {
             plain.push_back(argv[i]);
         }
@@ -225,6 +250,10 @@ int edit(int argc, char** argv) {
     s.Option1Click(kyuchaku::GridTen);
     s.Option3Click(0);
     s.Option2Click(3);
+    if (o.data) host.dataDir = o.data;
+    // As the window does after every read.
+    KabeJufukuChk(*p, settei, host.msg);
+    HensyuScript hensyu{*p, settei, s, host.msg, host, host.inputs};
 
     int lineNo = 0;
     for (std::string line; std::getline(script, line);) {
@@ -346,7 +375,13 @@ int edit(int argc, char** argv) {
             std::string why;
             const SousaKekka k = sousaStep(s, &survey->table(), w, rest, why);
             if (k == SousaKekka::Error) return fail(why.c_str());
-            if (k == SousaKekka::Unknown) return fail("unknown step");
+            if (k == SousaKekka::Unknown) {
+                // A quoted text keeps its blanks.
+                if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
+                const StepKekka h = hensyuStep(hensyu, w, rest, why);
+                if (h == StepKekka::Unknown) return fail("unknown step");
+                if (h == StepKekka::Error) return fail(why.c_str());
+            }
         }
     }
     if (!host.msg.answers.empty()) {

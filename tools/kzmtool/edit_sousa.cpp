@@ -154,7 +154,7 @@ SousaKekka sousaStep(EditorSession& s, ControlTable* haupt, const std::vector<st
         return ergebnis(r, false);
     }
     if (c == "room") {
-        s.NyuryokuHeyamei = rest;
+        s.situmei.NyuryokuHeyamei = rest;
         return SousaKekka::Ok;
     }
     if (c == "set" && w.size() >= 2) {

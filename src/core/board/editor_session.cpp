@@ -89,6 +89,7 @@ void EditorSession::Option2Click(int tool) {
     OffsetBordHyojiChu = false;
     controls["Picture2(16)"].visible = false;
     toolTexts(tool);
+    hensyuToolKirikae();
 }
 
 void EditorSession::Option1Click(int snapKind) {
@@ -128,6 +129,7 @@ void EditorSession::nyuryokuAri() {
 
 void EditorSession::mouseDown(int button, bool shift, double x, double y) {
     (void)shift;
+    if (gentenPick(button, x, y)) return;
     if (button != 1) return;
     const int tool = p_.display.ToolNo, mode = p_.display.NyuryokuMode;
     // The drag tools take the press point unsnapped; the frame follows the pointer. Drags start
@@ -171,6 +173,7 @@ void EditorSession::mouseUp(int button, bool shift, double x, double y) {
 void EditorSession::hidariClick(double x, double y) {
     st.NyuryokuTenX = x;
     st.NyuryokuTenY = y;
+    if (hensyuClick(true, x, y)) return;
     EditorEnv e = env();
     const int tool = p_.display.ToolNo, mode = p_.display.NyuryokuMode;
     switch (tool) {
@@ -259,8 +262,7 @@ void EditorSession::hidariClick(double x, double y) {
 }
 
 void EditorSession::migiClick(double x, double y) {
-    (void)x;
-    (void)y;
+    if (hensyuClick(false, x, y)) return;
     EditorEnv e = env();
     const int tool = p_.display.ToolNo;
     if (tool == 1) {
@@ -317,6 +319,7 @@ void EditorSession::keyDown(int code, bool shift) {
 }
 
 bool EditorSession::menu(std::string_view name) {
+    if (hensyuMenu(name)) return true;
     EditorEnv e = env();
     if (name == "m_hensyu_modoru") {
         if (!st.btnModoru) return true;
@@ -336,6 +339,7 @@ bool EditorSession::menu(std::string_view name) {
 
 bool EditorSession::toolbar(std::string_view key) {
     if (key != "btnModoru") return false;
+    if (hensyuModoru()) return true;
     if (!st.btnModoru) return true;
     EditorEnv e = env();
     SentakuKaijo(e);

@@ -10,7 +10,10 @@
 
 #include "board/editor_controls.h"
 #include "board/editor_overlay.h"
+#include "board/genten_ido.h"
+#include "board/hensyu_host.h"
 #include "board/sakujo.h"
+#include "board/situmei.h"
 #include "board/suuti_nyuryoku.h"
 
 namespace kenmora {
@@ -23,7 +26,7 @@ void KanamonoKekkaKesi(Project& p);
 // What the session asks of its window: the beep, message boxes and the plan redraw; the overlay
 // of figures that follow the pointer (drawn above the plan, never into it); a companion window to
 // open by name and page.
-class EditorHost : public EditorSignals {
+class EditorHost : public EditorSignals, public HensyuHost {
 public:
     virtual void overlay(const std::vector<OverlayFigure>& figures) { (void)figures; }
     virtual void openWindow(std::string_view name, int page) {
@@ -80,8 +83,6 @@ public:
     // What the numeric-entry dialog prepared for tool 35.
     SuutiNyuryoku suuti;
 
-    // The room name chosen in the room-name list List5 for the next floor.
-    std::string NyuryokuHeyamei;
     // What the board tool window leaves: the distance of the parallel copy (Text1(0)), the brace
     // direction and kind, the damper placement and the brace corner offsets.
     std::string HeikoKyori;
@@ -108,6 +109,18 @@ public:
     ControlStates controls;
     // The figures that follow the pointer now.
     std::vector<OverlayFigure> overlayFigures() const;
+    // The Edit and File menus' commands around the drawing (editor_hensyu.cpp): axis lines, bulk
+    // deletes, the origin and two-point moves, the typed displacement, room names, the tidy.
+    bool hensyuMenu(std::string_view name);
+    bool hensyuClick(bool left, double x, double y);  // axis mode and the two-point move
+    bool gentenPick(int button, double x, double y);  // the origin move's board pick
+    bool hensyuModoru();                              // the axis undo of btnModoru
+    void hensyuToolKirikae();                         // a tool or mode chosen
+    void Command3Click(int index, double dx = 0, double dy = 0);
+    // The origin move dialog's Ｏ　Ｋ with the offsets typed or picked.
+    void GentenIdoOk(double x, double y);
+    IdoJotai ido;
+    SitumeiJotai situmei;
 
     EditorEnv env() { return EditorEnv{p_, settei_, st, host_, KyuchakuMode}; }
     Project& project() { return p_; }

@@ -38,7 +38,7 @@ bool isOneOf(const std::string& s, std::initializer_list<const char*> l) {
 // ---- rectangles and triangles ----
 
 bool EditorSession::heyameiKyohi() {
-    const std::string& n = NyuryokuHeyamei;
+    const std::string& n = situmei.NyuryokuHeyamei;
     const int kaisu = p_.KaisuNO, kai = p_.display.HyojiKai;
     const char* text = nullptr;
     if (kaisu == 0 && isOneOf(n, {"Bal", "OH", "吹抜"})) text = "平家建の場合、該当の部屋名は、入力できません。";
@@ -126,7 +126,7 @@ void EditorSession::sikakuYuka() {
     if (!heyameiKyohi() && sx != ex && sy != ey && std::fabs((ey - sy) * (ex - sx)) / 1000000 >= 0.01) {
         const int no = ++p_.SikakuYukaSu;
         const std::array<std::array<double, 4>, 4> hen = {{{sx, sy, sx, ey}, {ex, sy, ex, ey}, {sx, sy, ex, sy}, {sx, ey, ex, ey}}};
-        const Cell mei = koya ? Cell::dbl(2.1) : Cell::str(NyuryokuHeyamei);
+        const Cell mei = koya ? Cell::dbl(2.1) : Cell::str(situmei.NyuryokuHeyamei);
         kept = true;
         for (const auto& h : hen) {
             EditorEnv e = env();
@@ -206,7 +206,7 @@ void EditorSession::sankakuYuka() {
             }
             const int r = ++p_.ZumenDataSu;
             yukaGyo(p_, r, kind::SankakuYuka, X[std::size_t(i)], Y[std::size_t(i)], X[std::size_t(i + 1) % 3],
-                    Y[std::size_t(i + 1) % 3], Cell::str(NyuryokuHeyamei), 7, no);
+                    Y[std::size_t(i + 1) % 3], Cell::str(situmei.NyuryokuHeyamei), 7, no);
         }
         TyotenClick = 0;
         p_.HenkoAri = true;

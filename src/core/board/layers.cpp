@@ -2,6 +2,7 @@
 
 #include "board/back_data_hyoji.h"
 #include "board/heimen_saihyoji.h"
+#include "board/jiku_sen.h"
 #include "board/takai_hyoji.h"
 #include "board/yuka_hyoji.h"
 #include "board/zumen_hyoji.h"
@@ -169,6 +170,9 @@ BoardRenderers makeRenderers() {
     r[L::YukaMensekiCaption] = YukaMensekiCaption;
     r[L::KoyaMensekiCaption] = KoyaMensekiCaption;
     r[L::JusinKigo] = YukaJusinKigo;
+    r[L::TorisinMeiHyoji] = TorisinMeiHyoji;
+    r[L::TorisinSenHyoji] = TorisinSenHyoji;
+    r[L::YukaGouseiTorisinHyoji] = YukaGouseiTorisinHyoji;
     return r;
 }
 

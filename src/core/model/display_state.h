@@ -19,6 +19,7 @@ struct DisplayState {
     int16_t ToolNo = 0;         // tool 0..70 of the tool palette
     int16_t SutiIdoJotai = 0;   // the editor holds a numeric move result (not 0)
     int16_t KyuchakuMode = 3;   // snap kind 0..6 of the snap palette (3 grid)
+    int16_t SentakuTorisin = 0; // axis row picked for its free name or coordinate edit, 0 none
 
     // Adjacent-storey overlay on the panel Frame17: the chosen option of Option9 (0 下階表示,
     // 1 当階表示, 2 上階表示; -1 none chosen), their enabled states and whether they are shown;

@@ -1,5 +1,7 @@
 #include "ui/app/app_wiring.h"
 
+#include "board/juhuku_seiri.h"
+#include "board/nyuryoku_chk.h"
 #include "calc/saikeisan.h"
 #include "model/reset.h"
 #include "settings/settei.h"
@@ -15,6 +17,9 @@ AppHooks defaultAppHooks(const SettingsStore& store) {
         return settingBool(store.read(kSectionSettei, setteiKey(&SetteiData::JokaiChk1), "True")).value_or(true);
     };
     h.SinkiSyokika = SinkiSyokika;
+    h.files.KabeJufukuChk = [](Project& p, const SetteiData& settei, Messages& msg) { KabeJufukuChk(p, settei, msg); };
+    h.files.NyuryokuFutekiChk = NyuryokuFutekiChk;
+    h.files.KaikoSujikaiChk = KaikoSujikaiChk;
     return h;
 }
 

@@ -37,6 +37,9 @@
 #include "base/messages.h"
 #include "base/resources.h"
 #include "board/heimen_saihyoji.h"
+#include "board/jiku_sen.h"
+#include "board/juhuku_seiri.h"
+#include "board/nyuryoku_chk.h"
 #include "calc/hoyu_tairyoku.h"
 #include "survey/sindan_settei.h"
 #include "model/form_caption.h"
@@ -316,6 +319,13 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
         hooks_.keisan.HoyuTairyokuKeisan = [](Project& p, const SetteiData& settei, Messages&) {
             HoyuTairyokuKeisan(p, settei, HoyuBord{p.display.NyuryokuMode});
         };
+    // The editor's checks before the results and the frame views, and the axis renumbering.
+    boardHooks_.NyuryokuFutekiChk = hooks_.files.NyuryokuFutekiChk;
+    boardHooks_.KaikoSujikaiChk = hooks_.files.KaikoSujikaiChk;
+    boardHooks_.SujikaiTanKabeChkX = SujikaiTanKabeChkX;
+    boardHooks_.SujikaiTanKabeChkY = SujikaiTanKabeChkY;
+    boardHooks_.SujikaiTanKabeChkNaname = SujikaiTanKabeChkNaname;
+    boardHooks_.TorisinBangoSettei = [this](Project& p) { TorisinBangoSettei(p, s_.settei); };
     bordHost_ = std::make_unique<BordHost>(*this);
     commands_ = std::make_unique<FileCommands>(s_, *store_, *msg_, files_, hooks_, *this);
     secondary_ = std::make_unique<SecondaryWindows>(*this, this);
@@ -544,8 +554,15 @@ void MainWindow::buildMenus() {
     connect(item(file, "m_file_saveWallstat", "倒壊解析用データ出力", true), &QAction::triggered, this,
             [this] { commands_->WallstatSyutsuryoku(); });
     file->addSeparator();
-    item(file, "m_file_Kabeseiri", "壁重複整理");
-    item(file, "m_file_Yukaseiri", "四角床・三角床重複等整理");
+    connect(item(file, "m_file_Kabeseiri", "壁重複整理", true), &QAction::triggered, this, [this] {
+        BusyGuard busy(s_);
+        if (KabeJufukuSeiri(s_.p, s_.settei, *msg_)) redrawBoard();
+    });
+    connect(item(file, "m_file_Yukaseiri", "四角床・三角床重複等整理", true), &QAction::triggered, this, [this] {
+        BusyGuard busy(s_);
+        YukaJufukuSeiri(s_.p, s_.settei, *msg_);
+        redrawBoard();
+    });
     file->addSeparator();
     connect(item(file, "m_file_KenmoraHontai", "KenmoraⅢ本体フォルダ", true), &QAction::triggered, this,
             [this] { openFileDialog(FileSosaMode::Program); });

@@ -1,0 +1,60 @@
+#include "board/genten_ido.h"
+
+#include "model/plan_services.h"
+
+namespace kenmora {
+
+namespace {
+
+void ido(Project& p, IdoJotai& j) {
+    // The scope of this move is recorded with it for its undo.
+    j.IdoZenKai = p.IdoZenKai;
+    j.IdoKai = p.display.HyojiKai;
+    j.IdoBack = p.display.m_hyoji_BackData;
+    ZumenDataIdo(p, p.display);
+}
+
+}  // namespace
+
+void GentenIdoKaisi(Project& p, IdoJotai& j, bool zenKai) {
+    j.GentenBordSitei = false;
+    p.IdoZenKai = zenKai;
+    j.Zokusei1Mode = 1;
+    j.GentenIdoX = j.GentenIdoY = 0;
+}
+
+void GentenIdo(Project& p, IdoJotai& j, double x, double y) {
+    p.IdoDeltaX = -x;
+    p.IdoDeltaY = -y;
+    p.HenkoAri = true;
+    ido(p, j);
+    j.m_hensyu_gentenIDO_modosu = true;
+}
+
+void NitenIdoKaisi(Project& p, IdoJotai& j, bool zenKai) {
+    j.GentenBordSitei = false;
+    p.IdoZenKai = zenKai;
+    j.IdoTenMachi = true;
+}
+
+void NitenIdo(Project& p, IdoJotai& j) {
+    p.HenkoAri = true;
+    j.m_hensyu_BackDATAIDO_modosu = true;
+    ido(p, j);
+}
+
+void IdoModosu(Project& p, IdoJotai& j, bool genten) {
+    p.IdoDeltaX = -p.IdoDeltaX;
+    p.IdoDeltaY = -p.IdoDeltaY;
+    DisplayState d = p.display;
+    d.HyojiKai = int16_t(j.IdoKai);
+    d.m_hyoji_BackData = j.IdoBack;
+    const bool zen = p.IdoZenKai;
+    p.IdoZenKai = j.IdoZenKai;
+    ZumenDataIdo(p, d);
+    p.IdoZenKai = zen;
+    if (genten) j.m_hensyu_gentenIDO_modosu = false;
+    else j.m_hensyu_BackDATAIDO_modosu = false;
+}
+
+}  // namespace kenmora
