@@ -5,7 +5,8 @@ program's own writer.
 Storey 1: floor -13650..13650 x 0..5460 mm; storey 2: floor -13650..0 x 0..5460.
 Axis line Y1 (y = 0) carries 30 posts on storey 1 at x = -13650 + 910 k (k = 0..29), joined by
 29 bearing walls of 910 mm; storey 2 has walls on Y1 from -13650 to 0. Y2 (y = 2730) carries no
-wall; Y3 (y = 5460) carries a few. X lines at x = -13650, 0 and 12740. A through column stands at
+wall; Y3 (y = 5460) carries a few. X lines at x = -13650, 0 and 12740; X3 carries ten walls of
+546 mm. A through column stands at
 (-13650, 0), corner-column marks at (12740, 0) on storey 1 and (-13650, 5460) on storey 2.
 Diagonal 1 runs from (0, 2730) to (3640, 5460) with a storey-1 wall on it; diagonal 2 has both
 ends at (5000, 1000) and is no line at all.
@@ -108,12 +109,15 @@ WALLS += [
     (1, -13650, 0, -13650, 2730, 5, 1, 0),
     (1, -13650, 2730, -13650, 5460, 2, 1, 0),
     (1, 0, 0, 0, 2730, 0, 2, 0),
-    (1, 12740, 0, 12740, 2730, 1, 4, 0),
     (1, 0, 2730, 3640, 5460, 0, 1, 0),        # on diagonal 1
     (2, -13650, 0, -13650, 5460, 0, 1, 0),
     (2, 0, 0, 0, 5460, 2, 1, 0),
     (2, -13650, 5460, -10010, 5460, 1, 1, 0),
 ]
+# X3 carries ten short walls: eleven Y positions, so the joint list's two blocks of X positions
+# no longer share a page.
+for k in range(10):
+    WALLS.append((1, 12740, 546 * k, 12740, 546 * (k + 1), 1, 4, 0))
 number = 0
 for (storey, x1, y1, x2, y2, spec, joint, opening) in WALLS:
     number += 1

@@ -141,6 +141,7 @@ void SetugoItiranInsatu(InsatuEnv& e, const SetugoGrids& g) {
     for (;;) {
         bool continuation = false;
         jointPageHead(e);
+        PageNumber(e);
         const double L = j.OffsetX > 5 ? 25 : 30 - j.OffsetX;
         const double T = j.OffsetY > 5 ? 10 : 15 - j.OffsetY;
         titleBand(e, L, T, "□　接合部一覧表　□", "接 合 部 一 覧 表");
