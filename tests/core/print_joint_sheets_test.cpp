@@ -13,6 +13,7 @@
 #include "joints/jikugumi.h"
 #include "joints/jikugumi_view.h"
 #include "joints/kabe_syusyu.h"
+#include "joints/nchi_kanamono.h"
 #include "joints/setugo_grids.h"
 #include "joints/setugo_zentai.h"
 #include "joints_test_plan.h"
@@ -716,6 +717,18 @@ TEST(JointSpecification, TitlesClassTableAndTheL1Line) {
         for (const Op& o : f.rs.ops(Kind::Line)) w = std::max(w, o.width);
         EXPECT_EQ(w, c.form == 2 ? 15 : 10);
     }
+}
+
+TEST(JointSpecification, Table3AgreesWithTheEngine) {
+    const auto& rows = hyo3Gyo();
+    for (int k = 0; k < 10; ++k) {
+        const Hyo3Gyo& g = rows[std::size_t(k)];
+        EXPECT_EQ(NchiKanamonoClass(g.limit), k) << g.range;
+        EXPECT_EQ(NchiKanamonoClass(g.limit + 0.01), k + 1) << g.range;
+        EXPECT_EQ(vb::Format(NchiSetugoTairyoku(g.limit), "0.0"), g.tairyoku) << g.range;
+    }
+    EXPECT_EQ(NchiKanamonoClass(rows[10].limit + 0.01), 10);
+    EXPECT_DOUBLE_EQ(NchiSetugoTairyoku(6), 6 * 5.3);
 }
 
 // ---- diagonal key page ----

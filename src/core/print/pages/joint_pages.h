@@ -5,6 +5,7 @@
 // or the project's joint grids is read or changed.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "joints/nchi_line.h"
@@ -63,6 +64,13 @@ void InsatuKanamonoSakuzu(InsatuEnv& e, const SetugoGrids& g);
 
 // ---- joint specification page ----
 void SetugoSiyoInsatu(InsatuEnv& e);
+// The rows of table 3 the page prints: range text, its upper limit, the capacity text.
+struct Hyo3Gyo {
+    const char* range;
+    double limit;
+    const char* tairyoku;
+};
+const std::array<Hyo3Gyo, 11>& hyo3Gyo();
 
 // Puts the joint pages into the page table.
 void registerJointPages(PageTable& t);

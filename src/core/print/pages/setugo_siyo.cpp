@@ -16,21 +16,28 @@ void printMiddle(InsatuEnv& e, double x, double y, std::string_view t, int align
     e.s.printAt(left, y - e.job.MojiTaka / 2, t);
 }
 
-struct Hani {
-    const char* range;
-    const char* tairyoku;
-};
-// The class limits and capacities of the N-value engine (NchiKanamonoClass, NchiSetugoTairyoku).
-constexpr Hani kTable3[11] = {{"0.0 以下", "0.0"},  {"0.65以下", "3.4"},  {"1.0 以下", "5.1"}, {"1.4 以下", "7.5"},
-                              {"1.6 以下", "8.5"},  {"1.8 以下", "10.0"}, {"2.8 以下", "15.0"}, {"3.7 以下", "20.0"},
-                              {"4.7 以下", "25.0"}, {"5.6 以下", "30.0"}, {"5.6 超", "N*5.3"}};
-
 struct Setumei {
     std::vector<const char*> heading;
     std::vector<std::string> lines;
 };
 
 }  // namespace
+
+const std::array<Hyo3Gyo, 11>& hyo3Gyo() {
+    // The class limits and capacities of the N-value engine (NchiKanamonoClass, NchiSetugoTairyoku).
+    static const std::array<Hyo3Gyo, 11> rows = {{{"0.0 以下", 0.0, "0.0"},
+                                                  {"0.65以下", 0.65, "3.4"},
+                                                  {"1.0 以下", 1.0, "5.1"},
+                                                  {"1.4 以下", 1.4, "7.5"},
+                                                  {"1.6 以下", 1.6, "8.5"},
+                                                  {"1.8 以下", 1.8, "10.0"},
+                                                  {"2.8 以下", 2.8, "15.0"},
+                                                  {"3.7 以下", 3.7, "20.0"},
+                                                  {"4.7 以下", 4.7, "25.0"},
+                                                  {"5.6 以下", 5.6, "30.0"},
+                                                  {"5.6 超", 5.6, "N*5.3"}}};
+    return rows;
+}
 
 void SetugoSiyoInsatu(InsatuEnv& e) {
     Surface& s = e.s;
@@ -102,9 +109,9 @@ void SetugoSiyoInsatu(InsatuEnv& e) {
     rule(S2 + 10);
     for (int k = 1; k <= 11; ++k) {
         const double y = S2 + 6 * k + 7;
-        printMiddle(e, x + 2, y, kTable3[k - 1].range, 0);
+        printMiddle(e, x + 2, y, hyo3Gyo()[std::size_t(k - 1)].range, 0);
         printMiddle(e, x + 21, y, e.p.KanamonoKazu(k - 1, 0).text(), 1);
-        printMiddle(e, x + 39, y, kTable3[k - 1].tairyoku, 2);
+        printMiddle(e, x + 39, y, hyo3Gyo()[std::size_t(k - 1)].tairyoku, 2);
         const std::string& kanamono = e.settei.kanamono[std::size_t(k - 1)];
         if (!kanamono.empty()) printMiddle(e, x + 44, y, kanamono, 0);
         rule(S2 + 10 + 6 * k);
