@@ -485,7 +485,8 @@ TEST(JointSheets, CapacityAndCodeCellsUnderTheJointSpecificationDisplay) {
 
 struct Building : Sheets {
     // n X positions along y = 0 and y = 3640 on storey 1, walls between them.
-    explicit Building(int nx, int kaisu = 1) {
+    // ny > 2: walls on x = 0 add Y positions between the two lines.
+    explicit Building(int nx, int kaisu = 1, int ny = 2) {
         p.KaisuNO = int16_t(kaisu);
         jiku(2, 0, 1);
         jiku(2, 3640, 2);
@@ -493,25 +494,66 @@ struct Building : Sheets {
             wall(910.0 * k, 0, 910.0 * (k + 1), 0, 1, 4, 7);
             wall(910.0 * k, 3640, 910.0 * (k + 1), 3640, 1);
         }
+        if (ny > 2) jiku(1, 0, 1);
+        for (int k = 0; ny > 2 && k + 1 < ny; ++k) wall(0, 3640.0 * k / (ny - 1), 0, 3640.0 * (k + 1) / (ny - 1), 1);
         if (kaisu) wall(0, 0, 1820, 0, 2, 5, 9);
     }
 };
 
 TEST(JointList, BlocksOf25PositionsShareAPageWhenTheyFit) {
     struct Case {
-        int nx;
+        int nx, ny;
         int pagesPerStorey;
-    } cases[] = {{10, 1}, {25, 1}, {30, 1}};
+    } cases[] = {{10, 2, 1}, {25, 2, 1}, {30, 2, 1}, {30, 11, 2}, {25, 11, 1}};
     for (const Case& c : cases) {
-        Building f(c.nx, 0);
+        Building f(c.nx, 0, c.ny);
         f.tick("Check7(3)");
         f.tick("Check7(4)");
         SetugoKanamonoInsatu(f.e);
         EXPECT_EQ(int(f.rs.pages().size()), c.pagesPerStorey) << c.nx;
         EXPECT_EQ(f.countText("接 合 部 一 覧 表"), c.pagesPerStorey) << c.nx;
-        EXPECT_EQ(f.countText("１　階　柱　　　　上段：表三の符号　　下段：柱Ｎ値"), 1) << c.nx;
         EXPECT_FALSE(f.job.InsatuErrorFlag);
+        // The second block's page repeats the header lines; a shared page does not.
+        EXPECT_EQ(f.countText("１　階　柱　　　　上段：表三の符号　　下段：柱Ｎ値"), c.pagesPerStorey) << c.nx << " " << c.ny;
     }
+}
+
+TEST(JointList, MarksLegendByCornerAndThroughColumns) {
+    struct Case {
+        bool desumi, toshi;
+        int kaisu;
+        const char* legend;
+    } cases[] = {
+        {true, true, 1, "　　　　　　　　　通し柱：グレー色　　出隅柱：２重枠　　×：ホールダウン金物"},
+        {true, true, 0, "　　　　　　　　　出隅柱：２重枠　　　×：ホールダウン金物"},
+        {true, false, 1, "　　　　　　　　　出隅柱：２重枠　　　×：ホールダウン金物"},
+        {false, true, 0, "　　　　　　　　　通し柱：グレー色　　×：ホールダウン金物"},
+        {false, false, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        Building f(4, c.kaisu);
+        if (c.desumi) f.mark(0, 0, 1);
+        if (c.toshi) f.entity(kind::ToshiHasira, 0, 0, 0, 0, 1);
+        f.tick("Check7(4)");
+        SetugoKanamonoInsatu(f.e);
+        int legends = 0;
+        for (const std::string& t : f.texts()) legends += t.find("×：ホールダウン金物") != std::string::npos;
+        EXPECT_EQ(legends, c.legend ? 1 + c.kaisu : 0) << c.desumi << c.toshi << c.kaisu;
+        if (c.legend) EXPECT_EQ(f.countText(c.legend), 1 + c.kaisu);
+        // Grey through-column cells only in a two-storey building.
+        int grey = 0;
+        for (const Op& o : f.rs.ops(Kind::FilledBox)) grey += o.color == kLightGrey && o.width == 3;
+        EXPECT_EQ(grey > 0, c.toshi && c.kaisu == 1) << c.desumi << c.toshi << c.kaisu;
+    }
+}
+
+TEST(JointList, AColumnBeyondClass9PrintsQuestionMarks) {
+    Building f(4, 1);
+    f.wall(1820, 0, 2730, 0, 2, 15, 9);
+    f.tick("Check7(4)");
+    f.tick("Check7(5)");
+    SetugoKanamonoInsatu(f.e);
+    EXPECT_GE(f.countText("???"), 2);  // list and plan
 }
 
 TEST(JointList, RowsShrinkBeyond22YPositions) {
