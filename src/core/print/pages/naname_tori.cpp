@@ -223,7 +223,7 @@ void NanameToriTorisinSakuzu(InsatuEnv& e) {
 
 void NanameToriHyojiInsatu(InsatuEnv& e) {
     PageTitle title{"□　斜 め 通 表 示　□", "斜 め 通 表 示"};
-    title.bandWidth = 170;
+    title.bandWidth = e.p.HokokusyoNO == 2 ? 160 : 170;  // the prefecture's rules are 160 mm
     PageFrame(e, title);
     e.s.setFontSize(9);
     NanameToriHeimenSakuzu(e);
