@@ -70,6 +70,7 @@ TEST(InsatuDialogLoad, TwoStoreyGeneralProjectOpensAsDescribed) {
     DialogFixture f;
     f.p->HyosiKahituNO = 2;
     f.settei.insatu = "Printer B";
+    f.p->KanamonoKekkaAri = true;
     InsatuDialog& d = f.load();
     EXPECT_TRUE(d.open());
     for (int k = 0; k <= 13; ++k)
@@ -103,7 +104,7 @@ TEST(InsatuDialogLoad, TwoStoreyGeneralProjectOpensAsDescribed) {
     EXPECT_EQ(printers.text, "Printer B");
     EXPECT_EQ(printers.items, (std::vector<std::string>{"Printer A", "Printer B", "PDFファイル"}));
     EXPECT_FALSE(f.en("Combo6"));
-    EXPECT_FALSE(f.p->KanamonoKekkaAri);
+    EXPECT_TRUE(f.p->KanamonoKekkaAri);  // the joint window's results stay current
     EXPECT_EQ(f.host.progressed, std::vector<int>{100});
     EXPECT_TRUE(f.msg.shown().empty());
 }

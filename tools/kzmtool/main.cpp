@@ -48,7 +48,7 @@ int usage() {
                "       kzmtool results FILE [--storey N] | kzmtool sankozu FILE |\n"
                "       kzmtool report FILE OUT.pdf [--form N] [--sections LIST] [--partial] [--a3] [--color] [--grid]\n"
                "                      [--centre] [--no-numbers] [--start N] [--date TEXT] [--steps] [--calls]\n"
-               "                      [--plan STOREY[:MODE]] |\n"
+               "                      [--plan STOREY[:MODE]] [--set CONTROL=VALUE]... |\n"
                "       kzmtool underlay IN.dxf STORE [--storey N] [--origin 0..4] [--set DxfMojiSu=N] |\n"
                "       kzmtool underlay --read STORE | kzmtool wee FILE OUT.wee |\n"
                "       kzmtool collapse FILE OUT [--joints] [--kzm REF.kzm] |\n"

@@ -68,7 +68,10 @@ int nanameRow(const Project& p, const NchiLine& line) {
     return k == 3 || k == 4 ? r : 0;
 }
 
-void band(Surface& s, double a, double b, double y1, double y2) { s.box(a - 50, y1, b + 50, y2, iro(7)); }
+void band(const JikugumiDraw& d, double a, double b, double y1, double y2) {
+    d.s.setLineWidth(d.st().bandWidth);
+    d.s.box(a - 50, y1, b + 50, y2, d.st().band);
+}
 
 bool empty(const KaiHani& e) { return e[0] == e[1]; }
 
@@ -76,12 +79,15 @@ void titleAndNames(const JikugumiDraw& d, const NchiLine& line, const JikugumiRe
                    const std::string& title) {
     Surface& s = d.s;
     const Project& p = d.p;
-    s.setFontName(bord::kPGothic);
-    s.setFontBold(true);
-    s.setFontSize(32 / d.HyojiScale);
-    s.setForeColor(iro(9));
-    s.printAt(r.left() + 1000, -100 * d.HyojiScale, title);
-    s.setFontSize(20 / d.HyojiScale);
+    const JikugumiStyle& st = d.st();
+    s.setFontName(st.fontName.empty() ? std::string(bord::kPGothic) : st.fontName);
+    s.setFontBold(st.nameBold);
+    if (st.title) {
+        s.setFontSize(32 / d.HyojiScale);
+        s.setForeColor(iro(9));
+        s.printAt(r.left() + 1000, -100 * d.HyojiScale, title);
+    }
+    s.setFontSize(st.nameFont / d.HyojiScale);
     const CellTable& t = p.TorisinData;
     const int nt = std::clamp<int>(p.TorisinSu, 0, t.rows() - 1);
     const int want = xNaming ? 1 : 2;
@@ -90,7 +96,7 @@ void titleAndNames(const JikugumiDraw& d, const NchiLine& line, const JikugumiRe
         const int no = vb::FixInt<int>(t.num(torisin::TorisinNo, row));
         const std::string mei = torisinMei(p, want, no, t(torisin::TorisinNiniMei, row), std::string());
         const double at = (xNaming ? t.num(torisin::TorisinX1, row) : t.num(torisin::TorisinY1, row)) + 30;
-        s.setForeColor(iro(vb::FixInt<int>(t.num(torisin::TorisinIro, row))));
+        s.setForeColor(st.nameIro ? iro(vb::FixInt<int>(t.num(torisin::TorisinIro, row))) : kBlack);
         s.printAt(at - s.textWidth(mei) / 2, -200 * d.HyojiScale, mei);
     }
     s.setFontBold(false);
@@ -98,8 +104,11 @@ void titleAndNames(const JikugumiDraw& d, const NchiLine& line, const JikugumiRe
 }
 
 // Through-column boxes by storey count and carried storeys.
-void toshiHasiraBoxes(Surface& s, int KaisuNO, bool c1, bool c2, bool c3, double u, bool naname) {
-    auto fill = [&](double y1, double y2) { s.filledBox(u - 50, y1, u + 50, y2, iro(2)); };
+void toshiHasiraBoxes(const JikugumiDraw& d, int KaisuNO, bool c1, bool c2, bool c3, double u, bool naname) {
+    auto fill = [&](double y1, double y2) {
+        d.s.setLineWidth(d.st().markWidth);
+        d.s.filledBox(u - 50, y1, u + 50, y2, d.st().toshiHasira);
+    };
     if (KaisuNO == 1) {
         if (c1 && c2) fill(500, 6000);
         else if (!c1 && c2) fill(3000, 6000);
@@ -136,7 +145,14 @@ std::array<bool, 4> carried(const Project& p, double x, double y, double g) {
     return c;
 }
 
-void columnBox(Surface& s, double u, int kai) { s.box(u - 50, kKaiSita[kai], u + 50, kKaiUe[kai], iro(7)); }
+void columnBox(const JikugumiDraw& d, double u, int kai) {
+    d.s.setLineWidth(d.st().columnWidth);
+    d.s.box(u - 50, kKaiSita[kai], u + 50, kKaiUe[kai], d.st().column);
+}
+void desumiMark(const JikugumiDraw& d, double u, int kai) {
+    d.s.setLineWidth(d.st().markWidth);
+    d.s.filledBox(u - 50, kKaiSita[kai], u + 50, kKaiUe[kai], d.st().desumi);
+}
 
 // Appends the panel row of a wall lying on the line and draws it when it counts and is closed.
 void addPanel(const JikugumiDraw& d, JikugumiKabeList& list, int r, double a1, double a2, int kai) {
@@ -154,10 +170,21 @@ void addPanel(const JikugumiDraw& d, JikugumiKabeList& list, int r, double a1, d
     k.hoko = vb::FixInt<int>(z.num(col::KabeHoko, r));
     k.kaiko = z.num(col::KabeKaiko, r);
     list.push_back(k);
-    if (jikugumiKabeSantei(d.p, r) && !(k.kaiko > 0)) JikugumiKabeKigoHyoji(d.s, d.HyojiScale, k);
+    if (jikugumiKabeSantei(d.p, r) && !(k.kaiko > 0)) JikugumiKabeKigoHyoji(d.s, d.HyojiScale, k, d.st());
 }
 
 }  // namespace
+
+const JikugumiStyle& jikugumiBoardStyle() {
+    static const JikugumiStyle st = [] {
+        JikugumiStyle s;
+        s.band = s.column = s.desumi = iro(7);
+        s.toshiHasira = iro(2);
+        s.panelFill = kBotanMen;
+        return s;
+    }();
+    return st;
+}
 
 JikugumiRegion jikugumiRegion(double bw, double bh, double idoX, double idoY, double S) {
     JikugumiRegion r;
@@ -320,7 +347,7 @@ void JikugumiWakuHyoji(const JikugumiDraw& d, NchiLine& line, const JikugumiRegi
                 const double x2 = z.num(col::ZumenX2, zr), y2 = z.num(col::ZumenY2, zr);
                 const double c1 = across(x1, y1), c2 = across(x2, y2);
                 if (c - g <= c1 && c1 <= c + g && c - g <= c2 && c2 <= c + g)
-                    spans.push_back({along(x1, y1), along(x2, y2)});
+                    spans.push_back({std::min(along(x1, y1), along(x2, y2)), std::max(along(x1, y1), along(x2, y2))});
             }
             if (!spans.empty()) break;
         }
@@ -329,12 +356,12 @@ void JikugumiWakuHyoji(const JikugumiDraw& d, NchiLine& line, const JikugumiRegi
     auto storeyBands = [&](int kai, double y1, double y2, bool sill) {
         const auto spans = beams(kai);
         for (const auto& sp : spans) {
-            if (sill) band(s, sp[0], sp[1], 400, 500);
-            band(s, sp[0], sp[1], y1, y2);
+            if (sill) band(d, sp[0], sp[1], 400, 500);
+            band(d, sp[0], sp[1], y1, y2);
         }
         if (spans.empty() && !empty(ext[kai])) {
-            if (sill) band(s, ext[kai][0], ext[kai][1], 400, 500);
-            band(s, ext[kai][0], ext[kai][1], y1, y2);
+            if (sill) band(d, ext[kai][0], ext[kai][1], 400, 500);
+            band(d, ext[kai][0], ext[kai][1], y1, y2);
         }
         return !spans.empty();
     };
@@ -362,20 +389,20 @@ void NanameJikugumiWakuHyoji(const JikugumiDraw& d, const NchiLine& line, const 
     s.setLineStyle(LineStyle::Solid);
     const double g = d.settei.SakuzuGosa;
     if (!empty(e1)) {
-        band(s, e1[0], e1[1], 400, 500);
+        band(d, e1[0], e1[1], 400, 500);
         if (d.p.KaisuNO == 0 || empty(e2)) {
-            band(s, e1[0], e1[1], 3000, 3300);
+            band(d, e1[0], e1[1], 3000, 3300);
         } else if (e1[0] < e2[0] + g && e1[1] > e2[1] - g) {
-            band(s, e1[0], e1[1], 3000, 3300);
+            band(d, e1[0], e1[1], 3000, 3300);
         } else if (e2[0] < e1[0] + g && e1[1] > e2[1] - g) {
-            band(s, e2[0], e1[1], 3000, 3300);
+            band(d, e2[0], e1[1], 3000, 3300);
         } else if (e1[0] < e2[0] + g && e2[1] > e1[1] - g) {
-            band(s, e1[0], e2[1], 3000, 3300);
+            band(d, e1[0], e2[1], 3000, 3300);
         } else if (e2[0] < e1[0] + g && e2[1] > e1[1] - g) {
-            band(s, e2[0], e2[1], 3000, 3300);
+            band(d, e2[0], e2[1], 3000, 3300);
         }
     }
-    if (d.p.KaisuNO >= 1 && !empty(e2)) band(s, e2[0], e2[1], 6000, 6300);
+    if (d.p.KaisuNO >= 1 && !empty(e2)) band(d, e2[0], e2[1], 6000, 6300);
     titleAndNames(d, line, r, !tate, "斜" + std::to_string(line.NanameJikugumiNo) + "通");
 }
 
@@ -388,12 +415,17 @@ bool jikugumiKabeSantei(const Project& p, int row) {
 }
 
 void JikugumiKabeKigoHyoji(Surface& s, double S, const JikugumiKabe& k) {
+    JikugumiKabeKigoHyoji(s, S, k, jikugumiBoardStyle());
+}
+
+void JikugumiKabeKigoHyoji(Surface& s, double S, const JikugumiKabe& k, const JikugumiStyle& st) {
     if (k.kaiko > 0) return;
-    s.setLineWidth(1);
-    s.setFontSize(14.4 / S);
+    s.setLineWidth(st.panelWidth);
+    s.setFontSize(st.panelFont / S);
     if (k.field10 == 0) return;
+    if (!st.zeroPanel && k.bairitu == 0) return;
     const double l = k.left, b = k.bottom, rt = k.right, t = k.top;
-    s.filledBox(l, b, rt, t, kBotanMen);
+    s.filledBox(l, b, rt, t, st.panelFill);
     s.setForeColor(kBlack);
     const std::string m = Format(k.bairitu, "0.00");
     const double xm = (l + rt) / 2, ym = (b + t) / 2;
@@ -401,8 +433,9 @@ void JikugumiKabeKigoHyoji(Surface& s, double S, const JikugumiKabe& k) {
     if (k.sujikai <= 0 || k.sujikai > 9) return;
     const int c = k.sujikai;
     const bool up = c % 3 == 1 || c % 3 == 0, down = c % 3 == 2 || c % 3 == 0;
-    if (up) s.line(l, b, rt, t, kBlack);
-    if (down) s.line(l, t, rt, b, kBlack);
+    const double bl = l - st.braceOutX, br = rt + st.braceOutX, bb = b - st.braceOutY, bt = t + st.braceOutY;
+    if (up) s.line(bl, bb, br, bt, kBlack);
+    if (down) s.line(bl, bt, br, bb, kBlack);
     const char* size = c <= 3 ? "30*90" : c <= 6 ? "45*90" : "90*90";
     s.printAt(xm - s.textWidth(size) / 2, ym - absH(s, size) / 2, size);
 }
@@ -437,16 +470,16 @@ void JikugumiKabeHyoji(const JikugumiDraw& d, const NchiLine& line, JikugumiKabe
             const double x2 = z.num(col::ZumenX2, r), y2 = z.num(col::ZumenY2, r);
             const bool on1 = on(x1, y1), on2 = on(x2, y2);
             if (k == kind::TairyokuKabe && on1 && on2) {
-                columnBox(s, along(x1, y1), kai);
-                columnBox(s, along(x2, y2), kai);
+                columnBox(d, along(x1, y1), kai);
+                columnBox(d, along(x2, y2), kai);
                 addPanel(d, list, r, along(x1, y1), along(x2, y2), kai);
             } else if (k == kind::JunKabe && on1 && on2) {
-                columnBox(s, along(x1, y1), kai);
-                columnBox(s, along(x2, y2), kai);
+                columnBox(d, along(x1, y1), kai);
+                columnBox(d, along(x2, y2), kai);
             } else if (on1) {
-                columnBox(s, along(x1, y1), kai);
+                columnBox(d, along(x1, y1), kai);
             } else if (k != kind::Tantyu && on2) {
-                columnBox(s, along(x2, y2), kai);
+                columnBox(d, along(x2, y2), kai);
             }
         }
     }
@@ -458,7 +491,7 @@ void JikugumiKabeHyoji(const JikugumiDraw& d, const NchiLine& line, JikugumiKabe
             const double v = across(x, y);
             if (!(c - g <= v && v <= c + g)) continue;
             const auto cr = carried(p, x, y, g);
-            toshiHasiraBoxes(s, p.KaisuNO, cr[1], cr[2], cr[3], along(x, y), false);
+            toshiHasiraBoxes(d, p.KaisuNO, cr[1], cr[2], cr[3], along(x, y), false);
         }
     }
     for (int tr : rows) {
@@ -470,8 +503,7 @@ void JikugumiKabeHyoji(const JikugumiDraw& d, const NchiLine& line, JikugumiKabe
             const double x = z.num(col::ZumenX1, r), y = z.num(col::ZumenY1, r);
             const double v = across(x, y);
             if (!(c - g <= v && v <= c + g)) continue;
-            const double u = along(x, y);
-            s.filledBox(u - 50, kKaiSita[kai], u + 50, kKaiUe[kai], iro(7));
+            desumiMark(d, along(x, y), kai);
         }
     }
 }
@@ -516,16 +548,16 @@ void NanameJikugumiKabeHyoji(const JikugumiDraw& d, const NchiLine& line, Jikugu
         if (!inExtent(x1, y1) && !(twoEnds && inExtent(x2, y2))) continue;
         const bool on1 = on(x1, y1), on2 = on(x2, y2);
         if (k == kind::TairyokuKabe && on1 && on2) {
-            columnBox(s, along(x1, y1), kai);
-            columnBox(s, along(x2, y2), kai);
+            columnBox(d, along(x1, y1), kai);
+            columnBox(d, along(x2, y2), kai);
             addPanel(d, list, r, along(x1, y1), along(x2, y2), kai);
         } else if (k == kind::JunKabe && on1 && on2) {
-            columnBox(s, along(x1, y1), kai);
-            columnBox(s, along(x2, y2), kai);
+            columnBox(d, along(x1, y1), kai);
+            columnBox(d, along(x2, y2), kai);
         } else if (on1) {
-            columnBox(s, along(x1, y1), kai);
+            columnBox(d, along(x1, y1), kai);
         } else if (twoEnds && on2) {
-            columnBox(s, along(x2, y2), kai);
+            columnBox(d, along(x2, y2), kai);
         }
     }
     for (int r = 1; r <= n; ++r) {
@@ -533,7 +565,7 @@ void NanameJikugumiKabeHyoji(const JikugumiDraw& d, const NchiLine& line, Jikugu
         const double x = z.num(col::ZumenX1, r), y = z.num(col::ZumenY1, r);
         if (!on(x, y)) continue;
         const auto cr = carried(p, x, y, g);
-        toshiHasiraBoxes(s, p.KaisuNO, cr[1], cr[2], false, along(x, y), true);
+        toshiHasiraBoxes(d, p.KaisuNO, cr[1], cr[2], false, along(x, y), true);
     }
     for (int r = 1; r <= n; ++r) {
         if (z.num(col::ZumenSyubetu, r) != kind::DesumiHasira) continue;
@@ -541,8 +573,7 @@ void NanameJikugumiKabeHyoji(const JikugumiDraw& d, const NchiLine& line, Jikugu
         if (kai != 1 && kai != 2) continue;
         const double x = z.num(col::ZumenX1, r), y = z.num(col::ZumenY1, r);
         if (!on(x, y)) continue;
-        const double u = along(x, y);
-        s.filledBox(u - 50, kKaiSita[kai], u + 50, kKaiUe[kai], iro(7));
+        desumiMark(d, along(x, y), kai);
     }
 }
 
@@ -636,6 +667,21 @@ std::string cellText(const Cell& c) {
 
 }  // namespace
 
+std::string nchiHyoTairyokuMoji(const CellTable& t, int i, bool setugoSiyo) {
+    const double a = t.num(nchi::NchiSetugoSiyoA, i), b = t.num(nchi::NchiSetugoSiyoB, i);
+    if (setugoSiyo && !(a == 1 || b == 1)) return {};
+    return Format(t.num(nchi::SetugoTairyoku, i), "0.0") + " ";
+}
+
+std::string nchiHyoFugoMoji(const CellTable& t, int i, bool setugoSiyo) {
+    const double a = t.num(nchi::NchiSetugoSiyoA, i), b = t.num(nchi::NchiSetugoSiyoB, i);
+    if (setugoSiyo) {
+        if (a == 0 && b == 0) return "●";
+        if (!(a == 1 || b == 1)) return a == 2 || b == 2 ? "Ⅱ" : a == 3 || b == 3 ? "Ⅲ" : "Ⅳ";
+    }
+    return cellText(t(nchi::KanamonoFugo, i));
+}
+
 void NchiHyoHyoji(const Project& p, const NchiLine& line, bool setugoSiyo, Surface& s) {
     if (p.KaisuNO == 2) return;
     const double W = s.areaWidthMm() * kTwipsPerMm, H = s.areaHeightMm() * kTwipsPerMm;
@@ -680,7 +726,6 @@ void NchiHyoHyoji(const Project& p, const NchiLine& line, bool setugoSiyo, Surfa
                 auto num = [&](int field, const char* prefix) {
                     printRightCentredY(s, xr, y, prefix + Format(t.num(field, i), "0.00"));
                 };
-                const double a = t.num(nchi::NchiSetugoSiyoA, i), b = t.num(nchi::NchiSetugoSiyoB, i);
                 switch (kind) {
                 case HyoGyo::Ichi: {
                     const std::string mei = nchiIchiMei(p, line, t, i);
@@ -697,22 +742,12 @@ void NchiHyoHyoji(const Project& p, const NchiLine& line, bool setugoSiyo, Surfa
                 case HyoGyo::N12: num(nchi::NchiN12, ""); break;
                 case HyoGyo::LSekisetu: num(nchi::NchiLSekisetu, "-"); break;
                 case HyoGyo::SigmaN: num(nchi::NchiSigmaN, ""); break;
-                case HyoGyo::Tairyoku:
-                    if (setugoSiyo && !(a == 1 || b == 1)) break;
-                    printRightCentredY(s, xr, y, Format(t.num(nchi::SetugoTairyoku, i), "0.0") + " ");
-                    break;
-                case HyoGyo::Fugo: {
-                    std::string c = cellText(t(nchi::KanamonoFugo, i));
-                    if (setugoSiyo) {
-                        if (a == 0 && b == 0) c = "●";
-                        else if (a == 1 || b == 1) {
-                        } else if (a == 2 || b == 2) c = "Ⅱ";
-                        else if (a == 3 || b == 3) c = "Ⅲ";
-                        else c = "Ⅳ";
-                    }
-                    printCentred(s, xc, y, c);
+                case HyoGyo::Tairyoku: {
+                    const std::string m = nchiHyoTairyokuMoji(t, i, setugoSiyo);
+                    if (!m.empty()) printRightCentredY(s, xr, y, m);
                     break;
                 }
+                case HyoGyo::Fugo: printCentred(s, xc, y, nchiHyoFugoMoji(t, i, setugoSiyo)); break;
                 case HyoGyo::Zure: printCentred(s, xc, y, cellText(t(nchi::HasiraZureHoseiMark, i))); break;
                 }
             }

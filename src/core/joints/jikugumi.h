@@ -24,6 +24,27 @@ namespace kenmora {
 inline constexpr Rgb kBotanMen{240, 240, 240};
 inline constexpr Rgb kSwitchOnBack{192, 255, 255};
 
+// How the walk of a line draws what it finds: colours, pen widths and font sizes of the bands,
+// column outlines, through-column bars, corner marks, wall panels and crossing names. The board
+// and the printed N-value sheets walk the line with the same code and differ only here. Font
+// sizes are points at scale 1, divided by the draw's HyojiScale (the sheet's reduction f).
+struct JikugumiStyle {
+    Rgb band, column, toshiHasira, desumi, panelFill;
+    int bandWidth = 1, columnWidth = 1, markWidth = 1, panelWidth = 1;
+    double panelFont = 14.4;
+    // Brace lines run from the panel box widened by these (the printed sheet: column face to
+    // column face over the whole band).
+    double braceOutX = 0, braceOutY = 0;
+    bool zeroPanel = true;      // a wall of multiplier 0 still gets its box and multiplier
+    bool title = true;          // the line's name at the top left
+    double nameFont = 20;
+    bool nameBold = true;
+    bool nameIro = true;        // crossing names in their line's colour, else black
+    std::string fontName;       // "" keeps the board's proportional gothic
+};
+// The frame board's style.
+const JikugumiStyle& jikugumiBoardStyle();
+
 // What every frame renderer reads. `HyojiScale`: millimetres per twip of the board.
 struct JikugumiDraw {
     const Project& p;
@@ -31,6 +52,8 @@ struct JikugumiDraw {
     Surface& s;
     double HyojiScale = 2;
     bool setugoSiyo = false;  // Check接合: joints by joint specification
+    const JikugumiStyle* style = nullptr;  // null: the board's
+    const JikugumiStyle& st() const { return style ? *style : jikugumiBoardStyle(); }
 };
 
 // The board's region, derived at every set-up from the board size and the pan.
@@ -93,6 +116,7 @@ void JikugumiKabeHyoji(const JikugumiDraw& d, const NchiLine& line, JikugumiKabe
 void NanameJikugumiKabeHyoji(const JikugumiDraw& d, const NchiLine& line, JikugumiKabeList& list);
 // One panel: box, multiplier, brace lines and size label.
 void JikugumiKabeKigoHyoji(Surface& s, double HyojiScale, const JikugumiKabe& k);
+void JikugumiKabeKigoHyoji(Surface& s, double HyojiScale, const JikugumiKabe& k, const JikugumiStyle& style);
 
 // Whether a wall counts by its length (599 or 899 mm, truncated) or by a continuing wall.
 bool jikugumiKabeSantei(const Project& p, int row);
@@ -112,6 +136,12 @@ NchiHyoSize nchiHyoSize(const Project& p, const NchiLine& line);
 // Draws the table of the line on a surface measured in twips from its top-left corner (the
 // caller sizes it by nchiHyoSize; a three-storey building has no table).
 void NchiHyoHyoji(const Project& p, const NchiLine& line, bool setugoSiyo, Surface& s);
+
+// The cells of the capacity row "接合耐力 (kN)" and the code row "告示　表三" of column row i, for
+// the frame view's table and the printed column tables alike: under the joint-specification
+// display (`setugoSiyo`) a column met by no class-Ⅰ wall has no capacity and shows its class.
+std::string nchiHyoTairyokuMoji(const CellTable& t, int i, bool setugoSiyo);
+std::string nchiHyoFugoMoji(const CellTable& t, int i, bool setugoSiyo);
 
 // The name of the crossing axis line of a column row for the table.
 std::string nchiIchiMei(const Project& p, const NchiLine& line, const CellTable& t, int row);

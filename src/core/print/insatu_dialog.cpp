@@ -501,7 +501,7 @@ bool InsatuDialog::load() {
         t_.at("Check接合").value = p.SetugoSiyoHyojiChu ? 1 : 0;
         t_.at("Check接合").back = p.SetugoSiyoHyojiChu ? kCyan : kFace;
         t_.at("Label1(1)").text = "A4 縦方向で印刷";
-        p.KanamonoKekkaAri = false;
+        // KanamonoKekkaAri stays: the joint sections print into grids of their own.
 
         const SettingsStore& st = d_.store;
         kyusi_ = st.read(kSectionSettei, "insatu2", "");

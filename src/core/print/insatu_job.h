@@ -89,6 +89,16 @@ struct InsatuJob {
     double HeimenHanHaba = 0, HeimenHanTaka = 0;   // half width and height of the plan window
     double HeimenSyukusyaku = 1;                   // S: window size over its nominal size
     bool KoyaSakuzuAri = false;                    // an attic-storage area was drawn on this plan
+
+    // ---- N-value sheets and joint list ----
+    int HanPageIti = 0;       // reduced printing: 0 the next sheet on the upper half, 1 the lower
+    int NchiHyoKaisi = 0;     // first post of the tables less one: 0 or 25
+    int NchiHyo2Kaime = 0;    // 1 while the second sheet of a line of more than 25 posts is due
+    int NchiHyoSaigo = 0;     // -1 on the last sheet of the current line
+    double InsatuYKijun = 0;  // top of the framed block being printed, mm
+    double NchiHyoBairitu = 1;  // width and font factor of the column tables
+    int NchiHyoRetuSu = 10;     // post columns of the column tables
+    int ItiranKaiFlag = 0;      // storey of the joint list: 0 storey 1, 1 storey 2
 };
 
 // The largest copies and start page a job takes.

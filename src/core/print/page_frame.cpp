@@ -79,7 +79,7 @@ void PageNumber(InsatuEnv& e) {
     }
 }
 
-void PageFrame(InsatuEnv& e, const PageTitle& title) {
+void PageFrameHead(InsatuEnv& e) {
     Surface& s = e.s;
     InsatuJob& j = e.job;
     s.setMillimetreScale();
@@ -105,6 +105,12 @@ void PageFrame(InsatuEnv& e, const PageTitle& title) {
     printLeft(e, j.PrinLeft, j.PrinTop - 7, headerLine2(e.p));
     s.setForeColor(kBlack);
     s.setFontName(e.settei.InsatuFont);
+}
+
+void PageFrame(InsatuEnv& e, const PageTitle& title) {
+    Surface& s = e.s;
+    InsatuJob& j = e.job;
+    PageFrameHead(e);
 
     const double left = j.PrinLeft, right = j.PrinLeft + title.bandWidth;
     j.WakuY = j.InsatuY = j.PrinTop;

@@ -31,6 +31,10 @@ void pageOrigin(InsatuEnv& e);
 // Leaves InsatuY at the bottom of the title band, WakuY at its top, the report font at 10.5 pt.
 void PageFrame(InsatuEnv& e, const PageTitle& title);
 
+// The frame's opening alone: millimetre scale, pen, the report font, the origin, the opening blank
+// and both header lines; no title and no page number (pages whose title has a form of its own).
+void PageFrameHead(InsatuEnv& e);
+
 // Header line 1 ("/KenmoraⅢ Ver 1.42/" after the date) and header line 2 (the applicant and the
 // report stage), as the frame prints them.
 std::string headerLine1(const InsatuJob& job);
