@@ -54,6 +54,7 @@
 #include "ui/app/file_dialog_window.h"
 #include "exchange/back_store.h"
 #include "exchange/dxf_back.h"
+#include "exchange/dxf_heimen.h"
 #include "exchange/wallstat.h"
 #include "exchange/wee.h"
 #include "files/file_menu.h"
@@ -1395,6 +1396,14 @@ void MainWindow::openFileDialog(FileSosaMode mode, bool dxf, bool dxfSinki) {
         }
     };
     h.writeWee = [this](const std::string& path) { return WeeHozon(s_.p, path, *msg_); };
+    h.writeDxf = [this](const std::string& path) {
+        try {
+            return DxfHeimenHozon(s_.p, s_.p.display.HyojiKai, s_.settei, path, *msg_,
+                                  [this](bool busy) { setBusyPointer(busy); });
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
     h.readDxf = [this](const std::string& path, int gentenIti, std::string& reason) {
         if (!DxfBackTorikomi(s_.p, s_.p.display.HyojiKai, path, gentenIti, s_.settei.DxfMojiSu, *msg_, reason))
             return false;
