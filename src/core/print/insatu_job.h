@@ -79,6 +79,10 @@ struct InsatuJob {
     double WakuY = 0, WakuY2 = 0, WakuY3 = 0, WakuY4 = 0;  // saved tops of bands and boxes
     double MojiHaba = 0, MojiTaka = 0;             // measured width and height of the last text
     double PrinLeft = 0, PrinTop = 0;              // origin of the page frame, mm
+    // Tops saved by a frame, band or table (InsatuYKiten) and under a block's caption, where an
+    // inner vertical rule starts (InsatuYKiten2), absolute mm like InsatuY.
+    double InsatuYKiten = 0, InsatuYKiten2 = 0;
+    int InsatuHokoX = -1;                          // -1 the X-direction table, 0 the Y direction
 
     // Text wrapper (InsatuTextBunkatu): line width in CP932 bytes, lines, count (at most 13).
     int TextHaba = 0;

@@ -13,6 +13,7 @@
 #include "print/page_frame.h"
 #include "print/pages/front_pages.h"
 #include "print/pages/hyo_moji.h"
+#include "print/pages/keisan_hyo.h"
 
 namespace kenmora {
 
@@ -79,7 +80,7 @@ int MokujiTairyokuYosoPages(InsatuEnv& e) {
             const InsatuJob& j = e.job;
             e.job.JusokuGyoSu = std::max(j.TanbuKabeGyoSuX0[s], j.TanbuKabeGyoSuX1[s]) +
                                 std::max(j.TanbuKabeGyoSuY0[s], j.TanbuKabeGyoSuY1[s]);
-            n += int(e.job.JusokuGyoSu > 36) + int(kx > 67) + int(ky > 67);
+            n += KabeJusokuRituTuikaPages(e, k) + int(kx > 67) + int(ky > 67);
         } else {
             n += int(kx > 50) + int(ky > 50);
         }

@@ -4,6 +4,8 @@
 #include "print/pages/survey_pages.h"
 #include "print/pages/front_pages.h"
 #include "print/pages/joint_pages.h"
+#include "print/pages/keisan_hyo.h"
+#include "print/pages/heimenzu_pages.h"
 
 namespace kenmora {
 
@@ -12,6 +14,8 @@ PageTable reportPages() {
     addSurveyPages(t);
     registerFrontPages(t);
     registerJointPages(t);
+    registerKeisanHyoPages(t);
+    registerHeimenzuPages(t);
     return t;
 }
 
