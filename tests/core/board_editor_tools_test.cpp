@@ -85,7 +85,7 @@ TEST(EditorTools, RectangleEdgesKeepTheClickOrderAndSmallOrNamedOnesAreRefused) 
         Sitzung t(0, 3);
         t.p.KaisuNO = int16_t(f.kaisu);
         t.s.KaiSettei(f.kai);
-        t.s.NyuryokuHeyamei = f.name;
+        t.s.situmei.NyuryokuHeyamei = f.name;
         t.click(0, 0);
         t.click(f.w, f.h);
         SCOPED_TRACE(std::string(f.name) + " " + std::to_string(f.w));

@@ -81,7 +81,7 @@ void PageNumber(InsatuEnv& e) {
     }
 }
 
-void PageFrameHead(InsatuEnv& e) {
+void PageFrameHead(InsatuEnv& e, bool fixedOrigin) {
     Surface& s = e.s;
     InsatuJob& j = e.job;
     s.setMillimetreScale();
@@ -93,7 +93,7 @@ void PageFrameHead(InsatuEnv& e) {
     s.setLineWidth(3);
 
     pageOrigin(e);
-    if (title.fixedOrigin && e.centred()) j.PrinLeft += 4;
+    if (fixedOrigin && e.centred()) j.PrinLeft += 4;
 
     // The opening blank starts the page on the printer.
     s.setTextOpaque(true);
@@ -113,7 +113,7 @@ void PageFrameHead(InsatuEnv& e) {
 void PageFrame(InsatuEnv& e, const PageTitle& title) {
     Surface& s = e.s;
     InsatuJob& j = e.job;
-    PageFrameHead(e);
+    PageFrameHead(e, title.fixedOrigin);
 
     const double left = j.PrinLeft, right = j.PrinLeft + title.bandWidth;
     j.WakuY = j.InsatuY = j.PrinTop;

@@ -34,7 +34,7 @@ void PageFrame(InsatuEnv& e, const PageTitle& title);
 
 // The frame's opening alone: millimetre scale, pen, the report font, the origin, the opening blank
 // and both header lines; no title and no page number (pages whose title has a form of its own).
-void PageFrameHead(InsatuEnv& e);
+void PageFrameHead(InsatuEnv& e, bool fixedOrigin = false);
 
 // Header line 1 ("/KenmoraⅢ Ver 1.42/" after the date) and header line 2 (the applicant and the
 // report stage), as the frame prints them.
