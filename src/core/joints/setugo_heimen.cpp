@@ -23,16 +23,17 @@ void centred(Surface& s, double xc, double yc, const std::string& t) {
     s.printAt(xc - s.textWidth(t) / 2, yc - s.textHeight(t) / 2, t);
 }
 
-// Hold-down classes: lower bound exclusive, upper bound inclusive, the last unbounded.
-bool hdClass(const Project& p, double n) {
+bool hdClass(const Project& p, double n) { return hdKurasuAri(p, n); }
+
+}  // namespace
+
+bool hdKurasuAri(const Project& p, double n) {
     static constexpr double lo[6] = {1.6, 1.8, 2.8, 3.7, 4.7, 5.6};
     static constexpr double hi[6] = {1.8, 2.8, 3.7, 4.7, 5.6, 1e300};
     for (int k = 0; k < 6; ++k)
         if (p.HDhyojiFlag[std::size_t(k)] == 1 && lo[k] < n && n <= hi[k]) return true;
     return false;
 }
-
-}  // namespace
 
 SetugoHeimenSize setugoHeimenSize(const Project& p) {
     const int nx = std::clamp<int>(p.SetugoGridSuX, 0, 50), ny = std::clamp<int>(p.SetugoGridSuY, 0, 50);
