@@ -156,7 +156,7 @@ const std::vector<HyojiMenuItem>& hyojiMenuItems() {
         {"m_hyoji_Heyamei", "部屋名表示", K::Tick, 1},
         {"m_hyoji_Grid", "グリッド表示", K::Tick, 1},
         {"m_hyoji_Hojosen", "補助線表示", K::Tick, 1},
-        {"", "", K::Separator, 1},
+        {"sp91", "", K::Separator, 1},
         {"m_hyoji_Ippan", "一般表示", K::Tick, 1},
         {"m_hyoji_IppanBack", "一般＋バックデータ表示", K::Tick, 1},
         {"m_hyoji_BackData", "バックデータ表示", K::Tick, 1},
@@ -225,6 +225,8 @@ bool hyojiMenuEnabled(const Project& p, std::string_view name) {
 }
 
 bool hyojiMenuVisible(const Project& p, std::string_view name) {
+    if (name == "sp91" || name == "m_hyoji_Ippan" || name == "m_hyoji_IppanBack" || name == "m_hyoji_BackData")
+        return p.display.BackMenuHyoji;
     if (name == "m_hyoji_KHC6" || name == "m_hyoji_Kabe8" || name == "m_hyoji_Kabe9") return p.SindanHohoNO == 2;
     return true;
 }
@@ -313,6 +315,17 @@ bool HyojiMenuClick(BoardEnv& e, std::string_view name) {
         return true;
     }
     return false;
+}
+
+void KanamonoHyojiKaisi(Project& p, int mode) {
+    DisplayState& d = p.display;
+    p.KanamonoHyojiMode = int16_t(mode == 2 ? 2 : 1);
+    d.m_hyoji_kanamono = true;
+    d.m_hyoji_kanamono1 = mode == 2;
+    d.m_hyoji_kanamono3 = false;
+    p.KanamonoIHyojiNasi = 0;
+    d.m_hyoji_kanamono_enabled = d.m_hyoji_kanamono1_enabled = d.m_hyoji_kanamono3_enabled = true;
+    d.m_hyoji_kanamonoKAZU_enabled = d.m_hyoji_kanamonoSetugo_enabled = true;
 }
 
 void Option10Click(BoardEnv& e, int i) {

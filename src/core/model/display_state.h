@@ -90,6 +90,8 @@ struct DisplayState {
     bool Option2_0Enabled = true;
     // The legend the sub-panel Picture2(15) shows (HanreiSyurui; 0 none yet).
     int16_t Hanrei = 0;
+    // The three underlay items and their separator sp91: shown once an underlay was read.
+    bool BackMenuHyoji = false;
     // Caption of m_hyoji_kabeirekae: the wall-button group its next click shows.
     std::string kabeirekae = "耐力壁⑪-⑳に入替";
 };
