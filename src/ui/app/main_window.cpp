@@ -786,6 +786,7 @@ void MainWindow::buildClient() {
         f->onDoubleClick = [this](int panel) {
             if (!hidesSubPanel(QStringLiteral("Picture2(%1)").arg(panel).toStdString())) return;
             geo_.Picture2_15.visible = false;
+            s_.p.display.m_hyoji_SubPanel = false;
             if (QAction* a = actions_.value(q("m_hyoji_SubPanel"))) a->setChecked(false);
             applyGeometry();
         };
