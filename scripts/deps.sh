@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake ccache qt6-base-dev libgl-dev libgtest-dev libgmock-dev googletest
       libbenchmark-dev libfontconfig-dev fonts-ipafont fonts-ipaexfont poppler-utils xvfb xauth x11-utils
-      qt6-translations-l10n locales)
+      qt6-translations-l10n locales python3-ezdxf python3-matplotlib)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -575,5 +575,58 @@ TEST(SurveyButtons, JointResultsButtonFindsTheAxisLines) {
     EXPECT_FALSE(f.p.KanamonoKekkaAri);
 }
 
+// A 複写 button of the wall table prepares the copy panel for its row: only defined rows other
+// than its own can be the source; 複写 without a source warns and copies nothing.
+TEST(SurveyButtons, CopyButtonPreparesThePanelForItsRow) {
+    Session f;
+    using namespace siyo;
+    auto define = [&](int row, const char* kijun, const char* soto) {
+        f.p.KabeSiyoData(SiyoKijunTairyoku, row) = Cell::str(kijun);
+        f.p.KabeSiyoData(SiyoGaihekiYoso, row) = Cell::str(soto);
+        f.p.KabeSiyoData(SiyoJikugumiYoso, row) = Cell::str("筋かい30*90");
+        f.p.KabeSiyoData(SiyoNaihekiYoso, row) = Cell::str("");
+    };
+    define(2, "5.2", "構造用合板");
+    define(3, "3.0", "モルタル");
+    define(25, "0", "石膏ボード");
+    f.page(1);
+    f.press("Command6(3)");
+    ASSERT_TRUE(f.c("Picture2(17)").visible);
+    EXPECT_FALSE(f.c("Frame5(7)").visible);
+    EXPECT_TRUE(f.c("Option2(73)").enabled);
+    EXPECT_EQ(f.c("Option2(73)").tooltip, "構造用合板★筋かい30*90★");
+    EXPECT_FALSE(f.c("Option2(74)").enabled) << "a row is never its own source";
+    EXPECT_FALSE(f.c("Option2(96)").enabled) << "no base strength, no specification";
+    EXPECT_EQ(f.c("Option2(96)").tooltip, "");
+    EXPECT_FALSE(f.c("Option2(71)").enabled);
+
+    f.press("Command7(55)");
+    EXPECT_EQ(f.msg.last().text, "複写元が、選択されていません。");
+    EXPECT_EQ(f.p.KabeSiyoData(SiyoGaihekiYoso, 3).text(), "モルタル");
+    f.press("Option2(73)");
+    f.msg.push(MsgAnswer::Yes);
+    f.press("Command7(55)");
+    EXPECT_EQ(f.p.KabeSiyoData(SiyoGaihekiYoso, 3).text(), "構造用合板");
+    EXPECT_EQ(f.p.KabeSiyoData(SiyoKijunTairyoku, 3).text(), "5.2");
+    EXPECT_FALSE(f.c("Picture2(17)").visible);
+}
+
+// The overview's 接合部仕様 is a mirror of the joint-specification display switch, usable only with
+// the joint calculation.
+TEST(SurveyButtons, JointSpecificationCheckMirrorsTheSwitch) {
+    Session f;
+    EXPECT_FALSE(f.c("Check概要接合部仕様").enabled);
+    f.press("Option8(27)");
+    f.press("Check概要接合部仕様");
+    EXPECT_TRUE(f.p.SetugoSiyoHyojiChu);
+    EXPECT_TRUE(f.p.display.m_hyoji_kanamonoSetugo);
+    f.p.SetugoSiyoHyojiChu = false;  // switched off elsewhere
+    f.s->pull();
+    EXPECT_EQ(f.c("Check概要接合部仕様").value, 0);
+    f.p.SetugoSiyoHyojiChu = true;
+    f.press("Option8(28)");
+    EXPECT_EQ(f.c("Check概要接合部仕様").value, 0) << "no joint calculation, no tick";
+}
+
 }  // namespace
 }  // namespace kenmora

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QTreeWidget>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -16,6 +18,7 @@
 #include <memory>
 
 #include "base/messages.h"
+#include "calc/kabe_list.h"
 #include "calc/saikeisan.h"
 #include "files/data_file.h"
 #include "model/project.h"
@@ -24,6 +27,8 @@
 #include "survey/hanei.h"
 #include "ui/app/main_window.h"
 #include "ui/app/qsettings_store.h"
+#include "ui/app/table_window.h"
+#include "joints/kanamono_suryo.h"
 #include "ui/joints/joint_views.h"
 #include "ui/joints/joint_windows.h"
 
@@ -132,8 +137,15 @@ TEST(JointWindows, XFrameOpensStepsAndFlipsABrace) {
     ASSERT_EQ(app.p().ZumenData.num(col::SujikaiHoko, row), 1);
     auto* board = qobject_cast<ImageBoard*>(app.widget("Sub_bord"));
     ASSERT_TRUE(board);
+    const auto before = app.p().KataSujikaiSu;
     emit board->released(1, pixelOf(app, 910, 1500));
     EXPECT_EQ(app.p().ZumenData.num(col::SujikaiHoko, row), 2);
+    // The legend in the sub-panel counts the flipped brace on the other side.
+    EXPECT_EQ(app.p().KataSujikaiSu[2], before[2] - 1);
+    EXPECT_EQ(app.p().KataSujikaiSu[3], before[3] + 1);
+    auto* legend = app.widget("Picture2(15)")->findChild<QLabel*>("Label3(58)");
+    ASSERT_TRUE(legend);
+    EXPECT_EQ(legend->text().toInt(), before[3] + 1);
     EXPECT_FALSE(app.p().KanamonoKekkaAri);
     EXPECT_TRUE(app.p().HenkoAri);
     app.expectItem("m_hyoji_kanamono", false, false);
@@ -245,6 +257,94 @@ TEST(JointWindows, InputContentsPageOpensAndCloses) {
     EXPECT_FALSE(app.p().display.m_hyoji_kanamono);
 }
 
+// Page 4 lists the corrected walls of the storey shown; it locks the board but not the palettes.
+TEST(JointWindows, CorrectedWallPageLocksTheBoardOnly) {
+    App app;
+    app.w->toolbarClick("btn2F");
+    SetugoKekkaWindow* win = app.w->joints().openTakasaHosei();
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->session().t.form.text, "筋かい高・面材高補正壁一覧");
+    EXPECT_EQ(app.w->joints().jotai().SetugoKekkaKai, 1);
+    EXPECT_FALSE(app.widget("main_bord")->isEnabled());
+    EXPECT_FALSE(app.widget("Frame10(0)")->isEnabled());
+    EXPECT_TRUE(app.widget("Frame2")->isEnabled());
+    EXPECT_FALSE(app.w->action("m_file")->isEnabled());
+    EXPECT_EQ(app.w->joints().openSuiheiKomen(), nullptr) << "the window exists once";
+    closeNow(win);
+    EXPECT_TRUE(app.widget("main_bord")->isEnabled());
+    EXPECT_TRUE(app.widget("Frame10(0)")->isEnabled());
+    EXPECT_EQ(app.w->joints().jotai().SetugoKekkaMode, 0);
+}
+
+// Page 100 is a tool window that locks nothing; a click on a row picks the specification; its
+// place is remembered for the next opening.
+TEST(JointWindows, FloorMultiplierPageIsAToolWindow) {
+    App app;
+    SetugoKekkaWindow* win = app.w->joints().openSuiheiKomen();
+    ASSERT_TRUE(win);
+    EXPECT_TRUE(app.w->action("m_file")->isEnabled());
+    EXPECT_TRUE(app.widget("main_bord")->isEnabled());
+    EXPECT_TRUE(win->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(app.w->joints().openSuiheiKomen(), nullptr);
+    auto* list = win->findChild<QTreeWidget*>("ListView1");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->topLevelItemCount(), 26);
+    emit list->itemClicked(list->topLevelItem(6), 0);
+    EXPECT_EQ(app.w->joints().jotai().SuiheiKomenSentakuNo, 7);
+    EXPECT_EQ(win->findChild<QLabel*>("Label仕様番号")->text(), "⑦");
+    win->session().t.click("Check最前面");
+    EXPECT_FALSE(win->windowFlags() & Qt::WindowStaysOnTopHint);
+    win->move(130, 140);
+    const QPoint at = win->geometry().topLeft();
+    closeNow(win);
+    EXPECT_EQ(app.w->joints().jotai().SuiheiKomenSentakuNo, 0);
+    SetugoKekkaWindow* again = app.w->joints().openSuiheiKomen();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->geometry().topLeft(), at);
+    EXPECT_EQ(again->findChild<QLabel*>("Label仕様番号")->text(), "①");
+    // The toolbar's overview button closes it.
+    app.w->toolbarClick("btnGaiyo");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app.w->joints().setugoKekkaWindow(), nullptr);
+    EXPECT_FALSE(app.w->joints().jotai().SetugoKekkaHyojiChu);
+}
+
+// 金物数量一覧 opens only on current joint results and counts what the run left.
+TEST(JointWindows, HardwareQuantityDialogAfterTheRun) {
+    App app;
+    EXPECT_EQ(app.w->joints().openKanamonoSuryo(), nullptr);
+    SetugoKekkaWindow* win = app.w->joints().openSetugoKekka();
+    ASSERT_TRUE(win);
+    closeNow(win);
+    TableWindow* dialog = app.w->joints().openKanamonoSuryo();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->windowTitle(), "金物数量一覧");
+    EXPECT_FALSE(app.widget("main_bord")->isEnabled());
+    int counted = 0;
+    for (int k = 0; k <= 10; ++k)
+        counted += dialog->table().at(KanamonoSuryo::cell(k, 4)).text.empty() ? 0 : std::stoi(dialog->table().at(KanamonoSuryo::cell(k, 4)).text);
+    EXPECT_GT(counted, 0);
+    dialog->table().click("Command2(1)");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(app.widget("main_bord")->isEnabled());
+}
+
+// The one joint-specification switch sets every mirror, the open window's check box included.
+TEST(JointWindows, JointSpecificationSwitchReachesEveryMirror) {
+    App app;
+    SetugoKekkaWindow* win = app.w->joints().openSetugoKekka();
+    ASSERT_TRUE(win);
+    app.w->joints().setugoSiyoHyoji(true);
+    EXPECT_TRUE(app.p().SetugoSiyoHyojiChu);
+    EXPECT_TRUE(app.p().display.m_hyoji_kanamonoSetugo);
+    EXPECT_EQ(win->session().t.at("Check接合").value, 1);
+    EXPECT_TRUE(app.w->findChild<QCheckBox*>("Check接合")->isChecked());
+    app.w->joints().setugoSiyoHyoji(false);
+    EXPECT_FALSE(app.p().SetugoSiyoHyojiChu);
+    EXPECT_EQ(win->session().t.at("Check接合").value, 0);
+    closeNow(win);
+}
+
 TEST(JointWindowsOnX11, Screenshots) {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (QT_QPA_PLATFORM=xcb)";
     App app;
@@ -265,4 +365,42 @@ TEST(JointWindowsOnX11, Screenshots) {
     ASSERT_TRUE(list);
     shoot(list, "setugo_kekka-nyuryoku.png");
     closeNow(list);
+    // Corrected walls for the list page: 21 tall brace walls on storey 1, so that it has two pages.
+    app.w->toolbarClick("btn1F");
+    const std::pair<int, const char*> siyo[] = {{1, "土塗壁50≦t<70 筋かい30*90"}, {3, "0.9"}, {4, "4.8"}, {7, "0.5"},
+                                                {8, "160"}, {11, "800"}, {12, "1"}};
+    for (const auto& [field, text] : siyo) app.p().KabeSiyoData(field, 0) = Cell::str(text);
+    for (int i = 0; i < 21; ++i) {
+        KabeList& L = app.p().KabeListX[1];
+        KabeListRec& r = L(L.Tuika());
+        r[kl::KabeListIti] = 910.0 * (i % 4);
+        r[kl::KabeListKiten] = L.kitenFugoZumi() ? L.fugo(455.0 * i) : 455.0 * i;
+        r[kl::KabeListNagasa] = 600;
+        r[kl::KabeListKabeTaka] = 2.8;
+        r[kl::KabeListSotoTaka] = i % 2 ? 2.4 : 0;
+        r[kl::KabeListSiyoNo] = r[kl::KabeListSiyoNo2] = 1;
+        r[kl::KabeListTakasaHi] = 0.875;
+        r[kl::KabeListSotoHoseiRitu] = 0.85;
+        r[kl::KabeListKijunTairyoku] = 4.12;
+        r[kl::KabeListJikugumiTairyoku] = 3.22;
+        r[kl::KabeListSotoTairyoku] = 0.9;
+        r[kl::KabeListSetugoSiyo] = 1;
+        r[kl::KabeListKisoSiyo] = app.p().KisoSiyoNO;
+    }
+    SetugoKekkaWindow* takasa = app.w->joints().openTakasaHosei();
+    ASSERT_TRUE(takasa);
+    shoot(takasa, "setugo_kekka-takasa.png");
+    closeNow(takasa);
+    SetugoKekkaWindow* suihei = app.w->joints().openSuiheiKomen();
+    ASSERT_TRUE(suihei);
+    shoot(suihei, "setugo_kekka-suihei.png");
+    closeNow(suihei);
+    app.p().KanamonoKekkaAri = true;
+    TableWindow* kazu = app.w->joints().openKanamonoSuryo();
+    ASSERT_TRUE(kazu);
+    shoot(kazu, "kanamono_suryo.png");
+    closeNow(kazu);
+    app.p().display.m_hyoji_SubPanel = true;
+    app.w->toolbarClick("btnXjiku");
+    shoot(app.w.get(), "frame-x-legend.png");
 }

@@ -11,6 +11,7 @@
 //   kzmtool frame FILE OUT [options]   the frame view and its N-value table (frame.cpp)
 //   kzmtool jointplan FILE OUT [--storey N]   the joint plan of the joint window (frame.cpp)
 //   kzmtool underlay | wee | collapse   the File menu's data exchange (exchange.cpp)
+//   kzmtool dxf FILE OUT.dxf [options]   the plan of a storey as DXF (dxf.cpp)
 //   kzmtool edit IN SCRIPT OUT [options]   replays board actions through the plan editor (edit.cpp)
 #include <cstdio>
 #include <cstring>
@@ -30,6 +31,7 @@ int sankozu(const char* path);
 int underlay(int argc, char** argv);
 int wee(const char* path, const char* out);
 int collapse(int argc, char** argv);
+int dxf(int argc, char** argv);
 int edit(int argc, char** argv);
 #ifdef KENMORA_WITH_QT_SURFACE
 int board(int argc, char** argv);
@@ -50,6 +52,7 @@ int usage() {
                "       kzmtool underlay IN.dxf STORE [--storey N] [--origin 0..4] [--set DxfMojiSu=N] |\n"
                "       kzmtool underlay --read STORE | kzmtool wee FILE OUT.wee |\n"
                "       kzmtool collapse FILE OUT [--joints] [--kzm REF.kzm] |\n"
+               "       kzmtool dxf FILE OUT.dxf [--storey N] [--joints] [--set KEY=VALUE]... |\n"
                "       kzmtool edit IN.kzm SCRIPT OUT.kzm [--size WxH] [--data DIR] [--png FILE]"
 #ifdef KENMORA_WITH_QT_SURFACE
                " |\n       kzmtool board FILE OUT.png [--storey N] [--input N] [--mode N] [--label KHCn] [--tick ITEM]..."
@@ -109,6 +112,10 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "wee") == 0) return kzmtool::wee(argv[2], argv[3]);
     if (argc >= 4 && std::strcmp(argv[1], "collapse") == 0) {
         const int rc = kzmtool::collapse(argc - 2, argv + 2);
+        if (rc != 1) return rc;
+    }
+    if (argc >= 4 && std::strcmp(argv[1], "dxf") == 0) {
+        const int rc = kzmtool::dxf(argc - 2, argv + 2);
         if (rc != 1) return rc;
     }
     if (argc >= 2 && std::strcmp(argv[1], "edit") == 0) return kzmtool::edit(argc - 2, argv + 2);

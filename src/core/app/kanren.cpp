@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "base/file_io.h"
 #include "base/messages.h"
 
 namespace kenmora {
@@ -10,29 +11,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Writes text to path through a temporary file in the same folder renamed into place.
+// Writes text to path by the durable save, making its folder first.
 bool writeReplacing(const fs::path& path, const std::string& text) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    fs::path tmp = path;
-    tmp += ".tmp";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-        f.write(text.data(), std::streamsize(text.size()));
-        f.flush();
-        if (!f) {
-            f.close();
-            fs::remove(tmp, ec);
-            return false;
-        }
-    }
-    fs::rename(tmp, path, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    return fileio::saveFile(path, text);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "base/cp932.h"
+#include "base/file_io.h"
 #include "base/messages.h"
 #include "model/project.h"
 #include "survey/sonota.h"
@@ -156,27 +157,13 @@ void Sekeisya::reload(const SekkeiImage& image) {
 
 bool Sekeisya::write(const SekkeiImage& image) {
     const auto bytes = sekkeiEncode(image);
-    const fs::path path = folder_ / kSekkeiFileName;
-    fs::path tmp = path;
-    tmp += ".tmp";
     bool ok = false;
     if (bytes) {
         std::error_code ec;
         fs::create_directories(folder_, ec);
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (f) {
-            f.write(bytes->data(), std::streamsize(bytes->size()));
-            f.flush();
-            ok = bool(f);
-        }
-    }
-    std::error_code ec;
-    if (ok) {
-        fs::rename(tmp, path, ec);
-        ok = !ec;
+        ok = fileio::saveFile(folder_ / kSekkeiFileName, *bytes);
     }
     if (!ok) {
-        fs::remove(tmp, ec);
         msg_.warn("設計者ＤＡＴＡ sekkei.dat に書き込めませんでした。", kTitle);
     }
     return ok;

@@ -32,7 +32,7 @@ void labelFont(const BoardDraw& b) {
 
 }  // namespace
 
-bool hdMarkAri(const Project& p, double n) { return hdKurasuAri(p, n); }
+bool hdMarkAri(const Project& p, double n) { return hdHyojiClass(p, n); }
 
 // ---- brace marks ----
 

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <fstream>
 
+#include "base/file_io.h"
 #include "base/messages.h"
 #include "base/vb.h"
 #include "files/kyu_keisiki.h"
+#include "model/kzm_codec.h"
 #include "model/project.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
@@ -82,22 +84,10 @@ std::time_t changeTime(const std::string& path) {
     return std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(t));
 }
 
-// Copies src over dst through a temporary file beside dst, so that a failed copy leaves dst as it
-// was.
+// Copies src over dst by the durable save, so that a failed copy leaves dst as it was.
 bool copyReplacing(const std::string& src, const std::string& dst) {
-    std::error_code ec;
-    const fs::path tmp = fs::path(dst + ".tmp-copy");
-    fs::remove(tmp, ec);
-    if (!fs::copy_file(fs::path(src), tmp, fs::copy_options::overwrite_existing, ec) || ec) {
-        fs::remove(tmp, ec);
-        return false;
-    }
-    fs::rename(tmp, fs::path(dst), ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    const fileio::ReadResult r = fileio::readFile(fs::path(src), kzm::kMaxFileBytes);
+    return r.ok() && fileio::saveFile(fs::path(dst), r.bytes);
 }
 
 }  // namespace

@@ -234,7 +234,10 @@ bool JikugumiMouseUp(FrameEnv& e, double x, double y) {
 
 void KataSujikaiSuKeisan(Project& p, int mode) {
     p.KataSujikaiSu = {};
-    if (mode != 1 && mode != 2) return;
+    if (mode != 1 && mode != 2) {
+        for (int i = 0; i < 4; ++i) p.Label3.setText(55 + i, "0");
+        return;
+    }
     const CellTable& z = p.ZumenData;
     const int n = zumenGyoSu(p);
     for (int r = 1; r <= n; ++r) {
@@ -245,7 +248,7 @@ void KataSujikaiSuKeisan(Project& p, int mode) {
         const int base = kai == 1 ? 2 : 0;
         if (c == 1 || c == 4 || c == 7) ++p.KataSujikaiSu[std::size_t(base)];
         else if (c == 2 || c == 5 || c == 8) ++p.KataSujikaiSu[std::size_t(base + 1)];
-    }
+    }    for (int i = 0; i < 4; ++i) p.Label3.setText(55 + i, std::to_string(p.KataSujikaiSu[std::size_t(i)]));
 }
 
 void SetugoSiyoHyojiSettei(Project& p, bool on) {

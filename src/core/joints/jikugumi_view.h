@@ -93,7 +93,8 @@ bool JikugumiMouseUp(FrameEnv& e, double x, double y);
 int jikugumiKabeAtari(const JikugumiKabeList& list, double x, double y);
 
 // Single braces of storeys 1 and 2 in the view's direction into KataSujikaiSu (0 storey 2 codes
-// 1/4/7, 1 storey 2 codes 2/5/8, 2 storey 1 codes 1/4/7, 3 storey 1 codes 2/5/8).
+// 1/4/7, 1 storey 2 codes 2/5/8, 2 storey 1 codes 1/4/7, 3 storey 1 codes 2/5/8) and their
+// captions Label3(55..58).
 void KataSujikaiSuKeisan(Project& p, int HyojiMode);
 
 // The joint-specification switch: SetugoSiyoHyojiChu and its mirrors in the project (the menu

@@ -23,21 +23,22 @@ void centred(Surface& s, double xc, double yc, const std::string& t) {
     s.printAt(xc - s.textWidth(t) / 2, yc - s.textHeight(t) / 2, t);
 }
 
-bool hdClass(const Project& p, double n) { return hdKurasuAri(p, n); }
+// Hold-down classes: lower bound exclusive, upper bound inclusive, the last unbounded.
+bool hdClass(const Project& p, double n) { return hdHyojiClass(p, n); }
 
 }  // namespace
 
-bool hdKurasuAri(const Project& p, double n) {
+SetugoHeimenSize setugoHeimenSize(const Project& p) {
+    const int nx = std::clamp<int>(p.SetugoGridSuX, 0, 50), ny = std::clamp<int>(p.SetugoGridSuY, 0, 50);
+    return {nx < 13 ? 11300.0 : 700.0 * (nx + 1) + 1500, 500.0 * (ny + 1) + 1850};
+}
+
+bool hdHyojiClass(const Project& p, double n) {
     static constexpr double lo[6] = {1.6, 1.8, 2.8, 3.7, 4.7, 5.6};
     static constexpr double hi[6] = {1.8, 2.8, 3.7, 4.7, 5.6, 1e300};
     for (int k = 0; k < 6; ++k)
         if (p.HDhyojiFlag[std::size_t(k)] == 1 && lo[k] < n && n <= hi[k]) return true;
     return false;
-}
-
-SetugoHeimenSize setugoHeimenSize(const Project& p) {
-    const int nx = std::clamp<int>(p.SetugoGridSuX, 0, 50), ny = std::clamp<int>(p.SetugoGridSuY, 0, 50);
-    return {nx < 13 ? 11300.0 : 700.0 * (nx + 1) + 1500, 500.0 * (ny + 1) + 1850};
 }
 
 double setugoHyojiN(const std::string& cell) { return Fix(100 * Val(cell)) / 100; }

@@ -25,9 +25,9 @@ void SetugoHeimenHyoji(const Project& p, int kai, bool setugoSiyo, Surface& s);
 // The N-value of a grid cell as shown: Fix(100 v) / 100 of its numeric value, 0 for an empty cell.
 double setugoHyojiN(const std::string& cell);
 
-// Whether N falls in a hold-down class flagged in HDhyojiFlag: lower bound exclusive, upper bound
-// inclusive (1.6, 1.8, 2.8, 3.7, 4.7, 5.6), the last class unbounded.
-bool hdKurasuAri(const Project& p, double n);
+// Whether an N-value falls into a hold-down class the user flagged (HDhyojiFlag): class 0
+// 1.6 < N ≤ 1.8, 1 up to 2.8, 2 up to 3.7, 3 up to 4.7, 4 up to 5.6, 5 above.
+bool hdHyojiClass(const Project& p, double n);
 
 // The axis name of a name cell of the grids ("X3", "Y1" …) for direction 1 (X) or 2 (Y).
 std::string setugoJikuMei(const Project& p, int hoko, const std::string& cell);

@@ -10,6 +10,7 @@
 #include "joints/nyuryoku_naiyo.h"
 #include "draw/recording_surface.h"
 #include "joints/setugo_heimen.h"
+#include "joints/takasa_hosei.h"
 
 namespace kenmora {
 namespace {
@@ -57,6 +58,7 @@ void SetugoKekka::build() {
     sub.back = LabelColor::fromRgb(255, 255, 255);
     t.onPaint("Sub_pic", [this](Surface& s, double, double) {
         if (j_.SetugoKekkaMode == 3) NyuryokuNaiyoHyoji(p_, s);
+        else if (j_.SetugoKekkaMode == 4) TakasaHoseiListHyoji(p_, List4, HyojiPeji, s);
         else SetugoHeimenHyoji(p_, j_.SetugoKekkaKai, p_.SetugoSiyoHyojiChu, s);
     });
     for (const char* name : {"HScroll1", "VScroll1"}) {
@@ -94,6 +96,35 @@ void SetugoKekka::build() {
                   "１２７頁１０行目あたり参照\r\n\r\nよって、２階が不利な場合は、＊付の符号で表示し、\r\n"
                   "１階のＮ値は表示しません。",
                   "１階柱金物補正");
+    });
+    // Page 4's page buttons.
+    Control& f2 = put(t, "Frame2", ControlKind::Picture, "", 9000, 1000, 480, 990);
+    f2.visible = false;
+    for (int i = 0; i < 2; ++i) {
+        Control& b = put(t, controlName("Command1", i), ControlKind::Button, "Frame2", 30, 30 + 480 * i, 420, 450,
+                         i == 0 ? "前頁" : "次頁");
+        b.tooltip = b.text;
+        b.enabled = false;
+        t.onClick(b.name, [this, i] { Command1Click(i); });
+    }
+    // Page 100's list, its label, the pick and the topmost switch.
+    Control& f3 = put(t, "Frame3", ControlKind::Frame, "", 90, 90, 11400, 3375);
+    f3.visible = false;
+    Control& list = put(t, "ListView1", ControlKind::Picture, "Frame3", 120, 240, 11160, 2475);
+    list.external = true;
+    put(t, "Label1", ControlKind::Label, "Frame3", 150, 2910, 1400, 300, "水平構面仕様");
+    Control& no = put(t, "Label仕様番号", ControlKind::Label, "Frame3", 1650, 2910, 700, 300, "番号");
+    no.fore = LabelColor::fromRgb(255, 0, 0);
+    no.back = LabelColor::fromRgb(255, 255, 255);
+    no.align = TextAlign::Center;
+    no.fontName = "ＭＳ Ｐゴシック";
+    no.fontSize = 12;
+    Control& top = put(t, "Check最前面", ControlKind::Check, "Frame3", 2600, 2910, 2400, 300, "表示位置を最前面");
+    top.fontName = "ＭＳ Ｐゴシック";
+    top.fontSize = 11.25;
+    top.visible = false;
+    t.onClick("Check最前面", [this] {
+        if (saizenmenChanged) saizenmenChanged(t.at("Check最前面").value != 0);
     });
     t.onChange("HScroll1", [this] { t.at("Sub_pic").place.left = -t.at("HScroll1").value; });
     t.onChange("VScroll1", [this] { t.at("Sub_pic").place.top = -t.at("VScroll1").value; });
@@ -149,7 +180,7 @@ MadoIti SetugoKekka::load(const MadoIti& main) {
 MadoIti SetugoKekka::loadNyuryokuNaiyo(const MadoIti& main) {
     j_.SetugoKekkaHyojiChu = true;
     j_.SetugoKekkaMode = 3;
-    const MadoIti w{main.left + (main.width - 12000) / 2, main.top + 1100, 12000, 8335, 0};
+    const MadoIti w{main.left + (main.width - 12000) / 2, main.top + 1100, 12000, 8335, int(j_.SetugoKekkaIchi[0])};
     t.form.text = "入力内容一覧";
     t.at("Frame1").visible = false;
     // The table's height is known once it is laid out: measure it on a recording surface.
@@ -162,10 +193,95 @@ MadoIti SetugoKekka::loadNyuryokuNaiyo(const MadoIti& main) {
     return w;
 }
 
+MadoIti SetugoKekka::loadTakasaHosei(const MadoIti& main) {
+    j_.SetugoKekkaHyojiChu = true;
+    j_.SetugoKekkaMode = 4;
+    j_.SuiheiKomenSentakuNo = 0;
+    // A remembered maximised state comes after the page's fixed size.
+    const MadoIti w{main.left, main.top, 12000, main.height, int(j_.SetugoKekkaIchi[0])};
+    t.form.text = "筋かい高・面材高補正壁一覧";
+    t.at("Frame2").visible = true;
+    width_ = w.width - 135;
+    height_ = w.height - 330;
+    t.form.place.width = width_;
+    t.form.place.height = height_;
+    const int n = p_.KaisuNO;
+    t.at("Option1(1)").enabled = n >= 1;
+    t.at("Option1(2)").enabled = n >= 2;
+    for (int s = 1; s <= 3; ++s)
+        if (p_.YukaMenseki[std::size_t(s)] == 0) t.at(controlName("Option1", s - 1)).enabled = false;
+    // The storey shown on the main window, chosen even when its option is disabled.
+    t.choose(controlName("Option1", std::clamp<int>(p_.display.HyojiKai, 1, 3) - 1));
+    return w;
+}
+
+MadoIti SetugoKekka::loadSuiheiKomen(const MadoIti& main) {
+    j_.SetugoKekkaHyojiChu = true;
+    j_.SetugoKekkaMode = 100;
+    j_.SuiheiKomenSentakuNo = 0;
+    const auto& g = j_.SuiheiKomenListIchi;
+    const MadoIti w{g[0] != 0 ? g[0] : main.left + 300, g[1] != 0 ? g[1] : main.top + 1100, 11780, 4100, 0};
+    t.form.text = "水平構面床倍率一覧";
+    for (const char* n : {"main_pic", "HScroll1", "VScroll1", "Check接合", "Command2階からの補正", "Frame1", "Frame2"})
+        t.at(n).visible = false;
+    Control& f3 = t.at("Frame3");
+    f3.visible = true;
+    f3.place.left = f3.place.top = 90;
+    t.at("Label仕様番号").text = "①";
+    ListView1 = suiheiKomenList(p_);
+    Control& top = t.at("Check最前面");
+    top.visible = true;
+    top.value = 1;
+    if (saizenmenChanged) saizenmenChanged(true);
+    width_ = w.width - 135;
+    height_ = w.height - 330;
+    layout();
+    return w;
+}
+
+void SetugoKekka::ListView1Click(int i) {
+    if (j_.SetugoKekkaMode != 100 || i < 1 || i > int(ListView1.size())) return;
+    j_.SuiheiKomenSentakuNo = suiheiKomenSentaku(p_, i);
+    t.at("Label仕様番号").text = suiheiKomenSiyoBango(j_.SuiheiKomenSentakuNo);
+}
+
+void SetugoKekka::takasaHoseiSize() {
+    Control& sub = t.at("Sub_pic");
+    sub.place = {0, 0, 10000, takasaHoseiHeight(int(List4.size()), HyojiPeji)};
+}
+
+void SetugoKekka::Command1Click(int i) {
+    const int n = int(List4.size());
+    if (i == 1) {
+        if (HyojiPeji * kTakasaHoseiPejiGyo >= n) return;
+        t.at("Command1(0)").enabled = true;
+        ++HyojiPeji;
+        if (HyojiPeji * kTakasaHoseiPejiGyo >= n) t.at("Command1(1)").enabled = false;
+    } else {
+        if (HyojiPeji < 2) return;
+        t.at("Command1(1)").enabled = true;
+        if (HyojiPeji == 2) t.at("Command1(0)").enabled = false;
+        --HyojiPeji;
+    }
+    t.at("VScroll1").value = 0;
+    takasaHoseiSize();
+    layout();
+}
+
 void SetugoKekka::Option1Click(int i) {
     t.at("HScroll1").value = 0;
     t.at("VScroll1").value = 0;
     t.at("Sub_pic").place.left = t.at("Sub_pic").place.top = 0;
+    if (j_.SetugoKekkaMode == 4) {
+        j_.SetugoKekkaKai = std::clamp(i, 0, 2);
+        HyojiPeji = 1;
+        List4 = TakasaHoseiKabeSyusyu(p_, j_.SetugoKekkaKai);
+        t.at("Command1(0)").enabled = false;
+        t.at("Command1(1)").enabled = int(List4.size()) > kTakasaHoseiPejiGyo;
+        takasaHoseiSize();
+        layout();
+        return;
+    }
     if (i == 0) {
         j_.SetugoKekkaKai = 0;
         if (p_.KaisuNO == 1) t.at("Command2階からの補正").visible = true;
@@ -200,6 +316,19 @@ void SetugoKekka::resize(double width, double height) {
 }
 
 void SetugoKekka::layout() {
+    if (j_.SetugoKekkaMode == 100) {
+        // The window is held at its designed size at least (the view's minimum size).
+        const double height = std::max(4100.0, height_ + 330), width = std::max(11780.0, width_ + 135);
+        Control& f3 = t.at("Frame3");
+        f3.place.height = height - 725;
+        f3.place.width = width - 380;
+        Control& list = t.at("ListView1");
+        list.place.height = f3.place.height - 900;
+        list.place.width = f3.place.width - 240;
+        const double top = f3.place.height - 465;
+        for (const char* n : {"Label1", "Label仕様番号", "Check最前面"}) t.at(n).place.top = top;
+        return;
+    }
     // Sizes are of the client area here, so the window's border is already taken off.
     Control& main = t.at("main_pic");
     main.place.width = std::max(0.0, width_ - 775 + 135);
@@ -211,11 +340,14 @@ void SetugoKekka::layout() {
     h.place.left = main.place.left;
     h.place.width = main.place.width;
     h.place.top = height_ + 330 - 870;
-    for (const char* n : {"Frame1", "Check接合", "Command2階からの補正"}) t.at(n).place.left = right;
+    for (const char* n : {"Frame1", "Frame2", "Check接合", "Command2階からの補正"}) t.at(n).place.left = right;
     const Control& chk = t.at("Check接合");
     if (j_.SetugoKekkaMode == 3) {
         v.place.top = main.place.top;
         v.place.height = main.place.height;
+    } else if (j_.SetugoKekkaMode == 4) {
+        v.place.top = 2070;
+        v.place.height = std::max(255.0, main.place.height + 60 - 2070);
     } else {
         v.place.top = chk.place.top + chk.place.height + 100;
         v.place.height = std::max(255.0, height_ - 2800 + 330);
@@ -240,7 +372,9 @@ void SetugoKekka::layout() {
 
 void SetugoKekka::closeRule(const MadoIti& now) {
     auto& g = j_.SetugoKekkaIchi;
-    if (now.state != 0) {
+    if (j_.SetugoKekkaMode == 100) {
+        if (now.state == 0) j_.SuiheiKomenListIchi = {now.left, now.top};
+    } else if (now.state != 0) {
         g[0] = now.state;
     } else {
         g[1] = now.width;
@@ -249,6 +383,7 @@ void SetugoKekka::closeRule(const MadoIti& now) {
         g[4] = now.top;
     }
     j_.SetugoKekkaHyojiChu = false;
+    j_.SuiheiKomenSentakuNo = 0;
     const bool page0 = j_.SetugoKekkaMode == 0;
     // Closing in any page returns the window to its results page, so that the results button
     // works again after a list page.

@@ -7,10 +7,13 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "base/controls.h"
 #include "base/messages.h"
 #include "joints/setugo_zentai.h"
+#include "joints/suihei_komen.h"
 #include "model/project.h"
 #include "settings/settei.h"
 
@@ -22,6 +25,10 @@ struct SetugoKekkaJotai {
     int SetugoKekkaKai = 0;            // 0 storey 1, 1 storey 2
     // Remembered geometry of the pages: state (0 normal), width, height, left, top in twips.
     std::array<double, 5> SetugoKekkaIchi{};
+    // Remembered left and top of page 100 in twips (0: not set).
+    std::array<double, 2> SuiheiKomenListIchi{};
+    // The floor specification picked on page 100 for the next floor-stiffness regions (0 none).
+    int SuiheiKomenSentakuNo = 0;
 };
 
 // Checks of the page-0 opener (Command8(42)): the joint calculation on, a Y and an X axis line
@@ -45,14 +52,31 @@ public:
     SetugoProgress* progress = nullptr;
     // Runs after the joint-specification switch changed the flag (the frame view redraws with it).
     std::function<void()> setugoSiyoChanged;
+    // Page 100's 表示位置を最前面: the window keeps above the others (true) or not.
+    std::function<void(bool)> saizenmenChanged;
+
+    // Page 4: the records of the storey (List4) and the page shown.
+    std::vector<std::string> List4;
+    int HyojiPeji = 1;
+    // Page 100: the rows of ListView1.
+    std::vector<SuiheiKomenGyo> ListView1;
 
     // The load of page 0: placement from the remembered geometry or the main window, the switch
     // from the flag, the whole-building run, storey 1 chosen (tally, plan, layout).
     MadoIti load(const MadoIti& main);
     // The load of page 3, the input contents list: fixed size, centred over the main window.
     MadoIti loadNyuryokuNaiyo(const MadoIti& main);
-    // The storey options: both scroll bars home, the storey, the tally and the plan.
+    // The load of page 4, the corrected-wall list: the main window's height, the storey shown there.
+    MadoIti loadTakasaHosei(const MadoIti& main);
+    // The load of page 100, the floor-diaphragm multiplier list: a tool window with its list.
+    MadoIti loadSuiheiKomen(const MadoIti& main);
+    // The storey options: both scroll bars home, the storey, then page 0's tally and plan or page
+    // 4's records from page 1.
     void Option1Click(int i);
+    // Page 4's page buttons: 0 前頁, 1 次頁.
+    void Command1Click(int i);
+    // Page 100: the row of list index i (1..) was clicked.
+    void ListView1Click(int i);
     // The joint-specification switch and its mirrors; tally and plan again.
     void SetugoKekkaHyojiKirikae();
     // The window's layout step for a client size in twips.
@@ -67,6 +91,7 @@ public:
 private:
     void build();
     void layout();
+    void takasaHoseiSize();
 
     Project& p_;
     const SetteiData& settei_;

@@ -1,5 +1,6 @@
 // Page 0 建物概要: the diagnosis switches of the outline page and its result tables.
 #include "base/vb.h"
+#include "joints/jikugumi_view.h"
 #include "survey/sindan_settei.h"
 #include "survey/sonota.h"
 #include "survey/survey_buttons.h"
@@ -224,8 +225,10 @@ void SurveySession::Pages::gaiyo() {
         l136.enabled = q.KaisuNO >= 1;
         l137.enabled = q.KaisuNO == 2;
         setugoCheck.enabled = q.SetugoKeisanUMU == 1;
-        if (!setugoCheck.enabled) setugoCheck.value = 0;
+        // A mirror of the joint-specification display switch.
+        setugoCheck.value = setugoCheck.enabled && q.SetugoSiyoHyojiChu ? 1 : 0;
     });
+    t.onClick("Check概要接合部仕様", [this] { SetugoSiyoHyojiSettei(p(), t.at("Check概要接合部仕様").value != 0); });
 }
 
 void SurveySession::Pages::gaiyoKekka() {

@@ -1,21 +1,13 @@
 #include "survey/yoso_list.h"
 
-#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
 #include "base/cp932.h"
+#include "base/file_io.h"
 #include "base/input_items.h"
 #include "base/messages.h"
-
-#if defined(_WIN32)
-#include <process.h>
-#define KENMORA_LIST_PID _getpid()
-#else
-#include <unistd.h>
-#define KENMORA_LIST_PID getpid()
-#endif
 
 namespace kenmora {
 
@@ -134,27 +126,7 @@ YosoListYomi yosoListText(const ProgramFolders& folders, std::string_view fileNa
     return r;
 }
 
-bool kakikomiKousin(const fs::path& path, std::string_view bytes) {
-    static std::atomic<unsigned> counter{0};
-    fs::path tmp = path;
-    tmp += ".tmp" + std::to_string(KENMORA_LIST_PID) + "_" + std::to_string(counter++);
-    bool ok = false;
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (f) {
-            f.write(bytes.data(), std::streamsize(bytes.size()));
-            f.flush();
-            ok = bool(f);
-        }
-    }
-    std::error_code ec;
-    if (ok) {
-        fs::rename(tmp, path, ec);
-        ok = !ec;
-    }
-    if (!ok) fs::remove(tmp, ec);
-    return ok;
-}
+bool kakikomiKousin(const fs::path& path, std::string_view bytes) { return fileio::saveFile(path, bytes); }
 
 bool yosoListKakikomi(const ProgramFolders& folders, std::string_view fileName, std::string_view text) {
     std::error_code ec;

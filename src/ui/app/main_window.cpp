@@ -54,6 +54,7 @@
 #include "ui/app/file_dialog_window.h"
 #include "exchange/back_store.h"
 #include "exchange/dxf_back.h"
+#include "exchange/dxf_heimen.h"
 #include "exchange/wallstat.h"
 #include "exchange/wee.h"
 #include "files/file_menu.h"
@@ -363,6 +364,7 @@ BoardEnv MainWindow::boardEnv() {
 }
 
 void MainWindow::toolbarClick(const QString& key) {
+    if (joints_ && (key == "btnKeisan" || key == "btnGaiyo")) joints_->closeSuiheiKomen();
     BoardEnv env = boardEnv();
     ToolbarButtonClick(env, key.toStdString());
     applyGeometry();
@@ -1117,7 +1119,8 @@ void MainWindow::changeEvent(QEvent* event) {
                 [this] {
                     if (closing_ || locked()) return;
                     BoardEnv env = boardEnv();
-                    MainCadActivate(env, secondary_->isOpen(SecondaryWindow::SetugoKekka), 0);
+                    MainCadActivate(env, secondary_->isOpen(SecondaryWindow::SetugoKekka),
+                                    joints_ ? joints_->jotai().SetugoKekkaMode : 0);
                     syncBoardPanels();
                 },
                 Qt::QueuedConnection);
@@ -1200,8 +1203,8 @@ void MainWindow::lockMainWindow(const LockOptions& o) {
     for (const char* m : {"m_file", "m_yomikomi", "m_hensyu", "m_hyoji", "m_hyoji2", "m_kankyo", "m_help"})
         setMenuEnabled(m, false);
     if (!o.keepPrintMenu) setMenuEnabled("m_insatu", false);
-    for (const char* w : {"Frame1", "Frame2", "Frame3", "main_bord"})
-        if (QWidget* x = widgets_.value(q(w))) x->setEnabled(false);
+    for (const std::string& w : o.panels.value_or(std::vector<std::string>{"Frame1", "Frame2", "Frame3", "main_bord"}))
+        if (QWidget* x = widgets_.value(QString::fromStdString(w))) x->setEnabled(false);
     toolbar_->setEnabled(false);
     if (o.surveyTab) tab_->setEnabled(false);
 }
@@ -1223,8 +1226,8 @@ void MainWindow::unlockMainWindow(const LockOptions& o) {
     if (o.printMenuBack || (mode == 4 && !o.keepPrintMenu && !o.printMenuStaysOff)) setMenuEnabled("m_insatu", true);
     setMenuEnabled("m_kankyo", true);
     setMenuEnabled("m_help", true);
-    for (const char* w : {"Frame1", "Frame2", "Frame3", "main_bord"})
-        if (QWidget* x = widgets_.value(q(w))) x->setEnabled(true);
+    for (const std::string& w : o.panels.value_or(std::vector<std::string>{"Frame1", "Frame2", "Frame3", "main_bord"}))
+        if (QWidget* x = widgets_.value(QString::fromStdString(w))) x->setEnabled(true);
     toolbar_->setEnabled(true);
 }
 
@@ -1430,6 +1433,14 @@ void MainWindow::openFileDialog(FileSosaMode mode, bool dxf, bool dxfSinki) {
         }
     };
     h.writeWee = [this](const std::string& path) { return WeeHozon(s_.p, path, *msg_); };
+    h.writeDxf = [this](const std::string& path) {
+        try {
+            return DxfHeimenHozon(s_.p, s_.p.display.HyojiKai, s_.settei, path, *msg_,
+                                  [this](bool busy) { setBusyPointer(busy); });
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
     h.readDxf = [this](const std::string& path, int gentenIti, std::string& reason) {
         if (!DxfBackTorikomi(s_.p, s_.p.display.HyojiKai, path, gentenIti, s_.settei.DxfMojiSu, *msg_, reason))
             return false;

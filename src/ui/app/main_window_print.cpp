@@ -8,6 +8,8 @@
 #include "survey/survey_env.h"
 #include "ui/app/control_binder.h"
 #include "ui/app/main_window.h"
+#include "ui/joints/joint_views.h"
+#include "ui/joints/joint_windows.h"
 #include "ui/print/insatu_window.h"
 #include "ui/print/qt_printer_backend.h"
 
@@ -74,6 +76,9 @@ void MainWindow::insatuCommand() {
         InsatuWindow::Setup setup{s_.p, s_.settei, *store_, *msg_, *printers_, false, {}, {}, {}};
         setup.choosePdfFile = setup_.choosePdfFile;
         setup.progress = [this](int v, bool visible) { progressPanel(v, {}, visible); };
+        setup.setugoSiyoHyojiChanged = [this] {
+            if (joints_) joints_->setugoSiyoHyoji(s_.p.SetugoSiyoHyojiChu);
+        };
         insatu_ = std::make_unique<InsatuWindow>(std::move(setup), this);
         insatu_->move(pos() + QPoint(twipsToPixels(1600), twipsToPixels(1100)));
         // The dialog takes the lock over from the command: the main window stays shut until it closes.

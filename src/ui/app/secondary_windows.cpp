@@ -20,7 +20,7 @@ void SecondaryWindows::open(SecondaryWindow kind, QWidget* w, LockOptions option
     s.window = w;
     s.options = options;
     s.open = true;
-    target_.lockMainWindow(options);
+    if (!options.nothing) target_.lockMainWindow(options);
     w->installEventFilter(this);
     s.destroyedConnection = connect(w, &QObject::destroyed, this, [this, i] { closed(i); });
     w->show();
@@ -38,7 +38,7 @@ bool SecondaryWindows::anyOpen() const {
 
 QWidget* SecondaryWindows::frontWindow() const {
     for (const Slot& s : slots_)
-        if (s.open && s.window) return s.window;
+        if (s.open && s.window && !s.options.nothing) return s.window;
     return nullptr;
 }
 
@@ -72,7 +72,7 @@ void SecondaryWindows::closed(int index) {
     if (s.window) s.window->removeEventFilter(this);
     const LockOptions options = s.options;
     s.window.clear();
-    target_.unlockMainWindow(options);
+    if (!options.nothing) target_.unlockMainWindow(options);
 }
 
 }  // namespace kenmora::ui

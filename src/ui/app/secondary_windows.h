@@ -8,6 +8,9 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace kenmora::ui {
 
@@ -36,6 +39,11 @@ struct LockOptions {
     bool printMenuStaysOff = false;  // the closing leaves 印　刷 disabled
     bool printMenuBack = false;      // the closing enables 印　刷
     bool wholeWindow = false;        // the main window as a whole is disabled instead
+    // The main window's panels (widget names) the lock disables instead of Frame1, Frame2, Frame3
+    // and main_bord.
+    std::optional<std::vector<std::string>> panels;
+    // A tool window beside the board: nothing is locked and it is not brought back to the front.
+    bool nothing = false;
 };
 
 // The main window side of the lock.

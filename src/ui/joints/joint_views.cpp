@@ -11,9 +11,14 @@
 #include <cmath>
 
 #include "board/board_commands.h"
+#include "joints/kanamono_suryo.h"
+#include "joints/kata_sujikai_hanrei.h"
+#include "ui/app/control_binder.h"
 #include "model/display_state.h"
 #include "ui/app/main_window.h"
 #include "ui/board/plan_board.h"
+#include "ui/app/secondary_windows.h"
+#include "ui/app/table_window.h"
 #include "ui/joints/joint_windows.h"
 
 namespace kenmora::ui {
@@ -92,9 +97,7 @@ void JointViews::build(ImageBoard* subBord, ImageBoard* table, QWidget* /*frame1
 
 bool JointViews::openFrame(int mode) {
     Project& p = w_.s_.p;
-    if (SetugoKekkaWindow* s = setugo_) {
-        if (jotai_.SetugoKekkaMode == 100) s->close();
-    }
+    closeSuiheiKomen();
     if (p.SetugoKeisanUMU != 1 && mode != 1) return false;
     if (p.ZumenDataSu == 0) return false;
     FrameEnv e = env();
@@ -122,8 +125,31 @@ bool JointViews::openFrame(int mode) {
     JikugumiHiraku(e, mode);
     p.display.HyojiMode = int16_t(mode);
     layoutRedraw();
+    if (mode != 3) showLegend(true);
     sub_->setFocus();
     return true;
+}
+
+void JointViews::showLegend(bool layout) {
+    QWidget* panel = w_.widgets_.value(QStringLiteral("Picture2(15)"));
+    if (!panel) return;
+    if (layout) JikugumiKataSujikaiHanrei(legend_);
+    kataSujikaiHanreiSu(legend_, w_.s_.p);
+    if (!legendBinder_) {
+        legendBinder_ = std::make_unique<ControlBinder>(legend_, panel);
+        legendBinder_->build();
+        panel->setAutoFillBackground(true);
+        QPalette pal = panel->palette();
+        pal.setColor(QPalette::Window, QColor(0, 128, 128));
+        panel->setPalette(pal);
+    }
+    legendBinder_->refresh();
+    if (!layout) return;
+    MainCadGeometry& g = w_.geo_;
+    g.Picture2_15.width = kHanreiHaba;
+    g.Picture2_15.height = kHanreiTaka;
+    g.Picture2_15.visible = w_.s_.p.display.m_hyoji_SubPanel;
+    w_.layoutStep();
 }
 
 void JointViews::placeControls() {
@@ -203,6 +229,7 @@ void JointViews::release(int, QPointF pixel) {
     FrameEnv e = env();
     if (!JikugumiMouseUp(e, at.x(), at.y())) QApplication::beep();
     placeTable();
+    if (fv_.line.HyojiMode == 1 || fv_.line.HyojiMode == 2) showLegend(false);
     syncSwitch();
 }
 
@@ -275,6 +302,8 @@ SetugoKekkaWindow* JointViews::openSetugoKekka() {
     };
     LockOptions o;
     o.printMenuStaysOff = true;
+    // The results page leaves the palettes and the board usable.
+    o.panels = std::vector<std::string>{"Frame10(0)"};
     w_.secondary_->open(SecondaryWindow::SetugoKekka, win, o);
     return win;
 }
@@ -319,18 +348,78 @@ bool JointViews::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+SetugoKekkaWindow* JointViews::newSetugoKekka() {
+    auto* win = new SetugoKekkaWindow(w_.s_.p, w_.s_.settei, *w_.msg_, jotai_, &w_);
+    setugo_ = win;
+    return win;
+}
+
+namespace {
+
+MadoIti mainIti(const QWidget& w) {
+    const QRect mg = w.frameGeometry();
+    return {mg.left() * kTwipsPerPixel, mg.top() * kTwipsPerPixel, mg.width() * kTwipsPerPixel,
+            mg.height() * kTwipsPerPixel, 0};
+}
+
+}  // namespace
+
 SetugoKekkaWindow* JointViews::openNyuryokuNaiyo() {
     Project& p = w_.s_.p;
     if (setugo_ || p.ZumenDataSu == 0) return nullptr;
-    auto* win = new SetugoKekkaWindow(p, w_.s_.settei, *w_.msg_, jotai_, &w_);
-    setugo_ = win;
-    const QRect mg = w_.frameGeometry();
-    win->loadNyuryokuNaiyo({mg.left() * kTwipsPerPixel, mg.top() * kTwipsPerPixel, mg.width() * kTwipsPerPixel,
-                            mg.height() * kTwipsPerPixel, 0});
+    SetugoKekkaWindow* win = newSetugoKekka();
+    win->loadNyuryokuNaiyo(mainIti(w_));
     LockOptions o;
     o.printMenuStaysOff = true;
+    o.panels = std::vector<std::string>{"Frame10(0)", "Frame2", "Frame3", "main_bord"};
     w_.secondary_->open(SecondaryWindow::SetugoKekka, win, o);
     return win;
+}
+
+SetugoKekkaWindow* JointViews::openTakasaHosei() {
+    Project& p = w_.s_.p;
+    if (setugo_ || p.ZumenDataSu == 0) return nullptr;
+    SetugoKekkaWindow* win = newSetugoKekka();
+    win->loadTakasaHosei(mainIti(w_));
+    LockOptions o;
+    o.printMenuStaysOff = true;
+    o.panels = std::vector<std::string>{"Frame10(0)", "main_bord"};
+    w_.secondary_->open(SecondaryWindow::SetugoKekka, win, o);
+    return win;
+}
+
+SetugoKekkaWindow* JointViews::openSuiheiKomen() {
+    if (setugo_ || jotai_.SetugoKekkaHyojiChu) return nullptr;
+    SetugoKekkaWindow* win = newSetugoKekka();
+    win->loadSuiheiKomen(mainIti(w_));
+    LockOptions o;
+    o.nothing = true;
+    w_.secondary_->open(SecondaryWindow::SetugoKekka, win, o);
+    return win;
+}
+
+TableWindow* JointViews::openKanamonoSuryo() {
+    Project& p = w_.s_.p;
+    if (!p.KanamonoKekkaAri || w_.secondary_->isOpen(SecondaryWindow::Kankyo)) return nullptr;
+    auto dialog = std::make_shared<KanamonoSuryo>(p, w_.s_.settei);
+    dialog->load();
+    auto* win = new TableWindow(dialog->t, dialog, &w_);
+    dialog->closeRequested = [win] { win->close(); };
+    win->binder().refresh();
+    const QRect mg = w_.frameGeometry();
+    win->move(mg.left() + (mg.width() - win->width()) / 2, mg.top() + (mg.height() - win->height()) / 2);
+    w_.secondary_->open(SecondaryWindow::Kankyo, win);
+    return win;
+}
+
+void JointViews::closeSuiheiKomen() {
+    if (SetugoKekkaWindow* s = setugo_; s && jotai_.SetugoKekkaMode == 100) s->close();
+}
+
+void JointViews::setugoSiyoHyoji(bool on) {
+    setugoClicked(on);
+    if (!setugo_) KanamonoSyukei(w_.s_.p, on);
+    w_.redrawBoard();
 }
 
 }  // namespace kenmora::ui

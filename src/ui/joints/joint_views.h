@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "joints/jikugumi_view.h"
+#include "base/controls.h"
 #include "joints/setugo_kekka.h"
 
 class QAbstractButton;
@@ -24,6 +25,8 @@ class MainWindow;
 class ImageBoard;
 class FrameBoards;
 class SetugoKekkaWindow;
+class TableWindow;
+class ControlBinder;
 
 class JointViews : public QObject {
     Q_OBJECT
@@ -52,6 +55,19 @@ public:
     SetugoKekkaWindow* openSetugoKekka();
     // 表　示 > 入力内容一覧: page 3; nothing on an empty project.
     SetugoKekkaWindow* openNyuryokuNaiyo();
+    // 表　示 > 筋かい高・面材高補正壁一覧: page 4; nothing on an empty project.
+    SetugoKekkaWindow* openTakasaHosei();
+    // 表　示 > 水平構面床倍率一覧表示: page 100, a tool window; nothing while the window is open.
+    SetugoKekkaWindow* openSuiheiKomen();
+    // The closers of page 100: the toolbar's 計算, 概要 and frame buttons and the input modes
+    // 0..4, 6 and 7 close the floor-multiplier list (the other pages lock what would close them).
+    void closeSuiheiKomen();
+    // 表示２ > 金物数量一覧: the tally dialog; nothing unless the joint results are current.
+    TableWindow* openKanamonoSuryo();
+    // The one joint-specification switch (接合部仕様で金物表示 and every mirror of it): the flag,
+    // the frame board's and the joint window's check boxes, the menu tick; the frame redrawn with
+    // N-values when shown, the open joint plan tallied again, the plan board redrawn.
+    void setugoSiyoHyoji(bool on);
     SetugoKekkaWindow* setugoKekkaWindow() const { return setugo_; }
 
     FrameView& frame() { return fv_; }
@@ -64,11 +80,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    SetugoKekkaWindow* newSetugoKekka();
     FrameEnv env();
     KyokaiBox kyokaiBox() const;
     void placeControls();
     void placeTable();
     void syncSwitch();
+    void showLegend(bool layout);
 
     MainWindow& w_;
     FrameView fv_;
@@ -80,6 +98,9 @@ private:
     QAbstractButton* next_ = nullptr;
     QCheckBox* check_ = nullptr;
     QPointer<SetugoKekkaWindow> setugo_;
+    // The single-brace legend in the sub-panel Picture2(15).
+    ControlTable legend_{"Picture2(15)"};
+    std::unique_ptr<ControlBinder> legendBinder_;
     QWidget* client_ = nullptr;
     KyokaiBox atPress_;
 };

@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QHeaderView>
 #include <QPainter>
+#include <QTreeWidget>
 
 #include <cmath>
 
@@ -98,15 +100,64 @@ void SetugoKekkaWindow::load(const MadoIti& main) {
     binder_->refresh();
 }
 
-void SetugoKekkaWindow::loadNyuryokuNaiyo(const MadoIti& main) {
-    const MadoIti w = session_.loadNyuryokuNaiyo(main);
+void SetugoKekkaWindow::bindPage(const MadoIti& w) {
     binder_ = std::make_unique<ControlBinder>(session_.t, this);
     binder_->build();
     setGeometry(twipsToPixels(w.left), twipsToPixels(w.top), twipsToPixels(w.width - 135),
                 twipsToPixels(w.height - 330));
+    // A remembered maximised state after the page's own size.
+    if (w.state == 2) setWindowState(Qt::WindowMaximized);
     loaded_ = true;
     session_.resize(width() * kTwipsPerPixel, height() * kTwipsPerPixel);
     binder_->refresh();
+}
+
+void SetugoKekkaWindow::loadNyuryokuNaiyo(const MadoIti& main) { bindPage(session_.loadNyuryokuNaiyo(main)); }
+
+void SetugoKekkaWindow::loadTakasaHosei(const MadoIti& main) { bindPage(session_.loadTakasaHosei(main)); }
+
+void SetugoKekkaWindow::loadSuiheiKomen(const MadoIti& main) {
+    // A tool window beside the board; the topmost switch sets its flag before it is shown.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    session_.saizenmenChanged = [this](bool on) {
+        const bool shown = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, on);
+        if (shown) show();
+    };
+    const MadoIti w = session_.loadSuiheiKomen(main);
+    setMinimumSize(twipsToPixels(11780 - 135), twipsToPixels(4100 - 330));
+    bindPage(w);
+    auto* list = new QTreeWidget(binder_->widget("Frame3"));
+    list->setObjectName(QStringLiteral("ListView1"));
+    list->setRootIsDecorated(false);
+    list->setColumnCount(int(kSuiheiKomenRetu.size()));
+    QStringList heads;
+    for (const auto& c : kSuiheiKomenRetu) heads << QString::fromUtf8(c.heading);
+    list->setHeaderLabels(heads);
+    for (int i = 0; i < int(kSuiheiKomenRetu.size()); ++i) {
+        list->setColumnWidth(i, twipsToPixels(kSuiheiKomenRetu[std::size_t(i)].width));
+        if (kSuiheiKomenRetu[std::size_t(i)].centred) list->headerItem()->setTextAlignment(i, Qt::AlignCenter);
+    }
+    for (const SuiheiKomenGyo& g : session_.ListView1) {
+        auto* item = new QTreeWidgetItem(list, QStringList{QString(), QString::fromStdString(g.no),
+                                                             QString::fromStdString(g.siyo),
+                                                             QString::fromStdString(g.bairitu)});
+        for (int i = 0; i < int(kSuiheiKomenRetu.size()); ++i)
+            if (kSuiheiKomenRetu[std::size_t(i)].centred) item->setTextAlignment(i, Qt::AlignCenter);
+    }
+    connect(list, &QTreeWidget::itemClicked, this, [this, list](QTreeWidgetItem* item) {
+        session_.ListView1Click(list->indexOfTopLevelItem(item) + 1);
+        binder_->refresh();
+    });
+    list_ = list;
+    placeList();
+    list->show();
+}
+
+void SetugoKekkaWindow::placeList() {
+    if (!list_) return;
+    const TwipBox& b = session_.t.at("ListView1").place;
+    list_->setGeometry(twipsToPixels(b.left), twipsToPixels(b.top), twipsToPixels(b.width), twipsToPixels(b.height));
 }
 
 void SetugoKekkaWindow::resizeEvent(QResizeEvent* e) {
@@ -114,6 +165,7 @@ void SetugoKekkaWindow::resizeEvent(QResizeEvent* e) {
     if (!loaded_) return;
     session_.resize(e->size().width() * kTwipsPerPixel, e->size().height() * kTwipsPerPixel);
     binder_->refresh();
+    placeList();
 }
 
 void SetugoKekkaWindow::closeEvent(QCloseEvent* e) {

@@ -75,6 +75,11 @@ public:
     void load(const MadoIti& main);
     // The load of page 3, the input contents list.
     void loadNyuryokuNaiyo(const MadoIti& main);
+    // The load of page 4, the corrected-wall list.
+    void loadTakasaHosei(const MadoIti& main);
+    // The load of page 100, the floor-diaphragm multiplier list: a tool window, kept on top while
+    // 表示位置を最前面 is ticked.
+    void loadSuiheiKomen(const MadoIti& main);
     // Run by the window's closing, after the core's close rule.
     std::function<void()> closed;
 
@@ -83,9 +88,13 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void bindPage(const MadoIti& w);
+    void placeList();
+
     SetugoKekka session_;
     std::unique_ptr<ControlBinder> binder_;
     bool loaded_ = false;
+    QWidget* list_ = nullptr;  // page 100's ListView1
 };
 
 }  // namespace kenmora::ui
