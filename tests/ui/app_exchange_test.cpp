@@ -87,6 +87,13 @@ TEST(Exchange, DxfImportIntoStorey2AndTheStore) {
     EXPECT_FALSE(p.display.m_hyoji_Ippan);
     EXPECT_FALSE(p.HenkoAri);
     EXPECT_TRUE(w.action("m_file_save_Back")->isEnabled());
+    // The underlay items and their separator shown, バックデータ表示 ticked, the storey overlay offered.
+    for (const char* a : {"sp91", "m_hyoji_Ippan", "m_hyoji_IppanBack", "m_hyoji_BackData"})
+        EXPECT_TRUE(w.action(a)->isVisible()) << a;
+    EXPECT_TRUE(w.action("m_hyoji_BackData")->isChecked());
+    EXPECT_FALSE(w.action("m_hyoji_Ippan")->isChecked());
+    EXPECT_TRUE(w.action("m_hensyu_BackDATAIDO")->isEnabled());
+    EXPECT_TRUE(w.action("Frame17")->isVisible());
 
     // A binary file in the DXF's place: refused in the dialog, the underlay kept.
     writeFile(app.dxf + "/bad.dxf", std::string("AutoCAD Binary DXF\r\n\x1a") + '\0');
@@ -112,6 +119,15 @@ TEST(Exchange, DxfImportIntoStorey2AndTheStore) {
     EXPECT_EQ(p.BackDataSu[2], 2);
     EXPECT_EQ(p.BackData[2](6, 2), Cell::str("居間"));
     EXPECT_TRUE(p.display.m_hyoji_BackData);
+
+    // 読込バックデータ破棄: 一般表示 ticked again, the items hidden.
+    app.msg.push(MsgAnswer::Yes);
+    w.action("m_file_sakujo_Back")->trigger();
+    EXPECT_EQ(p.BackDataSu[2], 0);
+    EXPECT_TRUE(w.action("m_hyoji_Ippan")->isChecked());
+    EXPECT_FALSE(w.action("m_hyoji_BackData")->isVisible());
+    EXPECT_FALSE(w.action("sp91")->isVisible());
+    EXPECT_FALSE(w.action("m_hensyu_BackDATAIDO")->isEnabled());
 }
 
 TEST(Exchange, CollapseExportKeepsCaptionNameAndChangedFlag) {

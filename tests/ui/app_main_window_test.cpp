@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -392,6 +393,40 @@ TEST(MainWindowApp, LayoutPlacesTheWidgets) {
     EXPECT_FALSE(app.enabled("m_hensyu"));
 }
 
+// The Display menus' actions show the display state after every click, whoever changed it.
+TEST(MainWindowApp, DisplayMenuActionsFollowTheDisplayState) {
+    App app;
+    MainWindow& w = app.start();
+    w.setView(0);
+    DisplayState& d = w.state().p.display;
+    d.NyuryokuMode = 1;
+    QAction* grid = w.action(QStringLiteral("m_hyoji_Grid"));
+    ASSERT_TRUE(grid && grid->isCheckable());
+    const bool was = d.GridHyojiChk;
+    grid->trigger();
+    EXPECT_EQ(d.GridHyojiChk, !was);
+    EXPECT_EQ(grid->isChecked(), d.GridHyojiChk);
+    w.action(QStringLiteral("m_hyoji_Kabe2"))->trigger();  // wall input: legend and sub-panel
+    EXPECT_EQ(d.KabeHyojiMode, 1);
+    EXPECT_TRUE(w.action(QStringLiteral("m_hyoji_Kabe2"))->isChecked());
+    EXPECT_FALSE(w.action(QStringLiteral("m_hyoji_Kabe1"))->isChecked());
+    EXPECT_TRUE(w.geometryTwips().Picture2_15.visible);
+    auto* title = w.findChild<QWidget*>(QStringLiteral("Frame4(19)"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->isVisibleTo(w.findChild<QWidget*>(QStringLiteral("Picture2(15)"))));
+    // A change made elsewhere shows when the menu opens.
+    d.m_hyoji_4bunkatu = true;
+    QMenu* menu = w.findChild<QMenu*>(QStringLiteral("m_hyoji"));
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    EXPECT_TRUE(w.action(QStringLiteral("m_hyoji_4bunkatu"))->isChecked());
+    EXPECT_FALSE(w.action(QStringLiteral("m_hyoji_kanamono"))->isEnabled());  // no joint results yet
+    EXPECT_FALSE(w.action(QStringLiteral("m_hyoji_BackData"))->isVisible());  // no underlay read
+    w.action(QStringLiteral("m_hyoji_kabeirekae"))->trigger();
+    EXPECT_EQ(w.action(QStringLiteral("m_hyoji_kabeirekae"))->text(), QStringLiteral("耐力壁Ａ-Ｊに入替"));
+    w.state().p.HenkoAri = false;
+}
+
 // Only with a real X server (xvfb-run with QT_QPA_PLATFORM=xcb): the main window at its default
 // size, in the survey overview as it starts and in the plan view, written to app-overview.png and
 // app-plan.png in the test output folder.
@@ -423,6 +458,10 @@ TEST(MainWindowOnX11, ScreenshotsAtTheDefaultSize) {
     // The plan board is white.
     const QPoint inBoard = app.widget("main_bord")->mapToGlobal(QPoint(200, 200));
     EXPECT_EQ(plan.pixelColor(inBoard), QColor(Qt::white));
+    // Wall input with 接合部仕様別表示: the legend on the sub-panel at the board's bottom.
+    w.state().p.display.NyuryokuMode = 1;
+    w.action(QStringLiteral("m_hyoji_Kabe2"))->trigger();
+    shoot(QStringLiteral("app-legend.png"));
     w.state().p.HenkoAri = false;
     w.close();
 }

@@ -1,5 +1,6 @@
 // kzmtool board FILE OUT.png [--storey N] [--input N] [--mode N] [--label KHCn] [--tick ITEM]...
 //                            [--zoom N] [--size WxH] [--calls] [--underlay IN.dxf [--origin N]]
+//                            [--click ITEM]... [--hardware 1|2]
 // Reads a data file as `calc` does, shows the storey as its toolbar button does (every question
 // answered with its default button, messages on stderr) in input mode N (default 1, wall input),
 // then draws the board with the window's renderers on the Qt surface over an image of the board's
@@ -9,6 +10,9 @@
 // zoom step. --calls lists every drawing call of the final redraw on stdout, one per line,
 // tab-separated: kind (line, box, fbox, circle, text), user millimetres (a text's top-left
 // corner, width and height), colour #rrggbb, width, style; a text adds font, points, bold, text.
+// --click runs a Display item's click as the menu does (in order, after the ticks); --hardware runs
+// the joint window's whole-building collection and shows the hardware plan as that window's
+// closing does (1 codes, 2 codes with N-values).
 #ifdef KENMORA_WITH_QT_SURFACE
 
 #include <QGuiApplication>
@@ -26,6 +30,8 @@
 
 #include "board/board_commands.h"
 #include "board/heimen_saihyoji.h"
+#include "board/hyoji_menu.h"
+#include "joints/setugo_zentai.h"
 #include "calc/saikeisan.h"
 #include "joints/renzoku_kabe.h"
 #include "exchange/dxf_back.h"
@@ -56,6 +62,8 @@ struct Options {
     bool calls = false;
     const char* underlay = nullptr;  // a DXF read as the storey's underlay first
     int origin = 4;
+    std::vector<std::string> clicks;
+    int hardware = 0;
 };
 
 bool number(const char* s, int& v) {
@@ -105,6 +113,12 @@ std::optional<Options> parse(int argc, char** argv) {
             if (!(o.underlay = value())) return std::nullopt;
         } else if (a == "--origin") {
             if (!intValue(o.origin) || o.origin < 0 || o.origin > 4) return std::nullopt;
+        } else if (a == "--click") {
+            const char* s = value();
+            if (!s) return std::nullopt;
+            o.clicks.emplace_back(s);
+        } else if (a == "--hardware") {
+            if (!intValue(o.hardware) || o.hardware < 1 || o.hardware > 2) return std::nullopt;
         } else if (a == "--calls") {
             o.calls = true;
         } else if (a.size() > 1 && a[0] == '-') {
@@ -287,7 +301,7 @@ int board(int argc, char** argv) {
     const std::optional<Options> o = parse(argc, argv);
     if (!o) {
         std::fputs("usage: kzmtool board FILE OUT.png [--storey N] [--input N] [--mode N] [--label KHCn] "
-                   "[--tick ITEM]... [--zoom N] [--size WxH] [--calls] [--underlay IN.dxf [--origin N]]\n",
+                   "[--tick ITEM]... [--zoom N] [--size WxH] [--calls] [--underlay IN.dxf [--origin N]] [--click ITEM]... [--hardware 1|2]\n",
                    stderr);
         return 1;
     }
@@ -328,6 +342,16 @@ int board(int argc, char** argv) {
     for (const std::string& t : o->ticks)
         if (!tick(*p, t)) {
             std::fprintf(stderr, "kzmtool: no Display item %s\n", t.c_str());
+            return 1;
+        }
+    if (o->hardware) {
+        SetugoRun run(SetugoGawa::Window);
+        SetugoKekkaKeisan(run, *p, settei, msg, p->display.m_hyoji_kanamonoSetugo);
+        KanamonoHyojiKaisi(*p, o->hardware);
+    }
+    for (const std::string& c : o->clicks)
+        if (!HyojiMenuClick(env, c)) {
+            std::fprintf(stderr, "kzmtool: no Display item %s\n", c.c_str());
             return 1;
         }
     if (o->zoom) {

@@ -3,6 +3,8 @@
 #include "board/back_data_hyoji.h"
 #include "board/heimen_saihyoji.h"
 #include "board/jiku_sen.h"
+#include "board/jiku_hyoji.h"
+#include "board/kigo_hyoji.h"
 #include "board/takai_hyoji.h"
 #include "board/yuka_hyoji.h"
 #include "board/zumen_hyoji.h"
@@ -173,6 +175,19 @@ BoardRenderers makeRenderers() {
     r[L::TorisinMeiHyoji] = TorisinMeiHyoji;
     r[L::TorisinSenHyoji] = TorisinSenHyoji;
     r[L::YukaGouseiTorisinHyoji] = YukaGouseiTorisinHyoji;
+    r[L::UsuiYukaHyoji] = UsuiYukaHyoji;
+    r[L::TorisinHasiraHyoji] = TorisinHasiraHyoji;
+    r[L::NanameTorisinHyoji] = NanameTorisinHyoji;
+    r[L::HariHyoji] = HariHyoji;
+    r[L::YonbunkatuSenHyoji] = YonbunkatuSenHyoji;
+    r[L::UsuiHasiraKabeHyoji] = UsuiHasiraKabeHyoji;
+    r[L::KanamonoMojiHyoji] = KanamonoMojiHyoji;
+    r[L::SeisinSigutiHyoji] = SeisinSigutiHyoji;
+    r.WeeKabeMojiHyoji = WeeKabeMojiHyoji;
+    r.DentoKabeMojiHyoji = DentoKabeMojiHyoji;
+    r.SujikaiKigoHyoji = SujikaiKigoHyoji;
+    r.SujikaiMaruHyoji = SujikaiMaruHyoji;
+    r.SujikaiBatuHyoji = SujikaiBatuHyoji;
     return r;
 }
 

@@ -466,6 +466,8 @@ void KabeKeijoHyoji(const BoardDraw& b, const CellTable& table, int row) {
     }
 }
 
+std::string weeKabeMoji(const CellTable& table, int row) { return weeMoji(Gyo{table, row}); }
+
 // ---- the layer ----
 
 void ZumenHyoji(const BoardDraw& b) {

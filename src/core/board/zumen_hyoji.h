@@ -71,6 +71,11 @@ std::optional<std::string> kabeSiyoMoji(const CellTable& table, int row);
 // 100 mm to either side. None when an oblique damper's wall has no length.
 std::vector<bord::Seg> seisinKabeHisigata(const CellTable& z, int row);
 
+// The WEE strength label of a wall row: the sum of the base strengths of its outer, frame and
+// inner element codes (frame codes 51..59 as "6W".."14W"), at most 9.8, "0.0"; "1.96" when all
+// three codes are 1.
+std::string weeKabeMoji(const CellTable& table, int row);
+
 // Draws the member for the row: the squares at the wall's ends (conventional and traditional
 // construction), then the text beside the wall.
 void KabeMoji(const BoardDraw& b, const CellTable& table, int row, KabeMojiMember m);

@@ -269,6 +269,7 @@ void BackDataHyojiKirikae(Project& p) {
     p.display.m_hyoji_Ippan = false;
     p.display.m_hyoji_IppanBack = false;
     p.display.m_hyoji_BackData = true;
+    p.display.BackMenuHyoji = true;
 }
 
 }  // namespace kenmora

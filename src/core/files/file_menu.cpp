@@ -27,6 +27,9 @@ bool BackDataHaki(Project& p, Messages& msg) {
         p.BackDataSu[std::size_t(s)] = 0;
         p.BackData[std::size_t(s)] = CellTable(kBackDataFields, kBackDataRows);
     }
+    p.display.m_hyoji_Ippan = true;
+    p.display.m_hyoji_IppanBack = p.display.m_hyoji_BackData = false;
+    p.display.BackMenuHyoji = false;
     return true;
 }
 

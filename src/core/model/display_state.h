@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace kenmora {
@@ -78,6 +79,22 @@ struct DisplayState {
     bool m_hyoji_kanamono1 = false;
     bool m_hyoji_kanamono3 = false;
     bool m_hyoji_kanamonoSetugo = false;   // hardware shown by joint specification
+
+    // Enabled states the Display menus change: the hardware items (enabled while joint results
+    // exist), the grid-snap button Option1(3) and the auxiliary-line tool Option2(0).
+    bool m_hyoji_kanamono_enabled = false;
+    bool m_hyoji_kanamono1_enabled = false;
+    bool m_hyoji_kanamono3_enabled = false;
+    bool m_hyoji_kanamonoKAZU_enabled = false;
+    bool m_hyoji_kanamonoSetugo_enabled = false;
+    bool Option1_3Enabled = true;
+    bool Option2_0Enabled = true;
+    // The legend the sub-panel Picture2(15) shows (HanreiSyurui; 0 none yet).
+    int16_t Hanrei = 0;
+    // The three underlay items and their separator sp91: shown once an underlay was read.
+    bool BackMenuHyoji = false;
+    // Caption of m_hyoji_kabeirekae: the wall-button group its next click shows.
+    std::string kabeirekae = "耐力壁⑪-⑳に入替";
 };
 
 // The tick of the Display menu item of that name (m_hyoji_Grid is GridHyojiChk); nullptr for a

@@ -365,6 +365,7 @@ struct Project {
     bool SujikaiKabeChk = false;       // the current wall tool's specification has a brace
     int16_t TeigenSetugoSiyo = 1;      // joint class last chosen (the collection overwrites it)
     int16_t KanamonoHyojiMode = 1;     // hardware plan display 1, 2, 3 off
+    int16_t KanamonoIHyojiNasi = 0;    // 1: positions coded (い) left out of the hardware plan
     // Single braces counted by the board's brace pass: 0 X walls of codes 1/4/7, 1 X walls of
     // 2/5/8, 2 Y walls of 1/4/7, 3 Y walls of 2/5/8.
     std::array<int16_t, 4> KataSujikaiSu{};

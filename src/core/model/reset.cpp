@@ -31,6 +31,7 @@ void resetDisplay(DisplayState& d, const SetteiData& s) {
     d.m_hyoji_Ippan = true;
     d.m_hyoji_IppanBack = false;
     d.m_hyoji_BackData = false;
+    d.BackMenuHyoji = false;
     d.m_hyoji_Hojosen = true;
     d.m_hyoji_4bunkatu = false;
     d.m_hyoji_HyojiZahyo = false;

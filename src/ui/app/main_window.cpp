@@ -61,6 +61,9 @@
 #include "exchange/wallstat.h"
 #include "exchange/wee.h"
 #include "files/file_menu.h"
+#include "board/hanrei.h"
+#include "board/hyoji_menu.h"
+#include "ui/board/hyoji_menu_view.h"
 #include "files/rireki_window.h"
 #include "model/plan_services.h"
 #include "app/kankyo.h"
@@ -236,6 +239,9 @@ public:
         else if (command == "m_file_save2") w_.commands_->NamaeWoTuketeHozon();
         else if (command == "m_insatu") w_.insatuCommand();
         else if (command == "keisan_kekka") return w_.results_ && w_.results_->openKeisanKekka();
+        else if (command == "m_hyoji_Haiti") w_.results_->openHaitiKakunin();
+        else if (command == "m_hyoji_SeisinKanagu") w_.results_->openSeisinKanagu();
+        else if (command == "m_hyoji_kitenkyori") w_.results_->openKitenKyori();
         else if (command == "btnXjiku" || command == "btnYjiku" || command == "btnNjiku")
             w_.joints_->openFrame(command == "btnXjiku" ? 1 : command == "btnYjiku" ? 2 : 3);
         else return false;
@@ -244,7 +250,8 @@ public:
     bool has(std::string_view command) const override {
         return command == "m_file_sinki" || command == "m_file_save1" || command == "m_file_save2" ||
                command == "m_insatu" || (command == "keisan_kekka" && w_.results_) || command == "btnXjiku" ||
-               command == "btnYjiku" || command == "btnNjiku";
+               command == "btnYjiku" || command == "btnNjiku" || command == "m_hyoji_Haiti" ||
+               command == "m_hyoji_SeisinKanagu" || command == "m_hyoji_kitenkyori";
     }
 
 private:
@@ -543,6 +550,7 @@ void MainWindow::buildMenus() {
     connect(item(file, "m_file_sakujo_Back", "読込バックデータ破棄", true), &QAction::triggered, this, [this] {
         if (!BackDataHaki(s_.p, *msg_)) return;
         setMenuEnabled("m_hensyu_BackDATAIDO", false);
+        if (hyojiMenu_) hyojiMenu_->sync();
         if (hooks_.keisan.HeimenSaihyoji) hooks_.keisan.HeimenSaihyoji(s_.p);
     });
     file->addSeparator();
@@ -577,13 +585,10 @@ void MainWindow::buildMenus() {
         survey_->refresh();
     });
     QMenu* hyoji = menu("m_hyoji", "表　示");
-    connect(item(hyoji, "m_hyoji_Haiti", "耐力壁配置確認", true), &QAction::triggered, this,
-            [this] { results_->openHaitiKakunin(); });
-    connect(item(hyoji, "m_hyoji_SeisinKanagu", "制震金具箇所数", true), &QAction::triggered, this,
-            [this] { results_->openSeisinKanagu(); });
-    connect(item(hyoji, "m_hyoji_kitenkyori", "重心・剛心の基点距離", true), &QAction::triggered, this,
-            [this] { results_->openKitenKyori(); });
-    menu("m_hyoji2", "表 示 ２");
+    QMenu* hyoji2 = menu("m_hyoji2", "表 示 ２");
+    hyojiMenu_ = std::make_unique<HyojiMenuView>(
+        hyoji, hyoji2, [this] { return boardEnv(); }, [this] { hyojiMenuAfter(); },
+        [this](QAction* a) { actions_.insert(a->objectName(), a); }, this);
     connect(top("m_insatu", "印　刷"), &QAction::triggered, this, [this] { insatuCommand(); });
     connect(top("m_kankyo", "環境設定"), &QAction::triggered, this, [this] { openKankyo(); });
     QMenu* help = menu("m_help", "ヘルプ");
@@ -700,6 +705,35 @@ void MainWindow::buildToolbar(QWidget* client) {
     onBar("Frame19", 1380);  // grid divisions
     onBar("Frame17", 2400);  // adjacent-storey overlay
     buildFrame17(widgets_.value(q("Frame17")));
+    buildFrame19(widgets_.value(q("Frame19")));
+}
+
+void MainWindow::buildFrame19(QWidget* f) {
+    static const char* const captions[4] = {"2", "3", "4", "6"};
+    static constexpr int bunkatu[4] = {2, 3, 4, 6};
+    const int h = f->height() - 4;
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QRadioButton(q(captions[i]), f);
+        b->setObjectName(QStringLiteral("Option10(%1)").arg(i));
+        b->setGeometry(2 + i * 22, 2, 22, h);
+        b->setChecked(s_.p.display.GridBunkatuSu == bunkatu[i]);
+        connect(b, &QRadioButton::clicked, this, [this, i] {
+            BoardEnv env = boardEnv();
+            Option10Click(env, i);
+        });
+    }
+}
+
+// After a Display item: the legend panel shows the display state, its bottom on the board's.
+void MainWindow::hyojiMenuAfter() {
+    if (!hanrei_) {
+        if (QWidget* panel = widgets_.value(q("Picture2(15)"))) hanrei_ = std::make_unique<HanreiPanelView>(s_.p, panel);
+    }
+    if (hanrei_) hanrei_->refresh();
+    geo_.Picture2_15.height = kSubPanelTakasa;
+    geo_.Picture2_15.top = geo_.main_bord.top + geo_.main_bord.height - kSubPanelTakasa;
+    applyGeometry();
+    syncBoardPanels();
 }
 
 void MainWindow::buildClient() {
@@ -771,6 +805,7 @@ void MainWindow::buildClient() {
         f->onDoubleClick = [this](int panel) {
             if (!hidesSubPanel(QStringLiteral("Picture2(%1)").arg(panel).toStdString())) return;
             geo_.Picture2_15.visible = false;
+            s_.p.display.m_hyoji_SubPanel = false;
             if (QAction* a = actions_.value(q("m_hyoji_SubPanel"))) a->setChecked(false);
             applyGeometry();
         };
@@ -1669,6 +1704,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // enabled, the storey overlay offered on a building of more than one storey.
 void MainWindow::backDataShown() {
     BackDataHyojiKirikae(s_.p);
+    if (hyojiMenu_) hyojiMenu_->sync();
     for (const char* m : {"m_file_save_Back", "m_file_sakujo_Back", "m_hensyu_BackDATAIDO"}) setMenuEnabled(m, true);
     if (s_.p.KaisuNO > 0)
         if (QAction* a = actions_.value(q("Frame17"))) a->setVisible(true);

@@ -49,6 +49,8 @@ class QtMessages;
 class SurveyView;
 class PlanBoard;
 class JointViews;
+class HyojiMenuView;
+class HanreiPanelView;
 
 // What the window is built with. Everything left empty takes the program's own: the user's
 // settings, message boxes, the per-user data folder, the readers and writers of this build.
@@ -176,6 +178,8 @@ private:
 
     void buildMenus();
     void buildFrame17(QWidget* frame);
+    void buildFrame19(QWidget* frame);
+    void hyojiMenuAfter();
     void buildStrip(QWidget* strip);
     void syncBoardPanels();
     void buildClient();
@@ -215,6 +219,8 @@ private:
     PlanBoard* board_ = nullptr;
     QActionGroup* viewButtons_ = nullptr;  // 概要, the storeys, 計算結果 and the frame views
     QRadioButton* option9_[3] = {};
+    std::unique_ptr<HyojiMenuView> hyojiMenu_;
+    std::unique_ptr<HanreiPanelView> hanrei_;
     QAction* check3_7_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* label4_ = nullptr;

@@ -1,0 +1,79 @@
+#include "ui/board/hyoji_menu_view.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "board/hanrei.h"
+#include "board/hyoji_menu.h"
+#include "ui/app/control_binder.h"
+
+namespace kenmora::ui {
+
+HyojiMenuView::HyojiMenuView(QMenu* hyoji, QMenu* hyoji2, std::function<BoardEnv()> env, std::function<void()> after,
+                             std::function<void(QAction*)> add, QObject* parent)
+    : QObject(parent), env_(std::move(env)), after_(std::move(after)) {
+    QMenu* torisin = nullptr;
+    for (const HyojiMenuItem& item : hyojiMenuItems()) {
+        QMenu* m = item.menu == 1 ? hyoji : item.menu == 2 ? hyoji2 : torisin;
+        if (!m) continue;
+        if (item.kind == HyojiMenuSyurui::Separator) {
+            QAction* sp = m->addSeparator();
+            if (*item.name) {
+                sp->setObjectName(QString::fromUtf8(item.name));
+                actions_.push_back(sp);
+                add(sp);
+            }
+            continue;
+        }
+        if (item.kind == HyojiMenuSyurui::Submenu) {
+            torisin = m->addMenu(QString::fromUtf8(item.caption));
+            torisin->setObjectName(QString::fromUtf8(item.name));
+            torisin->menuAction()->setObjectName(QString::fromUtf8(item.name));
+            add(torisin->menuAction());
+            continue;
+        }
+        QAction* a = m->addAction(QString::fromUtf8(item.caption));
+        a->setObjectName(QString::fromUtf8(item.name));
+        a->setCheckable(item.kind == HyojiMenuSyurui::Tick);
+        const std::string name = item.name;
+        connect(a, &QAction::triggered, this, [this, name] {
+            BoardEnv e = env_();
+            HyojiMenuClick(e, name);
+            sync();
+            if (after_) after_();
+        });
+        actions_.push_back(a);
+        add(a);
+    }
+    for (QMenu* m : {hyoji, hyoji2})
+        connect(m, &QMenu::aboutToShow, this, [this] { sync(); });
+    sync();
+}
+
+void HyojiMenuView::sync() {
+    BoardEnv e = env_();
+    const Project& p = e.p;
+    for (QAction* a : actions_) {
+        const std::string name = a->objectName().toStdString();
+        QSignalBlocker block(a);
+        if (a->isCheckable()) a->setChecked(hyojiMenuChecked(p, name));
+        a->setEnabled(hyojiMenuEnabled(p, name));
+        a->setVisible(hyojiMenuVisible(p, name));
+        if (!a->isSeparator()) a->setText(QString::fromStdString(hyojiMenuCaption(p, name)));
+    }
+}
+
+HanreiPanelView::HanreiPanelView(const Project& p, QWidget* panel) : table_("Picture2(15)") {
+    hanreiControls(table_, p);
+    binder_ = std::make_unique<ControlBinder>(table_, panel);
+    binder_->build();
+}
+
+HanreiPanelView::~HanreiPanelView() { binder_.reset(); }
+
+void HanreiPanelView::refresh() {
+    table_.pull();
+    binder_->refresh();
+}
+
+}  // namespace kenmora::ui

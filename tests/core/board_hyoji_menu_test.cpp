@@ -1,0 +1,245 @@
+// The Display menus, the grid divisions and the wall-button groups: each click's effect on the
+// display state, the legend, the sub-panel and the redraw, by input mode.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/messages.h"
+#include "board/hanrei.h"
+#include "board/hyoji_menu.h"
+#include "board_fixture.h"
+
+using namespace kenmora;
+using namespace kenmora::testing;
+
+namespace {
+
+struct MenuHost final : BoardHost {
+    int redraws = 0;
+    std::map<std::string, bool> visible;
+    std::map<std::string, std::string> texts;
+    std::vector<std::string> runs;
+    void redraw() override { ++redraws; }
+    void layout() override {}
+    void setBusy(bool) override {}
+    void letPaint() override {}
+    void setEnabled(std::string_view, bool) override {}
+    void setVisible(std::string_view c, bool on) override { visible[std::string(c)] = on; }
+    void setPressed(std::string_view, bool) override {}
+    bool pressed(std::string_view) const override { return false; }
+    void setText(std::string_view c, std::string_view t) override { texts[std::string(c)] = std::string(t); }
+    std::string text(std::string_view) const override { return {}; }
+    void setValue(std::string_view, int) override {}
+    void focusBoard() override {}
+    bool run(std::string_view c) override {
+        runs.emplace_back(c);
+        return true;
+    }
+    bool has(std::string_view) const override { return true; }
+};
+
+struct Env {
+    Bord b;
+    ScriptedMessages msg;
+    MenuHost host;
+    BoardEnv env{b.p, b.settei, msg, b.v, host, {}, {}};
+    // The sub-panel as the last click left it: "shown", "hidden" or "-" when untouched.
+    std::string subPanel() const {
+        auto it = host.visible.find("Picture2(15)");
+        return it == host.visible.end() ? "-" : it->second ? "shown" : "hidden";
+    }
+};
+
+}  // namespace
+
+TEST(HyojiMenu, ItemByInputMode) {
+    struct Case {
+        const char* item;
+        int mode;                                  // NyuryokuMode
+        std::function<void(Project&)> before;      // state before the click
+        std::function<bool(const Project&)> after; // the state the click leaves
+        int legend;                                // DisplayState::Hanrei after (-1: unchanged 0)
+        const char* subPanel;
+        bool redraw;
+    };
+    auto none = [](Project&) {};
+    const Case cases[] = {
+        {"m_hyoji_YukaDEnuri", 1, none, [](const Project& p) { return !p.display.m_hyoji_YukaDEnuri; }, 0, "-", false},
+        {"m_hyoji_YukaDEnuri", 6, none, [](const Project& p) { return p.display.m_hyoji_YukaDEnuri; }, 0, "-", true},
+        {"m_hyoji_YukaDEhasira", 11, none, [](const Project& p) { return p.display.m_hyoji_YukaDEhasira; }, 0, "-", true},
+        {"m_hyoji_YukaDEhasira", 7, none, [](const Project& p) { return !p.display.m_hyoji_YukaDEhasira; }, 0, "-", false},
+        {"m_hyoji_Ippan", 1, none,
+         [](const Project& p) { return p.display.m_hyoji_Ippan && !p.display.m_hyoji_BackData; }, 0, "-", true},
+        {"m_hyoji_BackData", 3, none,
+         [](const Project& p) { return !p.display.m_hyoji_Ippan && p.display.m_hyoji_BackData; }, 0, "-", true},
+        {"m_hyoji_BackData", 2, none, [](const Project& p) { return p.display.m_hyoji_Ippan; }, 0, "-", false},
+        {"m_hyoji_Kabe2", 0, none,
+         [](const Project& p) { return p.display.KabeHyojiMode == 1 && p.display.m_hyoji_Kabe2 && !p.display.m_hyoji_Kabe1; },
+         0, "-", false},
+        {"m_hyoji_Kabe2", 1, none, [](const Project& p) { return p.display.KabeHyojiMode == 1; }, SetugoSiyoHanrei,
+         "shown", true},
+        {"m_hyoji_Kabe4", 1, none, [](const Project& p) { return p.KaisyuKabeHyojiChu && p.display.KabeHyojiMode == 3; },
+         KaisyuKabeHanrei, "shown", true},
+        {"m_hyoji_Kabe1", 0, [](Project& p) { p.KaisyuKabeHyojiChu = true; },
+         [](const Project& p) { return !p.KaisyuKabeHyojiChu && p.display.KabeHyojiMode == 0; }, KataSujikaiHanrei,
+         "hidden", true},
+        {"m_hyoji_Kabe1", 1,
+         [](Project& p) {
+             p.SetugoKeisanUMU = 1;
+             p.display.m_hyoji_SubPanel = true;
+         },
+         [](const Project& p) { return p.display.KabeHyojiMode == 0; }, KataSujikaiHanrei, "shown", true},
+        {"m_hyoji_Kabe6", 3, none, [](const Project& p) { return p.display.KabeHyojiMode == 5; }, 0, "hidden", true},
+        {"m_hyoji_Sujikai", 1, [](Project& p) { p.display.m_hyoji_Sujikai = false; kabeHyojiModeSettei(p.display, 7); },
+         [](const Project& p) { return p.display.m_hyoji_Sujikai; }, 0, "hidden", true},
+        {"m_hyoji_Sujikai", 1,
+         [](Project& p) {
+             p.display.m_hyoji_Sujikai = false;
+             kabeHyojiModeSettei(p.display, 6);
+         },
+         [](const Project& p) { return p.display.m_hyoji_Sujikai; }, NanameKabeHanrei, "shown", true},
+        {"m_hyoji_Sujikai", 0, [](Project& p) { p.display.m_hyoji_Sujikai = true; },
+         [](const Project& p) { return !p.display.m_hyoji_Sujikai; }, 0, "hidden", true},
+        {"m_hyoji_SubPanel", 1, none, [](const Project& p) { return p.display.m_hyoji_SubPanel; }, 0, "shown", false},
+        {"m_hyoji_hensinkyori", 1, none, [](const Project& p) { return !p.display.m_hyoji_hensinkyori; }, 0, "-", false},
+        {"m_hyoji_KHC3", 1, none,
+         [](const Project& p) { return p.display.m_hyoji_KHC3 && !p.display.m_hyoji_KHC1; }, 0, "-", true},
+        {"m_hyoji_4bunkatu", 0, none, [](const Project& p) { return p.display.m_hyoji_4bunkatu; }, 0, "-", true},
+        // Hardware items: nothing without joint results.
+        {"m_hyoji_kanamono", 1, none, [](const Project& p) { return p.KanamonoHyojiMode == 1; }, 0, "-", false},
+        {"m_hyoji_kanamono1", 1, [](Project& p) { p.KanamonoKekkaAri = true; },
+         [](const Project& p) { return p.KanamonoHyojiMode == 2 && p.display.m_hyoji_kanamono1; }, 0, "-", true},
+        // Turning the plan off clears the (い) item's tick and its flag together.
+        {"m_hyoji_kanamono", 1,
+         [](Project& p) {
+             p.KanamonoKekkaAri = true;
+             p.display.m_hyoji_kanamono = p.display.m_hyoji_kanamono3 = true;
+             p.KanamonoIHyojiNasi = 1;
+         },
+         [](const Project& p) {
+             return p.KanamonoHyojiMode == 3 && !p.display.m_hyoji_kanamono3 && p.KanamonoIHyojiNasi == 0 &&
+                    !p.display.m_hyoji_kanamono1_enabled;
+         },
+         0, "-", true},
+        {"m_hyoji_kanamonoSetugo", 1, none,
+         [](const Project& p) { return p.SetugoSiyoHyojiChu && p.display.m_hyoji_kanamonoSetugo; }, 0, "-", true},
+    };
+    for (const Case& c : cases) {
+        Env e;
+        e.b.p.display.NyuryokuMode = int16_t(c.mode);
+        c.before(e.b.p);
+        ASSERT_TRUE(HyojiMenuClick(e.env, c.item)) << c.item;
+        const std::string what = std::string(c.item) + " in mode " + std::to_string(c.mode);
+        EXPECT_TRUE(c.after(e.b.p)) << what;
+        EXPECT_EQ(e.b.p.display.Hanrei, c.legend) << what;
+        EXPECT_EQ(e.subPanel(), c.subPanel) << what;
+        EXPECT_EQ(e.host.redraws > 0, c.redraw) << what;
+    }
+}
+
+TEST(HyojiMenu, GridTogglesTheGridSnap) {
+    Env e;
+    DisplayState& d = e.b.p.display;
+    d.KyuchakuMode = 3;
+    HyojiMenuClick(e.env, "m_hyoji_Grid");  // off while the grid snap is chosen: free snap
+    EXPECT_FALSE(d.GridHyojiChk);
+    EXPECT_FALSE(d.Option1_3Enabled);
+    EXPECT_EQ(d.KyuchakuMode, 0);
+    d.KyuchakuMode = 1;
+    HyojiMenuClick(e.env, "m_hyoji_Grid");  // on: the grid snap becomes the snap
+    EXPECT_TRUE(d.GridHyojiChk && d.Option1_3Enabled);
+    EXPECT_EQ(d.KyuchakuMode, 3);
+    d.NyuryokuMode = 7;
+    HyojiMenuClick(e.env, "m_hyoji_Hojosen");  // off: the tool stays only in modes 2 and 7
+    EXPECT_TRUE(d.Option2_0Enabled);
+    HyojiMenuClick(e.env, "m_hyoji_Hojosen");
+    d.NyuryokuMode = 1;
+    HyojiMenuClick(e.env, "m_hyoji_Hojosen");
+    EXPECT_FALSE(d.Option2_0Enabled);
+    const int bunkatu[4] = {2, 3, 4, 6};
+    for (int i = 0; i < 4; ++i) {
+        Option10Click(e.env, i);
+        EXPECT_EQ(d.GridBunkatuSu, bunkatu[i]);
+    }
+    EXPECT_EQ(e.host.redraws, 9);
+}
+
+TEST(HyojiMenu, WindowsAndMessages) {
+    Env e;
+    HyojiMenuClick(e.env, "m_hyoji_SeisinKanagu");  // no damper type in use: nothing
+    HyojiMenuClick(e.env, "m_hyoji_kanamonoKAZU");  // no joint results: nothing
+    e.b.p.survey.Check3[6] = 1;
+    HyojiMenuClick(e.env, "m_hyoji_SeisinKanagu");
+    HyojiMenuClick(e.env, "m_hyoji_Haiti");
+    HyojiMenuClick(e.env, "m_hyoji_nyuryokukekka");
+    EXPECT_EQ(e.host.runs, (std::vector<std::string>{"m_hyoji_SeisinKanagu", "m_hyoji_Haiti", "m_hyoji_nyuryokukekka"}));
+    HyojiMenuClick(e.env, "m_hyoji_TatemonogaiData");
+    HyojiMenuClick(e.env, "m_hyoji_TatemonogaiData");  // turning it off says nothing
+    ASSERT_EQ(e.msg.shown().size(), 1u);
+    EXPECT_EQ(e.msg.shown()[0].title, "情報");
+    EXPECT_EQ(e.msg.shown()[0].text, kTatemonoGaisyuMsg);
+    EXPECT_FALSE(HyojiMenuClick(e.env, "m_file_sinki"));
+}
+
+TEST(HyojiMenu, EveryListedItemHasAClickAndATickWhereItIsOne) {
+    for (const HyojiMenuItem& i : hyojiMenuItems()) {
+        if (i.kind == HyojiMenuSyurui::Separator || i.kind == HyojiMenuSyurui::Submenu) continue;
+        Env e;
+        EXPECT_TRUE(HyojiMenuClick(e.env, i.name)) << i.name;
+        DisplayState d;
+        if (i.kind == HyojiMenuSyurui::Tick) EXPECT_NE(hyojiMenuTick(d, i.name), nullptr) << i.name;
+    }
+}
+
+TEST(KabeIrekae, FourGroupsInTurn) {
+    DisplayState d;
+    d.kabeirekae = "耐力壁⑪-⑳に入替";
+    d.ToolNo = 6;
+    const char* captions[4] = {"耐力壁Ａ-Ｊに入替", "耐力壁Ｋ-Ｔに入替", "耐力壁①-⑩に入替", "耐力壁⑪-⑳に入替"};
+    for (const char* c : captions) {
+        KabeIrekaeClick(d);
+        EXPECT_EQ(d.kabeirekae, c);
+        EXPECT_EQ(d.ToolNo, 6);  // the select tool stays chosen
+    }
+    const KabeIrekaeKekka k = KabeIrekae("耐力壁⑪-⑳に入替", 10);  // ③ chosen, ⑪..⑳ shown next
+    EXPECT_TRUE(k.sentakuTool);
+    EXPECT_EQ(k.left[38], 60);
+    EXPECT_EQ(k.left[39], 390);
+    EXPECT_EQ(k.left[47], 390);
+    EXPECT_EQ(k.left[8], 780);
+    EXPECT_EQ(k.left[68], 780);
+    EXPECT_TRUE(KabeIrekae("耐力壁Ｋ-Ｔに入替", 52).sentakuTool);   // a button of Ａ..Ｊ
+    EXPECT_FALSE(KabeIrekae("耐力壁Ｋ-Ｔに入替", 10).sentakuTool);  // ③ was hidden already
+    EXPECT_FALSE(KabeIrekae("other", 10).found);
+}
+
+TEST(Hanrei, LegendsFillTheSubPanel) {
+    Project p;
+    ControlTable t;
+    hanreiControls(t, p);
+    EXPECT_FALSE(t.at("Frame4(19)").visible);
+    HanreiHyoji(p, SujikaiTakaHanrei);
+    t.pull();
+    EXPECT_EQ(t.at("Frame4(19)").text, "壁高/壁長");
+    EXPECT_EQ(t.at("Label3(55)").text, "3.5超");
+    EXPECT_FALSE(t.at("Label3(57)").visible);
+    // Back to the standard display with braces: all four counts again, brace lines shown.
+    p.KataSujikaiSu = {1, 2, 3, 4};
+    HanreiHyoji(p, KataSujikaiHanrei);
+    t.pull();
+    EXPECT_EQ(t.at("Frame4(19)").text, "片筋かい数");
+    EXPECT_EQ(t.at("Label3(58)").text, "4");
+    EXPECT_TRUE(t.at("Label3(57)").visible && t.at("Label3(58)").visible);
+    EXPECT_TRUE(t.at("Line4(28)").visible && t.at("Line4(39)").visible);
+    EXPECT_EQ(t.at("Label3(55)").place.left, 510);
+    EXPECT_EQ(t.at("Line4(29)").y2, 720);
+    HanreiHyoji(p, NanameKabeHanrei);
+    t.pull();
+    EXPECT_FALSE(t.at("Line4(28)").visible);
+    EXPECT_EQ(t.at("Label3(57)").text, "<50");
+    EXPECT_EQ(t.at("Label3(57)").back, LabelColor::fromRgb(255, 0, 0));
+    EXPECT_FALSE(t.at("Label3(500)").visible);
+}

@@ -1,0 +1,32 @@
+# Draws the house of make_house.py with "kzmtool board" in the input modes that show floors, axis
+# lines, beams, attic storage, room-line erasers and floor stiffness, with the quarter lines and
+# the faint walls clicked on through the Display items, and the joint test file with its hardware
+# plan (codes and N-values), into OUT for the eye; each run must succeed and write its PNG.
+file(MAKE_DIRECTORY ${OUT})
+set(runs
+  "house-mode0|${DATA}/house.kzm|--input 0 --click m_hyoji_YukaDEhasira --click m_hyoji_4bunkatu"
+  "house-mode2|${DATA}/house.kzm|--input 2"
+  "house-mode4|${DATA}/house.kzm|--input 4"
+  "house-mode6|${DATA}/house.kzm|--input 6 --click m_hyoji_YukaDEhasira"
+  "house-mode7|${DATA}/house.kzm|--input 7"
+  "house-mode11|${DATA}/house.kzm|--input 11 --click m_hyoji_YukaDEhasira"
+  "house-wee|${DATA}/house.kzm|--input 1 --click m_hyoji_Kabe6"
+  "joints-hardware2|${JOINTS}|--input 1 --hardware 2")
+foreach(run ${runs})
+  string(REPLACE "|" ";" parts "${run}")
+  list(GET parts 0 name)
+  list(GET parts 1 file)
+  list(GET parts 2 argtext)
+  separate_arguments(args UNIX_COMMAND "${argtext}")
+  set(png ${OUT}/board-${name}.png)
+  file(REMOVE ${png})
+  execute_process(COMMAND ${KZMTOOL} board ${file} ${png} ${args} RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT EXISTS ${png})
+    message(FATAL_ERROR "kzmtool board ${name}: exit status ${rc}, PNG ${png}: ${err}")
+  endif()
+endforeach()
+execute_process(COMMAND ${KZMTOOL} board ${DATA}/house.kzm ${OUT}/x.png --click m_hyoji_nothing RESULT_VARIABLE rc
+                ERROR_VARIABLE err)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "kzmtool board --click of an unknown item succeeded")
+endif()
