@@ -104,7 +104,9 @@ TEST(HyojiMenu, ItemByInputMode) {
         {"m_hyoji_Sujikai", 0, [](Project& p) { p.display.m_hyoji_Sujikai = true; },
          [](const Project& p) { return !p.display.m_hyoji_Sujikai; }, 0, "hidden", true},
         {"m_hyoji_SubPanel", 1, none, [](const Project& p) { return p.display.m_hyoji_SubPanel; }, 0, "shown", false},
-        {"m_hyoji_hensinkyori", 1, none, [](const Project& p) { return !p.display.m_hyoji_hensinkyori; }, 0, "-", false},
+        // With the setting on (its default) the item toggles and redraws; off, see below.
+        {"m_hyoji_hensinkyori", 1, [](Project& p) { p.display.m_hyoji_hensinkyori = false; },
+         [](const Project& p) { return p.display.m_hyoji_hensinkyori; }, 0, "-", true},
         {"m_hyoji_KHC3", 1, none,
          [](const Project& p) { return p.display.m_hyoji_KHC3 && !p.display.m_hyoji_KHC1; }, 0, "-", true},
         {"m_hyoji_4bunkatu", 0, none, [](const Project& p) { return p.display.m_hyoji_4bunkatu; }, 0, "-", true},
@@ -242,4 +244,14 @@ TEST(Hanrei, LegendsFillTheSubPanel) {
     EXPECT_EQ(t.at("Label3(57)").text, "<50");
     EXPECT_EQ(t.at("Label3(57)").back, LabelColor::fromRgb(255, 0, 0));
     EXPECT_FALSE(t.at("Label3(500)").visible);
+}
+
+// 許容偏心距離表示 with the setting off does nothing: no tick, no redraw.
+TEST(HyojiMenu, PermissibleEccentricityNeedsItsSetting) {
+    Env e;
+    e.b.settei.KyoyoHensinChk = false;
+    e.b.p.display.m_hyoji_hensinkyori = false;
+    ASSERT_TRUE(HyojiMenuClick(e.env, "m_hyoji_hensinkyori"));
+    EXPECT_FALSE(e.b.p.display.m_hyoji_hensinkyori);
+    EXPECT_EQ(e.host.redraws, 0);
 }

@@ -403,9 +403,11 @@ void MainWindow::syncBoardPanels() {
         check3_7_->setChecked(s_.p.survey.Check3[7] == 1);
         check3_7_->setVisible(d.Check3_7Visible);
     }
-    // The overlay panel stands on the toolbar in the plan view while walls or columns are entered.
+    // The overlay panel stands on the toolbar in the plan view while walls or columns are entered,
+    // and in floor input while the underlay is shown (バックデータ表示).
     if (QAction* a = actions_.value(q("Frame17")))
-        a->setVisible(d.HyojiMode == 0 && kabeModo(d.NyuryokuMode, s_.p.KohoNO));
+        a->setVisible(d.HyojiMode == 0 && (kabeModo(d.NyuryokuMode, s_.p.KohoNO) ||
+                                           (d.NyuryokuMode == 0 && d.m_hyoji_BackData)));
     if (QAction* a = actions_.value(q("btn2F"))) a->setEnabled(s_.p.KaisuNO >= 1);
     if (QAction* a = actions_.value(q("btn3F"))) a->setEnabled(s_.p.KaisuNO >= 2);
     // The result strip: floor area in the floor and attic modes, strengths and scores otherwise.
