@@ -3,6 +3,7 @@
 #include "print/page_table.h"
 #include "print/pages/survey_pages.h"
 #include "print/pages/front_pages.h"
+#include "print/pages/keisan_pages.h"
 
 namespace kenmora {
 
@@ -10,6 +11,7 @@ PageTable reportPages() {
     PageTable t;
     addSurveyPages(t);
     registerFrontPages(t);
+    registerKeisanPages(t);
     return t;
 }
 
