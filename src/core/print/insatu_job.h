@@ -82,6 +82,10 @@ struct InsatuJob {
     // Strength-element tables: the pagination state of the table in hand (1..4); the floor-area
     // section: 1 when the two upper storeys share a page, else 2.
     int16_t HyoPageJotai = 1;
+    // Tops saved by a frame, band or table (InsatuYKiten) and under a block's caption, where an
+    // inner vertical rule starts (InsatuYKiten2), absolute mm like InsatuY.
+    double InsatuYKiten = 0, InsatuYKiten2 = 0;
+    int InsatuHokoX = -1;                          // -1 the X-direction table, 0 the Y direction
 
     // Text wrapper (InsatuTextBunkatu): line width in CP932 bytes, lines, count (at most 13).
     int TextHaba = 0;

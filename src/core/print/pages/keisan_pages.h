@@ -68,8 +68,8 @@ std::string YosoHanrei(int sindanHoho, int kai);
 // The strength-element pages of the section by the dialog's storey boxes, for the contents.
 int TairyokuYosoPageSu(const InsatuEnv& e);
 
-// ---- the blocks of the calculation-table family that these pages print ----
-// While that family is not in the tree the calls print nothing and leave InsatuY as it was.
+// ---- the blocks of the calculation-table family (keisan_hyo.h) that these pages print ----
+// The eccentricity block of the direction (-1 X, 0 Y) from InsatuY, the weight-correction block.
 void yosoIppanHensin(InsatuEnv& e, int hokoX);
 void yosoSeimituHensin(InsatuEnv& e, int hokoX);
 void yukaOmomiHosei(InsatuEnv& e);

@@ -4,6 +4,7 @@
 #include "print/pages/survey_pages.h"
 #include "print/pages/front_pages.h"
 #include "print/pages/keisan_pages.h"
+#include "print/pages/keisan_hyo.h"
 
 namespace kenmora {
 
@@ -12,6 +13,7 @@ PageTable reportPages() {
     addSurveyPages(t);
     registerFrontPages(t);
     registerKeisanPages(t);
+    registerKeisanHyoPages(t);
     return t;
 }
 

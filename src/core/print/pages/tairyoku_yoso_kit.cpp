@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/cp932.h"
 #include "base/vb.h"
 #include "model/project.h"
 #include "print/pages/keisan_pages.h"
 
-#if __has_include("print/pages/keisan_hyo.h")
 #include "print/pages/keisan_hyo.h"
-#define KENMORA_KEISAN_HYO 1
-#endif
 
 namespace kenmora {
 
@@ -134,7 +130,6 @@ int TairyokuYosoPageSu(const InsatuEnv& e) {
     return n;
 }
 
-#ifdef KENMORA_KEISAN_HYO
 void yosoIppanHensin(InsatuEnv& e, int hokoX) {
     e.job.InsatuHokoX = hokoX;
     IppanHensinRituInsatu(e);
@@ -147,29 +142,5 @@ void yukaOmomiHosei(InsatuEnv& e) { OmomiHoseiInsatu(e); }
 std::string yukaSituMei(std::string_view name) {
     return vb::Len(name) > 3 ? InsatuTextKiri(name) : std::string(name);
 }
-#else
-// The calculation-table family is not in this tree yet: the blocks print nothing.
-void yosoIppanHensin(InsatuEnv&, int) {}
-void yosoSeimituHensin(InsatuEnv&, int) {}
-void yukaOmomiHosei(InsatuEnv&) {}
-std::string yukaSituMei(std::string_view name) {
-    if (vb::Len(name) <= 3) return std::string(name);
-    // The longest head of at most 6 CP932 bytes; a character that would cross the limit goes.
-    std::string out;
-    std::size_t i = 0;
-    while (i < name.size()) {
-        std::size_t len = 1;
-        const unsigned char c = static_cast<unsigned char>(name[i]);
-        if (c >= 0xF0) len = 4;
-        else if (c >= 0xE0) len = 3;
-        else if (c >= 0xC0) len = 2;
-        const std::string ch(name.substr(i, len));
-        if (cp932::byteLength(out + ch) > 6) break;
-        out += ch;
-        i += len;
-    }
-    return out;
-}
-#endif
 
 }  // namespace kenmora
