@@ -39,6 +39,7 @@ bool zokuseiAri(const Project& p, int s, int z) {
 // The replacement area of the storey above's parts not considered, truncated to 0.0001.
 double tikanV(const Project& p, int s) {
     const std::size_t u = std::size_t(s + 1), k = std::size_t(s);
+    if (p.HituyoTairyokuKeisu[k] == 0) return 0;  // no coefficient: no replacement, never a NaN text
     return vb::Fix(10000 * p.KoryoNasiTikanRitu[u] * (1 - p.HituyoTairyokuKeisu[u] / p.HituyoTairyokuKeisu[k])) / 10000;
 }
 
