@@ -359,7 +359,7 @@ TEST(TairyokuYoso, LongListsContinueInPartsWithinTheLimit) {
             else SeimituTairyokuYoso2Insatu(f.e);
             SCOPED_TRACE(std::to_string(method) + " " + std::to_string(n));
             for (int i = 0; i < n; ++i) EXPECT_EQ(f.all(vb::Format(i + 1.001, "0.000")).size(), i < 3 ? 2u : 1u) << i;
-            EXPECT_LE(f.lowest(), kNaiyoGendo);
+            EXPECT_LE(f.lowest(), kNaiyoSoko);
             EXPECT_EQ(int(YosoPagination(n, true).size() + YosoPagination(3, true).size()), f.pages());
             EXPECT_EQ(f.all("合計").size(), 2u);
         }
@@ -388,7 +388,7 @@ TEST(YukaMenseki, PageSharingAndTheLocalCut) {
         EXPECT_EQ(YukaMensekiPageSu(f.e), c.pages);
         EXPECT_EQ(pl.p.MensekiListSu[1], c.n1);
         EXPECT_EQ(int(f.all("□ 室").size()), std::min(c.n1, 65) + c.n2);
-        EXPECT_LE(f.lowest(), kNaiyoGendo);
+        EXPECT_LE(f.lowest(), kNaiyoSoko);
     }
 }
 
@@ -501,7 +501,7 @@ TEST(IppanHituyoTairyoku, BlocksAndTheContentLimit) {
         EXPECT_EQ(f.has("αw　(他耐力算定用係数)"), !c.yuKaiko);
         EXPECT_EQ(f.pages(), c.pages);
         EXPECT_EQ(IppanHituyoTairyokuPageSu(f.e), c.pages);
-        EXPECT_LE(f.lowest(), kNaiyoGendo);
+        EXPECT_LE(f.lowest(), kNaiyoSoko);
         if (c.pages == 2) {
             EXPECT_TRUE(f.pageHas(1, "上部構造評点"));
         }

@@ -13,6 +13,9 @@
 //   --no-numbers      ページ印刷 off;  --start N  the start page;  --date TEXT  the header's date
 //   --steps           one line per step run;  --calls  every drawing call, "page N A4|A3" first
 //   --plan STOREY[:MODE]  one storey by the printed plan engine
+//   --set CONTROL=VALUE   (repeatable) a control of the dialog as the user sets it, after the options
+//                     above: a check box ticked (1) or cleared (0), an option chosen (1), a text typed,
+//                     a list item chosen by its index; an unknown or disabled control is refused
 // Exit status: 0 done, 2 a page failed, 1 a bad file, bad options or no PDF.
 #ifdef KZMTOOL_REPORT
 
@@ -169,6 +172,38 @@ bool tickSections(ControlTable& t, const std::string& list, bool partial) {
     return true;
 }
 
+// --set: each control as the user would set it, through its handler.
+bool setControls(ControlTable& t, const std::vector<std::pair<std::string, std::string>>& sets) {
+    for (const auto& [name, value] : sets) {
+        const Control* c = t.find(name);
+        if (!c) {
+            std::fprintf(stderr, "kzmtool: report: --set: no control %s\n", name.c_str());
+            return false;
+        }
+        ControlTable::Result r = ControlTable::Result::Done;
+        switch (c->kind) {
+        case ControlKind::Check:
+            if ((c->value != 0) != (value != "0")) r = t.click(name);
+            break;
+        case ControlKind::Option:
+            if (value == "0") {
+                std::fprintf(stderr, "kzmtool: report: --set: an option is set by choosing another (%s)\n", name.c_str());
+                return false;
+            }
+            r = t.click(name);
+            break;
+        case ControlKind::ListBox:
+        case ControlKind::ComboBox: r = t.choose(name, std::atoi(value.c_str())); break;
+        default: r = t.setText(name, value); break;
+        }
+        if (r != ControlTable::Result::Done) {
+            std::fprintf(stderr, "kzmtool: report: --set: %s is disabled or hidden\n", name.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int report(int argc, char** argv) {
@@ -179,6 +214,7 @@ int report(int argc, char** argv) {
     bool partial = false, a3 = false, color = false, grid = false, centre = false, numbers = true, steps = false,
          calls = false, haveSections = false;
     std::string start, plan;
+    std::vector<std::pair<std::string, std::string>> sets;
     int form = 0;
     for (int i = 4; i < argc; ++i) {
         const std::string a = argv[i];
@@ -201,6 +237,8 @@ int report(int argc, char** argv) {
         else if (a == "--steps") steps = true;
         else if (a == "--calls") calls = true;
         else if (a == "--plan" && value(plan)) {}
+        else if (a == "--set" && value(v) && v.find('=') != std::string::npos)
+            sets.emplace_back(v.substr(0, v.find('=')), v.substr(v.find('=') + 1));
         else {
             std::fprintf(stderr, "kzmtool: report: bad option %s\n", a.c_str());
             return 1;
@@ -276,6 +314,7 @@ int report(int argc, char** argv) {
     set("Check11", centre);
     set("Check15", numbers);
     if (!start.empty()) t["Text2(0)"].text = start;
+    if (!setControls(t, sets)) return 1;
     t.choose("Combo1", int(t["Combo1"].items.size()) - 1);
     if (steps)
         dialog.trace = [](const std::string& line) {

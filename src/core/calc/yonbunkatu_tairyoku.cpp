@@ -52,6 +52,7 @@ void kinyu(Tanbu& t, const KabeListRec& r, double p, double label, double bun) {
     t.hyo(1, t.gyo) = label;
     t.hyo(2, t.gyo) = r[kl::KabeListNagasa];
     t.hyo(3, t.gyo) = r[kl::KabeListTairyoku];
+    t.hyo.setHasira(t.gyo, guruupu(r[kl::KabeListSyubetu]) == 1);
     t.tairyoku += bun;
 }
 

@@ -204,11 +204,19 @@ public:
         while (r <= kGyo && cells_[std::size_t(r)][1] != 0) ++r;
         return r - 1;
     }
-    void clear() { cells_ = {}; }
+    void clear() {
+        cells_ = {};
+        hasira_ = {};
+    }
+    // Code 100 stands for a window-type opening wall and for an independent column alike; the
+    // end-quarter step marks the columns so that the printed table can tell them apart.
+    bool hasira(int r) const { return hasira_.at(std::size_t(r)); }
+    void setHasira(int r, bool v) { hasira_.at(std::size_t(r)) = v; }
     bool operator==(const TanbuKabeHyo&) const = default;
 
 private:
     std::array<std::array<double, 4>, kGyo + 1> cells_{};
+    std::array<bool, kGyo + 1> hasira_{};
 };
 
 struct Project {

@@ -70,12 +70,14 @@ void PageNumber(InsatuEnv& e) {
     ++e.job.PageCount;
     const int32_t n = pageNumberOf(e.job.PageCount, e.cover(), e.text("Text2(0)"));
     std::string text = "- " + std::to_string(n);
+    const bool a3 = e.job.HeimenBairitu != 1;  // the plan pages on A3 landscape
     if (e.centred()) {
         text += " -";
         measure(e, text);
-        e.s.printAt(e.job.PrinLeft + 90 - e.job.MojiHaba / 2, e.job.PrinTop + 275 - e.job.MojiTaka, text);
+        const double centre = a3 ? 180 : 90;
+        e.s.printAt(e.job.PrinLeft + centre - e.job.MojiHaba / 2, e.job.PrinTop + 275 - e.job.MojiTaka, text);
     } else {
-        printRight(e, e.job.PrinLeft + 175, e.job.PrinTop - 10, text);
+        printRight(e, e.job.PrinLeft + (a3 ? 390 : 175), e.job.PrinTop - 10, text);
     }
 }
 
@@ -91,6 +93,7 @@ void PageFrame(InsatuEnv& e, const PageTitle& title) {
     s.setLineWidth(3);
 
     pageOrigin(e);
+    if (title.fixedOrigin && e.centred()) j.PrinLeft += 4;
 
     // The opening blank starts the page on the printer.
     s.setTextOpaque(true);

@@ -18,6 +18,7 @@ struct PageTitle {
     std::string band;
     bool receptionCells = false;  // ruled style: the municipality and reception-number cells
     double bandWidth = 180;       // 160 on the N-value and joint sheets
+    bool fixedOrigin = false;     // "印刷位置中央" does not move the origin (the A3 storey plans)
     // The page exists for one form only and always draws this style, whatever the report form.
     enum class Style { ByForm, Ruled, Band } style = Style::ByForm;
 };

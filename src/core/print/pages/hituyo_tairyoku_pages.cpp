@@ -41,7 +41,7 @@ double menseki(const Project& p, int s) {
 
 // A table that would cross the content limit starts a new page with the frame and the title.
 void room(InsatuEnv& e, double height) {
-    if (e.job.InsatuY + height <= e.job.PrinTop + kNaiyoGendo) return;
+    if (e.job.InsatuY + height <= e.job.PrinTop + kNaiyoSoko) return;
     e.s.newPage();
     frame(e, "□　上部構造評点計算表　□", "必 要 耐 力 ・ 保 有 耐 力");
     e.s.setFontSize(9);

@@ -5,13 +5,19 @@
 // place them, and a print leaves the project as it was.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "print/insatu_env.h"
 #include "print/page_table.h"
 
 namespace kenmora {
+
+// No table reaches below PrinTop + 277 mm, the deepest the page layouts go (a four-division page
+// with 36 end-quarter rows); a longer table goes on on a new page.
+inline constexpr double kNaiyoSoko = 277;
 
 // Puts the section pages of this family into the table under the names the dispatcher calls.
 void registerKeisanHyoPages(PageTable& t);
@@ -37,5 +43,39 @@ void IppanHensinRituInsatu(InsatuEnv& e);    // general method: centre of streng
 void SeimituHensinRituInsatu(InsatuEnv& e);  // precise method: centre of stiffness, Fe
 // The band words of an eccentricity ratio on the general block's last row.
 std::string hensinRituTai(double re);
+
+// ---- four-division sufficiency pages and their end-quarter wall tables ----
+
+// One quarter's cells of a row of a direction block: area (m²), coefficient (kN/m²) and the row's
+// required strength Fix(1000 · coefficient · area) / 1000.
+struct JusokuSel {
+    double menseki = 0, keisu = 0, hituyo = 0;
+};
+// A row of a direction block: its label and the cells of the left and right quarter (none: blank).
+struct JusokuGyo {
+    std::string label;
+    std::optional<JusokuSel> cell[2];
+};
+// The rows above the totals row of storey s's X (y false) or Y block, in their order: one-storey,
+// two-storey, three-storey and attic rows, each only when one of its quarters has cells.
+std::vector<JusokuGyo> jusokuGyo(const Project& p, int s, bool y);
+// Rows per page of an end-quarter table of n rows whose heading starts at y0 (mm below PrinTop):
+// the last page also holds the closing lines; every page ends above kNaiyoSoko.
+std::vector<int> tanbuKabePaging(double y0, int n);
+// Pages of storey s's four-division pages beyond its first (the Y block on a page of its own, and
+// the continuation pages of long tables).
+int KabeJusokuRituTuikaPages(const InsatuEnv& e, int s);
+// Numbered pages of the whole four-division section.
+int KabeJusokuRituPages(const InsatuEnv& e);
+
+void KabeJusokuRituInsatu(InsatuEnv& e);   // section driver: every chosen storey, X block first
+void KabeJusokuRituYInsatu(InsatuEnv& e);  // Y block of InsatuKai; traps its own errors
+void TanbuKabeXInsatu(InsatuEnv& e);       // end-quarter tables under the X block
+void TanbuKabeYInsatu(InsatuEnv& e);       // under the Y block
+
+// ---- the precise method's stiffness-ratio page ----
+void GoseiRituInsatu(InsatuEnv& e);
+// The reciprocal cell: the whole number's plain text, padded on the left to 4 characters.
+std::string gyakusuMoji(double v);
 
 }  // namespace kenmora

@@ -4,7 +4,8 @@
 namespace kenmora {
 
 void registerKeisanHyoPages(PageTable& t) {
-    (void)t;
+    t.add("KabeJusokuRituInsatu", {KabeJusokuRituInsatu, KabeJusokuRituPages});
+    t.add("GoseiRituInsatu", {GoseiRituInsatu, {}});
 }
 
 }  // namespace kenmora

@@ -12,6 +12,7 @@
 #include "calc/kabe_list.h"
 #include "print/insatu_env.h"
 #include "print/page_table.h"
+#include "print/pages/keisan_hyo.h"
 
 namespace kenmora {
 
@@ -33,8 +34,6 @@ void SeimituHyotenHyoInsatu(InsatuEnv& e, bool kenchikuKijun);
 
 // ---- the strength-element tables' shared rules ----
 
-// The bottom of the content a page may carry: PrinTop + 277 mm.
-inline constexpr double kNaiyoGendo = 277;
 // Rows of a table part.
 inline constexpr int kYosoGyoMax = 67;
 // The most rows after which the block still goes under the table on the same page.

@@ -14,6 +14,7 @@
 #include "print/pages/front_pages.h"
 #include "print/pages/keisan_pages.h"
 #include "print/pages/hyo_moji.h"
+#include "print/pages/keisan_hyo.h"
 
 namespace kenmora {
 
@@ -69,7 +70,7 @@ int MokujiTairyokuYosoPages(InsatuEnv& e) {
             const InsatuJob& j = e.job;
             e.job.JusokuGyoSu = std::max(j.TanbuKabeGyoSuX0[s], j.TanbuKabeGyoSuX1[s]) +
                                 std::max(j.TanbuKabeGyoSuY0[s], j.TanbuKabeGyoSuY1[s]);
-            n += int(e.job.JusokuGyoSu > 36);
+            n += KabeJusokuRituTuikaPages(e, k);
         }
     }
     return n;

@@ -5,6 +5,7 @@
 #include "print/pages/front_pages.h"
 #include "print/pages/keisan_pages.h"
 #include "print/pages/keisan_hyo.h"
+#include "print/pages/heimenzu_pages.h"
 
 namespace kenmora {
 
@@ -14,6 +15,7 @@ PageTable reportPages() {
     registerFrontPages(t);
     registerKeisanPages(t);
     registerKeisanHyoPages(t);
+    registerHeimenzuPages(t);
     return t;
 }
 

@@ -60,7 +60,7 @@ private:
     double top_ = 0;  // the top rule of the current part
     double y_ = 0;
 
-    double limit() const { return e_.job.PrinTop + kNaiyoGendo; }
+    double limit() const { return e_.job.PrinTop + kNaiyoSoko; }
 
     // Steps 1..4: the top rule, the storey title, the headings; y_ left on the row base.
     void head() {

@@ -380,12 +380,15 @@ void InsatuKoyaSakuzu(InsatuEnv& e) {
     }
 }
 
-void InsatuHeimenKai(InsatuEnv& e, int kai, int mode, bool a3) {
+void InsatuHeimenKai(InsatuEnv& e, int kai, int mode, bool a3) { InsatuHeimenKai(e, kai, mode, a3, {}); }
+
+void InsatuHeimenKai(InsatuEnv& e, int kai, int mode, bool a3, const std::function<void(InsatuEnv&)>& underPainter) {
     e.job.InsatuKai = kai;
     // Only the A3 storey plan lets its walls widen with the window; the other plans on A3 do not.
     e.job.HeimenzuA3Chu = a3 && mode == heimen_mode::Heimen;
     if (a3) InsatuHeimenA3(e);
     else InsatuHeimenA4(e);
+    if (underPainter) underPainter(e);
     e.job.HeimenHyojiMode = mode;
     InsatuZumenSakuzu(e);
     InsatuSeisinSakuzu(e);

@@ -8,6 +8,8 @@
 // sizes are points divided by the window's reduction S and, on A3, cut to whole points.
 #pragma once
 
+#include <functional>
+
 #include <vector>
 
 #include "print/insatu_env.h"
@@ -37,5 +39,8 @@ void planFontSize(InsatuEnv& e, double points);
 // (A3 when `a3`; in mode 1 that is the A3 storey plan, whose walls widen when S is below 1), the
 // storey painter in display mode `mode`, the damper symbols. The painter's and the symbols' failures reach the caller's trap.
 void InsatuHeimenKai(InsatuEnv& e, int kai, int mode, bool a3);
+// The same with the page's own drawing between the frame and the storey painter (the storey plans
+// put the centre marks there, under the walls).
+void InsatuHeimenKai(InsatuEnv& e, int kai, int mode, bool a3, const std::function<void(InsatuEnv&)>& underPainter);
 
 }  // namespace kenmora
