@@ -228,3 +228,32 @@ TEST(YonbunTairyoku, OnlyTheBuildingsStoreys) {
 
 }  // namespace
 }  // namespace kenmora
+
+namespace kenmora {
+namespace {
+
+// Code 100 is a window-type opening wall and an independent column alike: the table marks the
+// columns, so the printed table can tell them apart.
+TEST(YonbunTairyoku, ColumnsAreMarkedBesideTheirCode) {
+    Project p = plan8000();
+    p.YuKaikoKabeChk = true;
+    p.survey.Check3[5] = 1;
+    p.SindanHohoNO = 1;
+    add(p, 1, Hoko::Y, {.iti = 100, .Q = 2, .siyo = 8, .kaiko = 1, .syurui = 1});  // window wall → 100
+    add(p, 1, Hoko::Y, {.iti = 200, .syubetu = kl::SyubetuTareKabe, .Q = 1, .siyo = 100});
+    add(p, 1, Hoko::Y, {.iti = 300, .syubetu = kl::SyubetuTareKosiKabe, .Q = 1, .siyo = 100});
+    add(p, 1, Hoko::Y, {.iti = 50, .Q = 1, .siyo = 3});
+    TanbuTairyoku(p, SetteiData{}, 1);
+    const TanbuKabeHyo& t = p.TanbuKabeY[1][0];
+    ASSERT_EQ(t.gyoSu(), 4);
+    const std::vector<std::pair<double, bool>> want = {{3, false}, {100, false}, {100, true}, {100, true}};
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(t(1, r), want[std::size_t(r - 1)].first) << r;
+        EXPECT_EQ(t.hasira(r), want[std::size_t(r - 1)].second) << r;
+    }
+    TanbuKabeSyokika(p);
+    EXPECT_FALSE(p.TanbuKabeY[1][0].hasira(3));
+}
+
+}  // namespace
+}  // namespace kenmora
