@@ -387,7 +387,9 @@ TEST(FrontMokuji, RowCounts) {
              f.tick({"Check1(10)", "Check9(8)"});
          },
          mokuji::TairyokuYoso, 3},
-        {"precise, lists of 51..67 records add nothing",
+        // Table 1 keeps 51..67 rows on one page; table 2 puts its eccentricity block on a page
+        // of its own, one per direction, as it prints.
+        {"precise, lists of 51..67 records add table 2's block pages",
          [](Page& f) {
              f.p->SindanHohoNO = 2;
              f.p->HituyoTairyokuHohoNO = 2;
@@ -395,7 +397,7 @@ TEST(FrontMokuji, RowCounts) {
              for (int i = 0; i < 51; ++i) f.p->KabeListY[1].Tuika();
              f.tick({"Check1(10)", "Check9(8)"});
          },
-         mokuji::TairyokuYoso, 5},
+         mokuji::TairyokuYoso, 5 + 2},
         {"precise, 68 records and the load table and height correction",
          [](Page& f) {
              f.p->SindanHohoNO = 2;

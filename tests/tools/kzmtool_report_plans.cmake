@@ -56,12 +56,13 @@ endfunction()
 
 set(A4 "595 x 842 pts \\(A4\\)")
 set(A3 "1191 x 842 pts \\(A3\\)")
-check_report(house_yonbun.kzm plans-a4 ${A4} 5
+check_report(house_yonbun.kzm plans-a4 ${A4} 7
              --sections plans,retrofit,jointplans,foundation,elements --
              "１階平面図|Ｘ座標|重心(m)3.6402.730|1/4|片筋かい"
              "改修１階平面図|壁接：壁仕様及び接合金物の改修"
              "接合部１階平面図"
              "基礎平面図"
+             "耐力要素計算" "耐力要素計算"
              "１階壁充足率計算|Ｘ方向|平家建|保有耐力合計(kN)|壁量充足率|Ｙ方向|配置による低減係数")
 check_report(house_yonbun.kzm plans-a3 ${A3} 4
              --sections plans,retrofit,jointplans,foundation --a3 --color --
@@ -69,8 +70,10 @@ check_report(house_yonbun.kzm plans-a3 ${A3} 4
 check_report(house_yonbun.kzm plans-corner ${A4} 1
              --sections plans --set "Option2(3)=1" --
              "Ｘ方向距離|重心(m)-3.640-2.730|基点")
-check_report(seeds/precise.kzm stiffness-ratio ${A4} 1
+# The precise strength-element tables (16 pages for this seed) come before the stiffness-ratio page.
+check_report(seeds/precise.kzm stiffness-ratio ${A4} 17
              --sections elements --
+             "耐力要素計算－１" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "耐力要素計算－２"
              "剛性率の算定|層間変形角|壁耐力要素計算の仕様説明|６番目表示された場合")
 
 # --set refuses a control the dialog does not have.

@@ -183,9 +183,18 @@ void HensinHyotenKeisan(Project& p) {
     IppanHyotenHyoji(p);
 }
 
+IppanTairyokuBubun ippanTairyokuBubun(const Project& p, int s, int d) {
+    const bool x = d == 0;
+    const double Qw = x ? p.KabeTairyokuX[s] : p.KabeTairyokuY[s];
+    const double Qk = x ? p.KaikoTairyokuX[s] : p.KaikoTairyokuY[s];
+    const double Qc = x ? p.HasiraTairyokuX[s] : p.HasiraTairyokuY[s];
+    if (p.KohoNO == koho::Dento) return {Qw - Qc, Qc};
+    if (kaikoModo(p)) return {Qw - Qk, Qk};
+    if (p.YuKaikoKabeChk) return {Qw, Qk};
+    return {Qw, mukaikoTaTairyoku(p, s, d)};
+}
+
 void IppanHyotenHyoji(Project& p) {
-    const bool modo = kaikoModo(p);
-    const bool dento = p.KohoNO == koho::Dento;
     const bool dkJogen = p.RekkaJogen09Chk && p.RekkadoDK > 0.9;
     CaptionArray& L = p.Label7;
     for (int r = 0; r <= 2; ++r) {
@@ -193,24 +202,9 @@ void IppanHyotenHyoji(Project& p) {
         const double Qr = p.HituyoTairyoku[s];
         for (int d = 0; d <= 1; ++d) {
             const bool x = d == 0;
-            const double Qw = x ? p.KabeTairyokuX[s] : p.KabeTairyokuY[s];
-            const double Qk = x ? p.KaikoTairyokuX[s] : p.KaikoTairyokuY[s];
-            const double Qc = x ? p.HasiraTairyokuX[s] : p.HasiraTairyokuY[s];
             const int b = r * 17 + (x ? 2 : 10);
-            double qw, qe;
-            if (dento) {
-                qw = Qw - Qc;
-                qe = Qc;
-            } else if (modo) {
-                qw = Qw - Qk;
-                qe = Qk;
-            } else if (p.YuKaikoKabeChk) {
-                qw = Qw;
-                qe = Qk;
-            } else {
-                qw = Qw;
-                qe = mukaikoTaTairyoku(p, s, d);
-            }
+            const IppanTairyokuBubun bubun = ippanTairyokuBubun(p, s, d);
+            const double qw = bubun.Qw, qe = bubun.Qe;
             const double edQu = x ? p.HoyuTairyokuX[s] : p.HoyuTairyokuY[s];
             L.setText(b, vb::Format(qw, "0.00"));
             L.setText(b + 1, vb::Format(qe, "0.00"));

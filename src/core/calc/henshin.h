@@ -37,6 +37,15 @@ double ippanHyoten(double edQu, double Qr);
 // Fix(100 αw Qr) / 100, kN.
 double mukaikoTaTairyoku(const Project& p, int s, int d);
 
+// The two strengths the general score table shows for storey s and direction d (0 X, 1 Y): the
+// wall strength Qw without the part shown beside it, and that part Qe (the column strength in
+// traditional construction, the walls with openings, or Qr × αw by mukaikoTaTairyoku). The
+// results window and the printed table both take them from here.
+struct IppanTairyokuBubun {
+    double Qw = 0, Qe = 0;
+};
+IppanTairyokuBubun ippanTairyokuBubun(const Project& p, int s, int d);
+
 // The score of one direction for held strength Qh over required strength Qr (Qr > 0) by the
 // diagnosis method: the general method's ippanHyoten, the precise method's Fix(100 Qh / Qr + 0.1)
 // / 100. The board's result strip, the score tables and the results window all show this one.

@@ -566,11 +566,7 @@ void hituyoKeisu(Project& p, HituyoKeisuHoho hoho) {
     PerStorey<double> F = p.KeijoWarimasi;
     const double r = p.KiriageChk ? 0.9 : 0.5;
     for (int s = 1; s <= storeys; ++s) {
-        double nyuryoku = p.KeijoWarimasiNyuryoku[s];
-        if (p.survey.Check3[2] != 0)
-            F[s] = nyuryoku;
-        else
-            F[s] = p.KeijoWarimasi[s] > nyuryoku ? p.KeijoWarimasi[s] : nyuryoku;
+        F[s] = SaiyoKeijoWarimasi(p, s);
         double A = p.UtiwakeMensekiChk ? p.UtiwakeHituyoMenseki[s] : p.YukaMenseki[s];
         double qr = A * (F[s] * (p.NanjakuJibanKeisu *
                                  (p.KozotaiKeisu *
@@ -623,6 +619,15 @@ void weightCentres(Project& p) {
     const auto& UN = p.UtiwakeKoryoNasiMenseki;
     const auto& UT = p.UtiwakeKoryoNasiTikanMenseki;
     const bool utiwake = p.UtiwakeMensekiChk;
+    // The terms each sum is made of, kept for the floor-area page; the sums below stay written
+    // out so that their order of operations is the one the centre has always been taken with.
+    p.JusinOmomiData.fill({});
+    auto tokai = [&](int s, double A, double koya, double mx, double my) {
+        p.JusinOmomiData[std::size_t(s)].tokai = {A, koya, mx, my, true};
+    };
+    auto jokai = [&](int s, int u, double a, double mx, double my) {
+        p.JusinOmomiData[std::size_t(s)].jokai[std::size_t(u)] = {a, 0, mx, my, true};
+    };
 
     if (!p.KoryoNasiKeisanChk) {
         if (p.KaisuNO == 2) {
@@ -633,16 +638,28 @@ void weightCentres(Project& p) {
             }
             MX[2] = J2 * YX[3] + J1 * (ZX[2] + NXm[2]);
             MY[2] = J2 * YY[3] + J1 * (ZY[2] + NYm[2]);
-            if (!utiwake || hasAttribute(p, 3, 1))
+            if (!utiwake || hasAttribute(p, 3, 1)) {
                 W[2] = J2 * (JYM[3] - JKM[3]) + J1 * (YM[2] + KNM[2] - JKM[2]);
-            else
+                tokai(2, YM[2] + KNM[2], JKM[2], ZX[2] + NXm[2], ZY[2] + NYm[2]);
+                jokai(2, 3, JYM[3] - JKM[3], YX[3], YY[3]);
+            } else {
                 W[2] = J2 * (UH[3] - UK[3]) + J1 * (UH[2] + UN[2] - UK[2]);
+                tokai(2, UH[2] + UN[2], UK[2], ZX[2] + NXm[2], ZY[2] + NYm[2]);
+                jokai(2, 3, UH[3] - UK[3], YX[3], YY[3]);
+            }
             MX[1] = J1 * ZX[1] + J2 * (YX[2] + YX[3]);
             MY[1] = J1 * ZY[1] + J2 * (YY[2] + YY[3]);
-            if (!utiwake || hasAttribute(p, 2, 1))
+            if (!utiwake || hasAttribute(p, 2, 1)) {
                 W[1] = J1 * (YM[1] - JKM[1]) + J2 * (JYM[2] + JYM[3]);
-            else
+                tokai(1, YM[1], JKM[1], ZX[1], ZY[1]);
+                jokai(1, 2, JYM[2], YX[2], YY[2]);
+                jokai(1, 3, JYM[3], YX[3], YY[3]);
+            } else {
                 W[1] = J1 * (UH[1] - UK[1]) + J2 * (UH[2] + UH[3]);
+                tokai(1, UH[1], UK[1], ZX[1], ZY[1]);
+                jokai(1, 2, UH[2], YX[2], YY[2]);
+                jokai(1, 3, UH[3], YX[3], YY[3]);
+            }
         } else if (p.KaisuNO == 1) {
             if (hasAttribute(p, 2, 2)) {
                 MX[2] = ZX[2] + NXm[2];
@@ -651,39 +668,70 @@ void weightCentres(Project& p) {
             }
             MX[1] = J1 * ZX[1] + J2 * YX[2];
             MY[1] = J1 * ZY[1] + J2 * YY[2];
-            if (!utiwake || hasAttribute(p, 2, 1))
+            if (!utiwake || hasAttribute(p, 2, 1)) {
                 W[1] = J1 * (YM[1] - JKM[1]) + J2 * JYM[2];
-            else
+                tokai(1, YM[1], JKM[1], ZX[1], ZY[1]);
+                jokai(1, 2, JYM[2], YX[2], YY[2]);
+            } else {
                 W[1] = J1 * (UH[1] - UK[1]) + J2 * UH[2];
+                tokai(1, UH[1], UK[1], ZX[1], ZY[1]);
+                jokai(1, 2, UH[2], YX[2], YY[2]);
+            }
         }
     } else {
         if (p.KaisuNO == 2) {
             MX[2] = J2 * YX[3] + J1 * ZX[2];
             MY[2] = J2 * YY[3] + J1 * ZY[2];
-            if (hasAttribute(p, 3, 1))
+            if (hasAttribute(p, 3, 1)) {
                 W[2] = J2 * JYM[3] + J1 * (UH[2] + UT[2] - UK[2]);
-            else if (utiwake)
+                tokai(2, UH[2] + UT[2], UK[2], ZX[2], ZY[2]);
+                jokai(2, 3, JYM[3], YX[3], YY[3]);
+            } else if (utiwake) {
                 W[2] = J2 * (UH[3] + UT[3] - UN[3]) + J1 * (UH[2] + UT[2] - UK[2]);
-            else
+                tokai(2, UH[2] + UT[2], UK[2], ZX[2], ZY[2]);
+                jokai(2, 3, UH[3] + UT[3] - UN[3], YX[3], YY[3]);
+            } else {
                 W[2] = J2 * (YM[3] - KNR[3] - JKM[3]) + J1 * (YM[2] + KNT[2] - JKM[2]);
+                tokai(2, YM[2] + KNT[2], JKM[2], ZX[2], ZY[2]);
+                jokai(2, 3, YM[3] - KNR[3] - JKM[3], YX[3], YY[3]);
+            }
             MX[1] = J1 * ZX[1] + J2 * (YX[2] + YX[3]);
             MY[1] = J1 * ZY[1] + J2 * (YY[2] + YY[3]);
-            if (hasAttribute(p, 2, 1))
+            if (hasAttribute(p, 2, 1)) {
                 W[1] = J1 * (UH[1] + UT[1] - UK[1]) + J2 * (JYM[2] + JYM[3]);
-            else if (utiwake)
+                tokai(1, UH[1] + UT[1], UK[1], ZX[1], ZY[1]);
+                jokai(1, 2, JYM[2], YX[2], YY[2]);
+                jokai(1, 3, JYM[3], YX[3], YY[3]);
+            } else if (utiwake) {
                 W[1] = J1 * (UH[1] + UT[1] - UK[1]) + J2 * (UH[2] + UT[2] - UN[2]) + J2 * (UH[3] - UN[3]);
-            else
+                tokai(1, UH[1] + UT[1], UK[1], ZX[1], ZY[1]);
+                jokai(1, 2, UH[2] + UT[2] - UN[2], YX[2], YY[2]);
+                jokai(1, 3, UH[3] - UN[3], YX[3], YY[3]);
+            } else {
                 W[1] = J1 * (YM[1] + KNT[1] - JKM[1]) + J2 * (YM[2] + KNT[2] - KNR[2]) + J2 * (YM[3] - KNR[3]);
+                tokai(1, YM[1] + KNT[1], JKM[1], ZX[1], ZY[1]);
+                jokai(1, 2, YM[2] + KNT[2] - KNR[2], YX[2], YY[2]);
+                jokai(1, 3, YM[3] - KNR[3], YX[3], YY[3]);
+            }
         } else if (p.KaisuNO == 1) {
             MX[1] = J1 * ZX[1] + J2 * YX[2];
             MY[1] = J1 * ZY[1] + J2 * YY[2];
-            if (!utiwake || hasAttribute(p, 2, 1))
+            if (!utiwake || hasAttribute(p, 2, 1)) {
                 W[1] = J1 * (YM[1] + KNT[1] - JKM[1]) + J2 * JYM[2];
-            else
+                tokai(1, YM[1] + KNT[1], JKM[1], ZX[1], ZY[1]);
+                jokai(1, 2, JYM[2], YX[2], YY[2]);
+            } else {
                 W[1] = J1 * (UH[1] + UT[1] - UK[1]) + J2 * (UH[2] - UN[2]);
+                tokai(1, UH[1] + UT[1], UK[1], ZX[1], ZY[1]);
+                jokai(1, 2, UH[2] - UN[2], YX[2], YY[2]);
+            }
         }
     }
     for (int s = 1; s <= 3; ++s) {
+        auto& o = p.JusinOmomiData[std::size_t(s)];
+        o.W = W[s];
+        o.MX = MX[s];
+        o.MY = MY[s];
         if (W[s] > 0) {
             p.JusinX[s] = Fix(1000 * MX[s] / W[s]);
             p.JusinY[s] = Fix(1000 * MY[s] / W[s]);
@@ -705,6 +753,13 @@ bool MensekiListZokuseiAri(const Project& p, int s, int zokusei) {
     for (int r = 1; r <= p.MensekiListSu[s]; ++r)
         if (L.num(9, r) == zokusei) return true;
     return false;
+}
+
+double SaiyoKeijoWarimasi(const Project& p, int s) {
+    const double nyuryoku = p.KeijoWarimasiNyuryoku[std::size_t(s)];
+    if (p.survey.Check3[2] != 0) return nyuryoku;
+    const double keisan = p.KeijoWarimasi[std::size_t(s)];
+    return keisan > nyuryoku ? keisan : nyuryoku;
 }
 
 double KeijoWarimasiHeimen(const Project& p, int s) {

@@ -33,6 +33,10 @@ void YukaMensekiKeisan(Project& p, const MensekiHoho& hoho);
 // Some row of the floor-area list of storey s carries the floor attribute zokusei.
 bool MensekiListZokuseiAri(const Project& p, int s, int zokusei);
 
+// The shape factor the required strength of storey s (methods 2 and 3) is formed with: the
+// entered one when the survey page forces it (Check3(2)), else the larger of computed and entered.
+double SaiyoKeijoWarimasi(const Project& p, int s);
+
 // Shape surcharge of storey s from its own plan extents: 0 without extents, 1.3 when a side is
 // under 4 m, 1.15 under 6 m, else 1.
 double KeijoWarimasiHeimen(const Project& p, int s);

@@ -99,6 +99,14 @@ void jusin(Project& p) {
     const auto& NX = p.KoryoNasiMomentX;
     const auto& NY = p.KoryoNasiMomentY;
 
+    // The terms of each sum, kept for the floor-area page (see Project::JusinOmomiData).
+    p.JusinOmomiData.fill({});
+    auto tokai = [&](int s, double A, double koya, double mx, double my) {
+        p.JusinOmomiData[std::size_t(s)].tokai = {A, koya, mx, my, true};
+    };
+    auto jokai = [&](int s, int u, double a, double mx, double my) {
+        p.JusinOmomiData[std::size_t(s)].jokai[std::size_t(u)] = {a, 0, mx, my, true};
+    };
     if (n == 3) {
         if (MensekiListZokuseiAri(p, 3, 2)) {
             MX[3] = ZX[3] + NX[3];
@@ -110,12 +118,17 @@ void jusin(Project& p) {
         {
             const MensekiSet& S = set(MensekiListZokuseiAri(p, 3, 1));
             W[2] = J2 * (S.C[3] - S.Q[3]) + J1 * (S.A[2] + S.N[2] - S.Q[2]);
+            tokai(2, S.A[2] + S.N[2], S.Q[2], ZX[2] + NX[2], ZY[2] + NY[2]);
+            jokai(2, 3, S.C[3] - S.Q[3], YX[3], YY[3]);
         }
         MX[1] = J2 * (YX[2] + YX[3]) + J1 * ZX[1];
         MY[1] = J2 * (YY[2] + YY[3]) + J1 * ZY[1];
         {
             const MensekiSet& S = set(MensekiListZokuseiAri(p, 2, 1));
             W[1] = J2 * S.C[3] + J2 * (S.C[2] - S.Q[2]) + J1 * (S.A[1] - S.Q[1]);
+            tokai(1, S.A[1], S.Q[1], ZX[1], ZY[1]);
+            jokai(1, 2, S.C[2] - S.Q[2], YX[2], YY[2]);
+            jokai(1, 3, S.C[3], YX[3], YY[3]);
         }
     } else if (n == 2) {
         if (MensekiListZokuseiAri(p, 2, 2)) {
@@ -127,8 +140,14 @@ void jusin(Project& p) {
         MY[1] = J2 * YY[2] + J1 * ZY[1];
         const MensekiSet& S = set(MensekiListZokuseiAri(p, 2, 1));
         W[1] = J2 * S.C[2] + J1 * (S.A[1] - S.Q[1]);
+        tokai(1, S.A[1], S.Q[1], ZX[1], ZY[1]);
+        jokai(1, 2, S.C[2], YX[2], YY[2]);
     }
     for (int s = 1; s <= 3; ++s) {
+        auto& o = p.JusinOmomiData[std::size_t(s)];
+        o.W = W[s];
+        o.MX = MX[s];
+        o.MY = MY[s];
         if (W[s] > 0) {
             p.JusinX[s] = Fix(1000 * MX[s] / W[s]);
             p.JusinY[s] = Fix(1000 * MY[s] / W[s]);

@@ -452,6 +452,21 @@ struct Project {
     PerStorey<double> HeimenMaxY{};
     PerStorey<double> JusinX{};              // centre of gravity, mm
     PerStorey<double> JusinY{};
+    // The weighted sums behind the centre of gravity of each lower storey, as the centre step
+    // formed them (the floor-area page prints them): the storey's own term (area before and
+    // after the deduction of the attic storage counted from above, moments), weighed with
+    // JuryoKeisu1, and the terms of the storeys above weighed with JuryoKeisu2 (area after its
+    // deduction, moments); W, MX, MY are the sums JusinX = Fix(1000 MX / W) was taken from.
+    struct JusinOmomiKo {
+        double menseki = 0, koya = 0, mx = 0, my = 0;
+        bool ari = false;
+    };
+    struct JusinOmomi {
+        JusinOmomiKo tokai;
+        PerStorey<JusinOmomiKo> jokai{};
+        double W = 0, MX = 0, MY = 0;
+    };
+    PerStorey<JusinOmomi> JusinOmomiData{};
     // Floor-area lists of storeys 1..3, (column 0..9, row); rows 1..MensekiListSu[s]. They grow
     // beyond 100 rows when a storey has more parts.
     PerStorey<int16_t> MensekiListSu{};

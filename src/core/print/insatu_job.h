@@ -79,6 +79,9 @@ struct InsatuJob {
     double WakuY = 0, WakuY2 = 0, WakuY3 = 0, WakuY4 = 0;  // saved tops of bands and boxes
     double MojiHaba = 0, MojiTaka = 0;             // measured width and height of the last text
     double PrinLeft = 0, PrinTop = 0;              // origin of the page frame, mm
+    // Strength-element tables: the pagination state of the table in hand (1..4); the floor-area
+    // section: 1 when the two upper storeys share a page, else 2.
+    int16_t HyoPageJotai = 1;
     // Tops saved by a frame, band or table (InsatuYKiten) and under a block's caption, where an
     // inner vertical rule starts (InsatuYKiten2), absolute mm like InsatuY.
     double InsatuYKiten = 0, InsatuYKiten2 = 0;

@@ -12,6 +12,7 @@
 #include "joints/setugo_zentai.h"
 #include "print/page_frame.h"
 #include "print/pages/front_pages.h"
+#include "print/pages/keisan_pages.h"
 #include "print/pages/hyo_moji.h"
 #include "print/pages/keisan_hyo.h"
 
@@ -49,40 +50,27 @@ int MokujiKabeSiyoPages(const InsatuEnv& e) {
     return n;
 }
 
-int MokujiYukaMensekiPages(const InsatuEnv& e) {
-    const auto& m = e.p.MensekiListSu;
-    switch (e.p.KaisuNO) {
-    case 0: return 1;
-    case 1: return 139 + 3 * (m[1] + m[2]) <= 270 ? 1 : 2;
-    default: return 110 + 3 * (m[2] + m[3]) <= 270 ? 2 : 3;
-    }
-}
+int MokujiYukaMensekiPages(const InsatuEnv& e) { return YukaMensekiPageSu(e); }
 
 int MokujiTairyokuYosoPages(InsatuEnv& e) {
     const Project& p = e.p;
-    const int ticked = n9(e, 8) + n9(e, 9) + n9(e, 10);
-    int n = 0;
+    // The strength-element tables count by their own pagination; the pages printed beside them
+    // as before.
+    int n = TairyokuYosoPageSu(e);
     if (p.SindanHohoNO == 2) {
-        n = 4 * ticked + 1;
+        n += 1;
         if (p.HituyoTairyokuHohoNO != 2) n += 1;
         if (p.TakasaHoseiKabeUmu) n += 1;
-        for (int k = 1; k <= storeys(e); ++k) {
-            if (p.KabeListX[std::size_t(k)].Su() > 67) n += 2;
-            if (p.KabeListY[std::size_t(k)].Su() > 67) n += 2;
-        }
         return n;
     }
-    n = ticked * (p.HituyoTairyokuHohoNO == 2 ? 2 : 3);
-    for (int k = 1; k <= storeys(e); ++k) {
-        const std::size_t s = std::size_t(k);
-        const int kx = p.KabeListX[s].Su(), ky = p.KabeListY[s].Su();
-        if (p.HituyoTairyokuHohoNO == 3) {
+    if (p.HituyoTairyokuHohoNO == 3) {
+        n += n9(e, 8) + n9(e, 9) + n9(e, 10);
+        for (int k = 1; k <= storeys(e); ++k) {
+            const std::size_t s = std::size_t(k);
             const InsatuJob& j = e.job;
             e.job.JusokuGyoSu = std::max(j.TanbuKabeGyoSuX0[s], j.TanbuKabeGyoSuX1[s]) +
                                 std::max(j.TanbuKabeGyoSuY0[s], j.TanbuKabeGyoSuY1[s]);
-            n += KabeJusokuRituTuikaPages(e, k) + int(kx > 67) + int(ky > 67);
-        } else {
-            n += int(kx > 50) + int(ky > 50);
+            n += KabeJusokuRituTuikaPages(e, k);
         }
     }
     return n;
@@ -193,7 +181,7 @@ std::vector<MokujiGyo> MokujiGyoList(InsatuEnv& e, bool count) {
     add(mokuji::RekkaTeigen, "劣化度による低減係数", nullptr, c1(e, 11), general, [] { return 1; });
     add(mokuji::HituyoTairyoku,
         general && p.HokokusyoNO == 2 ? "上部構造評点計算表" : "必要耐力・保有耐力", nullptr, c1(e, 12), true,
-        [] { return 1; });
+        [&] { return general ? IppanHituyoTairyokuPageSu(e) : p.HituyoTairyokuHohoNO == 1 ? 2 : 1; });
     add(mokuji::TyuiJiko, "注　意　事　項", nullptr, c1(e, 13) && general, true, [] { return 1; });
     add(mokuji::JikugumiX, "Ｘ方向軸組図", nullptr, c7(e, 0) && p.TorisinSuY > 0, true,
         [&] { return MokujiJikugumiPages(e, true); });

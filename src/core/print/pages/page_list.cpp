@@ -4,6 +4,7 @@
 #include "print/pages/survey_pages.h"
 #include "print/pages/front_pages.h"
 #include "print/pages/joint_pages.h"
+#include "print/pages/keisan_pages.h"
 #include "print/pages/keisan_hyo.h"
 #include "print/pages/heimenzu_pages.h"
 
@@ -14,6 +15,7 @@ PageTable reportPages() {
     addSurveyPages(t);
     registerFrontPages(t);
     registerJointPages(t);
+    registerKeisanPages(t);
     registerKeisanHyoPages(t);
     registerHeimenzuPages(t);
     return t;
