@@ -242,6 +242,7 @@ TEST(Command3, TypedDisplacementRefusesACopyThatDoesNotFit) {
         t.s.st.SagyoData(col::ZumenKai, r) = Cell::integer(1);
     }
     t.s.st.EriaIdoMachi = true;
+    t.s.controls["Picture2(16)"].visible = true;  // as the area pick shows it
     const int vorher = t.p.ZumenDataSu;
     t.s.Command3Click(4, 910, 0);
     EXPECT_EQ(t.p.ZumenDataSu, vorher);
@@ -265,12 +266,17 @@ TEST(Command3, TypedDisplacementMovesTheLiftedWallsInOneStep) {
         t.s.st.SagyoData(col::KabeHoko, r) = Cell::integer(1);
     }
     t.s.st.EriaIdoMachi = true;
+    t.s.controls["Picture2(16)"].visible = true;  // as the area pick shows it
     t.s.Command3Click(4, 910, 0);
     ASSERT_EQ(t.p.ZumenDataSu, 3);
     for (int r = 1; r <= 3; ++r) EXPECT_EQ(t.p.ZumenData.num(col::ZumenX1, r), 910);
     EXPECT_FALSE(t.s.st.EriaIdoMachi);
     EXPECT_TRUE(t.s.st.btnModoru);
     EXPECT_EQ(t.s.st.Panel1, "線分を指定");
+    // The apply hides the offset panel: a second 設　定 adds nothing (the move never becomes a copy).
+    EXPECT_FALSE(t.s.controls["Picture2(16)"].visible);
+    t.s.Command3Click(4, 910, 0);
+    EXPECT_EQ(t.p.ZumenDataSu, 3);
 }
 
 TEST(NyuryokuChk, BraceWallsShorterThan899mm) {

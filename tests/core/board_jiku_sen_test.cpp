@@ -285,16 +285,21 @@ TEST(JikuSen, FreeNameWithoutAnyNameFallsBackOnce) {
     EXPECT_EQ(torisinHyojiMei(t.p, 1), "A");
 }
 
-TEST(JikuSen, TheAxisUndoStopsAtTheLinesOfTheToolChoice) {
+// Adding lines one by one leaves the undo floor where the last creation or delete put it, so a
+// tool choice in between does not hide the earlier lines from the undo.
+TEST(JikuSen, TheAxisUndoTakesBackEveryLineAddedSinceTheLastCreationOrDelete) {
     Sitzung t;
-    t.line(1, 0);  // chosen with tool 22: the floor is 0, the line counts as added
-    t.s.Option2Click(22);  // floor 1
+    t.line(1, 0);
+    t.s.Option2Click(22);
     t.click(1820, 500);
     t.click(3640, 500);
     ASSERT_EQ(t.p.TorisinSu, 3);
-    for (int i = 0; i < 3; ++i) t.s.toolbar("btnModoru");
+    EXPECT_EQ(t.p.TorisinSuMae, 0);
+    for (int i = 0; i < 2; ++i) t.s.toolbar("btnModoru");
     EXPECT_EQ(t.p.TorisinSu, 1);
-    EXPECT_EQ(t.p.TorisinSuX, 1);
-    EXPECT_FALSE(t.s.st.btnModoru);
+    EXPECT_TRUE(t.s.st.btnModoru);
     EXPECT_EQ(t.rows()[0], (std::array<double, 3>{1, 0, 1}));
+    t.s.toolbar("btnModoru");
+    EXPECT_EQ(t.p.TorisinSu, 0);
+    EXPECT_FALSE(t.s.st.btnModoru);
 }

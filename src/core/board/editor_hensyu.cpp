@@ -23,7 +23,6 @@ constexpr const char* kNitenSiten = "始点を左クリック　　***終了の�
 void EditorSession::hensyuToolKirikae() {
     IdoModosuKinsi(ido);
     p_.display.SentakuTorisin = 0;
-    p_.TorisinSuMae = p_.TorisinSu;
     NiniJikumeiChk(p_, host_.messages());
 }
 
@@ -124,7 +123,9 @@ void EditorSession::Command3Click(int index, double dx, double dy) {
         RokyudoKensyo(p_, host_.messages());
         return;
     }
-    if (index != 4 || st.SagyoDataSu <= 0) return;
+    // The 設　定 button stands on the offset panel, which an area pick shows and an apply hides: the
+    // same lifted rows are never applied twice (a move would become a copy).
+    if (index != 4 || st.SagyoDataSu <= 0 || !controls["Picture2(16)"].visible) return;
     st.NyuryokuTenX = dx;
     st.NyuryokuTenY = dy;
     if (dx == 0 && dy == 0) return;
@@ -173,6 +174,7 @@ void EditorSession::Command3Click(int index, double dx, double dy) {
         p_.KabeJufukuSakujoChk = false;
     }
     host_.redraw();
+    controls["Picture2(16)"].visible = false;
 }
 
 bool EditorSession::hensyuMenu(std::string_view name) {

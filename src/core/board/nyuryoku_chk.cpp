@@ -230,7 +230,14 @@ bool NyuryokuChkJun(Project& p, const SetteiData& settei, Messages& msg, const s
     if (caller == "save") {
         NyuryokuFutekiChk(p, settei, msg);
         KaikoSujikaiChk(p, settei, msg);
-    } else if (caller == "print" || caller == "results") {
+    } else if (caller == "print") {
+        // The print command asks about the brace walls first, then the inputs.
+        SujikaiTanKabeKeikoku(msg, SujikaiTanKabeChkX(p), "Ｘ方向");
+        SujikaiTanKabeKeikoku(msg, SujikaiTanKabeChkY(p), "Ｙ方向");
+        SujikaiTanKabeKeikoku(msg, SujikaiTanKabeChkNaname(p), "斜め方向");
+        NyuryokuFutekiChk(p, settei, msg);
+        KaikoSujikaiChk(p, settei, msg);
+    } else if (caller == "results") {
         NyuryokuFutekiChk(p, settei, msg);
         KaikoSujikaiChk(p, settei, msg);
         SujikaiTanKabeKeikoku(msg, SujikaiTanKabeChkX(p), "Ｘ方向");
