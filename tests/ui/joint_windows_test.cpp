@@ -1,6 +1,7 @@
 // The frame view on the main window and the joint results window, on the two-storey file of
 // tests/data/joints: opened from their buttons, driven through their widgets, and screenshots of
 // the windows under a real X server.
+#include <QMenu>
 #include <QAbstractButton>
 #include <gtest/gtest.h>
 
@@ -237,6 +238,10 @@ TEST(JointWindows, JointResultsPageRunsSwitchesAndCloses) {
     EXPECT_EQ(app.p().display.HyojiMode, 0);
     EXPECT_EQ(app.p().KanamonoHyojiMode, 1);
     EXPECT_TRUE(app.p().display.m_hyoji_kanamono);
+    // Opening the Display menus refreshes their items from the display state: the hardware items
+    // stay enabled after the window's closing.
+    for (const char* m : {"m_hyoji", "m_hyoji2"})
+        if (QAction* a = app.w->action(m); a && a->menu()) emit a->menu()->aboutToShow();
     app.expectItem("m_hyoji_kanamono", true, true);
     app.expectItem("m_hyoji_kanamonoKAZU", false, true);
     EXPECT_TRUE(app.w->action("m_file")->isEnabled());

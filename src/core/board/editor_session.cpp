@@ -35,6 +35,7 @@ void KanamonoKekkaKesi(Project& p) {
     p.display.m_hyoji_kanamono = false;
     p.display.m_hyoji_kanamono1 = false;
     p.display.m_hyoji_kanamono3 = false;
+    p.KanamonoIHyojiNasi = 0;  // the (い) item's flag follows its tick
 }
 
 EditorSession::EditorSession(Project& p, SetteiData& settei, EditorHost& host) : p_(p), settei_(settei), host_(host) {

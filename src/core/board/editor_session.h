@@ -20,8 +20,6 @@ namespace kenmora {
 
 struct BoardView;
 
-// The hardware results of the joint window no longer hold after an edit of walls or columns.
-void KanamonoKekkaKesi(Project& p);
 
 // What the session asks of its window: the beep, message boxes and the plan redraw; the overlay
 // of figures that follow the pointer (drawn above the plan, never into it); a companion window to

@@ -295,13 +295,7 @@ void FukusuSentaku(EditorEnv& e, bool WakuHyojiChu) {
     if (tool == 70) st.SagyoDataSu = n;
     if (st.SagyoDataSu > 0) {
         st.EriaSentakuAri = true;
-        if (mode == 1 && p.KanamonoKekkaAri) {
-            p.KanamonoKekkaAri = false;
-            p.KanamonoHyojiMode = 3;
-            p.display.m_hyoji_kanamono = false;
-            p.display.m_hyoji_kanamono1 = false;
-            p.display.m_hyoji_kanamono3 = false;
-        }
+        if (mode == 1) KanamonoKekkaKesi(p);
     } else {
         e.sig.beep();
     }

@@ -10,6 +10,10 @@
 
 namespace kenmora {
 
+// The hardware results of the joint window no longer hold after an edit of walls or columns: the
+// hardware plan and its ticks are cleared with them.
+void KanamonoKekkaKesi(Project& p);
+
 // "ＤＡＴＡが、許容値に達しています。" (title "作図不能") when n more rows do not fit; false then.
 bool gyoAki(EditorEnv& e, int n);
 

@@ -226,6 +226,7 @@ bool JikugumiMouseUp(FrameEnv& e, double x, double y) {
         p.KanamonoKekkaAri = false;
         p.KanamonoHyojiMode = 3;
         p.display.m_hyoji_kanamono = p.display.m_hyoji_kanamono1 = p.display.m_hyoji_kanamono3 = false;
+        p.KanamonoIHyojiNasi = 0;  // the (い) item's flag follows its tick
     }
     JikugumiNchiSaihyoji(e);
     if (fv.line.HyojiMode == 1 || fv.line.HyojiMode == 2) KataSujikaiSuKeisan(p, fv.line.HyojiMode);

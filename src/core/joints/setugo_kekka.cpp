@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/colour.h"
+#include "board/hyoji_menu.h"
 #include "joints/jikugumi_view.h"
 #include "joints/kabe_syusyu.h"
 #include "joints/nchi_bl.h"
@@ -389,9 +390,9 @@ void SetugoKekka::closeRule(const MadoIti& now) {
     // works again after a list page.
     j_.SetugoKekkaMode = 0;
     if (!page0) return;
-    p_.KanamonoHyojiMode = 1;
-    p_.display.m_hyoji_kanamono = true;
-    p_.display.m_hyoji_kanamono1 = p_.display.m_hyoji_kanamono3 = false;
+    // The hardware plan with its menu items enabled and (い) shown again: one step with the
+    // tool's --hardware, so the menu's ticks, flags and enabled states agree.
+    KanamonoHyojiKaisi(p_, 1);
     p_.display.HyojiKai = int16_t(j_.SetugoKekkaKai != 0 ? 2 : 1);
     p_.display.HyojiMode = 0;
 }
