@@ -277,7 +277,7 @@ TEST(JointsCollGrid, WindowRunProgressAndResultsFlag) {
     EXPECT_EQ(msg.count(), 0u);
 }
 
-TEST(JointsCollGrid, MoreThanFiftyPositionsKeepOneSetAndWarnOnBothSides) {
+TEST(JointsCollGrid, MoreThanFiftyPositionsKeepOneSetAndWarnOnTheWindowOnly) {
     // 51 X positions on line Y1 and 60 Y positions on line X1, a column at each.
     Building b;
     b.hLine(0, 1);
@@ -293,11 +293,16 @@ TEST(JointsCollGrid, MoreThanFiftyPositionsKeepOneSetAndWarnOnBothSides) {
         else InsatuSetugoKeisan(run, b.p, b.s, msg, false);
         EXPECT_EQ(b.p.SetugoGridSuX, 50);
         EXPECT_EQ(b.p.SetugoGridSuY, 50);
-        ASSERT_EQ(msg.count(), 2u);
-        EXPECT_EQ(msg.shown()[0].text, "Ｘ方向で、柱位置数が、５０を超えました。\r\n\r\n５０までの計算をします。");
-        EXPECT_EQ(msg.shown()[1].text, "Ｙ方向で、柱位置数が、５０を超えました。\r\n\r\n５０までの計算をします。");
-        EXPECT_EQ(msg.shown()[1].title, "柱位置数オーバー");
-        EXPECT_EQ(msg.shown()[1].icon, MsgIcon::Information);
+        // On paper no box: it would stand in the middle of the print job.
+        if (g == SetugoGawa::Print) {
+            EXPECT_EQ(msg.count(), 0u);
+        } else {
+            ASSERT_EQ(msg.count(), 2u);
+            EXPECT_EQ(msg.shown()[0].text, "Ｘ方向で、柱位置数が、５０を超えました。\r\n\r\n５０までの計算をします。");
+            EXPECT_EQ(msg.shown()[1].text, "Ｙ方向で、柱位置数が、５０を超えました。\r\n\r\n５０までの計算をします。");
+            EXPECT_EQ(msg.shown()[1].title, "柱位置数オーバー");
+            EXPECT_EQ(msg.shown()[1].icon, MsgIcon::Information);
+        }
         // The grid lists the 50 highest Y positions, and every one of them gets its column.
         EXPECT_EQ(b.p.NchiGrid1(2, 0), "53690");
         EXPECT_EQ(b.p.NchiGrid1(51, 0), "9100");

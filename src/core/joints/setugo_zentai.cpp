@@ -412,11 +412,13 @@ void YJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, Messages& 
     storeyComparison(p);
     if (nanameRows(p) == 0) clearStarredN(p);
 
-    // Columns beyond the 50th position of a direction are not calculated; both sides say so.
+    // Columns beyond the 50th position of a direction are not calculated; the joint window says so,
+    // the print shows no box (it would stand in the middle of a print job).
     const int nx = run.ListX.size(), ny = run.ListY.size();
-    if (run.gawa == SetugoGawa::Window) p.SetugoGridSuX = static_cast<int16_t>(std::min(nx, kMax));
+    if (run.gawa != SetugoGawa::Window) return;
+    p.SetugoGridSuX = static_cast<int16_t>(std::min(nx, kMax));
     if (nx > kMax) hasiraSuOver(msg, "Ｘ方向で、柱位置数が、５０を超えました。\r\n\r\n５０までの計算をします。");
-    if (run.gawa == SetugoGawa::Window) p.SetugoGridSuY = static_cast<int16_t>(std::min(ny, kMax));
+    p.SetugoGridSuY = static_cast<int16_t>(std::min(ny, kMax));
     if (ny > kMax) hasiraSuOver(msg, "Ｙ方向で、柱位置数が、５０を超えました。\r\n\r\n５０までの計算をします。");
 }
 
