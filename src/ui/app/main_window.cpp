@@ -1344,6 +1344,10 @@ void MainWindow::openKankyo() {
         layoutStep();
     };
     h.menuCheck = [this](const std::string& item, bool checked, bool enabled) {
+        // The Display menu's ticks are display state: set there too, or the menu's next refresh
+        // would bring the old tick back.
+        if (item == "m_hyoji_hensinkyori") s_.p.display.m_hyoji_hensinkyori = checked;
+        else if (item == "m_hyoji_SubPanel") s_.p.display.m_hyoji_SubPanel = checked;
         if (QAction* a = action(QString::fromStdString(item))) {
             a->setCheckable(true);
             a->setChecked(checked);
