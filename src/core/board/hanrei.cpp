@@ -1,4 +1,5 @@
 #include "board/hanrei.h"
+#include "joints/kata_sujikai_hanrei.h"
 
 #include <string>
 
@@ -69,12 +70,11 @@ void hanreiControls(ControlTable& t, const Project& p) {
     for (int i = 28; i <= 39; ++i) {
         Control& l = t.add(name("Line4", i), ControlKind::Line, "Frame4(19)");
         l.visible = false;
-        // Lines 34..39 keep design places beside the third and fourth entries.
-        const int k = i - 34;
-        if (k >= 0) {
-            const double y = k < 3 ? 780 : 1020;
-            const double x = 210 + 70.0 * (k % 3);
-            l.x1 = x, l.y1 = y, l.x2 = x + 70, l.y2 = y + 120;
+        // Lines 34..39 keep their design places, storey 2's triangles beside the first two entries
+        // (the same places as in the frame view's legend).
+        if (i >= 34) {
+            const auto d = kataSujikaiSen(i);
+            l.x1 = d[0], l.y1 = d[1], l.x2 = d[2], l.y2 = d[3];
         }
     }
     static const char* const kai[4] = {"2", "2", "1", "1"};

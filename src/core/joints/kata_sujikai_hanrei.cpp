@@ -52,6 +52,12 @@ void build(ControlTable& t) {
 
 }  // namespace
 
+std::array<double, 4> kataSujikaiSen(int i) {
+    for (const Sen& l : kSen)
+        if (l.i == i) return {l.x1, l.y1, l.x2, l.y2};
+    return {};
+}
+
 void JikugumiKataSujikaiHanrei(ControlTable& t) {
     if (!t.contains("Frame4(19)")) build(t);
     Control& f = t.at("Frame4(19)");
