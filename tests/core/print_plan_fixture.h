@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <deque>
 #include <vector>
 
 #include "base/controls.h"
@@ -81,13 +82,15 @@ struct PlanFixture {
         for (const POp& o : ops(PKind::Text)) t.push_back(o.text);
         return t;
     }
+    // The pointer stays valid while the fixture lives: each call keeps its own copy of the texts,
+    // so an earlier result is not overwritten by a later call.
     const POp* text(const std::string& t) const {
-        static thread_local std::vector<POp> keep;
-        keep = ops(PKind::Text);
-        for (const POp& o : keep)
+        kept_.push_back(ops(PKind::Text));
+        for (const POp& o : kept_.back())
             if (o.text == t) return &o;
         return nullptr;
     }
+    mutable std::deque<std::vector<POp>> kept_;
     // Lines between the two points (either way round), within 0.01 plan mm.
     std::vector<POp> lines(double x1, double y1, double x2, double y2) const {
         std::vector<POp> out;
