@@ -38,7 +38,8 @@ struct MenuHost final : BoardHost {
         runs.emplace_back(c);
         return true;
     }
-    bool has(std::string_view) const override { return true; }
+    // A host without the joint side: 接合部仕様で金物表示 falls back to the display state alone.
+    bool has(std::string_view name) const override { return name != "m_hyoji_kanamonoSetugo"; }
 };
 
 struct Env {

@@ -309,6 +309,9 @@ bool HyojiMenuClick(BoardEnv& e, std::string_view name) {
         return true;
     }
     if (name == "m_hyoji_kanamonoSetugo") {
+        // The window's one switch also sets its mirrors (the frame view's and the joint window's
+        // boxes, the survey box) and re-tallies an open joint plan.
+        if (e.host.has(name)) return e.host.run(name), true;
         d.m_hyoji_kanamonoSetugo = !d.m_hyoji_kanamonoSetugo;
         p.SetugoSiyoHyojiChu = d.m_hyoji_kanamonoSetugo;
         e.host.redraw();

@@ -242,6 +242,11 @@ public:
         else if (command == "m_hyoji_Haiti") w_.results_->openHaitiKakunin();
         else if (command == "m_hyoji_SeisinKanagu") w_.results_->openSeisinKanagu();
         else if (command == "m_hyoji_kitenkyori") w_.results_->openKitenKyori();
+        else if (command == "m_hyoji_nyuryokukekka") w_.joints_->openNyuryokuNaiyo();
+        else if (command == "m_hyoji_Kabe10") w_.joints_->openTakasaHosei();
+        else if (command == "m_hyoji_SuiheiKomen") w_.joints_->openSuiheiKomen();
+        else if (command == "m_hyoji_kanamonoKAZU") w_.joints_->openKanamonoSuryo();
+        else if (command == "m_hyoji_kanamonoSetugo") w_.joints_->setugoSiyoHyoji(!w_.s_.p.SetugoSiyoHyojiChu);
         else if (command == "btnXjiku" || command == "btnYjiku" || command == "btnNjiku")
             w_.joints_->openFrame(command == "btnXjiku" ? 1 : command == "btnYjiku" ? 2 : 3);
         else return false;
@@ -251,7 +256,10 @@ public:
         return command == "m_file_sinki" || command == "m_file_save1" || command == "m_file_save2" ||
                command == "m_insatu" || (command == "keisan_kekka" && w_.results_) || command == "btnXjiku" ||
                command == "btnYjiku" || command == "btnNjiku" || command == "m_hyoji_Haiti" ||
-               command == "m_hyoji_SeisinKanagu" || command == "m_hyoji_kitenkyori";
+               command == "m_hyoji_SeisinKanagu" || command == "m_hyoji_kitenkyori" ||
+               command == "m_hyoji_nyuryokukekka" || command == "m_hyoji_Kabe10" ||
+               command == "m_hyoji_SuiheiKomen" || command == "m_hyoji_kanamonoKAZU" ||
+               command == "m_hyoji_kanamonoSetugo";
     }
 
 private:
