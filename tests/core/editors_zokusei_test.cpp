@@ -450,3 +450,32 @@ TEST(ZokuseiLayout, WallLayoutRowsAndTheReferenceGrid) {
     EXPECT_EQ(o4.left - o0.left, 300);
     EXPECT_EQ(o4.top, o0.top);
 }
+
+TEST(ZokuseiBulk, OnlyTickedGroupsReachTheSelectedWalls) {
+    Sitzung s(1, 70);
+    s.p.display.HyojiKai = 3;
+    s.spec(0, 2.0);
+    const int a = s.wall(0, 0, 1820, 0), b = s.wall(0, 910, 1820, 910), c = s.wall(0, 1820, 1820, 1820);
+    for (int r : {a, b, c}) {
+        s.p.ZumenData(col::KabeSetugoKaisyu, r) = Cell::integer(1);
+        s.p.ZumenData(col::KabeKisoSiyo, r) = Cell::integer(2);
+        s.p.ZumenData(col::KabeKisoKaisyu, r) = Cell::integer(1);
+    }
+    s.pick(a);
+    s.p.ZumenData(col::ZumenIro, b) = Cell::integer(5);
+    ZokuseiSession& z = s.open();
+    EXPECT_FALSE(z.t["Option11(0)"].enabled);
+    z.t.click("Check5(1)");
+    EXPECT_EQ(z.t["Option11(0)"].value, 1);
+    z.t.assignValue("Check5(2)", 1);  // its frame stands hidden above storey 1
+    z.t.click("Command1(0)");
+    EXPECT_FALSE(z.isOpen());
+    const CellTable& t = s.p.ZumenData;
+    for (int r : {a, b}) {
+        EXPECT_EQ(t.toInt(col::KabeSetugoKaisyu, r), 0);
+        EXPECT_EQ(t.toInt(col::KabeKisoSiyo, r), 1);  // storey 3: foundation Ⅰ, no retrofit mark
+        EXPECT_EQ(t.toInt(col::KabeKisoKaisyu, r), 0);
+    }
+    EXPECT_EQ(t.toInt(col::KabeSetugoKaisyu, c), 1);
+    EXPECT_EQ(t.toInt(col::KabeKisoSiyo, c), 2);
+}
