@@ -566,6 +566,8 @@ void ZokuseiSession::closing() {
         Zokusei1HyojiChu = false;
         if (host_) host_->calculator(false);
     }
+    int top = top_, left = left_;
+    if (host_ && host_->windowPlace(top, left)) top_ = top, left_ = left;
     // The place is a 16-bit count of twips: a place beyond it is held at the limit.
     kioku_.ZokuseiTop = int16_t(std::clamp(top_, -32768, 32767));
     kioku_.ZokuseiLeft = int16_t(std::clamp(left_, -32768, 32767));

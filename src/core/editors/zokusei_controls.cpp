@@ -137,7 +137,7 @@ void ZokuseiSession::build() {
     for (int i = 0; i < 40; ++i) {
         Control& c = put(T, n("Option2", i), K::Option, "Frame2", "", 90 + (i % 5) * 300, 240 + (i / 5) * 300, 300, 300);
         c.style = 1;
-        c.picture = kMaru[i];  // the button's picture: its sign
+        c.text = kMaru[i];  // the sign stands for the picture of the button
         c.back = LabelColor::of(LabelColor::Role::ButtonFace);
     }
 

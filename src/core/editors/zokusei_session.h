@@ -43,6 +43,12 @@ public:
     virtual void calculator(bool open) { (void)open; }
     // The room-name box's input method: 1 on, 2 off.
     virtual void imeMode(int mode) { (void)mode; }
+    // The window's place in twips (top, left) as the closing step remembers it; false: the one
+    // the load gave.
+    virtual bool windowPlace(int& top, int& left) {
+        (void)top, (void)left;
+        return false;
+    }
 };
 
 // Geometry of the window's controls in twips: the places the layouts set and ours inside frames.
