@@ -90,13 +90,11 @@ void ZokuseiSession::build() {
     const int label[3] = {0, 1, 12}, groesse[3] = {0, 1, 4}, zogen[3] = {12, 13, 14};
     for (int z = 0; z < 3; ++z) {
         const double tp = 240 + z * 300;
-        put(T, n("Label1", label[z]), K::Label, "Frame3", zeile[z], 60, tp + 30, 450, 240);
-        put(T, n("Text1", groesse[z]), K::TextBox, "Frame3", "0.0", 520, tp, 900, 270).align = TextAlign::Right;
-        put(T, n("Text1", zogen[z]), K::TextBox, "Frame3", "0.0", 1460, tp, 800, 270).align = TextAlign::Right;
-        put(T, n("Command3", 1 + z), K::Button, "Frame3", "M", 2300, tp, 270, 270).tooltip =
-            "メモリ" + std::to_string(1 + z) + "登録";
-        put(T, n("Command3", 4 + z), K::Button, "Frame3", "R", 2590, tp, 270, 270).tooltip =
-            "メモリ" + std::to_string(1 + z) + "呼出";
+        put(T, n("Label1", label[z]), K::Label, "Frame3", zeile[z], 60, tp + 30, 560, 240);
+        put(T, n("Text1", groesse[z]), K::TextBox, "Frame3", "0.0", 620, tp, 820, 270).align = TextAlign::Right;
+        put(T, n("Text1", zogen[z]), K::TextBox, "Frame3", "0.0", 1480, tp, 760, 270).align = TextAlign::Right;
+        put(T, n("Command3", 1 + z), K::Button, "Frame3", "M", 2280, tp, 270, 270);
+        put(T, n("Command3", 4 + z), K::Button, "Frame3", "R", 2570, tp, 270, 270);
     }
     // The real-length row: the full-width digits of the tooltips.
     T["Command3(1)"].tooltip = "メモリ１登録";
@@ -105,7 +103,7 @@ void ZokuseiSession::build() {
     T["Command3(4)"].tooltip = "メモリ１呼出";
     T["Command3(5)"].tooltip = "メモリ２呼出";
     T["Command3(6)"].tooltip = "メモリ３呼出";
-    put(T, "Command3(0)", K::Button, "Frame3", "算", 2880, 840, 270, 270).tooltip = "ＸＹ長さの計算";
+    put(T, "Command3(0)", K::Button, "Frame3", "算", 2860, 840, 270, 270).tooltip = "ＸＹ長さの計算";
 
     // Reference point coordinates and offsets.
     put(T, "Frame4", K::Frame, "", "基準点(mm)　　　 　ｵﾌｾｯﾄ", 1860, 1410, 3180, 1230);
@@ -155,25 +153,25 @@ void ZokuseiSession::build() {
     put(T, "Frame17(1)", K::Frame, "", "劣化の程度", 1650, 4230, 3075, 1000).visible = false;
     static const char* const kRekka[3] = {"劣化が認められない", "部分的な劣化が認められる", "著しい劣化が認められる"};
     for (int i = 0; i < 3; ++i)
-        put(T, n("Option11", 4 + i), K::Option, "Frame17(1)", kRekka[i], 120, 240 + i * 240, 2300, 240);
+        put(T, n("Option11", 4 + i), K::Option, "Frame17(1)", kRekka[i], 90, 240 + i * 240, 2400, 240);
     T["Option11(5)"].tooltip = "ドライバーが刺さる、部材の腐朽が見られるなど";
     T["Option11(6)"].tooltip = "ドライバーが簡単に深く刺さる、部材が劣化して接合部の耐力がないなど";
-    put(T, "Check4(2)", K::Check, "Frame17(1)", "改修", 2430, 240, 600, 255).enabled = false;
+    put(T, "Check4(2)", K::Check, "Frame17(1)", "改修", 2420, 240, 640, 255).enabled = false;
 
     put(T, "Frame17(5)", K::Frame, "", "基礎の仕様", 3420, 2670, 1620, 1500).visible = false;
     for (int i = 0; i < 3; ++i) put(T, n("Option11", 7 + i), K::Option, "Frame17(5)", kRoman[i], 120, 270 + i * 270, 600, 255);
     put(T, "Check4(1)", K::Check, "Frame17(5)", "改修", 780, 270, 660, 255).enabled = false;
 
     put(T, "Frame17(2)", K::Frame, "", "開口低減の根拠", 90, 5310, 4950, 900).visible = false;
-    put(T, "Frame17(3)", K::Frame, "Frame17(2)", "開口", 90, 210, 2900, 600);
+    put(T, "Frame17(3)", K::Frame, "Frame17(2)", "開口", 90, 210, 2500, 600);
     static const char* const kKaiko[4] = {"無開口", "有開口", "1m 超 2m 以下", "2m 超"};
     for (int i = 0; i < 4; ++i) {
-        Control& c = put(T, n("Option12", i), K::Option, "Frame17(3)", kKaiko[i], 90 + i * 700, 250, 680, 255);
+        Control& c = put(T, n("Option12", i), K::Option, "Frame17(3)", kKaiko[i], 90 + i * 950, 250, 900, 255);
         if (i >= 2) c.visible = false;  // the user can choose only 無開口 or 有開口
     }
-    put(T, "Frame17(4)", K::Frame, "Frame17(2)", "開口種類", 3060, 210, 1800, 600);
-    put(T, "Option12(4)", K::Option, "Frame17(4)", "窓型", 90, 250, 750, 255);
-    put(T, "Option12(5)", K::Option, "Frame17(4)", "掃き出し", 900, 250, 850, 255);
+    put(T, "Frame17(4)", K::Frame, "Frame17(2)", "開口種類", 2650, 210, 2200, 600);
+    put(T, "Option12(4)", K::Option, "Frame17(4)", "窓型", 90, 250, 900, 255);
+    put(T, "Option12(5)", K::Option, "Frame17(4)", "掃き出し", 1050, 250, 1100, 255);
 
     put(T, "Frame17(7)", K::Frame, "", "筋かい方向", 90, 6300, 4950, 540).visible = false;
     put(T, "Option3(0)", K::Option, "Frame17(7)", "デフォルト", 300, 220, 1400, 255);
@@ -188,17 +186,17 @@ void ZokuseiSession::build() {
         put(T, n("Label2", kTakaLabel[k]), K::Label, f, "m", 1080, 250, 300, 240);
     }
 
-    put(T, "Frame17(6)", K::Frame, "", "制震金具", 90, 7500, 4950, 960).visible = false;
+    put(T, "Frame17(6)", K::Frame, "", "制震金具", 90, 7500, 4950, 1260).visible = false;
     put(T, "Text1(5)", K::TextBox, "Frame17(6)", "", 90, 240, 1700, 270);
     Control& cb1 = put(T, "Combo1(1)", K::ComboBox, "Frame17(6)", "", 1850, 240, 2200, 300);
     cb1.style = 0;
     put(T, "Command4", K::Button, "Frame17(6)", "設定", 4130, 225, 720, 330);
-    put(T, "Label1(6)", K::Label, "Frame17(6)", "基準耐力 kN/m", 90, 630, 1000, 240);
-    put(T, "Text1(6)", K::TextBox, "Frame17(6)", "", 1090, 600, 600, 270).align = TextAlign::Right;
-    put(T, "Label1(7)", K::Label, "Frame17(6)", "基準剛性 kN/rad/m", 1740, 630, 1150, 240);
-    put(T, "Text1(7)", K::TextBox, "Frame17(6)", "", 2890, 600, 600, 270).align = TextAlign::Right;
-    put(T, "Label1(8)", K::Label, "Frame17(6)", "基準柱間隔 m", 3540, 630, 800, 240);
-    put(T, "Text1(8)", K::TextBox, "Frame17(6)", "", 4340, 600, 540, 270).align = TextAlign::Right;
+    put(T, "Label1(6)", K::Label, "Frame17(6)", "基準耐力 kN/m", 90, 630, 1200, 240);
+    put(T, "Text1(6)", K::TextBox, "Frame17(6)", "", 1300, 600, 700, 270).align = TextAlign::Right;
+    put(T, "Label1(7)", K::Label, "Frame17(6)", "基準剛性 kN/rad/m", 2100, 630, 1700, 240);
+    put(T, "Text1(7)", K::TextBox, "Frame17(6)", "", 3850, 600, 700, 270).align = TextAlign::Right;
+    put(T, "Label1(8)", K::Label, "Frame17(6)", "基準柱間隔 m", 90, 930, 1200, 240);
+    put(T, "Text1(8)", K::TextBox, "Frame17(6)", "", 1300, 900, 700, 270).align = TextAlign::Right;
 
     // Element combination of specification ⑳ (never shown by the layouts of this window).
     put(T, "Picture2(14)", K::Picture, "", "", 90, 8520, 4950, 1200).visible = false;
@@ -227,22 +225,22 @@ void ZokuseiSession::build() {
 
     // Single column.
     put(T, "Frame14(0)", K::Frame, "", "独立柱の耐力と剛性", 3240, 90, 3840, 3840).visible = false;
-    put(T, "Frame14(1)", K::Frame, "Frame14(0)", "柱の小径　mm", 90, 240, 1700, 1900);
+    put(T, "Frame14(1)", K::Frame, "Frame14(0)", "柱の小径　mm", 60, 240, 1530, 1900);
     static const char* const kSunpo[6] = {"柱<120", "120≦柱<135", "135≦柱<150", "150≦柱<180", "180≦柱<240", "240≦柱"};
-    for (int i = 0; i < 6; ++i) put(T, n("Option8", i), K::Option, "Frame14(1)", kSunpo[i], 90, 240 + i * 270, 1500, 255);
-    put(T, "Frame14(2)", K::Frame, "Frame14(0)", "材質", 90, 2220, 1700, 1100);
+    for (int i = 0; i < 6; ++i) put(T, n("Option8", i), K::Option, "Frame14(1)", kSunpo[i], 30, 240 + i * 270, 1480, 255);
+    put(T, "Frame14(2)", K::Frame, "Frame14(0)", "材質", 90, 2220, 1500, 1100);
     static const char* const kZai[3] = {"ｽｷﾞ", "ﾋﾉｷ", "ｹﾔｷ"};
-    for (int i = 0; i < 3; ++i) put(T, n("Option13", i), K::Option, "Frame14(2)", kZai[i], 90, 240 + i * 270, 1500, 255);
+    for (int i = 0; i < 3; ++i) put(T, n("Option13", i), K::Option, "Frame14(2)", kZai[i], 60, 240 + i * 270, 1400, 255);
     static const char* const kQw[6] = {"1≦Qw<2", "2≦Qw<3", "3≦Qw<4", "4≦Qw<5", "5≦Qw<6", "6≦Qw"};
     for (int d = 0; d < 2; ++d) {
         const std::string f = n("Frame14", d == 0 ? 3 : 6), qw = n("Frame14", d == 0 ? 4 : 8), haba = n("Frame14", d == 0 ? 5 : 7);
-        put(T, f, K::Frame, "Frame14(0)", d == 0 ? "Ｘ方向" : "Ｙ方向", 1860, 240 + d * 1800, 1900, 1740);
-        put(T, qw, K::Frame, f, "垂壁基準耐力", 60, 240, 1000, 1440);
-        for (int i = 0; i < 6; ++i) put(T, n("Option14", i + d * 10), K::Option, qw, kQw[i], 60, 240 + i * 195, 900, 195);
-        put(T, haba, K::Frame, f, "負担幅 Ｌe", 1100, 240, 760, 900);
-        put(T, n("Option15", d * 2), K::Option, haba, "1.2m未満", 40, 240, 700, 255);
-        put(T, n("Option15", d * 2 + 1), K::Option, haba, "1.2m以上", 40, 540, 700, 255);
-        put(T, n("Check2", d), K::Check, f, "(kN)", 1100, 1260, 700, 255).visible = false;
+        put(T, f, K::Frame, "Frame14(0)", d == 0 ? "Ｘ方向" : "Ｙ方向", 1620, 240 + d * 1800, 2190, 1740);
+        put(T, qw, K::Frame, f, "垂壁基準耐力", 30, 240, 1260, 1440);
+        for (int i = 0; i < 6; ++i) put(T, n("Option14", i + d * 10), K::Option, qw, kQw[i], 30, 240 + i * 195, 1200, 195);
+        put(T, haba, K::Frame, f, "負担幅 Ｌe", 1320, 240, 840, 900);
+        put(T, n("Option15", d * 2), K::Option, haba, "1.2m未満", 30, 240, 800, 255);
+        put(T, n("Option15", d * 2 + 1), K::Option, haba, "1.2m以上", 30, 540, 800, 255);
+        put(T, n("Check2", d), K::Check, f, "(kN)", 1250, 1260, 800, 255).visible = false;
     }
     put(T, "Frame7(2)", K::Frame, "", "種　類", 90, 1410, 3060, 1620).visible = false;
     static const char* const kTare[3] = {"垂れ壁", "垂れ壁・腰壁", "無し"};

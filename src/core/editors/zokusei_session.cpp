@@ -375,11 +375,14 @@ void ZokuseiSession::ikkatuLayout() {
         at("Command1(0)", 1860, 2100);
         at("Command1(1)", 3420, 2100);
     }
-    for (const char* f : {"Frame1", "Frame3", "Frame4", "Frame6"}) vis(f, false);
+    for (const char* f : {"Frame1", "Frame3", "Frame4", "Frame6", "Frame5"}) vis(f, false);
     vis("Frame2", true);
     en("Frame2", true);
     at("Frame2", 90, 90);
     for (int k = 0; k <= 4; ++k) vis(controlName("Check5", k), true);
+    // The group ticks carry the frames' captions.
+    for (const char* f : {"Frame2", "Frame17(0)", "Frame17(5)", "Frame17(2)", "Frame17(1)", "Frame17(8)", "Frame17(9)", "Frame17(10)"})
+        text(f, "");
     vis("Frame17(0)", true);
     at("Frame17(0)", 1860, 90);
     vis("Frame17(2)", p.KohoNO != koho::Dento);

@@ -45,7 +45,8 @@ bool ZokuseiSession::neueWahl(const std::array<double, 4>& e) {
 }
 
 void ZokuseiSession::tick() {
-    if (!open_) return;
+    // The bulk edit and numeric entry start no timer.
+    if (!open_ || !t["Timer1"].enabled) return;
     Project& p = project();
     EditorState& st = es_.st;
     const int mode = p.display.NyuryokuMode, tool = p.display.ToolNo;
