@@ -84,7 +84,7 @@ void ZokuseiSession::kabeHensyu() {
         z(col::ZumenNo, r) = ganz(s + 1);
         z(col::KabeSetugoSiyo, r) = ganz(es_.suuti.NyuryokuSetugoSiyo);
         z(col::KabeBairitu, r) = zahl(sy.bairitu);
-        int sj = int(sy.sujikai);
+        int sj = FixInt<int>(sy.sujikai);
         const int alt = z.toInt(col::SujikaiHoko, r);
         if ((alt == 2 || alt == 5 || alt == 8) && (sj == 1 || sj == 4 || sj == 7)) ++sj;
         z(col::SujikaiHoko, r) = zahl(sj);
@@ -215,7 +215,7 @@ void ZokuseiSession::ikkatuHensyu() {
 
 bool ZokuseiSession::suutiKabe() {
     Project& p = project();
-    const int dir = int(Val(slot(0)));
+    const int dir = FixInt<int>(Val(slot(0)));
     if ((dir == 0 && val("Text1(0)") + val("Text1(12)") <= 0) || (dir == 1 && val("Text1(1)") + val("Text1(13)") <= 0)) {
         msg_.warn(kLaenge, "注意");
         return false;

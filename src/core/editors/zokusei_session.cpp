@@ -249,12 +249,12 @@ void ZokuseiSession::load() {
         const bool erst = p.display.HyojiKai == 1;
         en("Frame16", !erst);
         for (int i = 0; i <= 2; ++i) en(controlName("Option10", i), !erst);
-        const int z = int(st.HensyuYukaZokusei);
+        const int z = FixInt<int>(st.HensyuYukaZokusei);
         pick(controlName("Option10", z == 1 || z == 2 ? z : 0));
         t["Combo1(0)"].place.top = 240;
         for (int i = 0; i <= 2; ++i) t[controlName("Command2", i)].place.top = 870;
         vis("Check1", true);
-        const int katati = int(Val(slot(16)));
+        const int katati = FixInt<int>(Val(slot(16)));
         if (katati >= 0 && katati <= 4) pick(controlName("Option10", 3 + katati));
         const int r = gyo();
         HojosenSentakuChk = r != 0 && p.ZumenData.toInt(col::ZumenSyubetu, r) == kind::Hojosen;
@@ -460,9 +460,9 @@ void ZokuseiSession::suutiKabeFill() {
     text("Frame4", "オフセット(mm)");
     setEnde({0, 0, 0, 0});
     if (Val(slot(5)) == 100) slot(5) = "0";
-    const int spec = int(Val(slot(5)));
+    const int spec = FixInt<int>(Val(slot(5)));
     if (spec >= 0 && spec < 40) pick(controlName("Option2", spec));
-    const int richtung = int(Val(slot(0)));
+    const int richtung = FixInt<int>(Val(slot(0)));
     if (richtung == 0 || richtung == 1) pick(controlName("Option9", richtung));
     vis("Text1(5)", false);
     vis("Text1(6)", false);
@@ -493,9 +493,9 @@ void ZokuseiSession::suutiKabeFill() {
         text("Text1(15)", f3(Val(slot(26)) != 0 ? Val(slot(26)) : settei.UtinoriKabeTaka[std::size_t(kai)]));
         text("Text1(16)", Val(slot(27)) > 0 ? f3(Val(slot(27))) : "");
         text("Text1(17)", Val(slot(28)) > 0 ? f3(Val(slot(28))) : "");
-        t["Check4(2)"].value = std::lround(Val(slot(25))) != 0;
-        t["Check4(0)"].value = std::lround(Val(slot(23))) != 0;
-        t["Check4(1)"].value = std::lround(Val(slot(24))) != 0;
+        t["Check4(2)"].value = FixInt<int>(std::round(Val(slot(25)))) != 0;
+        t["Check4(0)"].value = FixInt<int>(std::round(Val(slot(23)))) != 0;
+        t["Check4(1)"].value = FixInt<int>(std::round(Val(slot(24)))) != 0;
     } else {
         t.form.place.height = 7760;
         vis("Frame18(1)", true);

@@ -455,7 +455,7 @@ void ZokuseiSession::yukaTick() {
         }
         text("Combo1(0)", st.HensyuHeyaMei);
         t["Check1"].value = st.HeyameiHihyoji == 1;
-        const int z = int(st.HensyuYukaZokusei);
+        const int z = FixInt<int>(st.HensyuYukaZokusei);
         pick(controlName("Option10", z == 1 || z == 2 ? z : 0));
     }
 }
@@ -542,7 +542,7 @@ void ZokuseiSession::Option9Click(int i) {
     const bool x = i == 0;
     for (int k = 1; k <= 8; ++k) vis(controlName("Option1", k), x ? (k == 3 || k == 4) : (k == 1 || k == 2));
     if (suuti) {
-        const int merk = int(Val(slot(x ? 1 : 2)));
+        const int merk = FixInt<int>(Val(slot(x ? 1 : 2)));
         slot(x ? 4 : 3) = "0";
         if (merk >= 0 && merk <= 8) {
             unpick(controlName("Option1", merk));
