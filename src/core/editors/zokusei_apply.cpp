@@ -568,9 +568,8 @@ void ZokuseiSession::closing() {
     }
     int top = top_, left = left_;
     if (host_ && host_->windowPlace(top, left)) top_ = top, left_ = left;
-    // The place is a 16-bit count of twips: a place beyond it is held at the limit.
-    kioku_.ZokuseiTop = int16_t(std::clamp(top_, -32768, 32767));
-    kioku_.ZokuseiLeft = int16_t(std::clamp(left_, -32768, 32767));
+    kioku_.ZokuseiTop = top_;
+    kioku_.ZokuseiLeft = left_;
     const bool wartet = tool == 35 && !SyuryoChk;
     if (!wartet) {
         if (host_) host_->imeMode(2);

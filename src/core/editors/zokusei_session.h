@@ -25,7 +25,8 @@ struct Project;
 // What the editor keeps between openings.
 struct ZokuseiKioku {
     int KijunTenNo = 0;                  // reference point 0..8
-    int16_t ZokuseiTop = 0, ZokuseiLeft = 0;  // remembered place in twips; 0 none
+    int32_t ZokuseiTop = 0, ZokuseiLeft = 0;  // remembered place in twips; 0 none (wider than 16 bits:
+                                              // a place beyond 32767 twips is kept as it is)
     int YukaJosuNo = 13;                 // tatami preset 13..26
     double KaitenKakudo = 0;             // rotation angle of numeric entry, degrees
     std::array<double, 3> ZokuseiZogenRyo{};  // the M / R memories of the increments
