@@ -515,3 +515,58 @@ TEST(KabeSiyoItiran, PrintLeavesTheProjectAlone) {
     EXPECT_LE(f.lowest(), kNaiyoSoko);
     EXPECT_EQ(HozonDataBytes(f.p, f.settei), before);
 }
+
+namespace {
+
+// A printer that fails once it has printed one given text.
+class Failing : public SurfaceTap {
+public:
+    explicit Failing(std::string trigger) : trigger_(std::move(trigger)) {}
+    void drawn(const DrawnCall& call) override {
+        if (call.kind == DrawnCall::Kind::Text && call.text == trigger_) throw std::runtime_error("printer failed");
+    }
+
+private:
+    std::string trigger_;
+};
+
+}  // namespace
+
+// A failure on the first range page ends the section there; one on a later range page stamps
+// that page and the chain goes on with the next range and the damper list.
+TEST(KabeSiyoItiran, FailedPageIsStampedAndTheChainGoesOnAfterALaterRange) {
+    const struct {
+        const char* trigger;
+        std::vector<bool> stamped;  // per printed page
+    } cases[] = {
+        {"①", {true}},
+        {"⑪", {false, true, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trigger);
+        Itiran f;
+        Failing tap(c.trigger);
+        RecordingSurface& s = f.s;
+        s.setTap(&tap);
+        InsatuEnv& e = f.e;
+        f.tick(true, true);
+        for (int r : {0, 10, 20}) f.siyo(r);
+        f.p.SeisinSigutiChk = true;
+        f.siguti(1, 1);
+        PageTable t = reportPages();
+        // The first page's failure reaches the section's trap; a later range traps its own.
+        EXPECT_EQ(runPage(t, "KabeSiyoItiranInsatu", e), c.stamped.size() > 1);
+        EXPECT_TRUE(f.job.InsatuErrorFlag);
+        ASSERT_EQ(s.pages().size(), c.stamped.size());
+        for (std::size_t i = 0; i < c.stamped.size(); ++i) {
+            bool stamp = false;
+            for (const Op& op : s.pages()[i].ops) stamp = stamp || op.text == "Print Error";
+            EXPECT_EQ(stamp, c.stamped[i]) << i;
+        }
+        if (c.stamped.size() > 1) {
+            bool damper = false;
+            for (const Op& op : s.pages().back().ops) damper = damper || op.text == "制震金具（仕口タイプ）";
+            EXPECT_TRUE(damper);
+        }
+    }
+}
