@@ -7,6 +7,7 @@
 #include "print/pages/keisan_pages.h"
 #include "print/pages/keisan_hyo.h"
 #include "print/pages/heimenzu_pages.h"
+#include "print/pages/suihei_komen_pages.h"
 
 namespace kenmora {
 
@@ -18,6 +19,7 @@ PageTable reportPages() {
     registerKeisanPages(t);
     registerKeisanHyoPages(t);
     registerHeimenzuPages(t);
+    registerSuiheiKomenPages(t);
     return t;
 }
 
