@@ -77,3 +77,20 @@ check_diaphragm(diaphragm-form2 4
   "slot 5 1\npage SuiheiKomenzuInsatu\nnewpage\npage SuiheiKomenSiyoInsatu\n"
   --sections diaphragm --form 2 --centre --
   "□２層水平構面図□" "□３層水平構面図□" "□水平構面の仕様□|床倍率の算定" "-4-")
+
+# After the storey plans on A3 the section goes back to A4 portrait and numbers its pages on.
+set(pdf ${OUT}/diaphragm-after-a3.pdf)
+execute_process(COMMAND ${KZMTOOL} report ${DATA}/diaphragm.kzm ${pdf} --sections plans,diaphragm --a3
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "kzmtool report diaphragm.kzm --a3: status ${rc}: ${err}")
+endif()
+execute_process(COMMAND ${PDFINFO} -f 1 -l 6 ${pdf} OUTPUT_VARIABLE info)
+if(NOT info MATCHES "Pages: +6\n" OR NOT info MATCHES "Page +2 size: +1191 x 842 pts \\(A3\\)"
+   OR NOT info MATCHES "Page +3 size: +595 x 842 pts \\(A4\\)" OR NOT info MATCHES "Page +6 size: +595 x 842 pts \\(A4\\)")
+  message(FATAL_ERROR "diaphragm after A3 plans: expected 2 A3 then 4 A4 pages:\n${info}")
+endif()
+execute_process(COMMAND ${PDFTOTEXT} -layout -f 3 -l 3 ${pdf} - OUTPUT_VARIABLE text)
+if(NOT text MATCHES "- 3")
+  message(FATAL_ERROR "diaphragm after A3 plans: page 3 lacks its number:\n${text}")
+endif()
