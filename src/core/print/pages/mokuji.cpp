@@ -16,6 +16,7 @@
 #include "print/pages/hyo_moji.h"
 #include "print/pages/keisan_hyo.h"
 #include "print/pages/kabe_siyo_pages.h"
+#include "print/pages/suihei_komen_pages.h"
 
 namespace kenmora {
 
@@ -162,7 +163,7 @@ std::vector<MokujiGyo> MokujiGyoList(InsatuEnv& e, bool count) {
     add(mokuji::DentoRokyu, "伝統構法　老朽度", nullptr, c1(e, 4), true, [] { return 1; });
     add(mokuji::Heimenzu, "平　面　図", nullptr, c1(e, 5), true, [&] { return planPages(e); });
     add(mokuji::SuiheiKomen, "水　平　構　面", nullptr, c1(e, 6), precise,
-        [&] { return (precise ? 1 : 0) + n9(e, 3) + n9(e, 4) + n9(e, 5); });
+        [&] { return (precise ? SuiheiKomenSiyoPageSu(p) : 0) + n9(e, 3) + n9(e, 4) + n9(e, 5); });
     add(mokuji::TatemonoGaiyo, "建　物　概　要", nullptr, c1(e, 7), true, [] { return 1; });
     add(mokuji::KabeSiyoItiran, "壁 仕 様 一 覧", "壁　仕　様　一　覧", c1(e, 8), true,
         [&] { return MokujiKabeSiyoPages(e); });

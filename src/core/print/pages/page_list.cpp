@@ -8,6 +8,7 @@
 #include "print/pages/keisan_hyo.h"
 #include "print/pages/heimenzu_pages.h"
 #include "print/pages/kabe_siyo_pages.h"
+#include "print/pages/suihei_komen_pages.h"
 
 namespace kenmora {
 
@@ -20,6 +21,7 @@ PageTable reportPages() {
     registerKeisanHyoPages(t);
     registerHeimenzuPages(t);
     registerKabeSiyoPages(t);
+    registerSuiheiKomenPages(t);
     return t;
 }
 
