@@ -263,6 +263,7 @@ void EditorSession::modeSyuhenAto(int mode) {
         // The axis-origin panel under the palette of the mode.
         ControlState& origin = c["Frame10(1)"];
         const ControlState& f2 = c["Frame2"];
+        origin.place.left = f2.place.left;
         origin.place.top = f2.place.top + f2.place.height + 100;
         if (p_.SinGentenNo >= 0 && p_.SinGentenNo <= 3) c.choose("Option19", p_.SinGentenNo + 10);
         origin.visible = !p_.display.m_hyoji_torisin_nini;
