@@ -97,7 +97,10 @@ void EditorSession::Option2Click(int tool) {
     EditorEnv e = env();
     st.NyuryokuJotai = 0;
     SentakuKaijo(e);
+    HasiraSentakuKaijo(p_);
+    HariSentakuKaijo(p_);
     p_.display.ToolNo = int16_t(tool == 30 ? 300 : tool);
+    if (tool == 6) p_.NyuryokuKanoChk = true;
     st.SagyoDataSu = 0;
     st.EriaIdoMachi = false;
     st.SentakuGyo = 0;
