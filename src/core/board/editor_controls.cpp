@@ -92,6 +92,21 @@ const char* toolTip(int tool) {
 
 }  // namespace
 
+void SnapPaletteSettei(ControlStates& c) {
+    struct Knopf {
+        int index;
+        const char* tip;
+        double left;
+    };
+    static constexpr Knopf kKnopf[] = {{3, "グリッド", 30}, {0, "自由", 360}, {1, "端点", 690}, {2, "交点", 1020},
+                                       {5, "線上点", 1350}, {6, "垂直点", 1680}, {4, "中点", 2010}};
+    for (const Knopf& k : kKnopf) {
+        ControlState& b = c[controlName("Option1", k.index)];
+        b.tooltip = k.tip;
+        b.place = TwipBox{k.left, 30, kBtn, kBtn};
+    }
+}
+
 void ModePaletteSettei(ControlStates& c, const Project& p) {
     struct Knopf {
         int mode;

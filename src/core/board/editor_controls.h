@@ -43,6 +43,9 @@ private:
 // Splits "Option2(8)" into "Option2" and 8; false for a name without an index.
 bool splitControlName(std::string_view name, std::string& base, int& index);
 
+// The snap palette Option1: tooltips and places in Frame1 (top 30, 330 twips apart).
+void SnapPaletteSettei(ControlStates& c);
+
 // The input-mode palette Option3: tooltips, places in Frame3, and which modes the diagnosis
 // switches offer (beams with the joint calculation or traditional construction, axis lines with
 // the joint calculation, floor stiffness with the precise method, no columns or beams for

@@ -3,11 +3,15 @@
 // what the companion windows' closing gives back.
 #include <cmath>
 
+#include <filesystem>
+
 #include "base/vb.h"
 #include "board/board_view.h"
 #include "board/editor_session.h"
 #include "board/kyuchaku.h"
+#include "joints/kabe_syusyu.h"
 #include "settings/settei.h"
+#include "survey/kabe_siyo.h"
 
 namespace kenmora {
 
@@ -27,6 +31,71 @@ constexpr const char* kMenus[] = {"m_file", "m_yomikomi", "m_hensyu", "m_hyoji",
 
 }  // namespace
 
+// The wall attribute panel of a wall button: no opening types without an opening, and no opening
+// for a specification whose frame element names a brace.
+void EditorSession::kabeToolPanel(int tool) {
+    controls["Picture3(0)"].visible = true;
+    controls["Frame5(1)"].visible = p_.KohoNO != koho::Dento;
+    auto& o = p_.survey.Option16;
+    auto& en = p_.survey.enabled.Option16;
+    if (!o[5]) {
+        o[8] = o[9] = false;
+        en[8] = en[9] = false;
+    } else if (SujikaiKabeHantei(p_, tool)) {
+        o[9] = false;
+        en[9] = false;
+        MessageRequest m;
+        m.text = "「筋かい」と書かれている壁は、有開口壁に設定できません。";
+        m.title = "情報";
+        m.icon = MsgIcon::Information;
+        host_.messages().show(m);
+        o[5] = o[8] = false;
+        en[8] = false;
+        o[4] = true;
+        o[6] = o[7] = false;
+    }
+}
+
+// The select tool of axis input: free axis names in the attribute editor, which locks the
+// palettes and menus while it is open. False when there is no axis line (tool 21 instead).
+bool EditorSession::niniJikumeiKaisi() {
+    if (p_.TorisinSu < 1) {
+        MessageRequest m;
+        m.text = "通り芯が入力されていないので、選択できません。";
+        m.title = "任意軸名付加";
+        m.icon = MsgIcon::Information;
+        host_.messages().show(m);
+        Option2Click(21);
+        controls["Panel2"].caption = "編集";
+        return true;
+    }
+    DisplayState& d = p_.display;
+    st.Panel1 = "任意軸名を付加する通り芯を左クリック";
+    SagyoMoji2 = d.m_hyoji_torisin_nini ? "True" : "False";
+    SentakuKiokuMoji.clear();
+    if (!d.m_hyoji_torisin_nini) {
+        d.m_hyoji_torisin_nini = true;
+        d.m_hyoji_torisin_kan = false;
+        d.m_hyoji_torisindeforut = false;
+        MessageRequest m;
+        m.text = "任意軸名表示に切り替えます。";
+        m.title = "通芯表示";
+        m.icon = MsgIcon::Information;
+        host_.messages().show(m);
+        host_.redraw();
+    }
+    for (const char* n : kMenus) controls[n].enabled = false;
+    controls["Frame1"].enabled = controls["Frame2"].enabled = controls["Frame3"].enabled = false;
+    controls["Toolbar1"].enabled = false;
+    ControlState& t = controls["Timer1"];
+    t.enabled = true;
+    t.interval = 500;
+    host_.openWindow("zokuseihensyu", 0);
+    controls["Panel2"].caption = "編集";
+    controlsSync();
+    return true;
+}
+
 void EditorSession::toolTexts(int tool) {
     const int mode = p_.display.NyuryokuMode;
     const ToolMoji m = toolMoji(p_, tool, mode);
@@ -37,7 +106,65 @@ void EditorSession::toolTexts(int tool) {
     st.TanSakujoAri = false;
     st.EriaSentakuAri = false;
     controls.choose("Option2", tool);
+    // What every choice resets around the board.
     controls["m_hensyu_zokusei"].enabled = false;
+    controls["btnSaihyoji"].enabled = true;
+    controls["m_hensyu_gentenIDO_modosu"].enabled = false;
+    controls["m_hensyu_BackDATAIDO_modosu"].enabled = false;
+    controls["m_hyoji_HyojiZahyo"].enabled = true;
+    controls["m_hyoji_Hojosen"].enabled = true;
+    controls["List5"].visible = false;
+    controls["List6"].visible = false;
+    controls["Picture3(0)"].visible = false;
+    if (mode == 1 && p_.SetugoKeisanUMU == 1 && p_.KaisuNO < 2 && p_.TorisinSu >= 1 && !controls["Frame10(0)"].visible) {
+        for (int r = 1; r <= p_.TorisinSu; ++r)
+            if (p_.TorisinData.num(torisin::TorisinIro, r) == 2) {
+                controls["Frame10(0)"].visible = true;
+                break;
+            }
+    }
+    if (tool == 6) controls["btnSaihyoji"].enabled = false;
+    if (tool == 0 && mode != 2 && mode != 7) {
+        // Auxiliary lines stay visible while they are drawn.
+        p_.display.m_hyoji_Hojosen = true;
+        controls["m_hyoji_Hojosen"].enabled = false;
+        host_.redraw();
+    }
+    if (tool == 30) {
+        p_.display.m_hyoji_HyojiZahyo = true;
+        controls["m_hyoji_HyojiZahyo"].enabled = false;
+        host_.redraw();
+    }
+    if ((tool == 3 || tool == 7) && mode == 0) {
+        // The room names of the floors: the list of the user's file.
+        situmei.NyuryokuHeyamei.clear();
+        ProgramFolders f;
+        f.user = host_.userDataDir();
+        std::error_code ec;
+        if (!f.user.empty() && std::filesystem::exists(f.find(kSitumeiListFileMei), ec)) {
+            SitumeiListYomikomi(situmei, f, host_.messages());
+            controls["List5"].visible = true;
+        }
+    }
+    if (kabeTool(tool) || tool == 48) {
+        std::string text;
+        for (const std::string& z : KabeSiyoSetumeiHyoji(p_, tool)) text += (text.empty() ? "" : "\n") + z;
+        controls["List6"].caption = text;
+    }
+    if (kabeTool(tool)) kabeToolPanel(tool);
+    if (tool == 48 || kabeTool(tool)) controls["List6"].visible = true;
+    if (tool == 20 && p_.KohoNO == koho::Dento) {
+        MessageRequest m;
+        m.text = "「伝統的構法」のままでは、梁を入力できません。\r\n\r\n「在来軸組工法」に変更して、梁を入力後、\r\n\r\n"
+                 "「伝統的構法」に戻り、入力を続けてください。";
+        m.title = "梁入力の注意";
+        m.icon = MsgIcon::Warning;
+        host_.messages().show(m);
+        Option2Click(37);
+        Option2Click(69);
+        return;
+    }
+    if (tool == 6 && mode == 2 && niniJikumeiKaisi()) return;
     if (tool == 19) {
         // The column offsets: the panel opens with empty boxes.
         ControlState& pic = controls["Picture2(16)"];
@@ -58,7 +185,7 @@ void EditorSession::toolTexts(int tool) {
         OffsetBordHyojiChu = true;
         host_.openWindow("OffsetBord", tool == 18 ? 1 : tool == 32 ? 2 : 3);
     }
-    if (tool == 35) host_.openWindow("zokuseihensyu", 35);
+    if (tool == 35) zokuseiHensyuKaisi();
     controlsSync();
 }
 
@@ -81,6 +208,9 @@ void EditorSession::paletteRestore() {
 
 bool EditorSession::pointerFigure(double x, double y) {
     const int tool = p_.display.ToolNo, mode = p_.display.NyuryokuMode;
+    // The pointer's place under the board, before any lock or offset.
+    controls["Label1(0)"].caption = CStr(Fix(10 * x) / 10);
+    controls["Label1(1)"].caption = CStr(Fix(10 * y) / 10);
     auto lock = [&] {
         if (!TyokkoLock) return;
         if (std::fabs(x - st.SitenX) <= std::fabs(y - st.SitenY)) x = st.SitenX;
@@ -91,13 +221,17 @@ bool EditorSession::pointerFigure(double x, double y) {
         st.GenzaiTenY = y;
         st.NyuryokuJotai = 2;
     };
-    if (tool == 0 || tool == 6 || tool == 20 || tool == 37 || tool == 69 || kabeTool(tool) || (tool >= 25 && tool <= 29) ||
-        tool == 34 || tool == 18 || tool == 7 || (tool == 31 && mode == 11)) {
+    const bool linie = ido.IdoTenMachi || tool == 0 || tool == 6 || tool == 20 || tool == 37 || tool == 69 ||
+                       kabeTool(tool) || (tool >= 25 && tool <= 29) || tool == 34 || tool == 7;
+    if (linie || tool == 18 || (tool == 31 && mode == 11)) {
         if (st.NyuryokuJotai == 0) return false;
         lock();
         ende();
+        // The parallel copy's and the polygon's bands leave ΔX and ΔY as they were.
+        if (linie) yomitoriSa(st.SitenX, st.SitenY, x, y);
     } else if (tool == 2 || tool == 3 || tool == 70 || tool == 300) {
         if (st.NyuryokuJotai == 0 || ((tool == 2 || tool == 70) && !MouseOsita)) return false;
+        if (st.NyuryokuJotai == 2) yomitoriSa(st.SitenX, st.SitenY, st.GenzaiTenX, st.GenzaiTenY);
         WakuHyojiChu = (tool == 2 || tool == 70) && mode != 3 && y >= st.SitenY;
         ende();
     } else if (tool == 4 || tool == 5) {
@@ -159,9 +293,12 @@ void EditorSession::migiSonota(int tool) {
         host_.openWindow("zokuseihensyu", 35);
         break;
     case 6:
-        // The attribute editor on the pick; its window is the caller's.
-        if (p_.display.NyuryokuMode != 3 || st.ZokuseiHensyuChu) {
-            if (st.SentakuGyo != 0 || st.ZokuseiHensyuChu) zokuseiHensyuKaisi();
+        if (p_.display.NyuryokuMode != 3 && p_.display.SutiIdoJotai != 0) {
+            // A numeric move previewed from the companion dialog is dropped.
+            p_.display.SutiIdoJotai = 0;
+            host_.redraw();
+        } else if (p_.display.NyuryokuMode != 3 || st.ZokuseiHensyuChu) {
+            zokuseiHensyuKaisi();
         }
         break;
     default: break;
@@ -216,20 +353,65 @@ void EditorSession::keyUp(int code, bool shift) {
     if (lockTool(p_.display.ToolNo)) TyokkoLock = false;
 }
 
+// Edit > 属性編集: the picked element's values remembered for the watch, the palettes and menus
+// locked while the attribute editor is open (it gives them back when it closes), the watch
+// started. Nothing at all when the mode has no pick to edit.
 void EditorSession::zokuseiHensyuKaisi() {
-    const int mode = p_.display.NyuryokuMode;
-    SentakuKioku = {st.HensyuX1, st.HensyuX2, st.HensyuY1, st.HensyuY2, 0, 0, 0};
-    SentakuKiokuMoji = mode == 6 ? st.KoyaTakaSentaku : st.HensyuHeyaMei;
-    SentakuKioku[5] = st.HensyuYukaZokusei;
-    SentakuKioku[6] = st.HeyameiHihyoji;
-    if (mode == 11 && st.SentakuGyo >= 1 && st.SentakuGyo <= p_.ZumenDataSu) {
-        const int k = p_.ZumenData.toInt(col::ZumenSyubetu, st.SentakuGyo);
-        SentakuKioku[4] = p_.ZumenData.num(k == kind::HiutiHari ? col::ZumenNo : col::KabeBairitu, st.SentakuGyo);
+    const int mode = p_.display.NyuryokuMode, tool = p_.display.ToolNo;
+    const int g = st.SentakuGyo;
+    const bool zeile = g >= 1 && g <= p_.ZumenDataSu;
+    if (tool != 35) {
+        const bool flaeche = st.SentakuSikakuNo != 0 || st.SentakuSankakuNo != 0;
+        bool ok = false;
+        switch (mode) {
+        case 0: ok = flaeche || (zeile && p_.ZumenData.toInt(col::ZumenSyubetu, g) == kind::Hojosen); break;
+        case 1:
+        case 3:
+        case 4:
+        case 11: ok = g != 0; break;
+        case 6: ok = flaeche; break;
+        default: break;
+        }
+        if (!ok) return;
+        SentakuKioku = {st.HensyuX1, st.HensyuX2, st.HensyuY1, st.HensyuY2, 0, 0, 0};
+        SentakuKiokuMoji = mode == 6 ? st.KoyaTakaSentaku : st.HensyuHeyaMei;
+        SentakuKioku[5] = st.HensyuYukaZokusei;
+        SentakuKioku[6] = st.HeyameiHihyoji;
+        if (mode == 1 && zeile) SentakuKioku[4] = p_.ZumenData.num(col::ZumenNo, g);
+        if (mode == 11 && zeile) {
+            const int k = p_.ZumenData.toInt(col::ZumenSyubetu, g);
+            if (k == kind::HiutiHari) SentakuKioku[4] = p_.ZumenData.num(col::ZumenNo, g);
+            else if (k == kind::YukaGousei) SentakuKioku[4] = p_.ZumenData.num(col::KabeBairitu, g);
+        }
     }
-    ControlState& t = controls["Timer1"];
-    t.enabled = true;
-    t.interval = 500;
-    host_.openWindow("zokuseihensyu", 0);
+    if (!ZokuseiHyojiChu && st.Panel1 == "右クリックで、編集画面表示") {
+        switch (mode) {
+        case 0: st.Panel1 = "左クリックで、編集床又は補助線指定"; break;
+        case 1: st.Panel1 = "左クリックで、編集壁又は補助線指定"; break;
+        case 3: st.Panel1 = "左クリックで、編集柱指定"; break;
+        case 4:
+            if (p_.KohoNO == 1) st.Panel1 = "左クリックで、編集梁指定";
+            else if (p_.KohoNO == koho::Dento) st.Panel1 = "左クリックで、編集垂壁・腰壁指定";
+            break;
+        case 6: st.Panel1 = "左クリックで、編集床指定"; break;
+        case 11: st.Panel1 = "左クリックで、編集床剛性指定"; break;
+        default: break;
+        }
+    }
+    for (const char* n : kMenus) controls[n].enabled = false;
+    controls["Frame2"].enabled = controls["Frame3"].enabled = false;
+    controls["Toolbar1"].enabled = false;
+    if (tool == 35) {
+        st.NyuryokuJotai = 0;
+    } else {
+        controls["Frame1"].enabled = false;
+        ControlState& t = controls["Timer1"];
+        t.enabled = true;
+        t.interval = 500;
+    }
+    ZokuseiHyojiChu = true;
+    host_.openWindow("zokuseihensyu", tool == 35 ? 35 : 0);
+    controlsSync();
 }
 
 void EditorSession::tick() {
@@ -290,6 +472,19 @@ void EditorSession::tick() {
             host_.redraw();
         }
         break;
+    case 2: {
+        // The free name of the axis line picked with the select tool.
+        const int r = p_.display.SentakuTorisin;
+        if (p_.display.ToolNo != 6 || r < 1 || r > p_.TorisinSu) break;
+        const Cell& c = p_.TorisinData(torisin::TorisinNiniMei, r);
+        const std::string mei = c.equals(0) ? std::string() : c.text();
+        if (mei != SentakuKiokuMoji) {
+            SentakuKiokuMoji = mei;
+            p_.HenkoAri = true;
+            host_.redraw();
+        }
+        break;
+    }
     case 11: {
         const int g = st.SentakuGyo;
         if (g < 1 || g > p_.ZumenDataSu) break;
@@ -334,6 +529,7 @@ void EditorSession::windowClosed(std::string_view name) {
         freigeben();
         controls["m_hensyu_zokusei"].enabled = false;
         controls["Timer1"].enabled = false;
+        ZokuseiHyojiChu = false;
         st.ZokuseiHensyuChu = false;
         st.HensyuYukaZokusei = 0;
         st.SentakuGyo = 0;
@@ -343,12 +539,24 @@ void EditorSession::windowClosed(std::string_view name) {
     controlsSync();
 }
 
+// The numeric entry's 入　　力: the attribute editor closes, giving back what it locked, and the
+// shape waits at the pointer for its place.
+void EditorSession::suutiNyuryokuKakutei() {
+    for (const char* n : kMenus) controls[n].enabled = true;
+    controls["Frame1"].enabled = controls["Frame2"].enabled = controls["Frame3"].enabled = true;
+    controls["Toolbar1"].enabled = true;
+    ZokuseiHyojiChu = false;
+    st.NyuryokuJotai = 1;
+    controlsSync();
+}
+
 ControlTable::Result EditorSession::press(std::string_view name) {
     std::string base;
     int i = 0;
     const bool indexed = splitControlName(name, base, i);
     const char* frame = !indexed ? nullptr : base == "Option1" ? "Frame1" : base == "Option2" ? "Frame2" : base == "Option3" ? "Frame3" : nullptr;
-    if (!frame && name != "btnModoru" && name != "m_hensyu_modoru" && name != "m_hensyu_sentakukaijo")
+    if (!frame && name != "btnModoru" && name != "m_hensyu_modoru" && name != "m_hensyu_sentakukaijo" &&
+        name != "m_hensyu_sentaku" && name != "m_hensyu_zokusei")
         return ControlTable::Result::NoControl;
     const ControlState* c = controls.find(name);
     const ControlState* f = frame ? controls.find(frame) : controls.find(name == "btnModoru" ? "Toolbar1" : "m_hensyu");

@@ -47,6 +47,11 @@ void EditorSession::reset() {
     KyuchakuMode = kyuchaku::GridTen;
     WakuHyojiChu = MouseOsita = TyokkoLock = false;
     controls = ControlStates{};
+    // The panels beside the board start hidden; the modes and tools show them.
+    for (const char* n : {"Frame10(0)", "Frame10(1)", "Frame17", "Picture3(0)", "Picture2(15)", "Picture2(16)", "List5",
+                          "List6", "Command5(12)"})
+        controls[n].visible = false;
+    SnapPaletteSettei(controls);
     ModePaletteSettei(controls, p_);
     controls["Timer1"].enabled = false;
     controls["Timer1"].interval = 500;
@@ -54,31 +59,48 @@ void EditorSession::reset() {
 
 // ---- palettes ----
 
-// Rows lifted by an area move or copy wait for their base point. Only then does a change of tool,
-// mode or storey put them back: the multiple selection also waits (EriaIdoMachi), but its rows
-// never left the table, and the work rows then hold whatever an earlier delete lifted.
-// After a copy has been placed its rows are back in the table: nothing is lifted any more.
-bool EditorSession::kitenMati() const {
-    return (p_.display.ToolNo == 4 || p_.display.ToolNo == 5) && st.Panel1 == kKitenMati && st.FukusyaChu == 0;
+// Rows an area move or copy lifted out of the table and has not placed yet: from the choice of
+// the group until the move places it or the first copy puts the chosen rows back, whatever the
+// prompt shows meanwhile (a base point taken, Esc). The multiple selection also waits
+// (EriaIdoMachi), but its rows never left the table, and the work rows of a delete are no lift.
+bool EditorSession::hikiageAri() const {
+    return (p_.display.ToolNo == 4 || p_.display.ToolNo == 5) && st.EriaIdoMachi && st.FukusyaChu == 0 &&
+           st.SagyoDataSu > 0;
+}
+
+bool EditorSession::hikiageModosu() {
+    if (!hikiageAri()) return false;
+    EditorEnv e = env();
+    SagyoDataModosu(e);
+    st.EriaUtusi.reset();
+    controls["Picture2(16)"].visible = false;
+    host_.overlay(overlayFigures());
+    controlsSync();
+    return true;
 }
 
 void EditorSession::Option3Click(int mode) {
-    EditorEnv e = env();
-    if (kitenMati()) SagyoDataModosu(e);
+    hikiageModosu();
     p_.display.NyuryokuMode = int16_t(mode);
     controls.choose("Option3", mode);
     controls["btnModoru"].enabled = false;
-    SuiheiKomenSentakuNo = 0;
+    modoruSettei(st, false);
+    modeSyuhen(mode);
     const int tool = ToolPaletteSettei(controls, p_, settei_, mode);
+    if (mode == 1) kabePanelHaiti();
     Option2Click(tool);
+    modeSyuhenAto(mode);
 }
 
 void EditorSession::Option2Click(int tool) {
+    hikiageModosu();
     EditorEnv e = env();
-    if (kitenMati()) SagyoDataModosu(e);
     st.NyuryokuJotai = 0;
     SentakuKaijo(e);
+    HasiraSentakuKaijo(p_);
+    HariSentakuKaijo(p_);
     p_.display.ToolNo = int16_t(tool == 30 ? 300 : tool);
+    if (tool == 6) p_.NyuryokuKanoChk = true;
     st.SagyoDataSu = 0;
     st.EriaIdoMachi = false;
     st.SentakuGyo = 0;
@@ -94,6 +116,8 @@ void EditorSession::Option2Click(int tool) {
 void EditorSession::Option1Click(int snapKind) {
     KyuchakuMode = snapKind;
     controls.choose("Option1", snapKind);
+    static constexpr const char* kMei[] = {"自由", "端点", "交点", "グリッド", "中点", "線上点", "垂直点"};
+    if (snapKind >= 0 && snapKind <= 6) controls["Panel3"].caption = kMei[snapKind];
     controls["Frame19"].visible = snapKind == kyuchaku::GridTen;
     p_.display.KyuchakuMode = int16_t(snapKind);
     if (snapKind == kyuchaku::Koten) KotenListSakusei(p_, st);
@@ -105,8 +129,7 @@ void EditorSession::GridBunkatuSettei(int bunkatu) {
 }
 
 void EditorSession::KaiSettei(int kai) {
-    EditorEnv e = env();
-    if (kitenMati()) SagyoDataModosu(e);
+    hikiageModosu();
     p_.display.HyojiKai = int16_t(kai);
     p_.display.HyojiMode = 0;
     st.NyuryokuJotai = 0;
@@ -128,28 +151,21 @@ void EditorSession::nyuryokuAri() {
 
 void EditorSession::mouseDown(int button, bool shift, double x, double y) {
     (void)shift;
+    if (ido.IdoTenMachi) return;  // the two-point move takes its points on release
     if (gentenPick(button, x, y)) return;
     if (button != 1) return;
     const int tool = p_.display.ToolNo, mode = p_.display.NyuryokuMode;
     // The drag tools take the press point unsnapped; the frame follows the pointer. Drags start
     // in wall, axis, column and room-line eraser input only.
-    if ((mode == 1 || mode == 2 || mode == 3 || mode == 7) && (tool == 4 || tool == 5) && !st.EriaIdoMachi) {
-        st.NyuryokuTenX = x;
-        st.NyuryokuTenY = y;
-        MouseOsita = true;
-        if (st.NyuryokuJotai == 0) {
-            st.SitenX = x;
-            st.SitenY = y;
-            st.NyuryokuJotai = 1;
-        }
-    } else if ((tool == 2 || tool == 70) && (mode == 1 || mode == 2 || mode == 3 || mode == 7)) {
-        MouseOsita = true;
-        st.NyuryokuJotai = 1;
+    const bool ziehen = tool == 2 || tool == 70 || ((tool == 4 || tool == 5) && !st.EriaIdoMachi);
+    if (!ziehen || !(mode == 1 || mode == 2 || mode == 3 || mode == 7)) return;
+    st.NyuryokuTenX = x;
+    st.NyuryokuTenY = y;
+    MouseOsita = true;
+    if (st.NyuryokuJotai == 0) {
         st.SitenX = x;
         st.SitenY = y;
-        st.GenzaiTenX = x;
-        st.GenzaiTenY = y;
-        WakuHyojiChu = false;
+        st.NyuryokuJotai = 1;
     }
 }
 
@@ -212,6 +228,7 @@ void EditorSession::hidariClick(double x, double y) {
         MouseOsita = false;
         st.SyutenX = x;
         st.SyutenY = y;
+        yomitoriReset();
         if (st.NyuryokuJotai == 2) {
             if (mode == 3) {
                 std::array<bool, 3> k{};
@@ -251,6 +268,13 @@ void EditorSession::hidariClick(double x, double y) {
         } else {
             host_.redraw();
             st.EriaIdoMachi = true;
+            // The attribute editor edits the selected walls together; it unlocks on closing.
+            for (const char* n : {"m_file", "m_yomikomi", "m_hensyu", "m_hyoji", "m_hyoji2", "m_insatu", "m_kankyo", "m_help"})
+                controls[n].enabled = false;
+            controls["Frame2"].enabled = controls["Frame3"].enabled = false;
+            controls["Toolbar1"].enabled = false;
+            ZokuseiHyojiChu = true;
+            host_.openWindow("zokuseihensyu", 70);
         }
         return;
     }
@@ -265,6 +289,7 @@ void EditorSession::migiClick(double x, double y) {
     EditorEnv e = env();
     const int tool = p_.display.ToolNo;
     if (tool == 1) {
+        yomitoriReset();
         if (!TansenSakujoModosu(e)) {
             Option2Click(6);
             host_.redraw();
@@ -279,6 +304,7 @@ void EditorSession::migiClick(double x, double y) {
                       (tool >= 25 && tool <= 30) || tool == 34 || (tool >= 37 && tool <= 47) || (tool >= 49 && tool <= 69);
     if (yobi && st.NyuryokuJotai == 2) {
         st.NyuryokuJotai = 0;
+        yomitoriReset();
         if (tool == 3 || tool == 300) {
             st.Panel1 = "四角の始点を左クリック";
         } else if (tool == 7) {
@@ -325,6 +351,14 @@ bool EditorSession::menu(std::string_view name) {
         ModoruMenu(e);
         return true;
     }
+    if (name == "m_hensyu_sentaku") {
+        Option2Click(6);
+        return true;
+    }
+    if (name == "m_hensyu_zokusei") {
+        if (controls["m_hensyu_zokusei"].enabled || p_.display.ToolNo == 35) zokuseiHensyuKaisi();
+        return true;
+    }
     if (name == "m_hensyu_sentakukaijo") {
         st.m_hensyu_zokusei = false;
         SentakuKaijo(e);
@@ -363,6 +397,7 @@ void EditorSession::senNyuryoku() {
     }
     st.SyutenX = st.NyuryokuTenX;
     st.SyutenY = st.NyuryokuTenY;
+    yomitoriReset();
     if (TyokkoLock) {
         if (std::fabs(x - st.SitenX) <= std::fabs(y - st.SitenY)) st.SyutenX = st.SitenX;
         else st.SyutenY = st.SitenY;
@@ -454,6 +489,7 @@ void EditorSession::kabeNyuryoku() {
     }
     st.SyutenX = st.NyuryokuTenX;
     st.SyutenY = st.NyuryokuTenY;
+    yomitoriReset();
     bool kept = false;
     if (p_.ZumenDataSu >= kZumenMax) {
         genkai(host_.messages(), "ＤＡＴＡが、許容値に達しています。");
@@ -489,6 +525,7 @@ void EditorSession::tareKabeNyuryoku() {
     }
     st.SyutenX = st.NyuryokuTenX;
     st.SyutenY = st.NyuryokuTenY;
+    yomitoriReset();
     const int tool = p_.display.ToolNo;
     bool kept = false;
     if (p_.ZumenDataSu >= kZumenMax) {
@@ -561,6 +598,7 @@ void EditorSession::hariNyuryoku() {
         p_.ZumenData(col::ZumenIro, r) = Cell::integer(31);
         p_.ZumenData(col::ZumenKai, r) = Cell::integer(p_.display.HyojiKai);
         nyuryokuAri();
+        host_.redraw();  // the beam is shown at once (beam input does not recalculate)
     }
     st.Panel1 = "始点を左クリック";
     p_.HenkoAri = true;
@@ -597,7 +635,20 @@ void EditorSession::sentaku() {
     }
     default: break;
     }
-    st.Panel1 = st.SentakuGyo != 0 || st.ZokuseiHensyuChu ? "右クリックで、編集画面表示" : "";
+    bool hinweis = false;
+    switch (mode) {
+    case 0: hinweis = (p_.display.m_hyoji_Hojosen && st.SentakuGyo != 0) || st.ZokuseiHensyuChu; break;
+    case 1:
+    case 3:
+    case 11: hinweis = st.SentakuGyo != 0; break;
+    case 4: hinweis = st.SentakuGyo != 0 && (p_.KohoNO == 1 || p_.KohoNO == koho::Dento); break;
+    case 6: hinweis = st.ZokuseiHensyuChu; break;
+    default: break;
+    }
+    // The pick enables Edit > 属性編集; the prompt says how to open it.
+    controls["m_hensyu_zokusei"].enabled = st.SentakuGyo != 0 || st.ZokuseiHensyuChu;
+    st.m_hensyu_zokusei = controls["m_hensyu_zokusei"].enabled;
+    if (hinweis && !ZokuseiHyojiChu) st.Panel1 = "右クリックで、編集画面表示";
 }
 
 }  // namespace kenmora

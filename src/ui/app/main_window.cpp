@@ -1446,6 +1446,7 @@ bool MainWindow::openDataFile(const std::string& path) {
 void MainWindow::openFileDialog(FileSosaMode mode, bool dxf, bool dxfSinki) {
     if (fileDialog_) return;
     hideList6();
+    if (mode != FileSosaMode::Open && mode != FileSosaMode::Zendai && hooks_.SagyoDataModosu) hooks_.SagyoDataModosu();
     auto window = std::make_shared<QPointer<QWidget>>();
     FileDialogHooks h;
     h.drives = mountedDrives;
