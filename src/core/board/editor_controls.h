@@ -65,4 +65,18 @@ struct ToolMoji {
 };
 ToolMoji toolMoji(const Project& p, int tool, int mode);
 
+// The snap palette Option1 in Frame1: tooltips and places, one row of seven buttons.
+void SnapPaletteSettei(ControlStates& c);
+// The snap kind's name, as its tooltip and status panel 3 show it ("" outside 0..6).
+const char* kyuchakuMei(int snap);
+
+// The wall-button layouts of wall input: the wide one shows the forty buttons in four columns of
+// specifications in a palette 1755 twips wide; the narrow one keeps the palette two buttons wide,
+// shows the group before the swap caption and puts the other three out of view (left 780).
+// KabeButtonKirikaeHyoji starts the swap cycle again at ①..⑩ (caption "耐力壁⑪-⑳に入替").
+void KabeButtonZenHyoji(ControlStates& c);
+void KabeButtonKirikaeHyoji(ControlStates& c, std::string& kabeirekae);
+// The narrow layout for the caption the swap left: the group before the one it names is shown.
+void KabeButtonIrekaeHaiti(ControlStates& c, std::string_view kabeirekae);
+
 }  // namespace kenmora

@@ -50,6 +50,7 @@ void EditorSession::reset() {
     WakuHyojiChu = MouseOsita = TyokkoLock = false;
     controls = ControlStates{};
     ModePaletteSettei(controls, p_);
+    SnapPaletteSettei(controls);
     controls["Timer1"].enabled = false;
     controls["Timer1"].interval = 500;
 }
@@ -96,6 +97,7 @@ void EditorSession::Option2Click(int tool) {
 void EditorSession::Option1Click(int snapKind) {
     KyuchakuMode = snapKind;
     controls.choose("Option1", snapKind);
+    controls["Panel3"].caption = kyuchakuMei(snapKind);
     controls["Frame19"].visible = snapKind == kyuchaku::GridTen;
     p_.display.KyuchakuMode = int16_t(snapKind);
     if (snapKind == kyuchaku::Koten) KotenListSakusei(p_, st);

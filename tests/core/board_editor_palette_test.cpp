@@ -1,0 +1,87 @@
+// The snap palette's buttons and status panel 3, and the two wall-button layouts of wall input
+// with the narrow layout's swap cycle.
+#include <gtest/gtest.h>
+
+#include "board/editor_session.h"
+#include "model/display_state.h"
+
+using namespace kenmora;
+
+namespace {
+
+struct Host final : EditorHost {
+    ScriptedMessages msg;
+    void beep() override {}
+    Messages& messages() override { return msg; }
+};
+
+struct Sitzung {
+    Project p;
+    SetteiData settei;
+    Host host;
+    EditorSession s{p, settei, host};
+    Sitzung() {
+        p.display.HyojiKai = 1;
+        s.Option3Click(1);
+    }
+    TwipBox place(int tool) { return s.controls[controlName("Option2", tool)].place; }
+};
+
+}  // namespace
+
+TEST(EditorPalette, SnapKeysNameTheSnapInPanelThree) {
+    Sitzung t;
+    // F1..F7 choose grid, free, end point, intersection, point on line, perpendicular, mid point;
+    // each button sits where its key's order puts it.
+    const struct {
+        int key;
+        const char* mei;
+        double left;
+    } cases[] = {{112, "グリッド", 30}, {113, "自由", 360},  {114, "端点", 690},  {115, "交点", 1020},
+                 {116, "線上点", 1350}, {117, "垂直点", 1680}, {118, "中点", 2010}};
+    for (const auto& c : cases) {
+        t.s.keyDown(c.key, false);
+        EXPECT_EQ(t.s.controls["Panel3"].caption, c.mei) << c.key;
+        const int chosen = t.s.controls.chosen("Option1");
+        EXPECT_EQ(t.s.controls[controlName("Option1", chosen)].tooltip, c.mei);
+        EXPECT_EQ(t.s.controls[controlName("Option1", chosen)].place.left, c.left);
+    }
+    // While the snap palette is disabled the keys change nothing.
+    t.s.controls["Frame1"].enabled = false;
+    t.s.keyDown(115, false);
+    EXPECT_EQ(t.s.controls["Panel3"].caption, "中点");
+}
+
+TEST(EditorPalette, WideAndNarrowWallButtonLayouts) {
+    Sitzung t;
+    KabeButtonZenHyoji(t.s.controls);
+    EXPECT_EQ(t.s.controls["Frame2"].place.width, 1755);
+    EXPECT_FALSE(t.s.controls["Command5(12)"].visible);
+    EXPECT_FALSE(t.s.controls["m_hyoji_kabeirekae"].visible);
+    // ①..⑩ two abreast under the tools, the other groups a column each, top to bottom.
+    const struct {
+        int tool;
+        double left, top;
+    } wide[] = {{8, 60, 1470}, {17, 390, 2790}, {38, 720, 150}, {47, 720, 3120}, {49, 1050, 150}, {68, 1380, 3120}};
+    for (const auto& w : wide) {
+        EXPECT_EQ(t.place(w.tool).left, w.left) << w.tool;
+        EXPECT_EQ(t.place(w.tool).top, w.top) << w.tool;
+    }
+
+    std::string caption = "耐力壁Ｋ-Ｔに入替";
+    KabeButtonKirikaeHyoji(t.s.controls, caption);
+    EXPECT_EQ(caption, "耐力壁⑪-⑳に入替") << "the narrow layout starts the cycle again";
+    EXPECT_EQ(t.s.controls["Frame2"].place.width, 765);
+    EXPECT_TRUE(t.s.controls["Command5(12)"].visible);
+    EXPECT_EQ(t.s.controls["Command5(12)"].tooltip, "耐力壁⑪-⑳に入替");
+    EXPECT_EQ(t.place(8).left, 60);
+    EXPECT_EQ(t.place(39).left, 780) << "out of the 765-twip palette";
+    // After a swap the caption names Ａ..Ｊ: ⑪..⑳ stand in the two columns, ①..⑩ leave.
+    KabeButtonIrekaeHaiti(t.s.controls, "耐力壁Ａ-Ｊに入替");
+    EXPECT_EQ(t.place(38).left, 60);
+    EXPECT_EQ(t.place(39).left, 390);
+    EXPECT_EQ(t.place(39).top, 1470);
+    EXPECT_EQ(t.place(47).top, 2790);
+    EXPECT_EQ(t.place(8).left, 780);
+    EXPECT_EQ(t.place(49).left, 780);
+}
