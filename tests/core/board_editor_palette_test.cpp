@@ -85,3 +85,33 @@ TEST(EditorPalette, WideAndNarrowWallButtonLayouts) {
     EXPECT_EQ(t.place(8).left, 780);
     EXPECT_EQ(t.place(49).left, 780);
 }
+
+TEST(EditorOverlay, PolygonEdgesStayWhileThePolygonIsPending) {
+    using K = OverlayFigure::Kind;
+    Sitzung t;
+    t.s.Option3Click(11);
+    t.s.Option1Click(0);
+    ASSERT_EQ(t.p.display.ToolNo, 31);
+    auto click = [&](double x, double y) {
+        t.s.mouseMove(0, false, x, y);
+        t.s.mouseUp(1, false, x, y);
+    };
+    click(0, 0);
+    click(1000, 0);
+    click(1000, 800);
+    // Right after a click: the two edges taken, red and two pixels wide, no rubber band.
+    auto figs = t.s.overlayFigures();
+    ASSERT_EQ(figs.size(), 2u);
+    EXPECT_EQ(figs[0], (OverlayFigure{K::Line, 0, 0, 1000, 0, 0xFF0000, 2, false}));
+    EXPECT_EQ(figs[1], (OverlayFigure{K::Line, 1000, 0, 1000, 800, 0xFF0000, 2, false}));
+    // The pointer adds the band from the last vertex and the closing band to the first.
+    t.s.mouseMove(0, false, 300, 900);
+    figs = t.s.overlayFigures();
+    ASSERT_EQ(figs.size(), 4u);
+    EXPECT_EQ(figs[2], (OverlayFigure{K::Line, 1000, 800, 300, 900, 0xFF0000, 2, false}));
+    EXPECT_EQ(figs[3], (OverlayFigure{K::Line, 0, 0, 300, 900, 0xFF0000, 2, false}));
+    // Closed with a right click: the region is stored and nothing is left on the overlay.
+    t.s.mouseUp(2, false, 300, 900);
+    EXPECT_EQ(t.p.ZumenDataSu, 3);
+    EXPECT_TRUE(t.s.overlayFigures().empty());
+}

@@ -29,8 +29,15 @@ bool kabeTool(int t) { return (t >= 8 && t <= 17) || (t >= 38 && t <= 47) || (t 
 
 std::vector<OverlayFigure> EditorSession::overlayFigures() const {
     std::vector<OverlayFigure> f;
-    if (st.NyuryokuJotai != 2) return f;
     const int tool = p_.display.ToolNo, mode = p_.display.NyuryokuMode;
+    // What stays drawn while an area is pending, until it is completed or dropped: the edges of a
+    // polygon taken so far, the first edge of a triangle.
+    if (st.NyuryokuJotai != 0 && tool == 31 && mode == 11)
+        for (std::size_t i = 0; i + 1 < st.Tyoten.size(); ++i)
+            f.push_back(sen(st.Tyoten[i][0], st.Tyoten[i][1], st.Tyoten[i + 1][0], st.Tyoten[i + 1][1], 2));
+    if (st.NyuryokuJotai == 1 && tool == 7 && TyotenClick > 1)
+        f.push_back(sen(SankakuX[0], SankakuY[0], SankakuX[1], SankakuY[1], 1, 0x0000FF));
+    if (st.NyuryokuJotai != 2) return f;
     const double sx = st.SitenX, sy = st.SitenY, gx = st.GenzaiTenX, gy = st.GenzaiTenY;
     if (tool == 0 || tool == 6 || tool == 20 || tool == 37 || tool == 69 || kabeTool(tool) || (tool >= 25 && tool <= 30) ||
         tool == 34) {
