@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "base/messages.h"
@@ -241,4 +242,32 @@ TEST(EditorWindowOnX11, ScreenshotsOfPalettesAndPointerFigures) {
         app.move(1500, 4000);
         app.shot("editor-polygon");
     }
+}
+
+TEST(EditorWindow, TheAttributeEditorNotBuiltLeavesNothingLocked) {
+    App app;
+    Project& p = app.p();
+    app.press("Option3(1)");
+    app.w->action(QStringLiteral("m_hensyu_sentaku"))->trigger();
+    app.click(1820, 0);  // the wall (0,0)-(3640,0)
+    ASSERT_NE(app.w->editorSession().st.SentakuGyo, 0);
+    app.msg.clear();
+    auto* timer = app.w->findChild<QTimer*>(QStringLiteral("Timer1"));
+    ASSERT_TRUE(timer);
+    app.click(1820, 0, Qt::RightButton, true);
+    EXPECT_TRUE(timer->isActive()) << "the watch runs while the editor is asked for";
+    EXPECT_EQ(timer->interval(), 500);
+    ASSERT_EQ(app.msg.count(), 1u);
+    EXPECT_EQ(app.msg.last().text, "「属性編集」の画面は、この版には、まだ組み込まれていません。");
+    QCoreApplication::processEvents();
+    // The watch timer stopped with the window's closing, the pick is released, the palettes and
+    // menus are enabled.
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(app.w->editorSession().st.SentakuGyo, 0);
+    EXPECT_TRUE(app.w->findChild<QWidget*>(QStringLiteral("Frame2"))->isEnabled());
+    EXPECT_TRUE(app.w->action(QStringLiteral("m_hensyu"))->isEnabled());
+    // A tick of the watch without an editor changes nothing.
+    const bool henko = p.HenkoAri;
+    app.w->editorSession().tick();
+    EXPECT_EQ(p.HenkoAri, henko);
 }

@@ -201,8 +201,9 @@ std::vector<OverlayFigure> toBoard(const std::vector<kenmora::OverlayFigure>& fi
 }  // namespace
 
 MainWindow::Editor::Editor(MainWindow& w) : w_(w), s(w.s_.p, w.s_.settei, *this) {
-    timer1.setObjectName(QStringLiteral("Timer1"));
-    QObject::connect(&timer1, &QTimer::timeout, &w, [this] { call([this] { s.tick(); }); });
+    timer1 = new QTimer(&w);
+    timer1->setObjectName(QStringLiteral("Timer1"));
+    QObject::connect(timer1, &QTimer::timeout, &w, [this] { call([this] { s.tick(); }); });
 }
 
 MainWindow::Editor::~Editor() = default;
@@ -226,8 +227,16 @@ void MainWindow::Editor::openWindow(std::string_view name, int page) {
         companions.open(name, page);
         return;
     }
-    // Not in this build: the session gets its window closed back at once, which gives back what
-    // opening it locked.
+    // Not in this build: said so, and the session gets its window closed back at once, which
+    // gives back what opening it locked.
+    static const struct {
+        const char* name;
+        const char* mei;
+    } kMei[] = {{"zokuseihensyu", "属性編集"}, {"OffsetBord", "入力補助"}, {"zokuseihensyu1", "数値入力"}};
+    std::string mei(name);
+    for (const auto& k : kMei)
+        if (name == k.name) mei = k.mei;
+    w_.msg_->info("「" + mei + "」の画面は、この版には、まだ組み込まれていません。", "情報");
     QMetaObject::invokeMethod(
         &w_, [this, n = std::string(name)] { call([this, &n] { s.windowClosed(n); }); }, Qt::QueuedConnection);
 }
@@ -278,7 +287,7 @@ void MainWindow::Editor::start() {
 void MainWindow::Editor::projectReplaced() {
     started_ = false;
     s.reset();
-    timer1.stop();
+    timer1->stop();
     wallLayout_ = 0;
     if (w_.board_) w_.board_->setOverlay({});
 }
@@ -506,9 +515,9 @@ void MainWindow::Editor::mirror() {
         }
         if (name == "Timer1") {
             if (c.enabled && c.interval > 0) {
-                if (!timer1.isActive() || timer1.interval() != c.interval) timer1.start(c.interval);
+                if (!timer1->isActive() || timer1->interval() != c.interval) timer1->start(c.interval);
             } else {
-                timer1.stop();
+                timer1->stop();
             }
             continue;
         }

@@ -58,7 +58,7 @@ public:
     bool started() const { return started_; }
 
     CompanionWindows companions;
-    QTimer timer1;  // Timer1, the attribute-edit watch
+    QTimer* timer1 = nullptr;  // Timer1, the attribute-edit watch (a child of the window)
 
 private:
     template <class F>
