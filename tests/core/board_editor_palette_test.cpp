@@ -1,5 +1,5 @@
-// The snap palette's buttons and status panel 3, and the two wall-button layouts of wall input
-// with the narrow layout's swap cycle.
+// The snap palette's buttons and status panel 3, the narrow wall-button layout through the swap
+// cycle, and the pending polygon on the overlay.
 #include <gtest/gtest.h>
 
 #include "board/editor_session.h"
@@ -52,25 +52,11 @@ TEST(EditorPalette, SnapKeysNameTheSnapInPanelThree) {
     EXPECT_EQ(t.s.controls["Panel3"].caption, "中点");
 }
 
-TEST(EditorPalette, WideAndNarrowWallButtonLayouts) {
+TEST(EditorPalette, NarrowWallButtonsFollowTheSwapCycle) {
     Sitzung t;
-    KabeButtonZenHyoji(t.s.controls);
-    EXPECT_EQ(t.s.controls["Frame2"].place.width, 1755);
-    EXPECT_FALSE(t.s.controls["Command5(12)"].visible);
-    EXPECT_FALSE(t.s.controls["m_hyoji_kabeirekae"].visible);
-    // ①..⑩ two abreast under the tools, the other groups a column each, top to bottom.
-    const struct {
-        int tool;
-        double left, top;
-    } wide[] = {{8, 60, 1470}, {17, 390, 2790}, {38, 720, 150}, {47, 720, 3120}, {49, 1050, 150}, {68, 1380, 3120}};
-    for (const auto& w : wide) {
-        EXPECT_EQ(t.place(w.tool).left, w.left) << w.tool;
-        EXPECT_EQ(t.place(w.tool).top, w.top) << w.tool;
-    }
-
-    std::string caption = "耐力壁Ｋ-Ｔに入替";
-    KabeButtonKirikaeHyoji(t.s.controls, caption);
-    EXPECT_EQ(caption, "耐力壁⑪-⑳に入替") << "the narrow layout starts the cycle again";
+    t.p.display.kabeirekae = "耐力壁Ｋ-Ｔに入替";
+    t.s.KabeButtonKirikaeHyoji();
+    EXPECT_EQ(t.p.display.kabeirekae, "耐力壁⑪-⑳に入替") << "the narrow layout starts the cycle again";
     EXPECT_EQ(t.s.controls["Frame2"].place.width, 765);
     EXPECT_TRUE(t.s.controls["Command5(12)"].visible);
     EXPECT_EQ(t.s.controls["Command5(12)"].tooltip, "耐力壁⑪-⑳に入替");

@@ -441,6 +441,32 @@ TEST(WallstatSyutsuryoku, ChecksAndKeepsTheProjectsFile) {
     EXPECT_EQ(f.host.unlocks, 1);
 }
 
+// Rows the plan editor lifted for a move go back before any save writes the plan: the overwrite
+// save, the auto-save, the save as and the export all run the put-back first.
+TEST(UwagakiHozon, LiftedRowsGoBackBeforeTheWrite) {
+    Fixture f;
+    f.named("house.kzm");
+    f.s.p.HenkoAri = true;
+    int modosu = 0;
+    std::vector<int> beimSchreiben;
+    f.hooks.SagyoDataModosu = [&] { ++modosu; };
+    f.files.write = [&](Project&, const std::string& path, const SetteiData&, Messages&) {
+        beimSchreiben.push_back(modosu);
+        std::ofstream(path) << "kzm";
+        return true;
+    };
+    f.msg.push(MsgAnswer::Yes);
+    f.cmd.UwagakiHozon();
+    f.s.p.HenkoAri = true;
+    f.s.settei.JidoHozonTime = 0.5;
+    for (int i = 0; i < 30; ++i) f.cmd.JidoHozonTick();
+    f.host.choices.push_back(f.path("other.kzm"));
+    f.cmd.NamaeWoTuketeHozon();
+    EXPECT_EQ(beimSchreiben, (std::vector<int>{1, 2, 3}));
+    f.cmd.WallstatSyutsuryoku();
+    EXPECT_EQ(modosu, 4);
+}
+
 TEST(KidoFile, PathFromTheCommandLine) {
     struct Case {
         std::string text;

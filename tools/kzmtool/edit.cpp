@@ -33,6 +33,7 @@
 #include "model/project.h"
 #include "read.h"
 #include "settings/settei.h"
+#include "settings/settings_store.h"
 
 #ifdef KENMORA_WITH_QT_SURFACE
 #include <QGuiApplication>
@@ -102,6 +103,8 @@ public:
     void openWindow(std::string_view name, int page) override {
         std::printf("window %.*s %d\n", int(name.size()), name.data(), page);
     }
+    SettingsStore* settingsStore() override { return &store; }
+    MemorySettingsStore store;
     // The board the axis names are measured on: a surface of the board's size at the view's scale.
     Surface* bordSurface() override {
         bord_ = RecordingSurface::board(w_ * kTwips * 25.4 / 1440, h_ * kTwips * 25.4 / 1440);
@@ -313,6 +316,12 @@ int edit(int argc, char** argv) {
             s.mouseDown(1, shift, v[0], v[1]);
             s.mouseMove(1, shift, v[2], v[3]);
             s.mouseUp(1, shift, v[2], v[3]);
+        } else if (c == "resize" && (n(1) || n(3))) {
+            // The window's height (and the board's top and height), twips.
+            MadoSunpo m;
+            m.FormHeight = v[0];
+            if (v.size() == 3) m.BordTop = v[1], m.BordHeight = v[2];
+            s.Resize(m);
         } else if (c == "key" && w.size() >= 2 && w[1] == "Esc") {
             s.keyDown(27, shift);
         } else if (c == "menu" && w.size() == 2) {
@@ -331,6 +340,7 @@ int edit(int argc, char** argv) {
             if (w[1] == "Gosa") settei.Gosa = int16_t(ganzzahl(d));
             else if (w[1] == "SakuzuGosa") settei.SakuzuGosa = d;
             else if (w[1] == "JuhukuUMUChk") settei.JuhukuUMUChk = d != 0;
+            else if (w[1] == "Mkai") host.store.setValue("Settei", "Mkai", w[2]);
             else return fail("unknown setting");
         } else if (c == "set" && w.size() == 3 && w[1] == "HeikoIdoChk") {
             s.st.HeikoIdoChk = std::atoi(w[2].c_str()) == 1 ? 1 : 0;
@@ -359,6 +369,9 @@ int edit(int argc, char** argv) {
             for (int i = 1; i <= std::min(s.st.KotenSu, kKotenMax); ++i)
                 std::printf("%d: %s %s\n", i, zahl(s.st.KotenList[std::size_t(i)][0]).c_str(),
                             zahl(s.st.KotenList[std::size_t(i)][1]).c_str());
+        } else if (c == "?view" && n(0)) {
+            std::printf("ZoomStep %d HyojiScale %s IdoKaisuX %d IdoKaisuY %d\n", int(view.ZoomStep),
+                        zahl(view.HyojiScale).c_str(), int(view.IdoKaisuX), int(view.IdoKaisuY));
         } else if (c == "?rows" && n(0)) {
             rows(*p);
         } else if (c == "?show" && n(0)) {
@@ -366,6 +379,7 @@ int edit(int argc, char** argv) {
         } else if (c == "?setting" && w.size() == 2) {
             if (w[1] == "Gosa") std::printf("Gosa %d\n", int(settei.Gosa));
             else if (w[1] == "SakuzuGosa") std::printf("SakuzuGosa %s\n", zahl(settei.SakuzuGosa).c_str());
+            else if (w[1] == "Mkai") std::printf("Mkai %s\n", host.store.value("Settei", "Mkai").value_or("").c_str());
             else return fail("unknown setting");
         } else {
             const auto first = body.find_first_not_of(" \t");

@@ -25,10 +25,11 @@ void call(const F& f, A&&... a) {
     if (f) f(std::forward<A>(a)...);
 }
 
-// An area move or copy waiting for its base point puts its lifted rows back.
+// An area move or copy puts back the rows it lifted and has not placed yet, whatever its prompt
+// shows by now (a base point taken, Esc): the editor's step knows whether rows are lifted.
 void sagyoModosu(BoardEnv& e) {
     const int tool = e.p.display.ToolNo;
-    if ((tool == 4 || tool == 5) && e.host.text("Panel1") == kKitenMati) {
+    if (tool == 4 || tool == 5) {
         call(e.hooks.SagyoDataModosu, e.p);
         e.host.setVisible("Picture2(16)", false);
     }

@@ -92,6 +92,21 @@ const char* toolTip(int tool) {
 
 }  // namespace
 
+void SnapPaletteSettei(ControlStates& c) {
+    struct Knopf {
+        int index;
+        const char* tip;
+        double left;
+    };
+    static constexpr Knopf kKnopf[] = {{3, "グリッド", 30}, {0, "自由", 360}, {1, "端点", 690}, {2, "交点", 1020},
+                                       {5, "線上点", 1350}, {6, "垂直点", 1680}, {4, "中点", 2010}};
+    for (const Knopf& k : kKnopf) {
+        ControlState& b = c[controlName("Option1", k.index)];
+        b.tooltip = k.tip;
+        b.place = TwipBox{k.left, 30, kBtn, kBtn};
+    }
+}
+
 void ModePaletteSettei(ControlStates& c, const Project& p) {
     struct Knopf {
         int mode;
@@ -428,37 +443,6 @@ constexpr int kKabeGroup[4] = {8, 38, 49, 59};  // first button of ①..⑩, ⑪
 
 }  // namespace
 
-const char* kyuchakuMei(int snap) {
-    static constexpr const char* kMei[7] = {"自由", "端点", "交点", "グリッド", "中点", "線上点", "垂直点"};
-    return snap >= 0 && snap <= 6 ? kMei[snap] : "";
-}
-
-void SnapPaletteSettei(ControlStates& c) {
-    // Left to right: grid, free, end point, intersection, point on line, perpendicular, mid point.
-    static constexpr int kJun[7] = {3, 0, 1, 2, 5, 6, 4};
-    for (int i = 0; i < 7; ++i) {
-        ControlState& b = c[controlName("Option1", kJun[i])];
-        b.tooltip = kyuchakuMei(kJun[i]);
-        b.place = TwipBox{30 + 330.0 * i, 30, kBtn, kBtn};
-    }
-}
-
-void KabeButtonZenHyoji(ControlStates& c) {
-    c["Command5(12)"].visible = false;
-    c["Frame2"].place.width = 1755;
-    c["sp98"].visible = false;
-    c["m_hyoji_kabeirekae"].visible = false;
-    for (int i = 0; i < 10; ++i) {
-        c[controlName("Option2", 8 + i)].place = TwipBox{i % 2 == 0 ? 60.0 : 390.0, 1470 + 330.0 * (i / 2), kBtn, kBtn};
-        for (int g = 1; g < 4; ++g) {
-            ControlState& b = c[controlName("Option2", kKabeGroup[g] + i)];
-            b.place = TwipBox{720 + 330.0 * (g - 1), 150 + 330.0 * i, kBtn, kBtn};
-            b.visible = true;
-        }
-    }
-    for (int t = 8; t <= 17; ++t) c[controlName("Option2", t)].visible = true;
-}
-
 void KabeButtonIrekaeHaiti(ControlStates& c, std::string_view kabeirekae) {
     int naechste = 1;
     for (int g = 0; g < 4; ++g)
@@ -469,19 +453,6 @@ void KabeButtonIrekaeHaiti(ControlStates& c, std::string_view kabeirekae) {
             const double left = g != gezeigt ? 780 : i % 2 == 0 ? 60 : 390;
             c[controlName("Option2", kKabeGroup[g] + i)].place = TwipBox{left, 1470 + 330.0 * (i / 2), kBtn, kBtn};
         }
-}
-
-void KabeButtonKirikaeHyoji(ControlStates& c, std::string& kabeirekae) {
-    ControlState& swap = c["Command5(12)"];
-    swap.visible = true;
-    swap.tooltip = kIrekaeMei[1];
-    c["Frame2"].place.width = 765;
-    c["sp98"].visible = true;
-    ControlState& item = c["m_hyoji_kabeirekae"];
-    item.visible = true;
-    kabeirekae = item.caption = kIrekaeMei[1];
-    KabeButtonIrekaeHaiti(c, kabeirekae);
-    for (int t = 8; t <= 17; ++t) c[controlName("Option2", t)].visible = true;
 }
 
 }  // namespace kenmora

@@ -43,6 +43,9 @@ private:
 // Splits "Option2(8)" into "Option2" and 8; false for a name without an index.
 bool splitControlName(std::string_view name, std::string& base, int& index);
 
+// The snap palette Option1: tooltips and places in Frame1 (top 30, 330 twips apart).
+void SnapPaletteSettei(ControlStates& c);
+
 // The input-mode palette Option3: tooltips, places in Frame3, and which modes the diagnosis
 // switches offer (beams with the joint calculation or traditional construction, axis lines with
 // the joint calculation, floor stiffness with the precise method, no columns or beams for
@@ -65,18 +68,9 @@ struct ToolMoji {
 };
 ToolMoji toolMoji(const Project& p, int tool, int mode);
 
-// The snap palette Option1 in Frame1: tooltips and places, one row of seven buttons.
-void SnapPaletteSettei(ControlStates& c);
-// The snap kind's name, as its tooltip and status panel 3 show it ("" outside 0..6).
-const char* kyuchakuMei(int snap);
-
-// The wall-button layouts of wall input: the wide one shows the forty buttons in four columns of
-// specifications in a palette 1755 twips wide; the narrow one keeps the palette two buttons wide,
-// shows the group before the swap caption and puts the other three out of view (left 780).
-// KabeButtonKirikaeHyoji starts the swap cycle again at ①..⑩ (caption "耐力壁⑪-⑳に入替").
-void KabeButtonZenHyoji(ControlStates& c);
-void KabeButtonKirikaeHyoji(ControlStates& c, std::string& kabeirekae);
-// The narrow layout for the caption the swap left: the group before the one it names is shown.
+// The narrow wall-button layout for the caption the swap of the wall groups left: the group
+// before the one the caption names stands in the palette's two columns, the others beyond its
+// right edge.
 void KabeButtonIrekaeHaiti(ControlStates& c, std::string_view kabeirekae);
 
 }  // namespace kenmora

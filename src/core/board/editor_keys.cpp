@@ -3,11 +3,15 @@
 // what the companion windows' closing gives back.
 #include <cmath>
 
+#include <filesystem>
+
 #include "base/vb.h"
 #include "board/board_view.h"
 #include "board/editor_session.h"
 #include "board/kyuchaku.h"
+#include "joints/kabe_syusyu.h"
 #include "settings/settei.h"
+#include "survey/kabe_siyo.h"
 
 namespace kenmora {
 
@@ -27,6 +31,70 @@ constexpr const char* kMenus[] = {"m_file", "m_yomikomi", "m_hensyu", "m_hyoji",
 
 }  // namespace
 
+// The wall attribute panel of a wall button: no opening types without an opening, and no opening
+// for a specification whose frame element names a brace.
+void EditorSession::kabeToolPanel(int tool) {
+    controls["Picture3(0)"].visible = true;
+    controls["Frame5(1)"].visible = p_.KohoNO != koho::Dento;
+    auto& o = p_.survey.Option16;
+    auto& en = p_.survey.enabled.Option16;
+    if (!o[5]) {
+        o[8] = o[9] = false;
+        en[8] = en[9] = false;
+    } else if (SujikaiKabeHantei(p_, tool)) {
+        o[9] = false;
+        en[9] = false;
+        MessageRequest m;
+        m.text = "「筋かい」と書かれている壁は、有開口壁に設定できません。";
+        m.title = "情報";
+        m.icon = MsgIcon::Information;
+        host_.messages().show(m);
+        o[5] = o[8] = false;
+        en[8] = false;
+        o[4] = true;
+        o[6] = o[7] = false;
+    }
+}
+
+// The select tool of axis input: free axis names in the attribute editor, which locks the
+// palettes and menus while it is open. False when there is no axis line (tool 21 instead).
+bool EditorSession::niniJikumeiKaisi() {
+    if (p_.TorisinSu < 1) {
+        MessageRequest m;
+        m.text = "通り芯が入力されていないので、選択できません。";
+        m.title = "任意軸名付加";
+        m.icon = MsgIcon::Information;
+        host_.messages().show(m);
+        Option2Click(21);
+        controls["Panel2"].caption = "編集";
+        return true;
+    }
+    DisplayState& d = p_.display;
+    st.Panel1 = "任意軸名を付加する通り芯を左クリック";
+    SagyoMoji2 = d.m_hyoji_torisin_nini ? "True" : "False";
+    if (!d.m_hyoji_torisin_nini) {
+        d.m_hyoji_torisin_nini = true;
+        d.m_hyoji_torisin_kan = false;
+        d.m_hyoji_torisindeforut = false;
+        MessageRequest m;
+        m.text = "任意軸名表示に切り替えます。";
+        m.title = "通芯表示";
+        m.icon = MsgIcon::Information;
+        host_.messages().show(m);
+        host_.redraw();
+    }
+    for (const char* n : kMenus) controls[n].enabled = false;
+    controls["Frame1"].enabled = controls["Frame2"].enabled = controls["Frame3"].enabled = false;
+    controls["Toolbar1"].enabled = false;
+    ControlState& t = controls["Timer1"];
+    t.enabled = true;
+    t.interval = 500;
+    host_.openWindow("zokuseihensyu", 0);
+    controls["Panel2"].caption = "編集";
+    controlsSync();
+    return true;
+}
+
 void EditorSession::toolTexts(int tool) {
     const int mode = p_.display.NyuryokuMode;
     const ToolMoji m = toolMoji(p_, tool, mode);
@@ -37,7 +105,65 @@ void EditorSession::toolTexts(int tool) {
     st.TanSakujoAri = false;
     st.EriaSentakuAri = false;
     controls.choose("Option2", tool);
+    // What every choice resets around the board.
     controls["m_hensyu_zokusei"].enabled = false;
+    controls["btnSaihyoji"].enabled = true;
+    controls["m_hensyu_gentenIDO_modosu"].enabled = false;
+    controls["m_hensyu_BackDATAIDO_modosu"].enabled = false;
+    controls["m_hyoji_HyojiZahyo"].enabled = true;
+    controls["m_hyoji_Hojosen"].enabled = true;
+    controls["List5"].visible = false;
+    controls["List6"].visible = false;
+    controls["Picture3(0)"].visible = false;
+    if (mode == 1 && p_.SetugoKeisanUMU == 1 && p_.KaisuNO < 2 && p_.TorisinSu >= 1 && !controls["Frame10(0)"].visible) {
+        for (int r = 1; r <= p_.TorisinSu; ++r)
+            if (p_.TorisinData.num(torisin::TorisinIro, r) == 2) {
+                controls["Frame10(0)"].visible = true;
+                break;
+            }
+    }
+    if (tool == 6) controls["btnSaihyoji"].enabled = false;
+    if (tool == 0 && mode != 2 && mode != 7) {
+        // Auxiliary lines stay visible while they are drawn.
+        p_.display.m_hyoji_Hojosen = true;
+        controls["m_hyoji_Hojosen"].enabled = false;
+        host_.redraw();
+    }
+    if (tool == 30) {
+        p_.display.m_hyoji_HyojiZahyo = true;
+        controls["m_hyoji_HyojiZahyo"].enabled = false;
+        host_.redraw();
+    }
+    if ((tool == 3 || tool == 7) && mode == 0) {
+        // The room names of the floors: the list of the user's file.
+        situmei.NyuryokuHeyamei.clear();
+        ProgramFolders f;
+        f.user = host_.userDataDir();
+        std::error_code ec;
+        if (!f.user.empty() && std::filesystem::exists(f.find(kSitumeiListFileMei), ec)) {
+            SitumeiListYomikomi(situmei, f, host_.messages());
+            controls["List5"].visible = true;
+        }
+    }
+    if (kabeTool(tool) || tool == 48) {
+        std::string text;
+        for (const std::string& z : KabeSiyoSetumeiHyoji(p_, tool)) text += (text.empty() ? "" : "\n") + z;
+        controls["List6"].caption = text;
+    }
+    if (kabeTool(tool)) kabeToolPanel(tool);
+    if (tool == 48 || kabeTool(tool)) controls["List6"].visible = true;
+    if (tool == 20 && p_.KohoNO == koho::Dento) {
+        MessageRequest m;
+        m.text = "「伝統的構法」のままでは、梁を入力できません。\r\n\r\n「在来軸組工法」に変更して、梁を入力後、\r\n\r\n"
+                 "「伝統的構法」に戻り、入力を続けてください。";
+        m.title = "梁入力の注意";
+        m.icon = MsgIcon::Warning;
+        host_.messages().show(m);
+        Option2Click(37);
+        Option2Click(69);
+        return;
+    }
+    if (tool == 6 && mode == 2 && niniJikumeiKaisi()) return;
     if (tool == 19) {
         // The column offsets: the panel opens with empty boxes.
         ControlState& pic = controls["Picture2(16)"];
@@ -81,6 +207,9 @@ void EditorSession::paletteRestore() {
 
 bool EditorSession::pointerFigure(double x, double y) {
     const int tool = p_.display.ToolNo, mode = p_.display.NyuryokuMode;
+    // The pointer's place under the board, before any lock or offset.
+    controls["Label1(0)"].caption = CStr(Fix(10 * x) / 10);
+    controls["Label1(1)"].caption = CStr(Fix(10 * y) / 10);
     auto lock = [&] {
         if (!TyokkoLock) return;
         if (std::fabs(x - st.SitenX) <= std::fabs(y - st.SitenY)) x = st.SitenX;
@@ -91,13 +220,17 @@ bool EditorSession::pointerFigure(double x, double y) {
         st.GenzaiTenY = y;
         st.NyuryokuJotai = 2;
     };
-    if (tool == 0 || tool == 6 || tool == 20 || tool == 37 || tool == 69 || kabeTool(tool) || (tool >= 25 && tool <= 29) ||
-        tool == 34 || tool == 18 || tool == 7 || (tool == 31 && mode == 11)) {
+    const bool linie = ido.IdoTenMachi || tool == 0 || tool == 6 || tool == 20 || tool == 37 || tool == 69 ||
+                       kabeTool(tool) || (tool >= 25 && tool <= 29) || tool == 34 || tool == 7;
+    if (linie || tool == 18 || (tool == 31 && mode == 11)) {
         if (st.NyuryokuJotai == 0) return false;
         lock();
         ende();
+        // The parallel copy's and the polygon's bands leave ΔX and ΔY as they were.
+        if (linie) yomitoriSa(st.SitenX, st.SitenY, x, y);
     } else if (tool == 2 || tool == 3 || tool == 70 || tool == 300) {
         if (st.NyuryokuJotai == 0 || ((tool == 2 || tool == 70) && !MouseOsita)) return false;
+        if (st.NyuryokuJotai == 2) yomitoriSa(st.SitenX, st.SitenY, st.GenzaiTenX, st.GenzaiTenY);
         WakuHyojiChu = (tool == 2 || tool == 70) && mode != 3 && y >= st.SitenY;
         ende();
     } else if (tool == 4 || tool == 5) {

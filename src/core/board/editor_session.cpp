@@ -45,40 +45,56 @@ EditorSession::EditorSession(Project& p, SetteiData& settei, EditorHost& host) :
 void EditorSession::reset() {
     st = EditorState{};
     KyuchakuMode = kyuchaku::GridTen;
-    Option16 = {};
-    Option16[0] = Option16[4] = Option16[10] = Option16[13] = true;
     WakuHyojiChu = MouseOsita = TyokkoLock = false;
     controls = ControlStates{};
-    ModePaletteSettei(controls, p_);
+    // The panels beside the board start hidden; the modes and tools show them.
+    for (const char* n : {"Frame10(0)", "Frame10(1)", "Frame17", "Picture3(0)", "Picture2(15)", "Picture2(16)", "List5",
+                          "List6", "Command5(12)"})
+        controls[n].visible = false;
     SnapPaletteSettei(controls);
+    ModePaletteSettei(controls, p_);
     controls["Timer1"].enabled = false;
     controls["Timer1"].interval = 500;
 }
 
 // ---- palettes ----
 
-// Rows lifted by an area move or copy wait for their base point. Only then does a change of tool,
-// mode or storey put them back: the multiple selection also waits (EriaIdoMachi), but its rows
-// never left the table, and the work rows then hold whatever an earlier delete lifted.
-// After a copy has been placed its rows are back in the table: nothing is lifted any more.
-bool EditorSession::kitenMati() const {
-    return (p_.display.ToolNo == 4 || p_.display.ToolNo == 5) && st.Panel1 == kKitenMati && st.FukusyaChu == 0;
+// Rows an area move or copy lifted out of the table and has not placed yet: from the choice of
+// the group until the move places it or the first copy puts the chosen rows back, whatever the
+// prompt shows meanwhile (a base point taken, Esc). The multiple selection also waits
+// (EriaIdoMachi), but its rows never left the table, and the work rows of a delete are no lift.
+bool EditorSession::hikiageAri() const {
+    return (p_.display.ToolNo == 4 || p_.display.ToolNo == 5) && st.EriaIdoMachi && st.FukusyaChu == 0 &&
+           st.SagyoDataSu > 0;
+}
+
+bool EditorSession::hikiageModosu() {
+    if (!hikiageAri()) return false;
+    EditorEnv e = env();
+    SagyoDataModosu(e);
+    st.EriaUtusi.reset();
+    controls["Picture2(16)"].visible = false;
+    host_.overlay(overlayFigures());
+    controlsSync();
+    return true;
 }
 
 void EditorSession::Option3Click(int mode) {
-    EditorEnv e = env();
-    if (kitenMati()) SagyoDataModosu(e);
+    hikiageModosu();
     p_.display.NyuryokuMode = int16_t(mode);
     controls.choose("Option3", mode);
     controls["btnModoru"].enabled = false;
-    SuiheiKomenSentakuNo = 0;
+    modoruSettei(st, false);
+    modeSyuhen(mode);
     const int tool = ToolPaletteSettei(controls, p_, settei_, mode);
+    if (mode == 1) kabePanelHaiti();
     Option2Click(tool);
+    modeSyuhenAto(mode);
 }
 
 void EditorSession::Option2Click(int tool) {
+    hikiageModosu();
     EditorEnv e = env();
-    if (kitenMati()) SagyoDataModosu(e);
     st.NyuryokuJotai = 0;
     SentakuKaijo(e);
     p_.display.ToolNo = int16_t(tool == 30 ? 300 : tool);
@@ -97,7 +113,8 @@ void EditorSession::Option2Click(int tool) {
 void EditorSession::Option1Click(int snapKind) {
     KyuchakuMode = snapKind;
     controls.choose("Option1", snapKind);
-    controls["Panel3"].caption = kyuchakuMei(snapKind);
+    static constexpr const char* kMei[] = {"自由", "端点", "交点", "グリッド", "中点", "線上点", "垂直点"};
+    if (snapKind >= 0 && snapKind <= 6) controls["Panel3"].caption = kMei[snapKind];
     controls["Frame19"].visible = snapKind == kyuchaku::GridTen;
     p_.display.KyuchakuMode = int16_t(snapKind);
     if (snapKind == kyuchaku::Koten) KotenListSakusei(p_, st);
@@ -109,8 +126,7 @@ void EditorSession::GridBunkatuSettei(int bunkatu) {
 }
 
 void EditorSession::KaiSettei(int kai) {
-    EditorEnv e = env();
-    if (kitenMati()) SagyoDataModosu(e);
+    hikiageModosu();
     p_.display.HyojiKai = int16_t(kai);
     p_.display.HyojiMode = 0;
     st.NyuryokuJotai = 0;
@@ -216,6 +232,7 @@ void EditorSession::hidariClick(double x, double y) {
         MouseOsita = false;
         st.SyutenX = x;
         st.SyutenY = y;
+        yomitoriReset();
         if (st.NyuryokuJotai == 2) {
             if (mode == 3) {
                 std::array<bool, 3> k{};
@@ -269,6 +286,7 @@ void EditorSession::migiClick(double x, double y) {
     EditorEnv e = env();
     const int tool = p_.display.ToolNo;
     if (tool == 1) {
+        yomitoriReset();
         if (!TansenSakujoModosu(e)) {
             Option2Click(6);
             host_.redraw();
@@ -283,6 +301,7 @@ void EditorSession::migiClick(double x, double y) {
                       (tool >= 25 && tool <= 30) || tool == 34 || (tool >= 37 && tool <= 47) || (tool >= 49 && tool <= 69);
     if (yobi && st.NyuryokuJotai == 2) {
         st.NyuryokuJotai = 0;
+        yomitoriReset();
         if (tool == 3 || tool == 300) {
             st.Panel1 = "四角の始点を左クリック";
         } else if (tool == 7) {
@@ -367,6 +386,7 @@ void EditorSession::senNyuryoku() {
     }
     st.SyutenX = st.NyuryokuTenX;
     st.SyutenY = st.NyuryokuTenY;
+    yomitoriReset();
     if (TyokkoLock) {
         if (std::fabs(x - st.SitenX) <= std::fabs(y - st.SitenY)) st.SyutenX = st.SitenX;
         else st.SyutenY = st.SitenY;
@@ -420,9 +440,11 @@ void EditorSession::kabeGyo(int r) {
     else z(col::SujikaiHoko, r) = k(siyo::SiyoNchiSujikaiNO, gyo);
     z(col::KabeKijunTairyoku, r) = k(siyo::SiyoKijunTairyoku, gyo);
     z(col::KabeKijunGosei, r) = k(siyo::SiyoKijunGosei, gyo);
+    // The wall attribute panel beside the palette.
+    const auto& Option16 = p_.survey.Option16;
     auto option = [&](int from, int to) {
         for (int i = from; i <= to; ++i)
-            if (Option16[std::size_t(i)]) return i - from + 1;
+            if (Option16[i]) return i - from + 1;
         return 0;
     };
     if (int v = option(0, 3)) z(col::KabeSetugoSiyo, r) = Cell::integer(int16_t(v));
@@ -455,6 +477,7 @@ void EditorSession::kabeNyuryoku() {
     }
     st.SyutenX = st.NyuryokuTenX;
     st.SyutenY = st.NyuryokuTenY;
+    yomitoriReset();
     bool kept = false;
     if (p_.ZumenDataSu >= kZumenMax) {
         genkai(host_.messages(), "ＤＡＴＡが、許容値に達しています。");
@@ -490,6 +513,7 @@ void EditorSession::tareKabeNyuryoku() {
     }
     st.SyutenX = st.NyuryokuTenX;
     st.SyutenY = st.NyuryokuTenY;
+    yomitoriReset();
     const int tool = p_.display.ToolNo;
     bool kept = false;
     if (p_.ZumenDataSu >= kZumenMax) {

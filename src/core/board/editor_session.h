@@ -19,6 +19,7 @@
 namespace kenmora {
 
 struct BoardView;
+class SettingsStore;
 
 
 // What the session asks of its window: the beep, message boxes and the plan redraw; the overlay
@@ -31,6 +32,22 @@ public:
         (void)name;
         (void)page;
     }
+    // Closes the window of that name when it is open on that page ("SetugoKekka", 100: the
+    // floor-multiplier list of the joint window).
+    virtual void closeWindow(std::string_view name, int page) {
+        (void)name;
+        (void)page;
+    }
+    // The per-user settings (section "Settei"); null when there are none.
+    virtual SettingsStore* settingsStore() { return nullptr; }
+};
+
+// The main window's sizes the wall-button layout is chosen by, twips: the window's height, the
+// board's top and height, and the joint-results panel Frame10(0)'s height.
+struct MadoSunpo {
+    double FormHeight = 10600;
+    double BordTop = 0, BordHeight = 0;
+    double Frame10Height = 1460;
 };
 
 class EditorSession {
@@ -66,15 +83,25 @@ public:
     // The apply step's palette restore: snap, mode (with its surround) and the tool it had.
     void paletteRestore();
 
+    // Rows an area move or copy lifted and has not placed yet go back into the table (a save,
+    // auto-save, export or print writes the whole plan). True when rows were put back.
+    bool hikiageModosu();
+    // The window's resize step: the sizes, and in wall input the wall-button layout they choose.
+    void Resize(const MadoSunpo& sunpo);
+    MadoSunpo madoSunpo;
+    // The wide and the narrow wall-button layouts of the tool palette.
+    void KabeButtonZenHyoji();
+    void KabeButtonKirikaeHyoji();
+
     // Edit menu and toolbar commands by name; false for a name the session does not know.
     bool menu(std::string_view name);
     bool toolbar(std::string_view key);
 
     EditorState st;
     int KyuchakuMode = kyuchaku::GridTen;
-    // The wall attribute panel Option16(0..15): joint Ⅰ..Ⅳ, opening 無/有/Ⅱ/Ⅲ, 窓/掃出,
-    // deterioration 1..3, foundation 1..3.
-    std::array<bool, 16> Option16{};
+    // Whether free axis names were shown when the select tool of axis input opened the attribute
+    // editor ("True" or "False"): the editor asks on closing whether to keep them.
+    std::string SagyoMoji2;
     bool WakuHyojiChu = false;  // the drag frame goes upward (crossing style)
     bool MouseOsita = false;
     bool TyokkoLock = false;
@@ -124,7 +151,6 @@ public:
     Project& project() { return p_; }
 
 private:
-    bool kitenMati() const;
     void hidariClick(double x, double y);
     void migiClick(double x, double y);
     void snap();
@@ -153,6 +179,18 @@ private:
     void eriaIdo();
     void eriaIdoMigi();
     void controlsSync();
+    void kabeToolPanel(int tool);
+    bool niniJikumeiKaisi();
+    // The input-mode palette's surround (editor_syuhen.cpp): before the mode's tool is chosen,
+    // and after it.
+    void modeSyuhen(int mode);
+    void modeSyuhenAto(int mode);
+    void kabePanelHaiti();
+    void koyaTuti();
+    bool hikiageAri() const;
+    // Readouts under the board: ΔX and ΔY back to "0", or from two corners.
+    void yomitoriReset();
+    void yomitoriSa(double x1, double y1, double x2, double y2);
     void toolTexts(int tool);
     bool pointerFigure(double x, double y);
     void migiSonota(int tool);

@@ -103,6 +103,7 @@ void EditorSession::sikakuYuka() {
     }
     st.SyutenX = st.NyuryokuTenX;
     st.SyutenY = st.NyuryokuTenY;
+    yomitoriReset();
     const double sx = st.SitenX, sy = st.SitenY, ex = st.SyutenX, ey = st.SyutenY;
     if (p_.display.ToolNo == 300) {
         // The display-range frame: replaced whole, no size test.
@@ -173,6 +174,7 @@ void EditorSession::sankakuYuka() {
     }
     st.SyutenX = st.NyuryokuTenX;
     st.SyutenY = st.NyuryokuTenY;
+    yomitoriReset();
     ++NitenIdoClick;
     if (NitenIdoClick == 1) {
         SankakuX[1] = st.SyutenX;
@@ -266,16 +268,25 @@ void EditorSession::tyotenTojiru() {
         host_.beep();
         return;
     }
+    const std::array<double, 2> letzte = v.back();
     if (amAnfang) v.back() = v.front();
     else v.push_back(v.front());
+    // The whole ring or nothing: a region cut short would hold a wrong area. The vertices stay
+    // for a close once rows are free again.
+    {
+        EditorEnv e = env();
+        if (!gyoAki(e, int(v.size()) - 1)) {
+            if (amAnfang) v.back() = letzte;
+            else v.pop_back();
+            return;
+        }
+    }
     double S = 0;
     for (std::size_t i = 0; i + 1 < v.size(); ++i) S += (v[i + 1][1] - v[i][1]) * (v[i][0] + v[i + 1][0]) / 1000000;
     const double A = Fix(100 * std::fabs(S) / 2) / 100;
     const int no = ++p_.YukaGouseiSu;
     const int kai = p_.display.HyojiKai;
     for (std::size_t i = 0; i + 1 < v.size(); ++i) {
-        EditorEnv e = env();
-        if (!gyoAki(e, 1)) break;
         const int r = ++p_.ZumenDataSu;
         CellTable& z = p_.ZumenData;
         z.clearRow(r);

@@ -440,7 +440,9 @@ void YukaGouseiSakujo(EditorEnv& e) {
 void SakujoDataModosu(EditorEnv& e) {
     Project& p = e.p;
     EditorState& st = e.st;
-    if (st.SakujoDataSu > 0 && gyoAki(e, st.SakujoDataSu)) {
+    if (st.SakujoDataSu > 0) {
+        // Rows that do not fit stay kept for a later restore; nothing changes.
+        if (!gyoAki(e, st.SakujoDataSu)) return;
         const bool ryoiki = st.SakujoDataSu > 1;
         if (ryoiki) ++p.YukaGouseiSu;
         for (int r = 1; r <= st.SakujoDataSu; ++r) {

@@ -72,6 +72,9 @@ struct AppHooks {
     KeisanHooks keisan;
     // The checks a read and a save run (files/data_file_sosa.h).
     FileSteps files;
+    // Puts back the rows the plan editor lifted for a move or copy and has not placed yet: a save,
+    // export or print writes the whole plan.
+    std::function<void()> SagyoDataModosu;
 };
 
 // What the commands ask of the main window.

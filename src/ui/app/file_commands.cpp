@@ -111,6 +111,7 @@ void FileCommands::JokaiDataSakujo() {
 void FileCommands::UwagakiHozon() {
     BusyGuard busy(s_);
     host_.hideList6();
+    if (hooks_.SagyoDataModosu) hooks_.SagyoDataModosu();
     if (!step([&] { JokaiDataSakujo(); })) return;
     if (s_.p.DataFileMei.empty() || !isKzm(s_.p.DataFileMei) || s_.DataFilePath.empty()) {
         NamaeWoTuketeHozon();
@@ -217,6 +218,7 @@ bool FileCommands::saveAsDialog(const std::string& proposedName) {
 void FileCommands::NamaeWoTuketeHozon() {
     BusyGuard busy(s_);
     host_.hideList6();
+    if (hooks_.SagyoDataModosu) hooks_.SagyoDataModosu();
     if (!prepareSaveAs(false)) return;
     host_.processEvents();
     if (host_.saveInFileDialog(false)) return;
@@ -227,6 +229,7 @@ void FileCommands::NamaeWoTuketeHozon() {
 void FileCommands::WallstatSyutsuryoku() {
     BusyGuard busy(s_);
     host_.hideList6();
+    if (hooks_.SagyoDataModosu) hooks_.SagyoDataModosu();
     if (!WallstatKakunin(s_.p, msg_)) return;
     if (!prepareSaveAs(true)) return;
     // Built now and held until written: the dialog lets events run (the timed auto-save among

@@ -365,7 +365,6 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
             p.display.NyuryokuMode = int16_t(m);
             return;
         }
-        editor_->modeEntered();
         editor_->s.Option3Click(m);
     };
     commands_ = std::make_unique<FileCommands>(s_, *store_, *msg_, files_, hooks_, *this);
@@ -799,7 +798,6 @@ void MainWindow::buildClient() {
         // The window zoom of 拡大2 takes the click; otherwise it is the editor's.
         if (!BordMouseUp(env, button, x, y)) editor_->mouse(2, button, x, y, shift);
     });
-    editor_->attachBoard(board_);
     QFrame* strip = frame(board_, "Picture1", QFrame::Box);
     strip->setAutoFillBackground(true);
     {
@@ -809,6 +807,7 @@ void MainWindow::buildClient() {
     }
     add(strip);
     buildStrip(strip);
+    editor_->attachBoard(board_);
     auto* subBord = new ImageBoard(q("Sub_bord"), client);
     add(subBord);
     QFrame* table = boardFrame(client, "ShigutiMainBord");
@@ -1134,7 +1133,7 @@ void MainWindow::layoutStep() {
     }
     const LayoutResult r = MainCadResize(in, geo_, mem_);
     if (!r.ran) return;
-    if (s_.p.display.HyojiMode == 0) editor_->wallLayout(r.kabeButtonZen, r.kabeButtonKirikae);
+    if (s_.p.display.HyojiMode == 0) editor_->resize();
     // The precise method shows the ground page's foundation table alone, at its top, unscrolled.
     if (s_.p.SindanHohoNO != 1) {
         geo_.ground.bar.visible = false;
@@ -1483,6 +1482,7 @@ bool MainWindow::openDataFile(const std::string& path) {
 void MainWindow::openFileDialog(FileSosaMode mode, bool dxf, bool dxfSinki) {
     if (fileDialog_) return;
     hideList6();
+    if (mode != FileSosaMode::Open && mode != FileSosaMode::Zendai && hooks_.SagyoDataModosu) hooks_.SagyoDataModosu();
     auto window = std::make_shared<QPointer<QWidget>>();
     FileDialogHooks h;
     h.drives = mountedDrives;

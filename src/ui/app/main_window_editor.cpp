@@ -21,6 +21,8 @@
 #include "ui/app/main_window.h"
 #include "ui/app/main_window_editor.h"
 #include "ui/board/plan_board.h"
+#include "ui/joints/joint_views.h"
+#include "ui/joints/joint_windows.h"
 #include "ui/draw/qt_surface.h"
 
 namespace kenmora::ui {
@@ -267,6 +269,12 @@ std::optional<std::string> MainWindow::Editor::inputBox(const std::string& title
 
 std::string MainWindow::Editor::userDataDir() { return w_.s_.programFolder.string(); }
 
+void MainWindow::Editor::closeWindow(std::string_view name, int page) {
+    if (name == "SetugoKekka" && page == 100 && w_.joints_) w_.joints_->closeSuiheiKomen();
+}
+
+SettingsStore* MainWindow::Editor::settingsStore() { return w_.store_; }
+
 template <class F>
 void MainWindow::Editor::call(F&& f) {
     f();
@@ -277,6 +285,7 @@ void MainWindow::Editor::start() {
     if (started_ || w_.s_.p.display.HyojiMode != 0) return;
     started_ = true;
     s.view = &w_.view_;
+    resize();
     // As after the first apply of the pages: grid snap, floor input, the rectangle floor.
     s.Option1Click(3);
     s.Option3Click(0);
@@ -288,7 +297,7 @@ void MainWindow::Editor::projectReplaced() {
     started_ = false;
     s.reset();
     timer1->stop();
-    wallLayout_ = 0;
+    sunpo_ = MadoSunpo{};
     if (w_.board_) w_.board_->setOverlay({});
 }
 
@@ -325,16 +334,9 @@ void MainWindow::Editor::press(const std::string& name) {
         return;
     }
     const bool mode = name.rfind("Option3(", 0) == 0;
-    if (mode) {
-        w_.setBusyPointer(true);
-        wallLayout_ = 0;
-    }
+    if (mode) w_.setBusyPointer(true);
     call([&] { s.press(name); });
-    if (mode) {
-        w_.setBusyPointer(false);
-        // A mode's palette has its own height; wall input lays its buttons out for the window.
-        w_.layoutStep();
-    }
+    if (mode) w_.setBusyPointer(false);
 }
 
 void MainWindow::Editor::menu(const std::string& name) {
@@ -346,14 +348,17 @@ void MainWindow::Editor::menu(const std::string& name) {
     });
 }
 
-void MainWindow::Editor::wallLayout(bool wide, bool narrow) {
-    if (!started_ || w_.s_.p.display.NyuryokuMode != 1 || (!wide && !narrow)) return;
-    const int want = wide ? 1 : 2;
-    // The narrow layout starts the swap cycle again: only when the layout changes.
-    if (want == wallLayout_) return;
-    wallLayout_ = want;
-    if (wide) KabeButtonZenHyoji(s.controls);
-    else KabeButtonKirikaeHyoji(s.controls, w_.s_.p.display.kabeirekae);
+void MainWindow::Editor::resize() {
+    if (!started_) return;
+    const MainCadGeometry& g = w_.geo_;
+    const MadoSunpo m{w_.height() * kTwipsPerPixel, g.main_bord.top, g.main_bord.height, g.Frame10_0.height};
+    // The window's own resize: the layout step also runs for zooms and pans, which must not
+    // start the wall groups' swap cycle again.
+    if (m.FormHeight == sunpo_.FormHeight && m.BordTop == sunpo_.BordTop && m.BordHeight == sunpo_.BordHeight &&
+        m.Frame10Height == sunpo_.Frame10Height)
+        return;
+    sunpo_ = m;
+    s.Resize(m);
     mirror();
 }
 
@@ -361,7 +366,8 @@ void MainWindow::Editor::displayItemDone() {
     if (!started_) return;
     DisplayState& d = w_.s_.p.display;
     const int toolBefore = lastTool_;
-    if (wallLayout_ == 2 && d.NyuryokuMode == 1) KabeButtonIrekaeHaiti(s.controls, d.kabeirekae);
+    const ControlState* swap = s.controls.find("Command5(12)");
+    if (d.NyuryokuMode == 1 && swap && swap->visible) KabeButtonIrekaeHaiti(s.controls, d.kabeirekae);
     // The swap moved the chosen wall button out of view: the select tool, chosen as the palette
     // chooses it.
     if (d.ToolNo != toolBefore && d.ToolNo == 6) {
@@ -370,8 +376,6 @@ void MainWindow::Editor::displayItemDone() {
     }
     mirror();
 }
-
-void MainWindow::Editor::modeEntered() { wallLayout_ = 0; }
 
 void MainWindow::Editor::buildEditMenu(QMenu* hensyu, const std::function<QAction*(QMenu*, const char*, const char*)>& item) {
     // The editing items go before what the menu holds already (室名リストの修正).
@@ -524,12 +528,15 @@ void MainWindow::Editor::mirror() {
         // Panels the layout step places: the editor says whether they show and the palettes'
         // sizes.
         if (Box* b = box(name)) {
-            if (n == "Frame2" || n == "Frame3") {
-                if (c.place.width > 0) b->width = c.place.width;
-                if (c.place.height > 0) b->height = c.place.height;
-            } else {
-                b->visible = c.visible;
+            if (c.place.left > 0 || c.place.top > 0) {
+                b->left = c.place.left;
+                b->top = c.place.top;
             }
+            if (c.place.width > 0) b->width = c.place.width;
+            if (c.place.height > 0) b->height = c.place.height;
+            if (n != "Frame2" && n != "Frame3") b->visible = c.visible;
+            // Palettes and panels standing over the board's edge hide what lies under them.
+            if (QWidget* x = w_.widgets_.value(n)) x->setAutoFillBackground(true);
             boxes = true;
         }
         bool enabled = c.enabled;

@@ -34,6 +34,8 @@ public:
     std::optional<std::string> inputBox(const std::string& title, const std::string& prompt,
                                         const std::string& deflt) override;
     std::string userDataDir() override;
+    void closeWindow(std::string_view name, int page) override;
+    SettingsStore* settingsStore() override;
 
     // The first plan view of a project starts the editor (grid snap, floor input, rectangle
     // floor); later board commands only have their effects mirrored.
@@ -46,11 +48,10 @@ public:
     // A click on a palette button or the swap button, an Edit-menu item.
     void press(const std::string& name);
     void menu(const std::string& name);
-    // The layout step's choice of the wall-button layout in wall input.
-    void wallLayout(bool wide, bool narrow);
+    // The layout step: a new window size goes to the session, which lays out the wall buttons.
+    void resize();
     // After a Display item (the swap of the wall groups among them).
     void displayItemDone();
-    void modeEntered();
     void buildEditMenu(QMenu* hensyu, const std::function<QAction*(QMenu*, const char*, const char*)>& item);
     void attachBoard(PlanBoard* board);
     // Shows the control states on the window.
@@ -73,8 +74,8 @@ public:
 
 private:
     bool started_ = false;
-    int wallLayout_ = 0;
-    int lastTool_ = 0;  // the tool the last mirror showed  // 1 wide, 2 narrow, 0 not laid out since the mode was entered
+    MadoSunpo sunpo_;   // the sizes the session was last given
+    int lastTool_ = 0;  // the tool the last mirror showed
     std::unique_ptr<QImage> measure_;
     std::unique_ptr<QtSurface> surface_;
 };

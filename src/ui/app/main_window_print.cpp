@@ -69,6 +69,7 @@ void MainWindow::progressPanel(int value, const std::string& caption, bool visib
 
 void MainWindow::insatuCommand() {
     if (secondary_->isOpen(SecondaryWindow::Insatu)) return;
+    if (hooks_.SagyoDataModosu) hooks_.SagyoDataModosu();
     if (!printers_) printers_ = setup_.printers ? setup_.printers() : std::make_unique<QtPrinterBackend>();
     SurveyEnv env{s_.p, s_.settei, *msg_, hooks_.keisan};
     InsatuCheckHooks checks{hooks_.files.NyuryokuFutekiChk, hooks_.files.KaikoSujikaiChk};
