@@ -9,18 +9,21 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include "base/cp932.h"
 #include "base/messages.h"
 #include "board/editor_session.h"
 #include "model/project.h"
 #include "ui/app/file_service.h"
 #include "ui/app/main_window.h"
 #include "ui/app/qsettings_store.h"
+#include "survey/yoso_list.h"
 #include "ui/board/plan_board.h"
 
 using namespace kenmora;
@@ -34,8 +37,15 @@ struct App {
     ScriptedMessages msg;
     std::unique_ptr<MainWindow> w;
 
-    explicit App(int heightPx = 707) {
+    explicit App(int heightPx = 707, const std::string& roomNames = {}) {
         store = std::make_unique<QSettingsStore>(tmp.filePath("Orvane.ini"));
+        if (!roomNames.empty()) {
+            // The room-name list in the per-user data folder, in the file's code page.
+            QDir().mkpath(tmp.filePath("data"));
+            QFile f(tmp.filePath("data/" + QString::fromUtf8(kSitumeiListFileMei)));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray::fromStdString(cp932::fromUtf8(roomNames)));
+        }
         const QString file = tmp.filePath("house.kzm");
         QFile::copy(QStringLiteral(KENMORA_TEST_DATA_DIR "/kzm/house.kzm"), file);
         MainWindowSetup s;
@@ -270,4 +280,22 @@ TEST(EditorWindow, TheAttributeEditorNotBuiltLeavesNothingLocked) {
     const bool henko = p.HenkoAri;
     app.w->editorSession().tick();
     EXPECT_EQ(p.HenkoAri, henko);
+}
+
+TEST(EditorWindow, RoomNameListGivesTheNextFloorItsName) {
+    App app(707, "洋室,和室\r\n");
+    // Floor input with the rectangle floor: the list shows the file's names between its blanks.
+    EXPECT_EQ(app.p().display.NyuryokuMode, 0);
+    EXPECT_EQ(app.p().display.ToolNo, 3);
+    auto* list = app.w->findChild<QListWidget*>(QStringLiteral("List5"));
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->isVisibleTo(app.w.get()));
+    ASSERT_EQ(list->count(), 5);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("洋室"));
+    EXPECT_EQ(list->item(3)->text(), QStringLiteral("Bal"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    EXPECT_EQ(app.w->editorSession().situmei.NyuryokuHeyamei, "和室");
+    // Wall input hides it.
+    app.press("Option3(1)");
+    EXPECT_FALSE(list->isVisibleTo(app.w.get()));
 }

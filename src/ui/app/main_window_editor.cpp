@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QStatusBar>
@@ -285,6 +286,13 @@ void MainWindow::Editor::start() {
     if (started_ || w_.s_.p.display.HyojiMode != 0) return;
     started_ = true;
     s.view = &w_.view_;
+    // A name chosen in the room-name list goes to the next floor.
+    if (auto* list = qobject_cast<QListWidget*>(w_.widgets_.value(QStringLiteral("List5"))); list && !listConnected_) {
+        listConnected_ = true;
+        QObject::connect(list, &QListWidget::itemClicked, &w_, [this, list](QListWidgetItem* item) {
+            call([&] { List5Click(s.situmei, list->row(item)); });
+        });
+    }
     resize();
     // As after the first apply of the pages: grid snap, floor input, the rectangle floor.
     s.Option1Click(3);
@@ -337,6 +345,8 @@ void MainWindow::Editor::press(const std::string& name) {
     if (mode) w_.setBusyPointer(true);
     call([&] { s.press(name); });
     if (mode) w_.setBusyPointer(false);
+    // The board takes the keys after a palette choice.
+    if (w_.board_ && w_.board_->isEnabled()) w_.board_->setFocus();
 }
 
 void MainWindow::Editor::menu(const std::string& name) {
@@ -442,8 +452,8 @@ void MainWindow::Editor::buildEditMenu(QMenu* hensyu, const std::function<QActio
     before = nullptr;
     add(hensyu, "m_hensyu_EdhitaRead", "室名リストの再読込");
     QMenu* l1 = sub(hensyu, "m_hensyu_L1chi", "Ｌ１＝１階中柱－２階出隅柱");
-    add(l1, "m_hensyu_L1chi_1", "１．０");
-    add(l1, "m_hensyu_L1chi_2", "１．２");
+    add(l1, "m_hensyu_L1chi_1", "１．０")->setCheckable(true);
+    add(l1, "m_hensyu_L1chi_2", "１．２")->setCheckable(true);
     add(hensyu, "m_hensyu_SINSakusei", "通り芯一括作成");
     QMenu* sin = sub(hensyu, "m_hensyu_SINSakujo", "通り芯全削除");
     add(sin, "m_hensyu_SINSakujo_X", "Ｘ方向Ｙ軸通り芯全削除");
@@ -569,6 +579,21 @@ void MainWindow::Editor::mirror() {
             if (!c.caption.empty()) a->setText(qs(c.caption));
         }
     }
+    // The room-name list shows the names the floor tools loaded; the L1 choice its tick.
+    if (auto* list = qobject_cast<QListWidget*>(w_.widgets_.value(QStringLiteral("List5")))) {
+        QStringList names;
+        for (const std::string& n : s.situmei.List5) names << qs(n);
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+        if (names != shown) {
+            QSignalBlocker block(list);
+            list->clear();
+            list->addItems(names);
+        }
+    }
+    for (const char* n : {"m_hensyu_L1chi_1", "m_hensyu_L1chi_2"})
+        if (QAction* a = w_.actions_.value(QString::fromLatin1(n)))
+            a->setChecked(s.situmei.m_hensyu_L1chi_1 == (n[15] == '1'));
     // The two 前に戻す items follow the moves they take back.
     if (QAction* a = w_.actions_.value(QStringLiteral("m_hensyu_gentenIDO_modosu"))) a->setEnabled(s.ido.m_hensyu_gentenIDO_modosu);
     if (QAction* a = w_.actions_.value(QStringLiteral("m_hensyu_BackDATAIDO_modosu")))

@@ -74,6 +74,7 @@ public:
 
 private:
     bool started_ = false;
+    bool listConnected_ = false;
     MadoSunpo sunpo_;   // the sizes the session was last given
     int lastTool_ = 0;  // the tool the last mirror showed
     std::unique_ptr<QImage> measure_;
