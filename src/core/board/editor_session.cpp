@@ -440,7 +440,8 @@ void EditorSession::kabeGyo(int r) {
     else z(col::SujikaiHoko, r) = k(siyo::SiyoNchiSujikaiNO, gyo);
     z(col::KabeKijunTairyoku, r) = k(siyo::SiyoKijunTairyoku, gyo);
     z(col::KabeKijunGosei, r) = k(siyo::SiyoKijunGosei, gyo);
-    // The wall attribute panel beside the palette.
+    // The wall attribute panel is the survey's: the storey buttons, the method switch and the
+    // apply step choose its joint and foundation classes there.
     const auto& Option16 = p_.survey.Option16;
     auto option = [&](int from, int to) {
         for (int i = from; i <= to; ++i)
