@@ -22,6 +22,8 @@ struct Host final : EditorHost {
     MemorySettingsStore store;
     bool mitStore = true;
     std::vector<std::pair<std::string, int>> geschlossen;
+    std::vector<std::pair<std::string, int>> geoeffnet;
+    void openWindow(std::string_view name, int page) override { geoeffnet.emplace_back(std::string(name), page); }
     void beep() override { ++beeps; }
     Messages& messages() override { return msg; }
     void redraw() override { ++redraws; }
@@ -328,4 +330,60 @@ TEST(EditorSurround, ReadoutsFollowThePointerAndTheBand) {
     // The snap name in status panel 3.
     t.s.keyDown(115, false);
     EXPECT_EQ(t.c("Panel3").caption, "交点");
+}
+
+TEST(EditorSurround, AttributeEditOpensOnAPickAndLocksUntilTheEditorCloses) {
+    Sitzung t(1, 6);
+    addRow(t.p, kind::TairyokuKabe, 0, 0, 3640, 0, 1, 1);
+    t.s.menu("m_hensyu_zokusei");  // nothing picked: nothing happens
+    EXPECT_TRUE(t.host.geoeffnet.empty());
+    EXPECT_FALSE(t.c("Timer1").enabled);
+    t.click(1820, 10);
+    ASSERT_EQ(t.s.st.SentakuGyo, 1);
+    EXPECT_EQ(t.s.st.Panel1, "右クリックで、編集画面表示");
+    EXPECT_TRUE(t.c("m_hensyu_zokusei").enabled);
+    t.click(1820, 10, 2);
+    ASSERT_EQ(t.host.geoeffnet.size(), 1u);
+    EXPECT_EQ(t.host.geoeffnet[0].first, "zokuseihensyu");
+    EXPECT_EQ(t.s.st.Panel1, "左クリックで、編集壁又は補助線指定");
+    for (const char* n : {"m_file", "m_hensyu", "m_help", "Frame1", "Frame2", "Frame3", "Toolbar1"})
+        EXPECT_FALSE(t.c(n).enabled) << n;
+    EXPECT_TRUE(t.c("Timer1").enabled);
+    EXPECT_EQ(t.s.press("Option3(0)"), ControlTable::Result::Disabled);
+    t.s.windowClosed("zokuseihensyu");
+    for (const char* n : {"m_file", "m_hensyu", "m_help", "Frame1", "Frame2", "Frame3", "Toolbar1"})
+        EXPECT_TRUE(t.c(n).enabled) << n;
+    EXPECT_FALSE(t.c("Timer1").enabled);
+    // Floor stiffness: a picked auxiliary line is no brace or region, and the editor opens all the same.
+    Sitzung u(11, 6);
+    addRow(u.p, kind::Hojosen, 0, 0, 3640, 0, 1);
+    u.s.st.SentakuGyo = 1;
+    u.s.zokuseiHensyuKaisi();
+    EXPECT_EQ(u.host.geoeffnet.size(), 1u);
+}
+
+TEST(EditorSurround, PendingEntriesKeepWhatTheyDrewOnTheOverlay) {
+    using K = OverlayFigure::Kind;
+    // A floor-stiffness polygon in progress: its placed edges at width 2, before any band.
+    Sitzung t(11, 31);
+    t.s.mouseDown(1, false, 0, 0);
+    t.s.mouseUp(1, false, 0, 0);
+    t.s.mouseDown(1, false, 3640, 0);
+    t.s.mouseUp(1, false, 3640, 0);
+    auto f = t.s.overlayFigures();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0], (OverlayFigure{K::Line, 0, 0, 3640, 0, 0xFF0000, 2, false}));
+    t.move(3640, 2000);
+    f = t.s.overlayFigures();
+    EXPECT_EQ(f.size(), 3u);  // the edge, the band from the last vertex, the closing band
+    // A wall group lifted for a move: highlighted at width 3 in the selection colour until placed.
+    Sitzung w(1, 6);
+    zweiWaende(w);
+    f = w.s.overlayFigures();
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[0].width, 3);
+    EXPECT_EQ(f[0].rgb, 0xFF00FFu);
+    w.click(0, 0);
+    w.click(0, 910);
+    EXPECT_TRUE(w.s.overlayFigures().empty());
 }

@@ -402,6 +402,11 @@ TEST(EditorTools, WatchTimerRedrawsOncePerApplyWhileTheEditorIsOpen) {
     const int vorher = t.host.redraws;
     t.s.tick();  // not running yet
     EXPECT_EQ(t.host.redraws, vorher);
+    t.s.zokuseiHensyuKaisi();  // nothing picked: the editor does not open
+    t.s.tick();
+    EXPECT_EQ(t.host.redraws, vorher);
+    addRow(t.p, kind::TairyokuKabe, 0, 0, 1820, 0, 1, 1);
+    t.s.st.SentakuGyo = 1;
     t.s.zokuseiHensyuKaisi();
     t.s.tick();
     t.s.tick();

@@ -127,7 +127,7 @@ bool setzen(EditorSession& s, const std::string& name, const std::string& text) 
     if (name == "NyuryokuJotai") {
         // The numeric entry's 入　　力: the editor closes and the shape waits at the pointer.
         if (!zahlig || v != 1) return false;
-        st.NyuryokuJotai = 1;
+        s.suutiNyuryokuKakutei();
         return true;
     }
     return false;

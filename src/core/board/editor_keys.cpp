@@ -72,6 +72,7 @@ bool EditorSession::niniJikumeiKaisi() {
     DisplayState& d = p_.display;
     st.Panel1 = "任意軸名を付加する通り芯を左クリック";
     SagyoMoji2 = d.m_hyoji_torisin_nini ? "True" : "False";
+    SentakuKiokuMoji.clear();
     if (!d.m_hyoji_torisin_nini) {
         d.m_hyoji_torisin_nini = true;
         d.m_hyoji_torisin_kan = false;
@@ -184,7 +185,7 @@ void EditorSession::toolTexts(int tool) {
         OffsetBordHyojiChu = true;
         host_.openWindow("OffsetBord", tool == 18 ? 1 : tool == 32 ? 2 : 3);
     }
-    if (tool == 35) host_.openWindow("zokuseihensyu", 35);
+    if (tool == 35) zokuseiHensyuKaisi();
     controlsSync();
 }
 
@@ -292,9 +293,12 @@ void EditorSession::migiSonota(int tool) {
         host_.openWindow("zokuseihensyu", 35);
         break;
     case 6:
-        // The attribute editor on the pick; its window is the caller's.
-        if (p_.display.NyuryokuMode != 3 || st.ZokuseiHensyuChu) {
-            if (st.SentakuGyo != 0 || st.ZokuseiHensyuChu) zokuseiHensyuKaisi();
+        if (p_.display.NyuryokuMode != 3 && p_.display.SutiIdoJotai != 0) {
+            // A numeric move previewed from the companion dialog is dropped.
+            p_.display.SutiIdoJotai = 0;
+            host_.redraw();
+        } else if (p_.display.NyuryokuMode != 3 || st.ZokuseiHensyuChu) {
+            zokuseiHensyuKaisi();
         }
         break;
     default: break;
@@ -349,20 +353,65 @@ void EditorSession::keyUp(int code, bool shift) {
     if (lockTool(p_.display.ToolNo)) TyokkoLock = false;
 }
 
+// Edit > 属性編集: the picked element's values remembered for the watch, the palettes and menus
+// locked while the attribute editor is open (it gives them back when it closes), the watch
+// started. Nothing at all when the mode has no pick to edit.
 void EditorSession::zokuseiHensyuKaisi() {
-    const int mode = p_.display.NyuryokuMode;
-    SentakuKioku = {st.HensyuX1, st.HensyuX2, st.HensyuY1, st.HensyuY2, 0, 0, 0};
-    SentakuKiokuMoji = mode == 6 ? st.KoyaTakaSentaku : st.HensyuHeyaMei;
-    SentakuKioku[5] = st.HensyuYukaZokusei;
-    SentakuKioku[6] = st.HeyameiHihyoji;
-    if (mode == 11 && st.SentakuGyo >= 1 && st.SentakuGyo <= p_.ZumenDataSu) {
-        const int k = p_.ZumenData.toInt(col::ZumenSyubetu, st.SentakuGyo);
-        SentakuKioku[4] = p_.ZumenData.num(k == kind::HiutiHari ? col::ZumenNo : col::KabeBairitu, st.SentakuGyo);
+    const int mode = p_.display.NyuryokuMode, tool = p_.display.ToolNo;
+    const int g = st.SentakuGyo;
+    const bool zeile = g >= 1 && g <= p_.ZumenDataSu;
+    if (tool != 35) {
+        const bool flaeche = st.SentakuSikakuNo != 0 || st.SentakuSankakuNo != 0;
+        bool ok = false;
+        switch (mode) {
+        case 0: ok = flaeche || (zeile && p_.ZumenData.toInt(col::ZumenSyubetu, g) == kind::Hojosen); break;
+        case 1:
+        case 3:
+        case 4:
+        case 11: ok = g != 0; break;
+        case 6: ok = flaeche; break;
+        default: break;
+        }
+        if (!ok) return;
+        SentakuKioku = {st.HensyuX1, st.HensyuX2, st.HensyuY1, st.HensyuY2, 0, 0, 0};
+        SentakuKiokuMoji = mode == 6 ? st.KoyaTakaSentaku : st.HensyuHeyaMei;
+        SentakuKioku[5] = st.HensyuYukaZokusei;
+        SentakuKioku[6] = st.HeyameiHihyoji;
+        if (mode == 1 && zeile) SentakuKioku[4] = p_.ZumenData.num(col::ZumenNo, g);
+        if (mode == 11 && zeile) {
+            const int k = p_.ZumenData.toInt(col::ZumenSyubetu, g);
+            if (k == kind::HiutiHari) SentakuKioku[4] = p_.ZumenData.num(col::ZumenNo, g);
+            else if (k == kind::YukaGousei) SentakuKioku[4] = p_.ZumenData.num(col::KabeBairitu, g);
+        }
     }
-    ControlState& t = controls["Timer1"];
-    t.enabled = true;
-    t.interval = 500;
-    host_.openWindow("zokuseihensyu", 0);
+    if (!ZokuseiHyojiChu && st.Panel1 == "右クリックで、編集画面表示") {
+        switch (mode) {
+        case 0: st.Panel1 = "左クリックで、編集床又は補助線指定"; break;
+        case 1: st.Panel1 = "左クリックで、編集壁又は補助線指定"; break;
+        case 3: st.Panel1 = "左クリックで、編集柱指定"; break;
+        case 4:
+            if (p_.KohoNO == 1) st.Panel1 = "左クリックで、編集梁指定";
+            else if (p_.KohoNO == koho::Dento) st.Panel1 = "左クリックで、編集垂壁・腰壁指定";
+            break;
+        case 6: st.Panel1 = "左クリックで、編集床指定"; break;
+        case 11: st.Panel1 = "左クリックで、編集床剛性指定"; break;
+        default: break;
+        }
+    }
+    for (const char* n : kMenus) controls[n].enabled = false;
+    controls["Frame2"].enabled = controls["Frame3"].enabled = false;
+    controls["Toolbar1"].enabled = false;
+    if (tool == 35) {
+        st.NyuryokuJotai = 0;
+    } else {
+        controls["Frame1"].enabled = false;
+        ControlState& t = controls["Timer1"];
+        t.enabled = true;
+        t.interval = 500;
+    }
+    ZokuseiHyojiChu = true;
+    host_.openWindow("zokuseihensyu", tool == 35 ? 35 : 0);
+    controlsSync();
 }
 
 void EditorSession::tick() {
@@ -423,6 +472,19 @@ void EditorSession::tick() {
             host_.redraw();
         }
         break;
+    case 2: {
+        // The free name of the axis line picked with the select tool.
+        const int r = p_.display.SentakuTorisin;
+        if (p_.display.ToolNo != 6 || r < 1 || r > p_.TorisinSu) break;
+        const Cell& c = p_.TorisinData(torisin::TorisinNiniMei, r);
+        const std::string mei = c.equals(0) ? std::string() : c.text();
+        if (mei != SentakuKiokuMoji) {
+            SentakuKiokuMoji = mei;
+            p_.HenkoAri = true;
+            host_.redraw();
+        }
+        break;
+    }
     case 11: {
         const int g = st.SentakuGyo;
         if (g < 1 || g > p_.ZumenDataSu) break;
@@ -467,6 +529,7 @@ void EditorSession::windowClosed(std::string_view name) {
         freigeben();
         controls["m_hensyu_zokusei"].enabled = false;
         controls["Timer1"].enabled = false;
+        ZokuseiHyojiChu = false;
         st.ZokuseiHensyuChu = false;
         st.HensyuYukaZokusei = 0;
         st.SentakuGyo = 0;
@@ -476,12 +539,24 @@ void EditorSession::windowClosed(std::string_view name) {
     controlsSync();
 }
 
+// The numeric entry's 入　　力: the attribute editor closes, giving back what it locked, and the
+// shape waits at the pointer for its place.
+void EditorSession::suutiNyuryokuKakutei() {
+    for (const char* n : kMenus) controls[n].enabled = true;
+    controls["Frame1"].enabled = controls["Frame2"].enabled = controls["Frame3"].enabled = true;
+    controls["Toolbar1"].enabled = true;
+    ZokuseiHyojiChu = false;
+    st.NyuryokuJotai = 1;
+    controlsSync();
+}
+
 ControlTable::Result EditorSession::press(std::string_view name) {
     std::string base;
     int i = 0;
     const bool indexed = splitControlName(name, base, i);
     const char* frame = !indexed ? nullptr : base == "Option1" ? "Frame1" : base == "Option2" ? "Frame2" : base == "Option3" ? "Frame3" : nullptr;
-    if (!frame && name != "btnModoru" && name != "m_hensyu_modoru" && name != "m_hensyu_sentakukaijo")
+    if (!frame && name != "btnModoru" && name != "m_hensyu_modoru" && name != "m_hensyu_sentakukaijo" &&
+        name != "m_hensyu_sentaku" && name != "m_hensyu_zokusei")
         return ControlTable::Result::NoControl;
     const ControlState* c = controls.find(name);
     const ControlState* f = frame ? controls.find(frame) : controls.find(name == "btnModoru" ? "Toolbar1" : "m_hensyu");

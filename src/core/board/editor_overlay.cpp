@@ -1,10 +1,12 @@
 // The pointer figures of the session's pending input, by tool, from the points the pointer
 // feedback keeps (Siten, GenzaiTen, Syuten, the polygon and triangle vertices).
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "board/editor_session.h"
 #include "base/vb.h"
+#include "model/iro_data.h"
 #include "settings/settei.h"
 
 namespace kenmora {
@@ -25,18 +27,79 @@ OverlayFigure hako(double x1, double y1, double x2, double y2, bool dotted = fal
 
 bool kabeTool(int t) { return (t >= 8 && t <= 17) || (t >= 38 && t <= 47) || (t >= 49 && t <= 68); }
 
+// A colour code of the palette as the overlay's 0xRRGGBB.
+uint32_t iroRgb(int code) {
+    const uint32_t c = iroColor(code);
+    return (uint32_t(redOf(c)) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+
+// The highlight of a lifted row in the selection colour, by the wall display mode: its line, or
+// the outline of a band 60 mm wide around it.
+void hikiageHyoji(std::vector<OverlayFigure>& f, const CellTable& w, int r, int KabeHyojiMode, int KaisyuHyojiSitei) {
+    const double x1 = w.num(col::ZumenX1, r), y1 = w.num(col::ZumenY1, r), x2 = w.num(col::ZumenX2, r),
+                 y2 = w.num(col::ZumenY2, r);
+    const uint32_t iro = iroRgb(5);
+    const int m = KabeHyojiMode;
+    const bool band = m == 1 || m == 2 || m == 4 || m == 5 || (m == 3 && w.num(col::ZumenNo, r) > 20 + KaisyuHyojiSitei);
+    if (m == 0) {
+        f.push_back(sen(x1, y1, x2, y2, 3, iro));
+    } else if (band) {
+        if (x1 == x2 || y1 == y2) {
+            const double ax = x1 == x2 ? 30 : 0, ay = y1 == y2 ? 30 : 0;
+            f.push_back(OverlayFigure{K::Box, std::min(x1, x2) - ax, std::min(y1, y2) - ay, std::max(x1, x2) + ax,
+                                      std::max(y1, y2) + ay, iro, 2, false});
+        } else {
+            const double len = std::hypot(x2 - x1, y2 - y1), nx = -(y2 - y1) / len * 30, ny = (x2 - x1) / len * 30;
+            f.push_back(sen(x1 + nx, y1 + ny, x2 + nx, y2 + ny, 2, iro));
+            f.push_back(sen(x1 - nx, y1 - ny, x2 - nx, y2 - ny, 2, iro));
+        }
+    } else if (m != 3) {
+        const int b = w.toInt(col::ZumenSenHaba, r);
+        f.push_back(sen(x1, y1, x2, y2, b > 0 ? b + 1 : 3, iro));
+    }
+}
+
 }  // namespace
 
 std::vector<OverlayFigure> EditorSession::overlayFigures() const {
     std::vector<OverlayFigure> f;
     const int tool = p_.display.ToolNo, mode = p_.display.NyuryokuMode;
-    // What stays drawn while an area is pending, until it is completed or dropped: the edges of a
-    // polygon taken so far, the first edge of a triangle.
-    if (st.NyuryokuJotai != 0 && tool == 31 && mode == 11)
+    // What the entry draws at once and keeps until the next redraw: the edges of a pending
+    // polygon, a triangle's first edge, the line picked for a parallel copy, lifted rows.
+    if (tool == 31 && mode == 11 && st.NyuryokuJotai != 0)
         for (std::size_t i = 0; i + 1 < st.Tyoten.size(); ++i)
             f.push_back(sen(st.Tyoten[i][0], st.Tyoten[i][1], st.Tyoten[i + 1][0], st.Tyoten[i + 1][1], 2));
-    if (st.NyuryokuJotai == 1 && tool == 7 && TyotenClick > 1)
+    if (tool == 7 && st.NyuryokuJotai == 1 && NitenIdoClick == 1)
         f.push_back(sen(SankakuX[0], SankakuY[0], SankakuX[1], SankakuY[1], 1, 0x0000FF));
+    if (tool == 18 && st.NyuryokuJotai != 0) {
+        const int g = st.SenSentakuGyo, N = p_.ZumenDataSu;
+        const bool tabelle = !st.SenSentakuBack && g >= 1 && g <= N;
+        const int kaiko = tabelle && p_.ZumenData.toInt(col::ZumenSyubetu, g) == kind::TairyokuKabe
+                              ? p_.ZumenData.toInt(col::KabeKaiko, g)
+                              : 0;
+        const double x1 = st.SitenX, y1 = st.SitenY, x2 = st.SyutenX, y2 = st.SyutenY;
+        if (kaiko > 0) {
+            // A wall with an opening: two lines 50 mm either side.
+            double nx = 0, ny = 0;
+            if (x1 == x2) nx = 50;
+            else if (y1 == y2) ny = 50;
+            else {
+                const double len = std::hypot(x2 - x1, y2 - y1);
+                nx = -(y2 - y1) / len * 50, ny = (x2 - x1) / len * 50;
+            }
+            f.push_back(sen(x1 + nx, y1 + ny, x2 + nx, y2 + ny));
+            f.push_back(sen(x1 - nx, y1 - ny, x2 - nx, y2 - ny));
+        } else {
+            const int b = tabelle ? p_.ZumenData.toInt(col::ZumenSenHaba, g) : 1;
+            if (b > 0) f.push_back(sen(x1, y1, x2, y2, b));
+        }
+    }
+    if (hikiageAri())
+        for (int r = 1; r <= st.SagyoDataSu; ++r) {
+            const int k = st.SagyoData.toInt(col::ZumenSyubetu, r);
+            if (k == kind::Tantyu || k == kind::ToshiHasira || k == kind::DesumiHasira) continue;
+            hikiageHyoji(f, st.SagyoData, r, p_.display.KabeHyojiMode, int(Val(p_.KaisyuHyojiSitei.text())));
+        }
     if (st.NyuryokuJotai != 2) return f;
     const double sx = st.SitenX, sy = st.SitenY, gx = st.GenzaiTenX, gy = st.GenzaiTenY;
     if (tool == 0 || tool == 6 || tool == 20 || tool == 37 || tool == 69 || kabeTool(tool) || (tool >= 25 && tool <= 30) ||

@@ -97,7 +97,10 @@ void EditorSession::Option2Click(int tool) {
     EditorEnv e = env();
     st.NyuryokuJotai = 0;
     SentakuKaijo(e);
+    HasiraSentakuKaijo(p_);
+    HariSentakuKaijo(p_);
     p_.display.ToolNo = int16_t(tool == 30 ? 300 : tool);
+    if (tool == 6) p_.NyuryokuKanoChk = true;
     st.SagyoDataSu = 0;
     st.EriaIdoMachi = false;
     st.SentakuGyo = 0;
@@ -148,28 +151,21 @@ void EditorSession::nyuryokuAri() {
 
 void EditorSession::mouseDown(int button, bool shift, double x, double y) {
     (void)shift;
+    if (ido.IdoTenMachi) return;  // the two-point move takes its points on release
     if (gentenPick(button, x, y)) return;
     if (button != 1) return;
     const int tool = p_.display.ToolNo, mode = p_.display.NyuryokuMode;
     // The drag tools take the press point unsnapped; the frame follows the pointer. Drags start
     // in wall, axis, column and room-line eraser input only.
-    if ((mode == 1 || mode == 2 || mode == 3 || mode == 7) && (tool == 4 || tool == 5) && !st.EriaIdoMachi) {
-        st.NyuryokuTenX = x;
-        st.NyuryokuTenY = y;
-        MouseOsita = true;
-        if (st.NyuryokuJotai == 0) {
-            st.SitenX = x;
-            st.SitenY = y;
-            st.NyuryokuJotai = 1;
-        }
-    } else if ((tool == 2 || tool == 70) && (mode == 1 || mode == 2 || mode == 3 || mode == 7)) {
-        MouseOsita = true;
-        st.NyuryokuJotai = 1;
+    const bool ziehen = tool == 2 || tool == 70 || ((tool == 4 || tool == 5) && !st.EriaIdoMachi);
+    if (!ziehen || !(mode == 1 || mode == 2 || mode == 3 || mode == 7)) return;
+    st.NyuryokuTenX = x;
+    st.NyuryokuTenY = y;
+    MouseOsita = true;
+    if (st.NyuryokuJotai == 0) {
         st.SitenX = x;
         st.SitenY = y;
-        st.GenzaiTenX = x;
-        st.GenzaiTenY = y;
-        WakuHyojiChu = false;
+        st.NyuryokuJotai = 1;
     }
 }
 
@@ -272,6 +268,13 @@ void EditorSession::hidariClick(double x, double y) {
         } else {
             host_.redraw();
             st.EriaIdoMachi = true;
+            // The attribute editor edits the selected walls together; it unlocks on closing.
+            for (const char* n : {"m_file", "m_yomikomi", "m_hensyu", "m_hyoji", "m_hyoji2", "m_insatu", "m_kankyo", "m_help"})
+                controls[n].enabled = false;
+            controls["Frame2"].enabled = controls["Frame3"].enabled = false;
+            controls["Toolbar1"].enabled = false;
+            ZokuseiHyojiChu = true;
+            host_.openWindow("zokuseihensyu", 70);
         }
         return;
     }
@@ -346,6 +349,14 @@ bool EditorSession::menu(std::string_view name) {
     if (name == "m_hensyu_modoru") {
         if (!st.btnModoru) return true;
         ModoruMenu(e);
+        return true;
+    }
+    if (name == "m_hensyu_sentaku") {
+        Option2Click(6);
+        return true;
+    }
+    if (name == "m_hensyu_zokusei") {
+        if (controls["m_hensyu_zokusei"].enabled || p_.display.ToolNo == 35) zokuseiHensyuKaisi();
         return true;
     }
     if (name == "m_hensyu_sentakukaijo") {
@@ -587,6 +598,7 @@ void EditorSession::hariNyuryoku() {
         p_.ZumenData(col::ZumenIro, r) = Cell::integer(31);
         p_.ZumenData(col::ZumenKai, r) = Cell::integer(p_.display.HyojiKai);
         nyuryokuAri();
+        host_.redraw();  // the beam is shown at once (beam input does not recalculate)
     }
     st.Panel1 = "始点を左クリック";
     p_.HenkoAri = true;
@@ -623,7 +635,20 @@ void EditorSession::sentaku() {
     }
     default: break;
     }
-    st.Panel1 = st.SentakuGyo != 0 || st.ZokuseiHensyuChu ? "右クリックで、編集画面表示" : "";
+    bool hinweis = false;
+    switch (mode) {
+    case 0: hinweis = (p_.display.m_hyoji_Hojosen && st.SentakuGyo != 0) || st.ZokuseiHensyuChu; break;
+    case 1:
+    case 3:
+    case 11: hinweis = st.SentakuGyo != 0; break;
+    case 4: hinweis = st.SentakuGyo != 0 && (p_.KohoNO == 1 || p_.KohoNO == koho::Dento); break;
+    case 6: hinweis = st.ZokuseiHensyuChu; break;
+    default: break;
+    }
+    // The pick enables Edit > 属性編集; the prompt says how to open it.
+    controls["m_hensyu_zokusei"].enabled = st.SentakuGyo != 0 || st.ZokuseiHensyuChu;
+    st.m_hensyu_zokusei = controls["m_hensyu_zokusei"].enabled;
+    if (hinweis && !ZokuseiHyojiChu) st.Panel1 = "右クリックで、編集画面表示";
 }
 
 }  // namespace kenmora

@@ -119,8 +119,12 @@ public:
     std::array<double, 7> SentakuKioku{};
     std::string SentakuKiokuMoji;
     bool KabeZokuseiHenko = false, HasiraZokuseiHenko = false;
-    // Opens the attribute editor on the pick: seeds the watch and starts Timer1.
+    // Edit > 属性編集 (m_hensyu_zokusei): opens the attribute editor on the pick, seeds the watch
+    // and starts Timer1; ZokuseiHyojiChu while the editor is open.
     void zokuseiHensyuKaisi();
+    bool ZokuseiHyojiChu = false;
+    // The numeric entry's 入　　力: the editor closed, the shape waits at the pointer.
+    void suutiNyuryokuKakutei();
     // The floor-diaphragm specification picked in the multiplier list (0 none) for new regions.
     int SuiheiKomenSentakuNo = 0;
     // The triangle entry's vertices 0..3 and its click counters.

@@ -352,9 +352,9 @@ void MainWindow::Editor::press(const std::string& name) {
 void MainWindow::Editor::menu(const std::string& name) {
     if (!started_) return;
     call([&] {
-        if (name == "m_hensyu_sentaku") s.press("Option2(6)");
-        else if (name == "m_hensyu_modoru" || name == "m_hensyu_sentakukaijo") s.press(name);
-        else s.menu(name);
+        // The items the session knows as controls go through their press, which refuses them
+        // while they are disabled.
+        if (s.press(name) == ControlTable::Result::NoControl) s.menu(name);
     });
 }
 
