@@ -246,9 +246,10 @@ void MainWindow::Editor::openWindow(std::string_view name, int page) {
 
 Surface* MainWindow::Editor::bordSurface() {
     if (!w_.board_) return nullptr;
+    // The surface goes before the image it paints on.
+    surface_.reset();
     measure_ = std::make_unique<QImage>(std::max(1, w_.board_->width()), std::max(1, w_.board_->height()),
                                         QImage::Format_RGB32);
-    surface_.reset();
     surface_ = std::make_unique<QtSurface>(*measure_);
     BordScaleTekiyo(w_.view_, *surface_);
     return surface_.get();
@@ -554,6 +555,13 @@ void MainWindow::Editor::mirror() {
             if (name == o.control && !companions.has(o.window)) enabled = false;
         // The select tool of axis input opens the attribute editor for free axis names.
         if (name == "Option2(6)" && w_.s_.p.display.NyuryokuMode == 2 && !companions.has("zokuseihensyu")) enabled = false;
+        // A panel on the toolbar shows and hides through its action there.
+        if (QAction* a = w_.actions_.value(n); a && a->parent() == w_.toolbar_) {
+            if (!viewKeepsVisibility(n)) a->setVisible(c.visible);
+            if (QWidget* x = w_.widgets_.value(n)) x->setEnabled(enabled);
+            else a->setEnabled(enabled && !a->property(kUnbuilt).toBool());
+            continue;
+        }
         QWidget* x = w_.widgets_.value(n);
         if (!x && !w_.actions_.contains(n)) x = w_.findWidget(name.c_str());
         if (!x && !w_.actions_.contains(n)) x = paletteButton(name);
