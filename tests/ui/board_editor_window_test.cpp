@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -298,4 +299,27 @@ TEST(EditorWindow, RoomNameListGivesTheNextFloorItsName) {
     // Wall input hides it.
     app.press("Option3(1)");
     EXPECT_FALSE(list->isVisibleTo(app.w.get()));
+}
+
+TEST(EditorWindow, ColumnOffsetsTypedInTheirPanelPlaceTheColumn) {
+    App app;
+    Project& p = app.p();
+    app.press("Option3(3)");
+    ASSERT_EQ(p.display.ToolNo, 19);
+    auto* x = app.w->findChild<QLineEdit*>(QStringLiteral("Text7(61)"));
+    ASSERT_TRUE(x);
+    ASSERT_TRUE(x->isVisibleTo(app.w.get())) << "the offset panel opens with the column tool";
+    x->setFocus();
+    x->selectAll();
+    QTest::keyClicks(x, QStringLiteral("300"));
+    const int before = p.ZumenDataSu;
+    app.move(1820, 1820);
+    ASSERT_EQ(app.board().overlay().size(), 1u);
+    // The square follows the pointer at the offset.
+    EXPECT_NEAR((app.board().overlay()[0].x1 + app.board().overlay()[0].x2) / 2, app.board().toPlan(app.at(1820, 1820)).x() + 300, 1e-6);
+    app.click(1820, 1820);
+    ASSERT_EQ(p.ZumenDataSu, before + 1);
+    EXPECT_EQ(p.ZumenData.toInt(col::ZumenSyubetu, p.ZumenDataSu), kind::Tantyu);
+    EXPECT_EQ(p.ZumenData.num(col::ZumenX1, p.ZumenDataSu), 2120);
+    EXPECT_EQ(p.ZumenData.num(col::ZumenY1, p.ZumenDataSu), 1820);
 }

@@ -1004,6 +1004,7 @@ void MainWindow::buildSurvey() {
         if (auto c = FormCaptionSakusei(s_.settei, s_.p)) setCaption(*c);
         // The layout follows the damper panel, the method (the ground page) and the panels' sizes.
         layoutStep();
+        editor_->surveyCommandDone();
     };
     survey_ = std::make_unique<SurveyView>(centralWidget(), tab_, s_.p, s_.settei, *msg_, hooks_.keisan,
                                            ProgramFolders{s_.programFolder, KENMORA_RESOURCE_DIR}, store_, &hensyu_,

@@ -373,6 +373,20 @@ void MainWindow::Editor::resize() {
     mirror();
 }
 
+void MainWindow::Editor::surveyCommandDone() {
+    if (!started_) return;
+    const DisplayState& d = w_.s_.p.display;
+    // The column offsets typed in their panel go to the column tool.
+    if (d.NyuryokuMode == 3 && d.ToolNo == 19) {
+        s.st.HensyuX1 = w_.hensyu_.HensyuX1;
+        s.st.HensyuY1 = w_.hensyu_.HensyuY1;
+        s.st.NyuryokuJotai = w_.hensyu_.NyuryokuJotai;
+    }
+    // The diagnosis switches offer or withdraw input modes.
+    ModePaletteSettei(s.controls, w_.s_.p);
+    mirror();
+}
+
 void MainWindow::Editor::displayItemDone() {
     if (!started_) return;
     DisplayState& d = w_.s_.p.display;
@@ -602,6 +616,14 @@ void MainWindow::Editor::mirror() {
     for (const char* n : {"m_hensyu_L1chi_1", "m_hensyu_L1chi_2"})
         if (QAction* a = w_.actions_.value(QString::fromLatin1(n)))
             a->setChecked(s.situmei.m_hensyu_L1chi_1 == (n[15] == '1'));
+    // What the survey's panels beside the board read of the editor: the column-offset boxes and
+    // the wall attribute panel's brace check.
+    HensyuJotai& h = w_.hensyu_;
+    h.NyuryokuMode = w_.s_.p.display.NyuryokuMode;
+    h.ToolNo = w_.s_.p.display.ToolNo;
+    h.HensyuX1 = s.st.HensyuX1;
+    h.HensyuY1 = s.st.HensyuY1;
+    h.NyuryokuJotai = int16_t(s.st.NyuryokuJotai);
     // The two 前に戻す items follow the moves they take back.
     if (QAction* a = w_.actions_.value(QStringLiteral("m_hensyu_gentenIDO_modosu"))) a->setEnabled(s.ido.m_hensyu_gentenIDO_modosu);
     if (QAction* a = w_.actions_.value(QStringLiteral("m_hensyu_BackDATAIDO_modosu")))

@@ -50,6 +50,8 @@ public:
     void menu(const std::string& name);
     // The layout step: a new window size goes to the session, which lays out the wall buttons.
     void resize();
+    // After a command of the survey tab or its panels beside the board.
+    void surveyCommandDone();
     // After a Display item (the swap of the wall groups among them).
     void displayItemDone();
     void buildEditMenu(QMenu* hensyu, const std::function<QAction*(QMenu*, const char*, const char*)>& item);
