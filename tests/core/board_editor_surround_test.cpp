@@ -10,6 +10,7 @@
 #include "model/seiri.h"
 #include "model_row_fixture.h"
 #include "settings/settings_store.h"
+#include "survey/kabe_siyo.h"
 
 using namespace kenmora;
 using kenmora::testing::addRow;
@@ -386,4 +387,31 @@ TEST(EditorSurround, PendingEntriesKeepWhatTheyDrewOnTheOverlay) {
     w.click(0, 0);
     w.click(0, 910);
     EXPECT_TRUE(w.s.overlayFigures().empty());
+}
+
+TEST(EditorSurround, ABraceWallButtonTakesBackAnOpeningOnce) {
+    Sitzung t(1, 6);
+    t.p.KabeSiyoData(siyo::SiyoKijunTairyoku, 1) = Cell::str("1.6");
+    t.p.KabeSiyoData(siyo::SiyoJikugumiYoso, 1) = Cell::str("筋かい 45×90");
+    auto& o = t.p.survey.Option16;
+    o[4] = false;
+    o[5] = true;  // 有
+    o[8] = true;  // 窓
+    t.s.Option2Click(9);
+    ASSERT_EQ(t.host.msg.count(), 1u);
+    EXPECT_EQ(t.host.msg.last().text, "「筋かい」と書かれている壁は、有開口壁に設定できません。");
+    EXPECT_EQ(t.host.msg.last().title, "情報");
+    EXPECT_TRUE(o[4]);
+    EXPECT_FALSE(o[5]);
+    EXPECT_FALSE(o[8]);
+    EXPECT_FALSE(t.p.survey.enabled.Option16[8]);
+    EXPECT_FALSE(t.p.survey.enabled.Option16[9]);
+    EXPECT_TRUE(t.c("Picture3(0)").visible);
+    EXPECT_TRUE(t.c("List6").visible);
+    t.s.Option2Click(9);  // 無 now: no second message
+    EXPECT_EQ(t.host.msg.count(), 1u);
+    // The wall takes the panel's choices.
+    t.click(0, 0);
+    t.click(3640, 0);
+    EXPECT_EQ(t.p.ZumenData.toInt(col::KabeKaiko, t.p.ZumenDataSu), 0);
 }
