@@ -436,4 +436,23 @@ ToolMoji toolMoji(const Project& p, int tool, int mode) {
     return m;
 }
 
+namespace {
+
+constexpr const char* kIrekaeMei[4] = {"耐力壁①-⑩に入替", "耐力壁⑪-⑳に入替", "耐力壁Ａ-Ｊに入替", "耐力壁Ｋ-Ｔに入替"};
+constexpr int kKabeGroup[4] = {8, 38, 49, 59};  // first button of ①..⑩, ⑪..⑳, Ａ..Ｊ, Ｋ..Ｔ
+
+}  // namespace
+
+void KabeButtonIrekaeHaiti(ControlStates& c, std::string_view kabeirekae) {
+    int naechste = 1;
+    for (int g = 0; g < 4; ++g)
+        if (kabeirekae == kIrekaeMei[g]) naechste = g;
+    const int gezeigt = (naechste + 3) % 4;
+    for (int g = 0; g < 4; ++g)
+        for (int i = 0; i < 10; ++i) {
+            const double left = g != gezeigt ? 780 : i % 2 == 0 ? 60 : 390;
+            c[controlName("Option2", kKabeGroup[g] + i)].place = TwipBox{left, 1470 + 330.0 * (i / 2), kBtn, kBtn};
+        }
+}
+
 }  // namespace kenmora

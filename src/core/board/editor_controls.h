@@ -68,4 +68,9 @@ struct ToolMoji {
 };
 ToolMoji toolMoji(const Project& p, int tool, int mode);
 
+// The narrow wall-button layout for the caption the swap of the wall groups left: the group
+// before the one the caption names stands in the palette's two columns, the others beyond its
+// right edge.
+void KabeButtonIrekaeHaiti(ControlStates& c, std::string_view kabeirekae);
+
 }  // namespace kenmora

@@ -40,6 +40,8 @@
 #include "board/jiku_sen.h"
 #include "board/juhuku_seiri.h"
 #include "board/nyuryoku_chk.h"
+#include "board/sakujo.h"
+#include "board/sentaku.h"
 #include "calc/hoyu_tairyoku.h"
 #include "survey/sindan_settei.h"
 #include "model/form_caption.h"
@@ -54,6 +56,7 @@
 #include "ui/survey/survey_view.h"
 #include "ui/app/table_window.h"
 #include "ui/app/floating_panel.h"
+#include "ui/app/main_window_editor.h"
 #include "ui/app/file_dialog_window.h"
 #include "exchange/back_store.h"
 #include "exchange/dxf_back.h"
@@ -342,6 +345,28 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
     boardHooks_.SujikaiTanKabeChkNaname = SujikaiTanKabeChkNaname;
     boardHooks_.TorisinBangoSettei = [this](Project& p) { TorisinBangoSettei(p, s_.settei); };
     bordHost_ = std::make_unique<BordHost>(*this);
+    editor_ = std::make_unique<Editor>(*this);
+    // The board commands' steps of the editor, once the plan view has started it.
+    boardHooks_.SentakuKaijo = [this](Project&) {
+        if (!editor_->started() || s_.p.display.HyojiMode != 0) return;
+        EditorEnv e = editor_->s.env();
+        SentakuKaijo(e);
+    };
+    boardHooks_.SagyoDataModosu = [this](Project&) {
+        if (!editor_->started()) return;
+        EditorEnv e = editor_->s.env();
+        SagyoDataModosu(e);
+    };
+    boardHooks_.HitotuModoru = [this](Project&) {
+        if (editor_->started()) editor_->s.toolbar("btnModoru");
+    };
+    boardHooks_.Option3Click = [this](Project& p, int m) {
+        if (!editor_->started()) {
+            p.display.NyuryokuMode = int16_t(m);
+            return;
+        }
+        editor_->s.Option3Click(m);
+    };
     commands_ = std::make_unique<FileCommands>(s_, *store_, *msg_, files_, hooks_, *this);
     secondary_ = std::make_unique<SecondaryWindows>(*this, this);
     ResultsContext rc{s_, *store_, *msg_, hooks_.keisan, *secondary_, this};
@@ -387,7 +412,12 @@ void MainWindow::toolbarClick(const QString& key) {
     ToolbarButtonClick(env, key.toStdString());
     applyGeometry();
     syncBoardPanels();
+    editor_->boardCommandDone();
 }
+
+EditorSession& MainWindow::editorSession() { return editor_->s; }
+
+CompanionWindows& MainWindow::companionWindows() { return editor_->companions; }
 
 void MainWindow::redrawBoard() {
     if (!board_) return;
@@ -594,6 +624,7 @@ void MainWindow::buildMenus() {
         situmeiListHiraku(survey_->session());
         survey_->refresh();
     });
+    editor_->buildEditMenu(hensyu, [&](QMenu* m, const char* name, const char* caption) { return item(m, name, caption); });
     QMenu* hyoji = menu("m_hyoji", "表　示");
     QMenu* hyoji2 = menu("m_hyoji2", "表 示 ２");
     hyojiMenu_ = std::make_unique<HyojiMenuView>(
@@ -740,6 +771,7 @@ void MainWindow::hyojiMenuAfter() {
         if (QWidget* panel = widgets_.value(q("Picture2(15)"))) hanrei_ = std::make_unique<HanreiPanelView>(s_.p, panel);
     }
     if (hanrei_) hanrei_->refresh();
+    editor_->displayItemDone();
     geo_.Picture2_15.height = kSubPanelTakasa;
     geo_.Picture2_15.top = geo_.main_bord.top + geo_.main_bord.height - kSubPanelTakasa;
     applyGeometry();
@@ -761,9 +793,10 @@ void MainWindow::buildClient() {
     board_ = new PlanBoard(client);
     board_->setView(&view_);
     add(board_);
-    connect(board_, &PlanBoard::mouseReleased, this, [this](int button, double x, double y, bool) {
+    connect(board_, &PlanBoard::mouseReleased, this, [this](int button, double x, double y, bool shift) {
         BoardEnv env = boardEnv();
-        BordMouseUp(env, button, x, y);
+        // The window zoom of 拡大2 takes the click; otherwise it is the editor's.
+        if (!BordMouseUp(env, button, x, y)) editor_->mouse(2, button, x, y, shift);
     });
     QFrame* strip = frame(board_, "Picture1", QFrame::Box);
     strip->setAutoFillBackground(true);
@@ -774,6 +807,7 @@ void MainWindow::buildClient() {
     }
     add(strip);
     buildStrip(strip);
+    editor_->attachBoard(board_);
     auto* subBord = new ImageBoard(q("Sub_bord"), client);
     add(subBord);
     QFrame* table = boardFrame(client, "ShigutiMainBord");
@@ -970,6 +1004,7 @@ void MainWindow::buildSurvey() {
         if (auto c = FormCaptionSakusei(s_.settei, s_.p)) setCaption(*c);
         // The layout follows the damper panel, the method (the ground page) and the panels' sizes.
         layoutStep();
+        editor_->surveyCommandDone();
     };
     survey_ = std::make_unique<SurveyView>(centralWidget(), tab_, s_.p, s_.settei, *msg_, hooks_.keisan,
                                            ProgramFolders{s_.programFolder, KENMORA_RESOURCE_DIR}, store_, &hensyu_,
@@ -1099,6 +1134,7 @@ void MainWindow::layoutStep() {
     }
     const LayoutResult r = MainCadResize(in, geo_, mem_);
     if (!r.ran) return;
+    if (s_.p.display.HyojiMode == 0) editor_->resize();
     // The precise method shows the ground page's foundation table alone, at its top, unscrolled.
     if (s_.p.SindanHohoNO != 1) {
         geo_.ground.bar.visible = false;
@@ -1329,6 +1365,7 @@ void MainWindow::projectReplaced() {
     // so far are the ones the one-step undo of the axis mode keeps.
     view_.ZoomSyokiZumi = false;
     s_.p.TorisinSuMae = s_.p.TorisinSu;
+    editor_->projectReplaced();
     showNewProjectControls();
     readHistoryChanged();
     if (survey_) survey_->projectReplaced();

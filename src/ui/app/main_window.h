@@ -19,6 +19,7 @@
 #include "board/board_commands.h"
 #include "board/board_view.h"
 #include "ui/app/app_state.h"
+#include "ui/app/companion_windows.h"
 #include "ui/app/file_commands.h"
 #include "ui/app/file_service.h"
 #include "ui/app/layout.h"
@@ -38,6 +39,7 @@ class QTabWidget;
 class QToolBar;
 
 namespace kenmora {
+class EditorSession;
 class Messages;
 class PrinterBackend;
 class SettingsStore;
@@ -144,6 +146,9 @@ public:
     void toolbarClick(const QString& key);
     // The plan redraw on the board (HeimenSaihyoji), then the panels that show what it wrote.
     void redrawBoard();
+    // The plan editor's session, and the companion windows it may open (none in this build yet).
+    kenmora::EditorSession& editorSession();
+    CompanionWindows& companionWindows();
 
     // MainCadHost
     void setCaption(const std::string& caption) override;
@@ -174,6 +179,7 @@ protected:
 private:
     class BordHost;
     friend class BordHost;
+    class Editor;
     friend class JointViews;
 
     void buildMenus();
@@ -216,6 +222,7 @@ private:
     kenmora::BoardView view_;
     kenmora::BoardHooks boardHooks_;
     std::unique_ptr<BordHost> bordHost_;
+    std::unique_ptr<Editor> editor_;
     PlanBoard* board_ = nullptr;
     QActionGroup* viewButtons_ = nullptr;  // 概要, the storeys, 計算結果 and the frame views
     QRadioButton* option9_[3] = {};

@@ -1,5 +1,6 @@
 #include "ui/board/plan_board.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -18,6 +19,23 @@ int buttonsOf(Qt::MouseButtons b) {
 }
 
 }  // namespace
+
+int virtualKeyCode(int k) {
+    switch (k) {
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    default: break;
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return 112 + (k - Qt::Key_F1);
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
+    return 0;
+}
 
 PlanBoard::PlanBoard(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("main_bord"));
@@ -87,6 +105,9 @@ void PlanBoard::paintEvent(QPaintEvent*) {
         switch (f.kind) {
             case OverlayFigure::Kind::Line: painter.drawLine(a, toPixel(f.x2, f.y2)); break;
             case OverlayFigure::Kind::Box: painter.drawRect(QRectF(a, toPixel(f.x2, f.y2)).normalized()); break;
+            case OverlayFigure::Kind::FilledBox:
+                painter.fillRect(QRectF(a, toPixel(f.x2, f.y2)).normalized(), pen.color());
+                break;
             case OverlayFigure::Kind::Circle: {
                 const double r = view_ ? f.r / (view_->HyojiScale * kTwipsPerPixel) : f.r;
                 painter.drawEllipse(a, r, r);
@@ -114,6 +135,16 @@ void PlanBoard::mouseMoveEvent(QMouseEvent* event) {
 void PlanBoard::mouseReleaseEvent(QMouseEvent* event) {
     const QPointF p = toPlan(event->position());
     emit mouseReleased(buttonOf(event->button()), p.x(), p.y(), event->modifiers() & Qt::ShiftModifier);
+}
+
+void PlanBoard::keyPressEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat() && event->key() == Qt::Key_Shift) return;
+    emit keyPressed(virtualKeyCode(event->key()), event->modifiers() & Qt::ShiftModifier);
+}
+
+void PlanBoard::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat()) return;
+    emit keyReleased(virtualKeyCode(event->key()), event->modifiers() & Qt::ShiftModifier);
 }
 
 }  // namespace kenmora::ui

@@ -16,9 +16,12 @@
 
 namespace kenmora::ui {
 
-// A figure of the overlay, in plan millimetres: a line, an outlined box or a circle.
+// The virtual-key code of a Qt key (0 when the board has no use for it).
+int virtualKeyCode(int qtKey);
+
+// A figure of the overlay, in plan millimetres: a line, an outlined or filled box or a circle.
 struct OverlayFigure {
-    enum class Kind { Line, Box, Circle };
+    enum class Kind { Line, Box, FilledBox, Circle };
     Kind kind = Kind::Line;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0, r = 0;
     kenmora::Rgb color{255, 0, 0};
@@ -55,6 +58,10 @@ signals:
     void mousePressed(int button, double x, double y, bool shift);
     void mouseMoved(int buttons, double x, double y, bool shift);
     void mouseReleased(int button, double x, double y, bool shift);
+    // Keys by their virtual-key codes (Esc 27, Shift 16, F1..F7 112..118, arrows 37..40, PageUp
+    // 33, PageDown 34, letters and digits their capital ASCII; 0 for others).
+    void keyPressed(int code, bool shift);
+    void keyReleased(int code, bool shift);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,6 +69,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void ensureImage();

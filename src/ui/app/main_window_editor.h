@@ -1,0 +1,86 @@
+// The plan editor of the main window (main_window_editor.cpp): the editor session with its host
+// on Qt and the mirror of its control states. Internal to the main window.
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "board/editor_session.h"
+#include "ui/app/companion_windows.h"
+#include "ui/app/main_window.h"
+
+class QMenu;
+
+namespace kenmora::ui {
+
+class QtSurface;
+
+class MainWindow::Editor final : public EditorHost {
+public:
+    explicit Editor(MainWindow& w);
+    ~Editor() override;
+
+    // EditorHost
+    void beep() override;
+    Messages& messages() override;
+    void redraw() override;
+    void overlay(const std::vector<kenmora::OverlayFigure>& figures) override;
+    void openWindow(std::string_view name, int page) override;
+    Surface* bordSurface() override;
+    const BoardView* bordView() override;
+    std::optional<std::string> inputBox(const std::string& title, const std::string& prompt,
+                                        const std::string& deflt) override;
+    std::string userDataDir() override;
+    void closeWindow(std::string_view name, int page) override;
+    SettingsStore* settingsStore() override;
+
+    // The first plan view of a project starts the editor (grid snap, floor input, rectangle
+    // floor); later board commands only have their effects mirrored.
+    void start();
+    void projectReplaced();
+    void boardCommandDone();
+    // Board events: what 0 down, 1 move, 2 up.
+    void mouse(int what, int button, double x, double y, bool shift);
+    void key(bool down, int code, bool shift);
+    // A click on a palette button or the swap button, an Edit-menu item.
+    void press(const std::string& name);
+    void menu(const std::string& name);
+    // The layout step: a new window size goes to the session, which lays out the wall buttons.
+    void resize();
+    // After a command of the survey tab or its panels beside the board.
+    void surveyCommandDone();
+    // After a Display item (the swap of the wall groups among them).
+    void displayItemDone();
+    void buildEditMenu(QMenu* hensyu, const std::function<QAction*(QMenu*, const char*, const char*)>& item);
+    void attachBoard(PlanBoard* board);
+    // Shows the control states on the window.
+    void mirror();
+    bool started() const { return started_; }
+
+    CompanionWindows companions;
+    QTimer* timer1 = nullptr;  // Timer1, the attribute-edit watch (a child of the window)
+
+private:
+    template <class F>
+    void call(F&& f);
+    QWidget* paletteButton(const std::string& name);
+    Box* box(std::string_view name);
+
+    MainWindow& w_;
+
+public:
+    EditorSession s;
+
+private:
+    bool started_ = false;
+    bool listConnected_ = false;
+    MadoSunpo sunpo_;   // the sizes the session was last given
+    int lastTool_ = 0;  // the tool the last mirror showed
+    std::unique_ptr<QImage> measure_;
+    std::unique_ptr<QtSurface> surface_;
+};
+
+}  // namespace kenmora::ui

@@ -1,0 +1,325 @@
+// The plan editor in the main window: the house of tests/data/kzm opened, storey 1 shown, the
+// palettes clicked and the board clicked and keyed as a user does; the wall-button layouts as the
+// window height changes; under a real X server, screenshots of the palettes and of the figures that
+// follow the pointer.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "base/cp932.h"
+#include "base/messages.h"
+#include "board/editor_session.h"
+#include "model/project.h"
+#include "ui/app/file_service.h"
+#include "ui/app/main_window.h"
+#include "ui/app/qsettings_store.h"
+#include "survey/yoso_list.h"
+#include "ui/board/plan_board.h"
+
+using namespace kenmora;
+using namespace kenmora::ui;
+
+namespace {
+
+struct App {
+    QTemporaryDir tmp;
+    std::unique_ptr<QSettingsStore> store;
+    ScriptedMessages msg;
+    std::unique_ptr<MainWindow> w;
+
+    explicit App(int heightPx = 707, const std::string& roomNames = {}) {
+        store = std::make_unique<QSettingsStore>(tmp.filePath("Orvane.ini"));
+        if (!roomNames.empty()) {
+            // The room-name list in the per-user data folder, in the file's code page.
+            QDir().mkpath(tmp.filePath("data"));
+            QFile f(tmp.filePath("data/" + QString::fromUtf8(kSitumeiListFileMei)));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray::fromStdString(cp932::fromUtf8(roomNames)));
+        }
+        const QString file = tmp.filePath("house.kzm");
+        QFile::copy(QStringLiteral(KENMORA_TEST_DATA_DIR "/kzm/house.kzm"), file);
+        MainWindowSetup s;
+        s.store = store.get();
+        s.messages = &msg;
+        s.programFolder = tmp.filePath("data").toStdString();
+        s.splash = false;
+        s.workAreaBottom = 1200;
+        s.files = defaultFileService();
+        w = std::make_unique<MainWindow>(s);
+        w->startUp({file});
+        w->resize(w->width(), heightPx);
+        w->show();
+        QCoreApplication::processEvents();
+        w->action(QStringLiteral("btn1F"))->trigger();
+    }
+    ~App() {
+        w->state().p.HenkoAri = false;
+        w->close();
+    }
+    Project& p() { return w->state().p; }
+    PlanBoard& board() { return w->board(); }
+    QToolButton* button(const char* name) { return w->findChild<QToolButton*>(QString::fromUtf8(name)); }
+    void press(const char* name) {
+        QToolButton* b = button(name);
+        ASSERT_TRUE(b) << name;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    QString panel(int i) { return w->findChild<QLabel*>(QStringLiteral("Panel%1").arg(i))->text(); }
+    QPoint at(double x, double y) { return board().toPixel(x, y).toPoint(); }
+    void send(QEvent::Type type, Qt::MouseButton b, Qt::MouseButtons held, double x, double y) {
+        const QPointF pos = at(x, y);
+        QMouseEvent e(type, pos, board().mapToGlobal(pos), b, held, Qt::NoModifier);
+        QApplication::sendEvent(&board(), &e);
+    }
+    void move(double x, double y, Qt::MouseButtons held = Qt::NoButton) {
+        send(QEvent::MouseMove, Qt::NoButton, held, x, y);
+    }
+    void click(double x, double y, Qt::MouseButton b = Qt::LeftButton, bool still = false) {
+        if (!still) move(x, y);
+        send(QEvent::MouseButtonPress, b, b, x, y);
+        send(QEvent::MouseButtonRelease, b, Qt::NoButton, x, y);
+    }
+    void drag(double x1, double y1, double x2, double y2) {
+        move(x1, y1);
+        send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, x1, y1);
+        move(x2, y2, Qt::LeftButton);
+    }
+    void shot(const char* name) {
+        const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR);
+        QDir().mkpath(dir);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w->grab().toImage().save(dir + QStringLiteral("/%1.png").arg(QString::fromUtf8(name))));
+    }
+};
+
+}  // namespace
+
+TEST(EditorWindow, TwoClicksEnterAWallAndARightClickDropsTheFirstPoint) {
+    App app;
+    Project& p = app.p();
+    ASSERT_EQ(p.display.HyojiMode, 0);
+    EXPECT_EQ(app.panel(3), QStringLiteral("グリッド"));
+    app.press("Option3(1)");
+    EXPECT_EQ(p.display.NyuryokuMode, 1);
+    EXPECT_EQ(p.display.ToolNo, 8) << "specification ① is the wall tool chosen";
+    EXPECT_TRUE(app.button("Option3(1)")->isChecked());
+    EXPECT_TRUE(app.button("Option2(8)")->isChecked());
+    EXPECT_EQ(app.panel(2), QStringLiteral("壁入力"));
+    EXPECT_EQ(app.panel(1), QStringLiteral("始点を左クリック"));
+
+    const int before = p.ZumenDataSu;
+    app.click(1820, 2730);
+    EXPECT_EQ(app.panel(1), QStringLiteral("終点を左クリック　始点を取り消す場合は、右クリック"));
+    app.move(4000, 2800);
+    ASSERT_EQ(app.board().overlay().size(), 1u) << "the rubber band follows the pointer";
+    app.click(5460, 2730);
+    ASSERT_EQ(p.ZumenDataSu, before + 1);
+    const CellTable& z = p.ZumenData;
+    const int r = p.ZumenDataSu;
+    EXPECT_EQ(z.toInt(col::ZumenSyubetu, r), kind::TairyokuKabe);
+    EXPECT_EQ(z.num(col::ZumenX1, r), 1820);
+    EXPECT_EQ(z.num(col::ZumenY1, r), 2730);
+    EXPECT_EQ(z.num(col::ZumenX2, r), 5460);
+    EXPECT_EQ(z.num(col::ZumenY2, r), 2730);
+    EXPECT_EQ(z.toInt(col::ZumenNo, r), 1);
+    EXPECT_EQ(z.toInt(col::ZumenKai, r), 1);
+    EXPECT_EQ(z.toInt(col::KabeHoko, r), 1);
+    EXPECT_TRUE(app.board().overlay().empty());
+    EXPECT_TRUE(app.w->action(QStringLiteral("btnModoru"))->isEnabled()) << "undo on after the entry";
+    EXPECT_TRUE(app.w->action(QStringLiteral("m_hensyu_modoru"))->isEnabled());
+
+    // A right click before the pointer moved keeps the first point; after a move it drops it.
+    app.click(0, 910);
+    app.click(0, 910, Qt::RightButton, true);
+    EXPECT_EQ(app.panel(1), QStringLiteral("終点を左クリック　始点を取り消す場合は、右クリック"));
+    app.move(1000, 1200);
+    EXPECT_FALSE(app.board().overlay().empty());
+    app.click(1000, 1200, Qt::RightButton);
+    EXPECT_TRUE(app.board().overlay().empty());
+    EXPECT_EQ(app.panel(1), QStringLiteral("始点を左クリック"));
+    app.click(3640, 910);  // a first point again, no wall
+    EXPECT_EQ(p.ZumenDataSu, before + 1);
+
+    // Edit > １つ戻る takes the wall back.
+    app.w->action(QStringLiteral("m_hensyu_modoru"))->trigger();
+    EXPECT_EQ(p.ZumenDataSu, before);
+}
+
+TEST(EditorWindow, SnapKeysAndTheCompanionWindowCommands) {
+    App app;
+    app.board().setFocus();
+    QTest::keyClick(&app.board(), Qt::Key_F4);
+    EXPECT_EQ(app.panel(3), QStringLiteral("交点"));
+    EXPECT_TRUE(app.button("Option1(2)")->isChecked());
+    QTest::keyClick(&app.board(), Qt::Key_F7);
+    EXPECT_EQ(app.panel(3), QStringLiteral("中点"));
+    app.press("Option1(3)");
+    EXPECT_EQ(app.panel(3), QStringLiteral("グリッド"));
+    // The board tool window and the attribute editor are not in this build: the tools that open
+    // them are offered disabled, and so is 属性編集.
+    app.press("Option3(1)");
+    for (const char* name : {"Option2(18)", "Option2(35)", "Option2(36)"}) {
+        ASSERT_TRUE(app.button(name)) << name;
+        EXPECT_FALSE(app.button(name)->isEnabled()) << name;
+    }
+    EXPECT_TRUE(app.button("Option2(2)")->isEnabled());
+    EXPECT_FALSE(app.w->action(QStringLiteral("m_hensyu_zokusei"))->isEnabled());
+    // Edit > 選択 chooses the select tool.
+    app.w->action(QStringLiteral("m_hensyu_sentaku"))->trigger();
+    EXPECT_EQ(app.p().display.ToolNo, 6);
+    EXPECT_TRUE(app.button("Option2(6)")->isChecked());
+    EXPECT_EQ(app.panel(1), QStringLiteral("編集壁又は補助線を左クリック"));
+}
+
+TEST(EditorWindow, WallButtonLayoutFollowsTheWindowHeight) {
+    App app(760);  // 11400 twips: the wide layout
+    app.press("Option3(1)");
+    QWidget* frame2 = app.w->findChild<QWidget*>(QStringLiteral("Frame2"));
+    ASSERT_TRUE(frame2);
+    EXPECT_EQ(frame2->width(), 117);  // 1755 twips
+    QToolButton* b38 = app.button("Option2(38)");
+    ASSERT_TRUE(b38);
+    EXPECT_EQ(b38->geometry(), QRect(48, 10, 22, 22));  // ⑪ at 720, 150
+    EXPECT_TRUE(b38->isVisibleTo(app.w.get()));
+    EXPECT_EQ(app.button("Option2(68)")->geometry().topLeft(), QPoint(92, 208));  // Ｔ at 1380, 3120
+    EXPECT_FALSE(app.button("Command5(12)")->isVisibleTo(app.w.get()));
+
+    app.w->resize(app.w->width(), 680);  // 10200 twips: the narrow layout
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame2->width(), 51);  // 765 twips
+    EXPECT_EQ(b38->geometry().left(), 52) << "⑪ lies beyond the palette's edge";
+    QToolButton* swap = app.button("Command5(12)");
+    ASSERT_TRUE(swap);
+    EXPECT_TRUE(swap->isVisibleTo(app.w.get()));
+    EXPECT_EQ(swap->toolTip(), QStringLiteral("耐力壁⑪-⑳に入替"));
+    // The swap brings ⑪..⑳ into the two columns and names the next group.
+    app.press("Command5(12)");
+    EXPECT_EQ(b38->geometry().topLeft(), QPoint(4, 98));  // 60, 1470
+    EXPECT_EQ(app.button("Option2(8)")->geometry().left(), 52);
+    EXPECT_EQ(app.p().display.kabeirekae, "耐力壁Ａ-Ｊに入替");
+
+    app.w->resize(app.w->width(), 760);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame2->width(), 117);
+    EXPECT_EQ(b38->geometry().topLeft(), QPoint(48, 10));
+}
+
+// Only with a real X server: the wall palettes, a rubber band, the area frames and a polygon in
+// progress, to build/test-output/editor-*.png.
+TEST(EditorWindowOnX11, ScreenshotsOfPalettesAndPointerFigures) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (QT_QPA_PLATFORM=xcb)";
+    {
+        App app(760);
+        app.press("Option3(1)");
+        app.shot("editor-wall-wide");
+        app.click(1820, 2730);
+        app.move(5000, 2730);
+        app.shot("editor-rubber-band");
+        app.press("Option2(2)");
+        app.drag(1000, 1000, 4000, 3000);  // upward: dotted
+        app.shot("editor-frame-dotted");
+        app.send(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, 4000, 3000);
+        app.press("Option2(2)");
+        app.drag(1000, 4000, 4000, 1000);  // downward: solid
+        app.shot("editor-frame-solid");
+    }
+    {
+        App app(680);
+        app.press("Option3(1)");
+        app.press("Command5(12)");
+        app.shot("editor-wall-narrow-swapped");
+    }
+    {
+        App app(760);
+        app.p().SindanHohoNO = 2;  // the precise method offers floor stiffness
+        app.w->editorSession().paletteRestore();
+        app.w->action(QStringLiteral("btn1F"))->trigger();
+        app.press("Option3(11)");
+        ASSERT_EQ(app.p().display.ToolNo, 31);
+        app.click(0, 0);
+        app.click(3640, 0);
+        app.click(3640, 2730);
+        app.move(1500, 4000);
+        app.shot("editor-polygon");
+    }
+}
+
+TEST(EditorWindow, TheAttributeEditorNotBuiltLeavesNothingLocked) {
+    App app;
+    Project& p = app.p();
+    app.press("Option3(1)");
+    app.w->action(QStringLiteral("m_hensyu_sentaku"))->trigger();
+    app.click(1820, 0);  // the wall (0,0)-(3640,0)
+    ASSERT_NE(app.w->editorSession().st.SentakuGyo, 0);
+    app.msg.clear();
+    auto* timer = app.w->findChild<QTimer*>(QStringLiteral("Timer1"));
+    ASSERT_TRUE(timer);
+    app.click(1820, 0, Qt::RightButton, true);
+    EXPECT_TRUE(timer->isActive()) << "the watch runs while the editor is asked for";
+    EXPECT_EQ(timer->interval(), 500);
+    ASSERT_EQ(app.msg.count(), 1u);
+    EXPECT_EQ(app.msg.last().text, "「属性編集」の画面は、この版には、まだ組み込まれていません。");
+    QCoreApplication::processEvents();
+    // The watch timer stopped with the window's closing, the pick is released, the palettes and
+    // menus are enabled.
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(app.w->editorSession().st.SentakuGyo, 0);
+    EXPECT_TRUE(app.w->findChild<QWidget*>(QStringLiteral("Frame2"))->isEnabled());
+    EXPECT_TRUE(app.w->action(QStringLiteral("m_hensyu"))->isEnabled());
+    // A tick of the watch without an editor changes nothing.
+    const bool henko = p.HenkoAri;
+    app.w->editorSession().tick();
+    EXPECT_EQ(p.HenkoAri, henko);
+}
+
+TEST(EditorWindow, RoomNameListGivesTheNextFloorItsName) {
+    App app(707, "洋室,和室\r\n");
+    // Floor input with the rectangle floor: the list shows the file's names between its blanks.
+    EXPECT_EQ(app.p().display.NyuryokuMode, 0);
+    EXPECT_EQ(app.p().display.ToolNo, 3);
+    auto* list = app.w->findChild<QListWidget*>(QStringLiteral("List5"));
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->isVisibleTo(app.w.get()));
+    ASSERT_EQ(list->count(), 5);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("洋室"));
+    EXPECT_EQ(list->item(3)->text(), QStringLiteral("Bal"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    EXPECT_EQ(app.w->editorSession().situmei.NyuryokuHeyamei, "和室");
+    // Wall input hides it.
+    app.press("Option3(1)");
+    EXPECT_FALSE(list->isVisibleTo(app.w.get()));
+}
+
+TEST(EditorWindow, ColumnOffsetsTypedInTheirPanelPlaceTheColumn) {
+    App app;
+    Project& p = app.p();
+    app.press("Option3(3)");
+    ASSERT_EQ(p.display.ToolNo, 19);
+    auto* x = app.w->findChild<QLineEdit*>(QStringLiteral("Text7(61)"));
+    ASSERT_TRUE(x);
+    ASSERT_TRUE(x->isVisibleTo(app.w.get())) << "the offset panel opens with the column tool";
+    x->setFocus();
+    x->selectAll();
+    QTest::keyClicks(x, QStringLiteral("300"));
+    const int before = p.ZumenDataSu;
+    app.move(1820, 1820);
+    ASSERT_EQ(app.board().overlay().size(), 1u);
+    // The square follows the pointer at the offset.
+    EXPECT_NEAR((app.board().overlay()[0].x1 + app.board().overlay()[0].x2) / 2, app.board().toPlan(app.at(1820, 1820)).x() + 300, 1e-6);
+    app.click(1820, 1820);
+    ASSERT_EQ(p.ZumenDataSu, before + 1);
+    EXPECT_EQ(p.ZumenData.toInt(col::ZumenSyubetu, p.ZumenDataSu), kind::Tantyu);
+    EXPECT_EQ(p.ZumenData.num(col::ZumenX1, p.ZumenDataSu), 2120);
+    EXPECT_EQ(p.ZumenData.num(col::ZumenY1, p.ZumenDataSu), 1820);
+}
