@@ -27,6 +27,7 @@
 #include "board/juhuku_seiri.h"
 #include "board/kyuchaku.h"
 #include "draw/recording_surface.h"
+#include "edit_mado.h"
 #include "edit_sousa.h"
 #include "edit_hensyu.h"
 #include "files/data_file.h"
@@ -101,7 +102,12 @@ public:
     Messages& messages() override { return msg; }
     void openWindow(std::string_view name, int page) override {
         std::printf("window %.*s %d\n", int(name.size()), name.data(), page);
+        if (mado) mado->opened(name, page);
     }
+    void closeWindow(std::string_view name) override {
+        if (mado) mado->closed(name);
+    }
+    MadoScript* mado = nullptr;  // the companion windows' tables
     // The board the axis names are measured on: a surface of the board's size at the view's scale.
     Surface* bordSurface() override {
         bord_ = RecordingSurface::board(w_ * kTwips * 25.4 / 1440, h_ * kTwips * 25.4 / 1440);
@@ -239,6 +245,8 @@ int edit(int argc, char** argv) {
     p->SeiriKanoChk = true;
     EditorSession s(*p, settei, host);
     s.view = &view;
+    MadoScript mado(s, host.msg);
+    host.mado = &mado;
     // The survey pages' controls of the main window, for presses on them by name.
     KeisanHooks keisan;
     KeisanHooksSettei(keisan, [&p] { return int(p->display.NyuryokuMode); });
@@ -373,7 +381,8 @@ int edit(int argc, char** argv) {
             std::string rest = after == std::string::npos ? "" : body.substr(after + 1);
             while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.pop_back();
             std::string why;
-            const SousaKekka k = sousaStep(s, &survey->table(), w, rest, why);
+            SousaKekka k = mado.step(w, rest, why);
+            if (k == SousaKekka::Unknown) k = sousaStep(s, &survey->table(), w, rest, why);
             if (k == SousaKekka::Error) return fail(why.c_str());
             if (k == SousaKekka::Unknown) {
                 // A quoted text keeps its blanks.

@@ -147,13 +147,17 @@ void EditorSession::migiSonota(int tool) {
             host_.redraw();
         } else {
             windowClosed("OffsetBord");
+            host_.closeWindow("OffsetBord");
         }
         break;
     case 31:
         if (p_.display.NyuryokuMode == 11) tyotenTojiru();
         break;
     case 32:
-    case 36: windowClosed("OffsetBord"); break;
+    case 36:
+        windowClosed("OffsetBord");
+        host_.closeWindow("OffsetBord");
+        break;
     case 35:
         st.NyuryokuJotai = 0;
         host_.openWindow("zokuseihensyu", 35);

@@ -31,6 +31,9 @@ public:
         (void)name;
         (void)page;
     }
+    // The session closed a companion window itself (the board's right click ends the board tool
+    // window): the window goes too.
+    virtual void closeWindow(std::string_view name) { (void)name; }
 };
 
 class EditorSession {
