@@ -243,7 +243,7 @@ void FileCommands::WallstatSyutsuryoku() {
         return;
     }
     host_.processEvents();
-    if (host_.saveInFileDialog(true)) return;
+    if (host_.saveInFileDialog(true, std::make_shared<const WallstatRecords>(records))) return;
     // The export keeps the project's file name, its saved state and the auto-save counter.
     std::string folder =
         isFolder(s_.settei.wallstatdatadrive) ? s_.settei.wallstatdatadrive : s_.programFolder.string();
