@@ -5,6 +5,7 @@
 #include "base/messages.h"
 #include "board/editor_session.h"
 #include "editors/genten_keisan.h"
+#include "editors_layout_check.h"
 #include "model_row_fixture.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
@@ -205,6 +206,14 @@ TEST(GentenIdoMado, PlacesDefaultRememberedAndBesideTheEditor) {
     EXPECT_TRUE(m.t().shown("Text3(5)"));
     EXPECT_FALSE(m.t().shown("Text1(2)"));
     EXPECT_FALSE(m.t().shown("Command1(0)"));
+}
+
+TEST(GentenIdoMado, EveryControlLiesInsideItsContainerOnBothPages) {
+    Mado m;
+    for (int mode : {1, 3}) {
+        m.w.load(mode, 0, 0);
+        kenmora::testing::layoutPruefen(m.t(), "page " + std::to_string(mode));
+    }
 }
 
 TEST(Keisan, TheTotalIsTheSumOfTheLeadingNumbers) {

@@ -6,6 +6,7 @@
 #include "base/messages.h"
 #include "board/editor_session.h"
 #include "editors/offset_bord.h"
+#include "editors_layout_check.h"
 #include "model_row_fixture.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
@@ -197,30 +198,7 @@ TEST(OffsetBord, EveryControlLiesInsideItsContainerAndThePageInsideTheWindow) {
     Mado m;
     for (int mode = 1; mode <= 3; ++mode) {
         m.w.load(mode, 0, 0);
-        ControlTable& t = m.t();
-        for (const Control& c : t.controls()) {
-            if (c.kind == ControlKind::Line || !t.shown(c.name)) continue;
-            const TwipBox outer = c.parent.empty() ? TwipBox{0, 0, t.form.place.width, t.form.place.height} : t[c.parent].place;
-            const double w = outer.width, h = outer.height;
-            EXPECT_GE(c.place.left, 0) << c.name;
-            EXPECT_GE(c.place.top, 0) << c.name;
-            EXPECT_LE(c.place.right(), w) << mode << " " << c.name;
-            EXPECT_LE(c.place.bottom(), h) << mode << " " << c.name;
-        }
-        // No two controls one can act on overlap.
-        std::vector<const Control*> aktiv;
-        for (const Control& c : t.controls())
-            if (t.shown(c.name) && (c.kind == ControlKind::Option || c.kind == ControlKind::TextBox || c.kind == ControlKind::Button))
-                aktiv.push_back(&c);
-        for (std::size_t i = 0; i < aktiv.size(); ++i)
-            for (std::size_t j = i + 1; j < aktiv.size(); ++j) {
-                const Control& a = *aktiv[i];
-                const Control& b = *aktiv[j];
-                if (a.parent != b.parent) continue;
-                const bool apart = a.place.right() <= b.place.left || b.place.right() <= a.place.left ||
-                                   a.place.bottom() <= b.place.top || b.place.bottom() <= a.place.top;
-                EXPECT_TRUE(apart) << a.name << " " << b.name;
-            }
+        kenmora::testing::layoutPruefen(m.t(), "page " + std::to_string(mode));
     }
 }
 
