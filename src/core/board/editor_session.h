@@ -75,9 +75,6 @@ public:
 
     EditorState st;
     int KyuchakuMode = kyuchaku::GridTen;
-    // The wall attribute panel Option16(0..15): joint Ⅰ..Ⅳ, opening 無/有/Ⅱ/Ⅲ, 窓/掃出,
-    // deterioration 1..3, foundation 1..3.
-    std::array<bool, 16> Option16{};
     bool WakuHyojiChu = false;  // the drag frame goes upward (crossing style)
     bool MouseOsita = false;
     bool TyokkoLock = false;
