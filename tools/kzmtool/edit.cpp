@@ -12,6 +12,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -30,6 +31,7 @@
 #include "edit_mado.h"
 #include "edit_sousa.h"
 #include "edit_hensyu.h"
+#include "edit_zokusei.h"
 #include "files/data_file.h"
 #include "model/project.h"
 #include "read.h"
@@ -103,11 +105,13 @@ public:
     void openWindow(std::string_view name, int page) override {
         std::printf("window %.*s %d\n", int(name.size()), name.data(), page);
         if (mado) mado->opened(name, page);
+        if (onOpen) onOpen(name, page);
     }
     void closeWindow(std::string_view name) override {
         if (mado) mado->closed(name);
     }
     MadoScript* mado = nullptr;  // the companion windows' tables
+    std::function<void(std::string_view, int)> onOpen;
     // The board the axis names are measured on: a surface of the board's size at the view's scale.
     Surface* bordSurface() override {
         bord_ = RecordingSurface::board(w_ * kTwips * 25.4 / 1440, h_ * kTwips * 25.4 / 1440);
@@ -262,6 +266,12 @@ int edit(int argc, char** argv) {
     // As the window does after every read.
     KabeJufukuChk(*p, settei, host.msg);
     HensyuScript hensyu{*p, settei, s, host.msg, host, host.inputs};
+    // The attribute editor opens when the session asks for it.
+    ZokuseiScript zokusei(s, host.msg);
+    zokusei.dataDir = host.dataDir;
+    host.onOpen = [&zokusei](std::string_view name, int page) {
+        if (name == "zokuseihensyu") zokusei.open(page);
+    };
 
     int lineNo = 0;
     for (std::string line; std::getline(script, line);) {
@@ -381,6 +391,9 @@ int edit(int argc, char** argv) {
             std::string rest = after == std::string::npos ? "" : body.substr(after + 1);
             while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.pop_back();
             std::string why;
+            const SousaKekka zk = zokusei.step(w, rest, why);
+            if (zk == SousaKekka::Error) return fail(why.c_str());
+            if (zk == SousaKekka::Ok) continue;
             SousaKekka k = mado.step(w, rest, why);
             if (k == SousaKekka::Unknown) k = sousaStep(s, &survey->table(), w, rest, why);
             if (k == SousaKekka::Error) return fail(why.c_str());

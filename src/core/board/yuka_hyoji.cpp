@@ -321,35 +321,53 @@ const char* yukaGouseiMoji(int choice) {
     return choice >= 1 && choice <= 22 ? kMoji[choice - 1] : nullptr;
 }
 
+std::vector<YukaGouseiRyoiki> yukaGouseiRyoiki(const Project& p, int kai, bool sentakuOnly) {
+    const CellTable& z = p.ZumenData;
+    const int n = zumenGyoSu(z, p.ZumenDataSu);
+    std::vector<YukaGouseiRyoiki> out;
+    if (n < 1 || p.YukaGouseiSu < 1) return out;
+    const auto groups = katachiGyo(z, n, p.YukaGouseiSu, kind::YukaGousei, kai,
+                                   [&](int r) { return !sentakuOnly || z.num(col::ZumenIro, r) == 5; });
+    for (std::size_t no = 1; no < groups.size(); ++no) {
+        if (groups[no].empty()) continue;
+        YukaGouseiRyoiki g;
+        g.no = int(no);
+        g.rows = groups[no];
+        Hako h;
+        for (int r : g.rows) {
+            h.add(z, r);
+            const double v = z.num(col::YukaGouseiSiyo, r);
+            if (const char* m = v == int(v) ? yukaGouseiMoji(int(v)) : nullptr) g.label = m;
+        }
+        g.xmin = h.x1, g.ymin = h.y1, g.xmax = h.x2, g.ymax = h.y2;
+        out.push_back(std::move(g));
+    }
+    return out;
+}
+
+std::optional<std::array<Kado, 2>> hiutiMaru(double x1, double y1, double x2, double y2) {
+    if (x1 == x2 || y1 == y2) return std::nullopt;
+    const double sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    return std::array<Kado, 2>{Kado{x1 - 53 * sx, y1 - 53 * sy}, Kado{x2 + 53 * sx, y2 + 53 * sy}};
+}
+
 void YukaGouseiHyoji(const BoardDraw& b) {
     Surface& s = b.s;
     pen(s, 2);
     const CellTable& z = b.p.ZumenData;
-    const int n = zumenGyoSu(z, b.p.ZumenDataSu);
-    const int count = b.p.YukaGouseiSu;
-    if (n < 1 || count < 1) return;
-    const auto groups = katachiGyo(z, n, count, kind::YukaGousei, b.HyojiKai, [](int) { return true; });
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool sentaku = pass == 1;
-        for (const auto& g : groups) {
-            std::string label;
-            Hako h;
+    for (bool sentaku : {false, true}) {
+        for (const YukaGouseiRyoiki& g : yukaGouseiRyoiki(b.p, b.HyojiKai, sentaku)) {
             Rgb last;
-            for (int r : g) {
-                if (sentaku && z.num(col::ZumenIro, r) != 5) continue;
+            for (int r : g.rows) {
                 last = iro(sentaku ? 5 : z.toInt(col::ZumenIro, r));
                 line(s, zumenSeg(z, r), last);
-                h.add(z, r);
-                const double v = z.num(col::YukaGouseiSiyo, r);
-                if (const char* m = v == int(v) ? yukaGouseiMoji(int(v)) : nullptr) label = m;
             }
-            if (!h.any) continue;
             s.setFontName(kGothic);
             s.setFontBold(true);
             s.setFontSize(32 / b.view.HyojiScale);
             s.setForeColor(last);
-            const Kado c = h.centre();
-            if (!label.empty()) s.printCentred(c.x, c.y, label);
+            const Kado c = g.centre();
+            if (!g.label.empty()) s.printCentred(c.x, c.y, g.label);
             s.setFontBold(false);
         }
     }
@@ -366,10 +384,8 @@ void HiutiHariHyoji(const BoardDraw& b) {
         const Seg g = zumenSeg(z, r);
         const Rgb c = iro(z.toInt(col::ZumenIro, r));
         line(s, g, c);
-        if (g.x1 == g.x2 || g.y1 == g.y2) continue;
-        const double sx = g.x1 < g.x2 ? 1 : -1, sy = g.y1 < g.y2 ? 1 : -1;
-        s.circle(g.x1 - 53 * sx, g.y1 - 53 * sy, 75, c);
-        s.circle(g.x2 + 53 * sx, g.y2 + 53 * sy, 75, c);
+        if (const auto m = hiutiMaru(g.x1, g.y1, g.x2, g.y2))
+            for (const Kado& k : *m) s.circle(k.x, k.y, 75, c);
     }
 }
 

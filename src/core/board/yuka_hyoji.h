@@ -7,8 +7,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/layers.h"
 
@@ -77,6 +79,22 @@ void HeyasenSyokyoNyuryokuHyoji(const BoardDraw& b);  // erasers in colour code 
 // The label of a region's diaphragm choice (column 10): "①".."⑯", "" for 17, "31".."35" for
 // 18..22; nullptr outside 1..22 (the label stays as it was).
 const char* yukaGouseiMoji(int choice);
+// A floor-stiffness region of one storey as the board and the printed diaphragm plan draw it: its
+// edge rows in table order, the box of their end points and the label of its diaphragm choice
+// (the last edge whose column 10 has a label decides; "" when none has).
+struct YukaGouseiRyoiki {
+    int no = 0;
+    std::vector<int> rows;
+    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    std::string label;
+    Kado centre() const { return {(xmin + xmax) / 2, (ymin + ymax) / 2}; }
+};
+// The regions 1..YukaGouseiSu in number order that have at least one edge on storey `kai`; with
+// `sentakuOnly` only the edges in the selection colour (code 5) count.
+std::vector<YukaGouseiRyoiki> yukaGouseiRyoiki(const Project& p, int kai, bool sentakuOnly = false);
+// The centres of the circles at the ends of a horizontal angle brace: 53 mm beyond each end in x
+// and in y, away from the other end. A brace parallel to an axis has none.
+std::optional<std::array<Kado, 2>> hiutiMaru(double x1, double y1, double x2, double y2);
 void YukaGouseiHyoji(const BoardDraw& b);
 void HiutiHariHyoji(const BoardDraw& b);
 void JokaiYukaSenHyoji(const BoardDraw& b);  // storey 1: the floor edges of storey 2

@@ -31,25 +31,6 @@ void naka(InsatuEnv& e, double x, double y, std::string_view t, int yose = 0) {
     e.s.printAt(left, y - e.job.MojiTaka / 2, t);
 }
 
-// The storey loop every plan section shares: skipped storeys print nothing, a storey without floor
-// area gets the page set-up only, and a page break follows a printed sheet unless no higher
-// storey is chosen.
-template <class Sheet>
-void kaiLoop(InsatuEnv& e, int firstBox, Sheet sheet) {
-    const Project& p = e.p;
-    const int top = std::min(p.KaisuNO + 1, 3);
-    for (int s = 1; s <= top; ++s) {
-        e.job.InsatuKai = s;
-        if (!e.storey(firstBox + s - 1)) continue;
-        const bool menseki = p.YukaMenseki[std::size_t(s)] != 0;
-        if (menseki) sheet(s);
-        bool higher = false;
-        for (int t = s + 1; t <= top; ++t) higher = higher || e.storey(firstBox + t - 1);
-        if (s == top || !higher) break;
-        if (menseki) e.s.newPage();
-    }
-}
-
 void unitNote(InsatuEnv& e, bool a3) {
     e.s.setFontName(e.settei.InsatuFont);
     e.s.setFontSize(9);
@@ -331,7 +312,7 @@ void heimenzuSheet(InsatuEnv& e, bool a3, int s) {
 }
 
 void heimenzu(InsatuEnv& e, bool a3) {
-    kaiLoop(e, 0, [&](int s) { heimenzuSheet(e, a3, s); });
+    planKaiLoop(e, 0, [&](int s) { heimenzuSheet(e, a3, s); });
 }
 
 // ---- special plans ----
@@ -388,7 +369,7 @@ void tokusyu(InsatuEnv& e, int mode) {
         if (e.p.YukaMenseki[1] != 0) tokusyuSheet(e, mode, 1);
         return;
     }
-    kaiLoop(e, 0, [&](int s) { tokusyuSheet(e, mode, s); });
+    planKaiLoop(e, 0, [&](int s) { tokusyuSheet(e, mode, s); });
 }
 
 int planSheets(const InsatuEnv& e, bool kai1Only) {

@@ -4,6 +4,7 @@
 // in plan coordinates.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -15,6 +16,25 @@
 namespace kenmora {
 
 void registerHeimenzuPages(PageTable& t);
+
+// The storey loop every plan section shares, over the storey boxes Check9(firstBox + s - 1):
+// skipped storeys print nothing, a storey without floor area gets no sheet, and a page break
+// follows a printed sheet unless no higher storey is chosen.
+template <class Sheet>
+void planKaiLoop(InsatuEnv& e, int firstBox, Sheet sheet) {
+    const Project& p = e.p;
+    const int top = std::min(p.KaisuNO + 1, 3);
+    for (int s = 1; s <= top; ++s) {
+        e.job.InsatuKai = s;
+        if (!e.storey(firstBox + s - 1)) continue;
+        const bool menseki = p.YukaMenseki[std::size_t(s)] != 0;
+        if (menseki) sheet(s);
+        bool higher = false;
+        for (int t = s + 1; t <= top; ++t) higher = higher || e.storey(firstBox + t - 1);
+        if (s == top || !higher) break;
+        if (menseki) e.s.newPage();
+    }
+}
 
 void HeimenzuInsatu(InsatuEnv& e);    // storey plans, A4 portrait
 void HeimenzuA3Insatu(InsatuEnv& e);  // storey plans, A3 landscape

@@ -15,6 +15,8 @@
 #include "print/pages/keisan_pages.h"
 #include "print/pages/hyo_moji.h"
 #include "print/pages/keisan_hyo.h"
+#include "print/pages/kabe_siyo_pages.h"
+#include "print/pages/suihei_komen_pages.h"
 
 namespace kenmora {
 
@@ -35,20 +37,9 @@ int planPages(const InsatuEnv& e) {
     return n;
 }
 
-bool siyoAri(const Project& p, int from, int to) {
-    for (int r = from; r <= to; ++r)
-        if (vb::Val(p.KabeSiyoData(6, r).text()) > 0) return true;
-    return false;
-}
-
 }  // namespace
 
-int MokujiKabeSiyoPages(const InsatuEnv& e) {
-    int n = 0;
-    if (c9(e, 6)) n += int(siyoAri(e.p, 0, 9)) + int(siyoAri(e.p, 10, 19));
-    if (c9(e, 7)) n += int(siyoAri(e.p, 20, 29)) + int(siyoAri(e.p, 30, 39));
-    return n;
-}
+int MokujiKabeSiyoPages(const InsatuEnv& e) { return KabeSiyoItiranPageSu(e); }
 
 int MokujiYukaMensekiPages(const InsatuEnv& e) { return YukaMensekiPageSu(e); }
 
@@ -60,7 +51,7 @@ int MokujiTairyokuYosoPages(InsatuEnv& e) {
     if (p.SindanHohoNO == 2) {
         n += 1;
         if (p.HituyoTairyokuHohoNO != 2) n += 1;
-        if (p.TakasaHoseiKabeUmu) n += 1;
+        if (p.TakasaHoseiKabeUmu) n += TakasaHoseiListPageSu(e);
         return n;
     }
     if (p.HituyoTairyokuHohoNO == 3) {
@@ -172,7 +163,7 @@ std::vector<MokujiGyo> MokujiGyoList(InsatuEnv& e, bool count) {
     add(mokuji::DentoRokyu, "伝統構法　老朽度", nullptr, c1(e, 4), true, [] { return 1; });
     add(mokuji::Heimenzu, "平　面　図", nullptr, c1(e, 5), true, [&] { return planPages(e); });
     add(mokuji::SuiheiKomen, "水　平　構　面", nullptr, c1(e, 6), precise,
-        [&] { return (precise ? 1 : 0) + n9(e, 3) + n9(e, 4) + n9(e, 5); });
+        [&] { return (precise ? SuiheiKomenSiyoPageSu(p) : 0) + n9(e, 3) + n9(e, 4) + n9(e, 5); });
     add(mokuji::TatemonoGaiyo, "建　物　概　要", nullptr, c1(e, 7), true, [] { return 1; });
     add(mokuji::KabeSiyoItiran, "壁 仕 様 一 覧", "壁　仕　様　一　覧", c1(e, 8), true,
         [&] { return MokujiKabeSiyoPages(e); });

@@ -7,6 +7,8 @@
 #include "print/pages/keisan_pages.h"
 #include "print/pages/keisan_hyo.h"
 #include "print/pages/heimenzu_pages.h"
+#include "print/pages/kabe_siyo_pages.h"
+#include "print/pages/suihei_komen_pages.h"
 
 namespace kenmora {
 
@@ -18,6 +20,8 @@ PageTable reportPages() {
     registerKeisanPages(t);
     registerKeisanHyoPages(t);
     registerHeimenzuPages(t);
+    registerKabeSiyoPages(t);
+    registerSuiheiKomenPages(t);
     return t;
 }
 
