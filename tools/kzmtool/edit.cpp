@@ -28,6 +28,7 @@
 #include "board/juhuku_seiri.h"
 #include "board/kyuchaku.h"
 #include "draw/recording_surface.h"
+#include "edit_mado.h"
 #include "edit_sousa.h"
 #include "edit_hensyu.h"
 #include "edit_zokusei.h"
@@ -104,8 +105,14 @@ public:
     Messages& messages() override { return msg; }
     void openWindow(std::string_view name, int page) override {
         std::printf("window %.*s %d\n", int(name.size()), name.data(), page);
+        if (mado) mado->opened(name, page);
         if (onOpen) onOpen(name, page);
     }
+    void closeWindow(std::string_view name, int page) override {
+        (void)page;
+        if (mado) mado->closed(name);
+    }
+    MadoScript* mado = nullptr;  // the companion windows' tables
     std::function<void(std::string_view, int)> onOpen;
     SettingsStore* settingsStore() override { return &store; }
     MemorySettingsStore store;
@@ -246,6 +253,8 @@ int edit(int argc, char** argv) {
     p->SeiriKanoChk = true;
     EditorSession s(*p, settei, host);
     s.view = &view;
+    MadoScript mado(s, host.msg);
+    host.mado = &mado;
     // The survey pages' controls of the main window, for presses on them by name.
     KeisanHooks keisan;
     KeisanHooksSettei(keisan, [&p] { return int(p->display.NyuryokuMode); });
@@ -400,7 +409,8 @@ int edit(int argc, char** argv) {
             const SousaKekka zk = zokusei.step(w, rest, why);
             if (zk == SousaKekka::Error) return fail(why.c_str());
             if (zk == SousaKekka::Ok) continue;
-            const SousaKekka k = sousaStep(s, &survey->table(), w, rest, why);
+            SousaKekka k = mado.step(w, rest, why);
+            if (k == SousaKekka::Unknown) k = sousaStep(s, &survey->table(), w, rest, why);
             if (k == SousaKekka::Error) return fail(why.c_str());
             if (k == SousaKekka::Unknown) {
                 // A quoted text keeps its blanks.

@@ -35,6 +35,7 @@ bool EditorSession::gentenPick(int button, double x, double y) {
     ido.GentenIdoY = vb::Fix(10 * st.NyuryokuTenY) / 10;
     ido.GentenBordSitei = false;
     ido.GentenUpMusi = true;
+    host_.openWindow("zokuseihensyu1", 1);
     return true;
 }
 
@@ -211,6 +212,7 @@ bool EditorSession::hensyuMenu(std::string_view name) {
     }
     if (name == "m_hensyu_gentenIDO_ido_All" || name == "m_hensyu_gentenIDO_ido_Only") {
         GentenIdoKaisi(p_, ido, name.ends_with("All"));
+        host_.openWindow("zokuseihensyu1", 1);
         return true;
     }
     if (name == "m_hensyu_BackDATAIDO_ido_All" || name == "m_hensyu_BackDATAIDO_ido_Only") {

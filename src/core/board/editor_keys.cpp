@@ -281,13 +281,17 @@ void EditorSession::migiSonota(int tool) {
             host_.redraw();
         } else {
             windowClosed("OffsetBord");
+            host_.closeWindow("OffsetBord", 0);
         }
         break;
     case 31:
         if (p_.display.NyuryokuMode == 11) tyotenTojiru();
         break;
     case 32:
-    case 36: windowClosed("OffsetBord"); break;
+    case 36:
+        windowClosed("OffsetBord");
+        host_.closeWindow("OffsetBord", 0);
+        break;
     case 35:
         st.NyuryokuJotai = 0;
         host_.openWindow("zokuseihensyu", 35);

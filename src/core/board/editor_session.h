@@ -33,7 +33,8 @@ public:
         (void)page;
     }
     // Closes the window of that name when it is open on that page ("SetugoKekka", 100: the
-    // floor-multiplier list of the joint window).
+    // floor-multiplier list of the joint window); page 0: on whatever page (the board's right
+    // click ends the board tool window).
     virtual void closeWindow(std::string_view name, int page) {
         (void)name;
         (void)page;

@@ -417,7 +417,7 @@ void MainWindow::toolbarClick(const QString& key) {
 
 EditorSession& MainWindow::editorSession() { return editor_->s; }
 
-CompanionWindows& MainWindow::companionWindows() { return editor_->companions; }
+CompanionHook& MainWindow::companionHook() { return editor_->companions; }
 
 void MainWindow::redrawBoard() {
     if (!board_) return;

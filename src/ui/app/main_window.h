@@ -19,7 +19,7 @@
 #include "board/board_commands.h"
 #include "board/board_view.h"
 #include "ui/app/app_state.h"
-#include "ui/app/companion_windows.h"
+#include "ui/app/companion_hook.h"
 #include "ui/app/file_commands.h"
 #include "ui/app/file_service.h"
 #include "ui/app/layout.h"
@@ -148,7 +148,7 @@ public:
     void redrawBoard();
     // The plan editor's session, and the companion windows it may open (none in this build yet).
     kenmora::EditorSession& editorSession();
-    CompanionWindows& companionWindows();
+    CompanionHook& companionHook();
 
     // MainCadHost
     void setCaption(const std::string& caption) override;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "board/editor_session.h"
-#include "ui/app/companion_windows.h"
+#include "ui/app/companion_hook.h"
 #include "ui/app/main_window.h"
 
 class QMenu;
@@ -60,7 +60,7 @@ public:
     void mirror();
     bool started() const { return started_; }
 
-    CompanionWindows companions;
+    CompanionHook companions;
     QTimer* timer1 = nullptr;  // Timer1, the attribute-edit watch (a child of the window)
 
 private:

@@ -9,7 +9,7 @@
 
 namespace kenmora::ui {
 
-struct CompanionWindows {
+struct CompanionHook {
     // Whether the window of that name exists (empty: none does).
     std::function<bool(std::string_view name)> available;
     // Opens it at a page; when it closes it calls the editor session's windowClosed(name).

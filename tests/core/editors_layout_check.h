@@ -1,0 +1,38 @@
+// A window's layout as its table gives it: every shown control inside its container (the window's
+// client area for top-level controls) and no two controls one can act on overlapping.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/controls.h"
+
+namespace kenmora::testing {
+
+inline void layoutPruefen(ControlTable& t, const std::string& wo) {
+    for (const Control& c : t.controls()) {
+        if (c.kind == ControlKind::Line || !t.shown(c.name)) continue;
+        const TwipBox outer = c.parent.empty() ? TwipBox{0, 0, t.form.place.width, t.form.place.height} : t[c.parent].place;
+        EXPECT_GE(c.place.left, 0) << wo << " " << c.name;
+        EXPECT_GE(c.place.top, 0) << wo << " " << c.name;
+        EXPECT_LE(c.place.right(), outer.width) << wo << " " << c.name;
+        EXPECT_LE(c.place.bottom(), outer.height) << wo << " " << c.name;
+    }
+    std::vector<const Control*> aktiv;
+    for (const Control& c : t.controls())
+        if (t.shown(c.name) && (c.kind == ControlKind::Option || c.kind == ControlKind::TextBox || c.kind == ControlKind::Button))
+            aktiv.push_back(&c);
+    for (std::size_t i = 0; i < aktiv.size(); ++i)
+        for (std::size_t j = i + 1; j < aktiv.size(); ++j) {
+            const Control& a = *aktiv[i];
+            const Control& b = *aktiv[j];
+            if (a.parent != b.parent) continue;
+            const bool apart = a.place.right() <= b.place.left || b.place.right() <= a.place.left ||
+                               a.place.bottom() <= b.place.top || b.place.bottom() <= a.place.top;
+            EXPECT_TRUE(apart) << wo << " " << a.name << " " << b.name;
+        }
+}
+
+}  // namespace kenmora::testing
