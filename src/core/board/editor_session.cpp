@@ -38,7 +38,8 @@ void KanamonoKekkaKesi(Project& p) {
     p.KanamonoIHyojiNasi = 0;  // the (い) item's flag follows its tick
 }
 
-EditorSession::EditorSession(Project& p, SetteiData& settei, EditorHost& host) : p_(p), settei_(settei), host_(host) {
+EditorSession::EditorSession(Project& p, SetteiData& settei, EditorHost& host)
+    : KyuchakuMode(p.display.KyuchakuMode), p_(p), settei_(settei), host_(host) {
     reset();
 }
 
@@ -72,6 +73,8 @@ void EditorSession::Option3Click(int mode) {
     controls["btnModoru"].enabled = false;
     SuiheiKomenSentakuNo = 0;
     const int tool = ToolPaletteSettei(controls, p_, settei_, mode);
+    // The wall palette comes with ①..⑩ shown: the swap names ⑪..⑳ next, as its button does.
+    if (mode == 1) p_.display.kabeirekae = kKabeIrekaeSyoki;
     Option2Click(tool);
 }
 
@@ -94,10 +97,9 @@ void EditorSession::Option2Click(int tool) {
 }
 
 void EditorSession::Option1Click(int snapKind) {
-    KyuchakuMode = snapKind;
+    KyuchakuMode = int16_t(snapKind);
     controls.choose("Option1", snapKind);
     controls["Frame19"].visible = snapKind == kyuchaku::GridTen;
-    p_.display.KyuchakuMode = int16_t(snapKind);
     if (snapKind == kyuchaku::Koten) KotenListSakusei(p_, st);
 }
 
