@@ -65,6 +65,24 @@ TEST(EditorSession, TwoClickWallCarriesItsSpecificationAndTurnsASingleBrace) {
     }
 }
 
+// A drawn wall takes its classes from the wall attribute panel as the survey pages, the storey
+// buttons and the method switch left it.
+TEST(EditorSession, DrawnWallTakesThePanelsClasses) {
+    Sitzung t;
+    auto& o = t.p.survey.Option16;
+    for (int i = 0; i <= 15; ++i) o[i] = false;
+    o[2] = o[6] = o[9] = o[12] = o[14] = true;  // joint Ⅲ, opening Ⅱ, 掃出, deterioration 3, foundation 2
+    t.click(100, 0);
+    t.click(900, 0);
+    ASSERT_EQ(t.p.ZumenDataSu, 1);
+    const CellTable& z = t.p.ZumenData;
+    EXPECT_EQ(z.toInt(col::KabeSetugoSiyo, 1), 3);
+    EXPECT_EQ(z.toInt(col::KabeKaiko, 1), 2);
+    EXPECT_EQ(z.toInt(col::KabeKaikoSyurui, 1), 2);
+    EXPECT_EQ(z.toInt(col::KabeRekka, 1), 3);
+    EXPECT_EQ(z.toInt(col::KabeKisoSiyo, 1), 2);
+}
+
 TEST(EditorSession, UndoStaysOffWhenNoRowWasKept) {
     struct Case {
         const char* what;

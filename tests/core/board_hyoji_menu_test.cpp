@@ -317,3 +317,16 @@ TEST(HyojiMenu, PermissibleEccentricityNeedsItsSetting) {
     EXPECT_FALSE(e.b.p.display.m_hyoji_hensinkyori);
     EXPECT_EQ(e.host.redraws, 0);
 }
+
+// The items that show what only the precise method computes are hidden in the general method.
+TEST(HyojiMenu, PreciseOnlyItemsFollowTheMethod) {
+    Project p;
+    for (int hoho : {1, 2})
+        for (const char* n : {"m_hyoji_SuiheiKomen", "m_hyoji_KHC6", "m_hyoji_Kabe5", "m_hyoji_Kabe8", "m_hyoji_Kabe9",
+                              "m_hyoji_Kabe10"}) {
+            p.SindanHohoNO = int16_t(hoho);
+            EXPECT_EQ(hyojiMenuVisible(p, n), hoho == 2) << n << " method " << hoho;
+        }
+    p.SindanHohoNO = 1;
+    EXPECT_TRUE(hyojiMenuVisible(p, "m_hyoji_Kabe1"));
+}

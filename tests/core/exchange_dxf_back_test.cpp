@@ -42,9 +42,9 @@ std::vector<std::string> join(std::initializer_list<std::vector<std::string>> pa
     return all;
 }
 
-// Each case is read with CR LF and with LF line ends: both give the same table.
+// Each case is read with CR LF, LF and lone CR line ends: all give the same table.
 class DxfBackEol : public ::testing::TestWithParam<const char*> {};
-INSTANTIATE_TEST_SUITE_P(LineEnds, DxfBackEol, ::testing::Values("\r\n", "\n"));
+INSTANTIATE_TEST_SUITE_P(LineEnds, DxfBackEol, ::testing::Values("\r\n", "\n", "\r"));
 
 TEST_P(DxfBackEol, EntitiesFieldsAndTypes) {
     const std::string bytes = dxf(join({line(0, 0, 12.36, -0.05, "HIDDEN"),
@@ -175,7 +175,11 @@ TEST(DxfBack, RefusedFiles) {
     const std::string longLine = good + std::string(kDxfMaxLine + 1, 'x') + "\r\n";
     const std::string huge = dxf({"LINE", " 10", "1e400"}, "\n");
     const std::string huge2 = dxf({"LINE", " 10", std::string(400, '9')}, "\n");
-    for (const std::string* b : {&binary, &nul, &longLine, &huge, &huge2}) {
+    // Readable as a number, but no longer finite once cut to 0.1 mm (or placed).
+    const std::string nearMax = dxf({"LINE", " 10", "1e308"}, "\n");
+    const std::string nearMin = dxf({"LINE", " 21", "-1.7e308"}, "\n");
+    const std::string radius = dxf({"CIRCLE", " 40", "1e308"}, "\n");
+    for (const std::string* b : {&binary, &nul, &longLine, &huge, &huge2, &nearMax, &nearMin, &radius}) {
         const DxfBackKekka k = DxfBackYomikomi(*b, 4, 10);
         EXPECT_FALSE(k.ok);
         EXPECT_EQ(k.reason, "ファイルの形式が違います");

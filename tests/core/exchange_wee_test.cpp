@@ -141,6 +141,9 @@ TEST(Wee, StoreysRefusalAndLimits) {
         addRow(*p, kind::TairyokuKabe, 0, 3640, 1820, 3640, s, 1);
     }
     addRow(*p, kind::TairyokuKabe, 0, 3640, 1820, 3640, 3, 1);
+    // Every storey is measured from storey 1's corner, not from its own.
+    p->HeimenMinX[2] = 910;
+    p->HeimenMaxY[2] = 2730;
     WeeKekka k = WeeSyuturyoku(*p);
     ASSERT_EQ(k.syurui, WeeKekka::Syurui::Bytes);
     std::vector<std::string> l = lines(k.bytes);
@@ -149,6 +152,8 @@ TEST(Wee, StoreysRefusalAndLimits) {
     EXPECT_EQ(l[28], " 0 ");
     EXPECT_EQ(l[61], " 1 ");   // storey 1's outline count after the 61 header lines
     EXPECT_EQ(l[66], " 1 ");   // storey 2's
+    EXPECT_EQ(std::vector<std::string>(l.begin() + 67, l.begin() + 71),
+              (std::vector<std::string>{" 2400 ", " 2400 ", " 3360 ", " 2400 "}));
     EXPECT_EQ(l[71], " 1 ");   // storey 1's walls
     EXPECT_EQ(l.size(), 61u + 10 + 2 * 15 + 4 + 4);
 

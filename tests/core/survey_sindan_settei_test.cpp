@@ -132,6 +132,7 @@ TEST(Hoho, PreciseToGeneralClearsPreciseData) {
     Fixture f;
     Option8Click(f.env, 3);
     EXPECT_EQ(f.p.SindanHohoNO, 2);
+    EXPECT_FALSE(f.p.survey.enabled.Check3[4]);
     using namespace siyo;
     f.p.KabeSiyoData(SiyoKijunTairyoku, 0) = Cell::dbl(3);
     f.p.KabeSiyoData(SiyoKijunGosei, 0) = Cell::dbl(900);
@@ -155,6 +156,7 @@ TEST(Hoho, PreciseToGeneralClearsPreciseData) {
     // The floor class Ⅰ is chosen (its handler recalculates) before the switch's own recalculation.
     EXPECT_TRUE(f.p.survey.Option8[7]);
     EXPECT_EQ(f.p.YukaSiyoNO, 1);
+    EXPECT_TRUE(f.p.survey.enabled.Check3[4]);  // 4m 吹抜 can be ticked again
     EXPECT_GE(f.recalcs, 2);
     EXPECT_FALSE(f.p.survey.enabled.Option19[4]);
     EXPECT_TRUE(f.p.YuKaikoKabeChk);

@@ -16,6 +16,7 @@
 
 #include "base/cp932.h"
 #include "base/messages.h"
+#include "exchange/wallstat.h"
 #include "model/form_caption.h"
 #include "draw/surface.h"
 #include "model/iro_data.h"
@@ -38,7 +39,8 @@ struct App {
     std::string dxf = tmp.filePath("dxf").toStdString();
     std::string program = tmp.filePath("program").toStdString();
     std::string chosen;
-    App() {
+    // dialog: the program's own file-operations dialog takes the saves (no chooser stands in).
+    explicit App(bool dialog = false) {
         QDir().mkpath(QString::fromStdString(dxf));
         QDir().mkpath(QString::fromStdString(program));
         store.write(kSectionSettei, "dxfdrive", dxf);
@@ -49,9 +51,10 @@ struct App {
         s.splash = false;
         s.workAreaBottom = 768;
         s.files = defaultFileService();
-        s.chooseSaveFile = [this](const std::string&, const std::string&, const std::string&) {
-            return std::optional<std::string>(chosen);
-        };
+        if (!dialog)
+            s.chooseSaveFile = [this](const std::string&, const std::string&, const std::string&) {
+                return std::optional<std::string>(chosen);
+            };
         w = std::make_unique<MainWindow>(s);
         w->startUp();
         w->show();
@@ -207,4 +210,33 @@ TEST(ExchangeOnX11, UnderlayInBackDataDisplay) {
     EXPECT_GT(pixels, 200);
     p.HenkoAri = false;
     w.close();
+}
+
+// The records are the ones the command built: a change made while the dialog is open (the auto-save
+// and the other windows keep running) does not reach the file.
+TEST(Exchange, CollapseExportWritesTheRecordsOfTheCommand) {
+    App app(true);
+    MainWindow& w = *app.w;
+    Project& p = w.state().p;
+    w.state().settei.wallstatdatadrive = app.program;
+    p.DataFileMei = "house.kzm";
+    p.KanamonoKekkaAri = true;
+    p.NchiGrid1(0, 2) = "0";
+    w.setView(0);
+    w.action("m_file_saveWallstat")->trigger();
+    QApplication::processEvents();
+    auto* d = qobject_cast<FileDialogWindow*>(w.fileDialogWindow());
+    ASSERT_NE(d, nullptr);
+    // What the command built (the command applies the pages first, so this is taken after it).
+    const std::string expected = WallstatBytes(WallstatDataSakusei(p, w.state().settei));
+    p.NchiGrid1(0, 2) = "9";
+    ASSERT_TRUE(WallstatBytes(WallstatDataSakusei(p, w.state().settei)) != expected);
+    d->session().table().at("Text1").text = "held";
+    d->session().Hozon();
+    QApplication::processEvents();
+    std::ifstream in(app.program + "/held.kzmw", std::ios::binary);
+    ASSERT_TRUE(in.good());
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(written == expected) << "the file holds what was built after the command";
+    EXPECT_EQ(p.DataFileMei, "house.kzm");
 }

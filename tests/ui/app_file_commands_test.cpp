@@ -120,6 +120,23 @@ TEST(UwagakiHozon, AsksThenWritesTheCurrentFile) {
     EXPECT_GE(f.hituyo, 1);  // recalculated before writing
 }
 
+// A save applies the pages as a recalculation does: the foundation class chosen on the wall
+// attribute panel stays chosen (only the results button puts the palettes back).
+TEST(UwagakiHozon, LeavesTheWallAttributePanelAlone) {
+    Fixture f;
+    f.named("house.kzm");
+    auto& o = f.s.p.survey.Option16;
+    o[13] = false;
+    o[14] = true;
+    f.s.p.KisoSiyoNO = 1;
+    f.msg.push(MsgAnswer::Yes);
+    f.cmd.UwagakiHozon();
+    ASSERT_EQ(f.written.size(), 1u);
+    EXPECT_TRUE(o[14]);
+    EXPECT_FALSE(o[13]);
+    EXPECT_FALSE(f.s.p.SaiKeisanChu);
+}
+
 // A write that fails is reported, whatever the error policy, and the project stays unsaved.
 TEST(UwagakiHozon, AFailedWriteIsReportedAndNeverCountsAsSaved) {
     for (bool fileHozonChk : {true, false}) {

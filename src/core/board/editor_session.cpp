@@ -46,8 +46,6 @@ EditorSession::EditorSession(Project& p, SetteiData& settei, EditorHost& host)
 void EditorSession::reset() {
     st = EditorState{};
     KyuchakuMode = kyuchaku::GridTen;
-    Option16 = {};
-    Option16[0] = Option16[4] = Option16[10] = Option16[13] = true;
     WakuHyojiChu = MouseOsita = TyokkoLock = false;
     controls = ControlStates{};
     ModePaletteSettei(controls, p_);
@@ -420,9 +418,12 @@ void EditorSession::kabeGyo(int r) {
     else z(col::SujikaiHoko, r) = k(siyo::SiyoNchiSujikaiNO, gyo);
     z(col::KabeKijunTairyoku, r) = k(siyo::SiyoKijunTairyoku, gyo);
     z(col::KabeKijunGosei, r) = k(siyo::SiyoKijunGosei, gyo);
+    // The wall attribute panel is the survey's: the storey buttons, the method switch and the
+    // apply step choose its joint and foundation classes there.
+    const auto& Option16 = p_.survey.Option16;
     auto option = [&](int from, int to) {
         for (int i = from; i <= to; ++i)
-            if (Option16[std::size_t(i)]) return i - from + 1;
+            if (Option16[i]) return i - from + 1;
         return 0;
     };
     if (int v = option(0, 3)) z(col::KabeSetugoSiyo, r) = Cell::integer(int16_t(v));

@@ -74,9 +74,6 @@ public:
     // The snap kind of the snap palette: the project's display state holds it, so the palette,
     // the Display menu's grid item and the status panel read one value.
     int16_t& KyuchakuMode;
-    // The wall attribute panel Option16(0..15): joint Ⅰ..Ⅳ, opening 無/有/Ⅱ/Ⅲ, 窓/掃出,
-    // deterioration 1..3, foundation 1..3.
-    std::array<bool, 16> Option16{};
     bool WakuHyojiChu = false;  // the drag frame goes upward (crossing style)
     bool MouseOsita = false;
     bool TyokkoLock = false;

@@ -233,7 +233,10 @@ bool hyojiMenuEnabled(const Project& p, std::string_view name) {
 bool hyojiMenuVisible(const Project& p, std::string_view name) {
     if (name == "sp91" || name == "m_hyoji_Ippan" || name == "m_hyoji_IppanBack" || name == "m_hyoji_BackData")
         return p.display.BackMenuHyoji;
-    if (name == "m_hyoji_KHC6" || name == "m_hyoji_Kabe8" || name == "m_hyoji_Kabe9") return p.SindanHohoNO == 2;
+    // Items of the precise method only.
+    if (name == "m_hyoji_SuiheiKomen" || name == "m_hyoji_KHC6" || name == "m_hyoji_Kabe5" ||
+        name == "m_hyoji_Kabe8" || name == "m_hyoji_Kabe9" || name == "m_hyoji_Kabe10")
+        return p.SindanHohoNO == 2;
     return true;
 }
 

@@ -70,7 +70,10 @@ double suti(std::string_view line) {
             if (mag + e > 308) throw Keisiki{};
         }
     }
-    return vb::Fix01(v) + 0.0;  // +0.0: -0.05 is 0, not -0
+    // Cutting to 0.1 mm multiplies by ten: a value near the top of the range would become infinite.
+    const double r = vb::Fix01(v) + 0.0;  // +0.0: -0.05 is 0, not -0
+    if (!std::isfinite(r)) throw Keisiki{};
+    return r;
 }
 
 int senSyu(std::string_view name) {
@@ -116,11 +119,11 @@ void yomu(std::string_view bytes, DxfBackKekka& k) {
     int n = 0;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        std::size_t end = bytes.find('\n', pos);
+        // A line ends at CR LF, LF or a lone CR, as a text line is read everywhere else.
+        std::size_t end = bytes.find_first_of("\r\n", pos);
         if (end == std::string_view::npos) end = bytes.size();
         std::string_view line = bytes.substr(pos, end - pos);
-        pos = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        pos = end + (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n' ? 2 : 1);
         if (line.size() > kDxfMaxLine) throw Keisiki{};
 
         if (open == 0) {

@@ -158,6 +158,7 @@ void hohoKirikae(SurveyEnv& env, int hoho) {
 
     if (ippan) {
         for (int k = 7; k <= 9; ++k) s.enabled.Option8[k] = true;
+        s.enabled.Check3[4] = true;
         Option8Choose(env, 7);
     } else {
         disableOptions8(s, 7, 9);

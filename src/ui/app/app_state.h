@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,7 @@
 
 namespace kenmora {
 class SettingsStore;
+struct WallstatRecords;
 }
 
 namespace kenmora::ui {
@@ -91,9 +93,11 @@ public:
                                                       const std::string& extension) = 0;
     // Hands a prepared save over to the program's own file-operations dialog (wallstat: the
     // collapse-analysis export), which writes, names the project and lifts the lock as it closes.
-    // False when the window has none: the command then asks chooseSaveFile.
-    virtual bool saveInFileDialog(bool wallstat) {
+    // False when the window has none: the command then asks chooseSaveFile. held: the collapse-
+    // analysis records built by the command, which the dialog writes as they are.
+    virtual bool saveInFileDialog(bool wallstat, std::shared_ptr<const WallstatRecords> held = nullptr) {
         (void)wallstat;
+        (void)held;
         return false;
     }
     // The standard view of the plan board.

@@ -80,7 +80,7 @@ void FileCommands::applyPages() {
         bool& f;
         explicit Hold(bool& flag) : f(flag) { f = true; }
         ~Hold() { f = false; }
-    } hold(s_.HaneiNomiChk);
+    } hold(s_.HaneiNomiChk), recalc(s_.p.SaiKeisanChu);  // a save leaves the palettes as they are
     SurveyEnv e = env();
     const HaneiKekka k = NyuryokuHanei(e);
     if (k.caption) host_.setCaption(*k.caption);
@@ -243,7 +243,7 @@ void FileCommands::WallstatSyutsuryoku() {
         return;
     }
     host_.processEvents();
-    if (host_.saveInFileDialog(true)) return;
+    if (host_.saveInFileDialog(true, std::make_shared<const WallstatRecords>(records))) return;
     // The export keeps the project's file name, its saved state and the auto-save counter.
     std::string folder =
         isFolder(s_.settei.wallstatdatadrive) ? s_.settei.wallstatdatadrive : s_.programFolder.string();

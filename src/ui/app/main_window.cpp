@@ -1309,9 +1309,10 @@ std::optional<std::string> MainWindow::chooseSaveFile(const std::string& folder,
     return std::nullopt;
 }
 
-bool MainWindow::saveInFileDialog(bool wallstat) {
+bool MainWindow::saveInFileDialog(bool wallstat, std::shared_ptr<const WallstatRecords> held) {
     // A chooser given by the set-up (tests drive the save loop with it) stands in for the dialog.
     if (setup_.chooseSaveFile) return false;
+    wallstatHeld_ = std::move(held);
     // The dialog takes the lock over: it locks the window while open and unlocks as it closes.
     unlockAfterFileDialog();
     openFileDialog(wallstat ? FileSosaMode::Wallstat : FileSosaMode::SaveAs);
@@ -1458,7 +1459,10 @@ void MainWindow::openFileDialog(FileSosaMode mode, bool dxf, bool dxfSinki) {
     };
     h.writeWallstat = [this](const std::string& path) {
         try {
-            return files_.writeWallstat && files_.writeWallstat(WallstatDataSakusei(s_.p, s_.settei), path, *msg_);
+            // The records the command built, as they were then; built here only when none are held.
+            if (!files_.writeWallstat) return false;
+            if (!wallstatHeld_) wallstatHeld_ = std::make_shared<const WallstatRecords>(WallstatDataSakusei(s_.p, s_.settei));
+            return files_.writeWallstat(*wallstatHeld_, path, *msg_);
         } catch (const std::exception&) {
             return false;
         }

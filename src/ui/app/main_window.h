@@ -155,7 +155,7 @@ public:
     void processEvents() override;
     std::optional<std::string> chooseSaveFile(const std::string& folder, const std::string& name,
                                               const std::string& extension) override;
-    bool saveInFileDialog(bool wallstat) override;
+    bool saveInFileDialog(bool wallstat, std::shared_ptr<const WallstatRecords> held = nullptr) override;
     void standardView() override;
     void projectReplaced() override;
     void readHistoryChanged() override;
@@ -241,6 +241,8 @@ private:
     QPointer<QWidget> sekeisya_;
     QPointer<QWidget> version_;
     QPointer<QWidget> fileDialog_;
+    // The collapse-analysis records the export command built, written by the dialog as they are.
+    std::shared_ptr<const WallstatRecords> wallstatHeld_;
     QPointer<QWidget> rireki_;
     UrlOpener opener_;
     QMap<QString, QAction*> actions_;
