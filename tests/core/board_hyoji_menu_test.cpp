@@ -330,3 +330,14 @@ TEST(HyojiMenu, PreciseOnlyItemsFollowTheMethod) {
     p.SindanHohoNO = 1;
     EXPECT_TRUE(hyojiMenuVisible(p, "m_hyoji_Kabe1"));
 }
+
+// 制震金具箇所数 needs a damper with a strength, as the last apply of the pages found it.
+TEST(HyojiMenu, DamperCountNeedsADamperWithAStrength) {
+    Project p;
+    EXPECT_FALSE(hyojiMenuEnabled(p, "m_hyoji_SeisinKanagu"));
+    p.SeisinSigutiChk = true;
+    EXPECT_TRUE(hyojiMenuEnabled(p, "m_hyoji_SeisinKanagu"));
+    p.SeisinSigutiChk = false;
+    p.SeisinKabeAri = true;
+    EXPECT_TRUE(hyojiMenuEnabled(p, "m_hyoji_SeisinKanagu"));
+}

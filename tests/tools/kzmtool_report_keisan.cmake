@@ -44,10 +44,10 @@ check_report(house_yonbun.kzm general-one-yonbun floorarea,elements,strength 5
 # General method, two storeys.
 check_report(house2.kzm general-two floorarea,elements,strength 6
              "重み補正合計" "床面積あたりの必要耐力（精算法）" "Ｒf1")
-# Precise method (building-code required strength in the seed): both tables, the load table and
-# the score page.
-check_report(seeds/precise.kzm precise floorarea,elements,strength 21
-             "耐力要素計算－１" "耐力要素計算－２" "床面積当たり" "必要耐力の算定" "Ｑwn(kN)")
+# Precise method (building-code required strength in the seed): the height-correction list (2
+# pages), both tables, the load table and the score page.
+check_report(seeds/precise.kzm precise floorarea,elements,strength 23
+             "筋かい高さ補正及び面材高さ補正一覧" "耐力要素計算－１" "耐力要素計算－２" "床面積当たり" "必要耐力の算定" "Ｑwn(kN)")
 # Long lists of 201, 135 and 68 records: every part within the sheet, the contents as recorded.
 check_report(long_lists.kzm long-lists contents,elements,strength 14
              "耐力要素計算" "上部構造評点")

@@ -70,10 +70,11 @@ check_report(house_yonbun.kzm plans-a3 ${A3} 4
 check_report(house_yonbun.kzm plans-corner ${A4} 1
              --sections plans --set "Option2(3)=1" --
              "Ｘ方向距離|重心(m)-3.640-2.730|基点")
-# The precise strength-element tables (16 pages for this seed) come before the stiffness-ratio page.
-check_report(seeds/precise.kzm stiffness-ratio ${A4} 17
+# The height-correction list (2 pages) and the precise strength-element tables (16 pages for this
+# seed) come before the stiffness-ratio page.
+check_report(seeds/precise.kzm stiffness-ratio ${A4} 19
              --sections elements --
-             "耐力要素計算－１" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "耐力要素計算－２"
+             "筋かい高さ補正及び面材高さ補正一覧" "筋かい高さ補正及び面材高さ補正一覧" "耐力要素計算－１" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "耐力要素計算－２"
              "剛性率の算定|層間変形角|壁耐力要素計算の仕様説明|６番目表示された場合")
 
 # --set refuses a control the dialog does not have.

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -30,6 +31,7 @@
 #include "draw/recording_surface.h"
 #include "edit_sousa.h"
 #include "edit_hensyu.h"
+#include "edit_zokusei.h"
 #include "files/data_file.h"
 #include "model/project.h"
 #include "read.h"
@@ -102,7 +104,9 @@ public:
     Messages& messages() override { return msg; }
     void openWindow(std::string_view name, int page) override {
         std::printf("window %.*s %d\n", int(name.size()), name.data(), page);
+        if (onOpen) onOpen(name, page);
     }
+    std::function<void(std::string_view, int)> onOpen;
     // The board the axis names are measured on: a surface of the board's size at the view's scale.
     Surface* bordSurface() override {
         bord_ = RecordingSurface::board(w_ * kTwips * 25.4 / 1440, h_ * kTwips * 25.4 / 1440);
@@ -282,6 +286,12 @@ int edit(int argc, char** argv) {
     MenuHost menuHost(host);
     BoardEnv menuEnv{*p, settei, host.msg, view, menuHost, {}, {}};
     HyojiMenuHooksSettei(menuEnv.hooks, s);
+    // The attribute editor opens when the session asks for it.
+    ZokuseiScript zokusei(s, host.msg);
+    zokusei.dataDir = host.dataDir;
+    host.onOpen = [&zokusei](std::string_view name, int page) {
+        if (name == "zokuseihensyu") zokusei.open(page);
+    };
 
     int lineNo = 0;
     for (std::string line; std::getline(script, line);) {
@@ -396,6 +406,9 @@ int edit(int argc, char** argv) {
             std::string rest = after == std::string::npos ? "" : body.substr(after + 1);
             while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.pop_back();
             std::string why;
+            const SousaKekka zk = zokusei.step(w, rest, why);
+            if (zk == SousaKekka::Error) return fail(why.c_str());
+            if (zk == SousaKekka::Ok) continue;
             const SousaKekka k = sousaStep(s, &survey->table(), w, rest, why);
             if (k == SousaKekka::Error) return fail(why.c_str());
             if (k == SousaKekka::Unknown) {

@@ -222,6 +222,8 @@ bool hyojiMenuChecked(const Project& p, std::string_view name) {
 bool hyojiMenuEnabled(const Project& p, std::string_view name) {
     const DisplayState& d = p.display;
     if (name == "m_hyoji_Kabe10") return p.TakasaHoseiKabeUmu;
+    // Only dampers with a strength are drawn and counted.
+    if (name == "m_hyoji_SeisinKanagu") return p.SeisinSigutiChk || p.SeisinKabeAri;
     if (name == "m_hyoji_kanamono") return d.m_hyoji_kanamono_enabled;
     if (name == "m_hyoji_kanamono1") return d.m_hyoji_kanamono1_enabled;
     if (name == "m_hyoji_kanamono3") return d.m_hyoji_kanamono3_enabled;

@@ -39,9 +39,8 @@ void line(Surface& s, double x1, double y1, double x2, double y2) { s.line(L + x
 
 }  // namespace
 
-std::vector<std::string> TakasaHoseiKabeSyusyu(const Project& p, int kai) {
-    std::vector<std::string> out;
-    const int s = std::clamp(kai, 0, 2) + 1;
+std::vector<TakasaHoseiKiroku> takasaHoseiKiroku(const Project& p, int s) {
+    std::vector<TakasaHoseiKiroku> out;
     using namespace kl;
     for (const Hoko h : {Hoko::X, Hoko::Y}) {
         const KabeList& list = kabeList(p, s, h);
@@ -63,41 +62,58 @@ std::vector<std::string> TakasaHoseiKabeSyusyu(const Project& p, int kai) {
                 else if (kiso == 2) siyo += "Ⅱ";
                 else if (kiso == 3) siyo += "Ⅲ";
             }
-            if (takai) {
+            // The mark takes the ratio in its own order of operations (height over length, then
+            // times 1000); the selection above multiplies first.
+            if (k[KabeListKabeTaka] / nagasa * 1000 > 3.5) {
                 const std::string jikugumi = siyoText(p.KabeSiyoData, siyo::SiyoJikugumiYoso, siyoGyo(k[KabeListSiyoNo2]));
                 if (jikugumi.find("筋かい") == std::string::npos) siyo += "面高";
                 else siyo += soto || uti ? "壁面高" : "壁高";
-            } else {
+            } else if (soto || uti) {
                 siyo += "面高";
             }
 
+            TakasaHoseiKiroku t;
+            t.kai = s;
+            t.yHoko = h == Hoko::Y;
             const double iti = k[KabeListIti] / 1000, kiten = list.Kiten(r) / 1000;
-            const double x = h == Hoko::X ? kiten : iti, y = h == Hoko::X ? iti : kiten;
-            const std::string f[21] = {std::to_string(s),
-                                       h == Hoko::X ? "X" : "Y",
-                                       plain(x),
-                                       plain(y),
-                                       siyo,
-                                       plain(nagasa / 1000),
-                                       plain(k[KabeListSotoTaka]),
-                                       plain(k[KabeListKabeTaka]),
-                                       plain(k[KabeListUtiTaka]),
-                                       plain(k[KabeListSiyoNo2]),
-                                       plain(k[KabeListSotoHoseiRitu]),
-                                       plain(k[KabeListTakasaHi]),
-                                       plain(k[KabeListUtiHoseiRitu]),
-                                       plain(k[KabeListSotoTairyoku]),
-                                       plain(k[KabeListSotoGosei]),
-                                       plain(k[KabeListJikugumiTairyoku]),
-                                       plain(k[KabeListJikugumiGosei]),
-                                       plain(k[KabeListUtiTairyoku]),
-                                       plain(k[KabeListUtiGosei]),
-                                       plain(k[KabeListKijunTairyoku]),
-                                       plain(k[KabeListKijunGosei])};
-            std::string rec = f[0];
-            for (int i = 1; i < 21; ++i) rec += kSep + f[i];
-            out.push_back(std::move(rec));
+            t.x = h == Hoko::X ? kiten : iti;
+            t.y = h == Hoko::X ? iti : kiten;
+            t.code = std::move(siyo);
+            t.nagasa = nagasa / 1000;
+            t.sotoTaka = k[KabeListSotoTaka];
+            t.kabeTaka = k[KabeListKabeTaka];
+            t.utiTaka = k[KabeListUtiTaka];
+            t.siyoNo = k[KabeListSiyoNo2];
+            t.sotoHoseiRitu = k[KabeListSotoHoseiRitu];
+            t.takasaHi = k[KabeListTakasaHi];
+            t.utiHoseiRitu = k[KabeListUtiHoseiRitu];
+            t.sotoTairyoku = k[KabeListSotoTairyoku];
+            t.sotoGosei = k[KabeListSotoGosei];
+            t.jikugumiTairyoku = k[KabeListJikugumiTairyoku];
+            t.jikugumiGosei = k[KabeListJikugumiGosei];
+            t.utiTairyoku = k[KabeListUtiTairyoku];
+            t.utiGosei = k[KabeListUtiGosei];
+            t.kijunTairyoku = k[KabeListKijunTairyoku];
+            t.kijunGosei = k[KabeListKijunGosei];
+            out.push_back(std::move(t));
         }
+    }
+    return out;
+}
+
+std::vector<std::string> TakasaHoseiKabeSyusyu(const Project& p, int kai) {
+    std::vector<std::string> out;
+    for (const TakasaHoseiKiroku& t : takasaHoseiKiroku(p, std::clamp(kai, 0, 2) + 1)) {
+        const std::string f[21] = {std::to_string(t.kai),   t.yHoko ? "Y" : "X",       plain(t.x),
+                                   plain(t.y),              t.code,                    plain(t.nagasa),
+                                   plain(t.sotoTaka),       plain(t.kabeTaka),         plain(t.utiTaka),
+                                   plain(t.siyoNo),         plain(t.sotoHoseiRitu),    plain(t.takasaHi),
+                                   plain(t.utiHoseiRitu),   plain(t.sotoTairyoku),     plain(t.sotoGosei),
+                                   plain(t.jikugumiTairyoku), plain(t.jikugumiGosei),  plain(t.utiTairyoku),
+                                   plain(t.utiGosei),       plain(t.kijunTairyoku),    plain(t.kijunGosei)};
+        std::string rec = f[0];
+        for (int i = 1; i < 21; ++i) rec += kSep + f[i];
+        out.push_back(std::move(rec));
     }
     return out;
 }
@@ -218,21 +234,8 @@ void TakasaHoseiListHyoji(const Project& p, const std::vector<std::string>& reco
         if (V4 > 0) {
             const double tanbu = siyoVal(siyo, siyo::SiyoSujikaiTanbuNO, row);
             if (tanbu == 1 || tanbu == 2 || tanbu == 3) {
-                const std::string name = siyoText(siyo, siyo::SiyoJikugumiYoso, row);
-                const double R = siyoVal(siyo, siyo::SiyoTeigenRitu, row);
-                static const struct {
-                    const char* name;
-                    double c;
-                } kDonuri[4] = {{"土塗壁40≦t<50 筋かい", 2.4},
-                                {"土塗壁50≦t<70 筋かい", 2.8},
-                                {"土塗壁70≦t<90 筋かい", 3.5},
-                                {"土塗壁90≦t 筋かい", 3.9}};
-                b = vb::Fix(V4 * R * 100 + 0.01) / 100;
-                for (const auto& d : kDonuri)
-                    if (name.find(d.name) != std::string::npos) {
-                        b = vb::Fix(((V4 - d.c) * R + d.c) * 100 + 0.01) / 100;
-                        break;
-                    }
+                b = sujikaiTeigenTi(siyoText(siyo, siyo::SiyoJikugumiYoso, row), V4, 0,
+                                    siyoVal(siyo, siyo::SiyoTeigenRitu, row)).tairyoku;
             } else {
                 b = V4;
             }

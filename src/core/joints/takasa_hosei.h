@@ -7,11 +7,16 @@
 #include <vector>
 
 #include "draw/surface.h"
+#include "joints/takasa_hosei_kiroku.h"
 #include "model/project.h"
 
 namespace kenmora {
 
 inline constexpr int kTakasaHoseiPejiGyo = 20;  // records a page
+
+// The corrected elements of storey s (1..3) in list order, the X list first, then the Y list: no
+// opening, a length, and the inner height over the length above 3.5 or a face element height.
+std::vector<TakasaHoseiKiroku> takasaHoseiKiroku(const Project& p, int s);
 
 // The records of storey kai (0..2) in list order: the X list, then the Y list. Fields 3 and 4
 // are the element's x and y in m: the start and the line for an X element, the line and the start

@@ -6,7 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
+
+#include "joints/takasa_hosei_kiroku.h"
 
 namespace kenmora {
 
@@ -44,6 +48,13 @@ inline constexpr int Kiso = 4;     // foundation
 inline constexpr int Rekka = 5;    // deterioration
 }  // namespace heimen_mode
 
+// A distinct wall-type damper of the damper list: product name, base strength and base stiffness,
+// each as stored on the damper (a ";" in the name stays in the name).
+struct SeisinKabeSyurui {
+    std::string mei, tairyoku, gosei;
+    auto operator<=>(const SeisinKabeSyurui&) const = default;
+};
+
 struct InsatuJob {
     // ---- job-wide, written by the dialog and the dispatcher ----
     int32_t PageCount = 0;                         // numbered pages so far
@@ -71,6 +82,15 @@ struct InsatuJob {
     // counts of columns with a hanging wall [0] and of those in a shaded cell [1].
     std::array<std::array<int, 15>, 6> OresonHyo{};
     std::array<int, 2> OresonHasiraSu{};
+
+    // Damper list, filled by the wall specification list's damper step: joint-type dampers by
+    // (mounting 0..1, storey 0..3) for the X and Y columns, whether any was counted, and the
+    // distinct wall-type dampers in ascending order (List3).
+    std::array<std::array<int, 4>, 2> SeisinSigutiSuX{}, SeisinSigutiSuY{};
+    bool SeisinSigutiInsatuAri = false, SeisinKabeInsatuAri = false;
+    std::set<SeisinKabeSyurui> List3;
+    // The height-correction list's elements in collection order (List4).
+    std::vector<TakasaHoseiKiroku> List4;
 
     // ---- per page, written and read by the page procedures ----
     int InsatuKai = 1;                             // storey being printed

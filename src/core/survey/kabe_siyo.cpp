@@ -165,6 +165,13 @@ JikugumiBunrui jikugumiBunrui(std::string_view name) {
 
 double T2(double x) { return vb::Fix(100 * x + 0.01) / 100; }
 
+SujikaiTeigenTi sujikaiTeigenTi(std::string_view frameName, double Q, double K, double r) {
+    const JikugumiBunrui k = jikugumiBunrui(frameName);
+    const double U = k.syu == JikugumiSyu::DonuriSujikai ? k.U : 0;
+    const double KU = k.syu == JikugumiSyu::DonuriSujikai ? k.K : 0;
+    return {vb::Fix(((Q - U) * r + U) * 100 + 0.01) / 100, vb::Fix((K - KU) * r + KU + 0.01)};
+}
+
 void teigenRituSettei(CellTable& t, int row, std::optional<int> tanbuClass) {
     using namespace siyo;
     const JikugumiBunrui k = jikugumiBunrui(siyoText(t, SiyoJikugumiYoso, row));

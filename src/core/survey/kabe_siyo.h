@@ -68,6 +68,16 @@ JikugumiBunrui jikugumiBunrui(std::string_view name);
 // Fix(100 x + 0.01) / 100: strengths truncated to 0.01 kN/m.
 double T2(double x);
 
+// The frame element's base strength and stiffness after the brace end-joint reduction r (rate of
+// the end-joint class): only the brace share is reduced, the earthen wall that carries a brace
+// keeps its own part (jikugumiBunrui). Strength T2(((Q - U) r + U)), stiffness
+// Fix((K - K_U) r + K_U + 0.01). The printed wall list and height-correction list read it.
+struct SujikaiTeigenTi {
+    double tairyoku = 0;
+    double gosei = 0;
+};
+SujikaiTeigenTi sujikaiTeigenTi(std::string_view frameName, double Q, double K, double r);
+
 // Reduction rate of the brace by its end joint: class 1..4 for the options "２倍用金物以上",
 // "１．５倍用金物", "釘打ち（2-N75程度）以下", "低減なし" (option index + 1), nullopt for none.
 // Writes SiyoTeigenRitu and, when a class is given, SiyoSujikaiTanbuNO.

@@ -73,6 +73,16 @@ void KabeJusokuRituYInsatu(InsatuEnv& e);  // Y block of InsatuKai; traps its ow
 void TanbuKabeXInsatu(InsatuEnv& e);       // end-quarter tables under the X block
 void TanbuKabeYInsatu(InsatuEnv& e);       // under the Y block
 
+// ---- the precise method's height-correction list ----
+inline constexpr int kTakasaHoseiGyo = 19;  // elements a page
+// Collects the corrected elements of storeys 1..3, X list then Y list, into the job's List4.
+void InsatuTakasaHoseiKabeSyusyu(InsatuEnv& e);
+// Collects, then prints the list 19 elements a page (one page with the heading when empty).
+void TakasaHoseiListInsatu(InsatuEnv& e);
+// Pages of a list of n elements; the pages the section prints (0 without a corrected element).
+int takasaHoseiListPages(int n);
+int TakasaHoseiListPageSu(const InsatuEnv& e);
+
 // ---- the precise method's stiffness-ratio page ----
 void GoseiRituInsatu(InsatuEnv& e);
 // The reciprocal cell: the whole number's plain text, padded on the left to 4 characters.

@@ -6,6 +6,7 @@ namespace kenmora {
 void registerKeisanHyoPages(PageTable& t) {
     t.add("KabeJusokuRituInsatu", {KabeJusokuRituInsatu, KabeJusokuRituPages});
     t.add("GoseiRituInsatu", {GoseiRituInsatu, {}});
+    t.add("TakasaHoseiListInsatu", {TakasaHoseiListInsatu, TakasaHoseiListPageSu});
 }
 
 }  // namespace kenmora

@@ -5,6 +5,7 @@
 // arithmetic of their own that the forms show (a difference, a weighted product).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,14 @@ struct YosoPage {
 // each, the sums after the last part only; with a following block, the block goes under the
 // last part when that part holds at most 50 rows, else alone on the next page.
 std::vector<YosoPage> YosoPagination(int n, bool block);
+// The page loop of a strength-element table of method `sindanHoho` (1 general, 2 precise): every
+// chosen storey (storey 1 not over a non-timber ground storey), X then Y, each page of the
+// pagination with the frame, the legend where the pagination gives one, the table part and, where
+// it falls, the eccentricity block (`hensin`); a new page before every page but the first.
+// `storeyStart` runs once per storey before its X table.
+using YosoPart = std::function<void(int kai, bool xHoko, const KabeList& L, const YosoPage& pg)>;
+void YosoPageLoop(InsatuEnv& e, int sindanHoho, bool block, const std::function<void(int kai)>& storeyStart,
+                  const YosoPart& part, void (*hensin)(InsatuEnv&, int hokoX));
 
 // Which table a code is made for.
 enum class YosoHyo { Ippan, Seimitu1, Seimitu2 };

@@ -15,6 +15,7 @@
 #include "print/pages/keisan_pages.h"
 #include "print/pages/hyo_moji.h"
 #include "print/pages/keisan_hyo.h"
+#include "print/pages/kabe_siyo_pages.h"
 
 namespace kenmora {
 
@@ -35,20 +36,9 @@ int planPages(const InsatuEnv& e) {
     return n;
 }
 
-bool siyoAri(const Project& p, int from, int to) {
-    for (int r = from; r <= to; ++r)
-        if (vb::Val(p.KabeSiyoData(6, r).text()) > 0) return true;
-    return false;
-}
-
 }  // namespace
 
-int MokujiKabeSiyoPages(const InsatuEnv& e) {
-    int n = 0;
-    if (c9(e, 6)) n += int(siyoAri(e.p, 0, 9)) + int(siyoAri(e.p, 10, 19));
-    if (c9(e, 7)) n += int(siyoAri(e.p, 20, 29)) + int(siyoAri(e.p, 30, 39));
-    return n;
-}
+int MokujiKabeSiyoPages(const InsatuEnv& e) { return KabeSiyoItiranPageSu(e); }
 
 int MokujiYukaMensekiPages(const InsatuEnv& e) { return YukaMensekiPageSu(e); }
 
@@ -60,7 +50,7 @@ int MokujiTairyokuYosoPages(InsatuEnv& e) {
     if (p.SindanHohoNO == 2) {
         n += 1;
         if (p.HituyoTairyokuHohoNO != 2) n += 1;
-        if (p.TakasaHoseiKabeUmu) n += 1;
+        if (p.TakasaHoseiKabeUmu) n += TakasaHoseiListPageSu(e);
         return n;
     }
     if (p.HituyoTairyokuHohoNO == 3) {

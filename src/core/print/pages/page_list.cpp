@@ -7,6 +7,7 @@
 #include "print/pages/keisan_pages.h"
 #include "print/pages/keisan_hyo.h"
 #include "print/pages/heimenzu_pages.h"
+#include "print/pages/kabe_siyo_pages.h"
 
 namespace kenmora {
 
@@ -18,6 +19,7 @@ PageTable reportPages() {
     registerKeisanPages(t);
     registerKeisanHyoPages(t);
     registerHeimenzuPages(t);
+    registerKabeSiyoPages(t);
     return t;
 }
 

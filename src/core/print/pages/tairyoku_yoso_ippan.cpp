@@ -156,41 +156,9 @@ double tablePart(InsatuEnv& e, int kai, bool xHoko, const KabeList& L, const Yos
 }  // namespace
 
 void IppanTairyokuYosoInsatu(InsatuEnv& e) {
-    Project& p = e.p;
-    InsatuJob& j = e.job;
-    const bool block = p.HituyoTairyokuHohoNO != 3;
-    bool first = true;
-    for (int kai = 1; kai <= p.KaisuNO + 1; ++kai) {
-        if (kai == 1 && himokuzo(p)) continue;
-        if (!e.storey(8 + kai - 1)) continue;
-        j.InsatuKai = kai;
-        j.HyoPageJotai = 1;
-        for (bool xHoko : {true, false}) {
-            const KabeList& L = xHoko ? p.KabeListX[std::size_t(kai)] : p.KabeListY[std::size_t(kai)];
-            const std::vector<YosoPage> pages = YosoPagination(L.Su(), block);
-            for (std::size_t i = 0; i < pages.size(); ++i) {
-                const YosoPage& pg = pages[i];
-                if (!first) e.s.newPage();
-                first = false;
-                frame(e, "□　耐力要素　□", "耐　力　要　素", 181);
-                const double T0 = j.InsatuY;
-                if (pg.legend) {
-                    e.s.setFontSize(8);
-                    naka(e, 178, T0 + 2.5, YosoHanrei(1, kai), Yose::Right);
-                }
-                // The state as the dispatcher's other readers know it: 3 a first part that
-                // continues, 4 a later part, 2 the block follows alone, 1 done on this page.
-                j.HyoPageJotai = !pg.table ? 1 : !pg.sums ? (i == 0 ? 3 : 4) : (block && !pg.block ? 2 : 1);
-                if (pg.table) tablePart(e, kai, xHoko, L, pg);
-                if (pg.block) {
-                    if (!pg.table) j.InsatuY = T0;
-                    j.HyoPageJotai = 1;
-                    yosoIppanHensin(e, xHoko ? -1 : 0);
-                }
-            }
-        }
-    }
-    j.HyoPageJotai = 1;
+    YosoPageLoop(e, 1, e.p.HituyoTairyokuHohoNO != 3, {},
+                 [&](int kai, bool xHoko, const KabeList& L, const YosoPage& pg) { tablePart(e, kai, xHoko, L, pg); },
+                 yosoIppanHensin);
 }
 
 }  // namespace kenmora

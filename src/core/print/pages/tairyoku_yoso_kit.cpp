@@ -5,6 +5,7 @@
 
 #include "base/vb.h"
 #include "model/project.h"
+#include "print/pages/keisan_kit.h"
 #include "print/pages/keisan_pages.h"
 
 #include "print/pages/keisan_hyo.h"
@@ -32,6 +33,45 @@ const char* pick(const char* const (&table)[N], double v, int first = 0) {
 std::string numText(double v) { return vb::CStr(v); }
 
 }  // namespace
+
+void YosoPageLoop(InsatuEnv& e, int sindanHoho, bool block, const std::function<void(int kai)>& storeyStart,
+                  const YosoPart& part, void (*hensin)(InsatuEnv&, int hokoX)) {
+    Project& p = e.p;
+    InsatuJob& j = e.job;
+    bool first = true;
+    for (int kai = 1; kai <= p.KaisuNO + 1; ++kai) {
+        if (kai == 1 && himokuzo(p)) continue;
+        if (!e.storey(8 + kai - 1)) continue;
+        j.InsatuKai = kai;
+        j.HyoPageJotai = 1;
+        if (storeyStart) storeyStart(kai);
+        for (bool xHoko : {true, false}) {
+            const KabeList& L = xHoko ? p.KabeListX[std::size_t(kai)] : p.KabeListY[std::size_t(kai)];
+            const std::vector<YosoPage> pages = YosoPagination(L.Su(), block);
+            for (std::size_t i = 0; i < pages.size(); ++i) {
+                const YosoPage& pg = pages[i];
+                if (!first) e.s.newPage();
+                first = false;
+                keisan::frame(e, "□　耐力要素　□", "耐　力　要　素", 181);
+                const double T0 = j.InsatuY;
+                if (pg.legend) {
+                    e.s.setFontSize(8);
+                    keisan::naka(e, 178, T0 + 2.5, YosoHanrei(sindanHoho, kai), keisan::Yose::Right);
+                }
+                // The state as the dispatcher's other readers know it: 3 a first part that
+                // continues, 4 a later part, 2 the block follows alone, 1 done on this page.
+                j.HyoPageJotai = !pg.table ? 1 : !pg.sums ? (i == 0 ? 3 : 4) : (block && !pg.block ? 2 : 1);
+                if (pg.table) part(kai, xHoko, L, pg);
+                if (pg.block) {
+                    if (!pg.table) j.InsatuY = T0;
+                    j.HyoPageJotai = 1;
+                    hensin(e, xHoko ? -1 : 0);
+                }
+            }
+        }
+    }
+    j.HyoPageJotai = 1;
+}
 
 std::vector<YosoPage> YosoPagination(int n, bool block) {
     std::vector<YosoPage> pages;

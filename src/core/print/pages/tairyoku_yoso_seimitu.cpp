@@ -260,43 +260,14 @@ double hyo2Part(InsatuEnv& e, int kai, bool xHoko, const KabeList& L, const Yoso
     return B;
 }
 
-// The storeys and directions of both tables: each page with its frame, the legend where the
-// pagination gives one, its part and the block; a new page before every page but the first.
+// Both tables run the common page loop; table 1 keeps its footer state per storey.
 template <class Part>
 void seimituYoso(InsatuEnv& e, bool block, Part part) {
-    Project& p = e.p;
-    InsatuJob& j = e.job;
-    bool first = true;
-    for (int kai = 1; kai <= p.KaisuNO + 1; ++kai) {
-        if (kai == 1 && himokuzo(p)) continue;
-        if (!e.storey(8 + kai - 1)) continue;
-        j.InsatuKai = kai;
-        j.HyoPageJotai = 1;
-        Hyo1Jotai st;
-        for (bool xHoko : {true, false}) {
-            const KabeList& L = xHoko ? p.KabeListX[std::size_t(kai)] : p.KabeListY[std::size_t(kai)];
-            const std::vector<YosoPage> pages = YosoPagination(L.Su(), block);
-            for (std::size_t i = 0; i < pages.size(); ++i) {
-                const YosoPage& pg = pages[i];
-                if (!first) e.s.newPage();
-                first = false;
-                frame(e, "□　耐力要素　□", "耐　力　要　素", 181);
-                const double T0 = j.InsatuY;
-                if (pg.legend) {
-                    e.s.setFontSize(8);
-                    naka(e, 178, T0 + 2.5, YosoHanrei(2, kai), Yose::Right);
-                }
-                j.HyoPageJotai = !pg.table ? 1 : !pg.sums ? (i == 0 ? 3 : 4) : (block && !pg.block ? 2 : 1);
-                if (pg.table) part(kai, xHoko, L, pg, st);
-                if (pg.block) {
-                    if (!pg.table) j.InsatuY = T0;
-                    j.HyoPageJotai = 1;
-                    yosoSeimituHensin(e, xHoko ? -1 : 0);
-                }
-            }
-        }
-    }
-    j.HyoPageJotai = 1;
+    Hyo1Jotai st;
+    YosoPageLoop(
+        e, 2, block, [&](int) { st = {}; },
+        [&](int kai, bool xHoko, const KabeList& L, const YosoPage& pg) { part(kai, xHoko, L, pg, st); },
+        yosoSeimituHensin);
 }
 
 }  // namespace

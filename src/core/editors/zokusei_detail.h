@@ -1,0 +1,97 @@
+// The attribute editor's computations that need no window: the layout rows of the wall layouts,
+// the reference points and the rebuilt end points, the real length, the face-height reduction,
+// the damper entry, the element codes, the colour restore of the closing step, the
+// independent-column check and the room-name list file.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/colour.h"
+#include "survey/yoso_list.h"
+
+namespace kenmora {
+
+class Messages;
+struct Project;
+
+namespace zokusei::detail {
+
+// The marking colour of a chosen option and the grey of the centre option of walls.
+inline const LabelColor kMarkiert = LabelColor::fromRgb(192, 255, 255);
+inline const LabelColor kGrau = LabelColor::fromRgb(128, 128, 128);
+
+// One row of the wall layouts by wall damper, method and joint calculation (twips; 0 = hidden).
+struct KabeLayoutZeile {
+    double height = 0;
+    double frame7Top = 0;   // Frame17(7)
+    double hoheTop = 0;     // Frame17(8..10)
+    double frame2Top = 0;   // Frame17(2)
+    double frame6Top = 0;   // Frame17(6) placed
+    bool frame6Shown = false;
+    std::array<double, 2> cmd0{}, cmd1{};
+    const char* listBelow = "Command1(0)";  // List6 stands this far below that control
+    double listGap = 150;
+};
+KabeLayoutZeile kabeLayoutZeile(bool seisin, bool seimitu, bool setugo);
+
+// Working end points as (X1, X2, Y1, Y2).
+using Ende = std::array<double, 4>;
+
+// The reference options a line offers: 0 and the pair of its direction.
+std::array<int, 3> kijunPaar(const Ende& e);
+// The reference point no of the element: areas (floors and attic storage without a picked row),
+// lines, or floor and attic modes with a picked row (6 is then (X2, Y2) and 8 (X1, Y1)).
+enum class KijunArt { Flaeche, Linie, ZeileFlaeche };
+std::optional<std::array<double, 2>> kijunTen(int no, const Ende& e, KijunArt art);
+
+// The rebuilt end points (X1, X2, Y1, Y2) of ZokuseiKeijoKeisan: A a picked row, B numeric wall
+// entry, C floors and attic storage without a picked row. nullopt leaves SinZahyo as it was.
+enum class KeijoFall { A, B, C };
+struct KeijoEingabe {
+    double Kx = 0, Ky = 0, Ox = 0, Oy = 0, Sx = 0, Sy = 0, dX = 0, dY = 0;
+    bool workingY1LessY2 = true;
+};
+std::optional<Ende> keijo(int no, KeijoFall fall, const KeijoEingabe& in);
+
+// Fix((√(dx² + dy²) + 0.01) × 10) ÷ 10.
+double jituNagasa(const Ende& e);
+
+// The reduction of one face: h the face height text, H the stored inner height, Q and K the face's
+// strength and stiffness.
+struct MenzaiTeigen {
+    double dQ = 0, dK = 0;
+};
+MenzaiTeigen menzaiTeigen(const std::string& hText, double H, double Q, double K);
+
+// 設定 of the damper frame: the typed entry "name;strength[;stiffness]" with the column interval
+// L. nullopt: nothing changes (no ";"); otherwise the three texts (stiffness unchanged with the
+// general method or when none is given).
+struct DampaText {
+    std::string name, strength, stiffness;
+};
+std::optional<DampaText> dampaNyuryoku(const std::string& entry, double L, bool seimitu, const std::string& stiffness);
+
+// The element code of an element box: the text before the first blank, "6W".."14W" as 51..59,
+// −1 for an empty box. A number stays a number, any other code its text.
+std::string yosoCodeText(const std::string& box);
+
+// The colour restore of the closing step for the input mode and tool (rows carrying 5, beams
+// all). Horizontal braces and region edges are restored whatever the region count is.
+void ZokuseiIroModosi(Project& p, int mode, int tool, int TairyokuKabeSenHoko);
+
+// The independent-column check's messages for the column in row r, in order (empty: none).
+std::vector<std::string> tantyuHokoMeldungen(const Project& p, int r, double SakuzuGosa);
+
+// The room-name list "室名一覧.DAT": its entries in file order (the user's copy first, then the
+// shipped one); nullopt when there is no file; a file that cannot be read shows the 読込不能
+// message when msg is given and counts as none.
+std::optional<std::vector<std::string>> situmeiLesen(const ProgramFolders& folders, Messages* msg, bool* kaputt = nullptr);
+// Rewrites the user's copy with the names, one a line; false (message shown) on a failure.
+bool situmeiSchreiben(const ProgramFolders& folders, const std::vector<std::string>& namen, Messages& msg);
+
+}  // namespace zokusei::detail
+}  // namespace kenmora

@@ -1,0 +1,481 @@
+// The attribute editor without a window: the rebuilt end points by reference point, the follow
+// timer's directions and real length, the pick that counts as new, the write-back of a wall with
+// its face-height reduction, the damper entry, the independent-column check, the colours of the
+// closing step, the attic height and the room-name list file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "board/editor_session.h"
+#include "editors/zokusei_detail.h"
+#include "editors/zokusei_session.h"
+#include "model_row_fixture.h"
+#include "survey/kabe_siyo.h"
+
+using namespace kenmora;
+using namespace kenmora::zokusei::detail;
+namespace fs = std::filesystem;
+using kenmora::testing::addRow;
+
+namespace {
+
+struct Host final : EditorHost {
+    ScriptedMessages msg;
+    std::vector<std::string> windows;
+    void beep() override {}
+    Messages& messages() override { return msg; }
+    void openWindow(std::string_view name, int page) override { windows.push_back(std::string(name) + " " + std::to_string(page)); }
+};
+
+struct TempDir {
+    fs::path dir = fs::temp_directory_path() / ("kenmora_zokusei_" + std::to_string(std::random_device{}()));
+    TempDir() { fs::create_directories(dir); }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
+struct Sitzung {
+    Project p;
+    SetteiData settei;
+    Host host;
+    EditorSession es{p, settei, host};
+    ZokuseiKioku kioku;
+    TempDir tmp;
+    std::unique_ptr<ZokuseiSession> z;
+    Sitzung(int mode = 1, int tool = 6) {
+        p.display.HyojiKai = 1;
+        p.display.NyuryokuMode = int16_t(mode);
+        p.display.ToolNo = int16_t(tool);
+        p.survey.Text11 = "1820";
+    }
+    ZokuseiSession& open() {
+        z = std::make_unique<ZokuseiSession>(es, kioku, host.msg, ProgramFolders{tmp.dir, tmp.dir / "none"});
+        z->load();
+        return *z;
+    }
+    // A pick as the board makes it: the row, its ends ordered, edit armed.
+    void pick(int r) {
+        EditorState& st = es.st;
+        st.SentakuGyo = r;
+        const CellTable& t = p.ZumenData;
+        double x1 = t.num(col::ZumenX1, r), y1 = t.num(col::ZumenY1, r), x2 = t.num(col::ZumenX2, r), y2 = t.num(col::ZumenY2, r);
+        if ((x1 == x2 && y1 >= y2) || (y1 == y2 && x1 >= x2)) std::swap(x1, x2), std::swap(y1, y2);
+        st.HensyuX1 = x1, st.HensyuY1 = y1, st.HensyuX2 = x2, st.HensyuY2 = y2;
+        st.ZokuseiHensyuChu = true;
+        p.ZumenData(col::ZumenIro, r) = Cell::integer(5);
+    }
+    int wall(double x1, double y1, double x2, double y2, int no = 1) {
+        const int r = addRow(p, kind::TairyokuKabe, x1, y1, x2, y2, 1, no);
+        p.ZumenData(col::KabeHoko, r) = Cell::integer(y1 == y2 ? 1 : x1 == x2 ? 2 : 3);
+        p.ZumenData(col::KabeSetugoSiyo, r) = Cell::integer(1);
+        p.ZumenData(col::KabeRekka, r) = Cell::integer(1);
+        p.ZumenData(col::KabeKisoSiyo, r) = Cell::integer(1);
+        p.ZumenData(col::KabeTaka, r) = Cell::dbl(3);
+        p.ZumenData(col::KabeBango, r) = Cell::integer(int16_t(r));
+        return r;
+    }
+    void spec(int row, double tairyoku, const char* jikugumi = "") {
+        p.KabeSiyoData(siyo::SiyoKijunTairyoku, row) = Cell::dbl(tairyoku);
+        p.KabeSiyoData(siyo::SiyoJikugumiYoso, row) = Cell::str(jikugumi);
+    }
+    std::string text(const char* n) { return z->t[n].text; }
+};
+
+std::vector<int> shownReferences(ZokuseiSession& z) {
+    std::vector<int> v;
+    for (int i = 0; i <= 8; ++i)
+        if (z.t[controlName("Option1", i)].visible) v.push_back(i);
+    return v;
+}
+
+}  // namespace
+
+TEST(ZokuseiGeometry, TheChosenPointStaysWhereItIs) {
+    struct Case {
+        const char* what;
+        Ende e;
+        KijunArt art;
+        KeijoFall fall;
+        int no;
+        double Ox, dX, dY;
+        Ende expect;  // X1, X2, Y1, Y2
+    };
+    const Case cases[] = {
+        {"vertical wall, top end kept", {0, 0, 0, 3640}, KijunArt::Linie, KeijoFall::A, 1, 0, 0, -910, {0, 0, 910, 3640}},
+        {"vertical wall, bottom end kept", {0, 0, 0, 3640}, KijunArt::Linie, KeijoFall::A, 2, 0, 0, -910, {0, 0, 0, 2730}},
+        {"horizontal wall moved by its left end", {0, 1820, 0, 0}, KijunArt::Linie, KeijoFall::A, 3, 455, 0, 0, {455, 2275, 0, 0}},
+        {"floor by its lower-right corner", {0, 3640, 0, 2730}, KijunArt::Flaeche, KeijoFall::C, 6, 0, 910, 910, {-910, 3640, 0, 3640}},
+        {"falling wall by its lower end", {0, 1820, 1820, 0}, KijunArt::Linie, KeijoFall::A, 6, 0, 0, 0, {0, 1820, 1820, 0}},
+        {"falling wall by its upper end", {0, 1820, 1820, 0}, KijunArt::Linie, KeijoFall::A, 8, 0, 0, 0, {0, 1820, 1820, 0}},
+        {"centre of a horizontal beam reverses the ends", {0, 1820, 0, 0}, KijunArt::Linie, KeijoFall::A, 0, 0, 0, 0, {1820, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto k = kijunTen(c.no, c.e, c.art);
+        ASSERT_TRUE(k);
+        KeijoEingabe in;
+        in.Kx = (*k)[0], in.Ky = (*k)[1], in.Ox = c.Ox;
+        in.Sx = std::fabs(c.e[1] - c.e[0]), in.Sy = std::fabs(c.e[3] - c.e[2]);
+        in.dX = c.dX, in.dY = c.dY;
+        in.workingY1LessY2 = c.e[2] < c.e[3];
+        const auto s = keijo(c.no, c.fall, in);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(*s, c.expect);
+    }
+    // Numeric wall entry in Y with reference 1: the wall ends at the placing click.
+    KeijoEingabe in;
+    in.Sy = 2730;
+    EXPECT_EQ(*keijo(1, KeijoFall::B, in), (Ende{0, 0, -2730, 0}));
+    EXPECT_FALSE(keijo(5, KeijoFall::B, in));
+}
+
+TEST(ZokuseiFollow, LinesOfferTheReferencesOfTheirDirectionAndTheRealLength) {
+    struct Case {
+        Ende wand;  // x1, y1, x2, y2
+        std::vector<int> shown;
+        int kijun;
+        std::string jitu;
+        bool san;
+    };
+    const Case cases[] = {
+        {{0, 0, 1000, 1000}, {0, 5, 7}, 5, "1414.2", true},
+        {{0, 1000, 1000, 0}, {0, 6, 8}, 6, "1414.2", true},
+        {{0, 0, 0, 3640}, {0, 1, 2}, 1, "3640.0", false},
+        {{0, 0, 1820, 0}, {0, 3, 4}, 3, "1820.0", false},
+    };
+    for (const Case& c : cases) {
+        Sitzung s;
+        const int r = s.wall(c.wand[0], c.wand[1], c.wand[2], c.wand[3]);
+        s.pick(r);
+        ZokuseiSession& z = s.open();
+        z.tick();
+        EXPECT_EQ(shownReferences(z), c.shown);
+        EXPECT_EQ(s.kioku.KijunTenNo, c.kijun);
+        EXPECT_EQ(s.text("Text1(4)"), c.jitu);
+        EXPECT_EQ(z.t["Command3(0)"].enabled, c.san);
+        ASSERT_EQ(z.overlayFigures().size(), 1u);
+        EXPECT_EQ(z.overlayFigures()[0].x2, 50);
+    }
+    // After a vertical wall with reference 1 a horizontal wall takes 3, and a vertical one 1 again.
+    Sitzung s;
+    const int a = s.wall(0, 0, 0, 3640), b = s.wall(0, 0, 1820, 0), c = s.wall(910, 0, 910, 1820);
+    s.pick(a);
+    ZokuseiSession& z = s.open();
+    z.tick();
+    EXPECT_EQ(s.kioku.KijunTenNo, 1);
+    for (auto [r, k] : {std::pair{b, 3}, std::pair{c, 1}}) {
+        s.pick(r);
+        z.tick();
+        EXPECT_EQ(s.kioku.KijunTenNo, k);
+    }
+}
+
+TEST(ZokuseiFollow, ARowWithTheSameEndsIsANewPickAndApplyKeepsItsOwnValues) {
+    Sitzung s;
+    s.spec(0, 2.0);
+    s.spec(2, 3.0);
+    const int a = s.wall(0, 0, 1820, 0, 1), b = s.wall(0, 0, 1820, 0, 3);
+    s.p.ZumenData(col::KabeRekka, b) = Cell::integer(3);
+    s.pick(a);
+    ZokuseiSession& z = s.open();
+    z.tick();
+    EXPECT_EQ(z.t["Option2(0)"].value, 1);
+    s.pick(b);
+    z.tick();
+    EXPECT_EQ(z.t["Option2(2)"].value, 1);
+    z.t.click("Command1(0)");
+    EXPECT_EQ(s.p.ZumenData.toInt(col::ZumenNo, b), 3);
+    EXPECT_EQ(s.p.ZumenData.toInt(col::KabeRekka, b), 3);
+    EXPECT_EQ(s.p.ZumenData.num(col::KabeKijunTairyoku, b), 3.0);
+}
+
+TEST(ZokuseiFollow, AnOpeningWithoutItsTypeIsShownAsStoredAndKept) {
+    Sitzung s;
+    s.spec(0, 2.0);
+    const int r = s.wall(0, 0, 1820, 0);
+    s.p.ZumenData(col::KabeKaiko, r) = Cell::integer(1);
+    s.pick(r);
+    ZokuseiSession& z = s.open();
+    z.tick();
+    EXPECT_EQ(z.t.chosenOption("Frame17(3)"), "Option12(1)");
+    EXPECT_EQ(z.t.chosenOption("Frame17(4)"), "");
+    z.t.click("Command1(0)");
+    EXPECT_EQ(s.p.ZumenData.toInt(col::KabeKaiko, r), 1);
+    EXPECT_EQ(s.p.ZumenData.toInt(col::KabeKaikoSyurui, r), 0);
+}
+
+TEST(ZokuseiApply, WallTakesItsSpecificationLessTheFaceHeightReduction) {
+    Sitzung s;
+    s.p.SindanHohoNO = sindan::Seimitu;
+    CellTable& k = s.p.KabeSiyoData;
+    k(siyo::SiyoKijunTairyoku, 0) = Cell::dbl(2.0);
+    k(siyo::SiyoKijunGosei, 0) = Cell::dbl(500);
+    k(siyo::SiyoGaihekiTairyoku, 0) = Cell::dbl(1.5);
+    k(siyo::SiyoGaihekiGosei, 0) = Cell::dbl(300);
+    const int r = s.wall(0, 0, 0, 3640);
+    s.pick(r);
+    ZokuseiSession& z = s.open();
+    z.tick();
+    EXPECT_TRUE(z.t["Text1(16)"].enabled);
+    EXPECT_EQ(s.text("Text1(16)"), "");
+    z.t.setText("Text1(16)", "2.400");
+    z.t.setText("Text1(13)", "-910");
+    z.t.click("Command1(0)");
+    const CellTable& t = s.p.ZumenData;
+    EXPECT_DOUBLE_EQ(t.num(col::KabeKijunTairyoku, r), 2.0 - 0.42);
+    EXPECT_DOUBLE_EQ(t.num(col::KabeKijunGosei, r), 500 - 84);
+    EXPECT_EQ(t.num(col::ZumenY1, r), 910);
+    EXPECT_EQ(t.num(col::ZumenY2, r), 3640);
+    EXPECT_TRUE(s.p.HenkoAri);
+    EXPECT_TRUE(s.es.KabeZokuseiHenko);
+    EXPECT_EQ(s.es.st.HensyuY1, 910);
+    // The inner height below 1 m is stored as 3 and shown so.
+    z.t.setText("Text1(15)", "0.8");
+    z.t.click("Command1(0)");
+    EXPECT_EQ(t.num(col::KabeTaka, r), 3);
+    EXPECT_EQ(s.text("Text1(15)"), "3.000");
+}
+
+TEST(ZokuseiApply, FaceHeightReductionTable) {
+    struct Case {
+        std::string h;
+        double H;
+        double dQ, dK;
+    };
+    // 2.1 / 3 falls a hair above 0.7 in floating point and reduces; 2.0 / 3 does not.
+    const Case cases[] = {{"2.400", 3, 0.42, 84}, {"3.000", 3, 0, 0}, {"", 3, 0, 0}, {"2.1", 3, 0.55, 111}, {"2.0", 3, 0, 0}};
+    for (const Case& c : cases) {
+        const MenzaiTeigen m = menzaiTeigen(c.h, c.H, 1.5, 300);
+        EXPECT_DOUBLE_EQ(m.dQ, c.dQ) << c.h;
+        EXPECT_DOUBLE_EQ(m.dK, c.dK) << c.h;
+    }
+}
+
+TEST(ZokuseiApply, LengthRefusalMarksTheProjectChangedAndWritesNothing) {
+    Sitzung s;
+    const int r = s.wall(0, 0, 1820, 0);
+    s.pick(r);
+    ZokuseiSession& z = s.open();
+    z.tick();
+    z.t.setText("Text1(0)", "0");
+    z.t.click("Command1(0)");
+    EXPECT_EQ(s.host.msg.last().text, "長さが、０以下なので、処理できません。");
+    EXPECT_EQ(s.p.ZumenData.num(col::ZumenX2, r), 1820);
+    EXPECT_TRUE(s.p.HenkoAri);
+}
+
+TEST(ZokuseiChoices, DamperEntry) {
+    struct Case {
+        std::string entry;
+        bool seimitu;
+        std::optional<std::array<std::string, 3>> expect;
+    };
+    const Case cases[] = {
+        {";2.5;1200", true, std::array<std::string, 3>{"", "2.27", "1092"}},
+        {"D1;2.5;1200", false, std::array<std::string, 3>{"D1", "2.27", "old"}},
+        {"D1 2.5", true, std::nullopt},
+        {"", true, std::array<std::string, 3>{"", "", ""}},
+    };
+    for (const Case& c : cases) {
+        const auto d = dampaNyuryoku(c.entry, 0.910, c.seimitu, "old");
+        ASSERT_EQ(d.has_value(), c.expect.has_value()) << c.entry;
+        if (d) EXPECT_EQ((std::array<std::string, 3>{d->name, d->strength, d->stiffness}), *c.expect) << c.entry;
+    }
+}
+
+TEST(ZokuseiChoices, AnotherSpecificationDisablesTheBraceDirection) {
+    Sitzung s;
+    s.spec(0, 2.0);
+    s.spec(1, 2.0);
+    const int r = s.wall(0, 0, 1820, 0);
+    s.pick(r);
+    ZokuseiSession& z = s.open();
+    z.tick();
+    EXPECT_TRUE(z.t["Option3(1)"].enabled);
+    z.t.click("Option2(1)");
+    EXPECT_FALSE(z.t["Option3(1)"].enabled);
+    EXPECT_EQ(z.t["Option3(0)"].value, 1);
+    z.t.click("Option2(0)");
+    EXPECT_TRUE(z.t["Option3(1)"].enabled);
+}
+
+TEST(ZokuseiColumn, DirectionCheckIsStrictAndOrdered) {
+    struct Case {
+        const char* what;
+        double wallEnd;  // x of the X wall's end near the column at (1000, 1000)
+        bool hangingY;   // a hanging wall elsewhere on the storey, Y kind set
+        std::vector<std::string> expect;
+    };
+    const std::string wand = "１階Ｘ方向\r\n独立柱耐力を算定する方向に、耐力壁が接続しています。\r\n変更が必要です。";
+    const std::string fehlt = "１階Ｙ方向\r\n独立柱耐力を算定する方向に、垂れ壁等の標記が有りません。\r\n変更が必要です。";
+    const Case cases[] = {
+        {"end exactly 20 away", 980, false, {}},
+        {"end 19.9 away", 980.1, false, {wand}},
+        {"connected in X, no Y mark on a storey with hanging walls", 1000, true, {wand, fehlt}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project p;
+        p.KohoNO = koho::Dento;
+        const int col = addRow(p, kind::Tantyu, 1000, 1000, 1000, 1000, 1, 3);
+        p.ZumenData(col::KabeKijunGosei, col) = Cell::integer(1);
+        if (c.hangingY) p.ZumenData(22, col) = Cell::integer(1);
+        addRow(p, kind::TairyokuKabe, 0, 1000, c.wallEnd, 1000, 1, 1);
+        if (c.hangingY) addRow(p, kind::TareKabe, 5000, 0, 5000, 900, 1);
+        EXPECT_EQ(tantyuHokoMeldungen(p, col, 20), c.expect);
+    }
+}
+
+TEST(ZokuseiClose, SelectionColoursReturnByMode) {
+    struct Case {
+        int mode;
+        int kindCode, no;
+        int expect;
+    };
+    const Case cases[] = {
+        {1, kind::TairyokuKabe, 12, 51},
+        {1, kind::TairyokuKabe, 23, 20},
+        {1, kind::SeisinKabe, 0, 46},
+        {0, kind::Tantyu, 3, 26},
+        // Without any floor-stiffness region a picked brace still loses its mark.
+        {11, kind::HiutiHari, 1, 25},
+    };
+    for (const Case& c : cases) {
+        Project p;
+        const int r = addRow(p, c.kindCode, 0, 0, 100, 0, 1, c.no);
+        p.ZumenData(col::ZumenIro, r) = Cell::integer(5);
+        ZokuseiIroModosi(p, c.mode, 6, 1);
+        EXPECT_EQ(p.ZumenData.toInt(col::ZumenIro, r), c.expect) << c.mode << " " << c.kindCode;
+    }
+    // Beam mode resets every beam, picked or not.
+    Project p;
+    const int b = addRow(p, kind::Hari, 0, 0, 100, 0, 1);
+    p.ZumenData(col::ZumenIro, b) = Cell::integer(7);
+    p.ZumenData(col::KabeBairitu, b) = Cell::integer(4);
+    ZokuseiIroModosi(p, 4, 6, 1);
+    EXPECT_EQ(p.ZumenData.toInt(col::ZumenIro, b), 31);
+    EXPECT_EQ(p.ZumenData.toInt(col::KabeBairitu, b), 0);
+}
+
+TEST(ZokuseiClose, NumericEntryWaitsForItsClickOrReturnsToTheSelectTool) {
+    for (bool eingabe : {true, false}) {
+        Sitzung s(1, 35);
+        ZokuseiSession& z = s.open();
+        EXPECT_EQ(z.t.form.text, "耐力壁数値入力");
+        EXPECT_EQ(s.text("Text1(0)"), "910.0");
+        z.t.click(eingabe ? "Command1(0)" : "Command1(1)");
+        EXPECT_FALSE(z.isOpen());
+        EXPECT_EQ(s.es.st.NyuryokuJotai, eingabe ? 1 : 0);
+        EXPECT_EQ(s.p.display.ToolNo, eingabe ? 35 : 6);
+    }
+}
+
+TEST(ZokuseiAttic, HeightIsCappedInEditAndNumericEntry) {
+    for (int tool : {6, 35}) {
+        Sitzung s(6, tool);
+        s.es.st.SentakuSikakuNo = 1;
+        s.es.st.ZokuseiHensyuChu = true;
+        s.es.st.HensyuX2 = 1820, s.es.st.HensyuY2 = 1820;
+        const int r = addRow(s.p, kind::KoyaMonooki, 0, 0, 0, 1820, 1, 1);
+        ZokuseiSession& z = s.open();
+        z.t.setText("Text1(0)", "1820");
+        z.t.setText("Text1(1)", "1820");
+        z.t.setText("Text2", "2500");
+        z.t.click("Command1(0)");
+        EXPECT_EQ(s.text("Text2"), "2100");
+        if (tool == 35) EXPECT_EQ(s.es.suuti.KoyaTakaSentaku, "2.1");
+        else EXPECT_EQ(s.p.ZumenData.num(col::ZumenMei, r), 2.1);
+    }
+}
+
+TEST(ZokuseiRoomNames, AddKeepsEveryNameAndRefusesNamesThatWouldNotReadBack) {
+    Sitzung s(0, 6);
+    const fs::path datei = s.tmp.dir / "室名一覧.DAT";
+    { std::ofstream(datei, std::ios::binary) << "A\r\n\r\nB\r\n"; }
+    ZokuseiSession& z = s.open();
+    EXPECT_EQ(z.t["Combo1(0)"].items, (std::vector<std::string>{"A", "", "B"}));
+    auto inhalt = [&] {
+        std::ifstream in(datei, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const char* schlecht : {"", "a,b", "x\"y"}) {
+        z.t.setText("Combo1(0)", schlecht);
+        z.t.click("Command2(0)");
+        EXPECT_EQ(s.host.msg.last().title, "情報");
+        EXPECT_EQ(inhalt(), "A\r\n\r\nB\r\n");
+    }
+    s.host.msg.push(MsgAnswer::Yes);
+    z.t.setText("Combo1(0)", "C");
+    z.t.click("Command2(0)");
+    EXPECT_EQ(inhalt(), "A\r\nB\r\nC\r\n");
+    EXPECT_EQ(z.t["Combo1(0)"].items, (std::vector<std::string>{"A", "B", "C"}));
+    // Deleting a name that occurs twice removes both.
+    { std::ofstream(datei, std::ios::binary) << "A\r\nB\r\nA\r\n"; }
+    s.host.msg.push(MsgAnswer::Yes);
+    z.t.setText("Combo1(0)", "A");
+    z.t.click("Command2(1)");
+    EXPECT_EQ(inhalt(), "B\r\n");
+    // A full list refuses.
+    std::string voll;
+    for (int i = 0; i < 101; ++i) voll += "N" + std::to_string(i) + "\r\n";
+    { std::ofstream(datei, std::ios::binary) << voll; }
+    s.host.msg.push(MsgAnswer::Yes);
+    z.t.setText("Combo1(0)", "Z");
+    z.t.click("Command2(0)");
+    EXPECT_EQ(s.host.msg.last().text, "既に可能登録件数が一杯で、追加できません。");
+    EXPECT_EQ(inhalt(), voll);
+}
+
+TEST(ZokuseiLayout, WallLayoutRowsAndTheReferenceGrid) {
+    EXPECT_EQ(kabeLayoutZeile(true, true, true).height, 19060);
+    EXPECT_EQ(kabeLayoutZeile(false, false, false).height, 7020);
+    EXPECT_EQ(std::string(kabeLayoutZeile(false, true, false).listBelow), "Frame17(10)");
+    // Top row 8 1 5, middle 3 0 4, bottom 7 2 6.
+    const int grid[3][3] = {{8, 1, 5}, {3, 0, 4}, {7, 2, 6}};
+    for (int row = 0; row < 3; ++row)
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(zokusei::kijunMasu(grid[row][c]), (std::array<int, 2>{c, row}));
+    Sitzung s;
+    s.p.SindanHohoNO = sindan::Seimitu;
+    s.p.SetugoKeisanUMU = 1;
+    const int r = s.wall(0, 0, 1820, 0);
+    addRow(s.p, kind::SeisinKabe, 0, 0, 1820, 0, 1);
+    s.pick(r);
+    ZokuseiSession& z = s.open();
+    EXPECT_EQ(z.t.form.place.height, 19060);
+    const TwipBox o4 = z.t["Option1(4)"].place, o0 = z.t["Option1(0)"].place;
+    EXPECT_EQ(o4.left - o0.left, 300);
+    EXPECT_EQ(o4.top, o0.top);
+}
+
+TEST(ZokuseiBulk, OnlyTickedGroupsReachTheSelectedWalls) {
+    Sitzung s(1, 70);
+    s.p.display.HyojiKai = 3;
+    s.spec(0, 2.0);
+    const int a = s.wall(0, 0, 1820, 0), b = s.wall(0, 910, 1820, 910), c = s.wall(0, 1820, 1820, 1820);
+    for (int r : {a, b, c}) {
+        s.p.ZumenData(col::KabeSetugoKaisyu, r) = Cell::integer(1);
+        s.p.ZumenData(col::KabeKisoSiyo, r) = Cell::integer(2);
+        s.p.ZumenData(col::KabeKisoKaisyu, r) = Cell::integer(1);
+    }
+    s.pick(a);
+    s.p.ZumenData(col::ZumenIro, b) = Cell::integer(5);
+    ZokuseiSession& z = s.open();
+    EXPECT_FALSE(z.t["Option11(0)"].enabled);
+    z.t.click("Check5(1)");
+    EXPECT_EQ(z.t["Option11(0)"].value, 1);
+    z.t.assignValue("Check5(2)", 1);  // its frame stands hidden above storey 1
+    z.t.click("Command1(0)");
+    EXPECT_FALSE(z.isOpen());
+    const CellTable& t = s.p.ZumenData;
+    for (int r : {a, b}) {
+        EXPECT_EQ(t.toInt(col::KabeSetugoKaisyu, r), 0);
+        EXPECT_EQ(t.toInt(col::KabeKisoSiyo, r), 1);  // storey 3: foundation Ⅰ, no retrofit mark
+        EXPECT_EQ(t.toInt(col::KabeKisoKaisyu, r), 0);
+    }
+    EXPECT_EQ(t.toInt(col::KabeSetugoKaisyu, c), 1);
+    EXPECT_EQ(t.toInt(col::KabeKisoSiyo, c), 2);
+}
