@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/messages.h"
+#include "board/editor_session.h"
 #include "board/hanrei.h"
 #include "board/hyoji_menu.h"
 #include "board_fixture.h"
@@ -52,6 +53,25 @@ struct Env {
         auto it = host.visible.find("Picture2(15)");
         return it == host.visible.end() ? "-" : it->second ? "shown" : "hidden";
     }
+};
+
+struct Editor final : EditorHost {
+    ScriptedMessages msg;
+    void beep() override {}
+    Messages& messages() override { return msg; }
+    void redraw() override {}
+};
+
+// The menu with an editor session behind its hooks, as the main window wires them.
+struct MitEditor : Env {
+    Editor editor;
+    EditorSession s{b.p, b.settei, editor};
+    MitEditor(int mode) {
+        HyojiMenuHooksSettei(env.hooks, s);
+        s.Option3Click(mode);
+    }
+    bool enabled(const char* control) const { return s.controls.find(control)->enabled; }
+    const TwipBox& place(int tool) const { return s.controls.find("Option2(" + std::to_string(tool) + ")")->place; }
 };
 
 }  // namespace
@@ -143,31 +163,52 @@ TEST(HyojiMenu, ItemByInputMode) {
     }
 }
 
-TEST(HyojiMenu, GridTogglesTheGridSnap) {
-    Env e;
+TEST(HyojiMenu, GridAndAuxiliaryLinesDriveTheEditorsPalettes) {
+    MitEditor e(1);
     DisplayState& d = e.b.p.display;
-    d.KyuchakuMode = 3;
-    HyojiMenuClick(e.env, "m_hyoji_Grid");  // off while the grid snap is chosen: free snap
+    // The grid off while the grid snap is chosen: the free snap, through the palette's click.
+    e.s.Option1Click(kyuchaku::GridTen);
+    HyojiMenuClick(e.env, "m_hyoji_Grid");
     EXPECT_FALSE(d.GridHyojiChk);
-    EXPECT_FALSE(d.Option1_3Enabled);
-    EXPECT_EQ(d.KyuchakuMode, 0);
-    d.KyuchakuMode = 1;
-    HyojiMenuClick(e.env, "m_hyoji_Grid");  // on: the grid snap becomes the snap
-    EXPECT_TRUE(d.GridHyojiChk && d.Option1_3Enabled);
-    EXPECT_EQ(d.KyuchakuMode, 3);
-    d.NyuryokuMode = 7;
-    HyojiMenuClick(e.env, "m_hyoji_Hojosen");  // off: the tool stays only in modes 2 and 7
-    EXPECT_TRUE(d.Option2_0Enabled);
-    HyojiMenuClick(e.env, "m_hyoji_Hojosen");
-    d.NyuryokuMode = 1;
-    HyojiMenuClick(e.env, "m_hyoji_Hojosen");
-    EXPECT_FALSE(d.Option2_0Enabled);
+    EXPECT_FALSE(e.enabled("Option1(3)"));
+    EXPECT_EQ(e.s.KyuchakuMode, kyuchaku::Jiyu);
+    EXPECT_EQ(e.s.controls.chosen("Option1"), kyuchaku::Jiyu);
+    EXPECT_FALSE(e.s.controls.find("Frame19")->visible);
+    EXPECT_EQ(e.s.press("Option1(3)"), ControlTable::Result::Disabled);
+    // Off while another snap is chosen keeps it; on again chooses the grid snap.
+    HyojiMenuClick(e.env, "m_hyoji_Grid");
+    e.s.Option1Click(kyuchaku::Tanten);
+    HyojiMenuClick(e.env, "m_hyoji_Grid");
+    EXPECT_EQ(e.s.KyuchakuMode, kyuchaku::Tanten);
+    HyojiMenuClick(e.env, "m_hyoji_Grid");
+    EXPECT_TRUE(d.GridHyojiChk && e.enabled("Option1(3)"));
+    EXPECT_EQ(d.KyuchakuMode, kyuchaku::GridTen);  // the one snap state the editor snaps by
+    EXPECT_EQ(e.s.controls.chosen("Option1"), kyuchaku::GridTen);
+    EXPECT_TRUE(e.s.controls.find("Frame19")->visible);
+    // Auxiliary lines off: the tool stays only in modes 2 and 7, also after a change of mode.
+    struct Case {
+        int mode;
+        bool enabled;
+    };
+    for (const Case c : {Case{1, false}, Case{2, true}, Case{7, true}, Case{0, false}}) {
+        MitEditor m(c.mode);
+        HyojiMenuClick(m.env, "m_hyoji_Hojosen");
+        EXPECT_EQ(m.enabled("Option2(0)"), c.enabled) << c.mode;
+        m.s.Option3Click(c.mode);
+        EXPECT_EQ(m.enabled("Option2(0)"), c.enabled) << c.mode;
+        HyojiMenuClick(m.env, "m_hyoji_Hojosen");
+        EXPECT_TRUE(m.enabled("Option2(0)")) << c.mode;
+    }
+    // Without an editor the snap kind alone follows.
+    Env bare;
+    HyojiMenuClick(bare.env, "m_hyoji_Grid");
+    EXPECT_EQ(bare.b.p.display.KyuchakuMode, kyuchaku::Jiyu);
     const int bunkatu[4] = {2, 3, 4, 6};
     for (int i = 0; i < 4; ++i) {
         Option10Click(e.env, i);
         EXPECT_EQ(d.GridBunkatuSu, bunkatu[i]);
     }
-    EXPECT_EQ(e.host.redraws, 9);
+    EXPECT_EQ(e.host.redraws, 8);
 }
 
 TEST(HyojiMenu, WindowsAndMessages) {
@@ -198,15 +239,35 @@ TEST(HyojiMenu, EveryListedItemHasAClickAndATickWhereItIsOne) {
 }
 
 TEST(KabeIrekae, FourGroupsInTurn) {
-    DisplayState d;
-    d.kabeirekae = "耐力壁⑪-⑳に入替";
-    d.ToolNo = 6;
+    MitEditor e(1);
+    DisplayState& d = e.b.p.display;
+    d.kabeirekae = "耐力壁Ｋ-Ｔに入替";
+    e.s.Option3Click(1);  // wall input starts with ①..⑩ shown
+    EXPECT_EQ(d.kabeirekae, "耐力壁⑪-⑳に入替");
+    EXPECT_EQ(e.s.controls.find("Command5(12)")->tooltip, d.kabeirekae);
+    e.s.Option2Click(6);
     const char* captions[4] = {"耐力壁Ａ-Ｊに入替", "耐力壁Ｋ-Ｔに入替", "耐力壁①-⑩に入替", "耐力壁⑪-⑳に入替"};
-    for (const char* c : captions) {
-        KabeIrekaeClick(d);
-        EXPECT_EQ(d.kabeirekae, c);
+    const int first[4] = {38, 49, 59, 8};  // the group each click shows
+    for (int i = 0; i < 4; ++i) {
+        HyojiMenuClick(e.env, "m_hyoji_kabeirekae");
+        EXPECT_EQ(d.kabeirekae, captions[i]);
+        EXPECT_EQ(e.s.controls.find("Command5(12)")->tooltip, captions[i]);
         EXPECT_EQ(d.ToolNo, 6);  // the select tool stays chosen
+        EXPECT_EQ(e.place(first[i]), (TwipBox{60, 1470, 330, 330}));
+        EXPECT_EQ(e.place(first[i] + 9), (TwipBox{390, 2790, 330, 330}));
+        EXPECT_EQ(e.place(first[(i + 3) % 4]).left, 780);
     }
+    // ③ chosen and ⑪..⑳ shown next: the select tool, as its palette click leaves it.
+    e.s.Option2Click(10);
+    e.s.st.Panel1 = "-";
+    HyojiMenuClick(e.env, "m_hyoji_kabeirekae");
+    EXPECT_EQ(d.ToolNo, 6);
+    EXPECT_EQ(e.s.controls.chosen("Option2"), 6);
+    EXPECT_NE(e.s.st.Panel1, "-");
+    // In floor-stiffness input the button keeps the multiplier list's tooltip.
+    e.s.Option3Click(11);
+    HyojiMenuClick(e.env, "m_hyoji_kabeirekae");
+    EXPECT_EQ(e.s.controls.find("Command5(12)")->tooltip, "水平構面床倍率一覧表示");
     const KabeIrekaeKekka k = KabeIrekae("耐力壁⑪-⑳に入替", 10);  // ③ chosen, ⑪..⑳ shown next
     EXPECT_TRUE(k.sentakuTool);
     EXPECT_EQ(k.left[38], 60);

@@ -162,10 +162,18 @@ TEST(YonbunkatuSenHyoji, QuarterLinesAcrossTheVisibleBoard) {
     EXPECT_EQ(sigs(b), (V{"L 2000.0 -7000.0 2000.0 7000.0 " + c + " w1", "L 6000.0 -7000.0 6000.0 7000.0 " + c + " w1",
                           "L -9000.0 1500.0 9000.0 1500.0 " + c + " w1", "L -9000.0 4500.0 9000.0 4500.0 " + c + " w1"}));
     EXPECT_EQ(b.ops(OpKind::Line)[0].style, LineStyle::Dot);
+    EXPECT_EQ(b.s.lineStyle(), LineStyle::Solid);
     b.kesu();
     b.p.HeimenMaxX[1] = 8000;  // no x extent: no lines at all
     YonbunkatuSenHyoji(b.draw());
     EXPECT_TRUE(b.s.ops().empty());
+    // Whichever way the layer ends, the next one finds solid lines.
+    EXPECT_EQ(b.s.lineStyle(), LineStyle::Solid);
+    b.p.HeimenMaxX[1] = 0;
+    b.p.HeimenMaxY[1] = 0;  // no y extent: the x lines alone
+    YonbunkatuSenHyoji(b.draw());
+    EXPECT_EQ(b.ops(OpKind::Line).size(), 2u);
+    EXPECT_EQ(b.s.lineStyle(), LineStyle::Solid);
 }
 
 // ---- faint walls and columns ----

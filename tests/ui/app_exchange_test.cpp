@@ -6,6 +6,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QScreen>
+#include <QWindow>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +18,8 @@
 #include "base/messages.h"
 #include "exchange/wallstat.h"
 #include "model/form_caption.h"
+#include "draw/surface.h"
+#include "model/iro_data.h"
 #include "model/project.h"
 #include "settings/settings_store.h"
 #include "ui/app/file_dialog_window.h"
@@ -155,6 +161,55 @@ TEST(Exchange, CollapseExportKeepsCaptionNameAndChangedFlag) {
     if (auto c = FormCaptionSakusei(w.state().settei, p)) EXPECT_EQ(w.windowTitle(), QString::fromStdString(*c));
     EXPECT_EQ(w.windowTitle().indexOf(QStringLiteral("wall")), -1);
     EXPECT_FALSE(w.locked());
+}
+
+// Only with a real X server (xvfb-run with QT_QPA_PLATFORM=xcb): a drawing read as the underlay of
+// storey 1 and shown alone (バックデータ表示), written to app-underlay.png in the test output folder.
+TEST(ExchangeOnX11, UnderlayInBackDataDisplay) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (QT_QPA_PLATFORM=xcb)";
+    App app;
+    MainWindow& w = *app.w;
+    Project& p = w.state().p;
+    w.setView(0);
+    // The outline and the inner walls of a plan, a column and two room names.
+    std::string plan;
+    auto line = [&](int x1, int y1, int x2, int y2) {
+        plan += "  0\r\nLINE\r\n 10\r\n" + std::to_string(x1) + "\r\n 20\r\n" + std::to_string(y1) + "\r\n 11\r\n" +
+                std::to_string(x2) + "\r\n 21\r\n" + std::to_string(y2) + "\r\n";
+    };
+    line(0, 0, 7280, 0), line(7280, 0, 7280, 5460), line(7280, 5460, 0, 5460), line(0, 5460, 0, 0);
+    line(3640, 0, 3640, 5460), line(0, 3640, 3640, 3640);
+    plan += "  0\r\nCIRCLE\r\n 10\r\n1820\r\n 20\r\n1820\r\n 40\r\n150\r\n";
+    plan += "  0\r\nTEXT\r\n 10\r\n910\r\n 20\r\n910\r\n 40\r\n300\r\n  1\r\n" + cp932::fromUtf8("居間") + "\r\n";
+    plan += "  0\r\nTEXT\r\n 10\r\n4550\r\n 20\r\n910\r\n 40\r\n300\r\n  1\r\n" + cp932::fromUtf8("和室") + "\r\n";
+    plan += "  0\r\nEOF\r\n";
+    writeFile(app.dxf + "/plan.dxf", plan);
+    app.importDxf("plan.dxf");
+    ASSERT_EQ(p.BackDataSu[1], 9);
+    ASSERT_TRUE(p.display.m_hyoji_BackData);
+    QElapsedTimer clock;
+    clock.start();
+    while (!(w.windowHandle() && w.windowHandle()->isExposed()) && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    w.repaint();
+    QCoreApplication::processEvents();
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR);
+    QDir().mkpath(dir);
+    EXPECT_TRUE(shot.save(dir + "/app-underlay.png"));
+    // The underlay's lines stand on the board in their colour.
+    QWidget* bord = w.findChild<QWidget*>(QStringLiteral("main_bord"));
+    ASSERT_NE(bord, nullptr);
+    const QRect r(bord->mapToGlobal(QPoint(0, 0)), bord->size());
+    const Rgb u = Rgb::fromLong(int32_t(iroColor(44)));
+    const QColor c(u.r, u.g, u.b);
+    int pixels = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (shot.pixelColor(x, y) == c) ++pixels;
+    EXPECT_GT(pixels, 200);
+    p.HenkoAri = false;
+    w.close();
 }
 
 // The records are the ones the command built: a change made while the dialog is open (the auto-save

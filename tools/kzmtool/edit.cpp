@@ -25,6 +25,7 @@
 #include "board/board_view.h"
 #include "board/editor_session.h"
 #include "board/heimen_saihyoji.h"
+#include "board/hyoji_menu.h"
 #include "board/juhuku_seiri.h"
 #include "board/kyuchaku.h"
 #include "draw/recording_surface.h"
@@ -154,6 +155,29 @@ private:
     RecordingSurface bord_ = RecordingSurface::board(1, 1);
 };
 
+// The main window as the Display menu sees it: only the redraw, the editor's.
+class MenuHost final : public BoardHost {
+public:
+    explicit MenuHost(ScriptHost& h) : h_(h) {}
+    void redraw() override { h_.redraw(); }
+    void layout() override {}
+    void setBusy(bool) override {}
+    void letPaint() override {}
+    void setEnabled(std::string_view, bool) override {}
+    void setVisible(std::string_view, bool) override {}
+    void setPressed(std::string_view, bool) override {}
+    bool pressed(std::string_view) const override { return false; }
+    void setText(std::string_view, std::string_view) override {}
+    std::string text(std::string_view) const override { return {}; }
+    void setValue(std::string_view, int) override {}
+    void focusBoard() override {}
+    bool run(std::string_view) override { return false; }
+    bool has(std::string_view) const override { return false; }
+
+private:
+    ScriptHost& h_;
+};
+
 struct Options {
     const char* in = nullptr;
     const char* script = nullptr;
@@ -270,6 +294,10 @@ int edit(int argc, char** argv) {
     // As the window does after every read.
     KabeJufukuChk(*p, settei, host.msg);
     HensyuScript hensyu{*p, settei, s, host.msg, host, host.inputs};
+    // The Display menus reach the editor's palettes as the window wires them.
+    MenuHost menuHost(host);
+    BoardEnv menuEnv{*p, settei, host.msg, view, menuHost, {}, {}};
+    HyojiMenuHooksSettei(menuEnv.hooks, s);
     // The attribute editor opens when the session asks for it.
     ZokuseiScript zokusei(s, host.msg);
     zokusei.dataDir = host.dataDir;
@@ -344,12 +372,7 @@ int edit(int argc, char** argv) {
         } else if (c == "key" && w.size() >= 2 && w[1] == "Esc") {
             s.keyDown(27, shift);
         } else if (c == "menu" && w.size() == 2) {
-            if (!s.menu(w[1])) {
-                bool* t = hyojiMenuTick(p->display, w[1]);
-                if (!t) return fail("unknown menu command");
-                *t = !*t;
-                host.redraw();
-            }
+            if (!s.menu(w[1]) && !HyojiMenuClick(menuEnv, w[1])) return fail("unknown menu command");
         } else if (c == "toolbar" && w.size() == 2) {
             if (w[1] == "btnModoru" && !s.st.btnModoru) std::printf("disabled btnModoru\n");
             else if (!s.toolbar(w[1])) return fail("unknown toolbar key");

@@ -17,6 +17,8 @@
 
 namespace kenmora {
 
+class ControlStates;
+
 // What the board commands ask of the main window. Controls are named as the window names them:
 // menu items (m_file_save1 …), toolbar keys (btnZoom …), panels and boards (Frame17, main_bord,
 // Picture5 …), status panels Panel1..Panel4, the progress caption Label4.
@@ -63,6 +65,12 @@ struct BoardHooks {
     std::function<SujikaiTanKabe(const Project&)> SujikaiTanKabeChkNaname;
     // The input-mode palette's click for mode m (ends pending input, sets the mode and its tool).
     std::function<void(Project&, int m)> Option3Click;
+    // The plan editor's palettes as the Display menu reaches them: their control states (nullptr
+    // without an editor) and the clicks of the snap palette Option1(i) and the tool palette
+    // Option2(i).
+    std::function<ControlStates*()> Palette;
+    std::function<void(Project&, int i)> Option1Click;
+    std::function<void(Project&, int i)> Option2Click;
 };
 
 struct BoardEnv {

@@ -142,7 +142,7 @@ int ToolPaletteSettei(ControlStates& c, const Project& p, const SetteiData& sett
     }
     ControlState& swap = c["Command5(12)"];
     swap.visible = false;
-    swap.tooltip = "耐力壁⑪-⑳に入替";
+    swap.tooltip = kKabeIrekaeSyoki;
     auto put = [&](int tool, double left, double top) {
         ControlState& b = c[controlName("Option2", tool)];
         b.visible = true;

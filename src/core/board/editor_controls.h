@@ -52,6 +52,9 @@ void SnapPaletteSettei(ControlStates& c);
 // platform frame); the four modes below the frame's height are never offered.
 void ModePaletteSettei(ControlStates& c, const Project& p);
 
+// The caption of the wall-button swap (and its button's tooltip) while ①..⑩ are shown.
+inline constexpr const char* kKabeIrekaeSyoki = "耐力壁⑪-⑳に入替";
+
 // The input-mode palette's layout of the tool palette for a mode: which Option2 buttons are
 // shown, where, with which tooltip and whether enabled, and the height of Frame2. Returns the
 // mode's default tool.

@@ -38,7 +38,8 @@ void KanamonoKekkaKesi(Project& p) {
     p.KanamonoIHyojiNasi = 0;  // the (い) item's flag follows its tick
 }
 
-EditorSession::EditorSession(Project& p, SetteiData& settei, EditorHost& host) : p_(p), settei_(settei), host_(host) {
+EditorSession::EditorSession(Project& p, SetteiData& settei, EditorHost& host)
+    : KyuchakuMode(p.display.KyuchakuMode), p_(p), settei_(settei), host_(host) {
     reset();
 }
 
@@ -87,7 +88,11 @@ void EditorSession::Option3Click(int mode) {
     modoruSettei(st, false);
     modeSyuhen(mode);
     const int tool = ToolPaletteSettei(controls, p_, settei_, mode);
-    if (mode == 1) kabePanelHaiti();
+    // The wall palette comes with ①..⑩ shown: the swap names ⑪..⑳ next, as its button does.
+    if (mode == 1) {
+        p_.display.kabeirekae = kKabeIrekaeSyoki;
+        kabePanelHaiti();
+    }
     Option2Click(tool);
     modeSyuhenAto(mode);
 }
@@ -114,12 +119,11 @@ void EditorSession::Option2Click(int tool) {
 }
 
 void EditorSession::Option1Click(int snapKind) {
-    KyuchakuMode = snapKind;
+    KyuchakuMode = int16_t(snapKind);
     controls.choose("Option1", snapKind);
     static constexpr const char* kMei[] = {"自由", "端点", "交点", "グリッド", "中点", "線上点", "垂直点"};
     if (snapKind >= 0 && snapKind <= 6) controls["Panel3"].caption = kMei[snapKind];
     controls["Frame19"].visible = snapKind == kyuchaku::GridTen;
-    p_.display.KyuchakuMode = int16_t(snapKind);
     if (snapKind == kyuchaku::Koten) KotenListSakusei(p_, st);
 }
 

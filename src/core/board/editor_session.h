@@ -99,7 +99,9 @@ public:
     bool toolbar(std::string_view key);
 
     EditorState st;
-    int KyuchakuMode = kyuchaku::GridTen;
+    // The snap kind of the snap palette: the project's display state holds it, so the palette,
+    // the Display menu's grid item and the status panel read one value.
+    int16_t& KyuchakuMode;
     // Whether free axis names were shown when the select tool of axis input opened the attribute
     // editor ("True" or "False"): the editor asks on closing whether to keep them.
     std::string SagyoMoji2;

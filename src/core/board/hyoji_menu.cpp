@@ -1,5 +1,7 @@
 #include "board/hyoji_menu.h"
 
+#include "board/editor_controls.h"
+#include "board/editor_session.h"
 #include "board/hanrei.h"
 
 namespace kenmora {
@@ -75,29 +77,33 @@ void sujikai(BoardEnv& e) {
     e.host.redraw();
 }
 
+// The editor's palette states, nullptr without an editor.
+ControlStates* palette(BoardEnv& e) { return e.hooks.Palette ? e.hooks.Palette() : nullptr; }
+
+void paletteEnabled(BoardEnv& e, const char* name, bool on) {
+    if (ControlStates* c = palette(e)) (*c)[name].enabled = on;
+}
+
+// Option1(i) chosen as its click does; without an editor only the snap kind changes.
+void snapSentaku(BoardEnv& e, int i) {
+    if (e.hooks.Option1Click) e.hooks.Option1Click(e.p, i);
+    else e.p.display.KyuchakuMode = int16_t(i);
+}
+
 void grid(BoardEnv& e) {
     DisplayState& d = e.p.display;
-    if (d.GridHyojiChk) {
-        d.GridHyojiChk = false;
-        d.Option1_3Enabled = false;
-        if (d.KyuchakuMode == 3) d.KyuchakuMode = 0;
-    } else {
-        d.GridHyojiChk = true;
-        d.Option1_3Enabled = true;
-        d.KyuchakuMode = 3;
-    }
+    d.GridHyojiChk = !d.GridHyojiChk;
+    paletteEnabled(e, "Option1(3)", d.GridHyojiChk);
+    if (d.GridHyojiChk) snapSentaku(e, kyuchaku::GridTen);
+    else if (d.KyuchakuMode == kyuchaku::GridTen) snapSentaku(e, kyuchaku::Jiyu);
     e.host.redraw();
 }
 
+// Off, the auxiliary-line button stays only where it draws frame lines (2) and eraser lines (7).
 void hojosen(BoardEnv& e) {
     DisplayState& d = e.p.display;
-    if (d.m_hyoji_Hojosen) {
-        d.m_hyoji_Hojosen = false;
-        d.Option2_0Enabled = modeIn(d, {2, 7});
-    } else {
-        d.m_hyoji_Hojosen = true;
-        d.Option2_0Enabled = true;
-    }
+    d.m_hyoji_Hojosen = !d.m_hyoji_Hojosen;
+    paletteEnabled(e, "Option2(0)", d.m_hyoji_Hojosen || modeIn(d, {2, 7}));
     e.host.redraw();
 }
 
@@ -287,11 +293,7 @@ bool HyojiMenuClick(BoardEnv& e, std::string_view name) {
         return true;
     }
     if (name == "m_hyoji_4bunkatu") return toggle(e, d.m_hyoji_4bunkatu);
-    if (name == "m_hyoji_kabeirekae") {
-        KabeIrekaeClick(d);
-        e.host.setText("Command5(12)", d.kabeirekae);
-        return true;
-    }
+    if (name == "m_hyoji_kabeirekae") return KabeIrekaeClick(e), true;
     if (name == "m_hyoji_torisin_kan" || name == "m_hyoji_torisindeforut" || name == "m_hyoji_torisin_nini") {
         d.m_hyoji_torisin_kan = name == "m_hyoji_torisin_kan";
         d.m_hyoji_torisindeforut = name == "m_hyoji_torisindeforut";
@@ -373,11 +375,30 @@ KabeIrekaeKekka KabeIrekae(std::string_view caption, int ToolNo) {
     return k;
 }
 
-void KabeIrekaeClick(DisplayState& d) {
+void KabeIrekaeClick(BoardEnv& e) {
+    DisplayState& d = e.p.display;
     const KabeIrekaeKekka k = KabeIrekae(d.kabeirekae, d.ToolNo);
     if (!k.found) return;
     d.kabeirekae = k.caption;
-    if (k.sentakuTool) d.ToolNo = 6;
+    if (ControlStates* c = palette(e)) {
+        // In floor-stiffness input the same button opens the multiplier list and says so.
+        if (d.NyuryokuMode != 11) (*c)["Command5(12)"].tooltip = k.caption;
+        // The two columns of ①..⑩ (rows from 1470 down), for whichever group stands in them.
+        for (int g = 0; g < 4; ++g)
+            for (int i = 0; i < 10; ++i) {
+                const int t = kGroupFirst[g] + i;
+                (*c)["Option2(" + std::to_string(t) + ")"].place =
+                    TwipBox{double(k.left[std::size_t(t)]), 1470.0 + 330 * (i / 2), 330, 330};
+            }
+    }
+    // The chosen button went out of view: the select tool, through the palette's own click.
+    if (k.sentakuTool && e.hooks.Option2Click) e.hooks.Option2Click(e.p, 6);
+}
+
+void HyojiMenuHooksSettei(BoardHooks& h, EditorSession& s) {
+    h.Palette = [&s] { return &s.controls; };
+    h.Option1Click = [&s](Project&, int i) { s.Option1Click(i); };
+    h.Option2Click = [&s](Project&, int i) { s.Option2Click(i); };
 }
 
 }  // namespace kenmora

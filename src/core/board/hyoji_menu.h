@@ -55,8 +55,14 @@ struct KabeIrekaeKekka {
 // The tool numbers of group g's ten buttons.
 std::array<int, 10> kabeIrekaeTools(int group);
 KabeIrekaeKekka KabeIrekae(std::string_view caption, int ToolNo);
-// The step on the display state: caption, and the select tool when the chosen tool is hidden.
-void KabeIrekaeClick(DisplayState& d);
+// The step: the caption on the display state; in the editor's palette Command5(12)'s tooltip and
+// the forty buttons' places; the select tool chosen through the palette when the chosen tool went
+// out of view.
+void KabeIrekaeClick(BoardEnv& e);
+
+class EditorSession;
+// The hooks by which the Display menu reaches an editor session's palettes.
+void HyojiMenuHooksSettei(BoardHooks& h, EditorSession& s);
 
 // The building-outline information.
 inline constexpr const char* kTatemonoGaisyuMsg =

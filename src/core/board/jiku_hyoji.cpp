@@ -159,13 +159,17 @@ void YonbunkatuSenHyoji(const BoardDraw& b) {
         q1 = lo + (hi - lo) / 4;
         q2 = hi - (hi - lo) / 4;
     };
-    double q1 = 0, q2 = 0;
-    if (p.HeimenMinX[k] == p.HeimenMaxX[k]) return;
-    quarters(p.HeimenMinX[k], p.HeimenMaxX[k], q1, q2);
-    for (double x : {q1, q2}) s.line(x, v.HyojiCenterY - v.HyojiHabaY, x, v.HyojiCenterY + v.HyojiHabaY, c);
-    if (p.HeimenMinY[k] == p.HeimenMaxY[k]) return;
-    quarters(p.HeimenMinY[k], p.HeimenMaxY[k], q1, q2);
-    for (double y : {q1, q2}) s.line(v.HyojiCenterX - v.HyojiHabaX, y, v.HyojiCenterX + v.HyojiHabaX, y, c);
+    // No x extent: no lines at all; no y extent: the x lines alone.
+    [&] {
+        double q1 = 0, q2 = 0;
+        if (p.HeimenMinX[k] == p.HeimenMaxX[k]) return;
+        quarters(p.HeimenMinX[k], p.HeimenMaxX[k], q1, q2);
+        for (double x : {q1, q2}) s.line(x, v.HyojiCenterY - v.HyojiHabaY, x, v.HyojiCenterY + v.HyojiHabaY, c);
+        if (p.HeimenMinY[k] == p.HeimenMaxY[k]) return;
+        quarters(p.HeimenMinY[k], p.HeimenMaxY[k], q1, q2);
+        for (double y : {q1, q2}) s.line(v.HyojiCenterX - v.HyojiHabaX, y, v.HyojiCenterX + v.HyojiHabaX, y, c);
+    }();
+    // The layers after this one draw solid, whichever way it ended.
     s.setLineStyle(LineStyle::Solid);
 }
 

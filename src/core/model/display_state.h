@@ -19,7 +19,7 @@ struct DisplayState {
     int16_t NyuryokuMode = 0;   // input mode 0..11 of the input-mode palette
     int16_t ToolNo = 0;         // tool 0..70 of the tool palette
     int16_t SutiIdoJotai = 0;   // the editor holds a numeric move result (not 0)
-    int16_t KyuchakuMode = 3;   // snap kind 0..6 of the snap palette (3 grid)
+    int16_t KyuchakuMode = 3;   // snap kind 0..6 of the snap palette (3 grid); the editor's one snap state
     int16_t SentakuTorisin = 0; // axis row picked for its free name or coordinate edit, 0 none
 
     // Adjacent-storey overlay on the panel Frame17: the chosen option of Option9 (0 下階表示,
@@ -80,15 +80,12 @@ struct DisplayState {
     bool m_hyoji_kanamono3 = false;
     bool m_hyoji_kanamonoSetugo = false;   // hardware shown by joint specification
 
-    // Enabled states the Display menus change: the hardware items (enabled while joint results
-    // exist), the grid-snap button Option1(3) and the auxiliary-line tool Option2(0).
+    // Enabled states of the hardware items (enabled while joint results exist).
     bool m_hyoji_kanamono_enabled = false;
     bool m_hyoji_kanamono1_enabled = false;
     bool m_hyoji_kanamono3_enabled = false;
     bool m_hyoji_kanamonoKAZU_enabled = false;
     bool m_hyoji_kanamonoSetugo_enabled = false;
-    bool Option1_3Enabled = true;
-    bool Option2_0Enabled = true;
     // The legend the sub-panel Picture2(15) shows (HanreiSyurui; 0 none yet).
     int16_t Hanrei = 0;
     // The three underlay items and their separator sp91: shown once an underlay was read.
