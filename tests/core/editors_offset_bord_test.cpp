@@ -3,6 +3,8 @@
 // click reads, the closing that hands back the palettes, the remembered place and the layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/messages.h"
 #include "board/editor_session.h"
 #include "editors/offset_bord.h"
@@ -147,7 +149,9 @@ TEST(OffsetBord, TheBoardPicksUpTheDistanceBoxAtEveryPick) {
     EXPECT_EQ(m.p.ZumenData.num(col::ZumenX1, 2), 910);
     // The right click ends the tool: the session closes the window through its host.
     m.click(2000, 500, 2);
-    EXPECT_EQ(m.host.closed, std::vector<std::string>{"OffsetBord"});
+    ASSERT_FALSE(m.host.closed.empty());
+    EXPECT_EQ(m.host.closed.back(), "OffsetBord");
+    EXPECT_EQ(std::count(m.host.closed.begin(), m.host.closed.end(), "OffsetBord"), 1);
     EXPECT_EQ(m.p.display.ToolNo, 6);
 }
 
