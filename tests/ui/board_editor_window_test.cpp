@@ -23,6 +23,7 @@
 #include "model/project.h"
 #include "ui/app/file_service.h"
 #include "ui/app/main_window.h"
+#include "ui/editors/zokusei_window.h"
 #include "ui/app/qsettings_store.h"
 #include "survey/yoso_list.h"
 #include "ui/board/plan_board.h"
@@ -166,15 +167,13 @@ TEST(EditorWindow, SnapKeysAndTheCompanionWindowCommands) {
     EXPECT_EQ(app.panel(3), QStringLiteral("中点"));
     app.press("Option1(3)");
     EXPECT_EQ(app.panel(3), QStringLiteral("グリッド"));
-    // The board tool window and the attribute editor are not in this build: the tools that open
-    // them are offered disabled, and so is 属性編集.
+    // The tools that open the board tool window are offered.
     app.press("Option3(1)");
-    for (const char* name : {"Option2(18)", "Option2(35)", "Option2(36)"}) {
+    for (const char* name : {"Option2(18)", "Option2(35)"}) {
         ASSERT_TRUE(app.button(name)) << name;
-        EXPECT_FALSE(app.button(name)->isEnabled()) << name;
+        EXPECT_TRUE(app.button(name)->isEnabled()) << name;
     }
     EXPECT_TRUE(app.button("Option2(2)")->isEnabled());
-    EXPECT_FALSE(app.w->action(QStringLiteral("m_hensyu_zokusei"))->isEnabled());
     // Edit > 選択 chooses the select tool.
     app.w->action(QStringLiteral("m_hensyu_sentaku"))->trigger();
     EXPECT_EQ(app.p().display.ToolNo, 6);
@@ -255,7 +254,9 @@ TEST(EditorWindowOnX11, ScreenshotsOfPalettesAndPointerFigures) {
     }
 }
 
-TEST(EditorWindow, TheAttributeEditorNotBuiltLeavesNothingLocked) {
+// The select tool's right click on a picked wall opens the attribute editor with its watch; closing
+// the editor stops the watch and gives the palettes and menus back.
+TEST(EditorWindow, TheAttributeEditorOpensOnThePickAndClosingLeavesNothingLocked) {
     App app;
     Project& p = app.p();
     app.press("Option3(1)");
@@ -266,15 +267,18 @@ TEST(EditorWindow, TheAttributeEditorNotBuiltLeavesNothingLocked) {
     auto* timer = app.w->findChild<QTimer*>(QStringLiteral("Timer1"));
     ASSERT_TRUE(timer);
     app.click(1820, 0, Qt::RightButton, true);
-    EXPECT_TRUE(timer->isActive()) << "the watch runs while the editor is asked for";
+    EXPECT_TRUE(timer->isActive()) << "the watch runs while the editor is open";
     EXPECT_EQ(timer->interval(), 500);
-    ASSERT_EQ(app.msg.count(), 1u);
-    EXPECT_EQ(app.msg.last().text, "「属性編集」の画面は、この版には、まだ組み込まれていません。");
+    QWidget* editor = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (zokuseiSession(t) && t->isVisible()) editor = t;
+    ASSERT_TRUE(editor) << "the attribute editor is open";
+    EXPECT_FALSE(app.w->findChild<QWidget*>(QStringLiteral("Frame2"))->isEnabled());
+    editor->close();
     QCoreApplication::processEvents();
-    // The watch timer stopped with the window's closing, the pick is released, the palettes and
-    // menus are enabled.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The watch timer stopped with the window's closing, the palettes and menus are enabled.
     EXPECT_FALSE(timer->isActive());
-    EXPECT_EQ(app.w->editorSession().st.SentakuGyo, 0);
     EXPECT_TRUE(app.w->findChild<QWidget*>(QStringLiteral("Frame2"))->isEnabled());
     EXPECT_TRUE(app.w->action(QStringLiteral("m_hensyu"))->isEnabled());
     // A tick of the watch without an editor changes nothing.

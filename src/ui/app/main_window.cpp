@@ -367,6 +367,13 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
         }
         editor_->s.Option3Click(m);
     };
+    // The Display menu's grid and auxiliary-line items reach the snap and tool palettes.
+    HyojiMenuHooksSettei(boardHooks_, editor_->s);
+    // Lifted rows go back into the table before anything writes or prints the project.
+    if (!hooks_.SagyoDataModosu)
+        hooks_.SagyoDataModosu = [this] {
+            if (editor_->started() && editor_->s.hikiageModosu()) editor_->mirror();
+        };
     commands_ = std::make_unique<FileCommands>(s_, *store_, *msg_, files_, hooks_, *this);
     secondary_ = std::make_unique<SecondaryWindows>(*this, this);
     ResultsContext rc{s_, *store_, *msg_, hooks_.keisan, *secondary_, this};

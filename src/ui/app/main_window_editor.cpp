@@ -25,6 +25,8 @@
 #include "ui/joints/joint_views.h"
 #include "ui/joints/joint_windows.h"
 #include "ui/draw/qt_surface.h"
+#include "ui/editors/companion_windows.h"
+#include "ui/editors/zokusei_window.h"
 
 namespace kenmora::ui {
 
@@ -204,6 +206,14 @@ std::vector<OverlayFigure> toBoard(const std::vector<kenmora::OverlayFigure>& fi
 }  // namespace
 
 MainWindow::Editor::Editor(MainWindow& w) : w_(w), s(w.s_.p, w.s_.settei, *this) {
+    companions.available = [this](std::string_view name) {
+        if (name == "zokuseihensyu") return true;
+        return (name == "OffsetBord" || name == "zokuseihensyu1") && w_.store_ != nullptr;
+    };
+    companions.open = [this](std::string_view name, int page) {
+        if (name == "zokuseihensyu") openZokusei();
+        else if (CompanionWindows* m = mado()) m->open(name, page);
+    };
     timer1 = new QTimer(&w);
     timer1->setObjectName(QStringLiteral("Timer1"));
     QObject::connect(timer1, &QTimer::timeout, &w, [this] { call([this] { s.tick(); }); });
@@ -222,7 +232,37 @@ void MainWindow::Editor::redraw() {
 }
 
 void MainWindow::Editor::overlay(const std::vector<kenmora::OverlayFigure>& figures) {
-    if (w_.board_) w_.board_->setOverlay(toBoard(figures));
+    if (!w_.board_) return;
+    // The attribute editor's reference mark stays on the overlay with the pointer's figures.
+    if (ZokuseiSession* z = zokuseiSession(zokusei_)) {
+        std::vector<kenmora::OverlayFigure> all = figures;
+        for (const kenmora::OverlayFigure& f : z->overlayFigures()) all.push_back(f);
+        w_.board_->setOverlay(toBoard(all));
+        return;
+    }
+    w_.board_->setOverlay(toBoard(figures));
+}
+
+CompanionWindows* MainWindow::Editor::mado() {
+    if (!mado_ && w_.secondary_ && w_.store_) {
+        mado_ = std::make_unique<CompanionWindows>(*w_.secondary_, w_, &w_, s, *w_.store_, *w_.msg_);
+        mado_->closed = [this] { mirror(); };
+    }
+    return mado_.get();
+}
+
+void MainWindow::Editor::openZokusei() {
+    if (!w_.secondary_) return;
+    ZokuseiOeffnen o{s, kioku_, *w_.msg_, ProgramFolders{w_.s_.programFolder, KENMORA_RESOURCE_DIR}, &w_, w_.board_, {}};
+    o.calculator = [this](bool open) {
+        CompanionWindows* m = mado();
+        if (!m) return;
+        if (open) m->toggleKeisan(zokusei_);
+        else m->close("zokuseihensyu1");
+    };
+    zokusei_ = openZokuseiWindow(*w_.secondary_, o);
+    // Its closing step gives the palettes back: the window shows them again.
+    if (zokusei_) QObject::connect(zokusei_, &QObject::destroyed, &w_, [this] { mirror(); });
 }
 
 void MainWindow::Editor::openWindow(std::string_view name, int page) {
@@ -273,6 +313,7 @@ std::string MainWindow::Editor::userDataDir() { return w_.s_.programFolder.strin
 
 void MainWindow::Editor::closeWindow(std::string_view name, int page) {
     if (name == "SetugoKekka" && page == 100 && w_.joints_) w_.joints_->closeSuiheiKomen();
+    if ((name == "OffsetBord" || name == "zokuseihensyu1") && mado_) mado_->close(name);
 }
 
 SettingsStore* MainWindow::Editor::settingsStore() { return w_.store_; }

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "board/editor_session.h"
+#include "editors/zokusei_session.h"
 #include "ui/app/companion_hook.h"
 #include "ui/app/main_window.h"
 
@@ -16,7 +18,9 @@ class QMenu;
 
 namespace kenmora::ui {
 
+class CompanionWindows;
 class QtSurface;
+class TableWindow;
 
 class MainWindow::Editor final : public EditorHost {
 public:
@@ -81,6 +85,13 @@ private:
     int lastTool_ = 0;  // the tool the last mirror showed
     std::unique_ptr<QImage> measure_;
     std::unique_ptr<QtSurface> surface_;
+    // The companion windows: the attribute editor, and the board tool and origin-move windows,
+    // made at their first opening (the secondary windows come after the editor).
+    CompanionWindows* mado();
+    void openZokusei();
+    std::unique_ptr<CompanionWindows> mado_;
+    ZokuseiKioku kioku_;  // what the attribute editor keeps from one opening to the next
+    QPointer<TableWindow> zokusei_;
 };
 
 }  // namespace kenmora::ui
