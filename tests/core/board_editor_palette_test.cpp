@@ -101,3 +101,20 @@ TEST(EditorOverlay, PolygonEdgesStayWhileThePolygonIsPending) {
     EXPECT_EQ(t.p.ZumenDataSu, 3);
     EXPECT_TRUE(t.s.overlayFigures().empty());
 }
+
+// The damper tools are offered only for dampers with a strength, as the last apply found them.
+TEST(EditorPalette, DamperToolsFollowTheDamperValues) {
+    for (bool siguti : {false, true})
+        for (bool kabe : {false, true}) {
+            Project p;
+            p.SeisinSigutiChk = siguti;
+            p.SeisinKabeAri = kabe;
+            SetteiData settei;
+            Host host;
+            EditorSession s{p, settei, host};
+            p.display.HyojiKai = 1;
+            s.Option3Click(1);
+            EXPECT_EQ(s.controls["Option2(36)"].enabled, siguti);
+            EXPECT_EQ(s.controls["Option2(48)"].enabled, kabe);
+        }
+}

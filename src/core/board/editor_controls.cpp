@@ -202,6 +202,7 @@ int ToolPaletteSettei(ControlStates& c, const Project& p, const SetteiData& sett
                                   : "";
         }
         c["Option2(47)"].enabled = true;
+        SeisinToolSettei(c, p);
         height = 4040;
         tool = settei.KabeNyoryokuNO;
         if (tool == 8 && !c["Option2(8)"].enabled) tool = 6;
@@ -453,6 +454,11 @@ void KabeButtonIrekaeHaiti(ControlStates& c, std::string_view kabeirekae) {
             const double left = g != gezeigt ? 780 : i % 2 == 0 ? 60 : 390;
             c[controlName("Option2", kKabeGroup[g] + i)].place = TwipBox{left, 1470 + 330.0 * (i / 2), kBtn, kBtn};
         }
+}
+
+void SeisinToolSettei(ControlStates& c, const Project& p) {
+    c["Option2(36)"].enabled = p.SeisinSigutiChk;
+    c["Option2(48)"].enabled = p.SeisinKabeAri;
 }
 
 }  // namespace kenmora

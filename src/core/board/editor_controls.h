@@ -51,6 +51,8 @@ void SnapPaletteSettei(ControlStates& c);
 // the joint calculation, floor stiffness with the precise method, no columns or beams for
 // platform frame); the four modes below the frame's height are never offered.
 void ModePaletteSettei(ControlStates& c, const Project& p);
+// The damper tools are offered only for dampers with a strength on the survey pages.
+void SeisinToolSettei(ControlStates& c, const Project& p);
 
 // The caption of the wall-button swap (and its button's tooltip) while ①..⑩ are shown.
 inline constexpr const char* kKabeIrekaeSyoki = "耐力壁⑪-⑳に入替";

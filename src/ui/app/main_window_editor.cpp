@@ -425,6 +425,7 @@ void MainWindow::Editor::surveyCommandDone() {
     }
     // The diagnosis switches offer or withdraw input modes.
     ModePaletteSettei(s.controls, w_.s_.p);
+    SeisinToolSettei(s.controls, w_.s_.p);
     mirror();
 }
 
