@@ -376,6 +376,36 @@ TEST(KaiButton, AnInputModeTheSwitchesDoNotOfferFallsBackToFloors) {
     }
 }
 
+// The storey button applies the pages with neither recalculation flag: the palettes come back to
+// the snap, mode and tool the user had (grid, floors and the rectangle floor the first time), and
+// the precise method shows the wall buttons ①..⑩ again.
+TEST(KaiButton, PalettesComeBackAsTheUserLeftThem) {
+    for (bool live : {false, true}) {
+        Env e;
+        Project& p = e.b.p;
+        p.SetugoKeisanNasiTuchiZumi = true;
+        p.SindanHohoNO = 2;
+        p.NyuryokuKanoChk = live;
+        p.display.KyuchakuMode = 1;
+        p.display.NyuryokuMode = 1;
+        p.display.ToolNo = 9;
+        p.display.kabeirekae = "耐力壁Ａ-Ｊに入替";  // ⑪..⑳ stand in the two columns
+        std::vector<std::pair<char, int>> clicks;
+        e.env.hooks.Option1Click = [&](Project& q, int i) { clicks.emplace_back('1', i), q.display.KyuchakuMode = int16_t(i); };
+        e.env.hooks.Option3Click = [&](Project& q, int i) { clicks.emplace_back('3', i), q.display.NyuryokuMode = int16_t(i); };
+        e.env.hooks.Option2Click = [&](Project& q, int i) { clicks.emplace_back('2', i), q.display.ToolNo = int16_t(i); };
+        KaiButtonClick(e.env, 1);
+        const std::vector<std::pair<char, int>> want =
+            live ? std::vector<std::pair<char, int>>{{'1', 1}, {'3', 1}, {'2', 9}}
+                 : std::vector<std::pair<char, int>>{{'1', 3}, {'3', 0}, {'2', 3}};
+        ASSERT_GE(clicks.size(), 3u) << live;
+        const std::vector<std::pair<char, int>> first(clicks.begin(), clicks.begin() + 3);
+        EXPECT_EQ(first, want) << live;
+        EXPECT_TRUE(p.NyuryokuKanoChk);
+        EXPECT_EQ(p.display.kabeirekae, "耐力壁⑪-⑳に入替") << live;
+    }
+}
+
 TEST(KekkaStrip, TextsAndColours) {
     struct Case {
         const char* what;

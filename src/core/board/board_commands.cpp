@@ -5,6 +5,7 @@
 
 #include "base/vb.h"
 #include "board/editor_state.h"
+#include "board/hyoji_menu.h"
 #include "calc/hituyo_tairyoku.h"
 #include "calc/hoyu_tairyoku.h"
 #include "joints/kabe_syusyu.h"
@@ -296,6 +297,18 @@ void KaiButtonClick(BoardEnv& e, int kai) {
     env.zumenDataSeiri();
     const HaneiKekka hanei = NyuryokuHanei(env);
     if (hanei.caption) h.setText("main_cad", *hanei.caption);
+    // The precise method puts the wall palette back to ①..⑩.
+    if (hanei.kabePaletteModosu) {
+        d.kabeirekae = "耐力壁①-⑩に入替";
+        KabeIrekaeClick(e);
+    }
+    // The palettes are restored to the snap, mode and tool the user had.
+    if (hanei.paletteFukki) {
+        if (e.hooks.Option1Click) e.hooks.Option1Click(p, hanei.KyuchakuMode);
+        if (e.hooks.Option3Click) e.hooks.Option3Click(p, hanei.NyuryokuMode);
+        if (e.hooks.Option2Click) e.hooks.Option2Click(p, hanei.ToolNo);
+        for (const char* o : {"Option9(0)", "Option9(1)", "Option9(2)"}) h.setVisible(o, p.KaisuNO != 0);
+    }
     const double module = vb::Val(p.survey.Text11);
     if (module > 1000) {
         p.ModuleSunpo = module;

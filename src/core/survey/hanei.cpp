@@ -200,6 +200,11 @@ HaneiKekka NyuryokuHanei(SurveyEnv& env) {
     // Palette restore: only for the results button, which applies with neither flag set.
     if (!p.SaiKeisanChu && !p.InsatuJunbiChu) {
         kekka.paletteFukki = true;
+        if (p.NyuryokuKanoChk) {
+            kekka.KyuchakuMode = p.display.KyuchakuMode;
+            kekka.NyuryokuMode = p.display.NyuryokuMode;
+            kekka.ToolNo = p.display.ToolNo;
+        }
         if (!p.NyuryokuKanoChk) p.NyuryokuKanoChk = true;
         if (p.KisoSiyoNO >= 1 && p.KisoSiyoNO <= 3)
             for (int k = 13; k <= 15; ++k) s.Option16[k] = (k == 12 + p.KisoSiyoNO);

@@ -21,6 +21,9 @@ struct HaneiKekka {
     // Neither a recalculation nor the print command is applying the pages (the results button):
     // the snap, input-mode and tool palettes are restored and shown.
     bool paletteFukki = false;
+    // The snap kind, input mode and tool the palettes are restored to: the current ones when the
+    // controls were live, else grid, floor input and the rectangle floor.
+    int KyuchakuMode = 3, NyuryokuMode = 0, ToolNo = 3;
 };
 
 // Applies the survey pages to the project. Asks nothing except the special-floor warning.
