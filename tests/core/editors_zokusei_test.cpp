@@ -479,3 +479,33 @@ TEST(ZokuseiBulk, OnlyTickedGroupsReachTheSelectedWalls) {
     EXPECT_EQ(t.toInt(col::KabeSetugoKaisyu, c), 1);
     EXPECT_EQ(t.toInt(col::KabeKisoSiyo, c), 2);
 }
+
+// Closing the free axis-name editor: when the free names were off as the tool was chosen, the user
+// keeps them or goes back to the settings' style; the axis tool follows either way.
+TEST(ZokuseiClose, FreeAxisNamesAreKeptOrGoBackToTheSettingsStyle) {
+    struct Case {
+        const char* vorher;
+        std::vector<MsgAnswer> antworten;
+        bool nini;
+        size_t fragen;
+    };
+    const Case cases[] = {{"False", {MsgAnswer::Yes}, true, 1}, {"False", {MsgAnswer::No}, false, 1}, {"True", {}, true, 0}};
+    for (const Case& c : cases) {
+        Sitzung s(2, 6);
+        s.p.display.m_hyoji_torisin_nini = true;
+        s.p.display.m_hyoji_torisin_kan = false;
+        s.es.SagyoMoji2 = c.vorher;
+        ZokuseiSession& z = s.open();
+        s.host.msg.clear();
+        for (MsgAnswer a : c.antworten) s.host.msg.push(a);
+        z.closing();
+        EXPECT_EQ(s.host.msg.count(), c.fragen) << c.vorher;
+        if (c.fragen) {
+            EXPECT_EQ(s.host.msg.last().title, "通芯表示");
+            EXPECT_EQ(s.host.msg.last().defaultButton, MsgAnswer::Yes);
+        }
+        EXPECT_EQ(s.p.display.m_hyoji_torisin_nini, c.nini);
+        EXPECT_EQ(s.p.display.m_hyoji_torisin_kan, !c.nini);
+        EXPECT_EQ(s.p.display.ToolNo, 21);
+    }
+}

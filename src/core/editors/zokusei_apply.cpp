@@ -570,11 +570,22 @@ void ZokuseiSession::closing() {
     if (host_ && host_->windowPlace(top, left)) top_ = top, left_ = left;
     kioku_.ZokuseiTop = top_;
     kioku_.ZokuseiLeft = left_;
+    // Free axis names: shown for the naming only, unless the user keeps them.
+    const bool torisin = mode == 2 && tool == 6;
+    if (torisin && es_.SagyoMoji2 == "False" &&
+        !msg_.ask("このまま、任意軸名表示で、よろしいですか？\r\n\r\n"
+                  "「表示２」「通芯表示」のどれかを、クリックすることにより、切替わります。",
+                  "通芯表示", MsgAnswer::Yes)) {
+        p.display.m_hyoji_torisin_kan = true;
+        p.display.m_hyoji_torisindeforut = false;
+        p.display.m_hyoji_torisin_nini = false;
+    }
     const bool wartet = tool == 35 && !SyuryoChk;
     if (!wartet) {
         if (host_) host_->imeMode(2);
         es_.windowClosed("zokuseihensyu");
     }
+    if (torisin) es_.Option2Click(21);
     if (KijunKigo) {
         KijunKigo.reset();
         if (host_) host_->markChanged();
