@@ -391,16 +391,8 @@ void EditorSession::senNyuryoku() {
     if (mode == 2) return;
     const double x = st.NyuryokuTenX, y = st.NyuryokuTenY;
     snap();
-    if (st.NyuryokuJotai == 0) {
-        st.SitenX = st.NyuryokuTenX;
-        st.SitenY = st.NyuryokuTenY;
-        st.NyuryokuJotai = 1;
-        st.Panel1 = mode == 7 ? "消去する部屋線の終点を左クリック　　始点を取り消す場合は、右クリック"
-                              : "終点を左クリック　　始点を取り消す場合は、右クリック";
-        return;
-    }
-    st.SyutenX = st.NyuryokuTenX;
-    st.SyutenY = st.NyuryokuTenY;
+    if (sitenTori(mode == 7 ? "消去する部屋線の終点を左クリック　　始点を取り消す場合は、右クリック"
+                              : "終点を左クリック　　始点を取り消す場合は、右クリック")) return;
     yomitoriReset();
     if (TyokkoLock) {
         if (std::fabs(x - st.SitenX) <= std::fabs(y - st.SitenY)) st.SyutenX = st.SitenX;
@@ -482,17 +474,22 @@ void EditorSession::kabeGyo(int r) {
     z(col::KabeTaka, r) = Cell::dbl(settei_.UtinoriKabeTaka[std::size_t(std::clamp(kai, 1, 3))]);
 }
 
-void EditorSession::kabeNyuryoku() {
-    snap();
+bool EditorSession::sitenTori(const std::string& prompt) {
     if (st.NyuryokuJotai == 0) {
         st.SitenX = st.NyuryokuTenX;
         st.SitenY = st.NyuryokuTenY;
         st.NyuryokuJotai = 1;
-        st.Panel1 = "終点を左クリック　始点を取り消す場合は、右クリック";
-        return;
+        st.Panel1 = prompt;
+        return true;
     }
     st.SyutenX = st.NyuryokuTenX;
     st.SyutenY = st.NyuryokuTenY;
+    return false;
+}
+
+void EditorSession::kabeNyuryoku() {
+    snap();
+    if (sitenTori("終点を左クリック　始点を取り消す場合は、右クリック")) return;
     yomitoriReset();
     bool kept = false;
     if (p_.ZumenDataSu >= kZumenMax) {
@@ -520,15 +517,7 @@ void EditorSession::kabeNyuryoku() {
 
 void EditorSession::tareKabeNyuryoku() {
     snap();
-    if (st.NyuryokuJotai == 0) {
-        st.SitenX = st.NyuryokuTenX;
-        st.SitenY = st.NyuryokuTenY;
-        st.NyuryokuJotai = 1;
-        st.Panel1 = "終点を入力　　***実行しない場合は、右クリック***";
-        return;
-    }
-    st.SyutenX = st.NyuryokuTenX;
-    st.SyutenY = st.NyuryokuTenY;
+    if (sitenTori("終点を入力　　***実行しない場合は、右クリック***")) return;
     yomitoriReset();
     const int tool = p_.display.ToolNo;
     bool kept = false;
@@ -566,15 +555,7 @@ void EditorSession::tareKabeNyuryoku() {
 
 void EditorSession::hariNyuryoku() {
     snap();
-    if (st.NyuryokuJotai == 0) {
-        st.SitenX = st.NyuryokuTenX;
-        st.SitenY = st.NyuryokuTenY;
-        st.NyuryokuJotai = 1;
-        st.Panel1 = "終点を左クリック";
-        return;
-    }
-    st.SyutenX = st.NyuryokuTenX;
-    st.SyutenY = st.NyuryokuTenY;
+    if (sitenTori("終点を左クリック")) return;
     double x1, y1, x2, y2;
     if (st.SyutenX == st.SitenX) {
         x1 = x2 = st.SitenX;

@@ -168,6 +168,9 @@ private:
     void hariNyuryoku();
     void sentaku();
     void kabeGyo(int r);
+    // The two-click entries: the first click takes the start point and shows prompt (true); the
+    // second takes the end point (false).
+    bool sitenTori(const std::string& prompt);
     // Tools of editor_tools.cpp.
     void sikakuYuka();
     void sankakuYuka();

@@ -94,15 +94,7 @@ void yukaGyo(Project& p, int r, int syu, double x1, double y1, double x2, double
 
 void EditorSession::sikakuYuka() {
     snap();
-    if (st.NyuryokuJotai == 0) {
-        st.SitenX = st.NyuryokuTenX;
-        st.SitenY = st.NyuryokuTenY;
-        st.NyuryokuJotai = 1;
-        st.Panel1 = "四角の終点を左クリック　　始点を取り消す場合は、右クリック";
-        return;
-    }
-    st.SyutenX = st.NyuryokuTenX;
-    st.SyutenY = st.NyuryokuTenY;
+    if (sitenTori("四角の終点を左クリック　　始点を取り消す場合は、右クリック")) return;
     yomitoriReset();
     const double sx = st.SitenX, sy = st.SitenY, ex = st.SyutenX, ey = st.SyutenY;
     if (p_.display.ToolNo == 300) {
@@ -163,17 +155,11 @@ void EditorSession::sikakuYuka() {
 void EditorSession::sankakuYuka() {
     ++TyotenClick;
     snap();
-    if (st.NyuryokuJotai == 0) {
-        st.SitenX = st.NyuryokuTenX;
-        st.SitenY = st.NyuryokuTenY;
+    if (sitenTori("三角の次点を左クリック　　取り消す場合は、右クリック")) {
         SankakuX[0] = st.SitenX;
         SankakuY[0] = st.SitenY;
-        st.NyuryokuJotai = 1;
-        st.Panel1 = "三角の次点を左クリック　　取り消す場合は、右クリック";
         return;
     }
-    st.SyutenX = st.NyuryokuTenX;
-    st.SyutenY = st.NyuryokuTenY;
     yomitoriReset();
     ++NitenIdoClick;
     if (NitenIdoClick == 1) {
@@ -676,16 +662,10 @@ void EditorSession::eriaIdo() {
         return;
     }
     snap();
-    if (st.NyuryokuJotai == 0) {
-        st.SitenX = st.NyuryokuTenX;
-        st.SitenY = st.NyuryokuTenY;
-        st.NyuryokuJotai = 1;
-        st.Panel1 = fukusya ? "複写先を左クリック　取り消しは、右クリック" : "移動先を左クリック　取り消しは、右クリック";
+    if (sitenTori(fukusya ? "複写先を左クリック　取り消しは、右クリック" : "移動先を左クリック　取り消しは、右クリック")) {
         if (mode == 1) controls["Picture2(16)"].visible = false;
         return;
     }
-    st.SyutenX = st.NyuryokuTenX;
-    st.SyutenY = st.NyuryokuTenY;
     const double dx = st.SyutenX - st.SitenX, dy = st.SyutenY - st.SitenY;
     st.NyuryokuTenX = dx;
     st.NyuryokuTenY = dy;
