@@ -305,6 +305,31 @@ TEST(EditorWindow, RoomNameListGivesTheNextFloorItsName) {
     EXPECT_FALSE(list->isVisibleTo(app.w.get()));
 }
 
+// A user without a list of their own gets the shipped room names, beside the board and in the
+// Edit menu's reload.
+TEST(EditorWindow, TheShippedRoomNamesFillTheListOfANewUser) {
+    App app;
+    auto* list = app.w->findChild<QListWidget*>(QStringLiteral("List5"));
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->isVisibleTo(app.w.get()));
+    ASSERT_EQ(list->count(), 28);
+    EXPECT_EQ(list->item(0)->text(), QString());
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("居間"));
+    EXPECT_EQ(list->item(25)->text(), QStringLiteral("車庫"));
+    EXPECT_EQ(list->item(26)->text(), QStringLiteral("Bal"));
+    list->clear();
+    app.msg.clear();
+    app.w->action(QStringLiteral("m_hensyu_EdhitaRead"))->trigger();
+    EXPECT_EQ(list->count(), 28);
+    EXPECT_EQ(app.msg.count(), 0u);
+}
+
+TEST(EditorWindowOnX11, ScreenshotOfTheShippedRoomNames) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (QT_QPA_PLATFORM=xcb)";
+    App app(760);
+    app.shot("shipped-data/editor-room-names");
+}
+
 TEST(EditorWindow, ColumnOffsetsTypedInTheirPanelPlaceTheColumn) {
     App app;
     Project& p = app.p();

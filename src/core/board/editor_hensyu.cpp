@@ -231,9 +231,7 @@ bool EditorSession::hensyuMenu(std::string_view name) {
         return true;
     }
     if (name == "m_hensyu_EdhitaRead") {
-        ProgramFolders f;
-        f.user = host_.userDataDir();
-        SitumeiListYomikomi(situmei, f, msg);
+        SitumeiListYomikomi(situmei, situmeiFolders(host_), msg);
         return true;
     }
     if (name == "m_hensyu_L1chi_1" || name == "m_hensyu_L1chi_2") {

@@ -138,10 +138,8 @@ void EditorSession::toolTexts(int tool) {
     if ((tool == 3 || tool == 7) && mode == 0) {
         // The room names of the floors: the list of the user's file.
         situmei.NyuryokuHeyamei.clear();
-        ProgramFolders f;
-        f.user = host_.userDataDir();
-        std::error_code ec;
-        if (!f.user.empty() && std::filesystem::exists(f.find(kSitumeiListFileMei), ec)) {
+        const ProgramFolders f = situmeiFolders(host_);
+        if (situmeiListAri(f)) {
             SitumeiListYomikomi(situmei, f, host_.messages());
             controls["List5"].visible = true;
         }

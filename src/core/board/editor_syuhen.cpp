@@ -235,10 +235,7 @@ void EditorSession::modeSyuhen(int mode) {
     case 0: {
         c["Panel2"].caption = "床作成";
         c["Frame17"].visible = d.m_hyoji_BackData;
-        ProgramFolders f;
-        f.user = host_.userDataDir();
-        std::error_code ec;
-        c["List5"].visible = !f.user.empty() && std::filesystem::exists(f.find(kSitumeiListFileMei), ec);
+        c["List5"].visible = situmeiListAri(situmeiFolders(host_));
         break;
     }
     case 6:

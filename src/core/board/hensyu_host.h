@@ -1,6 +1,7 @@
 // What the Edit-menu commands of the plan editor need of the window beyond the beep, the
 // message boxes and the redraw: the board's surface and view to measure axis names on, the input
-// box of the axis coordinate edit, and the per-user data folder of the room-name list.
+// box of the axis coordinate edit, and the folders of the room-name list (the user's copy, the
+// shipped one).
 #pragma once
 
 #include <optional>
@@ -25,6 +26,8 @@ public:
     }
     // The per-user data folder ("" when there is none).
     virtual std::string userDataDir() { return {}; }
+    // The folder of the files the program ships ("" when there is none).
+    virtual std::string resourceDir() { return {}; }
 };
 
 }  // namespace kenmora

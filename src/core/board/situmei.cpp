@@ -3,12 +3,28 @@
 #include "base/file_io.h"
 #include "base/input_items.h"
 #include "base/messages.h"
+#include "board/hensyu_host.h"
 #include "model/project.h"
 
 namespace kenmora {
 
 namespace {
 constexpr std::size_t kSitumeiListMax = 1 << 20;
+}
+
+ProgramFolders situmeiFolders(HensyuHost& host) {
+    ProgramFolders f;
+    f.user = host.userDataDir();
+    f.resources = host.resourceDir();
+    return f;
+}
+
+bool situmeiListAri(const ProgramFolders& folders) {
+    const std::filesystem::path name(std::u8string(reinterpret_cast<const char8_t*>(kSitumeiListFileMei)));
+    std::error_code ec;
+    for (const std::filesystem::path& dir : {folders.user, folders.resources})
+        if (!dir.empty() && std::filesystem::exists(dir / name, ec)) return true;
+    return false;
 }
 
 void SitumeiListYomikomi(SitumeiJotai& j, const ProgramFolders& folders, Messages& msg) {

@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "base/resources.h"
 #include "board/board_view.h"
 #include "board/editor_session.h"
 #include "board/sakujo.h"
@@ -253,7 +254,7 @@ CompanionWindows* MainWindow::Editor::mado() {
 
 void MainWindow::Editor::openZokusei() {
     if (!w_.secondary_) return;
-    ZokuseiOeffnen o{s, kioku_, *w_.msg_, ProgramFolders{w_.s_.programFolder, KENMORA_RESOURCE_DIR}, &w_, w_.board_, {}};
+    ZokuseiOeffnen o{s, kioku_, *w_.msg_, ProgramFolders{w_.s_.programFolder, resourceFolder()}, &w_, w_.board_, {}};
     o.calculator = [this](bool open) {
         CompanionWindows* m = mado();
         if (!m) return;
@@ -310,6 +311,7 @@ std::optional<std::string> MainWindow::Editor::inputBox(const std::string& title
 }
 
 std::string MainWindow::Editor::userDataDir() { return w_.s_.programFolder.string(); }
+std::string MainWindow::Editor::resourceDir() { return resourceFolder().string(); }
 
 void MainWindow::Editor::closeWindow(std::string_view name, int page) {
     if (name == "SetugoKekka" && page == 100 && w_.joints_) w_.joints_->closeSuiheiKomen();

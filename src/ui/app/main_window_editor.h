@@ -38,6 +38,7 @@ public:
     std::optional<std::string> inputBox(const std::string& title, const std::string& prompt,
                                         const std::string& deflt) override;
     std::string userDataDir() override;
+    std::string resourceDir() override;
     void closeWindow(std::string_view name, int page) override;
     SettingsStore* settingsStore() override;
 
