@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -457,6 +458,134 @@ TEST(SurveyPages, TheListEditorKeepsTheFilesLines) {
     std::ifstream in(path, std::ios::binary);
     EXPECT_EQ(cp932::toUtf8(std::string(std::istreambuf_iterator<char>(in), {})), lines);
     app.click("Command7(11)");
+}
+
+// A new user's wall page offers the shipped elements: the frame box from the page, the outer and
+// inner boxes when the element panel opens, the list editor shows the file; no message on the way.
+// A brace picked from the list and stored gives its row.
+TEST(SurveyPages, TheShippedElementListsFillTheBoxes) {
+    App app;
+    app.page(1);
+    auto* frame = app.widget<QComboBox>("Combo1(1)");
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->count(), 21);
+    EXPECT_EQ(frame->itemText(0), u("壁仕様不明;2.0"));
+    EXPECT_EQ(frame->itemText(20), u("筋かい 90*90 タスキ (釘);5.8"));
+    app.click("Command7(0)");
+    for (const char* box : {"Combo1(0)", "Combo1(2)"}) {
+        auto* c = app.widget<QComboBox>(box);
+        ASSERT_EQ(c->count(), 9) << box;
+        EXPECT_EQ(c->itemText(0), u("構造用合板 (耐力壁仕様);5.2")) << box;
+        EXPECT_EQ(c->itemText(4), u("石膏ﾎﾞｰﾄﾞ;1.1")) << box;
+    }
+    app.click("Command7(50)");
+    EXPECT_EQ(app.text("Label3(32)"), u("新軸組要素在来２.txt"));
+    const QStringList lines = app.text("Text1(13)").split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 21);
+    EXPECT_EQ(lines[9], u("筋かい 30*90 片 (金物);2.4"));
+    app.click("Command7(48)");
+    // Chosen from the list as the user chooses it: 筋かい 30*90 タスキ (金物);4.8.
+    frame->setCurrentIndex(11);
+    Q_EMIT frame->activated(11);
+    app.click("Command7(10)");
+    EXPECT_EQ(app.msg.count(), 0u);
+    const CellTable& t = app.p().KabeSiyoData;
+    EXPECT_EQ(t(siyo::SiyoJikugumiYoso, 0).text(), "筋かい 30*90 タスキ (金物)");
+    EXPECT_DOUBLE_EQ(siyoNum(t, siyo::SiyoKijunTairyoku, 0), 4.8);
+    EXPECT_DOUBLE_EQ(siyoNum(t, siyo::SiyoKabeBairitu, 0), 3);
+    EXPECT_EQ(t.toInt(siyo::SiyoNchiSujikaiNO, 0), 3);
+
+    // The precise method's frame list: the earthen walls with their stiffness.
+    app.page(0);
+    app.click("Option8(3)");
+    app.page(1);
+    ASSERT_EQ(frame->count(), 4);
+    EXPECT_EQ(frame->itemText(3), u("土塗壁90≦t (9cm以上);3.9;750"));
+    for (const auto& m : app.msg.shown()) EXPECT_NE(m.title, "読込不能") << m.text;
+}
+
+// The three building-type buttons fill every storey's loads from the shipped presets file, and the
+// panel opens without the missing-file message.
+TEST(SurveyPages, ThePresetButtonsFillTheLoadPanelFromTheShippedFile) {
+    App app;
+    app.click("Option8(3)");   // the precise method offers the building-code method,
+    app.click("Option19(4)");  // whose loads the panel holds
+    app.click("Option5(1)");   // two storeys: both storeys' boxes are filled
+    app.msg.clear();
+    app.click("Command5(3)");
+    EXPECT_EQ(app.msg.count(), 0u) << (app.msg.count() ? app.msg.last().text : "");
+    struct Case {
+        const char* button;
+        const char* word;
+        const char* loads[7];  // roof, outer wall, inner wall, floor, live load, balcony, attic
+    };
+    const Case cases[] = {
+        {"Command5(5)", "軽い建物", {"0.95", "0.75", "0.20", "0.60", "0.60", "0.00", "0.00"}},
+        {"Command5(6)", "重い建物", {"1.30", "1.20", "0.20", "0.60", "0.60", "0.00", "0.00"}},
+        {"Command5(7)", "非常重建物", {"2.40", "1.20", "0.45", "0.60", "0.60", "0.00", "0.00"}},
+    };
+    for (const Case& c : cases) {
+        app.click(c.button);
+        EXPECT_EQ(app.text("Label3(71)"), u(c.word));
+        for (int s = 1; s <= 2; ++s) {
+            const int boxes[7] = {5 * s + 1, 5 * s + 2, 5 * s + 3, 5 * s + 4, 5 * s + 5, 2 * s + 20, 2 * s + 21};
+            for (int k = 0; k < 7; ++k)
+                EXPECT_EQ(app.text("Text7(" + std::to_string(boxes[k]) + ")"), u(c.loads[k]))
+                    << c.word << " storey " << s << " item " << k;
+        }
+    }
+    app.click("Command5(13)");
+}
+
+// The Edit menu's 室名リストの修正 opens the shipped room names for a user without a list.
+TEST(SurveyPages, TheRoomNameEditorOpensTheShippedList) {
+    App app;
+    app.w->action("m_hensyu_Edhita")->trigger();
+    EXPECT_EQ(app.msg.count(), 0u) << (app.msg.count() ? app.msg.last().text : "");
+    ASSERT_TRUE(app.shown("Picture2(12)"));
+    EXPECT_EQ(app.text("Label3(32)"), u("室名一覧.DAT"));
+    const QStringList names = app.text("Text1(13)").split(QLatin1Char('\n'));
+    ASSERT_EQ(names.size(), 25);
+    EXPECT_EQ(names.front(), u("居間"));
+    EXPECT_EQ(names.back(), u("車庫"));
+    app.click("Command7(48)");
+    EXPECT_FALSE(app.shown("Picture2(12)"));
+}
+
+// Only with a real X server: the shipped data where the user meets it, written to
+// shipped-data/*.png in the test output folder — the wall page's frame list dropped down, the
+// element panel's outer list, the load panel after a preset.
+TEST(SurveyPagesOnX11, ScreenshotsOfTheShippedData) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (QT_QPA_PLATFORM=xcb)";
+    App app;
+    const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/shipped-data");
+    QDir().mkpath(dir);
+    // The whole screen, so that an open drop-down list is in the picture.
+    auto shoot = [&](const QString& name) {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(50);
+        }
+        EXPECT_TRUE(app.w->screen()->grabWindow(0).save(dir + "/" + name + ".png")) << name.toStdString();
+    };
+    app.w->move(0, 0);
+    app.page(1);
+    app.widget<QComboBox>("Combo1(1)")->showPopup();
+    shoot("wall-page-frame-list");
+    app.widget<QComboBox>("Combo1(1)")->hidePopup();
+    app.click("Command7(0)");
+    app.widget<QComboBox>("Combo1(0)")->showPopup();
+    shoot("element-panel-outer-list");
+    app.widget<QComboBox>("Combo1(0)")->hidePopup();
+    app.click("Command7(11)");
+    app.page(0);
+    app.click("Option8(3)");
+    app.click("Option19(4)");
+    app.click("Option5(1)");
+    app.click("Command5(3)");
+    app.click("Command5(6)");
+    shoot("load-panel-heavy-preset");
+    app.click("Command5(13)");
 }
 
 // Values entered on every page reach their slots of the data file: the pages of the general
