@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <map>
 #include <set>
@@ -231,6 +237,30 @@ TEST(YosoList, MissingAndDamagedFilesAreReported) {
               "\\新内壁要素在来１.txt　のファイルが、壊れている可能性があります。\r\n\r\n一旦フォルダから削除し、"
               "新しい　\\新内壁要素在来１.txt　を、入れて下さい。");
     EXPECT_EQ(msg.last().icon, MsgIcon::Critical);
+}
+
+// A FIFO in the place of a list is refused at once, not waited on: neither the boxes' reader nor
+// the list editor's hangs on it.
+TEST(YosoList, AFifoInPlaceOfAListIsRefusedNotAwaited) {
+    TempFolder d;
+    ProgramFolders folders{d.path / "user", d.path / "res"};
+    fs::create_directories(folders.user);
+    const fs::path fifo = folders.user / u8("新外壁要素在来２.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (bool editor : {false, true}) {
+        ScriptedMessages msg;
+        auto read = std::async(std::launch::async, [&] {
+            return editor ? yosoListText(folders, "新外壁要素在来２.txt")
+                          : yosoListYomikomi(folders, "新外壁要素在来２.txt", msg);
+        });
+        if (read.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+            ADD_FAILURE() << "the reader waits on the FIFO" << (editor ? " (list editor)" : "");
+            // Let it finish: a writer that closes at once gives it the end of the file.
+            const int fd = ::open(fifo.c_str(), O_WRONLY);
+            if (fd >= 0) ::close(fd);
+        }
+        EXPECT_EQ(read.get().kekka, YosoListYomi::Kekka::Damaged) << editor;
+    }
 }
 
 // The list editor shows the file's lines as they are and saves them as they are, into the user's

@@ -1,7 +1,5 @@
 #include "survey/yoso_list.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "base/cp932.h"
@@ -17,18 +15,15 @@ namespace {
 
 fs::path u8(std::string_view name) { return fs::path(std::u8string(name.begin(), name.end())); }
 
-// The file's bytes; nullopt when it cannot be opened or read to its end.
+// The largest list read: far above any list of wall elements, far below what would exhaust memory.
+constexpr std::size_t kYosoListMaxBytes = std::size_t(4) << 20;
+
+// The file's bytes through the bounded reader; nullopt when it cannot be read whole (a folder,
+// FIFO or device in its place is refused without waiting on it).
 std::optional<std::string> readBytes(const fs::path& path) {
-    try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (in.bad()) return std::nullopt;
-        return bytes;
-    } catch (const std::exception&) {
-        // A read that fails part-way (the stream buffer reports it by throwing).
-        return std::nullopt;
-    }
+    fileio::ReadResult r = fileio::readFile(path, kYosoListMaxBytes);
+    if (!r.ok()) return std::nullopt;
+    return std::move(r.bytes);
 }
 
 }  // namespace
