@@ -327,6 +327,7 @@ TEST(EditorWindow, TheShippedRoomNamesFillTheListOfANewUser) {
 TEST(EditorWindowOnX11, ScreenshotOfTheShippedRoomNames) {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (QT_QPA_PLATFORM=xcb)";
     App app(760);
+    QDir().mkpath(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/shipped-data"));
     app.shot("shipped-data/editor-room-names");
 }
 

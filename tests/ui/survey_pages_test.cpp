@@ -553,30 +553,33 @@ TEST(SurveyPages, TheRoomNameEditorOpensTheShippedList) {
 }
 
 // Only with a real X server: the shipped data where the user meets it, written to
-// shipped-data/*.png in the test output folder — the wall page's frame list dropped down, the
-// element panel's outer list, the load panel after a preset.
+// shipped-data/*.png in the test output folder — the element panel of the wall page with its frame
+// and its outer list dropped down, the load panel after a preset.
 TEST(SurveyPagesOnX11, ScreenshotsOfTheShippedData) {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (QT_QPA_PLATFORM=xcb)";
     App app;
     const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/shipped-data");
     QDir().mkpath(dir);
-    // The whole screen, so that an open drop-down list is in the picture.
+    // The screen under the window, so that an open drop-down list is in the picture.
     auto shoot = [&](const QString& name) {
         for (int i = 0; i < 5; ++i) {
             QCoreApplication::processEvents();
             QTest::qWait(50);
         }
-        EXPECT_TRUE(app.w->screen()->grabWindow(0).save(dir + "/" + name + ".png")) << name.toStdString();
+        const QRect r = app.w->frameGeometry();
+        EXPECT_TRUE(app.w->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).save(dir + "/" + name + ".png"))
+            << name.toStdString();
     };
     app.w->move(0, 0);
     app.page(1);
-    app.widget<QComboBox>("Combo1(1)")->showPopup();
-    shoot("wall-page-frame-list");
-    app.widget<QComboBox>("Combo1(1)")->hidePopup();
     app.click("Command7(0)");
-    app.widget<QComboBox>("Combo1(0)")->showPopup();
-    shoot("element-panel-outer-list");
-    app.widget<QComboBox>("Combo1(0)")->hidePopup();
+    for (const auto& [box, name] : {std::pair{"Combo1(1)", "element-panel-frame-list"},
+                                     std::pair{"Combo1(0)", "element-panel-outer-list"}}) {
+        auto* c = app.widget<QComboBox>(box);
+        c->showPopup();
+        shoot(QString::fromUtf8(name));
+        c->hidePopup();
+    }
     app.click("Command7(11)");
     app.page(0);
     app.click("Option8(3)");
