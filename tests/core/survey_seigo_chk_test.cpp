@@ -6,7 +6,7 @@
 
 #include "model_row_fixture.h"
 #include "print/insatu_command.h"
-#include "print/seigo_chk.h"
+#include "survey/seigo_chk.h"
 
 using namespace kenmora;
 using kenmora::testing::addRow;
