@@ -14,12 +14,12 @@
 #include "base/resources.h"
 #include "base/vb.h"
 #include "board/situmei.h"
+#include "calc/kabe_siyo.h"
 #include "calc/kaju_preset.h"
+#include "calc/survey_env.h"
 #include "model/project.h"
 #include "settings/settei.h"
 #include "survey/hanei.h"
-#include "survey/kabe_siyo.h"
-#include "survey/survey_env.h"
 #include "survey/yoso_list.h"
 
 namespace kenmora {

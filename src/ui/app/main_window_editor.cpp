@@ -16,7 +16,7 @@
 #include <QToolButton>
 
 #include "base/resources.h"
-#include "board/board_view.h"
+#include "draw/board_view.h"
 #include "board/editor_session.h"
 #include "board/sakujo.h"
 #include "board/sentaku.h"
