@@ -1,7 +1,5 @@
 #include "survey/yoso_list.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "base/cp932.h"
@@ -17,18 +15,11 @@ namespace {
 
 fs::path u8(std::string_view name) { return fs::path(std::u8string(name.begin(), name.end())); }
 
-// The file's bytes; nullopt when it cannot be opened or read to its end.
+// The file's bytes; nullopt when it is no regular file, too large or cannot be read to its end.
 std::optional<std::string> readBytes(const fs::path& path) {
-    try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (in.bad()) return std::nullopt;
-        return bytes;
-    } catch (const std::exception&) {
-        // A read that fails part-way (the stream buffer reports it by throwing).
-        return std::nullopt;
-    }
+    fileio::ReadResult file = fileio::readFile(path, kYosoListMaxBytes);
+    if (!file.ok()) return std::nullopt;
+    return std::move(file.bytes);
 }
 
 }  // namespace
