@@ -174,6 +174,13 @@ TEST(Settei, ValuesAreClampedToWhatTheDialogAllows) {
         {"SitumeiHyoHaba", "12", 6, [](const SetteiData& s) { return double(s.SitumeiHyoHaba); }},
         {"UtinoriKabeTaka2", "0.8", 1, [](const SetteiData& s) { return s.UtinoriKabeTaka[2]; }},
         {"Settei2", "99999", 99999, [](const SetteiData& s) { return double(s.Settei2); }},
+        // Nothing beyond the program's limits: the settings dialog keeps the same.
+        {"DfGrid", "1e300", 10000, [](const SetteiData& s) { return s.DfGrid; }},
+        {"HyojiZahyo", "-1e300", 1e7, [](const SetteiData& s) { return s.HyojiZahyo; }},
+        {"Ykiten", "1e300", 10000, [](const SetteiData& s) { return s.Ykiten; }},
+        {"Ybunkatu", "30000", 1000, [](const SetteiData& s) { return double(s.Ybunkatu); }},
+        {"DxfHasiraHaba", "-1e300", 10000, [](const SetteiData& s) { return s.DxfHasiraHaba; }},
+        {"UtinoriKabeTaka3", "1e300", 100, [](const SetteiData& s) { return s.UtinoriKabeTaka[3]; }},
     };
     for (auto& c : cases) {
         MemorySettingsStore st;
