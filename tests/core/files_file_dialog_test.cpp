@@ -422,7 +422,7 @@ TEST(FileDialog, AFolderTooDeepIsOneWarning) {
         fs::create_directories(deep);
         f.s.wallstatdatadrive = f.s.datadrive = deep.string();
         f.p->DataFileMei = "house.kzm";
-        const WallstatRecords records;
+        const WallstatRecords records{};
         f.wallstat = [&](const std::string& path) { return WallstatDataHozon(records, path, f.msg); };
         f.open(mode);
         f.t().setText("Text1", "house");

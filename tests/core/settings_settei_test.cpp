@@ -208,6 +208,8 @@ TEST(Settei, FactorAndFlagTexts) {
     EXPECT_EQ(parseSyokiGosei("1;1;1;1", 0.7), (std::array<double, 4>{1, 1, 1, 1}));
     EXPECT_EQ(parseSyokiGosei("0;.8;0;1.2", 0.7), (std::array<double, 4>{0.7, 0.8, 0.7, 1.2}));
     EXPECT_EQ(parseSyokiGosei("0;0", 1), (std::array<double, 4>{1, 1, 1, 1}));
+    // A factor of 0 or less takes the default, and none is beyond the program's limit.
+    EXPECT_EQ(parseSyokiGosei("-3;1e300;.8;-0", 0.7), (std::array<double, 4>{0.7, 10, 0.8, 0.7}));
     EXPECT_EQ(formatSyokiGosei({0.7, 0.7, 0.7, 0.7}), ".7;.7;.7;.7");
     EXPECT_EQ(formatSyokiGosei({0.7, 0.7, 1, 1}), ".7;.7;1;1");
     EXPECT_EQ(formatSyokiGosei({1.25, -0.5, 2, 0.05}), "1.25;-.5;2;.05");
