@@ -95,8 +95,8 @@ TEST_P(DxfBackEol, ReaderQuirks) {
          Cell::integer(0)},
         {"MTEXT in braces", text("MTEXT", "{\\fMS Gothic;居間}"), 1, 3, Cell::dbl(0), Cell::str("居間")},
         {"braces without ';'", text("TEXT", "{ab}"), 1, 3, Cell::dbl(0), Cell::str("{ab")},
-        {"no entity", {"  0", "SECTION", "  2", "ENTITIES", "  0", "ENDSEC", "  0", "EOF"}, 0, 0, Cell::empty(),
-         Cell::empty()},
+        // An ENTITIES section with nothing in it (the frame is dxf()'s).
+        {"no entity", {}, 0, 0, Cell::empty(), Cell::empty()},
         // The value line of a closing group is read while no entity is open: "TEXT" opens one.
         {"value that names an entity", {"LINE", " 21", "5", "  1", "TEXT", " 10", "7"}, 2, 3, Cell::dbl(7),
          Cell::empty()},
