@@ -9,7 +9,7 @@
 #include <string>
 
 #include "base/vb.h"
-#include "board/bord_draw.h"
+#include "draw/bord_draw.h"
 #include "board/yuka_hyoji.h"
 #include "calc/suihei_komen_hyo.h"
 #include "joints/kabe_syusyu.h"
@@ -355,6 +355,8 @@ std::vector<std::vector<YukaBairituBubun>> yukaBairituPages(const Project& p) {
 }
 
 int SuiheiKomenSiyoPageSu(const Project& p) { return int(yukaBairituPages(p).size()); }
+
+int SuiheiKomenzuPageSu(const InsatuEnv& e) { return komenzuPages(e); }
 
 void SuiheiKomenzuInsatu(InsatuEnv& e) {
     planKaiLoop(e, 3, [&](int s) { komenzuSheet(e, s); });
