@@ -83,10 +83,11 @@ TEST(Kankyo, EntriesAreClampedOnSettei) {
 }
 
 // The auto-save interval: empty or 0 gives 10, and so does any interval of 0 or less, which would
-// save on every tick; unticking stops the timer at once.
+// save on every tick; any other is whole minutes, at least one, as the start-up reads it;
+// unticking stops the timer at once.
 TEST(Kankyo, AutoSaveInterval) {
     const std::pair<const char*, const char*> cases[] = {{"", "10"}, {"0", "10"}, {"-5", "10"}, {"abc", "10"},
-                                                         {"15", "15"}, {"2.5", "2.5"}};
+                                                         {"15", "15"}, {"2.5", "3"}, {"0.001", "1"}};
     for (const auto& [typed, storedText] : cases) {
         Fixture f;
         f.open();
@@ -106,6 +107,57 @@ TEST(Kankyo, AutoSaveInterval) {
     f.press("Command2(0)");
     EXPECT_EQ(f.stored("JidoHozonChk"), "False");
     EXPECT_EQ(f.log.front(), "timer off");
+}
+
+// Whatever is typed, 設定 keeps only what the next start-up keeps: read back by the loader and
+// written again, every number is the same, and the project holds what a new project takes from
+// the store. Nothing beyond the program's limits is kept (a module or a mark of 1e300, an
+// auto-save every 0.001 minutes, a storey factor of -3).
+TEST(Kankyo, WhatSetteiStoresTheNextStartUpKeeps) {
+    std::vector<std::string> boxes = {"Text4",     "Text6",     "Text1(0)",   "Text1(1)",   "Text1(2)",
+                                      "Text1(3)",  "Text1(4)",  "Text12(9)",  "Text14",     "Text11(0)",
+                                      "Text12(0)", "Text12(10)", "Text12(11)", "Text12(12)", "Text5"};
+    for (int b = 1; b <= 8; ++b) boxes.push_back(controlName("Text12", b));
+    const char* const keys[] = {"DfGrid",        "SakuzuGosa",    "Gosa",          "NanameGosa",    "Ykiten",
+                                "Ytaka",         "Yhaba",         "Ybunkatu",      "HyojiZahyo",    "JidoHozonTime",
+                                "DxfHasiraHaba", "DxfMojiSu",     "UtinoriKabeTaka1", "UtinoriKabeTaka2",
+                                "UtinoriKabeTaka3"};
+    for (const char* typed : {"1e300", "-1e300", "0.001", "-3", "2.5", "0", "abc", "1e-300", "910.37"}) {
+        Fixture f;
+        f.open();
+        f.press("Check2");
+        for (const std::string& box : boxes) ASSERT_EQ(f.type(box, typed), ControlTable::Result::Done) << box;
+        f.press("Command2(0)");
+        SetteiData again = loadSettei(f.store, "");
+        MemorySettingsStore rewritten;
+        saveSetteiDialog(again, rewritten);
+        for (const char* key : keys)
+            EXPECT_EQ(rewritten.read(kSectionSettei, key, "<none>"), f.stored(key)) << key << " typed " << typed;
+        EXPECT_EQ(f.p.ModuleSunpo, again.DfGrid) << typed;
+        auto fresh = std::make_unique<Project>();
+        ScriptedMessages quiet;
+        SinkiSyokika(*fresh, again, f.store, quiet);
+        EXPECT_EQ(fresh->KaiHokoKeisu, f.p.KaiHokoKeisu) << typed;
+    }
+    // The limits themselves.
+    const std::pair<const char*, const char*> huge[] = {
+        {"DfGrid", "10000"},        {"Ykiten", "10000"},         {"Ytaka", "10000"},
+        {"Yhaba", "10000"},         {"Ybunkatu", "1000"},        {"HyojiZahyo", "10000000"},
+        {"DxfHasiraHaba", "10000"}, {"UtinoriKabeTaka1", "100"}, {"SyokiGosei1", "10;10;10;10"},
+        {"NanameGosa", "10000"},    {"JidoHozonTime", "32767"},
+    };
+    Fixture f;
+    f.open();
+    f.press("Check2");
+    for (const std::string& box : boxes) f.type(box, "1e300");
+    f.press("Command2(0)");
+    for (const auto& [key, text] : huge) EXPECT_EQ(f.stored(key), text) << key;
+    Fixture g;
+    g.open();
+    for (int b = 1; b <= 8; ++b) g.type(controlName("Text12", b), "-3");
+    g.press("Command2(0)");
+    EXPECT_EQ(g.stored("SyokiGosei1"), ".7;.7;.7;.7");
+    EXPECT_EQ(g.stored("SyokiGosei2"), "1;1;1;1");
 }
 
 // The factor boxes are shown from the project with two decimals; a 0 stores 0.7 in the building-

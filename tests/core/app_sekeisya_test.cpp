@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 #include "base/cp932.h"
 #include "base/messages.h"
 #include "model/project.h"
 #include "settings/settei.h"
+#include "watchdog.h"
 
 namespace kenmora {
 namespace {
@@ -215,6 +219,41 @@ TEST(Sekeisya, ADamagedFileIsLeftAlone) {
     EXPECT_EQ(f.msg.last().title, "注意");
     f.t().click("Command1(2)");
     EXPECT_EQ(readAll(f.file()), std::string("\x10\x00" "abc", 5));
+}
+
+// Whatever else stands in the register's place is reported as a damaged register and never read
+// or replaced: a FIFO would block the window, a link to an endless device would fill the memory, a
+// folder threw through the core.
+TEST(Sekeisya, SpecialFilesInItsPlaceAreReportedNotRead) {
+    const TestWatchdog dog(20);
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        fs::file_type type;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, fs::file_type::fifo},
+        {"link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, fs::file_type::symlink},
+        {"folder", [](const fs::path& f) { fs::create_directory(f); }, fs::file_type::directory},
+        {"too large", [](const fs::path& f) {
+             std::ofstream(f, std::ios::binary) << "";
+             fs::resize_file(f, kSekkeiMaxBytes + 1);
+         },
+         fs::file_type::regular},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        c.make(f.file());
+        f.p->survey.Text2[4] = "乙";
+        f.open();
+        ASSERT_GE(f.msg.count(), 1u) << c.what;
+        EXPECT_EQ(f.msg.last().text, "設計者ＤＡＴＡ sekkei.dat が読み込めません。\r\n\r\nファイルが壊れている可能性があります。")
+            << c.what;
+        EXPECT_EQ(f.msg.last().title, "注意") << c.what;
+        EXPECT_EQ(f.label(), "? / 0 未登録") << c.what;
+        f.t().click("Command1(2)");
+        EXPECT_EQ(fs::symlink_status(f.file()).type(), c.type) << c.what;
+    }
 }
 
 }  // namespace

@@ -9,10 +9,15 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "base/file_io.h"
+#include "watchdog.h"
 
 namespace kenmora {
 namespace {
@@ -82,6 +87,61 @@ TEST_F(FileIo, ASaveCutAtAnyStepBeforeTheRenameLeavesTheOldFileAndNoTemporary) {
                                             SaveStep::FolderSync}));
     EXPECT_EQ(slurp(target), "third");
     EXPECT_EQ(names(), std::vector<std::string>{"house.kzm"});
+}
+
+// A save killed at any step (here by SIGKILL in a child process) leaves the target whole and, once
+// the next save of the same target has run, nothing else in the folder. A temporary still being
+// written by a live save is not taken for a stale one.
+TEST_F(FileIo, AKilledSaveLeavesNoTemporaryBehind) {
+    const TestWatchdog dog(60);
+    const fs::path target = dir / "house.kzm";
+    const fs::path other = dir / "other.kzm";
+    // The child saves the target and is killed (or stopped) at the step; returns its pid.
+    auto saveInChild = [&](SaveStep at, bool stop, int* ready) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            fileio::SaveFaultForTest fault([&](SaveStep s) {
+                if (s != at) return false;
+                if (!stop) ::raise(SIGKILL);
+                (void)!::write(ready[1], "x", 1);
+                for (;;) ::pause();
+            });
+            (void)fileio::saveFile(target, std::string(100000, 'n'));
+            ::_exit(0);
+        }
+        return pid;
+    };
+    auto reap = [](pid_t pid) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    };
+    for (SaveStep cut : {SaveStep::Create, SaveStep::Write, SaveStep::Flush, SaveStep::Rename}) {
+        put(target, "old contents");
+        put(other, "other");
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(reap(saveInChild(cut, false, nullptr))) << int(cut);
+        EXPECT_EQ(slurp(target), "old contents") << int(cut);
+        // A save of another file leaves them; the next save of the same target clears them.
+        ASSERT_TRUE(fileio::saveFile(other, "other 2"));
+        ASSERT_TRUE(fileio::saveFile(target, "new contents"));
+        EXPECT_EQ(slurp(target), "new contents") << int(cut);
+        EXPECT_EQ(names(), (std::vector<std::string>{"house.kzm", "other.kzm"})) << int(cut);
+    }
+    // A live save stopped just before its rename keeps its temporary through another save.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t live = saveInChild(SaveStep::Rename, true, ready);
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_TRUE(fileio::saveFile(target, "while another saves"));
+    EXPECT_EQ(names().size(), 3u);
+    ::kill(live, SIGKILL);
+    EXPECT_TRUE(reap(live));
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_TRUE(fileio::saveFile(target, "last"));
+    EXPECT_EQ(slurp(target), "last");
+    EXPECT_EQ(names(), (std::vector<std::string>{"house.kzm", "other.kzm"}));
 }
 
 TEST_F(FileIo, ANewFileIsCreatedAndAnOldOneKeepsItsPermissions) {

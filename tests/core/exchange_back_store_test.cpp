@@ -81,6 +81,35 @@ TEST(BackStore, RoundTripKeepsCountsAndTypes) {
     EXPECT_EQ(q->BackDataSu[2], 1);
 }
 
+// The store holds empty values where nothing was written: the storeys without an underlay and
+// the rows past each count, after an import as after a read of the store. Nothing reads them
+// back as a number 0.
+TEST(BackStore, OnlyWrittenCellsAreStored) {
+    auto p = std::make_unique<Project>();
+    const std::string plan = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLINE\r\n 10\r\n0\r\n 20\r\n0\r\n"
+                             " 11\r\n910\r\n 21\r\n0\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+    DxfBackKekka k = DxfBackYomikomi(plan, 2, 10);
+    ASSERT_TRUE(k.ok);
+    p->BackData[1] = std::move(k.table);
+    p->BackDataSu[1] = int16_t(k.count);
+    auto slots = [](const Project& q) {
+        return kzm::decodeRecords(BackStoreBytes(q), 1).at(0);
+    };
+    const kzm::Record r = slots(*p);
+    EXPECT_EQ(r[110], Cell::integer(1));
+    EXPECT_EQ(r[113], Cell::dbl(910));
+    for (std::size_t i = 120; i <= 30309; ++i) ASSERT_TRUE(r[i].isEmpty()) << i;
+    EXPECT_EQ(r[21], Cell::integer(0));
+
+    // Read back and stored again: the same record.
+    auto q = std::make_unique<Project>();
+    ASSERT_TRUE(BackStoreYomu(*q, BackStoreBytes(*p)));
+    EXPECT_EQ(BackStoreBytes(*q), BackStoreBytes(*p));
+    // A new project stores nothing but its counts.
+    const kzm::Record none = slots(*std::make_unique<Project>());
+    for (std::size_t i = 110; i <= 30309; ++i) ASSERT_TRUE(none[i].isEmpty()) << i;
+}
+
 TEST(BackStore, NothingToSaveAndNoStore) {
     TempDir d;
     auto p = std::make_unique<Project>();

@@ -18,9 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A whole DXF file: the lines inside an ENTITIES section, then the file's end.
 std::string dxf(const std::vector<std::string>& lines, const char* eol) {
     std::string s;
+    for (const char* l : {"  0", "SECTION", "  2", "ENTITIES"}) s += std::string(l) + eol;
     for (const std::string& l : lines) s += l + eol;
+    for (const char* l : {"  0", "ENDSEC", "  0", "EOF"}) s += std::string(l) + eol;
     return s;
 }
 
@@ -92,8 +95,8 @@ TEST_P(DxfBackEol, ReaderQuirks) {
          Cell::integer(0)},
         {"MTEXT in braces", text("MTEXT", "{\\fMS Gothic;居間}"), 1, 3, Cell::dbl(0), Cell::str("居間")},
         {"braces without ';'", text("TEXT", "{ab}"), 1, 3, Cell::dbl(0), Cell::str("{ab")},
-        {"no entity", {"  0", "SECTION", "  2", "ENTITIES", "  0", "ENDSEC", "  0", "EOF"}, 0, 0, Cell::empty(),
-         Cell::empty()},
+        // An ENTITIES section with nothing in it (the frame is dxf()'s).
+        {"no entity", {}, 0, 0, Cell::empty(), Cell::empty()},
         // The value line of a closing group is read while no entity is open: "TEXT" opens one.
         {"value that names an entity", {"LINE", " 21", "5", "  1", "TEXT", " 10", "7"}, 2, 3, Cell::dbl(7),
          Cell::empty()},
@@ -189,6 +192,58 @@ TEST(DxfBack, RefusedFiles) {
     EXPECT_TRUE(tiny.ok);
 }
 
+// Only a whole drawing is taken: an empty file, one cut short, one without its end or without an
+// ENTITIES section, or mere text, is no drawing and leaves the storey's underlay as it was.
+TEST(DxfBack, AFileThatIsNotAWholeDrawingIsRefused) {
+    const std::string good = dxf(join({line(1, 2, 3, 4), text("TEXT", "居間")}), "\r\n");
+    const std::string header = "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1009\r\n  0\r\nENDSEC\r\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"blank lines", "\r\n\r\n"},
+        {"cut in half", good.substr(0, good.size() / 2)},
+        {"cut before EOF", good.substr(0, good.rfind("EOF"))},
+        {"no EOF", good.substr(0, good.rfind("  0\r\nEOF"))},
+        {"no end of the section", good.substr(0, good.find("  0\r\nENDSEC")) + "  0\r\nEOF\r\n"},
+        {"no ENTITIES section", header + "  0\r\nLINE\r\n 10\r\n1\r\n 20\r\n2\r\n 11\r\n3\r\n 21\r\n4\r\n  0\r\nEOF\r\n"},
+        {"only UTF-8 text", "居間\nLINE\n 10\n5\n"},
+    };
+    for (const Case& c : cases) {
+        const DxfBackKekka k = DxfBackYomikomi(c.bytes, 4, 10);
+        EXPECT_FALSE(k.ok) << c.what;
+        EXPECT_EQ(k.reason, "ファイルの形式が違います") << c.what;
+    }
+    // The whole file is read, also with blank lines or an old end-of-file mark after its end, and
+    // with group codes written without their blanks around the sections.
+    for (const std::string& whole : {good, good + "\r\n", good + "\x1a", header + good,
+                                     std::string("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n")}) {
+        const DxfBackKekka k = DxfBackYomikomi(whole, 4, 10);
+        EXPECT_TRUE(k.ok) << whole;
+    }
+
+    const fs::path dir = fs::temp_directory_path() / "kenmora_dxf_back_whole";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto p = std::make_unique<Project>();
+    ScriptedMessages msg;
+    std::string reason;
+    std::ofstream(dir / "good.dxf", std::ios::binary) << good;
+    ASSERT_TRUE(DxfBackTorikomi(*p, 1, (dir / "good.dxf").string(), 2, 10, msg, reason));
+    for (const Case& c : cases) {
+        std::ofstream(dir / "bad.dxf", std::ios::binary | std::ios::trunc) << c.bytes;
+        EXPECT_FALSE(DxfBackTorikomi(*p, 1, (dir / "bad.dxf").string(), 2, 10, msg, reason)) << c.what;
+        EXPECT_EQ(reason, "ファイルの形式が違います") << c.what;
+        EXPECT_EQ(p->BackDataSu[1], 2) << c.what;
+        EXPECT_EQ(p->BackData[1].num(3, 1), 3) << c.what;
+        EXPECT_EQ(p->BackData[1](6, 2), Cell::str("居間")) << c.what;
+    }
+    EXPECT_EQ(msg.count(), 0u);
+    fs::remove_all(dir);
+}
+
 TEST(DxfBack, ImportReplacesOnlyOnSuccess) {
     const fs::path dir = fs::temp_directory_path() / "kenmora_dxf_back_import";
     fs::remove_all(dir);
@@ -220,9 +275,9 @@ TEST(DxfBack, ImportReplacesOnlyOnSuccess) {
     EXPECT_EQ(p->BackDataSu[2], 2);
     EXPECT_FALSE(p->HenkoAri);
 
-    std::string many;
-    for (int i = 0; i < 1001; ++i) many += dxf(line(i, 0, i, 1), "\n");
-    ASSERT_TRUE(DxfBackTorikomi(*p, 2, write("many.dxf", many), 2, 10, msg, reason));
+    std::vector<std::string> many;
+    for (int i = 0; i < 1001; ++i) many = join({many, line(i, 0, i, 1)});
+    ASSERT_TRUE(DxfBackTorikomi(*p, 2, write("many.dxf", dxf(many, "\n")), 2, 10, msg, reason));
     ASSERT_EQ(msg.count(), 1u);
     EXPECT_EQ(msg.last().title, "読込制限");
     EXPECT_EQ(msg.last().text, "読込ＤＡＴＡが、許容制限を越えました。\r\n\r\n全ては表示されません。");

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "files/data_file.h"
+#include "model/kzm_codec.h"
 #include "model/slot_map.h"
 #include "files_data_file_fixture.h"
 
@@ -167,24 +168,41 @@ TEST(DataFileYomikomi, BadFilesAreReportedAndLeaveTheOpenProjectAsItWas) {
     }
 }
 
-TEST(DataFileYomikomi, FilesThatCannotBeReadAreWrongFormatAndTheStartupReadSaysNothing) {
+// A file that cannot be read at all is reported for what it is: missing, too large, or no data file
+// (a folder, a cut file). The start-up read says nothing; the open project stays as it was.
+TEST(DataFileYomikomi, FilesThatCannotBeReadAreReportedForWhatTheyAreAndTheStartupReadSaysNothing) {
     const auto dir = tempDir();
     writeFile(dir / "short.kzm", fileBytes(shinki()).substr(0, 5000));
-    const std::filesystem::path paths[] = {dir, dir / "missing.kzm", dir / "short.kzm"};
-    for (const auto& path : paths) {
+    writeFile(dir / "huge.kzm", fileBytes(shinki()));
+    std::filesystem::resize_file(dir / "huge.kzm", kzm::kMaxFileBytes + 1);
+    struct Case {
+        std::filesystem::path path;
+        const char* text;
+    };
+    const Case cases[] = {
+        {dir, "読込ファイルの形式が違います。"},
+        {dir / "short.kzm", "読込ファイルの形式が違います。"},
+        {dir / "missing.kzm", "読込ファイルが、見つかりません。"},
+        {dir / "huge.kzm", "読込ファイルが大きすぎて、読み込めません。\r\n\r\n読み込めるのは 64 MB までです。"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.path.string();
         OpenProject open;
         ScriptedMessages msg;
-        EXPECT_FALSE(DataFileYomikomi(open.p, path.string(), SetteiData{}, msg)) << path;
-        expectWrongFormatMessage(msg, path.string());
-        open.expectUnchanged(path.string());
+        EXPECT_FALSE(DataFileYomikomi(open.p, what, SetteiData{}, msg)) << what;
+        ASSERT_EQ(msg.count(), 1u) << what;
+        EXPECT_EQ(msg.last().text, c.text) << what;
+        EXPECT_EQ(msg.last().title, "注意") << what;
+        EXPECT_EQ(msg.last().icon, MsgIcon::Warning) << what;
+        open.expectUnchanged(what);
 
         OpenProject kido;
         ScriptedMessages quiet;
         YomikomiOptions opt;
         opt.kido = true;
-        EXPECT_FALSE(DataFileYomikomi(kido.p, path.string(), SetteiData{}, quiet, opt));
+        EXPECT_FALSE(DataFileYomikomi(kido.p, what, SetteiData{}, quiet, opt));
         EXPECT_EQ(quiet.count(), 0u);
-        kido.expectUnchanged(path.string());
+        kido.expectUnchanged(what);
     }
     std::filesystem::remove_all(dir);
 }

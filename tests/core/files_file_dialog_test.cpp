@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "base/messages.h"
+#include "exchange/wallstat.h"
 #include "model/project.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
@@ -48,6 +51,7 @@ struct Fixture {
     std::vector<std::string> log;
     std::unique_ptr<FileDialog> d;
     bool writeOk = true;
+    std::function<bool(const std::string&)> wallstat;  // the export's writer, when a test needs it
 
     Fixture() {
         fs::remove_all(root);
@@ -71,7 +75,7 @@ struct Fixture {
         };
         h.writeWallstat = [this](const std::string& path) {
             log.push_back("wallstat " + fs::path(path).filename().string());
-            return true;
+            return wallstat ? wallstat(path) : true;
         };
         h.caption = [this] { log.push_back("caption"); };
         h.history = [this](const std::string& path) { log.push_back("history " + fs::path(path).filename().string()); };
@@ -406,6 +410,31 @@ TEST(FileDialog, SavingAndTheSameNameState) {
         f.t().click("Command2");
         EXPECT_EQ(f.msg.last().title, "出力不可");
         EXPECT_EQ(f.t().at("Label2").text, "保存が出来ませんでした。");
+    }
+}
+
+// A folder too deep for a save is the writer's one warning: the dialog adds no failure line of its
+// own and stays open, with 戻る, for another folder; nothing is written.
+TEST(FileDialog, AFolderTooDeepIsOneWarning) {
+    for (const FileSosaMode mode : {FileSosaMode::Wallstat, FileSosaMode::SaveAs}) {
+        Fixture f;
+        const fs::path deep = f.data / "a" / "b" / "c" / "d" / "e" / "f" / "g" / "h" / "i";
+        fs::create_directories(deep);
+        f.s.wallstatdatadrive = f.s.datadrive = deep.string();
+        f.p->DataFileMei = "house.kzm";
+        const WallstatRecords records{};
+        f.wallstat = [&](const std::string& path) { return WallstatDataHozon(records, path, f.msg); };
+        f.open(mode);
+        f.t().setText("Text1", "house");
+        f.t().click("Command2");
+        ASSERT_EQ(f.msg.count(), 1u) << int(mode);
+        EXPECT_EQ(f.msg.last().text, "フォルダの階層が深すぎて、保存できません。");
+        EXPECT_EQ(f.msg.last().title, "注意");
+        EXPECT_NE(f.t().at("Label2").text, "保存が出来ませんでした。");
+        EXPECT_TRUE(f.shown("Command3"));
+        EXPECT_EQ(f.t().at("Command3").text, "戻　　る");
+        EXPECT_TRUE(fs::is_empty(deep));
+        EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "close"), 0);
     }
 }
 

@@ -96,12 +96,18 @@ TEST(KyuKeisiki, KzsPlan) {
 
 // A file that fails a check is refused whole; the new project stays as it was.
 TEST(KyuKeisiki, BadFilesChangeNothing) {
-    for (const char* name : {"bad_rows.pxb", "bad_storey.pxb", "bad_tag.kzm", "missing.pxb"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"bad_rows.pxb", "読込ファイルの形式が違います。"},
+        {"bad_storey.pxb", "読込ファイルの形式が違います。"},
+        {"bad_tag.kzm", "読込ファイルの形式が違います。"},
+        {"missing.pxb", "読込ファイルが、見つかりません。"},
+    };
+    for (const auto& [name, text] : cases) {
         Fixture f;
         const int before = f.p->ZumenDataSu;
         EXPECT_FALSE(KyuKeisikiYomikomi(*f.p, kData + name, false, f.s, f.msg)) << name;
         ASSERT_EQ(f.msg.count(), 1u) << name;
-        EXPECT_EQ(f.msg.last().text, "読込ファイルの形式が違います。");
+        EXPECT_EQ(f.msg.last().text, text) << name;
         EXPECT_EQ(f.msg.last().title, "注意");
         EXPECT_EQ(f.p->ZumenDataSu, before);
         EXPECT_EQ(f.at(col::ZumenSyubetu, 1), 0);

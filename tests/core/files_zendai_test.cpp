@@ -146,11 +146,15 @@ TEST(ZendaiDataYomikomi, BadFilesChangeNothing) {
     cut.resize(cut.size() / 2);
     const std::filesystem::path half = std::filesystem::temp_directory_path() / "kenmora_half.kzw";
     std::ofstream(half, std::ios::binary) << cut;
-    for (const std::string path : {half.string(), kData + "missing.kzw"}) {
+    const std::pair<std::string, const char*> cases[] = {
+        {half.string(), "読込ファイルの形式が違います。"},
+        {kData + "missing.kzw", "読込ファイルが、見つかりません。"},
+    };
+    for (const auto& [path, said] : cases) {
         Fixture f;
         EXPECT_FALSE(ZendaiDataYomikomi(*f.p, path, f.s, f.msg)) << path;
         ASSERT_EQ(f.msg.count(), 1u) << path;
-        EXPECT_EQ(f.msg.last().text, "読込ファイルの形式が違います。");
+        EXPECT_EQ(f.msg.last().text, said) << path;
         EXPECT_EQ(f.p->ZumenDataSu, 0);
         EXPECT_EQ(f.p->KajuNyuryoku5, Project().KajuNyuryoku5);
     }

@@ -174,6 +174,13 @@ TEST(Settei, ValuesAreClampedToWhatTheDialogAllows) {
         {"SitumeiHyoHaba", "12", 6, [](const SetteiData& s) { return double(s.SitumeiHyoHaba); }},
         {"UtinoriKabeTaka2", "0.8", 1, [](const SetteiData& s) { return s.UtinoriKabeTaka[2]; }},
         {"Settei2", "99999", 99999, [](const SetteiData& s) { return double(s.Settei2); }},
+        // Nothing beyond the program's limits: the settings dialog keeps the same.
+        {"DfGrid", "1e300", 10000, [](const SetteiData& s) { return s.DfGrid; }},
+        {"HyojiZahyo", "-1e300", 1e7, [](const SetteiData& s) { return s.HyojiZahyo; }},
+        {"Ykiten", "1e300", 10000, [](const SetteiData& s) { return s.Ykiten; }},
+        {"Ybunkatu", "30000", 1000, [](const SetteiData& s) { return double(s.Ybunkatu); }},
+        {"DxfHasiraHaba", "-1e300", 10000, [](const SetteiData& s) { return s.DxfHasiraHaba; }},
+        {"UtinoriKabeTaka3", "1e300", 100, [](const SetteiData& s) { return s.UtinoriKabeTaka[3]; }},
     };
     for (auto& c : cases) {
         MemorySettingsStore st;
@@ -201,6 +208,8 @@ TEST(Settei, FactorAndFlagTexts) {
     EXPECT_EQ(parseSyokiGosei("1;1;1;1", 0.7), (std::array<double, 4>{1, 1, 1, 1}));
     EXPECT_EQ(parseSyokiGosei("0;.8;0;1.2", 0.7), (std::array<double, 4>{0.7, 0.8, 0.7, 1.2}));
     EXPECT_EQ(parseSyokiGosei("0;0", 1), (std::array<double, 4>{1, 1, 1, 1}));
+    // A factor of 0 or less takes the default, and none is beyond the program's limit.
+    EXPECT_EQ(parseSyokiGosei("-3;1e300;.8;-0", 0.7), (std::array<double, 4>{0.7, 10, 0.8, 0.7}));
     EXPECT_EQ(formatSyokiGosei({0.7, 0.7, 0.7, 0.7}), ".7;.7;.7;.7");
     EXPECT_EQ(formatSyokiGosei({0.7, 0.7, 1, 1}), ".7;.7;1;1");
     EXPECT_EQ(formatSyokiGosei({1.25, -0.5, 2, 0.05}), "1.25;-.5;2;.05");

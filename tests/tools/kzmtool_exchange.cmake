@@ -37,11 +37,22 @@ execute_process(COMMAND ${KZMTOOL} collapse ${DATA}/house2.kzm ${OUT}/none.kzmw 
 if(rc EQUAL 0 OR EXISTS ${OUT}/none.kzmw OR NOT err MATCHES "接合金物結果一覧")
   message(FATAL_ERROR "kzmtool collapse without --joints: status ${rc}: ${err}")
 endif()
+# A write that fails says so; a folder too deep says only that.
+execute_process(COMMAND ${KZMTOOL} collapse ${DATA}/house2.kzm ${OUT}/no-such-folder/x.kzmw --joints
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "保存が出来ませんでした。")
+  message(FATAL_ERROR "kzmtool collapse into a missing folder: status ${rc}: ${err}")
+endif()
+execute_process(COMMAND ${KZMTOOL} collapse ${DATA}/house2.kzm /a/b/c/d/e/f/g/h/i/j/x.kzmw --joints
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "フォルダの階層が深すぎて" OR err MATCHES "保存が出来ませんでした")
+  message(FATAL_ERROR "kzmtool collapse into a folder too deep: status ${rc}: ${err}")
+endif()
 
 # An underlay on storey 2, bottom-left origin: a line, a circle and a room name in an MTEXT.
 string(ASCII 13 CR)
-set(dxf "  0${CR}\nLINE${CR}\n  6${CR}\nDASHED1${CR}\n 10${CR}\n100.06${CR}\n 20${CR}\n200${CR}\n 11${CR}\n1920${CR}\n 21${CR}\n200${CR}\n")
-string(APPEND dxf "  0\ncircle\n 10\n1000\n 20\n1200\n 40\n300\n  0\nMTEXT\n 10\n500\n 20\n700\n 40\n200\n  1\n{\\fArial;Room}\n")
+set(dxf "  0${CR}\nSECTION${CR}\n  2${CR}\nENTITIES${CR}\n  0${CR}\nLINE${CR}\n  6${CR}\nDASHED1${CR}\n 10${CR}\n100.06${CR}\n 20${CR}\n200${CR}\n 11${CR}\n1920${CR}\n 21${CR}\n200${CR}\n")
+string(APPEND dxf "  0\ncircle\n 10\n1000\n 20\n1200\n 40\n300\n  0\nMTEXT\n 10\n500\n 20\n700\n 40\n200\n  1\n{\\fArial;Room}\n  0\nENDSEC\n  0\nEOF\n")
 file(WRITE ${OUT}/plan.dxf "${dxf}")
 execute_process(COMMAND ${KZMTOOL} underlay ${OUT}/plan.dxf ${OUT}/WorkBack.Dat --storey 2 --origin 2
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -20,6 +20,7 @@
 #include "model/form_caption.h"
 #include "draw/surface.h"
 #include "draw/iro_data.h"
+#include "model/kzm_codec.h"
 #include "model/project.h"
 #include "settings/settings_store.h"
 #include "ui/app/file_dialog_window.h"
@@ -74,9 +75,9 @@ struct App {
 
 void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
-const std::string kPlan = "  0\r\nLINE\r\n 10\r\n0\r\n 20\r\n0\r\n 11\r\n3640\r\n 21\r\n0\r\n"
+const std::string kPlan = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLINE\r\n 10\r\n0\r\n 20\r\n0\r\n 11\r\n3640\r\n 21\r\n0\r\n"
                           "  0\r\nTEXT\r\n 10\r\n910\r\n 20\r\n910\r\n 40\r\n200\r\n  1\r\n" +
-                          cp932::fromUtf8("居間") + "\r\n  0\r\nEOF\r\n";
+                          cp932::fromUtf8("居間") + "\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
 
 }  // namespace
 
@@ -123,6 +124,13 @@ TEST(Exchange, DxfImportIntoStorey2AndTheStore) {
     w.action("m_file_save_Back")->trigger();
     EXPECT_EQ(app.msg.last().text, "バックデータの保存が、完了しました。");
     EXPECT_TRUE(std::filesystem::exists(app.program + "/WorkBack.Dat"));
+    {   // Only what was imported is stored: storeys 1 and 3 and the rows past the count are empty.
+        const kzm::Record r = kzm::decodeRecords(*kzm::readFileBytes(app.program + "/WorkBack.Dat"), 1).at(0);
+        EXPECT_EQ(r[10210], Cell::integer(1));
+        for (std::size_t i : {std::size_t(110), std::size_t(10109), std::size_t(10230), std::size_t(20209),
+                              std::size_t(20310), std::size_t(30309)})
+            EXPECT_TRUE(r[i].isEmpty()) << i;
+    }
     p.BackDataSu[2] = 0;
     p.BackData[2] = CellTable(kBackDataFields, kBackDataRows);
     p.display.m_hyoji_BackData = false;
@@ -172,7 +180,7 @@ TEST(ExchangeOnX11, UnderlayInBackDataDisplay) {
     Project& p = w.state().p;
     w.setView(0);
     // The outline and the inner walls of a plan, a column and two room names.
-    std::string plan;
+    std::string plan = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
     auto line = [&](int x1, int y1, int x2, int y2) {
         plan += "  0\r\nLINE\r\n 10\r\n" + std::to_string(x1) + "\r\n 20\r\n" + std::to_string(y1) + "\r\n 11\r\n" +
                 std::to_string(x2) + "\r\n 21\r\n" + std::to_string(y2) + "\r\n";
@@ -182,7 +190,7 @@ TEST(ExchangeOnX11, UnderlayInBackDataDisplay) {
     plan += "  0\r\nCIRCLE\r\n 10\r\n1820\r\n 20\r\n1820\r\n 40\r\n150\r\n";
     plan += "  0\r\nTEXT\r\n 10\r\n910\r\n 20\r\n910\r\n 40\r\n300\r\n  1\r\n" + cp932::fromUtf8("居間") + "\r\n";
     plan += "  0\r\nTEXT\r\n 10\r\n4550\r\n 20\r\n910\r\n 40\r\n300\r\n  1\r\n" + cp932::fromUtf8("和室") + "\r\n";
-    plan += "  0\r\nEOF\r\n";
+    plan += "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
     writeFile(app.dxf + "/plan.dxf", plan);
     app.importDxf("plan.dxf");
     ASSERT_EQ(p.BackDataSu[1], 9);

@@ -21,6 +21,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "base/messages.h"
 #include "files/data_file.h"
 #include "model/kzm_codec.h"
@@ -30,6 +32,7 @@
 #include "settings/settings_store.h"
 #include "ui/app/main_window.h"
 #include "ui/app/qsettings_store.h"
+#include "../core/watchdog.h"
 
 using namespace kenmora;
 using namespace kenmora::ui;
@@ -464,4 +467,28 @@ TEST(MainWindowOnX11, ScreenshotsAtTheDefaultSize) {
     shoot(QStringLiteral("app-legend.png"));
     w.state().p.HenkoAri = false;
     w.close();
+}
+
+// A FIFO in the settings file's place neither stops the start-up nor is written: the window starts
+// on the defaults and says so once.
+TEST(MainWindowApp, ASettingsFileThatIsNoFileIsToldOnceAndLeftAlone) {
+    const TestWatchdog dog(60);
+    App app;
+    app.store.reset();
+    QFile::remove(app.ini);
+    ASSERT_EQ(::mkfifo(app.ini.toLocal8Bit().constData(), 0600), 0);
+    app.store = std::make_unique<QSettingsStore>(app.ini);
+    MainWindow& w = app.start();
+    int told = 0;
+    for (const auto& r : app.msg.shown())
+        if (r.text == settingsFileRefusedMessage(app.ini.toStdString())) {
+            ++told;
+            EXPECT_EQ(r.title, "注意");
+            EXPECT_EQ(r.icon, MsgIcon::Warning);
+        }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(w.state().settei.DfGrid, 1820);
+    w.close();
+    app.store->sync();
+    EXPECT_EQ(std::filesystem::symlink_status(app.ini.toStdString()).type(), std::filesystem::file_type::fifo);
 }

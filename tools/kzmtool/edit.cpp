@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "base/vb.h"
 #include "calc/saikeisan.h"
 #include "survey/survey_session.h"
@@ -263,11 +263,13 @@ int edit(int argc, char** argv) {
         ToolMessages readMsg(true);
         if (!readProject(o.in, *p, settei, readMsg)) return 2;
     }
-    std::ifstream script(o.script);
-    if (!script) {
+    // Read whole like every file the tools are handed: a FIFO or a device is refused, not waited on.
+    const fileio::ReadResult scriptFile = fileio::readFile(o.script, std::size_t(16) << 20);
+    if (!scriptFile.ok()) {
         std::fprintf(stderr, "kzmtool: cannot read %s\n", o.script);
         return 1;
     }
+    std::istringstream script(scriptFile.bytes);
 
     BoardView view;
     view.ZoomSyokiZumi = true;

@@ -156,7 +156,12 @@ int collapse(int argc, char** argv) {
         // The project's own file of the same moment, for comparing the two records.
         if (!fileio::saveFile(kzm, HozonDataBytes(*p, settei))) return 2;
     }
-    return WallstatDataHozon(r, argv[1], msg) ? 0 : 2;
+    if (!WallstatDataHozon(r, argv[1], msg)) {
+        // A folder too deep has had its own warning.
+        if (!kaisoFukasugi(argv[1])) msg.error("保存が出来ませんでした。");
+        return 2;
+    }
+    return 0;
 }
 
 }  // namespace kzmtool

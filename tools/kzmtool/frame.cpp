@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "calc/saikeisan.h"
 #include "draw/recording_surface.h"
 #include "joints/jikugumi_view.h"
@@ -86,11 +87,7 @@ void listOps(const RecordingSurface& s, const char* board, std::ostringstream& o
     }
 }
 
-bool writeText(const char* path, const std::string& text) {
-    std::ofstream f(path, std::ios::binary);
-    f << text;
-    return bool(f.flush());
-}
+bool writeText(const char* path, const std::string& text) { return kenmora::fileio::saveFile(path, text); }
 
 // The two boards on images or on recording surfaces.
 class ToolBoards final : public JikugumiBoards {

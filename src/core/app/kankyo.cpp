@@ -701,6 +701,7 @@ void Kankyo::Settei() {
     // 3. The module, to 0.1 mm; none or a negative one would divide the grid by zero.
     s_.DfGrid = vb::Fix01(val("Text4"));
     if (!(s_.DfGrid > 0)) s_.DfGrid = 1820;
+    s_.DfGrid = settei_hani::DfGrid(s_.DfGrid);
     p_.ModuleSunpo = s_.DfGrid;
     p_.GridKankaku = p_.ModuleSunpo / 4;
     // The outline page's module box follows (its change marks the project changed).
@@ -710,18 +711,15 @@ void Kankyo::Settei() {
     s_.GRIDinsatuCHK = ticked("Check12");
     s_.GRIDColorUpCHK = ticked("Check16");
     if (const int i = chosenIndex("Option17", 0, 3); i >= 0) s_.GridColor = int16_t(i);
-    s_.NanameGosa = std::max(0.0, val("Text12(9)"));
+    s_.NanameGosa = settei_hani::NanameGosa(val("Text12(9)"));
     {
         const double g = val("Text1(0)");
         s_.Gosa = g < 50 ? int16_t(50) : int16Of(g);
     }
-    s_.Ykiten = std::max(10.0, val("Text1(1)"));
-    s_.Ytaka = std::max(100.0, val("Text1(2)"));
-    s_.Yhaba = std::max(100.0, val("Text1(3)"));
-    {
-        const double b = val("Text1(4)");
-        s_.Ybunkatu = b < 5 ? int16_t(5) : int16Of(b);
-    }
+    s_.Ykiten = settei_hani::Ykiten(val("Text1(1)"));
+    s_.Ytaka = settei_hani::Ytaka(val("Text1(2)"));
+    s_.Yhaba = settei_hani::Yhaba(val("Text1(3)"));
+    s_.Ybunkatu = int16Of(settei_hani::Ybunkatu(val("Text1(4)")));
     s_.IdoKakuninCHK = ticked("Check10");
     s_.KabeHotomeChk = ticked("Check20(0)");
     s_.KabeIroChk = ticked("Check20(1)");
@@ -734,12 +732,11 @@ void Kankyo::Settei() {
         if (auto c = FormCaptionSakusei(s_, p_)) host_.setCaption(*c);
     // 6.
     s_.insatu = t_.at("Combo1").text;
-    // 7. Auto-save; an interval of 0 or less would save on every tick.
+    // 7. Auto-save; an interval of 0 or less, or a fraction of a minute, would save on every tick.
     if (ticked("Check2")) {
         s_.JidoHozonChk = true;
         if (host_.autoSaveTimer) host_.autoSaveTimer(true);
-        const double m = val("Text5");
-        s_.JidoHozonTime = m > 0 ? m : 10;
+        s_.JidoHozonTime = jidoHozonTimeSeiri(val("Text5"));
     } else {
         s_.JidoHozonChk = false;
         if (host_.autoSaveTimer) host_.autoSaveTimer(false);
@@ -747,8 +744,7 @@ void Kankyo::Settei() {
     // 8.
     s_.JuhukuUMUChk = ticked("Check11");
     {
-        const double z = std::fabs(val("Text14"));
-        s_.HyojiZahyo = z > 10000 ? z : 10000;
+        s_.HyojiZahyo = settei_hani::HyojiZahyo(std::fabs(val("Text14")));
     }
     {
         const std::string& g = t_.at("Text6").text;
@@ -770,11 +766,11 @@ void Kankyo::Settei() {
     // 11.
     s_.ZoomBaiRitu = int16_t(zoomFactor_);
     if (const int i = chosenIndex("Option1", 10, 14); i >= 0) s_.ScaleHyoji = int16_t(-(i - 10));
-    s_.DxfHasiraHaba = std::fabs(val("Text11(0)"));
+    s_.DxfHasiraHaba = settei_hani::DxfHasiraHaba(std::fabs(val("Text11(0)")));
     s_.DxfCADType = ticked("Option12(1)") ? 1 : 0;
     {
         const double n = val("Text12(0)");
-        s_.DxfMojiSu = n < 5 ? int16_t(5) : int16Of(std::fabs(n));
+        s_.DxfMojiSu = n < 5 ? int16_t(5) : int16Of(settei_hani::DxfMojiSu(std::fabs(n)));
     }
     s_.DATEinsatuCHK = ticked("Check4") ? 1 : 0;
     s_.DATEinsatu = ticked("Option3(1)") ? 1 : 0;
@@ -795,8 +791,7 @@ void Kankyo::Settei() {
             host_.menuVisible(item, s_.DFGaisyuChk);
     // 14.
     for (int b = 1; b <= 8; ++b) {
-        double v = val(controlName("Text12", b));
-        if (v == 0) v = b <= 4 ? 0.7 : 1;
+        const double v = kaiHokoKeisuSeiri(val(controlName("Text12", b)), b <= 4 ? 0.7 : 1);
         p_.KaiHokoKeisu[kHokoStorey[b]][kHokoIndex[b]] = v;
     }
     // 15.
@@ -845,7 +840,7 @@ void Kankyo::Settei() {
     s_.Jusoku31Chk = settingBool(store_.read(kSectionSettei, "Jusoku31Chk", "True")).value_or(true);
     // 19.
     for (int k = 1; k <= 3; ++k)
-        s_.UtinoriKabeTaka[std::size_t(k)] = std::max(1.0, val(controlName("Text12", 9 + k)));
+        s_.UtinoriKabeTaka[std::size_t(k)] = settei_hani::UtinoriKabeTaka(val(controlName("Text12", 9 + k)));
     // 20, 21.
     s_.SyokiGosei1 = formatSyokiGosei({p_.KaiHokoKeisu[2][0], p_.KaiHokoKeisu[3][0], p_.KaiHokoKeisu[2][1],
                                        p_.KaiHokoKeisu[3][1]});

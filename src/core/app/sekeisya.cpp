@@ -1,7 +1,5 @@
 #include "app/sekeisya.h"
 
-#include <fstream>
-
 #include "base/cp932.h"
 #include "base/file_io.h"
 #include "base/messages.h"
@@ -175,13 +173,12 @@ void Sekeisya::load() {
     // 3. The register.
     su_ = 0;
     hyo_ = {};
-    const fs::path path = folder_ / kSekkeiFileName;
-    std::error_code ec;
-    const bool exists = fs::exists(path, ec);
+    const fileio::ReadResult file = fileio::readFile(folder_ / kSekkeiFileName, kSekkeiMaxBytes);
+    const bool exists = file.status != fileio::ReadStatus::Missing;
     if (exists) {
-        std::ifstream f(path, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-        const auto image = f ? sekkeiDecode(bytes) : std::nullopt;
+        // A folder, a FIFO or a device in the file's place, or a file too large, is a damaged
+        // register too: never read, never written over.
+        const auto image = file.ok() ? sekkeiDecode(file.bytes) : std::nullopt;
         if (image) {
             reload(*image);
         } else {

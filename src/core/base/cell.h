@@ -153,6 +153,8 @@ public:
     int fields() const { return fields_; }
     int rows() const { return rows_; }
     bool inRange(int field, int row) const { return field >= 0 && field < fields_ && row >= 0 && row < rows_; }
+    // False while nothing has been written (every cell then reads as Cell::zero()).
+    bool written() const { return !cells_.empty(); }
 
     Cell& operator()(int field, int row) {
         const std::size_t i = index(field, row);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,17 +49,68 @@ bool resolveLinks(fs::path& p, std::string* error) {
     return fail(error, "too many levels of links at " + p.string());
 }
 
-// A name of ten characters: long names stay within the 255 bytes a folder entry may have.
-std::string temporaryName() {
+// The temporaries of one target share a prefix made from the target's name, so that a save can
+// find the ones an interrupted save of the same file left behind. Sixteen characters: long
+// target names stay within the 255 bytes a folder entry may have.
+constexpr std::size_t kTemporaryNameLength = 16;
+
+std::string temporaryPrefix(const fs::path& target) {
+    uint32_t h = 2166136261u;  // FNV-1a of the file name
+    for (const unsigned char c : target.filename().string()) h = (h ^ c) * 16777619u;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string prefix = ".~";
+    for (int shift = 28; shift >= 0; shift -= 4) prefix += kHex[(h >> shift) & 0xF];
+    return prefix;
+}
+
+std::string temporaryName(const std::string& prefix) {
     static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     thread_local std::mt19937_64 gen([] {
         std::random_device rd;
         const auto t = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
         return (uint64_t(rd()) << 32) ^ rd() ^ t ^ uint64_t(::getpid());
     }());
-    std::string name = ".~";
-    for (int i = 0; i < 8; ++i) name += kChars[gen() % (sizeof kChars - 1)];
+    std::string name = prefix;
+    while (name.size() < kTemporaryNameLength) name += kChars[gen() % (sizeof kChars - 1)];
     return name;
+}
+
+// Removes the temporaries that saves of the same target left when they were killed between
+// naming their temporary and renaming it. A save holds a lock on its temporary until the rename,
+// so one that can be locked belongs to no running save.
+void removeStaleTemporaries(const fs::path& folder, const std::string& prefix) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != kTemporaryNameLength || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const fs::path p = it->path();
+        int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0 && errno == EACCES) fd = ::open(p.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat held {}, named {};
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::lstat(p.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+            ::unlink(p.c_str());
+        ::close(fd);
+    }
+}
+
+// An unnamed file in the folder when the file system offers them (it vanishes with the process
+// that made it); -1 otherwise.
+int openUnnamed(const fs::path& folder) {
+#ifdef O_TMPFILE
+    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+#else
+    (void)folder;
+    errno = EOPNOTSUPP;
+    return -1;
+#endif
+}
+
+// Gives the unnamed file of fd a name in the folder; false when the system cannot.
+bool nameUnnamed(int fd, const fs::path& tmp) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -107,30 +159,70 @@ bool saveFile(const fs::path& path, std::string_view bytes, std::string* error) 
         return fail(error, sysError("cannot look at", target));
     }
 
-    fs::path tmp;
-    int fd = -1;
-    if (injected(SaveStep::Create)) return fail(error, sysError("cannot create a file in", folder));
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tmp = folder / temporaryName();
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return fail(error, sysError("cannot create a file in", folder));
-    }
-    if (fd < 0) return fail(error, "no free temporary name in " + folder.string());
+    const std::string prefix = temporaryPrefix(target);
+    removeStaleTemporaries(folder, prefix);
 
+    if (injected(SaveStep::Create)) return fail(error, sysError("cannot create a file in", folder));
+    fs::path tmp;
+    // The file is written unnamed where it can be, so that a save killed before its rename leaves
+    // nothing; it gets its temporary name only once it is whole and on the disk.
+    bool unnamed = true;
+    int fd = openUnnamed(folder);
+    if (fd < 0) {
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT)
+            return fail(error, sysError("cannot create a file in", folder));
+        unnamed = false;
+    }
+    auto createNamed = [&]() {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            tmp = folder / temporaryName(prefix);
+            fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd >= 0 || errno != EEXIST) break;
+        }
+        return fd >= 0;
+    };
+    if (!unnamed && !createNamed()) return fail(error, sysError("cannot create a file in", folder));
+
+    // Held until the rename: the mark of a temporary that a running save still owns.
+    int lockFd = -1;
     auto abandon = [&](const std::string& what) {
-        const std::string why = sysError(what, tmp);
+        const std::string why = sysError(what, tmp.empty() ? folder : tmp);
         if (fd >= 0) ::close(fd);
-        ::unlink(tmp.c_str());
+        if (!tmp.empty()) ::unlink(tmp.c_str());
+        if (lockFd >= 0) ::close(lockFd);
         return fail(error, why);
     };
+    (void)::flock(fd, LOCK_EX | LOCK_NB);
     if (keepMode) (void)::fchmod(fd, mode);
     if (injected(SaveStep::Write) || !writeAll(fd, bytes)) return abandon("cannot write");
     if (injected(SaveStep::Flush) || ::fsync(fd) != 0) return abandon("cannot flush");
+    if (unnamed) {
+        bool named = false;
+        for (int attempt = 0; attempt < 100 && !named; ++attempt) {
+            tmp = folder / temporaryName(prefix);
+            named = nameUnnamed(fd, tmp);
+            if (!named && errno != EEXIST) break;
+        }
+        if (!named) {
+            // No way to name it here (no /proc): written again under a name from the start.
+            tmp.clear();
+            ::close(fd);
+            fd = -1;
+            unnamed = false;
+            if (!createNamed()) return fail(error, sysError("cannot create a file in", folder));
+            (void)::flock(fd, LOCK_EX | LOCK_NB);
+            if (keepMode) (void)::fchmod(fd, mode);
+            if (!writeAll(fd, bytes)) return abandon("cannot write");
+            if (::fsync(fd) != 0) return abandon("cannot flush");
+        }
+    }
+    lockFd = ::dup(fd);
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return abandon("cannot close");
     if (injected(SaveStep::Rename) || ::rename(tmp.c_str(), target.c_str()) != 0)
         return abandon("cannot rename over " + target.string() + ":");
+    if (lockFd >= 0) ::close(lockFd);
 
     // The rename is durable only once the folder is on the disk too.
     if (injected(SaveStep::FolderSync)) return fail(error, sysError("cannot flush the folder", folder));

@@ -38,7 +38,10 @@ std::string BackStoreBytes(const Project& p) {
     r[6] = Cell::str(kzm::kAttribution);
     for (int s = 1; s <= 3; ++s) {
         r[std::size_t(19 + s)] = Cell::integer(p.BackDataSu[std::size_t(s)]);
+        // A table nothing was written into (no import on that storey) holds no values: its cells
+        // would read as Integer 0, which is not what the store keeps.
         const CellTable& t = p.BackData[std::size_t(s)];
+        if (!t.written()) continue;
         for (int row = 1; row <= kBackDataMax; ++row)
             for (int f = 0; f < 10; ++f)
                 r[std::size_t(rowBase(s) + 10 * row + f)] = t.inRange(f, row) ? t(f, row) : Cell::empty();

@@ -110,9 +110,47 @@ constexpr Group kSenGroups[] = {{"  6", 6}, {" 62", -1}, {" 10", 1}, {" 20", 2},
 constexpr Group kEnGroups[] = {{"  6", 6}, {" 62", -1}, {" 10", 1}, {" 20", 2}, {" 40", 3}};
 constexpr Group kMojiGroups[] = {{" 62", -1}, {" 10", 1}, {" 20", 2}, {" 40", 3}, {"  1", 6}};
 
+// The line's text without the blanks around it (the frame of a file is found whichever way its
+// group codes are padded).
+std::string_view bare(std::string_view l) {
+    while (!l.empty() && (l.front() == ' ' || l.front() == '\t')) l.remove_prefix(1);
+    while (!l.empty() && (l.back() == ' ' || l.back() == '\t')) l.remove_suffix(1);
+    return l;
+}
+
+// A whole drawing: an ENTITIES section with its end, and the file's end mark after it, followed by
+// nothing but blank lines (or the old end-of-file character). An empty file, one cut short or a
+// mere text is no drawing, and taking it would replace the storey's underlay with nothing.
+bool zentaiAri(std::string_view bytes) {
+    enum { Section, Entities, EndSec, Eof, Done } state = Section;
+    std::string_view prev;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) end = bytes.size();
+        const std::string_view l = bare(bytes.substr(pos, end - pos));
+        pos = end + 1;
+        if (state == Done) {
+            if (!l.empty() && l != "\x1a") return false;
+            continue;
+        }
+        if (l.empty()) continue;
+        switch (state) {
+        case Section: if (prev == "0" && l == "SECTION") state = Entities; break;
+        case Entities: if (prev == "2") state = l == "ENTITIES" ? EndSec : Section; break;
+        case EndSec: if (prev == "0" && l == "ENDSEC") state = Eof; break;
+        case Eof: if (prev == "0" && l == "EOF") state = Done; break;
+        case Done: break;
+        }
+        prev = l;
+    }
+    return state == Done;
+}
+
 void yomu(std::string_view bytes, DxfBackKekka& k) {
     if (bytes.substr(0, kDxfBinarySentinel.size()) == kDxfBinarySentinel) throw Keisiki{};
     if (bytes.find('\0') != std::string_view::npos) throw Keisiki{};
+    if (!zentaiAri(bytes)) throw Keisiki{};
     CellTable& t = k.table;
     int open = 0;      // kind of the open entity, 0 none
     int pending = -1;  // index of the pending group in the open kind's list

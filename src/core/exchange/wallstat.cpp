@@ -80,7 +80,7 @@ WallstatRecords WallstatDataSakusei(Project& p, const SetteiData& settei) {
 std::string WallstatBytes(const WallstatRecords& r) { return kzm::encodeRecords({&r.header, &r.body, &r.grid}); }
 
 bool WallstatDataHozon(const WallstatRecords& r, const std::string& path, Messages& msg) {
-    if (std::count_if(path.begin(), path.end(), [](char c) { return c == '/' || c == '\\'; }) >= 11) {
+    if (kaisoFukasugi(path)) {
         msg.warn(kKaisoFukasugi, "注意");
         return false;
     }

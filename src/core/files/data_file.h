@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/file_io.h"
 #include "model/kzm_codec.h"
 
 namespace kenmora {
@@ -32,6 +33,18 @@ std::string HozonDataBytes(Project& p, const SetteiData& settei);
 // The messages of the writer and the reader.
 inline constexpr const char* kKaisoFukasugi = "フォルダの階層が深すぎて、保存できません。";
 inline constexpr const char* kKeisikiChigai = "読込ファイルの形式が違います。";
+inline constexpr const char* kYomikomiFileNai = "読込ファイルが、見つかりません。";
+inline constexpr const char* kYomikomiFileOkisugi =
+    "読込ファイルが大きすぎて、読み込めません。\r\n\r\n読み込めるのは 64 MB までです。";
+inline constexpr const char* kYomikomiFileHirakenai = "読込ファイルを、開くことができません。";
+
+// A save path with eleven or more folder separators (the root, nine folders below it and the file
+// at most): the writers refuse it with kKaisoFukasugi.
+bool kaisoFukasugi(std::string_view path);
+
+// What the user is told when a data file could not be read from the disk at all: that it is
+// missing, too large or cannot be opened; anything else in its place is of the wrong format.
+const char* yomikomiFukaMessage(fileio::ReadStatus status);
 
 // Writes the records of the project to path (a full path) by the durable save (base/file_io.h),
 // so a failure leaves any previous file as it was; a read-only file is not replaced. True only

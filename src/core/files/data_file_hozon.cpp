@@ -74,9 +74,12 @@ std::string HozonDataBytes(Project& p, const SetteiData& settei) {
     return out;
 }
 
+bool kaisoFukasugi(std::string_view path) {
+    return std::count_if(path.begin(), path.end(), [](char c) { return c == '/' || c == '\\'; }) >= 11;
+}
+
 bool DataFileHozon(Project& p, const std::string& path, const SetteiData& settei, Messages& msg) {
-    // At most ten separators: the root, nine folders below it and the file.
-    if (std::count_if(path.begin(), path.end(), [](char c) { return c == '/' || c == '\\'; }) >= 11) {
+    if (kaisoFukasugi(path)) {
         msg.warn(kKaisoFukasugi, "注意");
         return false;
     }

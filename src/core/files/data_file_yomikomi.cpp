@@ -1226,10 +1226,11 @@ bool yomikomu(Project& p, const kzm::RecordIndex& records, const std::string& na
     return true;
 }
 
-bool keisikiChigai(Project& p, Messages& msg, const YomikomiOptions& opt, const std::string& riyu) {
+bool keisikiChigai(Project& p, Messages& msg, const YomikomiOptions& opt, const std::string& riyu,
+                   const char* text = kKeisikiChigai) {
     if (opt.riyu) *opt.riyu = riyu;
     p.DataFileMei.clear();
-    if (!opt.kido) msg.warn(kKeisikiChigai, "注意");
+    if (!opt.kido) msg.warn(text, "注意");
     return false;
 }
 
@@ -1258,9 +1259,19 @@ bool ZendaiDataYomikomi(Project& p, const std::string& path, const SetteiData& s
 bool DataFileYomikomi(Project& p, const std::string& path, const SetteiData& settei, Messages& msg,
                       const YomikomiOptions& opt) {
     const std::filesystem::path fp(path);
-    const std::optional<std::string> bytes = kzm::readFileBytes(fp);
-    if (!bytes) return keisikiChigai(p, msg, opt, "not a regular file that can be read");
-    return DataFileYomikomiBytes(p, *bytes, fp.filename().string(), settei, msg, opt);
+    const fileio::ReadResult file = fileio::readFile(fp, kzm::kMaxFileBytes);
+    if (!file.ok())
+        return keisikiChigai(p, msg, opt, "not a regular file that can be read", yomikomiFukaMessage(file.status));
+    return DataFileYomikomiBytes(p, file.bytes, fp.filename().string(), settei, msg, opt);
+}
+
+const char* yomikomiFukaMessage(fileio::ReadStatus status) {
+    switch (status) {
+    case fileio::ReadStatus::Missing: return kYomikomiFileNai;
+    case fileio::ReadStatus::TooLarge: return kYomikomiFileOkisugi;
+    case fileio::ReadStatus::Failed: return kYomikomiFileHirakenai;
+    default: return kKeisikiChigai;
+    }
 }
 
 }  // namespace kenmora

@@ -8,6 +8,7 @@
 #include "base/file_io.h"
 #include "base/messages.h"
 #include "base/vb.h"
+#include "files/data_file.h"
 #include "files/kyu_keisiki.h"
 #include "model/kzm_codec.h"
 #include "model/project.h"
@@ -633,6 +634,16 @@ void FileDialog::Uwagaki() {
     HozonSyori();
 }
 
+// A folder too deep for the writers: their one warning, and the dialog stays open with 戻る for
+// another folder; no failure line is added to the warning.
+void FileDialog::kaisoFukasugiKotae() {
+    msg_.warn(kKaisoFukasugi, "注意");
+    t_.at("Label2").visible = false;
+    Control& back = t_.at("Command3");
+    back.visible = true;
+    back.text = "戻　　る";
+}
+
 void FileDialog::HozonSyori() {
     for (const char* n : {"Command1", "Command2", "Command3", "Command4", "Command5", "Label1"}) t_.at(n).visible = false;
     bool done = false;
@@ -644,11 +655,13 @@ void FileDialog::HozonSyori() {
         else msg_.warn("ＤＸＦの出力は、まだ組み込まれていません。", "出力不可");
     } else if (mode_ == FileSosaMode::Wallstat) {
         path = join(s_.wallstatdatadrive, wallstatFileMei_);
+        if (kaisoFukasugi(path)) return kaisoFukasugiKotae();
         if (hooks_.writeWallstat) done = hooks_.writeWallstat(path);
         else msg_.warn("倒壊解析用データの出力は、まだ組み込まれていません。", "出力不可");
     } else {
         data = true;
         path = join(s_.datadrive, dataFileMei_);
+        if (kaisoFukasugi(path)) return kaisoFukasugiKotae();
         done = hooks_.writeData && hooks_.writeData(path);
     }
     if (!done) {

@@ -135,6 +135,7 @@ private:
     void beep();
     void sameNameState();
     void HozonSyori();
+    void kaisoFukasugiKotae();
     bool hasListed(const std::string& name) const;
     std::string nameBox() const;
 

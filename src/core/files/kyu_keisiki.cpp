@@ -52,9 +52,13 @@ void SankakuYukaBangoSeiri(Project& p) {
 bool KyuKeisikiYomikomi(Project& p, const std::string& path, bool kido, const SetteiData& settei, Messages& msg) {
     auto q = std::make_unique<Project>(p);
     try {
-        const auto bytes = kzm::readFileBytes(path);
-        kakunin(bytes.has_value(), "the file cannot be read");
-        const std::vector<kzm::Record> records = kzm::decodeRecords(*bytes, 2);
+        const fileio::ReadResult file = fileio::readFile(path, kzm::kMaxFileBytes);
+        if (!file.ok()) {
+            if (!kido) msg.warn(yomikomiFukaMessage(file.status), "注意");
+            p.DataFileMei.clear();
+            return false;
+        }
+        const std::vector<kzm::Record> records = kzm::decodeRecords(file.bytes, 2);
         const kzm::Record& h = records[0];
         const KyuLayout L = kyuLayoutOf(path);
 

@@ -237,9 +237,6 @@ void clampTo(T& v, T lo, T hi) {
 
 void zeroOrOne(int16_t& v) { v = v != 0 ? 1 : 0; }
 
-// The longest auto-save interval in minutes: the tick counts seconds in an int.
-constexpr double kJidoHozonMaxMinutes = 32767;
-
 }  // namespace
 
 std::string setteiKeyOf(const void* holderInSettei, const SetteiData& s) {
@@ -290,7 +287,7 @@ std::array<double, 4> parseSyokiGosei(std::string_view text, double zeroValue) {
             f[i] = vb::Val(text.substr(start, end - start));
             start = end + 1;
         }
-        if (f[i] == 0) f[i] = zeroValue;
+        f[i] = kaiHokoKeisuSeiri(f[i], zeroValue);
     }
     return f;
 }
@@ -326,22 +323,31 @@ void loadModelDefaults(const SettingsStore& store, SetteiData& s) {
     clampSettei(s);
 }
 
+double jidoHozonTimeSeiri(double minutes) {
+    if (!(minutes > 0)) return 10;
+    return settei_hani::JidoHozonTime(std::round(minutes));
+}
+
+double kaiHokoKeisuSeiri(double v, double zeroValue) {
+    if (!(v > 0)) return zeroValue;
+    return settei_hani::KaiHokoKeisu(v);
+}
+
 void clampSettei(SetteiData& s) {
+    namespace h = settei_hani;
     // A module of 0 or less would divide the grid and the scales by zero.
     if (!(s.DfGrid > 0)) s.DfGrid = 1820;
+    s.DfGrid = h::DfGrid(s.DfGrid);
     if (s.SakuzuGosa > 50) s.SakuzuGosa = 50;
     if (!(s.SakuzuGosa > 0)) s.SakuzuGosa = 20;
     if (s.Gosa < 50) s.Gosa = 50;
-    if (s.NanameGosa < 0) s.NanameGosa = 0;
-    if (s.Ykiten < 10) s.Ykiten = 10;
-    if (s.Ytaka < 100) s.Ytaka = 100;
-    if (s.Yhaba < 100) s.Yhaba = 100;
-    if (s.Ybunkatu < 5) s.Ybunkatu = 5;
-    s.HyojiZahyo = std::fabs(s.HyojiZahyo) > 10000 ? std::fabs(s.HyojiZahyo) : 10000;
-    // An interval of 0 or less reads as 10; any other is taken in whole minutes, at least one:
-    // a tiny one such as 1e-300 would save on every tick.
-    if (!(s.JidoHozonTime > 0)) s.JidoHozonTime = 10;
-    s.JidoHozonTime = std::clamp(std::round(s.JidoHozonTime), 1.0, kJidoHozonMaxMinutes);
+    s.NanameGosa = h::NanameGosa(s.NanameGosa);
+    s.Ykiten = h::Ykiten(s.Ykiten);
+    s.Ytaka = h::Ytaka(s.Ytaka);
+    s.Yhaba = h::Yhaba(s.Yhaba);
+    s.Ybunkatu = int16_t(h::Ybunkatu(s.Ybunkatu));
+    s.HyojiZahyo = h::HyojiZahyo(std::fabs(s.HyojiZahyo));
+    s.JidoHozonTime = jidoHozonTimeSeiri(s.JidoHozonTime);
     clampTo<int16_t>(s.GridColor, 0, 3);
     clampTo<int16_t>(s.HyojunBairitu, 1, 5);
     clampTo<int16_t>(s.ZoomBaiRitu, 2, 6);
@@ -354,10 +360,9 @@ void clampSettei(SetteiData& s) {
     clampTo<int16_t>(s.XJikumei, 0, 6);
     clampTo<int16_t>(s.YJikumei, 0, 6);
     clampTo<int16_t>(s.SinGenten, 0, 3);
-    s.DxfHasiraHaba = std::fabs(s.DxfHasiraHaba);
-    s.DxfMojiSu = s.DxfMojiSu < 5 ? int16_t(5) : s.DxfMojiSu;
-    for (int k = 1; k <= 3; ++k)
-        if (s.UtinoriKabeTaka[k] < 1) s.UtinoriKabeTaka[k] = 1;
+    s.DxfHasiraHaba = h::DxfHasiraHaba(std::fabs(s.DxfHasiraHaba));
+    s.DxfMojiSu = int16_t(h::DxfMojiSu(s.DxfMojiSu));
+    for (int k = 1; k <= 3; ++k) s.UtinoriKabeTaka[k] = h::UtinoriKabeTaka(s.UtinoriKabeTaka[k]);
     for (int16_t* v : {&s.DATEinsatuCHK, &s.KisoSiyoPrnChk, &s.JibanHYojiChk, &s.KeijoWarimasiChk,
                        &s.KaikoKijunTairyokuChk, &s.TSdataChk1, &s.TSdataChk2, &s.TSdataChk3})
         zeroOrOne(*v);

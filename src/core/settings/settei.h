@@ -140,6 +140,33 @@ SetteiData loadSettei(const SettingsStore& store, const std::string& programFold
 void loadModelDefaults(const SettingsStore& store, SetteiData& s);
 // Brings every value into the range the settings dialog allows.
 void clampSettei(SetteiData& s);
+
+// The range a numeric setting is kept in. The loader (clampSettei) and the settings dialog take
+// every value through the same limits, so the dialog keeps nothing the next start-up would change.
+struct SetteiHani {
+    double lo, hi;
+    double operator()(double v) const { return v < lo ? lo : v > hi ? hi : v; }
+};
+namespace settei_hani {
+inline constexpr SetteiHani DfGrid{0.1, 10000};          // the module, mm (0 or less: 1820)
+inline constexpr SetteiHani NanameGosa{0, 10000};        // mm
+inline constexpr SetteiHani Ykiten{10, 10000};           // the damper marks, mm
+inline constexpr SetteiHani Ytaka{100, 10000};
+inline constexpr SetteiHani Yhaba{100, 10000};
+inline constexpr SetteiHani Ybunkatu{5, 1000};
+inline constexpr SetteiHani HyojiZahyo{10000, 1e7};      // the display range, mm
+inline constexpr SetteiHani JidoHozonTime{1, 32767};     // whole minutes (0 or less: 10)
+inline constexpr SetteiHani DxfHasiraHaba{0, 10000};     // mm, the absolute value
+inline constexpr SetteiHani DxfMojiSu{5, 32767};
+inline constexpr SetteiHani UtinoriKabeTaka{1, 100};     // m
+inline constexpr SetteiHani KaiHokoKeisu{0, 10};         // 0 or less: the group's default
+}  // namespace settei_hani
+
+// The auto-save interval as kept: 0 or less is 10; any other is taken in whole minutes, at least
+// one (a tiny interval would save at every tick).
+double jidoHozonTimeSeiri(double minutes);
+// A storey factor of SyokiGosei1/2 as kept: 0 or less is zeroValue (0.7 or 1).
+double kaiHokoKeisuSeiri(double v, double zeroValue);
 // Writes the keys the settings dialog's 設定 writes, in its order. The dialog first sets
 // SyokiGosei1/2 (formatSyokiGosei of the project's factors) and KaisyuHyojiNO.
 void saveSetteiDialog(const SetteiData& s, SettingsStore& store);
@@ -170,8 +197,8 @@ std::string settingText(double v);
 // HDhyojiChk: flag i is the number of character 2i+1 ("1;0;1;1;0;1;"), each 0 or 1.
 std::array<int16_t, 6> parseHDhyojiChk(std::string_view text);
 std::string formatHDhyojiChk(const std::array<int16_t, 6>& flags);
-// SyokiGosei1/2: four numbers separated by ";"; a 0 (or a missing number) becomes zeroValue
-// (0.7 for SyokiGosei1, 1 for SyokiGosei2).
+// SyokiGosei1/2: four numbers separated by ";"; a 0 or less (or a missing number) becomes
+// zeroValue (0.7 for SyokiGosei1, 1 for SyokiGosei2), each kept by kaiHokoKeisuSeiri.
 std::array<double, 4> parseSyokiGosei(std::string_view text, double zeroValue);
 // Four factors joined by ";", each without a leading zero before the point (".7;.7;1;1").
 std::string formatSyokiGosei(const std::array<double, 4>& factors);

@@ -23,6 +23,11 @@ public:
     // Creates or replaces the value. Failures of the store are ignored.
     virtual void setValue(std::string_view section, std::string_view key, std::string_view text) = 0;
 
+    // The settings file the store would not read or write because something else than a regular
+    // file stands in its place (the user is told once, and the session runs on defaults); nullopt
+    // when the store works as it should.
+    virtual std::optional<std::string> refusedFile() const { return std::nullopt; }
+
     // The stored text, or defaultText when the key is absent.
     std::string read(std::string_view section, std::string_view key, std::string_view defaultText) const {
         auto v = value(section, key);
@@ -32,6 +37,13 @@ public:
         setValue(section, key, text);
     }
 };
+
+// What the user is told when the settings file is refused (title "注意").
+inline std::string settingsFileRefusedMessage(const std::string& path) {
+    return "環境設定のファイル\r\n\r\n" + path +
+           "\r\n\r\nが通常のファイルではないため、読み込みも書き込みもしません。\r\n\r\n"
+           "標準の設定で起動します。今回変更した設定は、保存されません。";
+}
 
 class MemorySettingsStore final : public SettingsStore {
 public:

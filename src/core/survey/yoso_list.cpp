@@ -15,15 +15,11 @@ namespace {
 
 fs::path u8(std::string_view name) { return fs::path(std::u8string(name.begin(), name.end())); }
 
-// The largest list read: far above any list of wall elements, far below what would exhaust memory.
-constexpr std::size_t kYosoListMaxBytes = std::size_t(4) << 20;
-
-// The file's bytes through the bounded reader; nullopt when it cannot be read whole (a folder,
-// FIFO or device in its place is refused without waiting on it).
+// The file's bytes; nullopt when it is no regular file, too large or cannot be read to its end.
 std::optional<std::string> readBytes(const fs::path& path) {
-    fileio::ReadResult r = fileio::readFile(path, kYosoListMaxBytes);
-    if (!r.ok()) return std::nullopt;
-    return std::move(r.bytes);
+    fileio::ReadResult file = fileio::readFile(path, kYosoListMaxBytes);
+    if (!file.ok()) return std::nullopt;
+    return std::move(file.bytes);
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ std::optional<std::string> yosoListFileMei(int box, int SindanHohoNO, int KohoNO
 
 inline constexpr const char* kSitumeiListFileMei = "室名一覧.DAT";
 
+// A list file larger than this is not read (the shipped lists are a few kilobytes).
+inline constexpr std::size_t kYosoListMaxBytes = std::size_t(4) << 20;
+
 // The outcome of a read: the entries, or what went wrong (the message has been shown).
 struct YosoListYomi {
     enum class Kekka { Ok, Missing, Damaged } kekka = Kekka::Ok;

@@ -1645,6 +1645,8 @@ void MainWindow::startUp(const QStringList& args) {
     if (setup_.splash) skipOnFailure("起動画面", [&] { showSplash(true, 2000); });
     // Preferences.
     skipOnFailure("環境設定の読込", [&] {
+        if (const auto refused = store_->refusedFile())
+            msg_->warn(settingsFileRefusedMessage(*refused), "注意");
         s_.settei = loadSettei(*store_, s_.programFolder.string());
         s_.p.GridKankaku = s_.settei.DfGrid / 4;
     });

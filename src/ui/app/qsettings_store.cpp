@@ -1,5 +1,8 @@
 #include "ui/app/qsettings_store.h"
 
+#include <QFileInfo>
+#include <QStandardPaths>
+
 namespace kenmora::ui {
 namespace {
 
@@ -8,26 +11,57 @@ QString keyPath(std::string_view section, std::string_view key) {
            QString::fromUtf8(key.data(), qsizetype(key.size()));
 }
 
+// A regular file (a link to one is followed) or nothing at all; a dangling link is refused, as
+// writing through it would create a file elsewhere.
+bool usableFile(const QString& file) {
+    const QFileInfo info(file);
+    if (info.isSymLink() && !info.exists()) return false;
+    return !info.exists() || info.isFile();
+}
+
 }  // namespace
 
-QSettingsStore::QSettingsStore()
-    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+QSettingsStore::QSettingsStore() {
+#ifdef Q_OS_WIN
+    settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                             QString::fromLatin1(kSettingsApplication),
-                                            QString::fromLatin1(kSettingsApplication))) {}
+                                            QString::fromLatin1(kSettingsApplication));
+#else
+    // The file QSettings itself uses for the application's user settings, opened by its name so
+    // that it can be looked at first, and without the fallback files of other scopes.
+    const QString app = QString::fromLatin1(kSettingsApplication);
+    open(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + app +
+             QLatin1Char('/') + app + QStringLiteral(".conf"),
+         QSettings::IniFormat);
+#endif
+}
 
-QSettingsStore::QSettingsStore(const QString& iniFile)
-    : settings_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {}
+QSettingsStore::QSettingsStore(const QString& iniFile) { open(iniFile, QSettings::IniFormat); }
+
+void QSettingsStore::open(const QString& file, QSettings::Format format) {
+    if (!usableFile(file)) {
+        refused_ = file.toStdString();
+        return;
+    }
+    settings_ = std::make_unique<QSettings>(file, format);
+}
 
 std::optional<std::string> QSettingsStore::value(std::string_view section, std::string_view key) const {
+    if (!settings_) return memory_.value(section, key);
     const QVariant v = settings_->value(keyPath(section, key));
     if (!v.isValid()) return std::nullopt;
     return v.toString().toStdString();
 }
 
 void QSettingsStore::setValue(std::string_view section, std::string_view key, std::string_view text) {
+    if (!settings_) return memory_.setValue(section, key, text);
     settings_->setValue(keyPath(section, key), QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
-void QSettingsStore::sync() { settings_->sync(); }
+std::optional<std::string> QSettingsStore::refusedFile() const { return refused_; }
+
+void QSettingsStore::sync() {
+    if (settings_) settings_->sync();
+}
 
 }  // namespace kenmora::ui
