@@ -1,9 +1,9 @@
 // The main window's reaction on the maximal project (three storeys, 999 entity rows), offscreen:
 // the events go to the plan board as a user's do, through the board's signals to the editor
 // session, the window's mirror of the session's controls, the plan redraw and the repaint.
-//   BM_WindowKeyPan   an arrow key pressed and released: the view pans and the board redraws
+//   BM_WindowKey/pan  an arrow key pressed and released: the view pans and the board redraws
 //                     (no recalculation); both events are mirrored
-//   BM_WindowKeySnap  F4 / F7 pressed and released: the snap changes, mirrored, no redraw
+//   BM_WindowKey/snap F4 / F7 pressed and released: the snap changes, mirrored, no redraw
 //   BM_WindowEditWall the click that ends a wall: the row entered, normalised and recalculated,
 //                     the board redrawn, mirrored (the first click and the undo are not timed)
 #include <benchmark/benchmark.h>
@@ -81,25 +81,17 @@ struct Window {
     }
 };
 
-void BM_WindowKeyPan(benchmark::State& state) {
+// Each iteration presses and releases one key of the pair, in turn.
+void BM_WindowKey(benchmark::State& state, Qt::Key a, Qt::Key b) {
     Window win;
-    bool right = true;
+    bool first = true;
     for (auto _ : state) {
-        win.key(right ? Qt::Key_Right : Qt::Key_Left);
-        right = !right;
+        win.key(first ? a : b);
+        first = !first;
     }
 }
-BENCHMARK(BM_WindowKeyPan)->Unit(benchmark::kMillisecond);
-
-void BM_WindowKeySnap(benchmark::State& state) {
-    Window win;
-    bool f4 = true;
-    for (auto _ : state) {
-        win.key(f4 ? Qt::Key_F4 : Qt::Key_F7);
-        f4 = !f4;
-    }
-}
-BENCHMARK(BM_WindowKeySnap)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowKey, pan, Qt::Key_Right, Qt::Key_Left)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowKey, snap, Qt::Key_F4, Qt::Key_F7)->Unit(benchmark::kMillisecond);
 
 void BM_WindowEditWall(benchmark::State& state) {
     Window win;
