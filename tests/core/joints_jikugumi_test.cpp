@@ -43,18 +43,12 @@ struct Frame : testplan::Plan {
 
 JikugumiDraw drawOf(Frame& f, Surface& s, bool setugo = false) { return JikugumiDraw{f.p, f.s, s, 2, setugo}; }
 
-std::vector<Op> ofKind(const RecordingSurface& s, Kind k) { return s.ops(k); }
 const Op* text(const RecordingSurface& s, std::string_view t) {
     static std::vector<Op> keep;
     keep = s.ops(Kind::Text);
     for (const Op& o : keep)
         if (o.text == t) return &o;
     return nullptr;
-}
-int count(const RecordingSurface& s, Kind k, Rgb c) {
-    int n = 0;
-    for (const Op& o : s.ops(k)) n += o.color == c;
-    return n;
 }
 
 // ---- the panel layer of an X line ----

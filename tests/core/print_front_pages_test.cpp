@@ -1019,7 +1019,7 @@ TEST(FrontKakubuKento, PageTwoRoofMarks) {
         EXPECT_EQ(f.all("□").size(), std::size_t(4 + 5 - c.squaresFilled));
         std::vector<double> filled;
         for (const Op& op : f.all("■")) filled.push_back(f.mid(op));
-        if (c.option == 9) EXPECT_EQ(filled, (std::vector<double>{91.5, 119.5}));
+        if (c.option == 9) { EXPECT_EQ(filled, (std::vector<double>{91.5, 119.5})); }
         EXPECT_EQ(f.all("安全です").size(), 2u);
     }
 }

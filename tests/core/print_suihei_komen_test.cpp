@@ -474,7 +474,7 @@ TEST(SuiheiKomenSiyo, FortyRegionsContinueOnANewPage) {
     // continuation.
     std::vector<MokujiGyo> rows = MokujiGyoList(f.e, true);
     for (const MokujiGyo& g : rows)
-        if (g.slot == mokuji::SuiheiKomen) EXPECT_EQ(g.pages, 2 + predicted);
+        if (g.slot == mokuji::SuiheiKomen) { EXPECT_EQ(g.pages, 2 + predicted); }
 }
 
 // Paging at the limit: a part of m lines ends at y0 + 3.5 (m + 1); the first page's lines stop

@@ -103,7 +103,7 @@ TEST(Exchange, DxfImportIntoStorey2AndTheStore) {
     EXPECT_TRUE(w.action("m_hyoji_BackData")->isChecked());
     EXPECT_FALSE(w.action("m_hyoji_Ippan")->isChecked());
     // データ２点移動 is checked once the Edit menu holds it (the editor in the window builds it).
-    if (QAction* m = w.action("m_hensyu_BackDATAIDO")) EXPECT_TRUE(m->isEnabled());
+    if (QAction* m = w.action("m_hensyu_BackDATAIDO")) { EXPECT_TRUE(m->isEnabled()); }
     ASSERT_NE(w.action("Frame17"), nullptr);
     EXPECT_TRUE(w.action("Frame17")->isVisible());
 
@@ -146,7 +146,7 @@ TEST(Exchange, DxfImportIntoStorey2AndTheStore) {
     EXPECT_TRUE(w.action("m_hyoji_Ippan")->isChecked());
     EXPECT_FALSE(w.action("m_hyoji_BackData")->isVisible());
     EXPECT_FALSE(w.action("sp91")->isVisible());
-    if (QAction* m = w.action("m_hensyu_BackDATAIDO")) EXPECT_FALSE(m->isEnabled());
+    if (QAction* m = w.action("m_hensyu_BackDATAIDO")) { EXPECT_FALSE(m->isEnabled()); }
 }
 
 TEST(Exchange, CollapseExportKeepsCaptionNameAndChangedFlag) {
@@ -166,7 +166,7 @@ TEST(Exchange, CollapseExportKeepsCaptionNameAndChangedFlag) {
     EXPECT_EQ(p.DataFileMei, "house.kzm");
     EXPECT_TRUE(p.HenkoAri);
     // The caption is the survey's, as after any save of the dialog; the export's name is not in it.
-    if (auto c = FormCaptionSakusei(w.state().settei, p)) EXPECT_EQ(w.windowTitle(), QString::fromStdString(*c));
+    if (auto c = FormCaptionSakusei(w.state().settei, p)) { EXPECT_EQ(w.windowTitle(), QString::fromStdString(*c)); }
     EXPECT_EQ(w.windowTitle().indexOf(QStringLiteral("wall")), -1);
     EXPECT_FALSE(w.locked());
 }

@@ -331,7 +331,9 @@ TEST(MainWindowApp, SecondaryWindowsLockTheMainWindow) {
     w.setView(0);
     auto* settings = new QWidget;
     settings->setAttribute(Qt::WA_DeleteOnClose);
-    w.secondaryWindows().open(SecondaryWindow::Kankyo, settings, {false, false, true});
+    LockOptions surveyTabToo;
+    surveyTabToo.surveyTab = true;
+    w.secondaryWindows().open(SecondaryWindow::Kankyo, settings, surveyTabToo);
     EXPECT_TRUE(w.locked());
     for (const char* m : {"m_file", "m_yomikomi", "m_hensyu", "m_hyoji", "m_hyoji2", "m_insatu", "m_kankyo", "m_help"})
         EXPECT_FALSE(app.enabled(m)) << m;
