@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +27,7 @@
 
 #include "base/messages.h"
 #include "board/editor_session.h"
+#include "files/data_file.h"
 #include "model/project.h"
 #include "settings/settings_store.h"
 #include "ui/app/file_dialog_window.h"
@@ -307,6 +309,7 @@ TEST(WindowFaults, FrameViewRunsItsChecks) {
     z(col::ZumenY2, r) = Cell::dbl(-3000);
     z(col::ZumenKai, r) = Cell::dbl(1);
     z(col::SujikaiHoko, r) = Cell::dbl(1);
+    z(col::ZumenNo, r) = Cell::dbl(1);
     p.ZumenDataSu = r;
     app.msg.clear();
     app.key("btnXjiku");
@@ -320,6 +323,21 @@ TEST(WindowFaults, FrameViewRunsItsChecks) {
               "\r\n\r\n必要ならば、各階共「柱入力」「出隅柱」で、指定してください。\r\n\r\n指定された柱だけを、出隅柱として、計算します。");
     EXPECT_TRUE(app.checked("btnXjiku"));
     app.shot("6-jikugumi");
+
+    // kzmtool frame opens the view as its key does, with the same checks on stderr.
+    const std::string saved = app.tmp.filePath("desumi-nasi.kzm").toStdString();
+    ScriptedMessages quiet;
+    ASSERT_TRUE(DataFileHozon(p, saved, app.w->state().settei, quiet));
+    QProcess tool;
+    tool.start(QStringLiteral(KENMORA_KZMTOOL_PATH),
+               {QStringLiteral("frame"), QString::fromStdString(saved), app.tmp.filePath("frame.txt"), QStringLiteral("--view"),
+                QStringLiteral("x")});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitCode(), 0);
+    const QString err = QString::fromUtf8(tool.readAllStandardError());
+    EXPECT_TRUE(err.contains(u("筋かい壁長さの確認"))) << err.toStdString();
+    EXPECT_TRUE(err.contains(u("出隅柱が、１つも指定されていません。"))) << err.toStdString();
+    EXPECT_LT(err.indexOf(u("筋かい壁長さの確認")), err.indexOf(u("出隅柱無")));
 }
 
 // The column square follows the pointer on the storey it was placed on; a storey switch leaves no
