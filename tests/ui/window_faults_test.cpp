@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -390,9 +391,15 @@ TEST(WindowFaults, FileDialogShowsTheCurrentFolderInTheTree) {
         const QModelIndex i = tree->currentIndex();
         if (!i.isValid() || i.data().toString() != u("data")) return false;
         const QRect r = tree->visualRect(i);
-        return r.isValid() && tree->viewport()->rect().contains(r.center());
+        const QRect view = tree->viewport()->rect();
+        return r.isValid() && r.top() >= 0 && r.bottom() <= view.bottom() && r.intersects(view);
     };
-    QTRY_VERIFY_WITH_TIMEOUT(inSight(), 5000);
+    QElapsedTimer waited;
+    waited.start();
+    while (!inSight() && waited.elapsed() < 5000) QTest::qWait(50);
+    ASSERT_TRUE(inSight()) << "current " << tree->currentIndex().data().toString().toStdString() << " at "
+                           << tree->visualRect(tree->currentIndex()).x() << "," << tree->visualRect(tree->currentIndex()).y() << " of "
+                           << tree->viewport()->width() << "x" << tree->viewport()->height();
     if (QGuiApplication::platformName() == "xcb") {
         QDir().mkpath(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/window-faults"));
         EXPECT_TRUE(d->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/window-faults/7-file-dialog.png")));

@@ -12,6 +12,7 @@
 #include <QStorageInfo>
 #include <QStyle>
 #include <QTreeView>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QUrl>
 #include <functional>
@@ -114,6 +115,10 @@ FileDialogWindow::FileDialogWindow(std::shared_ptr<FileDialog> session, QWidget*
     tree_->setModel(model_);
     for (int c = 1; c < model_->columnCount(); ++c) tree_->hideColumn(c);
     tree_->setHeaderHidden(true);
+    // A deep folder is indented past the tree's width: the column takes its contents' width and
+    // the tree scrolls sideways to it.
+    tree_->header()->setStretchLastSection(false);
+    tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     auto* list = new FileListWidget(frame);
     list_ = list;
     list_->setObjectName(QStringLiteral("ListView1"));
@@ -221,6 +226,9 @@ void FileDialogWindow::revealFolder() {
     if (!i.isValid()) return;
     tree_->setCurrentIndex(i);
     tree_->scrollTo(i, QAbstractItemView::PositionAtCenter);
+    const QRect r = tree_->visualRect(i);
+    QScrollBar* side = tree_->horizontalScrollBar();
+    side->setValue(side->value() + r.left() - tree_->indentation());
 }
 
 void FileDialogWindow::showEvent(QShowEvent* event) {
