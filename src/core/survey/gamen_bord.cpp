@@ -67,7 +67,9 @@ void SurveySession::Pages::bord() {
     label("Picture2(16)", "mm", 2200, 520, 400);
 
     external("Frame10(0)");
-    button("Command8(42)", "Frame10(0)", "", 30, 30, 870, 1400, [this] { setugoKekkaButton(S); }).tooltip =
+    // The button carries no picture here: its caption says what it opens, so the panel beside the
+    // plan never looks empty.
+    button("Command8(42)", "Frame10(0)", "接合部\nの計算\n結果", 30, 30, 870, 1400, [this] { setugoKekkaButton(S); }).tooltip =
         madoMei(SurveyMado::SetugoKekka);
 }
 
