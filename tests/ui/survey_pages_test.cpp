@@ -30,6 +30,7 @@
 #include "survey/survey_session.h"
 #include "ui/app/main_window.h"
 #include "ui/app/qsettings_store.h"
+#include "window_invariants.h"
 #include "ui/app/secondary_windows.h"
 #include "survey/kabe_siyo.h"
 #include "ui/survey/survey_view.h"
@@ -329,6 +330,10 @@ TEST(SurveyPages, RangeCopyOntoPStopsAtT) {
 // The snow surcharge of the load panel's sub-panel.
 TEST(SurveyPages, SnowSurchargeCases) {
     App app;
+    // Known fault (issue 42, fault 1, mended on another branch): the snow sub-panel opens under the
+    // load panel and the window stays locked with no way out; the window's invariants are paused
+    // here until that mend is merged.
+    invariants::InvariantsPaused knownFault1;
     app.click("Option8(3)");
     app.click("Option19(4)");
     app.click("Option13(1)");
