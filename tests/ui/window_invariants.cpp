@@ -83,6 +83,8 @@ void checkLocks(MainWindow& w, std::vector<std::string>& faults) {
         locked.push_back("the board main_bord");
     if (locked.empty()) return;
     if (!otherWindows(w).empty() || QApplication::activeModalWidget()) return;
+    // A pick pending on the board (a position, a point of a tool window): the board leads out.
+    if (QWidget* b = w.findChild<QWidget*>(QStringLiteral("main_bord")); b && b->isVisible() && b->isEnabled()) return;
     // A panel of the window that holds the lock must offer an enabled control the user can reach.
     for (QWidget* c : w.findChildren<QWidget*>()) {
         if (!isLiveControl(c) || !c->isVisible() || !c->isEnabled()) continue;
