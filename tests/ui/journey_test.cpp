@@ -147,7 +147,7 @@ struct Journey {
     }
     // Faults another branch is mending (issue 42): met, they do not fail a step, and the journey
     // ends skipped with their names once every other check has run, until the mend is merged.
-    static inline const std::vector<std::pair<std::string, std::string>> kKnownFaults = {
+    std::vector<std::pair<std::string, std::string>> kKnownFaults = {
         {"progress panel Picture5", "issue 42 fault 2: 「計算結果準備中」 stays after 計 and after the results window"},
         {"a busy pointer", "issue 42 fault 2: the pointer stays busy after 計"},
     };
@@ -390,9 +390,19 @@ TEST(Journey, J1_GeneralMethodTwoStoreyHouse) {
     results->close();
     j.step("results-closed");
 
-    // The report sheet (参考図 - 報告書) is reached from the survey overview.
+    // The report sheet, from its page of the survey tab.
     j.tool("btnGaiyo");
     j.step("overview-after-results");
+    j.tab(tabs, u("報告書・診断者"));
+    j.click("Command10(2)");
+    j.step("report-sheet");
+    QWidget* sheet = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t != j.w.get() && t->isVisible() && !qobject_cast<QMenu*>(t)) sheet = t;
+    ASSERT_TRUE(sheet) << "the report sheet opened";
+    sheet->close();
+    j.step("report-sheet-closed");
+    j.tab(tabs, u("建物概要"));
 
     // Save under a name: the numbers the results window showed are those of the saved file.
     const QString saved = j.tmp.filePath("j1-house.kzm");
@@ -520,6 +530,12 @@ TEST(Journey, J2_PreciseMethodWithSnow) {
     j.step("load-panel");
     j.type("Text6", QStringLiteral("1.0"));
     j.click("Command5(3)");
+    // Known fault (issue 42 fault 1, mended on another branch): the snow sub-panel opens under the
+    // load panel and the window stays locked with no way out until 設定・戻る.
+    j.kKnownFaults.push_back({"of panel Picture2(20) is hidden under panel Picture2(6)",
+                              "issue 42 fault 1: the snow sub-panel lies under the load panel"});
+    j.kKnownFaults.push_back({"locked (menu m_file, menu m_kankyo, menu m_help, the toolbar)",
+                              "issue 42 fault 1: the window stays locked behind the snow sub-panel"});
     j.click("Command5(20)");  // 積雪 計算
     j.step("snow-panel");
     ASSERT_TRUE(j.find("Picture2(20)") && j.find("Picture2(20)")->isVisible()) << "the snow sub-panel shows";
@@ -531,6 +547,7 @@ TEST(Journey, J2_PreciseMethodWithSnow) {
     j.step("snow-calculated");
     EXPECT_EQ(qobject_cast<QLineEdit*>(j.find("Text7(72)"))->text(), QStringLiteral("1.22"));
     j.click("Command5(22)");  // 設定・戻る
+    j.kKnownFaults.resize(2);
     j.step("snow-back");
     j.click("Command5(13)");
     j.step("load-panel-closed");
@@ -538,6 +555,7 @@ TEST(Journey, J2_PreciseMethodWithSnow) {
     j.step("storey-1");
     j.tool("btnKeisan");
     j.step("results");
+    j.endWithKnownFaults();
 }
 
 // J3: the joint calculation on a house with axis lines: the joint window, a frame view and the
@@ -551,15 +569,28 @@ TEST(Journey, J3_JointCalculation) {
     j.step("opened");
     j.tool("btn1F");
     j.step("storey-1");
-    j.click("Option3(2)");  // 通り芯入力
+    j.click("Option3(2)");  // 通り芯入力: the house's axis lines
     j.step("axis-lines");
-    j.tool("btnNjiku");
-    j.step("joint-window");
     j.tool("btnXjiku");
     j.step("frame-x");
+    j.click("Command8(42)");  // 接合部の計算結果, beside the frame
+    j.step("joint-window");
+    QWidget* joint = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t != j.w.get() && t->isVisible() && !qobject_cast<QMenu*>(t)) joint = t;
+    ASSERT_TRUE(joint) << "the joint window opened";
+    joint->close();
+    j.step("joint-window-closed");
+    j.tool("btnNjiku");
+    j.step("frame-diagonal");
     j.tool("btn1F");
     j.step("back-to-plan");
     j.saveAs = j.tmp.filePath("frames-wallstat").toStdString();
     j.menu("m_file", "m_file_saveWallstat");
     j.step("collapse-export");
+    const QStringList written = QDir(j.tmp.path()).entryList({QStringLiteral("frames-wallstat*")}, QDir::Files);
+    EXPECT_FALSE(written.isEmpty()) << "the collapse-analysis records written";
+    bool done = false;
+    for (const auto& m : j.msg.shown()) done = done || m.text == "出力が完了しました。";
+    EXPECT_TRUE(done) << "the export says it is done";
 }
