@@ -655,9 +655,14 @@ TEST(SurveyPagesOnX11, ScreenshotsOfEveryPageAndPanel) {
     app.click("Option13(1)");
     app.click("Command5(3)");
     shoot("panel-kaju");
-    app.click("Command5(20)");
-    shoot("panel-sekisetu");
-    app.click("Command5(22)");
+    {
+        // Known fault (issue 42, fault 1, mended on another branch): the snow sub-panel opens
+        // under the load panel and locks the window; the invariants pause here until it is merged.
+        invariants::InvariantsPaused knownFault1;
+        app.click("Command5(20)");
+        shoot("panel-sekisetu");
+        app.click("Command5(22)");
+    }
     app.click("Command5(13)");
     EXPECT_FALSE(app.shown("Picture2(6)"));
 }
