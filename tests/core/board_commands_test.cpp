@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/board_commands.h"
+#include "board/hanrei.h"
 #include "board_fixture.h"
 #include "calc/saikeisan.h"
 #include "joints/kabe_syusyu.h"
@@ -544,10 +545,13 @@ TEST(KeisanKekka, RecalculatesWithItsProgressAndOpensTheResults) {
     e.b.p.Label1.setText(4, "");
     KeisanKekkaButtonClick(e.env);
     EXPECT_EQ(e.b.p.Label1.text(4), "7.28");  // the strip of wall input: 3.64 m of 2.0 kN/m
-    EXPECT_EQ(e.host.values["ProgressBar1"], 80);
     EXPECT_FALSE(e.host.visible["Frame17"]);
-    EXPECT_TRUE(e.host.busy);  // the results window restores the pointer
     EXPECT_EQ(e.host.log.back(), "run keisan_kekka");
+    // The results window is open: its load ends the progress, and only the lock stays.
+    EXPECT_EQ(e.host.values["ProgressBar1"], 100);
+    EXPECT_FALSE(e.host.visible["Picture5"]);
+    EXPECT_FALSE(e.host.busy);
+    EXPECT_FALSE(e.host.pressedKeys.count("btnKeisan")) << "the key stays pressed while the window is open";
     // The short brace-wall warnings, in the order X, Y, diagonal, storeys in order.
     Env f;
     f.b.kabe(0, 0, 3640, 0);
@@ -624,5 +628,55 @@ TEST(MainCadActivate, RedrawsThePlanOrBringsTheJointWindowForward) {
         MainCadActivate(e.env, c.joint, c.jointMode);
         EXPECT_EQ(e.host.logText(), c.log) << c.view << c.dxf << c.joint;
         EXPECT_EQ(numbered, c.view == 0 && !c.dxf && !c.joint ? 1 : 0);
+    }
+}
+
+// The storey buttons in wall input: the legend panel shows with the legend of the wall display
+// mode filled in; the standard display shows it only with its brace counts, never empty.
+TEST(KaiButton, TheLegendPanelShowsOnlyWithItsLegend) {
+    const struct {
+        int KabeHyojiMode;
+        bool sujikai, subPanel;
+        bool shown;
+        HanreiSyurui hanrei;
+    } cases[] = {
+        {0, true, true, true, KataSujikaiHanrei},
+        {0, true, false, false, KataSujikaiHanrei},
+        {0, false, true, false, HanreiNasi},
+        {1, false, false, true, SetugoSiyoHanrei},
+        {6, false, false, true, NanameKabeHanrei},
+    };
+    for (const auto& c : cases) {
+        Env e;
+        DisplayState& d = e.b.p.display;
+        e.b.p.SetugoKeisanUMU = 1;
+        e.b.p.SetugoKeisanNasiTuchiZumi = true;
+        d.NyuryokuMode = 1;
+        kabeHyojiModeSettei(d, c.KabeHyojiMode);
+        d.m_hyoji_Sujikai = c.sujikai;
+        d.m_hyoji_SubPanel = c.subPanel;
+        d.Hanrei = HanreiNasi;
+        KaiButtonClick(e.env, 1);
+        EXPECT_EQ(e.host.visible.count("Picture2(15)") && e.host.visible["Picture2(15)"], c.shown) << c.KabeHyojiMode;
+        EXPECT_EQ(d.Hanrei, c.hanrei) << c.KabeHyojiMode;
+    }
+}
+
+// A frame view the window refuses (no line): the view shown before keeps its key pressed.
+TEST(Toolbar, ARefusedFrameViewKeepsTheKeyOfTheViewShown) {
+    const struct {
+        int HyojiMode;
+        const char* key;
+        const char* pressed;
+    } cases[] = {{0, "btnXjiku", "btn2F"}, {0, "btnNjiku", "btn2F"}, {2, "btnNjiku", "btnYjiku"}, {4, "btnXjiku", "btnGaiyo"}};
+    for (const auto& c : cases) {
+        Env e;
+        e.host.commands = {"btnXjiku", "btnYjiku", "btnNjiku"};
+        e.b.p.display.HyojiMode = int16_t(c.HyojiMode);
+        e.b.p.display.HyojiKai = 2;
+        e.host.pressedKeys[c.key] = true;
+        ToolbarButtonClick(e.env, c.key);
+        EXPECT_FALSE(e.host.pressed(c.key)) << c.key;
+        EXPECT_TRUE(e.host.pressed(c.pressed)) << c.key;
     }
 }

@@ -305,3 +305,34 @@ TEST(InsatuJob, BinQuestionPdfFileAndFailingDevice) {
         EXPECT_FALSE(f.d->open());
     }
 }
+
+// 印　　刷 with a printer box that names no system printer prints on the current printer; with no
+// printer on the system at all there is nothing to print on: the user is told before any job
+// starts (not that the printer failed during printing) and the dialog stays open for another
+// choice, such as the PDF file.
+TEST(InsatuJob, APrinterBoxNamingNoPrinter) {
+    for (const char* name : {"", "Printer Z"}) {
+        JobFixture f;
+        ControlTable& t = f.load();
+        f.only({"Check1(0)"});
+        t["Combo1"].text = name;
+        f.d->print();
+        EXPECT_TRUE(f.msg.shown().empty()) << name;
+        EXPECT_EQ(f.printers.documents, 1) << name;
+    }
+    for (const char* name : {"", "Printer Z"}) {
+        JobFixture f;
+        f.printers.printers.clear();
+        ControlTable& t = f.load();
+        f.only({"Check1(0)"});
+        t["Combo1"].text = name;
+        f.d->print();
+        ASSERT_EQ(f.msg.count(), 1u) << name;
+        EXPECT_EQ(f.msg.last().title, "注意");
+        EXPECT_EQ(f.msg.last().text,
+                  "接続されているプリンター内容が、\r\n読込できません。\r\n\r\nWindowsのコントロールパネル「プリンター」で、"
+                  "\r\n設定内容を確認してください。");
+        EXPECT_EQ(f.printers.documents, 0) << name;
+        EXPECT_TRUE(f.d->open()) << name;
+    }
+}

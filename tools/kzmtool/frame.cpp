@@ -27,6 +27,7 @@
 
 #include "calc/saikeisan.h"
 #include "draw/recording_surface.h"
+#include "board/nyuryoku_chk.h"
 #include "joints/jikugumi_view.h"
 #include "joints/setugo_heimen.h"
 #include "joints/setugo_zentai.h"
@@ -218,7 +219,7 @@ int frame(int argc, char** argv) {
     HyojunHyojiView(view, settei);
     FrameView fv;
     FrameEnv env{*p, settei, msg, view, fv, boards};
-    if (!JikugumiHiraku(env, a->view)) return 3;
+    if (!JikugumiChkHiraku(env, a->view)) return 3;
     for (int i = 1; i < a->line; ++i) JikugumiIdo(env, 41);
 
     if (png) {

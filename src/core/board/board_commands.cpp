@@ -5,6 +5,7 @@
 
 #include "base/vb.h"
 #include "board/editor_state.h"
+#include "board/hanrei.h"
 #include "board/hyoji_menu.h"
 #include "calc/hituyo_tairyoku.h"
 #include "calc/hoyu_tairyoku.h"
@@ -202,10 +203,33 @@ void ToolbarButtonClick(BoardEnv& e, std::string_view key) {
     } else if (key == "btnKeisan") {
         KeisanKekkaButtonClick(e);
     } else if (key == "btnXjiku" || key == "btnYjiku" || key == "btnNjiku") {
-        h.run(key);  // the frame views
+        JikugumiButtonClick(e, key);
     } else if (key == "btnHelp") {
         if (h.pressed("btnGaiyo")) h.setVisible("StatusBar1", false);
         h.run("m_help_help");
+    }
+}
+
+// ---- the frame views ----
+
+void JikugumiButtonClick(BoardEnv& e, std::string_view key) {
+    DisplayState& d = e.p.display;
+    BoardHost& h = e.host;
+    const int mode = key == "btnXjiku" ? 1 : key == "btnYjiku" ? 2 : 3;
+    if (h.run(key) && d.HyojiMode == mode) return;
+    // Refused (no line, no joint calculation, an empty plan): the view shown before stays, and so
+    // does its toolbar key.
+    h.setPressed(key, false);
+    static const char* const kJiku[4] = {nullptr, "btnXjiku", "btnYjiku", "btnNjiku"};
+    switch (d.HyojiMode) {
+    case 0:
+        h.setPressed("btnKeisan", false);
+        h.setPressed(kaiButton(d.HyojiKai), true);
+        break;
+    case 1:
+    case 2:
+    case 3: h.setPressed(kJiku[d.HyojiMode], true); break;
+    default: h.setPressed("btnGaiyo", true); break;
     }
 }
 
@@ -409,10 +433,16 @@ void KaiButtonClick(BoardEnv& e, int kai) {
     p.SeiriKanoChk = true;
     e.view.SaihyojiKinsi = false;
     h.setEnabled("Toolbar1", true);
-    // 17, 18. The legend panel.
-    if (d.NyuryokuMode == 1 && (d.m_hyoji_Kabe2 || d.m_hyoji_Kabe3 || d.m_hyoji_Kabe4 || d.m_hyoji_Kabe5 ||
-                                d.m_hyoji_Kabe7 || (d.m_hyoji_Kabe1 && d.m_hyoji_SubPanel)))
-        h.setVisible("Picture2(15)", true);
+    // 17, 18. The legend panel, with the legend of the wall display mode in it: the standard
+    // display shows one only with its brace counts (筋かい表示 and the joint calculation), so
+    // the panel never stands empty over the plan.
+    if (d.NyuryokuMode == 1) {
+        const HanreiSyurui hanrei = kabeNyuryokuHanrei(p);
+        if (hanrei != HanreiNasi) HanreiHyoji(p, hanrei);
+        if (d.m_hyoji_Kabe2 || d.m_hyoji_Kabe3 || d.m_hyoji_Kabe4 || d.m_hyoji_Kabe5 || d.m_hyoji_Kabe7 ||
+            (d.m_hyoji_Kabe1 && d.m_hyoji_SubPanel && hanrei == KataSujikaiHanrei))
+            h.setVisible("Picture2(15)", true);
+    }
     if (p.SetugoKeisanUMU != 1) {
         d.m_hyoji_SubPanel = false;
         h.setEnabled("m_hyoji_SubPanel", false);
@@ -528,9 +558,16 @@ void KeisanKekkaButtonClick(BoardEnv& e) {
     sujikaiTanKabeKeikoku(e, e.hooks.SujikaiTanKabeChkX, "Ｘ方向");
     sujikaiTanKabeKeikoku(e, e.hooks.SujikaiTanKabeChkY, "Ｙ方向");
     sujikaiTanKabeKeikoku(e, e.hooks.SujikaiTanKabeChkNaname, "斜め方向");
-    // 12. Without the results window nothing stays locked: the board comes back as that window's
-    // closing would bring it.
-    if (kekkaMado && h.run("keisan_kekka")) return;
+    // 12. The results window's load ends the progress (its steps 5 and 10): the panel and the
+    // busy pointer go, while the window keeps the main window locked until it closes. Without
+    // the results window nothing stays locked: the board comes back as that window's closing
+    // would bring it.
+    if (kekkaMado && h.run("keisan_kekka")) {
+        h.setValue("ProgressBar1", 100);
+        h.setVisible("Picture5", false);
+        h.setBusy(false);
+        return;
+    }
     h.setValue("ProgressBar1", 100);
     h.setVisible("Picture5", false);
     h.setBusy(false);

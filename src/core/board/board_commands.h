@@ -106,6 +106,9 @@ bool BordMouseUp(BoardEnv& e, int button, double x, double y);
 
 // btn1F..btn3F: the plan view of storey kai, with the window rebuilt for plan work.
 void KaiButtonClick(BoardEnv& e, int kai);
+// btnXjiku, btnYjiku, btnNjiku: the frame view through the window; when it refuses, the view
+// shown before keeps its toolbar key pressed and the frame key is released.
+void JikugumiButtonClick(BoardEnv& e, std::string_view key);
 // btnKeisan: checks, recalculation, result strip, then the results window.
 void KeisanKekkaButtonClick(BoardEnv& e);
 // btnGaiyo: the survey pages instead of the board.

@@ -140,6 +140,11 @@ void EditorSession::KaiSettei(int kai) {
     host_.redraw();
 }
 
+void EditorSession::kaiKirikae() {
+    if (p_.display.ToolNo == 19 && p_.display.NyuryokuMode == 3 && st.NyuryokuJotai == 2) st.NyuryokuJotai = 1;
+    host_.overlay(overlayFigures());
+}
+
 // ---- events ----
 
 void EditorSession::snap() {

@@ -64,6 +64,9 @@ public:
     void Option1Click(int snap);
     void GridBunkatuSettei(int bunkatu);
     void KaiSettei(int kai);
+    // The window's storey buttons switched the storey: the column square that follows the
+    // pointer belongs to the storey left and waits for the pointer on the new one.
+    void kaiKirikae();
 
     // Board events, plan millimetres; button 1 left, 2 right.
     void mouseDown(int button, bool shift, double x, double y);

@@ -48,6 +48,25 @@ constexpr double kSankaku[6][4] = {{210, 900, 420, 900},   {210, 900, 315, 720},
 
 const char* hanreiTitle(HanreiSyurui h) { return hanrei(h).title; }
 
+HanreiSyurui kabeModeHanrei(int m) {
+    switch (m) {
+    case 1: return SetugoSiyoHanrei;
+    case 2: return KisoSiyoHanrei;
+    case 3: return KaisyuKabeHanrei;
+    case 4: return RekkaSiyoHanrei;
+    case 6: return NanameKabeHanrei;
+    case 7: return SujikaiTakaHanrei;
+    case 8: return MenzaiTakaHanrei;
+    default: return HanreiNasi;
+    }
+}
+
+HanreiSyurui kabeNyuryokuHanrei(const Project& p) {
+    const DisplayState& d = p.display;
+    if (d.KabeHyojiMode == 0) return d.m_hyoji_Sujikai && p.SetugoKeisanUMU >= 1 ? KataSujikaiHanrei : HanreiNasi;
+    return kabeModeHanrei(d.KabeHyojiMode);
+}
+
 void HanreiHyoji(Project& p, HanreiSyurui h) {
     const Hanrei& l = hanrei(h);
     p.display.Hanrei = h;

@@ -25,6 +25,12 @@ enum HanreiSyurui : int16_t {
 // Fills the legend: title, the four entries' captions and back colours (the brace legend: the
 // single-brace counts on white).
 void HanreiHyoji(Project& p, HanreiSyurui h);
+// The legend of wall display mode m (HanreiNasi for the standard and WEE displays).
+HanreiSyurui kabeModeHanrei(int m);
+// The legend wall input shows with the project's display state: the single-brace counts for the
+// standard display with 筋かい表示 and the joint calculation, the mode's own legend otherwise
+// (HanreiNasi when there is none).
+HanreiSyurui kabeNyuryokuHanrei(const Project& p);
 // The title of a legend ("" for none).
 const char* hanreiTitle(HanreiSyurui h);
 

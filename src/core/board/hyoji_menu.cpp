@@ -20,20 +20,6 @@ bool modeIn(const DisplayState& d, std::initializer_list<int> modes) {
 
 void subPanel(BoardEnv& e, bool on) { e.host.setVisible("Picture2(15)", on); }
 
-// The legend of wall display mode m (HanreiNasi for modes without one).
-HanreiSyurui modeHanrei(int m) {
-    switch (m) {
-    case 1: return SetugoSiyoHanrei;
-    case 2: return KisoSiyoHanrei;
-    case 3: return KaisyuKabeHanrei;
-    case 4: return RekkaSiyoHanrei;
-    case 6: return NanameKabeHanrei;
-    case 7: return SujikaiTakaHanrei;
-    case 8: return MenzaiTakaHanrei;
-    default: return HanreiNasi;
-    }
-}
-
 void kabeHyoji(BoardEnv& e, int item) {
     static constexpr int kMode[10] = {0, 0, 1, 2, 3, 4, 5, 6, 7, 8};  // m_hyoji_Kabe1..9 → mode
     Project& p = e.p;
@@ -53,7 +39,7 @@ void kabeHyoji(BoardEnv& e, int item) {
         return;
     }
     if (!kabeNyuryoku(d)) return;
-    HanreiHyoji(p, modeHanrei(mode));
+    HanreiHyoji(p, kabeModeHanrei(mode));
     subPanel(e, true);
     e.host.redraw();
 }
@@ -69,7 +55,7 @@ void sujikai(BoardEnv& e) {
         if (kabeNyuryoku(d)) {
             HanreiSyurui h = d.KabeHyojiMode == 0 ? (p.SetugoKeisanUMU >= 1 ? KataSujikaiHanrei : HanreiNasi)
                              : d.KabeHyojiMode >= 7 ? HanreiNasi
-                                                    : modeHanrei(d.KabeHyojiMode);
+                                                    : kabeModeHanrei(d.KabeHyojiMode);
             if (h != HanreiNasi) HanreiHyoji(p, h);
             subPanel(e, h != HanreiNasi);
         }

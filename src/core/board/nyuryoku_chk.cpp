@@ -73,6 +73,19 @@ void DesumiHasiraChk(const Project& p, Messages& msg) {
          "出隅柱無");
 }
 
+void JikugumiSujikaiChk(const Project& p, Messages& msg, int mode) {
+    if (mode == 1) SujikaiTanKabeKeikoku(msg, SujikaiTanKabeChkX(p), "Ｘ方向");
+    else if (mode == 2) SujikaiTanKabeKeikoku(msg, SujikaiTanKabeChkY(p), "Ｙ方向");
+    else if (mode == 3) SujikaiTanKabeKeikoku(msg, SujikaiTanKabeChkNaname(p), "斜め方向");
+}
+
+bool JikugumiChkHiraku(FrameEnv& e, int mode) {
+    if (jikugumiHirakeru(e.p, mode)) JikugumiSujikaiChk(e.p, e.msg, mode);
+    if (!JikugumiHiraku(e, mode)) return false;
+    DesumiHasiraChk(e.p, e.msg);
+    return true;
+}
+
 void KaikoSujikaiChk(Project& p, const SetteiData& settei, Messages& msg) {
     (void)settei;
     const CellTable& z = p.ZumenData;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/board_commands.h"
+#include "joints/jikugumi_view.h"
 #include "model/project.h"
 
 namespace kenmora {
@@ -24,6 +25,12 @@ void SujikaiTanKabeKeikoku(Messages& msg, const SujikaiTanKabe& flags, const cha
 
 // Axis lines but no corner-column mark anywhere: one warning (title "出隅柱無").
 void DesumiHasiraChk(const Project& p, Messages& msg);
+// The frame view opener's checks: before a view opens, the short brace-wall warnings of its
+// direction (mode 1 X, 2 Y, 3 diagonal); after it is drawn, DesumiHasiraChk.
+void JikugumiSujikaiChk(const Project& p, Messages& msg, int mode);
+// A frame view opened as its toolbar button opens it, with both checks in their places (for
+// callers that lay out no window around the view). False when no view opened.
+bool JikugumiChkHiraku(FrameEnv& e, int mode);
 // Opening walls whose specification has a brace: one warning per storey.
 void KaikoSujikaiChk(Project& p, const SetteiData& settei, Messages& msg);
 // The doubtful-input checks: elements 3 m outside the building, outside the display range, a

@@ -73,6 +73,12 @@ int jikugumiSyokiLine(const Project& p, int mode) {
     return best;
 }
 
+bool jikugumiHirakeru(const Project& p, int mode) {
+    if (mode < 1 || mode > 3) return false;
+    if (p.SetugoKeisanUMU != 1 && mode != 1) return false;
+    return p.ZumenDataSu != 0 && jikugumiSyokiLine(p, mode) != 0;
+}
+
 int jikugumiTugiLine(const Project& p, int mode, int c, bool next) {
     if (mode == 3) {
         if (next) return c >= p.NanameTorisinSu ? 1 : c + 1;
@@ -127,6 +133,7 @@ bool JikugumiHiraku(FrameEnv& e, int mode) {
     else if (mode == 2) fv.line.YJikugumiNo = first;
     else fv.line.NanameJikugumiNo = first;
     p.display.HyojiMode = int16_t(mode);
+    p.display.HyojiSentaku = int16_t(mode);
     fv.tableScrollX = fv.tableScrollY = 0;
     e.view.IdoRyoX = e.view.IdoRyoY = 0;
     e.view.IdoKaisuX = e.view.IdoKaisuY = 0;

@@ -63,6 +63,10 @@ struct FrameEnv {
 // axis lines, mode 2: X axis lines), row 1 of the diagonal table; 0 when there is none.
 int jikugumiSyokiLine(const Project& p, int mode);
 
+// Whether the toolbar button of a view opens it: a line to show, a plan, the joint calculation on
+// for the Y and diagonal views.
+bool jikugumiHirakeru(const Project& p, int mode);
+
 // Opening of a frame view from its toolbar button (mode 1 X, 2 Y, 3 diagonal), without the
 // window's controls: nothing on an empty table; without a line the message "通り芯が、入力されて
 // いません。" ("斜め軸芯が、…" for diagonals) and false; else the view's mode and line, pan

@@ -111,6 +111,13 @@ bool SinkiSyokika(Project& p, SetteiData& settei, const SettingsStore& store, Me
 
     for (int c = 0; c <= 10; ++c) fresh.KanamonoKazu(c, 0) = Cell::str(kKanamonoKigo[c]);
     for (int i : {18, 19, 28, 53}) fresh.Label8.setText(i, "1.0");
+    // The storey column of both required-strength tables shows its names from the start, as the
+    // recalculation writes them (the data file does not keep them): a file just read shows them.
+    static const char* const kKai[3] = {"１階", "２階", "３階"};
+    for (int i = 0; i < 3; ++i) {
+        fresh.Label8.setText(6 * i, kKai[i]);
+        fresh.Label8.setText(30 + 7 * i, kKai[i]);
+    }
     // Score cells of the result strip and the cells of the floor-area breakdown show the
     // button-face colour while empty.
     for (int k = 0; k <= 2; ++k)

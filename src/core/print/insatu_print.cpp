@@ -1,5 +1,6 @@
 // 印　　刷 of the print dialog: the whole job.
 #include <algorithm>
+#include <exception>
 
 #include "base/vb.h"
 #include "print/insatu_dialog.h"
@@ -64,8 +65,19 @@ void InsatuDialog::print() {
         const auto file = d_.host ? d_.host->choosePdfFile() : std::nullopt;
         if (!file || file->empty()) return;
         pdf = *file;
-    } else {
-        d_.printers.selectPrinter(d_.settei.insatu);
+    } else if (!d_.printers.selectPrinter(d_.settei.insatu) && [this] {
+                   try {
+                       return d_.printers.printerNames().empty();
+                   } catch (const std::exception&) {
+                       return true;
+                   }
+               }()) {
+        // No printer of that name and none on the system to stay with: nothing can print, so the
+        // user hears it now, with the printer-list message, and can choose again (the PDF file).
+        msg.warn("接続されているプリンター内容が、" + CRLF + "読込できません。" + CRLF + CRLF +
+                     "Windowsのコントロールパネル「プリンター」で、" + CRLF + "設定内容を確認してください。",
+                 "注意");
+        return;
     }
 
     // 5. Bin.

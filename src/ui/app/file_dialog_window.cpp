@@ -161,6 +161,13 @@ FileDialogWindow::FileDialogWindow(std::shared_ptr<FileDialog> session, QWidget*
         act([&] { session_->setChecked(row, item->checkState(0) == Qt::Checked); });
         list_->setCurrentItem(list_->topLevelItem(row));
     });
+    // The tree reads its folders in the background: once the folders on the way to the current one
+    // are read, the current folder is chosen and scrolled into sight (not the top of "/").
+    connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
+        const QString folder = qs(session_->folder());
+        if (folder == path || folder.startsWith(path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/')))
+            revealFolder();
+    });
     // The table's own actions (buttons, options, the pattern and drive boxes) show their effect.
     binder_->afterCommand = [this] { fillList(); };
     sync();
@@ -201,16 +208,24 @@ void FileDialogWindow::fillList() {
 
 void FileDialogWindow::sync() {
     fillList();
-    const QModelIndex i = model_->index(qs(session_->folder()));
-    if (i.isValid()) {
-        tree_->setCurrentIndex(i);
-        tree_->scrollTo(i);
-    }
+    revealFolder();
     binder_->refresh();
     // The name takes 60 % of the list's width, the date the rest.
     const int w = list_->width() - 2 * list_->frameWidth();
     list_->setColumnWidth(0, w * 6 / 10);
     list_->setColumnWidth(1, w - w * 6 / 10);
+}
+
+void FileDialogWindow::revealFolder() {
+    const QModelIndex i = model_->index(qs(session_->folder()));
+    if (!i.isValid()) return;
+    tree_->setCurrentIndex(i);
+    tree_->scrollTo(i, QAbstractItemView::PositionAtCenter);
+}
+
+void FileDialogWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    revealFolder();
 }
 
 void FileDialogWindow::closeEvent(QCloseEvent* event) {

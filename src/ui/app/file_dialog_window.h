@@ -36,9 +36,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void fillList();
+    // The current folder chosen in the tree and scrolled into sight.
+    void revealFolder();
     template <class F>
     void act(F&& f);
 

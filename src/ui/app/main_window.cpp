@@ -208,6 +208,7 @@ public:
             w_.statusBar()->setVisible(on);
             return;
         }
+        if (name == "Picture2(15)") w_.subPanelShown(on);
         if (Box* b = box(name)) b->visible = on;
         if (QAction* a = w_.actions_.value(qs(name)); a && a->parent() == w_.toolbar_) a->setVisible(on);
         else if (QWidget* x = w_.widgets_.value(qs(name))) x->setVisible(on);
@@ -381,6 +382,11 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
         static const char* const buttons[4] = {nullptr, "btn1F", "btn2F", "btn3F"};
         if (QAction* a = actions_.value(q(buttons[kai]))) a->setChecked(true);
     };
+    rc.paletteReselect = [this] {
+        if (closing_ || !editor_->started() || s_.p.display.HyojiMode != 0) return;
+        editor_->s.paletteRestore();
+        editor_->mirror();
+    };
     rc.busyPointer = [this](bool b) { setBusyPointer(b); };
     rc.boardOverlay = [this](const std::function<void(Surface&, double)>& draw) {
         if (board_) board_->drawOnImage([&](Surface& surface) { draw(surface, view_.HyojiScale); });
@@ -426,6 +432,8 @@ void MainWindow::toolbarClick(const QString& key) {
     ToolbarButtonClick(env, key.toStdString());
     applyGeometry();
     syncBoardPanels();
+    if (editor_->started() && s_.p.display.HyojiMode == 0 && (key == "btn1F" || key == "btn2F" || key == "btn3F"))
+        editor_->s.kaiKirikae();
     editor_->boardCommandDone();
 }
 
@@ -781,15 +789,26 @@ void MainWindow::buildFrame19(QWidget* f) {
 
 // After a Display item: the legend panel shows the display state, its bottom on the board's.
 void MainWindow::hyojiMenuAfter() {
+    hanreiFollow();
+    editor_->displayItemDone();
+    applyGeometry();
+    syncBoardPanels();
+}
+
+void MainWindow::hanreiFollow() {
     if (!hanrei_) {
         if (QWidget* panel = widgets_.value(q("Picture2(15)"))) hanrei_ = std::make_unique<HanreiPanelView>(s_.p, panel);
     }
     if (hanrei_) hanrei_->refresh();
-    editor_->displayItemDone();
     geo_.Picture2_15.height = kSubPanelTakasa;
     geo_.Picture2_15.top = geo_.main_bord.top + geo_.main_bord.height - kSubPanelTakasa;
-    applyGeometry();
-    syncBoardPanels();
+}
+
+void MainWindow::subPanelShown(bool shown) {
+    geo_.Picture2_15.visible = shown;
+    // One state for the board commands, the Display menu and the editor's input modes: the
+    // editor's mirror shows what the last of them chose.
+    if (editor_) editor_->s.controls["Picture2(15)"].visible = shown;
 }
 
 void MainWindow::buildClient() {
@@ -811,6 +830,11 @@ void MainWindow::buildClient() {
         BoardEnv env = boardEnv();
         // The window zoom of 拡大2 takes the click; otherwise it is the editor's.
         if (!BordMouseUp(env, button, x, y)) editor_->mouse(2, button, x, y, shift);
+    });
+    // A resize, a maximise or a state change gives the board a new backing image: the plan goes
+    // on it again, so the board never stands empty until the redraw button.
+    connect(board_, &PlanBoard::imageResized, this, [this] {
+        if (started_ && !closing_ && s_.p.display.HyojiMode == 0 && board_->isVisible()) redrawBoard();
     });
     QFrame* strip = frame(board_, "Picture1", QFrame::Box);
     strip->setAutoFillBackground(true);
@@ -847,12 +871,13 @@ void MainWindow::buildClient() {
     add(list5);
     add(frame(client, "Picture3(0)"));
 
-    for (const char* name : {"Picture5", "Picture2(20)"}) {
+    auto raisedPanel = [&](const char* name) {
         QFrame* f = frame(client, name, QFrame::Panel);
         f->setFrameShadow(QFrame::Raised);
         f->setAutoFillBackground(true);
         add(f);
-    }
+    };
+    raisedPanel("Picture5");
     // The floating panels: dragged by their background, dropped anywhere on the window.
     for (int k : {3, 6, 11, 12, 17, 15, 16}) {
         auto* f = new FloatingPanel(k, client);
@@ -862,13 +887,15 @@ void MainWindow::buildClient() {
         };
         f->onDoubleClick = [this](int panel) {
             if (!hidesSubPanel(QStringLiteral("Picture2(%1)").arg(panel).toStdString())) return;
-            geo_.Picture2_15.visible = false;
+            subPanelShown(false);
             s_.p.display.m_hyoji_SubPanel = false;
             if (QAction* a = actions_.value(q("m_hyoji_SubPanel"))) a->setChecked(false);
             applyGeometry();
         };
         add(f);
     }
+    // The snow sub-panel opens over the load panel Picture2(6): it stacks above the floating panels.
+    raisedPanel("Picture2(20)");
     auto* dropArea = new PanelDropArea(client);
     dropArea->movePanel = [this](FloatingPanel* panel, QPoint at) {
         if (Box* b = panelBox(panel->index())) {
@@ -1244,7 +1271,12 @@ void MainWindow::setView(int16_t mode) {
     g.SSTab1.visible = !plan;
     g.Sub_bord.visible = g.ShigutiMainBord.visible = false;
     if (QAction* a = actions_.value(q("Frame1"))) a->setVisible(plan);
-    if (QAction* a = actions_.value(q("btnGaiyo"))) a->setChecked(!plan);
+    // The key of the view shown stays pressed: a frame view's own, the overview's for the pages.
+    static const char* const kJiku[4] = {nullptr, "btnXjiku", "btnYjiku", "btnNjiku"};
+    const bool frameView = mode >= 1 && mode <= 3;
+    if (QAction* a = actions_.value(q("btnGaiyo"))) a->setChecked(!plan && !frameView);
+    if (frameView)
+        if (QAction* a = actions_.value(q(kJiku[mode]))) a->setChecked(true);
     if (QAction* a = actions_.value(q("btn1F"))) a->setChecked(plan && s_.p.display.HyojiKai == 1);
     layoutStep();
     applyGeometry();
@@ -1418,8 +1450,8 @@ void MainWindow::openKankyo() {
         if (QAction* a = action(QString::fromStdString(item))) a->setVisible(visible);
     };
     h.subPanel = [this](bool shown) {
-        // Shown only in wall input, which this build has no board input for yet.
-        if (!shown) geo_.Picture2_15.visible = false;
+        // Shown only in wall input, where the board commands and the editor show it.
+        if (!shown) subPanelShown(false);
         applyGeometry();
     };
     h.roomListWidth = [this](int twips) {

@@ -186,6 +186,11 @@ private:
     void buildFrame17(QWidget* frame);
     void buildFrame19(QWidget* frame);
     void hyojiMenuAfter();
+    // The legend sub-panel Picture2(15): shown or hidden for the window and the editor's mirror
+    // alike; while shown in the plan, its legend is brought up to date and its bottom put on the
+    // board's.
+    void subPanelShown(bool shown);
+    void hanreiFollow();
     void buildStrip(QWidget* strip);
     void syncBoardPanels();
     void buildClient();

@@ -526,7 +526,7 @@ Box* MainWindow::Editor::box(std::string_view name) {
     } kBoxes[] = {{"Frame3", &MainCadGeometry::Frame3},         {"Frame2", &MainCadGeometry::Frame2},
                   {"Frame10(0)", &MainCadGeometry::Frame10_0},  {"Frame10(1)", &MainCadGeometry::Frame10_1},
                   {"List5", &MainCadGeometry::List5},           {"Picture3(0)", &MainCadGeometry::Picture3_0},
-                  {"Picture2(16)", &MainCadGeometry::Picture2_16}};
+                  {"Picture2(16)", &MainCadGeometry::Picture2_16}, {"Picture2(15)", &MainCadGeometry::Picture2_15}};
     for (const auto& b : kBoxes)
         if (name == b.name) return &(g.*(b.box));
     return nullptr;
@@ -636,7 +636,9 @@ void MainWindow::Editor::mirror() {
         if (QAction* a = w_.actions_.value(n)) {
             a->setEnabled(enabled && !a->property(kUnbuilt).toBool());
             if (a->parent() != w_.toolbar_ || !viewKeepsVisibility(n)) a->setVisible(c.visible);
-            if (a->isCheckable()) {
+            // The Display menus' ticks are the display state's (HyojiMenuView shows them); the
+            // editor only shows, hides and enables those items.
+            if (a->isCheckable() && !n.startsWith(QLatin1String("m_hyoji"))) {
                 QSignalBlocker block(a);
                 a->setChecked(c.checked);
             }
@@ -670,6 +672,7 @@ void MainWindow::Editor::mirror() {
     if (QAction* a = w_.actions_.value(QStringLiteral("m_hensyu_gentenIDO_modosu"))) a->setEnabled(s.ido.m_hensyu_gentenIDO_modosu);
     if (QAction* a = w_.actions_.value(QStringLiteral("m_hensyu_BackDATAIDO_modosu")))
         a->setEnabled(s.ido.m_hensyu_BackDATAIDO_modosu);
+    if (w_.geo_.Picture2_15.visible) w_.hanreiFollow();
     if (boxes) w_.applyGeometry();
     lastTool_ = w_.s_.p.display.ToolNo;
 }

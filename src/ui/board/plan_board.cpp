@@ -44,11 +44,18 @@ PlanBoard::PlanBoard(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void PlanBoard::ensureImage() {
+bool PlanBoard::ensureImage() {
     const QSize size(std::max(1, width()), std::max(1, height()));
-    if (image_.size() == size) return;
-    image_ = QImage(size, QImage::Format_RGB32);
-    image_.fill(Qt::white);
+    if (image_.size() == size) return false;
+    QImage next(size, QImage::Format_RGB32);
+    next.fill(Qt::white);
+    // Until the plan is drawn again the old picture stands in, so the board never flashes empty.
+    if (!image_.isNull()) {
+        QPainter painter(&next);
+        painter.drawImage(0, 0, image_);
+    }
+    image_ = std::move(next);
+    return true;
 }
 
 void PlanBoard::redraw(Project& p, const SetteiData& settei, BoardView& view, const BoardRenderers& renderers) {
@@ -119,7 +126,17 @@ void PlanBoard::paintEvent(QPaintEvent*) {
 
 void PlanBoard::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    ensureImage();
+    if (!ensureImage() || resizePending_) return;
+    // The window's layout step may resize the board several times in one pass; the plan is drawn
+    // once, at the size it settles on.
+    resizePending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            resizePending_ = false;
+            emit imageResized();
+        },
+        Qt::QueuedConnection);
 }
 
 void PlanBoard::mousePressEvent(QMouseEvent* event) {

@@ -62,6 +62,9 @@ signals:
     // 33, PageDown 34, letters and digits their capital ASCII; 0 for others).
     void keyPressed(int code, bool shift);
     void keyReleased(int code, bool shift);
+    // The board took a new size and with it a new backing image: the plan must be drawn on it
+    // again. Sent once after the resizes of one pass of the event loop.
+    void imageResized();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -73,11 +76,13 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    void ensureImage();
+    // True when the backing image was made anew (the old picture copied into its corner).
+    bool ensureImage();
 
     const kenmora::BoardView* view_ = nullptr;
     QImage image_;
     std::vector<OverlayFigure> overlay_;
+    bool resizePending_ = false;
 };
 
 }  // namespace kenmora::ui

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "board/board_commands.h"
+#include "board/nyuryoku_chk.h"
 #include "joints/kanamono_suryo.h"
 #include "joints/kata_sujikai_hanrei.h"
 #include "ui/app/control_binder.h"
@@ -105,6 +106,7 @@ bool JointViews::openFrame(int mode) {
         JikugumiHiraku(e, mode);  // its message; nothing opens
         return false;
     }
+    JikugumiSujikaiChk(p, e.msg, mode);
     const bool joint = p.SetugoKeisanUMU == 1;
     prev_->setVisible(joint);
     next_->setVisible(joint);
@@ -127,6 +129,7 @@ bool JointViews::openFrame(int mode) {
     layoutRedraw();
     if (mode != 3) showLegend(true);
     sub_->setFocus();
+    DesumiHasiraChk(p, e.msg);
     return true;
 }
 

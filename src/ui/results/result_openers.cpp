@@ -25,8 +25,9 @@ KeisanKekkaWindow* ResultOpeners::openKeisanKekka() {
     Project& p = c_.s.p;
     auto* w = new KeisanKekkaWindow(p, c_.s.settei, p.display.HyojiKai, c_.main);
     placeOnMain(w, w->session().t.form.place.width + kWakuHaba, 500, true);
-    QObject::connect(w, &QObject::destroyed, [sb = c_.storeyButton, kai = p.display.HyojiKai] {
+    QObject::connect(w, &QObject::destroyed, [sb = c_.storeyButton, again = c_.paletteReselect, kai = p.display.HyojiKai] {
         if (sb && kai >= 1 && kai <= 3) sb(kai);
+        if (again) again();
     });
     LockOptions o;
     o.printMenuStaysOff = true;

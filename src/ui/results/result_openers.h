@@ -34,6 +34,8 @@ struct ResultsContext {
     QWidget* main = nullptr;
     // The toolbar's storey button of the displayed storey shown pressed (the results window's close).
     std::function<void(int HyojiKai)> storeyButton;
+    // The palettes' snap, mode and tool chosen again, so their choose steps run (the same close).
+    std::function<void()> paletteReselect;
     // The survey page's applicant labels follow the record (the reference window's close).
     std::function<void()> applicantLabels;
     // Draws over the plan board until its next redraw, in plan millimetres with the board's scale

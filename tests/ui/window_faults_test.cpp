@@ -1,0 +1,381 @@
+// The real main window driven as a user drives it, for the faults it showed on the way through a
+// house: a panel that opened under another and locked the program, a progress panel that stayed,
+// a board that went blank after a resize, a legend panel that did not follow the input mode, the
+// toolbar after a refused frame view, the frame view's checks, the column square after a storey
+// switch, the outline's storey names after a read and the file dialog's folder tree. Under a real
+// X server the mended states are written to test-output/window-faults/.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+#include <memory>
+#include <string>
+
+#include "base/messages.h"
+#include "board/editor_session.h"
+#include "model/project.h"
+#include "settings/settings_store.h"
+#include "ui/app/file_dialog_window.h"
+#include "ui/app/file_service.h"
+#include "ui/app/main_window.h"
+#include "ui/app/qsettings_store.h"
+#include "ui/board/plan_board.h"
+
+using namespace kenmora;
+using namespace kenmora::ui;
+
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The main window over settings and a data folder in a temporary folder, this build's readers and
+// writers, scripted messages (every question gets its default button); with a file, that copy of
+// a test file opened as from the command line.
+struct Win {
+    QTemporaryDir tmp;
+    std::unique_ptr<QSettingsStore> store;
+    ScriptedMessages msg;
+    std::unique_ptr<MainWindow> w;
+
+    explicit Win(const char* dataFile = nullptr, int height = 707) {
+        store = std::make_unique<QSettingsStore>(tmp.filePath("Orvane.ini"));
+        for (const char* key : {"TyuiHyojiKaisu6", "TyuiHyojiKaisu7", "TyuiHyojiKaisu8"})
+            store->write(kSectionSettei, key, "0");
+        QStringList args;
+        if (dataFile) {
+            const QString file = tmp.filePath(QFileInfo(u(dataFile)).fileName());
+            QFile::copy(QStringLiteral(KENMORA_TEST_DATA_DIR "/") + u(dataFile), file);
+            args << file;
+        }
+        MainWindowSetup s;
+        s.store = store.get();
+        s.messages = &msg;
+        s.programFolder = tmp.filePath("data").toStdString();
+        s.splash = false;
+        s.workAreaBottom = 1200;
+        s.files = defaultFileService();
+        w = std::make_unique<MainWindow>(s);
+        w->startUp(args);
+        w->resize(w->width(), height);
+        w->show();
+        QCoreApplication::processEvents();
+        msg.clear();
+    }
+    ~Win() {
+        w->state().p.HenkoAri = false;
+        w->close();
+    }
+    Project& p() { return w->state().p; }
+    QWidget* widget(const char* name) const { return w->findChild<QWidget*>(u(name)); }
+    bool shown(const char* name) const {
+        QWidget* x = widget(name);
+        return x && x->isVisible();
+    }
+    void settle() {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+    // The widget a user's pointer meets at the middle of the named control: the control itself (or
+    // a child of it) when nothing covers it.
+    QWidget* underPointer(const char* name) const {
+        QWidget* x = widget(name);
+        if (!x) return nullptr;
+        const QPoint at = x->mapTo(w.get(), x->rect().center());
+        return w->childAt(at);
+    }
+    bool reachable(const char* name) const {
+        QWidget* x = widget(name);
+        QWidget* hit = underPointer(name);
+        return x && x->isVisible() && x->isEnabled() && hit && (hit == x || x->isAncestorOf(hit));
+    }
+    // A click where the user sees the control: whatever lies on top there takes it.
+    void click(const char* name) {
+        QWidget* hit = underPointer(name);
+        ASSERT_TRUE(hit) << name;
+        ASSERT_TRUE(reachable(name)) << name << " is covered by " << hit->objectName().toStdString();
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(w.get(), widget(name)->mapTo(w.get(), widget(name)->rect().center())));
+        settle();
+    }
+    void key(const char* name) {
+        QAction* a = w->action(u(name));
+        ASSERT_TRUE(a) << name;
+        ASSERT_TRUE(a->isEnabled()) << name;
+        a->trigger();
+        settle();
+    }
+    bool checked(const char* name) const { return w->action(u(name))->isChecked(); }
+    // Whether the board shows what a redraw draws now (the plan of its storey, at its size).
+    bool boardCurrent() {
+        const QImage shown = w->board().image();
+        if (shown.size() != w->board().size()) return false;
+        w->redrawBoard();
+        return shown == w->board().image();
+    }
+    std::vector<std::string> titles() const {
+        std::vector<std::string> t;
+        for (const auto& r : msg.shown()) t.push_back(r.title);
+        return t;
+    }
+    // Under a real X server: the window as it stands, into test-output/window-faults/.
+    void shot(const char* name) {
+        if (QGuiApplication::platformName() != "xcb") return;
+        const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/window-faults");
+        QDir().mkpath(dir);
+        settle();
+        EXPECT_TRUE(w->grab().save(dir + "/" + u(name) + ".png")) << name;
+    }
+};
+
+}  // namespace
+
+// 概 → 精密診断法１ → 建築基準法施行令に準ずる → 多雪 → 床荷重・高さ入力 → 積雪: the snow sub-panel
+// stands over the load panel, its buttons take the clicks, and 設定・戻る leads back to the load
+// panel, whose キャンセル gives the window back.
+TEST(WindowFaults, SnowSubPanelOpensOnTopAndLeadsBack) {
+    Win app;
+    auto* tab = qobject_cast<QTabWidget*>(app.widget("SSTab1"));
+    ASSERT_TRUE(tab && tab->isVisible());
+    tab->setCurrentIndex(0);
+    app.settle();
+    app.click("Option8(3)");
+    app.click("Option19(4)");
+    app.click("Option13(1)");
+    app.click("Command5(3)");
+    ASSERT_TRUE(app.shown("Picture2(6)"));
+    EXPECT_FALSE(app.w->action(u("m_file"))->isEnabled()) << "the load panel locks the menus";
+    app.click("Command5(20)");
+    EXPECT_TRUE(app.shown("Picture2(20)"));
+    EXPECT_FALSE(app.widget("Picture2(6)")->isEnabled());
+    for (const char* b : {"Command5(21)", "Command5(22)", "Text7(70)", "Text7(74)"})
+        EXPECT_TRUE(app.reachable(b)) << b << " lies under " << app.underPointer(b)->objectName().toStdString();
+    app.shot("1-sekisetu");
+    app.click("Command5(21)");
+    EXPECT_FALSE(app.widget("Text7(72)")->property("text").toString().isEmpty()) << "the surcharge computed";
+    app.click("Command5(22)");
+    EXPECT_FALSE(app.shown("Picture2(20)"));
+    EXPECT_TRUE(app.widget("Picture2(6)")->isEnabled());
+    app.click("Command5(13)");
+    EXPECT_FALSE(app.shown("Picture2(6)"));
+    EXPECT_TRUE(app.w->action(u("m_file"))->isEnabled());
+    EXPECT_TRUE(tab->isEnabled());
+}
+
+// 1F → 計: the results window opens and the progress panel and the busy pointer are gone while it
+// is open; closing it re-selects the palettes, so what the button hid comes back.
+TEST(WindowFaults, ResultsWindowEndsTheProgressAndItsCloseRestoresThePalettes) {
+    Win app("kzm/house.kzm");
+    app.key("btn1F");
+    ASSERT_EQ(app.p().display.NyuryokuMode, 0);
+    const bool list5 = app.shown("List5");
+    app.key("btnKeisan");
+    QWidget* kekka = app.w->findChild<QWidget*>(u("keisan_kekka"));
+    ASSERT_TRUE(kekka && kekka->isVisible());
+    EXPECT_FALSE(app.shown("Picture5")) << "「計算結果準備中」 stays over the board";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the pointer stays busy";
+    EXPECT_FALSE(app.shown("List5"));
+    app.shot("2-keisan-kekka");
+    kekka->close();
+    app.settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app.settle();
+    EXPECT_EQ(app.w->findChild<QWidget*>(u("keisan_kekka")), nullptr);
+    EXPECT_FALSE(app.shown("Picture5"));
+    EXPECT_TRUE(app.checked("btn1F"));
+    EXPECT_EQ(app.shown("List5"), list5) << "the floor palette's room list comes back with the palettes";
+    EXPECT_TRUE(app.widget("main_bord")->isEnabled());
+    app.shot("2-keisan-kekka-closed");
+}
+
+// The board shows its drawing after a resize, a maximise and a return to the normal size, without
+// the redraw button.
+TEST(WindowFaults, BoardShowsItsDrawingAfterResizesAndStateChanges) {
+    Win app("kzm/house.kzm");
+    app.key("btn1F");
+    ASSERT_TRUE(app.boardCurrent());
+    app.w->resize(1000, 760);
+    app.settle();
+    EXPECT_TRUE(app.boardCurrent()) << "after a resize";
+    app.w->showMaximized();
+    app.settle();
+    EXPECT_TRUE(app.boardCurrent()) << "after a maximise";
+    app.shot("3-maximised");
+    app.w->showNormal();
+    app.settle();
+    EXPECT_TRUE(app.boardCurrent()) << "after the normal size";
+    app.w->resize(900, 700);
+    app.settle();
+    EXPECT_TRUE(app.boardCurrent()) << "after a second resize";
+}
+
+// With the joint calculation, 標準壁表示, 筋かい表示 and サブパネル表示: wall input shows the
+// brace legend, floor input hides it, the storey buttons keep it in wall input, and it never stands
+// empty over the plan.
+TEST(WindowFaults, LegendSubPanelFollowsTheInputMode) {
+    Win app("joints/frames.kzm");
+    ASSERT_EQ(app.p().SetugoKeisanUMU, 1);
+    app.key("btn1F");
+    QToolButton* wall = app.w->findChild<QToolButton*>(u("Option3(1)"));
+    QToolButton* floor = app.w->findChild<QToolButton*>(u("Option3(0)"));
+    ASSERT_TRUE(wall && floor);
+    QTest::mouseClick(wall, Qt::LeftButton);
+    app.settle();
+    // The file may have the ticks already.
+    DisplayState& d = app.p().display;
+    if (!d.m_hyoji_Sujikai) app.key("m_hyoji_Sujikai");
+    if (!d.m_hyoji_SubPanel) app.key("m_hyoji_SubPanel");
+    ASSERT_TRUE(d.m_hyoji_Sujikai && d.m_hyoji_SubPanel && d.KabeHyojiMode == 0);
+    auto legendShown = [&] {
+        QWidget* panel = app.widget("Picture2(15)");
+        return panel && panel->isVisible();
+    };
+    auto legendTitle = [&] {
+        auto* f = app.widget("Picture2(15)")->findChild<QGroupBox*>(u("Frame4(19)"));
+        return f && f->isVisible() ? f->title() : QString();
+    };
+    ASSERT_TRUE(legendShown());
+    QTest::mouseClick(floor, Qt::LeftButton);
+    app.settle();
+    EXPECT_FALSE(legendShown()) << "床 leaves the legend on screen";
+    QTest::mouseClick(wall, Qt::LeftButton);
+    app.settle();
+    EXPECT_TRUE(legendShown()) << "壁 shows no legend";
+    EXPECT_EQ(legendTitle(), u("片筋かい数"));
+    app.shot("4-kabe-hanrei");
+    for (const char* kai : {"btn1F", "btn2F", "btn1F"}) {
+        app.key(kai);
+        EXPECT_TRUE(legendShown()) << kai;
+        EXPECT_EQ(legendTitle(), u("片筋かい数")) << kai;
+    }
+    // Without 筋かい表示 the standard display has no legend: the storey buttons show none.
+    app.key("m_hyoji_Sujikai");
+    EXPECT_FALSE(legendShown());
+    for (const char* kai : {"btn1F", "btn2F"}) {
+        app.key(kai);
+        EXPECT_FALSE(legendShown()) << "an empty panel over the plan after " << kai;
+    }
+    app.shot("4-2kai-hanrei-nasi");
+}
+
+// On a file with the joint calculation and without axis lines, X and 斜 are refused: the plan
+// stays and so does its storey key.
+TEST(WindowFaults, RefusedFrameViewKeepsThePlanKeyPressed) {
+    Win app("kzm/house.kzm");
+    ASSERT_EQ(app.p().TorisinSu, 0);
+    app.p().SetugoKeisanUMU = 1;
+    app.p().SetugoKeisanNasiTuchiZumi = true;
+    app.key("btn1F");
+    for (const char* key : {"btnXjiku", "btnNjiku"}) {
+        app.msg.clear();
+        app.key(key);
+        EXPECT_EQ(app.p().display.HyojiMode, 0) << key;
+        EXPECT_FALSE(app.checked(key)) << key << " stays pressed while the plan is shown";
+        EXPECT_TRUE(app.checked("btn1F")) << key;
+        EXPECT_TRUE(app.shown("main_bord")) << key;
+    }
+    app.shot("5-x-kyohi");
+}
+
+// X on a house with axis lines, a braced wall shorter than 900 mm and no corner column: the
+// opener's brace-wall warning before the view, the corner-column warning after it.
+TEST(WindowFaults, FrameViewRunsItsChecks) {
+    Win app("joints/frames.kzm");
+    Project& p = app.p();
+    app.key("btn1F");
+    CellTable& z = p.ZumenData;
+    for (int r = 1; r <= p.ZumenDataSu; ++r)
+        if (z.toInt(col::ZumenSyubetu, r) == kind::DesumiHasira) z(col::ZumenSyubetu, r) = Cell::dbl(kind::ToshiHasira);
+    const int r = p.ZumenDataSu + 1;
+    z(col::ZumenSyubetu, r) = Cell::dbl(kind::TairyokuKabe);
+    z(col::ZumenX1, r) = Cell::dbl(0);
+    z(col::ZumenY1, r) = Cell::dbl(-3000);
+    z(col::ZumenX2, r) = Cell::dbl(800);
+    z(col::ZumenY2, r) = Cell::dbl(-3000);
+    z(col::ZumenKai, r) = Cell::dbl(1);
+    z(col::SujikaiHoko, r) = Cell::dbl(1);
+    p.ZumenDataSu = r;
+    app.msg.clear();
+    app.key("btnXjiku");
+    ASSERT_EQ(p.display.HyojiMode, 1);
+    EXPECT_EQ(app.titles(), (std::vector<std::string>{"筋かい壁長さの確認", "出隅柱無"}));
+    ASSERT_EQ(app.msg.shown().size(), 2u);
+    EXPECT_EQ(app.msg.shown()[0].text,
+              "Ｘ方向１階で\r\n900mm未満の壁に、筋かいがあります。\r\nその壁を耐力壁として評価している場合は、\r\n修正が必要です。");
+    EXPECT_EQ(app.msg.shown()[1].text,
+              "出隅柱が、１つも指定されていません。\r\n\r\nこのままでは、軸組図に表示される両端柱を、出隅柱として、計算します。"
+              "\r\n\r\n必要ならば、各階共「柱入力」「出隅柱」で、指定してください。\r\n\r\n指定された柱だけを、出隅柱として、計算します。");
+    EXPECT_TRUE(app.checked("btnXjiku"));
+    app.shot("6-jikugumi");
+}
+
+// The column square follows the pointer on the storey it was placed on; a storey switch leaves no
+// mark of it on the other storey.
+TEST(WindowFaults, ColumnSquareStaysOnItsStorey) {
+    Win app("joints/frames.kzm");
+    ASSERT_GE(app.p().KaisuNO, 1);
+    app.key("btn1F");
+    auto* mode = app.w->findChild<QToolButton*>(u("Option3(3)"));
+    ASSERT_TRUE(mode);
+    QTest::mouseClick(mode, Qt::LeftButton);
+    app.settle();
+    ASSERT_EQ(app.p().display.ToolNo, 19);
+    PlanBoard& b = app.w->board();
+    const QPoint at = b.toPixel(910, 910).toPoint();
+    QTest::mouseMove(&b, at);
+    QMouseEvent move(QEvent::MouseMove, at, b.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&b, &move);
+    QTest::mouseClick(&b, Qt::LeftButton, {}, at);
+    app.settle();
+    ASSERT_FALSE(b.overlay().empty()) << "the square marks the column just placed";
+    app.key("btn2F");
+    EXPECT_TRUE(b.overlay().empty()) << "the square of storey 1 drawn on storey 2";
+    app.shot("7-2kai-hasira");
+}
+
+// A file just opened shows the storey names in the outline page's required-strength table.
+TEST(WindowFaults, OutlineShowsTheStoreyNamesOfAFileJustOpened) {
+    Win app("kzm/house.kzm");
+    app.key("btnGaiyo");
+    auto* kai1 = qobject_cast<QLabel*>(app.widget("Label8(0)"));
+    ASSERT_TRUE(kai1);
+    EXPECT_EQ(kai1->text(), u("１階"));
+    EXPECT_EQ(qobject_cast<QLabel*>(app.widget("Label8(6)"))->text(), u("２階"));
+    app.shot("7-gaiyo");
+}
+
+// The file dialog opens with its current folder chosen and in sight in the folder tree.
+TEST(WindowFaults, FileDialogShowsTheCurrentFolderInTheTree) {
+    Win app;
+    const QString deep = app.tmp.filePath("z/y/x/w/v/u/t/data");
+    QDir().mkpath(deep);
+    app.store->write(kSectionSettei, "datadrive", deep.toStdString());
+    app.w->state().settei.datadrive = deep.toStdString();
+    app.w->openFileDialog(FileSosaMode::Open);
+    auto* d = qobject_cast<FileDialogWindow*>(app.w->fileDialogWindow());
+    ASSERT_TRUE(d);
+    QTreeView* tree = d->folderTree();
+    auto inSight = [&] {
+        const QModelIndex i = tree->currentIndex();
+        if (!i.isValid() || i.data().toString() != u("data")) return false;
+        const QRect r = tree->visualRect(i);
+        return r.isValid() && tree->viewport()->rect().contains(r.center());
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(inSight(), 5000);
+    if (QGuiApplication::platformName() == "xcb") {
+        QDir().mkpath(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/window-faults"));
+        EXPECT_TRUE(d->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/window-faults/7-file-dialog.png")));
+    }
+    d->close();
+    app.settle();
+}
