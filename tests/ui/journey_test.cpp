@@ -137,7 +137,7 @@ struct Journey {
         if (!w) return;
         for (const std::string& f : invariants::windowFaults(*w)) {
             bool known = false;
-            for (const auto& [signature, reason] : kKnownFaults)
+            for (const auto& [signature, reason] : knownFaults)
                 if (f.find(signature) != std::string::npos) {
                     known = true;
                     knownMet.insert(reason);
@@ -147,10 +147,7 @@ struct Journey {
     }
     // Faults another branch is mending (issue 42): met, they do not fail a step, and the journey
     // ends skipped with their names once every other check has run, until the mend is merged.
-    std::vector<std::pair<std::string, std::string>> kKnownFaults = {
-        {"progress panel Picture5", "issue 42 fault 2: 「計算結果準備中」 stays after 計 and after the results window"},
-        {"a busy pointer", "issue 42 fault 2: the pointer stays busy after 計"},
-    };
+    std::vector<std::pair<std::string, std::string>> knownFaults;
     std::set<std::string> knownMet;
     void endWithKnownFaults() {
         if (knownMet.empty()) return;
@@ -530,12 +527,6 @@ TEST(Journey, J2_PreciseMethodWithSnow) {
     j.step("load-panel");
     j.type("Text6", QStringLiteral("1.0"));
     j.click("Command5(3)");
-    // Known fault (issue 42 fault 1, mended on another branch): the snow sub-panel opens under the
-    // load panel and the window stays locked with no way out until 設定・戻る.
-    j.kKnownFaults.push_back({"of panel Picture2(20) is hidden under panel Picture2(6)",
-                              "issue 42 fault 1: the snow sub-panel lies under the load panel"});
-    j.kKnownFaults.push_back({"locked (menu m_file, menu m_kankyo, menu m_help, the toolbar)",
-                              "issue 42 fault 1: the window stays locked behind the snow sub-panel"});
     j.click("Command5(20)");  // 積雪 計算
     j.step("snow-panel");
     ASSERT_TRUE(j.find("Picture2(20)") && j.find("Picture2(20)")->isVisible()) << "the snow sub-panel shows";
@@ -547,7 +538,6 @@ TEST(Journey, J2_PreciseMethodWithSnow) {
     j.step("snow-calculated");
     EXPECT_EQ(qobject_cast<QLineEdit*>(j.find("Text7(72)"))->text(), QStringLiteral("1.22"));
     j.click("Command5(22)");  // 設定・戻る
-    j.kKnownFaults.resize(2);
     j.step("snow-back");
     j.click("Command5(13)");
     j.step("load-panel-closed");

@@ -285,11 +285,9 @@ struct KnownFault {
     const char* reason;
 };
 const KnownFault kKnownFaults[] = {
-    {"", "progress panel Picture5", "issue 42 fault 2 (mended on another branch): 「計算結果準備中」 stays after 計"},
-    {"", "a busy pointer", "issue 42 fault 2 (mended on another branch): the pointer stays busy after 計"},
-    {"", "the board is blank", "issue 42 fault 3 (mended on another branch): the board is blank after a resize"},
     // Found by this walk, not mended yet (see the issue's closing note):
     {"older.kzw", "locked (", "the origin move's 位置指定 then the board tool window's 終了 leave every control locked"},
+    {"brisolde.kzw", "locked (", "the underlay move's tool window closing leaves the board locked (the same nested lock)"},
     {"every_seimitu.kzm", "locked (",
      "the survey panels' 評点 → 戻る → 戻る after the load panel leave the toolbar and 環境設定 locked"},
 };

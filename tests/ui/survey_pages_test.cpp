@@ -30,7 +30,6 @@
 #include "survey/survey_session.h"
 #include "ui/app/main_window.h"
 #include "ui/app/qsettings_store.h"
-#include "window_invariants.h"
 #include "ui/app/secondary_windows.h"
 #include "survey/kabe_siyo.h"
 #include "ui/survey/survey_view.h"
@@ -330,10 +329,6 @@ TEST(SurveyPages, RangeCopyOntoPStopsAtT) {
 // The snow surcharge of the load panel's sub-panel.
 TEST(SurveyPages, SnowSurchargeCases) {
     App app;
-    // Known fault (issue 42, fault 1, mended on another branch): the snow sub-panel opens under the
-    // load panel and the window stays locked with no way out; the window's invariants are paused
-    // here until that mend is merged.
-    invariants::InvariantsPaused knownFault1;
     app.click("Option8(3)");
     app.click("Option19(4)");
     app.click("Option13(1)");
@@ -655,14 +650,9 @@ TEST(SurveyPagesOnX11, ScreenshotsOfEveryPageAndPanel) {
     app.click("Option13(1)");
     app.click("Command5(3)");
     shoot("panel-kaju");
-    {
-        // Known fault (issue 42, fault 1, mended on another branch): the snow sub-panel opens
-        // under the load panel and locks the window; the invariants pause here until it is merged.
-        invariants::InvariantsPaused knownFault1;
-        app.click("Command5(20)");
-        shoot("panel-sekisetu");
-        app.click("Command5(22)");
-    }
+    app.click("Command5(20)");
+    shoot("panel-sekisetu");
+    app.click("Command5(22)");
     app.click("Command5(13)");
     EXPECT_FALSE(app.shown("Picture2(6)"));
 }
