@@ -271,7 +271,7 @@ struct Walk {
     std::string replay(unsigned seed, const std::string& file) const {
         std::string s = "seed " + std::to_string(seed) + " on " + file + " (replay: KENMORA_WALK_SEED=" +
                         std::to_string(seed) + " KENMORA_WALK_FILE=" + std::filesystem::path(file).filename().string() +
-                        " ui_tests --gtest_filter='RandomWalk*')\n";
+                        " ui_tests --gtest_filter='*RandomWalk*')\n";
         for (const auto& st : steps) s += "  " + st + "\n";
         return s;
     }
