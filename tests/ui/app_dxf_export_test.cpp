@@ -82,6 +82,7 @@ TEST(DxfExport, SavesNameBeforeTheFirstDotAsDxfAndLeavesTheProjectAlone) {
     Project& p = w.state().p;
     w.setView(0);
     floor(p);
+    w.redrawBoard();  // the board shows the rows, as after a user drew them
     p.DataFileMei = "house.kzm";
     w.state().DataFilePath = app.program + "/house.kzm";
     p.HenkoAri = true;
@@ -123,6 +124,7 @@ TEST(DxfExport, AFailedWriteKeepsTheDialogOpenAndSaysNothing) {
     Project& p = w.state().p;
     w.setView(0);
     floor(p);
+    w.redrawBoard();  // the board shows the rows, as after a user drew them
     p.HenkoAri = true;
     p.DataFileMei = "house.kzm";
     // A folder stands where the file would go: the write fails.

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "ui/draw/font_faces.h"
+#include "window_invariants.h"
 
-// GUI tests run headless unless told otherwise.
+// GUI tests run headless unless told otherwise; every shown main window is checked after each
+// user action a test sends.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     kenmora::ui::verifyFontFaces();
-    QApplication app(argc, argv);
+    kenmora::ui::invariants::HonestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -54,6 +54,7 @@ struct App {
         msg.clear();
     }
     ~App() {
+        if (!w) return;
         w->state().p.HenkoAri = false;
         w->close();
     }
@@ -146,6 +147,7 @@ TEST(ResultWindows, ReferenceWindowContentsAndTheirCloseRules) {
     App app;
     app.read("house.kzm");
     app.w->setView(0);
+    app.w->redrawBoard();  // the plan drawn, as a storey button leaves it
     app.w->action("m_hyoji_Haiti")->trigger();
     ASSERT_TRUE(app.w->secondaryWindows().isOpen(SecondaryWindow::Sankozu));
     auto* s = qobject_cast<SankozuWindow*>(app.w->secondaryWindows().frontWindow());
@@ -265,4 +267,16 @@ TEST(ResultWindowsOnX11, Screenshots) {
         shoot(e, QString("ktmessege-%1.png").arg(page));
         closeNow(e);
     }
+}
+
+// The program ends while the results window is open (the desktop session closes, nothing asks the
+// windows to close first): the main window goes without its closing hooks reaching the parts of
+// it that are already gone.
+TEST(ResultWindows, TheMainWindowGoesWhileTheResultsWindowIsOpen) {
+    App app;
+    app.read("house.kzm");
+    app.w->action("btn1F")->trigger();
+    app.w->results().openKeisanKekka();
+    ASSERT_TRUE(app.w->secondaryWindows().isOpen(SecondaryWindow::KeisanKekka));
+    app.w.reset();
 }

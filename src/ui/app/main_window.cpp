@@ -413,6 +413,13 @@ MainWindow::~MainWindow() {
     // Secondary windows still open go first, while the window their closing reaches is whole.
     for (QPointer<QWidget>* w : {&kankyo_, &sekeisya_, &version_, &fileDialog_, &rireki_})
         if (*w) delete w->data();
+    // So do the results, reference, joint and editor windows (their closing presses a storey
+    // button, lifts the lock), also one already closed whose deletion is still pending.
+    insatu_.reset();
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->isWindow()) windows.append(c);
+    for (const QPointer<QWidget>& c : windows) delete c.data();
 }
 
 BoardEnv MainWindow::boardEnv() {

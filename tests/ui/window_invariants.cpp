@@ -1,0 +1,260 @@
+#include "window_invariants.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QCursor>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSet>
+#include <QToolBar>
+#include <QWidget>
+
+#include "model/project.h"
+#include "ui/app/main_window.h"
+#include "ui/board/plan_board.h"
+
+namespace kenmora::ui::invariants {
+
+namespace {
+
+int pausedCount = 0;
+
+std::string nameOf(const QWidget* w) {
+    if (!w) return "(none)";
+    QString n = w->objectName();
+    if (n.isEmpty()) n = QString::fromLatin1(w->metaObject()->className());
+    if (auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
+        n += QStringLiteral(" 「%1」").arg(b->text());
+    return n.toStdString();
+}
+
+// A panel of the window: the floating panels, the sub-panels and the progress panel that lie on
+// the client area (Picture…, and the origin panel Frame10(1)); a page's own frames are not.
+bool isPanel(const QWidget* w) {
+    const QWidget* parent = w->parentWidget();
+    const auto* main = parent ? qobject_cast<const QMainWindow*>(parent->parentWidget()) : nullptr;
+    if (!main || main->centralWidget() != parent) return false;
+    const QString n = w->objectName();
+    return n.startsWith(QLatin1String("Picture")) || n == QLatin1String("Frame10(1)");
+}
+
+// A control the user acts on.
+bool isLiveControl(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QComboBox*>(w);
+}
+
+// Whether the centre of a shown control is the control itself, not a sibling stacked on it.
+bool uncovered(MainWindow& w, QWidget* c) {
+    const QPoint centre = c->mapTo(&w, c->rect().center());
+    QWidget* top = w.childAt(centre);
+    return top && (top == c || c->isAncestorOf(top));
+}
+
+// The shown windows besides the main one that the user can act in (a dialog, a secondary
+// window); each of them has its own way out.
+std::vector<QWidget*> otherWindows(MainWindow& w) {
+    std::vector<QWidget*> out;
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+        if (t == &w || !t->isVisible() || !t->isEnabled()) continue;
+        const Qt::WindowType type = t->windowType();
+        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop) continue;
+        if (qobject_cast<QMenu*>(t) || qobject_cast<MainWindow*>(t)) continue;
+        out.push_back(t);
+    }
+    return out;
+}
+
+void checkLocks(MainWindow& w, std::vector<std::string>& faults) {
+    std::vector<std::string> locked;
+    if (!w.menuBar()->isEnabled()) locked.push_back("the menu bar");
+    for (const char* m : {"m_file", "m_kankyo", "m_help"})
+        if (QAction* a = w.action(QString::fromLatin1(m)); a && !a->isEnabled()) locked.push_back(std::string("menu ") + m);
+    if (auto* bar = w.findChild<QToolBar*>(QStringLiteral("Toolbar1")); bar && bar->isVisible() && !bar->isEnabled())
+        locked.push_back("the toolbar");
+    if (QWidget* b = w.findChild<QWidget*>(QStringLiteral("main_bord")); b && b->isVisible() && !b->isEnabled())
+        locked.push_back("the board main_bord");
+    if (locked.empty()) return;
+    if (!otherWindows(w).empty() || QApplication::activeModalWidget()) return;
+    // A pick pending on the board (a position, a point of a tool window): the board leads out.
+    if (QWidget* b = w.findChild<QWidget*>(QStringLiteral("main_bord")); b && b->isVisible() && b->isEnabled()) return;
+    // A panel of the window that holds the lock must offer an enabled control the user can reach.
+    for (QWidget* c : w.findChildren<QWidget*>()) {
+        if (!isLiveControl(c) || !c->isVisible() || !c->isEnabled()) continue;
+        bool inPanel = false;
+        for (QWidget* p = c->parentWidget(); p && p != &w; p = p->parentWidget())
+            if (isPanel(p)) inPanel = true;
+        if (inPanel && uncovered(w, c)) return;
+    }
+    std::string what;
+    for (const auto& l : locked) what += (what.empty() ? "" : ", ") + l;
+    faults.push_back("locked (" + what + ") and no visible, enabled control leads out");
+}
+
+void checkPanels(MainWindow& w, std::vector<std::string>& faults) {
+    const QRect inside = w.rect();
+    for (QWidget* p : w.findChildren<QWidget*>()) {
+        if (!isPanel(p) || !p->isVisible() || p->width() <= 0 || p->height() <= 0) continue;
+        const QRect r(p->mapTo(&w, QPoint(0, 0)), p->size());
+        // A panel larger than the window (a maximised window on the test platform's small
+        // screen) cannot fit it; one that could and does not has been placed wrong.
+        if (!inside.contains(r) && r.width() <= inside.width() && r.height() <= inside.height())
+            faults.push_back("panel " + nameOf(p) + " reaches outside the window");
+        QWidget* parent = p->parentWidget();
+        if (!parent) continue;
+        const QObjectList& siblings = parent->children();
+        bool above = false;
+        for (QObject* o : siblings) {
+            if (o == p) {
+                above = true;
+                continue;
+            }
+            auto* s = qobject_cast<QWidget*>(o);
+            if (!above || !s || !s->isVisible() || s->isWindow() || !s->geometry().intersects(p->geometry())) continue;
+            if (!isPanel(s)) {
+                faults.push_back("panel " + nameOf(p) + " lies under " + nameOf(s));
+                continue;
+            }
+            // One panel over another: none of the lower one's live controls may be hidden.
+            for (QWidget* c : p->findChildren<QWidget*>()) {
+                if (!isLiveControl(c) || !c->isVisible() || !c->isEnabled()) continue;
+                const QRect cr(c->mapTo(parent, QPoint(0, 0)), c->size());
+                if (cr.intersects(s->geometry())) {
+                    faults.push_back("control " + nameOf(c) + " of panel " + nameOf(p) + " is hidden under panel " +
+                                     nameOf(s));
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void checkIdle(MainWindow& w, std::vector<std::string>& faults) {
+    if (QWidget* p5 = w.findChild<QWidget*>(QStringLiteral("Picture5")); p5 && p5->isVisible())
+        faults.push_back("the progress panel Picture5 is shown while idle");
+    if (const QCursor* c = QApplication::overrideCursor())
+        faults.push_back("a busy pointer (override cursor shape " + std::to_string(int(c->shape())) + ") while idle");
+    for (QWidget* x : {static_cast<QWidget*>(&w), static_cast<QWidget*>(&w.board())})
+        if (x->cursor().shape() == Qt::WaitCursor || x->cursor().shape() == Qt::BusyCursor)
+            faults.push_back("the busy pointer on " + nameOf(x) + " while idle");
+}
+
+bool storeyHasRows(const Project& p) {
+    const int kai = p.display.HyojiKai;
+    for (int r = 1, n = zumenGyoSu(p); r <= n; ++r)
+        if (p.ZumenData.toInt(col::ZumenSyubetu, r) != 0 && p.ZumenData.toInt(col::ZumenKai, r) == kai) return true;
+    return false;
+}
+
+void checkBoard(MainWindow& w, std::vector<std::string>& faults) {
+    PlanBoard& b = w.board();
+    const Project& p = w.state().p;
+    if (!b.isVisible() || p.display.HyojiMode != 0 || b.width() <= 1 || b.height() <= 1 || !storeyHasRows(p)) return;
+    const QImage& img = b.image();
+    if (img.size() != b.size()) {
+        faults.push_back("the board shows an image of " + std::to_string(img.width()) + "x" +
+                         std::to_string(img.height()) + " on " + std::to_string(b.width()) + "x" +
+                         std::to_string(b.height()) + " pixels");
+        return;
+    }
+    const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
+    const QRgb first = rgb.pixel(0, 0);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            if (line[x] != first) return;
+    }
+    faults.push_back("the board is blank while storey " + std::to_string(p.display.HyojiKai) + " has rows");
+}
+
+}  // namespace
+
+std::vector<std::string> windowFaults(MainWindow& w) {
+    std::vector<std::string> faults;
+    if (!w.isVisible()) return faults;
+    checkLocks(w, faults);
+    checkPanels(w, faults);
+    checkIdle(w, faults);
+    checkBoard(w, faults);
+    return faults;
+}
+
+void expectHonestWindow(MainWindow& w, const std::string& step) {
+    for (const std::string& f : windowFaults(w)) ADD_FAILURE() << "after " << step << ": " << f;
+}
+
+void expectHonestWindows(const std::string& step) {
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<MainWindow*>(t); m && m->isVisible()) expectHonestWindow(*m, step);
+}
+
+InvariantsPaused::InvariantsPaused() { ++pausedCount; }
+InvariantsPaused::~InvariantsPaused() { --pausedCount; }
+
+HonestApplication::HonestApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+namespace {
+
+const char* stepKind(QEvent::Type t) {
+    switch (t) {
+        case QEvent::MouseButtonRelease: return "a click";
+        case QEvent::MouseButtonDblClick: return "a double-click";
+        case QEvent::KeyPress: return "a key";
+        case QEvent::Wheel: return "a wheel turn";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void HonestApplication::watchActions(QObject* mainWindow) {
+    static const char* kWatched = "kenmoraInvariantsWatched";
+    for (QAction* a : mainWindow->findChildren<QAction*>()) {
+        if (a->property(kWatched).toBool()) continue;
+        a->setProperty(kWatched, true);
+        // Connected after the window's own handler, so this runs once the item's work is done.
+        QObject::connect(a, &QAction::triggered, a, [this, a] {
+            if (depth_ == 0 && pausedCount == 0)
+                expectHonestWindows("menu or toolbar item " + a->objectName().toStdString());
+        });
+    }
+}
+
+bool HonestApplication::notify(QObject* receiver, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show && qobject_cast<MainWindow*>(receiver)) watchActions(receiver);
+    const char* kind = stepKind(type);
+    // A test's click reaches the window system's window first, then the widget under it: the
+    // step is the outermost event, named by the first widget that receives it.
+    const bool outermost = kind && depth_ == 0;
+    if (outermost) {
+        stepType_ = type;
+        step_.clear();
+    }
+    if (kind && type == stepType_ && step_.empty() && receiver->isWidgetType())
+        step_ = std::string(kind) + " on " + nameOf(static_cast<QWidget*>(receiver));
+    ++depth_;
+    bool done = false;
+    try {
+        done = QApplication::notify(receiver, event);
+    } catch (...) {
+        --depth_;
+        throw;
+    }
+    --depth_;
+    if (outermost) {
+        stepType_ = QEvent::None;
+        if (pausedCount == 0)
+            expectHonestWindows(step_.empty() ? std::string(kind) + " on " + receiver->objectName().toStdString() : step_);
+    }
+    return done;
+}
+
+}  // namespace kenmora::ui::invariants

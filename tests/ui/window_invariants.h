@@ -1,0 +1,52 @@
+// The main window's invariants, as every window test and the random walk check them after each
+// user action: nothing locked unless a visible, enabled control leads out; a shown panel on top
+// of what it overlaps and inside the window; no progress panel or busy pointer while idle; the
+// board shows its drawing whenever its storey has rows.
+#pragma once
+
+#include <QApplication>
+#include <QEvent>
+#include <string>
+#include <vector>
+
+namespace kenmora::ui {
+class MainWindow;
+}
+
+namespace kenmora::ui::invariants {
+
+// One line per broken invariant, naming the control and why; empty when the window is honest.
+std::vector<std::string> windowFaults(MainWindow& w);
+
+// A test failure per broken invariant, each line prefixed with the step that led there.
+void expectHonestWindow(MainWindow& w, const std::string& step);
+
+// Every shown main window, checked.
+void expectHonestWindows(const std::string& step);
+
+// While one lives, the application's own checks after user input stay silent (a step that
+// deliberately leaves the window half-way, or a known fault marked in its test).
+class InvariantsPaused {
+public:
+    InvariantsPaused();
+    ~InvariantsPaused();
+    InvariantsPaused(const InvariantsPaused&) = delete;
+    InvariantsPaused& operator=(const InvariantsPaused&) = delete;
+};
+
+// The test programs' application: after every outermost mouse click, key press or wheel turn a
+// test sends, and after every menu or toolbar item a test triggers, every shown main window is
+// checked, so each window test asserts the invariants after each of its steps without a line.
+class HonestApplication : public QApplication {
+public:
+    HonestApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    void watchActions(QObject* mainWindow);
+    int depth_ = 0;
+    QEvent::Type stepType_ = QEvent::None;
+    std::string step_;
+};
+
+}  // namespace kenmora::ui::invariants
