@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/app/control_binder.h"
 #include "ui/draw/font_faces.h"
 
 // GUI tests run headless unless told otherwise.
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     kenmora::ui::verifyFontFaces();
     QApplication app(argc, argv);
+    kenmora::ui::installProgramFont();
     return RUN_ALL_TESTS();
 }

@@ -67,7 +67,9 @@ void InsatuDialog::build() {
     add(c1(16), ControlKind::Check, f0, "接合部仕様", {1450, 2400, 1200, rowH});
     add(c1(17), ControlKind::Check, f0, "基礎仕様", {240, 2670, 1200, rowH});
     add(c1(18), ControlKind::Check, f0, "劣化程度", {1450, 2670, 1200, rowH}).enabled = false;
-    add("Command3", ControlKind::Button, f0, "", {2760, 2420, 420, 480}).tooltip = "耐震・接合基礎・劣化の一括選択";
+    Control& ikkatu = add("Command3", ControlKind::Button, f0, "", {2760, 2420, 420, 480});
+    ikkatu.tooltip = "耐震・接合基礎・劣化の一括選択";
+    ikkatu.picture = "pictures/ikkatu_sentaku.svg";
     add(c1(6), ControlKind::Check, f0, "水　平　構　面", {120, 2970, 1600, rowH});
     for (int k = 3; k < 6; ++k)
         add(c9(k), ControlKind::Check, f0, k == 3 ? "１階" : k == 4 ? "２階" : "３階", {1800 + 600.0 * (k - 3), 2970, 600, rowH});

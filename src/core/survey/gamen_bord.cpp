@@ -67,8 +67,9 @@ void SurveySession::Pages::bord() {
     label("Picture2(16)", "mm", 2200, 520, 400);
 
     external("Frame10(0)");
-    button("Command8(42)", "Frame10(0)", "", 30, 30, 870, 1400, [this] { setugoKekkaButton(S); }).tooltip =
-        madoMei(SurveyMado::SetugoKekka);
+    Control& setugo = button("Command8(42)", "Frame10(0)", "", 30, 30, 870, 1400, [this] { setugoKekkaButton(S); });
+    setugo.tooltip = madoMei(SurveyMado::SetugoKekka);
+    setugo.picture = "pictures/setugo_kekka.svg";
 }
 
 }  // namespace kenmora

@@ -1,9 +1,11 @@
 #include "ui/app/control_binder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
@@ -28,6 +30,28 @@
 namespace kenmora::ui {
 
 int twipsToPixels(double twips) { return int(std::lround(twips / kTwipsPerPixel)); }
+
+namespace {
+// The face chosen by measuring the windows' captions (docs/ARCHITECTURE.md, "UI font").
+constexpr const char* kProgramFace = "IPAPGothic";
+QString& familyOverride() {
+    static QString family;
+    return family;
+}
+}  // namespace
+
+QFont programFont() {
+    QFont f(familyOverride().isEmpty() ? QString::fromUtf8(kProgramFace) : familyOverride());
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(pointsToPixels(9));
+    return f;
+}
+
+int pointsToPixels(double points) { return std::max(1, int(std::lround(points * 1440.0 / 72.0 / kTwipsPerPixel))); }
+
+void installProgramFont() { QApplication::setFont(programFont()); }
+
+void setProgramFontFamily(const QString& family) { familyOverride() = family; }
 
 namespace {
 
@@ -303,7 +327,14 @@ void ControlBinder::apply(const Control& c, QWidget* w) {
             cb->setTristate(c.value == 2);
             cb->setCheckState(c.value == 2 ? Qt::PartiallyChecked : c.value ? Qt::Checked : Qt::Unchecked);
         }
-        if (!c.picture.empty()) b->setIcon(QIcon(qs(c.picture)));
+        if (!c.picture.empty()) {
+            // A picture names a file of the program's resources; it fills the button's face.
+            QString file = qs(c.picture);
+            if (QFileInfo(file).isRelative()) file = QStringLiteral(KENMORA_RESOURCE_DIR "/") + file;
+            b->setIcon(QIcon(file));
+            const int side = std::max(16, std::min(twipsToPixels(c.place.width), twipsToPixels(c.place.height)) - 8);
+            b->setIconSize(QSize(side, side));
+        }
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
         QStringList items;
         for (const auto& i : c.items) items << qs(i);
@@ -361,7 +392,7 @@ void ControlBinder::apply(const Control& c, QWidget* w) {
     if (!c.fontName.empty() || c.fontSize > 0 || c.bold) {
         QFont f = form_ ? form_->font() : w->font();
         if (!c.fontName.empty()) f.setFamily(substituteFontFamily(c.fontName));
-        if (c.fontSize > 0) f.setPointSizeF(c.fontSize);
+        if (c.fontSize > 0) f.setPixelSize(pointsToPixels(c.fontSize));
         f.setBold(c.bold);
         w->setFont(f);
     }
@@ -423,7 +454,7 @@ void ControlBinder::refresh() {
     if (!table_.form.fontName.empty() || table_.form.fontSize > 0) {
         QFont f = form_->font();
         if (!table_.form.fontName.empty()) f.setFamily(substituteFontFamily(table_.form.fontName));
-        if (table_.form.fontSize > 0) f.setPointSizeF(table_.form.fontSize);
+        if (table_.form.fontSize > 0) f.setPixelSize(pointsToPixels(table_.form.fontSize));
         if (f != form_->font()) form_->setFont(f);
     }
     if (table_.form.place.width > 0 && table_.form.place.height > 0)
