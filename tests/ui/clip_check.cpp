@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,13 +17,14 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <cmath>
+#include <optional>
 
 namespace kenmora::ui::test {
 
 namespace {
 
-// One pixel: the metrics round the ink outward, and a stroke shaved by less is still read.
-constexpr double kSlack = 1.0;
+// Half a pixel: a pen start between pixels.
+constexpr double kSlack = 0.5;
 
 QString nameOf(const QWidget* w) {
     if (!w->objectName().isEmpty()) return w->objectName();
@@ -48,9 +51,40 @@ QString shownText(QString t, bool mnemonic) {
     return out;
 }
 
+// The ink of a line as the font draws it, relative to the pen's start on the baseline: drawn and
+// scanned, since the metrics' tight box runs wider than the glyphs' pixels.
+QRectF inkOf(const QFont& font, const QString& line) {
+    const QFontMetricsF fm(font);
+    const int pad = int(std::ceil(fm.height())) + 4;
+    QImage im(int(std::ceil(fm.horizontalAdvance(line))) + 2 * pad, int(std::ceil(fm.height())) + 2 * pad,
+              QImage::Format_RGB32);
+    im.fill(Qt::white);
+    const QPointF pen(pad, pad + fm.ascent());
+    {
+        QPainter p(&im);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(pen, line);
+    }
+    int left = im.width(), right = -1, top = im.height(), bottom = -1;
+    for (int y = 0; y < im.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(im.constScanLine(y));
+        for (int x = 0; x < im.width(); ++x) {
+            if (qGray(row[x]) > 160) continue;  // faint anti-aliasing is not a stroke
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {};
+    return QRectF(QPointF(left, top) - pen, QPointF(right + 1, bottom + 1) - pen);
+}
+
 // Where the ink of text set in box with the alignment falls; each line by itself, the block
 // centred as QPainter::drawText centres it. Returns why it leaves the box, or an empty text.
-QString inkOutside(const QFont& font, const QString& text, const QRectF& box, Qt::Alignment align) {
+QString inkOutside(const QFont& font, const QString& text, const QRectF& box, Qt::Alignment align,
+                   std::optional<QRectF> room = std::nullopt) {
     const QFontMetricsF fm(font);
     const QStringList lines = text.split(QLatin1Char('\n'));
     const double lineStep = fm.lineSpacing();
@@ -67,7 +101,8 @@ QString inkOutside(const QFont& font, const QString& text, const QRectF& box, Qt
         double x = box.left();
         if (align & Qt::AlignHCenter) x = box.left() + (box.width() - adv) / 2;
         else if (align & Qt::AlignRight) x = box.right() - adv;
-        const QRectF ink = fm.tightBoundingRect(l);
+        const QRectF ink = inkOf(font, l);
+        if (ink.isNull()) continue;
         const double base = top + i * lineStep + fm.ascent();
         inkTop = std::min(inkTop, base + ink.top());
         inkBottom = std::max(inkBottom, base + ink.bottom());
@@ -75,13 +110,15 @@ QString inkOutside(const QFont& font, const QString& text, const QRectF& box, Qt
         inkRight = std::max(inkRight, x + ink.right());
     }
     if (inkTop > inkBottom) return {};
+    // The text is placed in box; its ink may still use the rest of room (a label's indent).
+    const QRectF r = room.value_or(box);
     const auto n = [](double v) { return QString::number(v, 'f', 1); };
-    if (inkLeft < box.left() - kSlack || inkRight > box.right() + kSlack)
+    if (inkLeft < r.left() - kSlack || inkRight > r.right() + kSlack)
         return QStringLiteral("width %1, ink %2..%3 outside 0..%4")
-            .arg(n(widest), n(inkLeft - box.left()), n(inkRight - box.left()), n(box.width()));
-    if (inkTop < box.top() - kSlack || inkBottom > box.bottom() + kSlack)
+            .arg(n(widest), n(inkLeft - r.left()), n(inkRight - r.left()), n(r.width()));
+    if (inkTop < r.top() - kSlack || inkBottom > r.bottom() + kSlack)
         return QStringLiteral("height %1..%2 outside %3..%4")
-            .arg(n(inkTop - box.top()), n(inkBottom - box.top()), n(0), n(box.height()));
+            .arg(n(inkTop - r.top()), n(inkBottom - r.top()), n(0), n(r.height()));
     return {};
 }
 
@@ -89,7 +126,9 @@ QString checkLabel(const QLabel* l) {
     if (l->text().isEmpty() || !l->pixmap().isNull()) return {};
     if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
         return {};
-    QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    // Inside the frame: what the label may draw on. The indent only moves the text.
+    const QRect inner = l->contentsRect();
+    QRect cr = inner.adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
     const Qt::Alignment align = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
     int m = l->indent();
     if (m < 0 && l->frameWidth()) m = QFontMetrics(l->font()).horizontalAdvance(QLatin1Char('x')) / 2;
@@ -113,14 +152,15 @@ QString checkLabel(const QLabel* l) {
         }
         return {};
     }
-    return inkOutside(l->font(), text, QRectF(cr), align);
+    return inkOutside(l->font(), text, QRectF(cr), align, QRectF(inner));
 }
 
 QString checkButton(QAbstractButton* b) {
     if (b->text().isEmpty()) {
-        // A button that shows neither a caption nor a picture cannot be recognised.
-        const bool plain = qobject_cast<QPushButton*>(b) != nullptr ||
-                           (qobject_cast<QToolButton*>(b) && static_cast<QToolButton*>(b)->arrowType() == Qt::NoArrow);
+        // A command button that shows neither a caption nor a picture cannot be recognised. A
+        // graphical option or check box shows its choice by its face, its meaning by its place.
+        const bool plain = !b->isCheckable() && (qobject_cast<QPushButton*>(b) != nullptr ||
+                           (qobject_cast<QToolButton*>(b) && static_cast<QToolButton*>(b)->arrowType() == Qt::NoArrow));
         if (plain && b->icon().isNull() && b->width() > 0 && b->height() > 0)
             return QStringLiteral("neither caption nor picture (tooltip 「%1」)").arg(b->toolTip());
         if (!b->icon().isNull() && b->icon().pixmap(b->iconSize()).isNull())

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 #include <set>
@@ -131,8 +132,19 @@ void closeNow(QWidget* w) {
     settle();
 }
 
+// Closes every window but the main window; a closing may delete other windows, so each is held
+// by a guarded pointer.
+void closeOthers(App& app) {
+    std::vector<QPointer<QWidget>> open;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top != app.w.get()) open.emplace_back(top);
+    for (const QPointer<QWidget>& w : open)
+        if (w && w->isVisible()) closeNow(w);
+}
+
 // Every visible window as it stands, under the name of the state.
 void look(Findings& f, const QString& state) {
+    if (qEnvironmentVariableIsSet("KENMORA_CLIP_TRACE")) std::fprintf(stderr, "STATE %s\n", state.toUtf8().constData());
     settle();
     f.add(clippedInTopLevels(), state);
 }
@@ -277,8 +289,8 @@ void tourEditors(App& app, Findings& f) {
     const Layout layouts[] = {{"壁（一般）", 1, 1, true}, {"壁（精密）", 1, 2, true}, {"柱", 3, 2, false},
                               {"梁", 4, 1, false},        {"小屋裏", 6, 1, false},   {"床", 0, 1, false},
                               {"床構面", 11, 1, false},   {"通り芯", 2, 1, false}};
+    app.read("kzm", "house.kzm");
     for (const Layout& l : layouts) {
-        app.read("kzm", "house.kzm");
         app.p().SindanHohoNO = int16_t(l.method);
         app.w->setView(0);
         EditorSession& es = app.w->editorSession();
@@ -287,15 +299,13 @@ void tourEditors(App& app, Findings& f) {
         if (l.pick) es.st.SentakuGyo = 5;
         app.w->companionHook().open("zokuseihensyu", 0);
         look(f, QStringLiteral("属性編集 %1").arg(l.name));
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && top != app.w.get()) closeNow(top);
+        closeOthers(app);
     }
     app.w->editorSession().Option3Click(1);
     for (int page = 1; page <= 3; ++page) {
         app.w->companionHook().open("OffsetBord", page);
         look(f, QStringLiteral("入力補助 %1").arg(page));
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && top != app.w.get()) closeNow(top);
+        closeOthers(app);
     }
 }
 

@@ -50,7 +50,8 @@ void SurveySession::Pages::bord() {
     for (int k = 0; k < 3; ++k) opt16(13 + k, "Frame5(3)", roman[k], 60 + 390 * k, 160, 370);
 
     external("Frame17");
-    Control& overlay = check("Check3(7)", "Frame17", "", 60, 45, 255, 255, &s.Check3[7], &en.Check3[7],
+    // Beside the three overlay options, wide enough for the caption the toolbar gives it (切替).
+    Control& overlay = check("Check3(7)", "Frame17", "", 1740, 30, 600, 255, &s.Check3[7], &en.Check3[7],
                              [](SurveyEnv& e) { Check3Click(e, 7); });
     source([this, &overlay] {
         overlay.back = in().Check3[7] == 1 ? LabelColor::fromRgb(128, 255, 255) : kFaceIro;

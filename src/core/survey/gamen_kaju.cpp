@@ -96,7 +96,8 @@ void SurveySession::Pages::kaju() {
     static const char* const areaRow[4] = {"１階床", "１　層", "２　層", "３　層"};
     for (int c = 0; c < 4; ++c) {
         label(area, areaCol[c], 1000 + 750 * c, 640, 700).align = TextAlign::Center;
-        Control& h = label(area, areaCol[c], 4050 + 490 * c, 760, 470);
+        // The last heading (小屋物置) 100 twips wider about its centre.
+        Control& h = c == 3 ? label(area, areaCol[c], 4050 + 490 * c - 50, 760, 570) : label(area, areaCol[c], 4050 + 490 * c, 760, 470);
         h.align = TextAlign::Center;
         h.fontSize = 7;
     }

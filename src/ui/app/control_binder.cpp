@@ -128,6 +128,25 @@ Qt::Alignment alignmentOf(TextAlign a) {
     }
 }
 
+// A button or graphical option two lines high or more breaks its caption at its width, as the
+// windows' buttons always have: the tall, narrow side buttons of the joint window read whole.
+QString buttonCaption(const Control& c, const QString& text, const QFont& font) {
+    const bool graphical = c.kind == ControlKind::Button || c.style == 1;
+    if (!graphical || text.contains(QLatin1Char('\n'))) return text;
+    const QFontMetrics fm(font);
+    const int width = twipsToPixels(c.place.width) - 8, height = twipsToPixels(c.place.height) - 4;
+    if (width <= 0 || height < 2 * fm.height() || fm.horizontalAdvance(text) <= width) return text;
+    QString out, line;
+    for (const QChar ch : text) {
+        if (!line.isEmpty() && fm.horizontalAdvance(line + ch) > width) {
+            out += line.trimmed() + QLatin1Char('\n');
+            line.clear();
+        }
+        line += ch;
+    }
+    return out + line.trimmed();
+}
+
 // The character code a key press types, as the windows' key commands read it (0: none).
 int keyCode(const QKeyEvent* e) {
     switch (e->key()) {
@@ -304,6 +323,13 @@ void ControlBinder::apply(const Control& c, QWidget* w) {
         l->update();
         return;
     }
+    if (!c.fontName.empty() || c.fontSize > 0 || c.bold) {
+        QFont f = form_ ? form_->font() : w->font();
+        if (!c.fontName.empty()) f.setFamily(substituteFontFamily(c.fontName));
+        if (c.fontSize > 0) f.setPixelSize(pointsToPixels(c.fontSize));
+        f.setBold(c.bold);
+        w->setFont(f);
+    }
     const QString text = qs(c.text);
     if (auto* lab = qobject_cast<QLabel*>(w)) {
         lab->setText(text);
@@ -321,7 +347,7 @@ void ControlBinder::apply(const Control& c, QWidget* w) {
         if (e->toPlainText() != t) e->setPlainText(t);
         e->setReadOnly(c.locked);
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        b->setText(text);
+        b->setText(buttonCaption(c, text, b->font()));
         if (b->isCheckable()) b->setChecked(c.value == 1);
         if (auto* cb = qobject_cast<QCheckBox*>(w)) {
             cb->setTristate(c.value == 2);
@@ -389,13 +415,6 @@ void ControlBinder::apply(const Control& c, QWidget* w) {
     }
     w->setPalette(pal);
 
-    if (!c.fontName.empty() || c.fontSize > 0 || c.bold) {
-        QFont f = form_ ? form_->font() : w->font();
-        if (!c.fontName.empty()) f.setFamily(substituteFontFamily(c.fontName));
-        if (c.fontSize > 0) f.setPixelSize(pointsToPixels(c.fontSize));
-        f.setBold(c.bold);
-        w->setFont(f);
-    }
     w->setToolTip(qs(c.tooltip));
     w->setEnabled(c.enabled);
     if (c.place.width > 0 || c.place.height > 0)
