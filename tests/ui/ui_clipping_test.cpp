@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -461,4 +463,53 @@ TEST(Clipping, FontSurvey) {
     }
     setProgramFontFamily({});
     QApplication::setFont(before);
+}
+
+// Only with a real X server: the windows whose places changed for their captions, and the picture
+// buttons, written to the test output folder (clip-*.png); they pass the check there too.
+TEST(ClippingOnX11, ScreenshotsOfTheMendedWindows) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (QT_QPA_PLATFORM=xcb)";
+    const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR);
+    QDir().mkpath(dir);
+    auto shoot = [&](QWidget* w, const char* name) {
+        ASSERT_TRUE(w) << name;
+        settle();
+        EXPECT_TRUE(w->grab().save(dir + "/clip-" + QString::fromUtf8(name) + ".png")) << name;
+        const auto found = clippedControls(w);
+        EXPECT_TRUE(found.empty()) << name << "\n" << describe(found).toStdString();
+    };
+    App app;
+    app.read("joints", "frames.kzm");
+    app.p().SetugoKeisanUMU = 1;
+    app.w->setView(0);
+    app.w->toolbarClick("btn1F");
+    auto press = [&](const char* name) {
+        if (auto* b = qobject_cast<QAbstractButton*>(app.widget(name))) b->click();
+        settle();
+    };
+    press("Option3(1)");
+    press("Option1(3)");
+    auto* joint = app.widget("Command8(42)");
+    ASSERT_TRUE(joint);
+    EXPECT_TRUE(joint->isVisible());
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(joint)->icon().isNull());
+    shoot(app.w.get(), "main-wall-grid");
+    app.w->openKankyo();
+    if (QWidget* k = app.w->kankyoWindow()) {
+        shoot(k, "kankyo");
+        closeNow(k);
+    }
+    if (TableWindow* k = app.w->joints().openKanamonoSuryo()) {
+        shoot(k, "kanamono_suryo");
+        closeNow(k);
+    }
+    app.read("kzm", "house.kzm");
+    app.p().survey.Option12.fill(false);
+    app.w->insatuCommand();
+    settle();
+    QWidget* d = app.w->insatuWindow();
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->findChild<QAbstractButton*>("Command3")->icon().isNull());
+    shoot(d, "insatu");
+    closeNow(d);
 }
