@@ -1,6 +1,7 @@
 #include "clip_check.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -261,6 +262,20 @@ void checkOne(QWidget* w, const QString& window, std::vector<Clipped>& out) {
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         why = checkCombo(c);
         text = c->currentText();
+    }
+
+    // A control with text, or a panel holding captions, that its container cuts off.
+    const bool holds = qobject_cast<QGroupBox*>(w) || (qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w) &&
+                                                         !w->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).isEmpty());
+    if (why.isEmpty() && (!text.isEmpty() || holds) && w->parentWidget() && !w->isWindow()) {
+        const QRect in = w->parentWidget()->rect();
+        const QRect g = w->geometry();
+        // Wholly outside is not shown at all (another check's business); partly outside is cut.
+        if (!qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget()) && g.intersects(in) &&
+            (g.left() < in.left() - 1 || g.top() < in.top() - 1 || g.right() > in.right() + 1 || g.bottom() > in.bottom() + 1))
+            why = QStringLiteral("outside its container %1 (%2,%3 %4×%5 in %6×%7)")
+                      .arg(nameOf(w->parentWidget()))
+                      .arg(g.left()).arg(g.top()).arg(g.width()).arg(g.height()).arg(in.width()).arg(in.height());
     }
     if (!why.isEmpty()) {
         QWidget* named = w;
