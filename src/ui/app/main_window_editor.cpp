@@ -15,7 +15,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "board/board_view.h"
+#include "draw/board_view.h"
 #include "board/editor_session.h"
 #include "board/sakujo.h"
 #include "board/sentaku.h"
