@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "ui/app/control_binder.h"
 #include "ui/app/main_window.h"
 #include "ui/app/qt_messages.h"
 #include "ui/draw/font_faces.h"
@@ -9,6 +10,8 @@ int main(int argc, char* argv[]) {
     kenmora::ui::verifyFontFaces();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orvane");
+    // Every window draws its captions in the one face its places were measured with.
+    kenmora::ui::installProgramFont();
     // Standard dialogs read in Japanese where Qt's translation is installed.
     kenmora::ui::installQtJapanese();
     kenmora::ui::MainWindow window;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/app/control_binder.h"
 #include "ui/draw/font_faces.h"
 #include "window_invariants.h"
 
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     kenmora::ui::verifyFontFaces();
     kenmora::ui::invariants::HonestApplication app(argc, argv);
+    kenmora::ui::installProgramFont();
     return RUN_ALL_TESTS();
 }

@@ -224,7 +224,7 @@ void ZokuseiSession::build() {
     put(T, "List6", K::ListBox, "", "", 30, 8000, 5000, 1200).visible = false;
 
     // Single column.
-    put(T, "Frame14(0)", K::Frame, "", "独立柱の耐力と剛性", 3240, 90, 3840, 3840).visible = false;
+    put(T, "Frame14(0)", K::Frame, "", "独立柱の耐力と剛性", 3240, 90, 3930, 3840).visible = false;
     put(T, "Frame14(1)", K::Frame, "Frame14(0)", "柱の小径　mm", 60, 240, 1530, 1900);
     static const char* const kSunpo[6] = {"柱<120", "120≦柱<135", "135≦柱<150", "150≦柱<180", "180≦柱<240", "240≦柱"};
     for (int i = 0; i < 6; ++i) put(T, n("Option8", i), K::Option, "Frame14(1)", kSunpo[i], 30, 240 + i * 270, 1480, 255);
@@ -234,12 +234,15 @@ void ZokuseiSession::build() {
     static const char* const kQw[6] = {"1≦Qw<2", "2≦Qw<3", "3≦Qw<4", "4≦Qw<5", "5≦Qw<6", "6≦Qw"};
     for (int d = 0; d < 2; ++d) {
         const std::string f = n("Frame14", d == 0 ? 3 : 6), qw = n("Frame14", d == 0 ? 4 : 8), haba = n("Frame14", d == 0 ? 5 : 7);
-        put(T, f, K::Frame, "Frame14(0)", d == 0 ? "Ｘ方向" : "Ｙ方向", 1620, 240 + d * 1800, 2190, 1740);
-        put(T, qw, K::Frame, f, "垂壁基準耐力", 30, 240, 1260, 1440);
-        for (int i = 0; i < 6; ++i) put(T, n("Option14", i + d * 10), K::Option, qw, kQw[i], 30, 240 + i * 195, 1200, 195);
-        put(T, haba, K::Frame, f, "負担幅 Ｌe", 1320, 240, 840, 900);
-        put(T, n("Option15", d * 2), K::Option, haba, "1.2m未満", 30, 240, 800, 255);
-        put(T, n("Option15", d * 2 + 1), K::Option, haba, "1.2m以上", 30, 540, 800, 255);
+        put(T, f, K::Frame, "Frame14(0)", d == 0 ? "Ｘ方向" : "Ｙ方向", 1620, 240 + d * 1800, 2280, 1740);
+        // The direction frames 90 twips wider (the column frame with them, still inside the
+        // window), the strength frame 120 narrower (its ranges still read whole), the width frame
+        // 210 wider and its two options in 7.5 pt: "1.2m未満" and "1.2m以上" read whole.
+        put(T, qw, K::Frame, f, "垂壁基準耐力", 30, 240, 1140, 1440);
+        for (int i = 0; i < 6; ++i) put(T, n("Option14", i + d * 10), K::Option, qw, kQw[i], 30, 240 + i * 195, 1080, 195);
+        put(T, haba, K::Frame, f, "負担幅 Ｌe", 1200, 240, 1050, 900);
+        put(T, n("Option15", d * 2), K::Option, haba, "1.2m未満", 30, 240, 1000, 255).fontSize = 7.5;
+        put(T, n("Option15", d * 2 + 1), K::Option, haba, "1.2m以上", 30, 540, 1000, 255).fontSize = 7.5;
         put(T, n("Check2", d), K::Check, f, "(kN)", 1250, 1260, 800, 255).visible = false;
     }
     put(T, "Frame7(2)", K::Frame, "", "種　類", 90, 1410, 3060, 1620).visible = false;
@@ -247,7 +250,8 @@ void ZokuseiSession::build() {
     for (int d = 0; d < 2; ++d) {
         const std::string f = n("Frame7", d);
         put(T, f, K::Frame, "Frame7(2)", d == 0 ? "Ｘ方向" : "Ｙ方向", 90 + d * 1470, 240, 1400, 1250);
-        for (int i = 0; i < 3; ++i) put(T, n("Option5", (d == 0 ? 10 : 20) + i), K::Option, f, kTare[i], 90, 270 + i * 300, 1250, 255);
+        // 40 twips wider than designed, still inside the frame: "垂れ壁・腰壁" reads whole.
+        for (int i = 0; i < 3; ++i) put(T, n("Option5", (d == 0 ? 10 : 20) + i), K::Option, f, kTare[i], 90, 270 + i * 300, 1290, 255);
     }
 
     // Floor stiffness: the diaphragm and brace kinds.

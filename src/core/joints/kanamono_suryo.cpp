@@ -37,7 +37,9 @@ KanamonoSuryo::KanamonoSuryo(Project& p, const SetteiData& settei) : p_(p), sett
         const double y = 500.0 + 420 * i;
         for (int k = 0; k < 6; ++k) {
             Control& c = t.add(cell(i, k), ControlKind::Label, "Frame1");
-            c.place = {kX[k], y, kW[k], 300};
+            // The hardware column takes a second line for the longer names of the settings,
+            // centred on its row.
+            c.place = k == 3 ? TwipBox{kX[k], y - 60, kW[k], 420} : TwipBox{kX[k], y, kW[k], 300};
             c.border = true;
             c.align = k == 0 || k == 3 ? TextAlign::Left : TextAlign::Center;
             if (k == 0) c.text = kNchi[i];

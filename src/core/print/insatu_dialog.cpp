@@ -61,19 +61,23 @@ void InsatuDialog::build() {
     add("Frame6", ControlKind::Frame, f0, "基点", {120, 1860, 3600, 500});
     const char* const corners[] = {"ﾃﾞﾌｫﾙﾄ", "左下", "左上", "右上", "右下"};
     for (int k = 0; k < 5; ++k)
+        // ﾃﾞﾌｫﾙﾄ 60 twips wider, the four corners closer: each reads whole inside the frame.
         add(controlName("Option2", k), ControlKind::Option, "Frame6", corners[k],
-            {k == 0 ? 80.0 : 170 + 690.0 * k, 210, k == 0 ? 780.0 : 680.0, 240});
+            {k == 0 ? 80.0 : 920 + 665.0 * (k - 1), 210, k == 0 ? 840.0 : 660.0, 240});
     add(c1(15), ControlKind::Check, f0, "耐震改修壁", {240, 2400, 1200, rowH});
     add(c1(16), ControlKind::Check, f0, "接合部仕様", {1450, 2400, 1200, rowH});
     add(c1(17), ControlKind::Check, f0, "基礎仕様", {240, 2670, 1200, rowH});
     add(c1(18), ControlKind::Check, f0, "劣化程度", {1450, 2670, 1200, rowH}).enabled = false;
-    add("Command3", ControlKind::Button, f0, "", {2760, 2420, 420, 480}).tooltip = "耐震・接合基礎・劣化の一括選択";
+    Control& ikkatu = add("Command3", ControlKind::Button, f0, "", {2760, 2420, 420, 480});
+    ikkatu.tooltip = "耐震・接合基礎・劣化の一括選択";
+    ikkatu.picture = "pictures/ikkatu_sentaku.svg";
     add(c1(6), ControlKind::Check, f0, "水　平　構　面", {120, 2970, 1600, rowH});
     for (int k = 3; k < 6; ++k)
         add(c9(k), ControlKind::Check, f0, k == 3 ? "１階" : k == 4 ? "２階" : "３階", {1800 + 600.0 * (k - 3), 2970, 600, rowH});
     add(c1(7), ControlKind::Check, f0, "建　物　概　要", {120, 3240, 1600, rowH});
     add(c1(8), ControlKind::Check, f0, "壁 仕 様 一 覧", {120, 3510, 1600, rowH});
-    add(c9(6), ControlKind::Check, f0, "①～⑳", {1800, 3510, 800, rowH});
+    // 50 twips wider, up to the next box: "①～⑳" reads whole.
+    add(c9(6), ControlKind::Check, f0, "①～⑳", {1800, 3510, 850, rowH});
     add(c9(7), ControlKind::Check, f0, "Ａ～Ｔ", {2650, 3510, 800, rowH});
     add(c1(9), ControlKind::Check, f0, "床　面　積", {120, 3780, 1600, rowH});
     add(c1(10), ControlKind::Check, f0, "耐　力　要　素", {120, 4050, 1600, rowH});

@@ -102,13 +102,15 @@ void KeisanKekka::build() {
             caption(t, N("Label1", 4), "Frame2", x, 60, 1200, 195, s.text, TextAlign::Center);
             caption(t, N("Label1", 54), "Frame2", x, 255, 1200, 195, "割増係数", TextAlign::Center);
         } else if (s.cap == 7) {
-            caption(t, N("Label1", 7), "Frame2", x, 240, 720, 210, s.text, TextAlign::Right);
+            // 90 twips wider to the left, where the shape factor has no unit: 必要耐力 reads whole.
+            caption(t, N("Label1", 7), "Frame2", x - 90, 240, 810, 210, s.text, TextAlign::Right);
             caption(t, N("Label1", 56), "Frame2", x + 720, 240, 480, 210, "Ｑｒ");
         } else {
             caption(t, N("Label1", s.cap), "Frame2", x, 240, 1200, 210, s.text, TextAlign::Center);
         }
         cell(t, N("Label2", s.value), "Frame2", x + 30, 480, 600, 270);
-        if (s.unit >= 0) caption(t, N("Label1", s.unit), "Frame2", x + 660, 510, 570, 210, s.unitText);
+        // Units up to the next value box (30 twips more than designed): "kN/m2" reads whole.
+        if (s.unit >= 0) caption(t, N("Label1", s.unit), "Frame2", x + 660, 510, 600, 210, s.unitText);
     }
     caption(t, N("Label1", 79), "Frame2", 90, 840, 1140, 210, "重心距離 Ｙ", TextAlign::Right);
     cell(t, N("Label2", 7), "Frame2", 1290, 810, 750, 270);

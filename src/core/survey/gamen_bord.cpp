@@ -34,23 +34,26 @@ void SurveySession::Pages::bord() {
     static const char* const roman[4] = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ"};
     frame("Frame5(4)", "Picture3(0)", "接合", 60, 0, 1680, 540);
     for (int k = 0; k < 4; ++k) opt16(k, "Frame5(4)", roman[k], 60 + 390 * k, 220, 370);
-    frame("Frame5(1)", "Picture3(0)", "開口", 60, 560, 1680, 900);
+    // The opening frame 100 twips taller and the frames below it as much lower: the kind frame's
+    // buttons sit under its title 種類 instead of over it.
+    frame("Frame5(1)", "Picture3(0)", "開口", 60, 560, 1680, 1000);
     opt16(4, "Frame5(1)", "無", 60, 220, 370);
     opt16(5, "Frame5(1)", "有", 450, 220, 370);
     Control& o6 = opt16(6, "Frame5(1)", "Ⅱ", 840, 220, 370);
     Control& o7 = opt16(7, "Frame5(1)", "Ⅲ", 1230, 220, 370);
     // The opening classes Ⅱ and Ⅲ are not offered by either method.
     o6.visible = o7.visible = false;
-    const std::string syurui = waku_("Frame5(1)", "種類", 60, 500, 1560, 380);
-    opt16(8, syurui, "窓", 60, 100, 700);
-    opt16(9, syurui, "掃出", 790, 100, 700);
-    frame("Frame5(2)", "Picture3(0)", "劣化", 60, 1480, 1680, 460);
+    const std::string syurui = waku_("Frame5(1)", "種類", 60, 500, 1560, 480);
+    opt16(8, syurui, "窓", 60, 190, 700);
+    opt16(9, syurui, "掃出", 790, 190, 700);
+    frame("Frame5(2)", "Picture3(0)", "劣化", 60, 1580, 1680, 460);
     for (int k = 0; k < 3; ++k) opt16(10 + k, "Frame5(2)", roman[k], 60 + 390 * k, 170, 370);
-    frame("Frame5(3)", "Picture3(0)", "基礎", 60, 1960, 1680, 440);
+    frame("Frame5(3)", "Picture3(0)", "基礎", 60, 2060, 1680, 440);
     for (int k = 0; k < 3; ++k) opt16(13 + k, "Frame5(3)", roman[k], 60 + 390 * k, 160, 370);
 
     external("Frame17");
-    Control& overlay = check("Check3(7)", "Frame17", "", 60, 45, 255, 255, &s.Check3[7], &en.Check3[7],
+    // Beside the three overlay options, wide enough for the caption the toolbar gives it (切替).
+    Control& overlay = check("Check3(7)", "Frame17", "", 1740, 30, 600, 255, &s.Check3[7], &en.Check3[7],
                              [](SurveyEnv& e) { Check3Click(e, 7); });
     source([this, &overlay] {
         overlay.back = in().Check3[7] == 1 ? LabelColor::fromRgb(128, 255, 255) : kFaceIro;
@@ -67,10 +70,9 @@ void SurveySession::Pages::bord() {
     label("Picture2(16)", "mm", 2200, 520, 400);
 
     external("Frame10(0)");
-    // The button carries no picture here: its caption says what it opens, so the panel beside the
-    // plan never looks empty.
-    button("Command8(42)", "Frame10(0)", "接合部\nの計算\n結果", 30, 30, 870, 1400, [this] { setugoKekkaButton(S); }).tooltip =
-        madoMei(SurveyMado::SetugoKekka);
+    Control& setugo = button("Command8(42)", "Frame10(0)", "", 30, 30, 870, 1400, [this] { setugoKekkaButton(S); });
+    setugo.tooltip = madoMei(SurveyMado::SetugoKekka);
+    setugo.picture = "pictures/setugo_kekka.svg";
 }
 
 }  // namespace kenmora

@@ -350,7 +350,8 @@ void SurveySession::Pages::gaiyoKekka() {
                 for (int k = 1; k <= 7; ++k) {
                     Control& c = caption(N("Label7", b + k), f, cols[1 + k], yy, widths[1 + k], 165, &Project::Label7, b + k, true);
                     c.align = k == 7 ? TextAlign::Center : TextAlign::Right;
-                    c.fontSize = 8;
+                    // The judgement's kanji are taller than the half row holds at 8 pt.
+                    c.fontSize = k == 7 ? 7 : 8;
                     row.push_back(&c);
                 }
             }

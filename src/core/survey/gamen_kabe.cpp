@@ -168,7 +168,8 @@ void SurveySession::Pages::kabePanels() {
     Control& teigen = frame("Frame4(23)", y, "木製筋かいの接合仕様による低減", 120, 1710, 4500, 1250);
     static const char* const tanbu[4] = {"２倍用金物以上", "１．５倍用金物", "釘打ち（2-N75程度）以下", "低減なし"};
     for (int k = 0; k <= 3; ++k)
-        option(N("Option7", k), "Frame4(23)", tanbu[k], 120 + 2150 * (k % 2), 300 + 420 * (k / 2), 2100, 255,
+        // The first column 180 twips wider than the second: "釘打ち（2-N75程度）以下" is read whole.
+        option(N("Option7", k), "Frame4(23)", tanbu[k], k % 2 ? 2420 : 120, 300 + 420 * (k / 2), k % 2 ? 1980 : 2280, 255,
                &s.Option7[k], &en.Option7[k], [k](SurveyEnv& e) {
                    for (int m = 0; m <= 3; ++m) e.p.survey.Option7[m] = m == k;
                }, true);

@@ -87,7 +87,9 @@ void SurveySession::Pages::kaju() {
     box(46, P, 6700, 3030, 650);
     box(47, P, 7400, 3030, 650);
 
-    const std::string area = waku_(P, "", 5250, 3400, 6030, 1900);
+    // 50 twips higher and 90 taller than designed, inside the panel's foot: the row 3 層 is not
+    // cut by the frame.
+    const std::string area = waku_(P, "", 5250, 3350, 6030, 1990);
     check("Check5", area, "各面積の直接入力　m2", 120, 250, 2600, 255, &s.Check5, nullptr, [](SurveyEnv& e) {
         Check5Set(e, e.p.survey.Check5 == 1 ? 0 : 1);
     });
@@ -96,7 +98,8 @@ void SurveySession::Pages::kaju() {
     static const char* const areaRow[4] = {"１階床", "１　層", "２　層", "３　層"};
     for (int c = 0; c < 4; ++c) {
         label(area, areaCol[c], 1000 + 750 * c, 640, 700).align = TextAlign::Center;
-        Control& h = label(area, areaCol[c], 4050 + 490 * c, 760, 470);
+        // The last heading (小屋物置) 100 twips wider about its centre.
+        Control& h = c == 3 ? label(area, areaCol[c], 4050 + 490 * c - 50, 760, 570) : label(area, areaCol[c], 4050 + 490 * c, 760, 470);
         h.align = TextAlign::Center;
         h.fontSize = 7;
     }

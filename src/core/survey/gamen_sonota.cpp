@@ -26,8 +26,10 @@ void SurveySession::Pages::sonotaTairyoku() {
         kakomi.push_back(&frame(f, "Frame4(36)", d == 0 ? "Ｘ方向" : "Ｙ方向", 120 + 5130 * d, 300, 5000, 2500));
         const int heads[2][3] = {{224, 225, 229}, {238, 258, 259}};
         static const char* const headText[3] = {"建物長さ    (m)", "無開口壁長さ     (m)", "その他耐力係数 αw"};
-        const double headLeft[3] = {600, 2000, 3450};
-        const double headWidth[3] = {1300, 1400, 1500};
+        // The middle heading is 60 twips wider than its place, about the same centre, so that
+        // its blanks and "(m)" are read whole.
+        const double headLeft[3] = {600, 1970, 3450};
+        const double headWidth[3] = {1300, 1460, 1500};
         for (int k = 0; k < 3; ++k) {
             Control& h = named(N("Label3", heads[d][k]), ControlKind::Label, f, headText[k], headLeft[k], 300,
                                headWidth[k], 240);
@@ -256,13 +258,14 @@ void SurveySession::Pages::hokoku() {
                &s.Option11[k], nullptr, [k](SurveyEnv& e) { Option11Click(e, k); });
 
     Control& f14 = frame("Frame4(14)", P, "Quillmere市診断用", 0, 6300, 7500, 1650);
-    label("Frame4(14)", "現場調査者氏　　名", 120, 280, 1400).fontSize = 8;
-    label("Frame4(14)", "Fenwarde県耐震診断補強相談士", 1500, 280, 1950).fontSize = 7;
+    // 7.5 pt, between the panel's 8 and 7 pt texts: 8 pt runs into the next label.
+    label("Frame4(14)", "現場調査者氏　　名", 120, 280, 1400).fontSize = 7.5;
+    label("Frame4(14)", "Fenwarde県耐震診断補強相談士", 1500, 280, 2000).fontSize = 7;
     for (int k = 0; k < 3; ++k)
         textBox(N("Text2", 16 + k), "Frame4(14)", 3500, 250 + 330 * k, 3855, 285, &s.Text2[16 + k], &en.Text2[16 + k],
                 [i = 16 + k](SurveyEnv& e, const std::string& v) { Text2Change(e, i, v); });
     label("Frame4(14)", "検収者氏名", 120, 1290, 1400).fontSize = 8;
-    label("Frame4(14)", "Fenwarde県耐震診断補強相談士", 1500, 1290, 1950).fontSize = 7;
+    label("Frame4(14)", "Fenwarde県耐震診断補強相談士", 1500, 1290, 2000).fontSize = 7;
     textBox("Text2(19)", "Frame4(14)", 3500, 1260, 3855, 285, &s.Text2[19], &en.Text2[19],
             [](SurveyEnv& e, const std::string& v) { Text2Change(e, 19, v); });
 

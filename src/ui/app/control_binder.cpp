@@ -1,9 +1,11 @@
 #include "ui/app/control_binder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
@@ -28,6 +30,28 @@
 namespace kenmora::ui {
 
 int twipsToPixels(double twips) { return int(std::lround(twips / kTwipsPerPixel)); }
+
+namespace {
+// The face chosen by measuring the windows' captions (docs/ARCHITECTURE.md, "UI font").
+constexpr const char* kProgramFace = "IPAPGothic";
+QString& familyOverride() {
+    static QString family;
+    return family;
+}
+}  // namespace
+
+QFont programFont() {
+    QFont f(familyOverride().isEmpty() ? QString::fromUtf8(kProgramFace) : familyOverride());
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(pointsToPixels(9));
+    return f;
+}
+
+int pointsToPixels(double points) { return std::max(1, int(std::lround(points * 1440.0 / 72.0 / kTwipsPerPixel))); }
+
+void installProgramFont() { QApplication::setFont(programFont()); }
+
+void setProgramFontFamily(const QString& family) { familyOverride() = family; }
 
 namespace {
 
@@ -102,6 +126,25 @@ Qt::Alignment alignmentOf(TextAlign a) {
     case TextAlign::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
     default: return Qt::AlignLeft | Qt::AlignVCenter;
     }
+}
+
+// A button or graphical option two lines high or more breaks its caption at its width, as the
+// windows' buttons always have: the tall, narrow side buttons of the joint window read whole.
+QString buttonCaption(const Control& c, const QString& text, const QFont& font) {
+    const bool graphical = c.kind == ControlKind::Button || c.style == 1;
+    if (!graphical || text.contains(QLatin1Char('\n'))) return text;
+    const QFontMetrics fm(font);
+    const int width = twipsToPixels(c.place.width) - 8, height = twipsToPixels(c.place.height) - 4;
+    if (width <= 0 || height < 2 * fm.height() || fm.horizontalAdvance(text) <= width) return text;
+    QString out, line;
+    for (const QChar ch : text) {
+        if (!line.isEmpty() && fm.horizontalAdvance(line + ch) > width) {
+            out += line.trimmed() + QLatin1Char('\n');
+            line.clear();
+        }
+        line += ch;
+    }
+    return out + line.trimmed();
 }
 
 // The character code a key press types, as the windows' key commands read it (0: none).
@@ -280,6 +323,13 @@ void ControlBinder::apply(const Control& c, QWidget* w) {
         l->update();
         return;
     }
+    if (!c.fontName.empty() || c.fontSize > 0 || c.bold) {
+        QFont f = form_ ? form_->font() : w->font();
+        if (!c.fontName.empty()) f.setFamily(substituteFontFamily(c.fontName));
+        if (c.fontSize > 0) f.setPixelSize(pointsToPixels(c.fontSize));
+        f.setBold(c.bold);
+        w->setFont(f);
+    }
     const QString text = qs(c.text);
     if (auto* lab = qobject_cast<QLabel*>(w)) {
         lab->setText(text);
@@ -297,13 +347,20 @@ void ControlBinder::apply(const Control& c, QWidget* w) {
         if (e->toPlainText() != t) e->setPlainText(t);
         e->setReadOnly(c.locked);
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        b->setText(text);
+        b->setText(buttonCaption(c, text, b->font()));
         if (b->isCheckable()) b->setChecked(c.value == 1);
         if (auto* cb = qobject_cast<QCheckBox*>(w)) {
             cb->setTristate(c.value == 2);
             cb->setCheckState(c.value == 2 ? Qt::PartiallyChecked : c.value ? Qt::Checked : Qt::Unchecked);
         }
-        if (!c.picture.empty()) b->setIcon(QIcon(qs(c.picture)));
+        if (!c.picture.empty()) {
+            // A picture names a file of the program's resources; it fills the button's face.
+            QString file = qs(c.picture);
+            if (QFileInfo(file).isRelative()) file = QStringLiteral(KENMORA_RESOURCE_DIR "/") + file;
+            b->setIcon(QIcon(file));
+            const int side = std::max(16, std::min(twipsToPixels(c.place.width), twipsToPixels(c.place.height)) - 8);
+            b->setIconSize(QSize(side, side));
+        }
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
         QStringList items;
         for (const auto& i : c.items) items << qs(i);
@@ -358,13 +415,6 @@ void ControlBinder::apply(const Control& c, QWidget* w) {
     }
     w->setPalette(pal);
 
-    if (!c.fontName.empty() || c.fontSize > 0 || c.bold) {
-        QFont f = form_ ? form_->font() : w->font();
-        if (!c.fontName.empty()) f.setFamily(substituteFontFamily(c.fontName));
-        if (c.fontSize > 0) f.setPointSizeF(c.fontSize);
-        f.setBold(c.bold);
-        w->setFont(f);
-    }
     w->setToolTip(qs(c.tooltip));
     w->setEnabled(c.enabled);
     if (c.place.width > 0 || c.place.height > 0)
@@ -423,7 +473,7 @@ void ControlBinder::refresh() {
     if (!table_.form.fontName.empty() || table_.form.fontSize > 0) {
         QFont f = form_->font();
         if (!table_.form.fontName.empty()) f.setFamily(substituteFontFamily(table_.form.fontName));
-        if (table_.form.fontSize > 0) f.setPointSizeF(table_.form.fontSize);
+        if (table_.form.fontSize > 0) f.setPixelSize(pointsToPixels(table_.form.fontSize));
         if (f != form_->font()) form_->setFont(f);
     }
     if (table_.form.place.width > 0 && table_.form.place.height > 0)

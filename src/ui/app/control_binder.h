@@ -9,6 +9,7 @@
 // slot per control.
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -72,5 +73,18 @@ private:
 
 // Pixels of a place in twips, by the program's one factor.
 int twipsToPixels(double twips);
+
+// The program's UI font: the face every window draws its captions in, at the pixel size of 9 pt
+// at 15 twips a pixel (12 pixels), so that every machine and every screen's dots per inch give
+// the same text extents as the windows' places were measured with.
+QFont programFont();
+// The pixel size of a control's font size in points at 15 twips a pixel, rounded as the windows'
+// fonts are (7.5 pt → 10, 8 pt → 11, 9 pt → 12).
+int pointsToPixels(double points);
+// Makes programFont() the application's font (before the first window).
+void installProgramFont();
+// For measuring other faces against the windows' places only: the face programFont() takes
+// (empty: the program's own).
+void setProgramFontFamily(const QString& family);
 
 }  // namespace kenmora::ui

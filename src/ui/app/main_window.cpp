@@ -765,7 +765,7 @@ void MainWindow::buildToolbar(QWidget* client) {
         widgets_.insert(q(name), f);
     };
     onBar("Frame1", 2370);   // snap palette: seven 330-twip buttons
-    onBar("Frame19", 1380);  // grid divisions
+    onBar("Frame19", 1740);  // grid divisions: four options, each indicator with its digit
     onBar("Frame17", 2400);  // adjacent-storey overlay
     buildFrame17(widgets_.value(q("Frame17")));
     buildFrame19(widgets_.value(q("Frame19")));
@@ -778,7 +778,7 @@ void MainWindow::buildFrame19(QWidget* f) {
     for (int i = 0; i < 4; ++i) {
         auto* b = new QRadioButton(q(captions[i]), f);
         b->setObjectName(QStringLiteral("Option10(%1)").arg(i));
-        b->setGeometry(2 + i * 22, 2, 22, h);
+        b->setGeometry(2 + i * 28, 2, 28, h);
         b->setChecked(s_.p.display.GridBunkatuSu == bunkatu[i]);
         connect(b, &QRadioButton::clicked, this, [this, i] {
             BoardEnv env = boardEnv();

@@ -1,0 +1,515 @@
+// Every caption readable: each window of the program opened as the program opens it (main window
+// with its palettes and panels, every survey page and panel, results, reference and report-sheet
+// windows, joint window pages, attribute editor layouts, board tool window, print dialog, settings
+// dialog, file dialog, read history), and every visible control with text measured in its own
+// font against the room its control leaves. The list names each clipped control by window and name.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+#include <set>
+
+#include "base/controls.h"
+#include "base/messages.h"
+#include "board/editor_session.h"
+#include "calc/saikeisan.h"
+#include "clip_check.h"
+#include "files/data_file.h"
+#include "files/file_dialog.h"
+#include "model/project.h"
+#include "model/reset.h"
+#include "survey/hanei.h"
+#include "ui/app/control_binder.h"
+#include "ui/app/main_window.h"
+#include "ui/app/qsettings_store.h"
+#include "ui/app/table_window.h"
+#include "ui/joints/joint_views.h"
+#include "ui/joints/joint_windows.h"
+#include "ui/print/insatu_window.h"
+#include "ui/print/qt_printer_backend.h"
+#include "ui/results/result_openers.h"
+#include "ui/results/result_windows.h"
+#include "ui/survey/survey_view.h"
+
+using namespace kenmora;
+using namespace kenmora::ui;
+using namespace kenmora::ui::test;
+
+namespace {
+
+void settle() {
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+// What the tour found, each control once however many states showed it.
+struct Findings {
+    std::vector<Clipped> list;
+    std::set<QString> seen;
+    int states = 0;
+    void add(const std::vector<Clipped>& found, const QString& state) {
+        ++states;
+        for (Clipped c : found) {
+            const QString key = c.window + QLatin1Char('|') + c.name + QLatin1Char('|') + c.text;
+            if (!seen.insert(key).second) continue;
+            c.window = state + QStringLiteral(": ") + c.window;
+            list.push_back(c);
+        }
+    }
+};
+
+// The main window over settings and a data folder of its own, reading the test house.
+struct App {
+    QTemporaryDir tmp;
+    std::unique_ptr<QSettingsStore> store = std::make_unique<QSettingsStore>(tmp.filePath("Orvane.ini"));
+    ScriptedMessages msg;
+    std::unique_ptr<MainWindow> w;
+
+    App() {
+        for (const char* key : {"TyuiHyojiKaisu6", "TyuiHyojiKaisu7", "TyuiHyojiKaisu8"})
+            store->write(kSectionSettei, key, "0");
+        MainWindowSetup s;
+        s.store = store.get();
+        s.messages = &msg;
+        s.programFolder = tmp.filePath("data").toStdString();
+        s.splash = false;
+        s.workAreaBottom = 1024;
+        s.printers = [] { return std::make_unique<QtPrinterBackend>(); };
+        w = std::make_unique<MainWindow>(s);
+        w->startUp();
+        w->show();
+        msg.clear();
+    }
+    ~App() {
+        w->state().p.HenkoAri = false;
+        w->close();
+        settle();
+    }
+    Project& p() { return w->state().p; }
+    void read(const char* dir, const char* name) {
+        DefaultAnswers quiet;
+        Project& q = p();
+        SinkiSyokika(q, w->state().settei, *store, quiet, true);
+        const std::string path = std::string(KENMORA_TEST_DATA_DIR) + "/" + dir + "/" + name;
+        ASSERT_TRUE(DataFileYomikomi(q, path, w->state().settei, quiet));
+        SurveyEnv env{q, w->state().settei, quiet, {}};
+        KeisanHooksSettei(env.hooks);
+        ZenSaiKeisan(env);
+        q.HenkoAri = false;
+    }
+    QWidget* widget(const char* name) const { return w->findChild<QWidget*>(QString::fromUtf8(name)); }
+    void click(const char* name) {
+        auto* b = qobject_cast<QAbstractButton*>(widget(name));
+        if (!b || !b->isVisible() || !b->isEnabled()) {
+            ADD_FAILURE() << "cannot click " << name;
+            return;
+        }
+        b->click();
+        settle();
+    }
+    void page(int i) {
+        qobject_cast<QTabWidget*>(widget("SSTab1"))->setCurrentIndex(i);
+        settle();
+    }
+};
+
+void closeNow(QWidget* w) {
+    if (!w) return;
+    w->close();
+    settle();
+}
+
+// Closes every window but the main window; a closing may delete other windows, so each is held
+// by a guarded pointer.
+void closeOthers(App& app) {
+    std::vector<QPointer<QWidget>> open;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top != app.w.get()) open.emplace_back(top);
+    for (const QPointer<QWidget>& w : open)
+        if (w && w->isVisible()) closeNow(w);
+}
+
+// Every visible window as it stands, under the name of the state.
+void look(Findings& f, const QString& state) {
+    if (qEnvironmentVariableIsSet("KENMORA_CLIP_TRACE")) std::fprintf(stderr, "STATE %s\n", state.toUtf8().constData());
+    settle();
+    f.add(clippedInTopLevels(), state);
+}
+
+// The survey tab's pages and panels, as the survey screenshots walk them.
+void tourSurvey(App& app, Findings& f) {
+    app.w->setView(4);
+    settle();
+    static const char* const names[9] = {"建物概要", "壁の仕様", "その他耐力", "劣化度", "地盤・基礎",
+                                         "精密各部", "報告書",   "床面積内訳", "特殊床倍率"};
+    auto at = [&](int i, const QString& extra = {}) { look(f, QStringLiteral("調査 %1%2").arg(names[i], extra)); };
+    for (int i : {0, 1, 2, 3, 4, 6, 7}) {
+        app.page(i);
+        at(i);
+    }
+    app.page(6);
+    app.click("Option11(3)");
+    at(6, "（様式）");
+    app.click("Option11(0)");
+    app.page(1);
+    app.click("Command8(40)");
+    at(1, "（AT）");
+    app.click("Command8(40)");
+    app.click("Check1(1)");
+    at(1, "（制震）");
+    app.click("Check1(1)");
+    app.page(0);
+    app.click("Option8(3)");  // precise method: its own pages
+    for (int i : {5, 8, 4, 0}) {
+        app.page(i);
+        at(i, "（精密法）");
+    }
+    app.click("Option8(0)");
+    app.page(1);
+    app.click("Command7(0)");
+    look(f, "要素パネル");
+    app.click("Command7(50)");
+    look(f, "リスト編集パネル");
+    app.click("Command7(48)");
+    app.click("Command7(11)");
+    app.click("Command7(25)");
+    look(f, "訂正パネル");
+    app.click("Command7(59)");
+    look(f, "訂正パネル（土塗壁）");
+    app.click("Command7(46)");
+    app.click("Command6(3)");
+    look(f, "複写パネル");
+    app.click("Command7(56)");
+    app.page(0);
+    app.click("Option19(4)");
+    app.click("Option13(1)");
+    app.click("Command5(3)");
+    look(f, "荷重パネル");
+    app.click("Command5(20)");
+    look(f, "積雪パネル");
+    app.click("Command5(22)");
+    app.click("Command5(13)");
+    app.w->setView(0);
+    settle();
+}
+
+void tourResults(App& app, Findings& f) {
+    app.w->toolbarClick("btn1F");
+    for (const char* file : {"house.kzm", "house_yonbun.kzm"}) {
+        app.read("kzm", file);
+        KeisanKekkaWindow* k = app.w->results().openKeisanKekka();
+        if (!k) {
+            ADD_FAILURE() << "results window of " << file;
+            continue;
+        }
+        look(f, QStringLiteral("計算結果 %1").arg(file));
+        closeNow(k);
+    }
+    app.read("kzm", "house.kzm");
+    app.p().survey.Check3[6] = 1;
+    using Open = SankozuWindow* (ResultOpeners::*)();
+    for (Open open : {&ResultOpeners::openHaitiKakunin, &ResultOpeners::openKitenKyori, &ResultOpeners::openSeisinKanagu}) {
+        SankozuWindow* s = (app.w->results().*open)();
+        if (!s) continue;
+        look(f, QStringLiteral("参考図"));
+        closeNow(s);
+    }
+    app.p().HokokusyoNO = 2;
+    if (SankozuWindow* h = app.w->results().openHokokusyo()) {
+        for (int tab = 0; tab < 6; ++tab) {
+            h->session().t.setValue("SSTab1", tab);
+            look(f, QStringLiteral("報告書シート %1").arg(tab));
+        }
+        closeNow(h);
+    }
+    for (int page : {1, 2, 3}) {
+        if (KTmessegeWindow* m = app.w->results().openSetumei(page)) {
+            look(f, QStringLiteral("説明 %1").arg(page));
+            closeNow(m);
+        }
+    }
+}
+
+void tourJoints(App& app, Findings& f) {
+    app.read("joints", "frames.kzm");
+    app.w->setView(0);
+    for (const char* b : {"btnXjiku", "btnYjiku", "btnNjiku"}) {
+        app.w->toolbarClick(b);
+        look(f, QStringLiteral("軸組 %1").arg(b));
+    }
+    app.w->toolbarClick("btn1F");
+    if (SetugoKekkaWindow* win = app.w->joints().openSetugoKekka()) {
+        look(f, "接合部 1");
+        win->session().t.click("Option1(1)");
+        look(f, "接合部 2");
+        win->session().t.click("Check接合");
+        look(f, "接合部 2 接合");
+        closeNow(win);
+    }
+    if (SetugoKekkaWindow* list = app.w->joints().openNyuryokuNaiyo()) {
+        look(f, "入力内容");
+        closeNow(list);
+    }
+    app.w->toolbarClick("btn1F");
+    if (SetugoKekkaWindow* t = app.w->joints().openTakasaHosei()) {
+        look(f, "高さ補正");
+        closeNow(t);
+    }
+    if (SetugoKekkaWindow* s = app.w->joints().openSuiheiKomen()) {
+        look(f, "水平構面");
+        closeNow(s);
+    }
+    if (TableWindow* k = app.w->joints().openKanamonoSuryo()) {
+        look(f, "金物数量");
+        closeNow(k);
+    }
+}
+
+// The attribute editor in each layout and the board tool window's pages, through the plan
+// editor of the main window.
+void tourEditors(App& app, Findings& f) {
+    struct Layout {
+        const char* name;
+        int mode, method;
+        bool pick;
+    };
+    const Layout layouts[] = {{"壁（一般）", 1, 1, true}, {"壁（精密）", 1, 2, true}, {"柱", 3, 2, false},
+                              {"梁", 4, 1, false},        {"小屋裏", 6, 1, false},   {"床", 0, 1, false},
+                              {"床構面", 11, 1, false},   {"通り芯", 2, 1, false}};
+    app.read("kzm", "house.kzm");
+    for (const Layout& l : layouts) {
+        app.p().SindanHohoNO = int16_t(l.method);
+        app.w->setView(0);
+        EditorSession& es = app.w->editorSession();
+        es.Option3Click(l.mode);
+        es.Option2Click(6);
+        if (l.pick) es.st.SentakuGyo = 5;
+        app.w->companionHook().open("zokuseihensyu", 0);
+        look(f, QStringLiteral("属性編集 %1").arg(l.name));
+        closeOthers(app);
+    }
+    app.w->editorSession().Option3Click(1);
+    for (int page = 1; page <= 3; ++page) {
+        app.w->companionHook().open("OffsetBord", page);
+        look(f, QStringLiteral("入力補助 %1").arg(page));
+        closeOthers(app);
+    }
+}
+
+void tourDialogs(App& app, Findings& f) {
+    app.w->openKankyo();
+    if (QWidget* k = app.w->kankyoWindow()) {
+        if (auto* tabs = k->findChild<QTabWidget*>()) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                look(f, QStringLiteral("環境設定 %1").arg(i));
+            }
+        } else {
+            look(f, "環境設定");
+        }
+        closeNow(k);
+    }
+    app.w->state().p.DataFileMei = "house.kzm";
+    for (FileSosaMode mode : {FileSosaMode::Open, FileSosaMode::SaveAs, FileSosaMode::Wee, FileSosaMode::Delete,
+                              FileSosaMode::Wallstat, FileSosaMode::Program}) {
+        app.w->openFileDialog(mode);
+        look(f, QStringLiteral("ファイル %1").arg(int(mode)));
+        closeNow(app.w->fileDialogWindow());
+    }
+    app.w->openFileDialog(FileSosaMode::Open, true);
+    look(f, "ファイル DXF");
+    closeNow(app.w->fileDialogWindow());
+    app.w->openRireki();
+    look(f, "読込履歴");
+    closeNow(app.w->rirekiWindow());
+    app.w->openSekeisya();
+    look(f, "診断者");
+    closeNow(app.w->sekeisyaWindow());
+    app.w->openVersion();
+    look(f, "バージョン情報");
+    closeNow(app.w->versionWindow());
+}
+
+void tourPrint(App& app, Findings& f) {
+    app.read("kzm", "house.kzm");
+    app.p().survey.Option12.fill(false);
+    app.w->insatuCommand();
+    settle();
+    if (QWidget* d = app.w->insatuWindow()) {
+        look(f, "印刷");
+        closeNow(d);
+    } else {
+        ADD_FAILURE() << "the print dialog did not open";
+    }
+}
+
+// The whole tour on one main window.
+Findings tour() {
+    Findings f;
+    App app;
+    app.read("kzm", "house.kzm");
+    app.w->setView(0);
+    app.w->toolbarClick("btn1F");
+    look(f, "平面");
+    app.w->editorSession().Option3Click(1);
+    look(f, "平面 壁入力");
+    tourSurvey(app, f);
+    tourResults(app, f);
+    tourJoints(app, f);
+    tourEditors(app, f);
+    tourDialogs(app, f);
+    tourPrint(app, f);
+    return f;
+}
+
+}  // namespace
+
+// The check finds a caption longer than its control: a label, a check box (its indicator taken
+// off), an option button, a button, a frame's title and a wrapped label too short for its lines,
+// built through the binder as every window builds them; the same controls wide enough pass.
+TEST(Clipping, ACaptionLongerThanItsControlIsListed) {
+    const std::string caption = "部分的な劣化が認められる";
+    for (bool wide : {false, true}) {
+        ControlTable t("試験");
+        t.form.text = "試験";
+        t.form.place = {0, 0, 9000, 6000};
+        const double w = wide ? 4000 : 1200;
+        auto add = [&](const char* name, ControlKind kind, double top, double height = 255) -> Control& {
+            Control& c = t.add(name, kind);
+            c.text = caption;
+            c.place = {120, top, w, height};
+            return c;
+        };
+        add("Label1", ControlKind::Label, 120);
+        add("Check1", ControlKind::Check, 480);
+        add("Option1", ControlKind::Option, 840);
+        add("Command1", ControlKind::Button, 1200, 375);
+        add("Frame1", ControlKind::Frame, 1680, 600);
+        Control& wrap = add("Label2", ControlKind::Label, 2400, 420);
+        wrap.text = caption + caption + caption + caption + caption;
+        if (wide) wrap.place.height = 1200;
+        QWidget form;
+        ControlBinder binder(t, &form);
+        binder.build();
+        form.show();
+        settle();
+        const std::vector<Clipped> found = clippedControls(&form);
+        std::set<QString> names;
+        for (const Clipped& c : found) names.insert(c.name);
+        if (wide) {
+            EXPECT_TRUE(found.empty()) << describe(found).toStdString();
+        } else {
+            for (const char* n : {"Label1", "Check1", "Option1", "Command1", "Frame1", "Label2"})
+                EXPECT_TRUE(names.count(QString::fromUtf8(n))) << n << " not listed:\n" << describe(found).toStdString();
+        }
+    }
+}
+
+// The top of a text is cut when the label is lower than the font's line: 基礎 in 9 pt on a
+// label of 8 pixels.
+TEST(Clipping, ALabelLowerThanItsTextIsListed) {
+    ControlTable t("試験");
+    t.form.place = {0, 0, 3000, 1500};
+    Control& c = t.add("Label1", ControlKind::Label);
+    c.text = "基礎";
+    c.place = {120, 120, 1500, 120};
+    QWidget form;
+    ControlBinder binder(t, &form);
+    binder.build();
+    form.show();
+    settle();
+    const auto found = clippedControls(&form);
+    ASSERT_EQ(found.size(), 1u) << describe(found).toStdString();
+    EXPECT_TRUE(found[0].why.startsWith(QStringLiteral("height"))) << found[0].why.toStdString();
+}
+
+// Every window and layout of the program, opened as the program opens it: no caption is cut.
+TEST(Clipping, EveryCaptionOfEveryWindowFits) {
+    const Findings f = tour();
+    EXPECT_GT(f.states, 60);
+    EXPECT_TRUE(f.list.empty()) << f.list.size() << " clipped controls:\n" << describe(f.list).toStdString();
+}
+
+// For choosing the program's face: KENMORA_FONT_SURVEY="Family A;Family B;…" (families installed or
+// in the font files of KENMORA_FONT_FILES, separated by ':') runs the tour with each as the
+// program's face and prints how many controls clip.
+TEST(Clipping, FontSurvey) {
+    const QString families = qEnvironmentVariable("KENMORA_FONT_SURVEY");
+    if (families.isEmpty()) GTEST_SKIP() << "set KENMORA_FONT_SURVEY to measure faces";
+    for (const QString& file : qEnvironmentVariable("KENMORA_FONT_FILES").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        QFontDatabase::addApplicationFont(file);
+    const QFont before = QApplication::font();
+    for (const QString& family : families.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        setProgramFontFamily(family);
+        installProgramFont();
+        const Findings f = tour();
+        std::printf("FONT %s: %zu clipped in %d states\n", family.toUtf8().constData(), f.list.size(), f.states);
+        if (qEnvironmentVariableIsSet("KENMORA_FONT_SURVEY_LIST")) std::printf("%s", describe(f.list).toUtf8().constData());
+    }
+    setProgramFontFamily({});
+    QApplication::setFont(before);
+}
+
+// Only with a real X server: the windows whose places changed for their captions, and the picture
+// buttons, written to the test output folder (clip-*.png); they pass the check there too.
+TEST(ClippingOnX11, ScreenshotsOfTheMendedWindows) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (QT_QPA_PLATFORM=xcb)";
+    const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR);
+    QDir().mkpath(dir);
+    auto shoot = [&](QWidget* w, const char* name) {
+        ASSERT_TRUE(w) << name;
+        settle();
+        EXPECT_TRUE(w->grab().save(dir + "/clip-" + QString::fromUtf8(name) + ".png")) << name;
+        const auto found = clippedControls(w);
+        EXPECT_TRUE(found.empty()) << name << "\n" << describe(found).toStdString();
+    };
+    App app;
+    app.read("joints", "frames.kzm");
+    app.p().SetugoKeisanUMU = 1;
+    app.w->setView(0);
+    app.w->toolbarClick("btn1F");
+    auto press = [&](const char* name) {
+        if (auto* b = qobject_cast<QAbstractButton*>(app.widget(name))) b->click();
+        settle();
+    };
+    press("Option3(1)");
+    press("Option1(3)");
+    auto* joint = app.widget("Command8(42)");
+    ASSERT_TRUE(joint);
+    EXPECT_TRUE(joint->isVisible());
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(joint)->icon().isNull());
+    shoot(app.w.get(), "main-wall-grid");
+    app.w->openKankyo();
+    if (QWidget* k = app.w->kankyoWindow()) {
+        shoot(k, "kankyo");
+        closeNow(k);
+    }
+    if (TableWindow* k = app.w->joints().openKanamonoSuryo()) {
+        shoot(k, "kanamono_suryo");
+        closeNow(k);
+    }
+    app.read("kzm", "house.kzm");
+    app.p().survey.Option12.fill(false);
+    app.w->insatuCommand();
+    settle();
+    QWidget* d = app.w->insatuWindow();
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->findChild<QAbstractButton*>("Command3")->icon().isNull());
+    shoot(d, "insatu");
+    closeNow(d);
+}
