@@ -224,7 +224,7 @@ TEST(EditorSurround, EachModeShowsItsMenusReadoutsAndPanels) {
         for (const char* n : f.shown) EXPECT_TRUE(t.c(n).visible) << f.mode << " " << n;
         for (const char* n : f.hidden) EXPECT_FALSE(t.c(n).visible) << f.mode << " " << n;
         EXPECT_EQ(t.c("Panel2").caption, f.panel2) << f.mode;
-        if (f.label2_4) EXPECT_EQ(t.c("Label2(4)").caption, f.label2_4) << f.mode;
+        if (f.label2_4) { EXPECT_EQ(t.c("Label2(4)").caption, f.label2_4) << f.mode; }
         EXPECT_FALSE(t.s.st.btnModoru);
     }
     // Axis input: the origin panel 100 twips under the palette, its corner chosen; the joint

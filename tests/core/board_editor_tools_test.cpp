@@ -200,8 +200,8 @@ TEST(EditorTools, ColumnMarksNeedAnAnchorAndRefuseTheirDuplicates) {
         t.click(1820 + f.dx, 0);
         SCOPED_TRACE(f.tool * 100 + f.markKai * 10 + int(f.dx));
         EXPECT_EQ(t.p.ZumenDataSu - vorher, f.added);
-        if (f.added) EXPECT_EQ(t.ends(t.p.ZumenDataSu), (Ends{1820 + f.dx, 0, 1820 + f.dx, 0}));
-        if (f.message) EXPECT_EQ(t.host.msg.last().text, f.message);
+        if (f.added) { EXPECT_EQ(t.ends(t.p.ZumenDataSu), (Ends{1820 + f.dx, 0, 1820 + f.dx, 0})); }
+        if (f.message) { EXPECT_EQ(t.host.msg.last().text, f.message); }
         EXPECT_EQ(t.host.beeps, f.added == 0 && !f.message ? 1 : 0);
     }
 }

@@ -421,7 +421,7 @@ TEST(KabeJufuku, TheWarningUsesTheDrawingTolerance) {
             (void)r;
         }
         EXPECT_EQ(KabeJufukuChk(p, settei, msg), c.warn) << c.b[0] << "," << c.b[1];
-        if (c.warn) EXPECT_EQ(msg.last().text, "壁が重複しています。\r\n\r\n「ファイル」「壁重複整理」で、重複している壁を削除できます。");
+        if (c.warn) { EXPECT_EQ(msg.last().text, "壁が重複しています。\r\n\r\n「ファイル」「壁重複整理」で、重複している壁を削除できます。"); }
     }
     // Other storeys are never compared.
     Project p;

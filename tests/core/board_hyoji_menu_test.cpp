@@ -234,7 +234,7 @@ TEST(HyojiMenu, EveryListedItemHasAClickAndATickWhereItIsOne) {
         Env e;
         EXPECT_TRUE(HyojiMenuClick(e.env, i.name)) << i.name;
         DisplayState d;
-        if (i.kind == HyojiMenuSyurui::Tick) EXPECT_NE(hyojiMenuTick(d, i.name), nullptr) << i.name;
+        if (i.kind == HyojiMenuSyurui::Tick) { EXPECT_NE(hyojiMenuTick(d, i.name), nullptr) << i.name; }
     }
 }
 

@@ -358,7 +358,7 @@ TEST(KanamonoMojiHyoji, Cases) {
         if (!t.empty()) {
             EXPECT_EQ(t[0].x1, 1100) << c.name;  // 100 mm right of and below the column
             EXPECT_EQ(t[0].y1, 1900) << c.name;
-            if (t.size() > 1) EXPECT_EQ(t[1].y1, 1600) << c.name;
+            if (t.size() > 1) { EXPECT_EQ(t[1].y1, 1600) << c.name; }
         }
     }
 }

@@ -212,7 +212,7 @@ TEST(YukaHyoji, AtticAreasBoxesDiagonalsAndHeights) {
         EXPECT_EQ(solidEdges, t.kaiten ? 4 : 0) << t.label;
         const auto polys = b.ops(OpKind::Polygon);
         ASSERT_EQ(int(polys.size()), t.polys) << t.label;
-        if (!polys.empty()) EXPECT_EQ(polys[0].color, iroOf(8));
+        if (!polys.empty()) { EXPECT_EQ(polys[0].color, iroOf(8)); }
         const auto texts = b.ops(OpKind::Text);
         std::vector<Op> labels;
         for (const Op& o : texts)

@@ -283,7 +283,7 @@ TEST(ZokuseiChoices, DamperEntry) {
     for (const Case& c : cases) {
         const auto d = dampaNyuryoku(c.entry, 0.910, c.seimitu, "old");
         ASSERT_EQ(d.has_value(), c.expect.has_value()) << c.entry;
-        if (d) EXPECT_EQ((std::array<std::string, 3>{d->name, d->strength, d->stiffness}), *c.expect) << c.entry;
+        if (d) { EXPECT_EQ((std::array<std::string, 3>{d->name, d->strength, d->stiffness}), *c.expect) << c.entry; }
     }
 }
 

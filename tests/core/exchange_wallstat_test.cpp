@@ -50,8 +50,8 @@ TEST(Wallstat, RecordsDifferFromTheDataFileOnlyWhereTheyShould) {
     for (int r = 0; r <= 4; ++r)
         for (int f = 0; f <= 4; ++f) body.insert(35820 + 10 * r + f);
     for (int i = 0; i < kzm::kRecordSlots; ++i) {
-        if (!header.count(i)) EXPECT_EQ(w.header[std::size_t(i)], h.header[std::size_t(i)]) << "header " << i;
-        if (!body.count(i)) EXPECT_EQ(w.body[std::size_t(i)], h.body[std::size_t(i)]) << "body " << i;
+        if (!header.count(i)) { EXPECT_EQ(w.header[std::size_t(i)], h.header[std::size_t(i)]) << "header " << i; }
+        if (!body.count(i)) { EXPECT_EQ(w.body[std::size_t(i)], h.body[std::size_t(i)]) << "body " << i; }
     }
     EXPECT_EQ(w.header[0], Cell::str("KenmoraⅢ倒壊解析"));
     EXPECT_EQ(w.header[110].num(), 0);

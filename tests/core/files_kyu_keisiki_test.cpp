@@ -79,7 +79,7 @@ TEST(KyuKeisiki, PxbPlan) {
 TEST(KyuKeisiki, KzsPlan) {
     const fs::path upper = fs::temp_directory_path() / "kenmora_OLDER.KZS";
     fs::copy_file(kData + "older.kzs", upper, fs::copy_options::overwrite_existing);
-    for (const std::string path : {kData + "older.kzs", upper.string()}) {
+    for (const std::string& path : {kData + "older.kzs", upper.string()}) {
         Fixture f;
         ASSERT_TRUE(KyuKeisikiYomikomi(*f.p, path, false, f.s, f.msg)) << path;
         EXPECT_EQ(f.p->KaisuNO, 2);

@@ -146,7 +146,7 @@ TEST(ZendaiDataYomikomi, BadFilesChangeNothing) {
     cut.resize(cut.size() / 2);
     const std::filesystem::path half = std::filesystem::temp_directory_path() / "kenmora_half.kzw";
     std::ofstream(half, std::ios::binary) << cut;
-    for (const std::string path : {half.string(), kData + "missing.kzw"}) {
+    for (const std::string& path : {half.string(), kData + "missing.kzw"}) {
         Fixture f;
         EXPECT_FALSE(ZendaiDataYomikomi(*f.p, path, f.s, f.msg)) << path;
         ASSERT_EQ(f.msg.count(), 1u) << path;

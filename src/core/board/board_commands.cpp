@@ -309,15 +309,7 @@ void KaiButtonClick(BoardEnv& e, int kai) {
         if (e.hooks.Option2Click) e.hooks.Option2Click(p, hanei.ToolNo);
         for (const char* o : {"Option9(0)", "Option9(1)", "Option9(2)"}) h.setVisible(o, p.KaisuNO != 0);
     }
-    const double module = vb::Val(p.survey.Text11);
-    if (module > 1000) {
-        p.ModuleSunpo = module;
-        p.GridKankaku = module / 4;
-    } else {
-        p.ModuleSunpo = 1820;
-        p.GridKankaku = 455;
-        p.survey.Text11 = "1820";
-    }
+    ModuleSettei(p);
     // 8.
     d.HyojiMode = 0;
     h.layout();

@@ -55,13 +55,7 @@ bool EditorSession::heyameiKyohi() {
 // of the floor's rows on Yes or when the table filled up (tyekku false, called only then).
 void EditorSession::yukaJuhukuKakunin(int kind1, int kind2, int no, bool tyekku) {
     if (tyekku) {
-        MessageRequest m;
-        m.text = "床が重複しています。\r\n\r\n今の入力を無効にしますか？";
-        m.title = "床重複チェック";
-        m.icon = MsgIcon::Question;
-        m.buttons = MsgButtons::YesNo;
-        m.defaultButton = MsgAnswer::Yes;
-        if (host_.messages().show(m) != MsgAnswer::Yes) return;
+        if (!YukaJuhukuMuko(host_.messages())) return;
     }
     const int n = zumenGyoSu(p_), kai = p_.display.HyojiKai;
     CellTable& z = p_.ZumenData;

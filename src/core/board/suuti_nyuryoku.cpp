@@ -170,13 +170,7 @@ bool KabeNyuryokuToroku(EditorEnv& e, const SuutiNyuryoku& s) {
         else if (kaiten != 0) f = JuhukuYukaKeijo::kaiten({hen[0][0], hen[1][0], hen[2][0], hen[3][0]});
         else f = JuhukuYukaKeijo::sikaku(X1, Y1, X2, Y2);
         if (YukaJuhukuChk(p, {0, 0, f, 35})) {
-            MessageRequest m;
-            m.text = "床が重複しています。\r\n\r\n今の入力を無効にしますか？";
-            m.title = "床重複チェック";
-            m.icon = MsgIcon::Question;
-            m.buttons = MsgButtons::YesNo;
-            m.defaultButton = MsgAnswer::Yes;
-            if (msg.show(m) == MsgAnswer::Yes) {
+            if (YukaJuhukuMuko(msg)) {
                 torinozoku();
                 kept = false;
             }

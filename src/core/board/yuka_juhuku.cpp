@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "base/messages.h"
 #include "base/vb.h"
 
 namespace kenmora {
@@ -270,6 +271,16 @@ bool YukaJuhukuChk(const Project& p, const YukaJuhukuNyuryoku& in) {
         }
     }
     return false;
+}
+
+bool YukaJuhukuMuko(Messages& msg) {
+    MessageRequest m;
+    m.text = "床が重複しています。\r\n\r\n今の入力を無効にしますか？";
+    m.title = "床重複チェック";
+    m.icon = MsgIcon::Question;
+    m.buttons = MsgButtons::YesNo;
+    m.defaultButton = MsgAnswer::Yes;
+    return msg.show(m) == MsgAnswer::Yes;
 }
 
 }  // namespace kenmora

@@ -9,6 +9,8 @@
 
 namespace kenmora {
 
+class Messages;
+
 // The shape under test, all values truncated to 0.1 mm.
 struct JuhukuYukaKeijo {
     enum class Syu { Sikaku, Kaiten, Sankaku };
@@ -34,5 +36,8 @@ struct YukaJuhukuNyuryoku {
 
 // YukaJuhukuAri: true when the floor overlaps another floor of the storey p.display.HyojiKai.
 bool YukaJuhukuChk(const Project& p, const YukaJuhukuNyuryoku& in);
+
+// The question after an overlap was found: true when the user drops the entry (Yes, the default).
+bool YukaJuhukuMuko(Messages& msg);
 
 }  // namespace kenmora

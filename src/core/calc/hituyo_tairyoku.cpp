@@ -727,6 +727,12 @@ void weightCentres(Project& p) {
             }
         }
     }
+    JusinSettei(p, W, MX, MY);
+}
+
+}  // namespace
+
+void JusinSettei(Project& p, const PerStorey<double>& W, const PerStorey<double>& MX, const PerStorey<double>& MY) {
     for (int s = 1; s <= 3; ++s) {
         auto& o = p.JusinOmomiData[std::size_t(s)];
         o.W = W[s];
@@ -738,8 +744,6 @@ void weightCentres(Project& p) {
         }
     }
 }
-
-}  // namespace
 
 CellTable& MensekiList(Project& p, int s) {
     return s == 1 ? p.MensekiList1 : s == 2 ? p.MensekiList2 : p.MensekiList3;

@@ -46,6 +46,10 @@ double KeijoWarimasiHeimen(const Project& p, int s);
 // hold the hundredths of m² the floor-area step leaves.
 void JusinKeisan(Project& p);
 
+// The end of both centre-of-gravity steps: each storey's sums W, MX, MY kept for the floor-area
+// page and, where W > 0, the centre JusinX = Fix(1000 MX / W), JusinY likewise.
+void JusinSettei(Project& p, const PerStorey<double>& W, const PerStorey<double>& MX, const PerStorey<double>& MY);
+
 // Which required-strength step JusinKeisan runs.
 enum class HituyoKeisuHoho { Nasi, Hitai1, Hitai2 };
 HituyoKeisuHoho HituyoKeisuSentaku(const Project& p);

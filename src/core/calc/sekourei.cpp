@@ -143,16 +143,7 @@ void jusin(Project& p) {
         tokai(1, S.A[1], S.Q[1], ZX[1], ZY[1]);
         jokai(1, 2, S.C[2], YX[2], YY[2]);
     }
-    for (int s = 1; s <= 3; ++s) {
-        auto& o = p.JusinOmomiData[std::size_t(s)];
-        o.W = W[s];
-        o.MX = MX[s];
-        o.MY = MY[s];
-        if (W[s] > 0) {
-            p.JusinX[s] = Fix(1000 * MX[s] / W[s]);
-            p.JusinY[s] = Fix(1000 * MY[s] / W[s]);
-        }
-    }
+    JusinSettei(p, W, MX, MY);
 }
 
 // ---------------------------------------------------------------- required strength

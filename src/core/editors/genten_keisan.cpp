@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/control_teigi.h"
 #include "base/messages.h"
 #include "base/vb.h"
 #include "board/editor_session.h"
@@ -12,16 +13,8 @@ namespace kenmora {
 
 namespace {
 
-struct Teigi {
-    const char* name;
-    ControlKind kind;
-    const char* parent;
-    const char* text;
-    TwipBox place;
-};
-
 // Page 1 holds the frame 移動量 and the three buttons on its right; page 3 the frame 計算(mm).
-constexpr Teigi kTeigi[] = {
+constexpr ControlTeigi kTeigi[] = {
     {"Frame1", ControlKind::Frame, "", "移動量", {120, 60, 2400, 1380}},
     {"Label1(0)", ControlKind::Label, "Frame1", "Ｘ座標(mm)", {150, 390, 1020, 255}},
     {"Text1(2)", ControlKind::TextBox, "Frame1", "", {1200, 350, 1050, 315}},
@@ -50,11 +43,7 @@ Zokuseihensyu1::Zokuseihensyu1(EditorSession& s, SettingsStore& store, Messages&
 }
 
 void Zokuseihensyu1::build() {
-    for (const Teigi& d : kTeigi) {
-        Control& c = t_.add(d.name, d.kind, d.parent);
-        c.text = d.text;
-        c.place = d.place;
-    }
+    addControls(t_, kTeigi);
     Control& line = t_["Line3(0)"];
     line.x1 = 600, line.y1 = 1935, line.x2 = 1800, line.y2 = 1935;
     Control& sum = t_["Text3(5)"];

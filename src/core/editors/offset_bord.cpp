@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/control_teigi.h"
 #include "base/vb.h"
 #include "board/editor_session.h"
 #include "settings/settei.h"
@@ -16,15 +17,7 @@ constexpr const char* kIchiTip = "方向を選択後、位置を指定する　�
 
 // The window's controls, twips in their container. The pages share the client area: each page's
 // frame lies at the top left and only the open page's frame is shown.
-struct Teigi {
-    const char* name;
-    ControlKind kind;
-    const char* parent;
-    const char* text;
-    TwipBox place;
-};
-
-constexpr Teigi kTeigi[] = {
+constexpr ControlTeigi kTeigi[] = {
     // Page 1: parallel copy or move.
     {"Frame1", ControlKind::Picture, "", "", {60, 60, 2880, 1380}},
     {"Option1(0)", ControlKind::Option, "Frame1", "複写", {240, 180, 1000, 300}},
@@ -83,11 +76,7 @@ OffsetBord::OffsetBord(EditorSession& s, SettingsStore& store, std::function<voi
 }
 
 void OffsetBord::build() {
-    for (const Teigi& d : kTeigi) {
-        Control& c = t_.add(d.name, d.kind, d.parent);
-        c.text = d.text;
-        c.place = d.place;
-    }
+    addControls(t_, kTeigi);
     t_["Line2(0)"].x1 = 120, t_["Line2(0)"].y1 = 840, t_["Line2(0)"].x2 = 1320, t_["Line2(0)"].y2 = 840;
     t_["Line2(1)"].x1 = 720, t_["Line2(1)"].y1 = 240, t_["Line2(1)"].x2 = 720, t_["Line2(1)"].y2 = 1440;
     gyoten(t_, "Frame5", 0, 0);

@@ -41,15 +41,7 @@ InsatuCommandResult InsatuCommand(SurveyEnv& env, const InsatuCheckHooks& checks
         NyuryokuHanei(env);
         p.InsatuJunbiChu = false;
 
-        const double module = vb::Val(p.survey.Text11);
-        if (module > 1000) {
-            p.ModuleSunpo = module;
-            p.GridKankaku = module / 4;
-        } else {
-            p.ModuleSunpo = 1820;
-            p.GridKankaku = 455;
-            p.survey.Text11 = "1820";
-        }
+        ModuleSettei(p);
 
         host.repaint();
         host.lockMainWindow(true);

@@ -29,6 +29,24 @@ void printLeft(InsatuEnv& e, double x, double y, std::string_view text) {
     e.s.printAt(x, y, text);
 }
 
+void printPlaced(InsatuEnv& e, double x, double y, std::string_view text, Yose yose, bool middle) {
+    measure(e, text);
+    double left = e.job.PrinLeft + x;
+    if (yose == Yose::Centre) left = left - e.job.MojiHaba / 2;
+    else if (yose == Yose::Right) left = left - e.job.MojiHaba;
+    e.s.printAt(left, middle ? y - e.job.MojiTaka / 2 : y, text);
+}
+
+void ruleYoko(InsatuEnv& e, double y, double x1, double x2, int width) {
+    e.s.setLineWidth(width);
+    e.s.line(e.job.PrinLeft + x1, y, e.job.PrinLeft + x2, y, kBlack);
+}
+
+void ruleTate(InsatuEnv& e, double x, double y1, double y2, int width) {
+    e.s.setLineWidth(width);
+    e.s.line(e.job.PrinLeft + x, y1, e.job.PrinLeft + x, y2, kBlack);
+}
+
 void printRight(InsatuEnv& e, double x, double y, std::string_view text) {
     measure(e, text);
     e.s.printAt(x - e.job.MojiHaba, y, text);
@@ -81,7 +99,7 @@ void PageNumber(InsatuEnv& e) {
     }
 }
 
-void PageFrameHead(InsatuEnv& e, bool fixedOrigin) {
+void PageOpening(InsatuEnv& e, bool fixedOrigin) {
     Surface& s = e.s;
     InsatuJob& j = e.job;
     s.setMillimetreScale();
@@ -100,6 +118,12 @@ void PageFrameHead(InsatuEnv& e, bool fixedOrigin) {
     s.setFontSize(8);
     s.printAt(10, 10, "　");
     s.setTextOpaque(false);
+}
+
+void PageFrameHead(InsatuEnv& e, bool fixedOrigin) {
+    Surface& s = e.s;
+    InsatuJob& j = e.job;
+    PageOpening(e, fixedOrigin);
 
     s.setFontName(e.proportionalFont());
     s.setFontSize(8);

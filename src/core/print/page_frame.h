@@ -35,6 +35,8 @@ void PageFrame(InsatuEnv& e, const PageTitle& title);
 // The frame's opening alone: millimetre scale, pen, the report font, the origin, the opening blank
 // and both header lines; no title and no page number (pages whose title has a form of its own).
 void PageFrameHead(InsatuEnv& e, bool fixedOrigin = false);
+// The same without the header lines (pages that have no common frame).
+void PageOpening(InsatuEnv& e, bool fixedOrigin = false);
 
 // Header line 1 ("/KenmoraⅢ Ver 1.42/" after the date) and header line 2 (the applicant and the
 // report stage), as the frame prints them.
@@ -66,5 +68,14 @@ void printRight(InsatuEnv& e, double x, double y, std::string_view text);
 void printCentred(InsatuEnv& e, double x, double y, std::string_view text);
 // Measures only.
 void measure(InsatuEnv& e, std::string_view text);
+
+// Which of its edges, or its centre, a text puts on its x.
+enum class Yose { Left, Centre, Right };
+// Measures the text, then prints it with that edge or its centre on x (millimetres from PrinLeft)
+// and its top on y (page millimetres), or vertically centred on y when `middle`.
+void printPlaced(InsatuEnv& e, double x, double y, std::string_view text, Yose yose, bool middle);
+// A rule in the given pen width: x in millimetres from PrinLeft, y in page millimetres.
+void ruleYoko(InsatuEnv& e, double y, double x1, double x2, int width);
+void ruleTate(InsatuEnv& e, double x, double y1, double y2, int width);
 
 }  // namespace kenmora

@@ -232,7 +232,6 @@ void SurveySession::Pages::gaiyo() {
 }
 
 void SurveySession::Pages::gaiyoKekka() {
-    Project& q = p();
     auto cell = [&](int i, const std::string& parent, double l, double tp, double w, double h) -> Control& {
         Control& c = caption(N("Label8", i), parent, l, tp, w, h, &Project::Label8, i, true);
         c.align = TextAlign::Right;

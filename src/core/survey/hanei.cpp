@@ -277,4 +277,16 @@ void ZenSaiKeisan(SurveyEnv& env) {
     env.p.SaiKeisanChu = false;
 }
 
+void ModuleSettei(Project& p) {
+    const double module = vb::Val(p.survey.Text11);
+    if (module > 1000) {
+        p.ModuleSunpo = module;
+        p.GridKankaku = module / 4;
+    } else {
+        p.ModuleSunpo = 1820;
+        p.GridKankaku = 455;
+        p.survey.Text11 = "1820";
+    }
+}
+
 }  // namespace kenmora

@@ -32,6 +32,10 @@ HaneiKekka NyuryokuHanei(SurveyEnv& env);
 // Apply, normalise, and both halves of the calculation, with SaiKeisanChu held around them.
 void ZenSaiKeisan(SurveyEnv& env);
 
+// The module typed on the outline page (Text11) becomes the module and a quarter of it the grid;
+// a module of 1000 mm or less is refused for 1820 mm (and the box shows "1820").
+void ModuleSettei(Project& p);
+
 // Fix(100 x) / 100 of a typed value, taken on its decimal digits: "1.15" stays 1.15 rather than
 // dropping to 1.14 because 1.15 is stored just below itself.
 double fixTyped2(double x);

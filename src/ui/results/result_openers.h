@@ -33,14 +33,14 @@ struct ResultsContext {
     SecondaryWindows& windows;
     QWidget* main = nullptr;
     // The toolbar's storey button of the displayed storey shown pressed (the results window's close).
-    std::function<void(int HyojiKai)> storeyButton;
+    std::function<void(int HyojiKai)> storeyButton{};
     // The survey page's applicant labels follow the record (the reference window's close).
-    std::function<void()> applicantLabels;
+    std::function<void()> applicantLabels{};
     // Draws over the plan board until its next redraw, in plan millimetres with the board's scale
     // (mm per twip); unset while the build has no plan board that draws.
-    std::function<void(const std::function<void(Surface&, double HyojiScale)>&)> boardOverlay;
-    std::function<void(bool)> busyPointer;
-    std::function<void()> processEvents;
+    std::function<void(const std::function<void(Surface&, double HyojiScale)>&)> boardOverlay{};
+    std::function<void(bool)> busyPointer{};
+    std::function<void()> processEvents{};
 };
 
 class ResultOpeners {

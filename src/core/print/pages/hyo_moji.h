@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "print/insatu_env.h"
+#include "print/page_frame.h"
 
 namespace kenmora::hyo {
 
-enum class Yose { Left, Centre, Right };
+using kenmora::Yose;
 
 // The text with its left edge, centre or right edge on x, vertically centred on y.
 void naka(InsatuEnv& e, double x, double y, std::string_view text, Yose yose = Yose::Left);

@@ -1,5 +1,7 @@
 #include "print/pages/survey_kit.h"
 
+#include <utility>
+
 #include "base/vb.h"
 #include "print/page_frame.h"
 
@@ -7,6 +9,16 @@ namespace kenmora::survey_print {
 
 bool ticked(const Cell& c) { return c.text() == "1"; }
 bool chosen(const Cell& c) { return c.text() == "True"; }
+
+std::string eraWord(const std::vector<Cell>& d) {
+    std::string w;
+    const std::pair<int, const char*> eras[] = {
+        {285, "明治 "}, {286, "大正 "}, {287, "昭和 "}, {288, "平成 "}, {310, "令和 "}};
+    for (const auto& [slot, word] : eras)
+        if (chosen(d[slot])) w = word;
+    return w;
+}
+
 std::string checkMark(bool on) { return on ? "■" : "□"; }
 std::string optionMark(bool on, std::string_view n) { return std::string(on ? "● " : "○ ") + std::string(n); }
 

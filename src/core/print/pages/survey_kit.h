@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/cell.h"
 #include "print/insatu_env.h"
@@ -16,6 +17,9 @@ namespace kenmora::survey_print {
 bool ticked(const Cell& c);
 // An option slot counts as chosen when its text is "True" (a Boolean true or the text itself).
 bool chosen(const Cell& c);
+// The era word of the completion year on the report sheet d: the last of 明治 … 令和 whose option
+// holds True, with its trailing space; "" when none does.
+std::string eraWord(const std::vector<Cell>& d);
 // "■" / "□".
 std::string checkMark(bool on);
 // "● n" / "○ n": the circle, one half-width space, the answer's number or numeral.

@@ -38,15 +38,6 @@ struct OutlineRow {
 
 bool near(double a, double b) { return std::fabs(a - b) < 1e-9; }
 
-std::string eraWord(const std::vector<Cell>& d) {
-    std::string w;
-    const std::pair<int, const char*> eras[] = {
-        {285, "明治 "}, {286, "大正 "}, {287, "昭和 "}, {288, "平成 "}, {310, "令和 "}};
-    for (const auto& [slot, word] : eras)
-        if (chosen(d[slot])) w = word;
-    return w;
-}
-
 int storeys(const Project& p) { return p.KaisuNO + 1; }
 
 // Required-strength method of the general method.

@@ -81,16 +81,6 @@ const Area kAreas[] = {
     {"地階床面積", 18, -1, 171.5},   {"延べ床面積", 19, -1, 176.5},
 };
 
-// The era word of the completion year: the last of 明治 … 令和 whose option holds True.
-std::string eraWord(const std::vector<Cell>& d) {
-    std::string w;
-    const std::pair<int, const char*> eras[] = {
-        {285, "明治 "}, {286, "大正 "}, {287, "昭和 "}, {288, "平成 "}, {310, "令和 "}};
-    for (const auto& [slot, word] : eras)
-        if (chosen(d[slot])) w = word;
-    return w;
-}
-
 void upperTable(Sheet& sh, const Project& p) {
     const auto& d = p.HokokusyoData;
     auto t = [&](int slot) { return d[slot].text(); };
