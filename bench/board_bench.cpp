@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "board/board_view.h"
+#include "draw/board_view.h"
 #include "board/heimen_saihyoji.h"
 #include "model/project.h"
 #include "settings/settei.h"

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "calc/hoyu_tairyoku.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 #include "model_row_fixture.h"
 
 using namespace kenmora;

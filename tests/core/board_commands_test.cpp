@@ -12,7 +12,7 @@
 #include "calc/saikeisan.h"
 #include "joints/kabe_syusyu.h"
 #include "joints/nchi_bl.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 using namespace kenmora;
 using namespace kenmora::testing;

@@ -10,7 +10,7 @@
 #include "model/seiri.h"
 #include "model_row_fixture.h"
 #include "settings/settings_store.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 using namespace kenmora;
 using kenmora::testing::addRow;

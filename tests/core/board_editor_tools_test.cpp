@@ -4,10 +4,10 @@
 // the pointer figures, the view keys, the watch timer and the wall-mode palette.
 #include <gtest/gtest.h>
 
-#include "board/board_view.h"
+#include "draw/board_view.h"
 #include "board/editor_session.h"
 #include "model_row_fixture.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 using namespace kenmora;
 using kenmora::testing::addRow;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "board/board_view.h"
+#include "draw/board_view.h"
 #include "board/heimen_saihyoji.h"
 #include "board/layers.h"
 #include "draw/recording_surface.h"
-#include "model/iro_data.h"
+#include "draw/iro_data.h"
 #include "model/project.h"
 #include "model_row_fixture.h"
 #include "settings/settei.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/bord_draw.h"
+#include "draw/bord_draw.h"
 #include "board_fixture.h"
 
 using namespace kenmora;

@@ -2,7 +2,7 @@
 // a click (name hit, same-kind refusal, full table), the typed coordinate edit, the deletes.
 #include <gtest/gtest.h>
 
-#include "board/board_view.h"
+#include "draw/board_view.h"
 #include "board/editor_session.h"
 #include "board/jiku_sen.h"
 #include "draw/recording_surface.h"

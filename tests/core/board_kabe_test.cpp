@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "board/bord_draw.h"
+#include "draw/bord_draw.h"
 #include "board/zumen_hyoji.h"
 #include "board_fixture.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "board/jiku_hyoji.h"
-#include "board/bord_draw.h"
+#include "draw/bord_draw.h"
 #include "board/kigo_hyoji.h"
 #include "board/zumen_hyoji.h"
 #include "board_fixture.h"

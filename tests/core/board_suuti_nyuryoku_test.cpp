@@ -5,7 +5,7 @@
 
 #include "board/suuti_nyuryoku.h"
 #include "model_row_fixture.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 using namespace kenmora;
 

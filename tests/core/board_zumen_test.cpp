@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "board/bord_draw.h"
+#include "draw/bord_draw.h"
 #include "board/takai_hyoji.h"
 #include "board/zumen_hyoji.h"
 #include "board_fixture.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 using namespace kenmora;
 using namespace kenmora::testing;

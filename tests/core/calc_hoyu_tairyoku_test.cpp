@@ -3,7 +3,7 @@
 #include "calc/hoyu_tairyoku.h"
 #include "calc_kabe_fixture.h"
 #include "calc_plan_fixture.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 using namespace kenmora;
 using kenmora::testing::addKabe;

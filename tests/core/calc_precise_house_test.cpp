@@ -10,7 +10,7 @@
 #include "calc/saikeisan.h"
 #include "calc_house_fixture.h"
 #include "survey/hanei.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 #include "survey/sindan_settei.h"
 #include "model_row_fixture.h"
 

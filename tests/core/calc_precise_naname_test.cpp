@@ -6,8 +6,8 @@
 #include "calc/hoyu_tairyoku.h"
 #include "calc/naname_kabe.h"
 #include "calc_kabe_fixture.h"
-#include "joints/renzoku_kabe.h"
-#include "survey/kabe_siyo.h"
+#include "calc/renzoku_kabe.h"
+#include "calc/kabe_siyo.h"
 
 using namespace kenmora;
 using kenmora::testing::addKabe;

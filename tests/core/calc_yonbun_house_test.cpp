@@ -5,7 +5,7 @@
 #include "calc/saikeisan.h"
 #include "calc_house_fixture.h"
 #include "survey/hanei.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 using namespace kenmora;
 using kenmora::testing::tesutoHausu;

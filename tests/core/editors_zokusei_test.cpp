@@ -12,7 +12,7 @@
 #include "editors/zokusei_detail.h"
 #include "editors/zokusei_session.h"
 #include "model_row_fixture.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 using namespace kenmora;
 using namespace kenmora::zokusei::detail;

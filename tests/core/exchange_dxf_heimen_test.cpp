@@ -21,7 +21,7 @@
 #include "model/project.h"
 #include "model_row_fixture.h"
 #include "settings/settei.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 namespace kenmora {
 namespace {

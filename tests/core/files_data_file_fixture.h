@@ -14,7 +14,7 @@
 #include "settings/settei.h"
 #include "settings/settings_store.h"
 #include "survey/rekka.h"
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 
 namespace kenmora::dftest {
 

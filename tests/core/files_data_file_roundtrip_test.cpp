@@ -9,7 +9,7 @@
 #include "files/data_file.h"
 #include "model/slot_map.h"
 #include "files_data_file_fixture.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 namespace kenmora {
 namespace {

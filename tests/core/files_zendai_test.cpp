@@ -15,7 +15,7 @@
 #include "model/reset.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 namespace kenmora {
 namespace {

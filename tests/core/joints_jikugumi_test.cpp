@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/bord_draw.h"
+#include "draw/bord_draw.h"
 #include "draw/recording_surface.h"
 #include "joints/jikugumi.h"
 #include "joints/jikugumi_view.h"

@@ -8,7 +8,7 @@
 #include "base/cell.h"
 #include "base/messages.h"
 #include "calc/hoyu_tairyoku.h"
-#include "calc/kabe_list.h"
+#include "model/kabe_list.h"
 #include "draw/recording_surface.h"
 #include "joints/jikugumi_view.h"
 #include "joints/kanamono_suryo.h"
@@ -18,7 +18,7 @@
 #include "joints/takasa_hosei.h"
 #include "model/project.h"
 #include "settings/settei.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 using namespace kenmora;
 using Kind = RecordingSurface::Kind;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/form_caption.h"
-#include "model/iro_data.h"
+#include "draw/iro_data.h"
 #include "model/plan_services.h"
 #include "model_row_fixture.h"
 

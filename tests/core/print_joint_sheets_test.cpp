@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "base/vb.h"
-#include "board/bord_draw.h"
+#include "draw/bord_draw.h"
 #include "draw/recording_surface.h"
 #include "joints/jikugumi.h"
 #include "joints/jikugumi_view.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/vb.h"
-#include "calc/kabe_list.h"
+#include "model/kabe_list.h"
 #include "draw/recording_surface.h"
 #include "files/data_file.h"
 #include "print/page_frame.h"
@@ -16,7 +16,7 @@
 #include "print/pages/front_pages.h"
 #include "print/pages/kabe_siyo_pages.h"
 #include "print/pages/keisan_hyo.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 using namespace kenmora;
 using Kind = RecordingSurface::Kind;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/controls.h"
-#include "board/bord_draw.h"
+#include "draw/bord_draw.h"
 #include "draw/recording_surface.h"
 #include "model_row_fixture.h"
 #include "print/insatu_env.h"

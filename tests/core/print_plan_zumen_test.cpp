@@ -12,7 +12,7 @@
 #include "print/plan/heimen_waku.h"
 #include "print/plan/zumen_sakuzu.h"
 #include "print_plan_fixture.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 using namespace kenmora;
 using namespace kenmora::testing;

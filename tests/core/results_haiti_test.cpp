@@ -13,7 +13,7 @@
 #include "results/sankozu.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 
 using namespace kenmora;
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 
 namespace kenmora {
 namespace {

@@ -17,7 +17,7 @@
 #include "model/reset.h"
 #include "settings/settings_store.h"
 #include "survey/kabe_henshu.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 #include "survey/kabe_siyo_hyo.h"
 #include "survey/sonota.h"
 #include "base/vb.h"

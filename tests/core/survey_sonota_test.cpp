@@ -9,7 +9,7 @@
 #include "base/cp932.h"
 #include "base/resources.h"
 #include "model/kzm_codec.h"
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 
 namespace kenmora {
 namespace {

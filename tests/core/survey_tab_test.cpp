@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "survey/kabe_siyo.h"
-#include "survey/survey_env.h"
+#include "calc/kabe_siyo.h"
+#include "calc/survey_env.h"
 
 namespace kenmora {
 namespace {

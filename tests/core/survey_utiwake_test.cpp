@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/vb.h"
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 
 namespace kenmora {
 namespace {

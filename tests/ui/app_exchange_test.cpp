@@ -19,7 +19,7 @@
 #include "exchange/wallstat.h"
 #include "model/form_caption.h"
 #include "draw/surface.h"
-#include "model/iro_data.h"
+#include "draw/iro_data.h"
 #include "model/project.h"
 #include "settings/settings_store.h"
 #include "ui/app/file_dialog_window.h"

@@ -18,7 +18,7 @@
 #include "model/project.h"
 #include "model/reset.h"
 #include "settings/settings_store.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 #include "ui/app/file_service.h"
 #include "ui/app/main_window.h"
 #include "ui/app/qsettings_store.h"

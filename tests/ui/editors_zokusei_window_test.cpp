@@ -14,7 +14,7 @@
 #include <QTimer>
 
 #include "base/messages.h"
-#include "board/board_view.h"
+#include "draw/board_view.h"
 #include "board/editor_session.h"
 #include "board/heimen_saihyoji.h"
 #include "calc/saikeisan.h"

@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "base/messages.h"
-#include "calc/kabe_list.h"
+#include "model/kabe_list.h"
 #include "calc/saikeisan.h"
 #include "files/data_file.h"
 #include "model/project.h"

@@ -31,7 +31,7 @@
 #include "ui/app/main_window.h"
 #include "ui/app/qsettings_store.h"
 #include "ui/app/secondary_windows.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 #include "ui/survey/survey_view.h"
 
 using namespace kenmora;

@@ -33,7 +33,7 @@
 #include "board/hyoji_menu.h"
 #include "joints/setugo_zentai.h"
 #include "calc/saikeisan.h"
-#include "joints/renzoku_kabe.h"
+#include "calc/renzoku_kabe.h"
 #include "exchange/dxf_back.h"
 #include "model/project.h"
 #include "read.h"

@@ -22,7 +22,7 @@
 #include "base/vb.h"
 #include "calc/saikeisan.h"
 #include "survey/survey_session.h"
-#include "board/board_view.h"
+#include "draw/board_view.h"
 #include "board/editor_session.h"
 #include "board/heimen_saihyoji.h"
 #include "board/hyoji_menu.h"

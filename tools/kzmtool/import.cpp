@@ -17,7 +17,7 @@
 #include "settings/settei.h"
 #include "settings/settings_store.h"
 #include "survey/hanei.h"
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 
 namespace kzmtool {
 

@@ -11,7 +11,7 @@
 #include "settings/settings_store.h"
 #include "survey/sindan_settei.h"
 #include "survey/sonota.h"
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 
 namespace kenmora {
 

@@ -7,7 +7,7 @@
 #include "base/messages.h"
 #include "model/project.h"
 #include "survey/sonota.h"
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 
 namespace kenmora {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "board/bord_draw.h"
+#include "draw/bord_draw.h"
 
 namespace kenmora {
 

@@ -10,9 +10,9 @@
 #include "calc/hoyu_tairyoku.h"
 #include "joints/kabe_syusyu.h"
 #include "joints/nchi_bl.h"
-#include "joints/renzoku_kabe.h"
+#include "calc/renzoku_kabe.h"
 #include "survey/hanei.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 namespace kenmora {
 

@@ -10,10 +10,10 @@
 #include <string_view>
 
 #include "base/messages.h"
-#include "board/board_view.h"
+#include "draw/board_view.h"
 #include "model/project.h"
 #include "settings/settei.h"
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 
 namespace kenmora {
 

@@ -5,7 +5,7 @@
 
 #include "model/project.h"
 #include "settings/settei.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 namespace kenmora {
 

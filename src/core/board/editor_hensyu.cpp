@@ -10,7 +10,7 @@
 #include "board/juhuku_seiri.h"
 #include "board/kyuchaku.h"
 #include "model/seiri.h"
-#include "print/seigo_chk.h"
+#include "survey/seigo_chk.h"
 
 namespace kenmora {
 

@@ -6,12 +6,12 @@
 #include <filesystem>
 
 #include "base/vb.h"
-#include "board/board_view.h"
+#include "draw/board_view.h"
 #include "board/editor_session.h"
 #include "board/kyuchaku.h"
 #include "joints/kabe_syusyu.h"
 #include "settings/settei.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 namespace kenmora {
 

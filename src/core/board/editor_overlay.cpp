@@ -6,7 +6,7 @@
 
 #include "board/editor_session.h"
 #include "base/vb.h"
-#include "model/iro_data.h"
+#include "draw/iro_data.h"
 #include "settings/settei.h"
 
 namespace kenmora {

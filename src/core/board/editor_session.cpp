@@ -7,7 +7,7 @@
 #include "board/kyuchaku.h"
 #include "board/nyuryoku.h"
 #include "model/seiri.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 namespace kenmora {
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "base/vb.h"
-#include "board/bord_draw.h"
+#include "draw/bord_draw.h"
 #include "board/yuka_hyoji.h"
 #include "calc/hituyo_tairyoku.h"
 #include "calc/hoyu_tairyoku.h"
-#include "joints/renzoku_kabe.h"
+#include "calc/renzoku_kabe.h"
 #include "draw/surface.h"
 
 namespace kenmora {

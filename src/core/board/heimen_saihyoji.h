@@ -4,7 +4,7 @@
 // Every edit, palette change, display command, zoom, pan and storey change ends with it.
 #pragma once
 
-#include "board/board_view.h"
+#include "draw/board_view.h"
 #include "board/layers.h"
 #include "model/project.h"
 #include "settings/settei.h"

@@ -327,17 +327,6 @@ bool HyojiMenuClick(BoardEnv& e, std::string_view name) {
     return false;
 }
 
-void KanamonoHyojiKaisi(Project& p, int mode) {
-    DisplayState& d = p.display;
-    p.KanamonoHyojiMode = int16_t(mode == 2 ? 2 : 1);
-    d.m_hyoji_kanamono = true;
-    d.m_hyoji_kanamono1 = mode == 2;
-    d.m_hyoji_kanamono3 = false;
-    p.KanamonoIHyojiNasi = 0;
-    d.m_hyoji_kanamono_enabled = d.m_hyoji_kanamono1_enabled = d.m_hyoji_kanamono3_enabled = true;
-    d.m_hyoji_kanamonoKAZU_enabled = d.m_hyoji_kanamonoSetugo_enabled = true;
-}
-
 void Option10Click(BoardEnv& e, int i) {
     static constexpr int16_t kBunkatu[4] = {2, 3, 4, 6};
     if (i < 0 || i > 3) return;

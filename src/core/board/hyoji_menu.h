@@ -36,10 +36,6 @@ std::string hyojiMenuCaption(const Project& p, std::string_view name);
 // e.host.run(name) once their gate is open. False for a name that is no Display item.
 bool HyojiMenuClick(BoardEnv& e, std::string_view name);
 
-// The hardware items as the joint window leaves them when it closes with results: enabled,
-// 金物平面表示 ticked, 金物Ｎ値平面表示 ticked for mode 2 (codes with N-values), (い) shown.
-void KanamonoHyojiKaisi(Project& p, int KanamonoHyojiMode);
-
 // Option10(i) on Frame19: grid divisions 2, 3, 4, 6; redraw.
 void Option10Click(BoardEnv& e, int i);
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "board/bord_draw.h"
+#include "draw/bord_draw.h"
 
 namespace kenmora {
 

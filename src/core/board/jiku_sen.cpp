@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/vb.h"
-#include "board/board_view.h"
-#include "board/bord_draw.h"
+#include "draw/board_view.h"
+#include "draw/bord_draw.h"
 #include "board/kyuchaku.h"
 #include "draw/surface.h"
 #include "model/plan_services.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/vb.h"
-#include "board/bord_draw.h"
+#include "draw/bord_draw.h"
 #include "board/kigo_keijo.h"
 #include "board/zumen_hyoji.h"
 #include "joints/setugo_heimen.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "board/bord_draw.h"
+#include "draw/bord_draw.h"
 #include "board/layers.h"
 
 namespace kenmora {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/board_view.h"
+#include "draw/board_view.h"
 #include "draw/surface.h"
 #include "model/display_state.h"
 #include "model/project.h"

@@ -6,7 +6,7 @@
 #include "base/messages.h"
 #include "base/vb.h"
 #include "settings/settei.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 namespace kenmora {
 

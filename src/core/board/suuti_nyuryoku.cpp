@@ -8,7 +8,7 @@
 #include "board/nyuryoku.h"
 #include "board/yuka_juhuku.h"
 #include "model/seiri.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 namespace kenmora {
 

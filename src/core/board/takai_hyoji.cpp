@@ -1,8 +1,8 @@
 #include "board/takai_hyoji.h"
 
-#include "board/bord_draw.h"
-#include "calc/kabe_list.h"
-#include "joints/renzoku_kabe.h"
+#include "draw/bord_draw.h"
+#include "model/kabe_list.h"
+#include "calc/renzoku_kabe.h"
 
 namespace kenmora {
 

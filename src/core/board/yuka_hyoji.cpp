@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/vb.h"
-#include "board/bord_draw.h"
+#include "draw/bord_draw.h"
 
 namespace kenmora {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "board/bord_draw.h"
+#include "draw/bord_draw.h"
 #include "board/layers.h"
 
 namespace kenmora {

@@ -16,10 +16,10 @@
 #include "calc/seimitu.h"
 #include "calc/seisin.h"
 #include "calc/tantyu.h"
-#include "joints/kabe_sakuin.h"
-#include "joints/renzoku_kabe.h"
+#include "calc/kabe_sakuin.h"
+#include "calc/renzoku_kabe.h"
 #include "model/jokai_yuka.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 namespace kenmora {
 

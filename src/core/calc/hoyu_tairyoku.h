@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "calc/kabe_list.h"
+#include "model/kabe_list.h"
 #include "calc/setugo_teigen.h"
 #include "model/project.h"
 #include "settings/settei.h"

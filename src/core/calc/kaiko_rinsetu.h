@@ -4,8 +4,8 @@
 #pragma once
 
 #include "base/cell.h"
-#include "joints/kabe_sakuin.h"
-#include "joints/renzoku_kabe.h"
+#include "calc/kabe_sakuin.h"
+#include "calc/renzoku_kabe.h"
 
 namespace kenmora {
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 
 namespace kenmora {
 

@@ -5,7 +5,7 @@
 
 #include "base/vb.h"
 #include "calc/hoyu_tairyoku.h"
-#include "calc/kabe_list.h"
+#include "model/kabe_list.h"
 #include "model/jokai_yuka.h"
 
 namespace kenmora {

@@ -7,7 +7,7 @@
 
 #include "base/vb.h"
 #include "calc/hoyu_tairyoku.h"
-#include "calc/kabe_list.h"
+#include "model/kabe_list.h"
 #include "calc/tantyu_hyo.h"
 
 namespace kenmora {

@@ -5,7 +5,7 @@
 // end-quarter wall tables and sums their strengths.
 #pragma once
 
-#include "calc/kabe_list.h"
+#include "model/kabe_list.h"
 #include "model/project.h"
 #include "settings/settei.h"
 

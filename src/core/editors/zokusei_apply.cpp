@@ -10,7 +10,7 @@
 #include "editors/zokusei_session.h"
 #include "model/project.h"
 #include "settings/settei.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 namespace kenmora {
 

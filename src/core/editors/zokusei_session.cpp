@@ -11,7 +11,7 @@
 #include "model/plan_services.h"
 #include "model/project.h"
 #include "settings/settei.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 namespace kenmora {
 

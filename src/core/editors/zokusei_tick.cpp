@@ -9,7 +9,7 @@
 #include "model/plan_services.h"
 #include "model/project.h"
 #include "settings/settei.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 namespace kenmora {
 

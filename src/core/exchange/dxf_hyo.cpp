@@ -8,7 +8,7 @@
 #include "base/vb.h"
 #include "exchange/dxf_heimen.h"
 #include "model/project.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 namespace kenmora::dxf {
 

@@ -12,7 +12,7 @@
 #include "exchange/dxf_heimen.h"
 #include "joints/setugo_heimen.h"
 #include "model/project.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 namespace kenmora::dxf {
 

@@ -11,7 +11,7 @@
 #include "base/messages.h"
 #include "base/vb.h"
 #include "model/project.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 namespace kenmora {
 

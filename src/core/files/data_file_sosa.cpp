@@ -8,7 +8,7 @@
 #include "files/kyu_keisiki.h"
 #include "model/plan_services.h"
 #include "model/project.h"
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 
 namespace kenmora {
 

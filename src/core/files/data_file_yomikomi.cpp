@@ -17,10 +17,10 @@
 #include "model/project.h"
 #include "model/slot_map.h"
 #include "settings/settei.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 #include "survey/rekka.h"
 #include "survey/sindan_settei.h"
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 
 namespace kenmora {
 namespace {

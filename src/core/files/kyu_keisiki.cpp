@@ -12,7 +12,7 @@
 #include "model/project.h"
 #include "settings/settei.h"
 #include "survey/sindan_settei.h"
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 
 namespace kenmora {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "base/vb.h"
-#include "board/bord_draw.h"
+#include "draw/bord_draw.h"
 #include "joints/kabe_syusyu.h"
 #include "joints/nchi_bl.h"
 #include "joints/nchi_keisan.h"
-#include "joints/renzoku_kabe.h"
+#include "calc/renzoku_kabe.h"
 #include "model/plan_services.h"
 
 namespace kenmora {

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "base/messages.h"
-#include "board/board_view.h"
+#include "draw/board_view.h"
 #include "joints/jikugumi.h"
 #include "joints/kabe_syusyu.h"
 #include "model/project.h"

@@ -7,7 +7,7 @@
 #include "base/vb.h"
 #include "joints/nchi_bl.h"
 #include "joints/nchi_keisan.h"
-#include "joints/renzoku_kabe.h"
+#include "calc/renzoku_kabe.h"
 
 namespace kenmora {
 

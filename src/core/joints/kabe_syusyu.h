@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "base/messages.h"
-#include "joints/kabe_sakuin.h"
+#include "calc/kabe_sakuin.h"
 #include "joints/nchi_bl.h"
 #include "joints/nchi_line.h"
 #include "model/project.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/colour.h"
-#include "board/hyoji_menu.h"
+#include "model/display_state.h"
 #include "joints/jikugumi_view.h"
 #include "joints/kabe_syusyu.h"
 #include "joints/nchi_bl.h"

@@ -4,8 +4,8 @@
 
 #include "base/vb.h"
 #include "calc/hoyu_tairyoku.h"
-#include "calc/kabe_list.h"
-#include "survey/kabe_siyo.h"
+#include "model/kabe_list.h"
+#include "calc/kabe_siyo.h"
 
 namespace kenmora {
 namespace {

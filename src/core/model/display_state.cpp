@@ -1,5 +1,7 @@
 #include "model/display_state.h"
 
+#include "model/project.h"
+
 namespace kenmora {
 
 bool* hyojiMenuTick(DisplayState& d, std::string_view name) {
@@ -66,6 +68,17 @@ void kabeMojiSyuruiSettei(DisplayState& d, int kind) {
                       &d.m_hyoji_KHC4, &d.m_hyoji_KHC5, &d.m_hyoji_KHC6};
     if (kind < 1 || kind > 6) return;
     for (int i = 0; i < 6; ++i) *ticks[i] = i == kind - 1;
+}
+
+void KanamonoHyojiKaisi(Project& p, int mode) {
+    DisplayState& d = p.display;
+    p.KanamonoHyojiMode = int16_t(mode == 2 ? 2 : 1);
+    d.m_hyoji_kanamono = true;
+    d.m_hyoji_kanamono1 = mode == 2;
+    d.m_hyoji_kanamono3 = false;
+    p.KanamonoIHyojiNasi = 0;
+    d.m_hyoji_kanamono_enabled = d.m_hyoji_kanamono1_enabled = d.m_hyoji_kanamono3_enabled = true;
+    d.m_hyoji_kanamonoKAZU_enabled = d.m_hyoji_kanamonoSetugo_enabled = true;
 }
 
 }  // namespace kenmora

@@ -9,6 +9,8 @@
 
 namespace kenmora {
 
+struct Project;
+
 struct DisplayState {
     int16_t HyojiKai = 1;       // displayed storey 1..3
     int16_t HyojiMode = 4;      // 0 plan, 1 X frames, 2 Y frames, 3 diagonal frames, 4 survey overview
@@ -101,5 +103,9 @@ bool* hyojiMenuTick(DisplayState& d, std::string_view name);
 void kabeHyojiModeSettei(DisplayState& d, int mode);
 // Label kind 1..6: the tick of m_hyoji_KHC1..m_hyoji_KHC6 alone.
 void kabeMojiSyuruiSettei(DisplayState& d, int kind);
+
+// The hardware items as the joint window leaves them when it closes with results: enabled,
+// 金物平面表示 ticked, 金物Ｎ値平面表示 ticked for mode 2 (codes with N-values), (い) shown.
+void KanamonoHyojiKaisi(Project& p, int KanamonoHyojiMode);
 
 }  // namespace kenmora

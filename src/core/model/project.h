@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "base/cell.h"
-#include "calc/kabe_list.h"
+#include "model/kabe_list.h"
 #include "model/captions.h"
 #include "model/display_state.h"
-#include "survey/survey_inputs.h"
+#include "model/survey_inputs.h"
 
 namespace kenmora {
 

@@ -4,7 +4,7 @@
 
 #include "base/vb.h"
 #include "calc/tantyu.h"
-#include "print/seigo_chk.h"
+#include "survey/seigo_chk.h"
 #include "survey/hanei.h"
 #include "survey/utiwake.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 
 namespace kenmora {
 

@@ -7,7 +7,7 @@
 
 #include "base/messages.h"
 #include "base/vb.h"
-#include "joints/renzoku_kabe.h"
+#include "calc/renzoku_kabe.h"
 #include "model/project.h"
 #include "settings/settei.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/controls.h"
-#include "calc/kabe_list.h"
+#include "model/kabe_list.h"
 
 namespace kenmora {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/kabe_list.h"
+#include "model/kabe_list.h"
 
 namespace kenmora {
 

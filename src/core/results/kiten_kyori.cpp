@@ -4,7 +4,7 @@
 
 #include "base/vb.h"
 #include "draw/surface.h"
-#include "joints/renzoku_kabe.h"
+#include "calc/renzoku_kabe.h"
 #include "model/project.h"
 
 namespace kenmora {

@@ -7,7 +7,7 @@
 #include "results/keisan_kekka.h"
 #include "results/kiten_kyori.h"
 #include "settings/settei.h"
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 
 namespace kenmora {
 

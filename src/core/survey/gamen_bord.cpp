@@ -2,7 +2,7 @@
 // the wall attribute panel Picture3(0), the column-offset panel Picture2(16), the storey-overlay
 // box Check3(7) on the toolbar and the joint-results button in Frame10(0).
 #include "survey/kabe_henshu.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 #include "survey/sindan_settei.h"
 #include "survey/survey_gamen.h"
 

@@ -2,7 +2,7 @@
 // row, the page buttons and the damper panel; and the editor panels of the table.
 #include "base/vb.h"
 #include "survey/kabe_henshu.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 #include "survey/kabe_siyo_hyo.h"
 #include "survey/sindan_settei.h"
 #include "survey/sonota.h"

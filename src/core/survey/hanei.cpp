@@ -3,8 +3,8 @@
 #include "base/vb.h"
 #include "model/form_caption.h"
 #include "model/project.h"
-#include "survey/kabe_siyo.h"
-#include "survey/survey_env.h"
+#include "calc/kabe_siyo.h"
+#include "calc/survey_env.h"
 
 namespace kenmora {
 

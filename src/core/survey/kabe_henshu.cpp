@@ -5,7 +5,7 @@
 #include "base/messages.h"
 #include "base/vb.h"
 #include "model/project.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 #include "survey/kabe_siyo_hyo.h"
 #include "survey/survey_session.h"
 #include "survey/yoso_list.h"

@@ -6,7 +6,7 @@
 #include "base/vb.h"
 #include "draw/surface.h"
 #include "model/project.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 namespace kenmora {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "survey/survey_inputs.h"
+#include "model/survey_inputs.h"
 
 namespace kenmora {
 

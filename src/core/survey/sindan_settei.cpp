@@ -6,9 +6,9 @@
 #include "base/vb.h"
 #include "model/project.h"
 #include "survey/hanei.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 #include "survey/rekka.h"
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 
 namespace kenmora {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "survey/survey_inputs.h"
+#include "model/survey_inputs.h"
 
 namespace kenmora {
 

@@ -5,7 +5,7 @@
 #include "calc/mukaiko.h"
 #include "calc/tantyu.h"
 #include "model/project.h"
-#include "print/seigo_chk.h"
+#include "survey/seigo_chk.h"
 #include "settings/settings_store.h"
 #include "survey/hanei.h"
 #include "survey/kaju_panel.h"

@@ -20,7 +20,7 @@
 
 #include "base/controls.h"
 #include "calc/kaju_preset.h"
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 #include "survey/yoso_list.h"
 
 namespace kenmora {

@@ -4,7 +4,7 @@
 
 #include "base/vb.h"
 #include "model/project.h"
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 
 namespace kenmora {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "survey/survey_inputs.h"
+#include "model/survey_inputs.h"
 
 namespace kenmora {
 

@@ -14,7 +14,7 @@
 #include "model/history.h"
 #include "model/project.h"
 #include "settings/settei.h"
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 
 namespace kenmora {
 class SettingsStore;

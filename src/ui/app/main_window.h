@@ -17,7 +17,7 @@
 #include "app/help.h"
 #include "files/file_dialog.h"
 #include "board/board_commands.h"
-#include "board/board_view.h"
+#include "draw/board_view.h"
 #include "ui/app/app_state.h"
 #include "ui/app/companion_hook.h"
 #include "ui/app/file_commands.h"
@@ -25,7 +25,7 @@
 #include "ui/app/layout.h"
 #include "ui/app/secondary_windows.h"
 #include "ui/app/startup_steps.h"
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 #include "ui/results/result_openers.h"
 
 class QAction;

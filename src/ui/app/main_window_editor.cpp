@@ -18,7 +18,7 @@
 
 #include <optional>
 
-#include "board/board_view.h"
+#include "draw/board_view.h"
 #include "board/editor_session.h"
 #include "board/sakujo.h"
 #include "board/sentaku.h"

@@ -5,7 +5,7 @@
 #include <QStatusBar>
 
 #include "print/insatu_command.h"
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 #include "ui/app/control_binder.h"
 #include "ui/app/main_window.h"
 #include "ui/joints/joint_views.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "board/board_view.h"
+#include "draw/board_view.h"
 #include "board/layers.h"
 #include "draw/surface.h"
 

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 #include "ui/app/app_state.h"
 #include "ui/app/secondary_windows.h"
 

@@ -11,7 +11,7 @@
 #include "results/keisan_kekka.h"
 #include "results/sankozu.h"
 #include "results/setumei.h"
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 #include "ui/app/control_binder.h"
 
 namespace kenmora::ui {

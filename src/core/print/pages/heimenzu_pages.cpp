@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "base/vb.h"
-#include "board/bord_draw.h"
+#include "draw/bord_draw.h"
 #include "print/page_frame.h"
 #include "print/pages/heimenzu_pages.h"
 #include "print/plan/heimen_waku.h"

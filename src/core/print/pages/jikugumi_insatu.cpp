@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "base/vb.h"
-#include "board/bord_draw.h"
+#include "draw/bord_draw.h"
 #include "joints/jikugumi.h"
 #include "joints/kabe_syusyu.h"
 #include "joints/nchi_bl.h"

@@ -7,7 +7,7 @@
 #include "print/pages/hyo_moji.h"
 #include "print/pages/kabe_siyo_pages.h"
 #include "print/pages/keisan_hyo.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 namespace kenmora {
 

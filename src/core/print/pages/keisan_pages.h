@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/kabe_list.h"
+#include "model/kabe_list.h"
 #include "print/insatu_env.h"
 #include "print/page_table.h"
 #include "print/pages/keisan_hyo.h"

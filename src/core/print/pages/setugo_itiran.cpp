@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "base/vb.h"
-#include "board/bord_draw.h"
+#include "draw/bord_draw.h"
 #include "joints/kabe_syusyu.h"
 #include "joints/nchi_round.h"
 #include "model/plan_services.h"

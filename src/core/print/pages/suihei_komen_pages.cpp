@@ -9,7 +9,7 @@
 #include <string>
 
 #include "base/vb.h"
-#include "board/bord_draw.h"
+#include "draw/bord_draw.h"
 #include "board/yuka_hyoji.h"
 #include "calc/suihei_komen_hyo.h"
 #include "joints/kabe_syusyu.h"

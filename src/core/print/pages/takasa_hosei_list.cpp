@@ -8,7 +8,7 @@
 #include "print/page_frame.h"
 #include "print/pages/hyo_moji.h"
 #include "print/pages/keisan_hyo.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 namespace kenmora {
 

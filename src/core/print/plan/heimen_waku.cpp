@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/vb.h"
-#include "board/bord_draw.h"
+#include "draw/bord_draw.h"
 #include "print/page_frame.h"
 #include "print/plan/zumen_sakuzu.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/vb.h"
-#include "board/bord_draw.h"
+#include "draw/bord_draw.h"
 #include "board/kigo_keijo.h"
 #include "board/zumen_hyoji.h"
 #include "joints/kabe_syusyu.h"
@@ -12,7 +12,7 @@
 #include "model/plan_services.h"
 #include "print/page_frame.h"
 #include "print/plan/heimen_waku.h"
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 namespace kenmora {
 

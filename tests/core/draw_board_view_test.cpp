@@ -2,7 +2,7 @@
 // pans with their step limit.
 #include <gtest/gtest.h>
 
-#include "board/board_view.h"
+#include "draw/board_view.h"
 #include "draw/recording_surface.h"
 #include "settings/settei.h"
 

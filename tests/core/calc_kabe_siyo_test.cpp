@@ -1,9 +1,9 @@
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 #include <gtest/gtest.h>
 
 #include "base/vb.h"
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 #include "model_row_fixture.h"
 
 namespace kenmora {

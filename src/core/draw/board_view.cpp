@@ -1,4 +1,4 @@
-#include "board/board_view.h"
+#include "draw/board_view.h"
 
 #include "base/vb.h"
 #include "draw/surface.h"

@@ -1,4 +1,4 @@
-#include "model/iro_data.h"
+#include "draw/iro_data.h"
 
 namespace kenmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "joints/kabe_sakuin.h"
+#include "calc/kabe_sakuin.h"
 
 #include <algorithm>
 

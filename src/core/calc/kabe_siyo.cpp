@@ -1,4 +1,4 @@
-#include "survey/kabe_siyo.h"
+#include "calc/kabe_siyo.h"
 
 #include <array>
 #include <utility>
@@ -6,7 +6,7 @@
 #include "base/messages.h"
 #include "base/vb.h"
 #include "model/project.h"
-#include "survey/survey_env.h"
+#include "calc/survey_env.h"
 
 namespace kenmora {
 

@@ -9,7 +9,7 @@
 #include "calc_plan_fixture.h"
 #include "model_row_fixture.h"
 #include "print/insatu_command.h"
-#include "print/seigo_chk.h"
+#include "survey/seigo_chk.h"
 
 using namespace kenmora;
 using kenmora::testing::addRow;

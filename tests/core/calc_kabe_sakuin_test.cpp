@@ -6,8 +6,8 @@
 
 #include "calc/kaiko_rinsetu.h"
 #include "calc_kabe_fixture.h"
-#include "joints/kabe_sakuin.h"
-#include "joints/renzoku_kabe.h"
+#include "calc/kabe_sakuin.h"
+#include "calc/renzoku_kabe.h"
 
 using namespace kenmora;
 using kenmora::testing::addKabe;

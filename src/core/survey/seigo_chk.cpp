@@ -1,4 +1,4 @@
-#include "print/seigo_chk.h"
+#include "survey/seigo_chk.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/vb.h"
-#include "joints/renzoku_kabe.h"
+#include "calc/renzoku_kabe.h"
 
 namespace kenmora {
 

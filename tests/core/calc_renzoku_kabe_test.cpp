@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "calc_kabe_fixture.h"
-#include "joints/renzoku_kabe.h"
+#include "calc/renzoku_kabe.h"
 
 using namespace kenmora;
 using kenmora::testing::addKabe;

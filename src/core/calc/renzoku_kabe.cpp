@@ -1,4 +1,4 @@
-#include "joints/renzoku_kabe.h"
+#include "calc/renzoku_kabe.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/cell.h"
-#include "joints/renzoku_kabe.h"
+#include "calc/renzoku_kabe.h"
 
 namespace kenmora {
 

@@ -1,4 +1,4 @@
-#include "survey/survey_inputs.h"
+#include "model/survey_inputs.h"
 
 #include <gtest/gtest.h>
 

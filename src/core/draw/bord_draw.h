@@ -6,7 +6,7 @@
 
 #include "base/cell.h"
 #include "draw/surface.h"
-#include "model/iro_data.h"
+#include "draw/iro_data.h"
 
 namespace kenmora::bord {
 

@@ -1,0 +1,1 @@
+#include "ui/board/plan_board.h"
