@@ -21,6 +21,7 @@
 #include "base/messages.h"
 #include "board/editor_session.h"
 #include "model/project.h"
+#include "ui/app/control_binder.h"
 #include "ui/app/file_service.h"
 #include "ui/app/main_window.h"
 #include "ui/editors/zokusei_window.h"
@@ -212,6 +213,56 @@ TEST(EditorWindow, WallButtonLayoutFollowsTheWindowHeight) {
     QCoreApplication::processEvents();
     EXPECT_EQ(frame2->width(), 117);
     EXPECT_EQ(b38->geometry().topLeft(), QPoint(48, 10));
+}
+
+// The palette buttons are bound once and only what changed is written again: after every kind of
+// call (mode and tool buttons, keys, the group swap, resizes, a new project) each button still shows
+// its control's tooltip, place, tick and visibility.
+TEST(EditorWindow, PaletteButtonsShowTheirControlStatesAfterEveryCall) {
+    App app(680);
+    auto expectMirrored = [&](const std::string& step) {
+        QCoreApplication::processEvents();
+        int seen = 0;
+        for (const auto& [name, c] : app.w->editorSession().controls.all()) {
+            if (name.rfind("Option", 0) != 0 && name.rfind("Command5(", 0) != 0) continue;
+            QToolButton* b = app.button(name.c_str());
+            ASSERT_TRUE(b) << step << ": " << name;
+            ++seen;
+            EXPECT_EQ(b->toolTip().toStdString(), c.tooltip) << step << ": " << name;
+            if (c.place.width > 0) {
+                EXPECT_EQ(b->geometry(), QRect(twipsToPixels(c.place.left), twipsToPixels(c.place.top),
+                                               twipsToPixels(c.place.width), twipsToPixels(c.place.height)))
+                    << step << ": " << name;
+            }
+            EXPECT_EQ(b->isHidden(), !c.visible) << step << ": " << name;
+            if (b->isCheckable()) {
+                EXPECT_EQ(b->isChecked(), c.checked) << step << ": " << name;
+            }
+        }
+        EXPECT_GT(seen, 80) << step;
+    };
+    expectMirrored("start");
+    for (int mode : {1, 0, 3, 1}) {
+        const std::string n = "Option3(" + std::to_string(mode) + ")";
+        app.press(n.c_str());
+        expectMirrored(n);
+    }
+    app.press("Command5(12)");
+    expectMirrored("swap");
+    app.press("Option2(38)");
+    expectMirrored("wall ⑪");
+    app.board().setFocus();
+    QTest::keyClick(&app.board(), Qt::Key_F4);
+    expectMirrored("F4");
+    app.w->resize(app.w->width(), 760);
+    expectMirrored("wide");
+    app.press("Command5(12)");
+    app.w->resize(app.w->width(), 680);
+    expectMirrored("narrow again");
+    // Storey 2 and back: the plan is laid out again.
+    app.w->action(QStringLiteral("btn2F"))->trigger();
+    app.w->action(QStringLiteral("btn1F"))->trigger();
+    expectMirrored("storeys");
 }
 
 // Only with a real X server: the wall palettes, a rubber band, the area frames and a polygon in

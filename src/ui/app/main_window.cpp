@@ -1004,8 +1004,12 @@ void MainWindow::buildStatusBar() {
 }
 
 QWidget* MainWindow::findWidget(const char* name) const {
-    if (QWidget* w = widgets_.value(q(name))) return w;
-    return centralWidget() ? centralWidget()->findChild<QWidget*>(q(name)) : nullptr;
+    const QString n = q(name);
+    if (QWidget* w = widgets_.value(n)) return w;
+    if (QWidget* w = found_.value(n); w && w->objectName() == n) return w;
+    QWidget* w = centralWidget() ? centralWidget()->findChild<QWidget*>(n) : nullptr;
+    if (w) found_.insert(n, w);
+    return w;
 }
 
 void MainWindow::buildSurvey() {

@@ -259,6 +259,9 @@ private:
     UrlOpener opener_;
     QMap<QString, QAction*> actions_;
     QMap<QString, QWidget*> widgets_;
+    // What findWidget found below the client area, kept while it lives under that name: the
+    // layout step asks for the same survey widgets after every editor call.
+    mutable QMap<QString, QPointer<QWidget>> found_;
     QToolBar* toolbar_ = nullptr;
     QTabWidget* tab_ = nullptr;
     QList<QLabel*> statusPanels_;

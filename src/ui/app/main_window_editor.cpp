@@ -2,18 +2,21 @@
 // message boxes, the redraw, the overlay, the input box), the board's mouse and keys turned into
 // session calls, the Edit menu's editing items, Timer1, and the one mirror that shows the
 // session's control states on the window after every call: palettes, status panels, menus,
-// panels and the timer, each found (or, for a palette button, made) by its control name.
+// panels and the timer, each found (or, for a palette button, made) by its control name once.
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPainter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <optional>
 
 #include "base/resources.h"
 #include "draw/board_view.h"
@@ -329,6 +332,8 @@ void MainWindow::Editor::call(F&& f) {
 void MainWindow::Editor::start() {
     if (started_ || w_.s_.p.display.HyojiMode != 0) return;
     started_ = true;
+    // The window's widgets are all built by now: the controls are bound afresh for this project.
+    bindings_.clear();
     s.view = &w_.view_;
     // A name chosen in the room-name list goes to the next floor.
     if (auto* list = qobject_cast<QListWidget*>(w_.widgets_.value(QStringLiteral("List5"))); list && !listConnected_) {
@@ -576,17 +581,93 @@ QWidget* MainWindow::Editor::paletteButton(const std::string& name) {
     return b;
 }
 
+// A control of the session as the window shows it: a status panel, the timer, an action of the
+// toolbar (and the widget standing in it), a widget, a menu item, or nothing of this window.
+struct MainWindow::Editor::Binding {
+    enum class Kind : uint8_t { Panel, Timer, Toolbar, Widget, Action, None };
+    Kind kind = Kind::None;
+    QString name;
+    int panel = -1;
+    Box* box = nullptr;                  // the layout step's box of the control
+    const char* opens = nullptr;         // the companion window the command opens
+    bool keepsVisibility = false;        // the view, not the editor, shows and hides it
+    QPointer<QWidget> widget;
+    QPointer<QAction> action;
+    QLabel* label = nullptr;             // the widget as a caption
+    QToolButton* checkable = nullptr;    // the widget as a checkable button
+    // Place and tooltip as last shown; only the mirror writes them, so an unchanged state is
+    // left alone (a tooltip written again is an event to the widget).
+    std::optional<TwipBox> place;
+    std::optional<std::string> tooltip;
+
+    // A widget or action it was bound to has gone (a palette button is made again).
+    bool stale() const {
+        return ((kind == Kind::Widget || (kind == Kind::Toolbar && hadWidget)) && !widget) ||
+               ((kind == Kind::Toolbar || kind == Kind::Action) && !action);
+    }
+    bool hadWidget = false;
+};
+
+MainWindow::Editor::Binding& MainWindow::Editor::binding(const std::string& name) {
+    auto it = bindings_.find(name);
+    if (it != bindings_.end() && !it->second->stale()) return *it->second;
+    auto b = std::make_unique<Binding>();
+    b->name = qs(name);
+    const QString& n = b->name;
+    using K = Binding::Kind;
+    if (name.size() == 6 && name.rfind("Panel", 0) == 0) {
+        b->kind = K::Panel;
+        b->panel = name[5] - '1';
+    } else if (name == "Timer1") {
+        b->kind = K::Timer;
+    } else {
+        b->box = box(name);
+        // Palettes and panels standing over the board's edge hide what lies under them.
+        if (b->box)
+            if (QWidget* x = w_.widgets_.value(n)) x->setAutoFillBackground(true);
+        for (const Oeffnet& o : kOeffnet)
+            if (name == o.control) b->opens = o.window;
+        b->keepsVisibility = viewKeepsVisibility(n);
+        QAction* a = w_.actions_.value(n);
+        if (a && a->parent() == w_.toolbar_) {
+            // A panel on the toolbar shows and hides through its action there.
+            b->kind = K::Toolbar;
+            b->action = a;
+            b->widget = w_.widgets_.value(n);
+            b->hadWidget = b->widget;
+        } else {
+            QWidget* x = w_.widgets_.value(n);
+            if (!x && !a) x = w_.findWidget(name.c_str());
+            if (!x && !a) x = paletteButton(name);
+            if (x) {
+                b->kind = K::Widget;
+                b->widget = x;
+                b->label = qobject_cast<QLabel*>(x);
+                b->checkable = qobject_cast<QToolButton*>(x);
+            } else if (a) {
+                b->kind = K::Action;
+                b->action = a;
+            }
+        }
+    }
+    Binding& r = *b;
+    bindings_.insert_or_assign(name, std::move(b));
+    return r;
+}
+
 void MainWindow::Editor::mirror() {
     if (!started_ || w_.s_.p.display.HyojiMode != 0) return;
+    using K = Binding::Kind;
     bool boxes = false;
+    // Enabled, visible and checked are written every time: the window's locks and the board
+    // commands write them too, and the mirror has the last word. Qt leaves an unchanged one alone.
     for (const auto& [name, c] : s.controls.all()) {
-        const QString n = qs(name);
-        if (name.size() == 6 && name.rfind("Panel", 0) == 0) {
-            const int i = name[5] - '1';
-            if (QLabel* l = w_.statusPanels_.value(i)) l->setText(qs(c.caption));
+        Binding& b = binding(name);
+        if (b.kind == K::Panel) {
+            if (QLabel* l = w_.statusPanels_.value(b.panel)) l->setText(qs(c.caption));
             continue;
         }
-        if (name == "Timer1") {
+        if (b.kind == K::Timer) {
             if (c.enabled && c.interval > 0) {
                 if (!timer1->isActive() || timer1->interval() != c.interval) timer1->start(c.interval);
             } else {
@@ -596,51 +677,52 @@ void MainWindow::Editor::mirror() {
         }
         // Panels the layout step places: the editor says whether they show and the palettes'
         // sizes.
-        if (Box* b = box(name)) {
+        if (Box* x = b.box) {
             if (c.place.left > 0 || c.place.top > 0) {
-                b->left = c.place.left;
-                b->top = c.place.top;
+                x->left = c.place.left;
+                x->top = c.place.top;
             }
-            if (c.place.width > 0) b->width = c.place.width;
-            if (c.place.height > 0) b->height = c.place.height;
-            if (n != "Frame2" && n != "Frame3") b->visible = c.visible;
-            // Palettes and panels standing over the board's edge hide what lies under them.
-            if (QWidget* x = w_.widgets_.value(n)) x->setAutoFillBackground(true);
+            if (c.place.width > 0) x->width = c.place.width;
+            if (c.place.height > 0) x->height = c.place.height;
+            if (name != "Frame2" && name != "Frame3") x->visible = c.visible;
             boxes = true;
         }
         bool enabled = c.enabled;
-        for (const Oeffnet& o : kOeffnet)
-            if (name == o.control && !companions.has(o.window)) enabled = false;
+        if (b.opens && !companions.has(b.opens)) enabled = false;
         // The select tool of axis input opens the attribute editor for free axis names.
         if (name == "Option2(6)" && w_.s_.p.display.NyuryokuMode == 2 && !companions.has("zokuseihensyu")) enabled = false;
-        // A panel on the toolbar shows and hides through its action there.
-        if (QAction* a = w_.actions_.value(n); a && a->parent() == w_.toolbar_) {
-            if (!viewKeepsVisibility(n)) a->setVisible(c.visible);
-            if (QWidget* x = w_.widgets_.value(n)) x->setEnabled(enabled);
-            else a->setEnabled(enabled && !a->property(kUnbuilt).toBool());
+        if (b.kind == K::Toolbar) {
+            if (!b.keepsVisibility) b.action->setVisible(c.visible);
+            if (b.widget) b.widget->setEnabled(enabled);
+            else b.action->setEnabled(enabled && !b.action->property(kUnbuilt).toBool());
             continue;
         }
-        QWidget* x = w_.widgets_.value(n);
-        if (!x && !w_.actions_.contains(n)) x = w_.findWidget(name.c_str());
-        if (!x && !w_.actions_.contains(n)) x = paletteButton(name);
-        if (x) {
-            if (c.place.width > 0 && !box(name)) x->setGeometry(px(c.place.left), px(c.place.top), px(c.place.width), px(c.place.height));
-            if (!viewKeepsVisibility(n) && !box(name)) x->setVisible(c.visible);
-            x->setEnabled(enabled);
-            x->setToolTip(qs(c.tooltip));
-            if (auto* b = qobject_cast<QToolButton*>(x); b && b->isCheckable()) {
-                QSignalBlocker block(b);
-                b->setChecked(c.checked);
+        if (b.kind == K::Widget) {
+            QWidget* x = b.widget;
+            if (c.place.width > 0 && !b.box && b.place != c.place) {
+                x->setGeometry(px(c.place.left), px(c.place.top), px(c.place.width), px(c.place.height));
+                b.place = c.place;
             }
-            if (auto* l = qobject_cast<QLabel*>(x); l && !c.caption.empty()) l->setText(qs(c.caption));
+            if (!b.keepsVisibility && !b.box) x->setVisible(c.visible);
+            x->setEnabled(enabled);
+            if (b.tooltip != c.tooltip) {
+                x->setToolTip(qs(c.tooltip));
+                b.tooltip = c.tooltip;
+            }
+            if (b.checkable && b.checkable->isCheckable()) {
+                QSignalBlocker block(b.checkable);
+                b.checkable->setChecked(c.checked);
+            }
+            if (b.label && !c.caption.empty()) b.label->setText(qs(c.caption));
             continue;
         }
-        if (QAction* a = w_.actions_.value(n)) {
+        if (b.kind == K::Action) {
+            QAction* a = b.action;
             a->setEnabled(enabled && !a->property(kUnbuilt).toBool());
-            if (a->parent() != w_.toolbar_ || !viewKeepsVisibility(n)) a->setVisible(c.visible);
+            a->setVisible(c.visible);
             // The Display menus' ticks are the display state's (HyojiMenuView shows them); the
             // editor only shows, hides and enables those items.
-            if (a->isCheckable() && !n.startsWith(QLatin1String("m_hyoji"))) {
+            if (a->isCheckable() && name.rfind("m_hyoji", 0) != 0) {
                 QSignalBlocker block(a);
                 a->setChecked(c.checked);
             }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -73,6 +74,10 @@ private:
     void call(F&& f);
     QWidget* paletteButton(const std::string& name);
     Box* box(std::string_view name);
+    // Where the mirror shows a control's state, found once per name (a key held down mirrors many
+    // times a second; looking the widgets up by name each time walked the whole window).
+    struct Binding;
+    Binding& binding(const std::string& name);
 
     MainWindow& w_;
 
@@ -84,6 +89,7 @@ private:
     bool listConnected_ = false;
     MadoSunpo sunpo_;   // the sizes the session was last given
     int lastTool_ = 0;  // the tool the last mirror showed
+    std::map<std::string, std::unique_ptr<Binding>, std::less<>> bindings_;
     std::unique_ptr<QImage> measure_;
     std::unique_ptr<QtSurface> surface_;
     // The companion windows: the attribute editor, and the board tool and origin-move windows,
