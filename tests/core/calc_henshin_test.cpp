@@ -385,10 +385,14 @@ TEST(HoyuTairyokuKeisan, CentreMarksOfThePreviousRun) {
     Project p;
     SetteiData s;
     p.display.HyojiKai = 2;
-    p.GosinTairyokuX[2] = 1500;
-    p.GosinTairyokuY[2] = 2500;
-    p.GosinX[2] = 11;
-    p.GosinY[2] = 22;
+    // The centres the previous run left (every run of the empty table sets them anew).
+    auto centres = [&p] {
+        p.GosinTairyokuX[2] = 1500;
+        p.GosinTairyokuY[2] = 2500;
+        p.GosinX[2] = 11;
+        p.GosinY[2] = 22;
+    };
+    centres();
     p.JusinX[2] = 3000;
     p.JusinY[2] = 4000;
     p.KyoyoHensinKyoriX[2] = 300;
@@ -401,6 +405,7 @@ TEST(HoyuTairyokuKeisan, CentreMarksOfThePreviousRun) {
     EXPECT_EQ(p.KeisanZumiKai[2], -1);
     EXPECT_EQ(p.KeisanZumiKai[1], 0);
     // Later runs in wall or column input erase the marks; floor input does not.
+    centres();
     auto g = HoyuTairyokuKeisan(p, s, HoyuBord{3}).kesuKigo;
     ASSERT_TRUE(g);
     EXPECT_EQ(*g, (GosinKigo{1500, 2500, false, 0, 0, 0, 0}));
@@ -409,6 +414,7 @@ TEST(HoyuTairyokuKeisan, CentreMarksOfThePreviousRun) {
     p.display.m_hyoji_hensinkyori = true;
     p.KyoyoHensinKyoriX[2] = 300;
     p.KyoyoHensinKyoriY[2] = 400;
+    centres();
     g = HoyuTairyokuKeisan(p, s, HoyuBord{1}).kesuKigo;
     ASSERT_TRUE(g);
     EXPECT_EQ(*g, (GosinKigo{1500, 2500, true, 2600, 3700, 3400, 4300}));
@@ -418,6 +424,7 @@ TEST(HoyuTairyokuKeisan, CentreMarksOfThePreviousRun) {
     p.SindanHohoNO = 2;
     p.SeimituKyoyoHensinKyoriX[2] = 100;
     p.SeimituKyoyoHensinKyoriY[2] = 200;
+    centres();
     g = HoyuTairyokuKeisan(p, s, HoyuBord{1}).kesuKigo;
     EXPECT_EQ(*g, (GosinKigo{11, 22, true, 2800, 3900, 3200, 4100}));
 }

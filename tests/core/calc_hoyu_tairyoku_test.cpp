@@ -559,19 +559,22 @@ TEST(KabeList, CodedStartDecodes) {
     EXPECT_THROW(y(1), std::out_of_range);
 }
 
-TEST(KabeList, EmptyTableClearsListsAndKeepsCentres) {
+// An empty table runs the whole recalculation: nothing of the deleted walls is kept, the centres
+// of a direction without strength are the centre of gravity.
+TEST(KabeList, EmptyTableClearsListsAndResults) {
     Project p;
     addKabe(p, 0, 0, 1000, 0, {.kijun = 2.0});
     addKabe(p, 0, 3640, 1000, 3640, {.kijun = 1.0});
     run(p);
+    ASSERT_DOUBLE_EQ(p.GosinTairyokuY[1], 1213);
     p.ZumenDataSu = 0;
     p.HoyuTairyokuX[1] = 7.5;
     run(p);
     EXPECT_EQ(p.KabeListX[1].Su(), 0);
     EXPECT_EQ(p.KabeTairyokuX[1], 0);
-    EXPECT_DOUBLE_EQ(p.GosinTairyokuY[1], 1213);
-    EXPECT_DOUBLE_EQ(p.TairyokuMomentX[1], 3.64);
-    EXPECT_DOUBLE_EQ(p.HoyuTairyokuX[1], 7.5);
+    EXPECT_DOUBLE_EQ(p.GosinTairyokuY[1], p.JusinY[1]);
+    EXPECT_DOUBLE_EQ(p.TairyokuMomentX[1], 0);
+    EXPECT_DOUBLE_EQ(p.HoyuTairyokuX[1], 0);
     EXPECT_EQ(p.Label1.text(4), "0.00");
     EXPECT_EQ(p.Label1.text(5), "0.00");
 }

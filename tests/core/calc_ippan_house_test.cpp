@@ -111,3 +111,45 @@ TEST(IppanHouse, OneStoreyByHand) {
     EXPECT_EQ(p.Label1.text(6), "0.71");
     EXPECT_EQ(p.Label1.text(7), "1.11");
 }
+
+// Everything deleted: the recalculation of the empty table writes the score tables of an empty
+// building (no strength, no score) instead of keeping the last house's strengths, under each
+// score step.
+TEST(IppanHouse, EmptyTableLeavesNoStrengthBehind) {
+    const struct {
+        int sindan, hituyo;
+        int base;  // the storey-1 row of the method's score table
+    } cases[] = {{1, 2, 0}, {1, 3, 0}, {2, 2, 51}};
+    for (const auto& c : cases) {
+        Plan pl(1);
+        Project& p = pl.p;
+        tesutoHausu(pl);
+        p.KabeSiyoData(siyo::SiyoKijunTairyoku, 0) = Cell::str("2.5");
+        p.KabeSiyoData(siyo::SiyoKijunTairyoku, 1) = Cell::str("2.0");
+        p.KabeSiyoData(siyo::SiyoKijunTairyoku, 2) = Cell::str("1.0");
+        for (int r = 0; r <= 2; ++r) {
+            // The precise method's frame element: strength and stiffness.
+            p.KabeSiyoData(siyo::SiyoJikugumiTairyoku, r) = Cell::str("2.0");
+            p.KabeSiyoData(siyo::SiyoJikugumiGosei, r) = Cell::str("400");
+            p.KabeSiyoData(siyo::SiyoKijunGosei, r) = Cell::str("400");
+        }
+        p.SindanHohoNO = int16_t(c.sindan);
+        p.survey.Option19.fill(false);
+        p.survey.Option19[std::size_t(c.hituyo + 3)] = true;
+        ScriptedMessages msg;
+        SurveyEnv env{p, pl.settei, msg, {}};
+        KeisanHooksSettei(env.hooks);
+        ZenSaiKeisan(env);
+        ASSERT_NE(p.Label7.text(c.base + 2), "0.00") << c.sindan << c.hituyo;
+        ASSERT_NE(p.Label7.text(c.base + 7), "");
+
+        p.ZumenDataSu = 0;
+        p.SikakuYukaSu = 0;
+        ZenSaiKeisan(env);
+        for (int k : {2, 6, 10, 14}) EXPECT_EQ(p.Label7.text(c.base + k), "0.00") << c.sindan << c.hituyo << " " << k;
+        for (int k : {7, 8, 15, 16}) EXPECT_EQ(p.Label7.text(c.base + k), "") << c.sindan << c.hituyo << " " << k;
+        EXPECT_EQ(p.HoyuTairyokuX[1], 0);
+        EXPECT_EQ(p.HoyuTairyokuY[1], 0);
+        EXPECT_EQ(p.Label1.text(4), "0.00");
+    }
+}

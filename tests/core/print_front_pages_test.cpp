@@ -331,6 +331,8 @@ void worked(Page& f) {
     f.p->KabeSiyoData(6, 3) = Cell::str("2.5");
     f.p->MensekiListSu[1] = 10;
     f.p->MensekiListSu[2] = 8;
+    f.p->YukaMenseki[1] = 60;
+    f.p->YukaMenseki[2] = 45;
     f.tick({"Check1(1)", "Check1(2)", "Check9(13)", "Check9(14)", "Check1(3)", "Check1(4)", "Check1(5)", "Check9(0)",
             "Check9(1)", "Check1(7)", "Check1(8)", "Check9(6)", "Check1(9)", "Check1(10)", "Check9(8)", "Check9(9)",
             "Check1(11)", "Check1(12)", "Check1(13)"});
@@ -377,9 +379,19 @@ TEST(FrontMokuji, RowCounts) {
     } cases[] = {
         {"precise evaluation", [](Page& f) { f.p->SindanHohoNO = 2; f.tick({"Check1(1)"}); }, mokuji::SogoHyoka, 3},
         {"plans: storey 1 and the retrofit of two storeys",
-         [](Page& f) { f.p->KaisuNO = 1; f.tick({"Check1(5)", "Check9(0)", "Check1(15)"}); }, mokuji::Heimenzu, 3},
+         [](Page& f) {
+             f.p->KaisuNO = 1;
+             f.p->YukaMenseki[1] = f.p->YukaMenseki[2] = 50;
+             f.tick({"Check1(5)", "Check9(0)", "Check1(15)"});
+         },
+         mokuji::Heimenzu, 3},
         {"foundation plan counted without storey 1",
-         [](Page& f) { f.tick({"Check1(5)", "Check9(1)", "Check1(17)"}); }, mokuji::Heimenzu, 2},
+         [](Page& f) {
+             f.p->KaisuNO = 1;
+             f.p->YukaMenseki[1] = f.p->YukaMenseki[2] = 50;
+             f.tick({"Check1(5)", "Check9(1)", "Check1(17)"});
+         },
+         mokuji::Heimenzu, 2},
         {"one storey, X list of 51 records",
          [](Page& f) {
              f.p->HituyoTairyokuHohoNO = 2;
@@ -410,6 +422,7 @@ TEST(FrontMokuji, RowCounts) {
         {"four division: 37 end-quarter rows",
          [](Page& f) {
              f.p->HituyoTairyokuHohoNO = 3;
+             f.p->YukaMenseki[1] = 50;
              f.job.TanbuKabeGyoSuX0[1] = 20;
              f.job.TanbuKabeGyoSuX1[1] = 5;
              f.job.TanbuKabeGyoSuY1[1] = 17;
@@ -450,6 +463,90 @@ TEST(FrontMokuji, RowCounts) {
          mokuji::JikugumiNaname, 3},
         {"hardware plans of two storeys", [](Page& f) { f.p->KaisuNO = 1; f.tick({"Check7(3)", "Check7(5)"}); },
          mokuji::SetugoKanamono, 2},
+    };
+    for (const auto& c : cases) {
+        Page f;
+        c.set(f);
+        const auto rows = MokujiGyoList(f.e, true);
+        const auto it = std::find_if(rows.begin(), rows.end(), [&](const MokujiGyo& g) { return g.slot == c.slot; });
+        ASSERT_NE(it, rows.end());
+        EXPECT_TRUE(it->on) << c.what;
+        EXPECT_EQ(it->pages, c.pages) << c.what;
+    }
+}
+
+// Sections whose sheets are only printed for a storey with floor area, for a line that carries a
+// bearing wall, or under the dispatcher's own conditions count only the pages they print; the
+// score section of the precise method with the building-code method counts its score page (the
+// load table before it is counted with the strength elements).
+TEST(FrontMokuji, RowsCountOnlyPrintedPages) {
+    const struct {
+        const char* what;
+        void (*set)(Page&);
+        int slot;
+        int pages;
+    } cases[] = {
+        {"precise, building-code method: the score page",
+         [](Page& f) {
+             f.p->SindanHohoNO = 2;
+             f.p->HituyoTairyokuHohoNO = 1;
+             f.tick({"Check1(12)"});
+         },
+         mokuji::HituyoTairyoku, 1},
+        {"plans of a three-storey house with floors on storey 1 only",
+         [](Page& f) {
+             f.p->KaisuNO = 2;
+             f.p->YukaMenseki[1] = 50;
+             f.tick({"Check1(5)", "Check9(0)", "Check9(1)", "Check9(2)", "Check1(16)", "Check1(17)", "Check1(18)"});
+         },
+         mokuji::Heimenzu, 1 + 1 + 1 + 1},
+        {"plans of a house without floors",
+         [](Page& f) { f.tick({"Check1(5)", "Check9(0)", "Check1(15)", "Check1(17)"}); }, mokuji::Heimenzu, 0},
+        {"four division on a storey without floors",
+         [](Page& f) {
+             f.p->HituyoTairyokuHohoNO = 3;
+             f.job.TanbuKabeGyoSuX0[1] = 20;
+             f.job.TanbuKabeGyoSuY1[1] = 17;
+             f.tick({"Check1(10)", "Check9(8)"});
+         },
+         mokuji::TairyokuYoso, 2},
+        {"diaphragm plans of storeys with floors only",
+         [](Page& f) {
+             f.p->SindanHohoNO = 2;
+             f.p->KaisuNO = 1;
+             f.p->YukaMenseki[1] = 50;
+             f.tick({"Check1(6)", "Check9(3)", "Check9(4)"});
+         },
+         mokuji::SuiheiKomen, 1 + 1},
+        {"diaphragm of three storeys with joint sheets: no specification table",
+         [](Page& f) {
+             f.p->SindanHohoNO = 2;
+             f.p->KaisuNO = 2;
+             f.p->YukaMenseki[1] = f.p->YukaMenseki[2] = f.p->YukaMenseki[3] = 50;
+             f.tick({"Check1(6)", "Check9(3)", "Check9(4)", "Check9(5)", "Check7(10)"});
+         },
+         mokuji::SuiheiKomen, 3 + 1},
+        {"diaphragm of three storeys with the N-value sheets",
+         [](Page& f) {
+             f.p->SindanHohoNO = 2;
+             f.p->KaisuNO = 2;
+             f.p->YukaMenseki[1] = f.p->YukaMenseki[2] = f.p->YukaMenseki[3] = 50;
+             f.tick({"Check1(6)", "Check9(3)", "Check9(4)", "Check9(5)", "Check7(0)"});
+         },
+         mokuji::SuiheiKomen, 3},
+        {"X sheets without a wall-carrying line",
+         [](Page& f) {
+             f.p->TorisinSuY = 1;
+             setTorisin(*f.p, 1, 2, 0, 1, 0);
+             f.tick({"Check7(0)"});
+         },
+         mokuji::JikugumiX, 0},
+        {"joint list of a three-storey house: the lists of storeys 1 and 2, a hardware plan each",
+         [](Page& f) {
+             f.p->KaisuNO = 2;
+             f.tick({"Check7(3)", "Check7(4)", "Check7(5)"});
+         },
+         mokuji::SetugoKanamono, 2 + 3},
     };
     for (const auto& c : cases) {
         Page f;
@@ -509,8 +606,21 @@ TEST(FrontMokuji, JointListCountLeavesTheProjectAlone) {
     EXPECT_EQ(p.SetugoGridSuX, 7);
     EXPECT_EQ(p.HasiraIchiSuX, 7);
     EXPECT_EQ(p.display.HyojiMode, 4);
-    // 31 posts across X: two pages per storey, and the hardware plans one each.
-    EXPECT_EQ(pages, 2 * 2 + 2);
+    // 31 posts across X on one Y line: both halves of a storey's list share its page, and the
+    // hardware plans take one page each.
+    EXPECT_EQ(pages, 2 + 2);
+
+    // On 25 lines the first half fills the page: each list takes two.
+    Page g;
+    Project& q = *g.p;
+    q.KaisuNO = 1;
+    for (int k = 0; k < 25; ++k) {
+        setTorisin(q, k + 1, 2, 910.0 * k, k + 1, 2);
+        for (int i = 0; i < 30; ++i)
+            setZumen(q, 30 * k + i + 1, kind::TairyokuKabe, 910.0 * i, 910.0 * k, 910.0 * (i + 1), 910.0 * k);
+    }
+    g.tick({"Check7(3)", "Check7(4)", "Check7(5)"});
+    EXPECT_EQ(MokujiSetugoItiranPages(g.e), 2 * 2 + 2);
 }
 
 // The reprint: origin not moved by 印刷位置中央, the recorded start pages (0 when a section did not

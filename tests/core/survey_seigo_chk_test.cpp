@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "calc/saikeisan.h"
+#include "calc_plan_fixture.h"
 #include "model_row_fixture.h"
 #include "print/insatu_command.h"
 #include "survey/seigo_chk.h"
@@ -304,5 +307,35 @@ TEST(InsatuCommand, ChecksQuestionsModuleAndFailure) {
         EXPECT_EQ(m.last().text, "保存操作が行えません。");
         EXPECT_EQ(m.last().title, "エラー");
         EXPECT_FALSE(p->InsatuJunbiChu);
+    }
+}
+
+// The precise method with the building-code required strength and no reference area typed: the
+// command computes the breakdown first, and a building with floors then has its ground-floor
+// area in the supported-weight table, so the breakdown is not reported as unconfirmed. Without
+// floors the table stays blank and the question comes.
+TEST(InsatuCommand, ComputedBreakdownIsConfirmed) {
+    for (bool floors : {true, false}) {
+        kenmora::testing::Plan pl;
+        Project& p = pl.p;
+        if (floors) pl.rect(1, 0, 0, 7280, 5460);
+        p.SindanHohoNO = 2;
+        p.HituyoTairyokuHohoNO = 1;
+        p.survey.Option19.fill(false);
+        p.survey.Option19[4] = true;
+        p.survey.Option12.fill(false);
+        ScriptedMessages m;  // every question answered by its default (No for the breakdown)
+        SurveyEnv env{p, pl.settei, m, {}};
+        KeisanHooksSettei(env.hooks);
+        CommandHost host;
+        const InsatuCommandResult r = InsatuCommand(env, {}, host);
+        const std::vector<std::string> t = titles(m);
+        const bool asked = std::find(t.begin(), t.end(), "床面積内訳") != t.end();
+        EXPECT_EQ(asked, !floors);
+        EXPECT_EQ(r, floors ? InsatuCommandResult::DialogShown : InsatuCommandResult::Stopped);
+        EXPECT_EQ(p.Label3.text(240), p.SijiJuryoMensekiHyo[0][0]);
+        if (floors) {
+            EXPECT_GT(vb::Val(p.Label3.text(240)), 0);
+        }
     }
 }

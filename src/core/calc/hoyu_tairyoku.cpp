@@ -493,8 +493,11 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
     // 2. Centre marks of the previous run.
     kigoTest(p, bord.NyuryokuMode, kekka);
 
+    // An empty table is recalculated like any other: the walk finds nothing and the score step
+    // writes the tables of an empty building, so no strength or score of deleted walls is left
+    // on the window, in a save or on the report.
     const int n = zumenGyoSu(p);
-    if (n > 0) {
+    {
         for (int k = 1; k <= 3; ++k) {
             p.GosinX[k] = p.JusinX[k];
             p.GosinY[k] = p.JusinY[k];

@@ -161,10 +161,7 @@ public:
             const std::string s = caption("Check1(6)");
             slot(mokuji::SuiheiKomen);
             page("SuiheiKomenzuInsatu", s);
-            bool covers = c9(3);
-            if (p_.KaisuNO >= 1) covers = covers && c9(4);
-            if (p_.KaisuNO >= 2) covers = covers && c9(5) && !(c7(0) || c7(1) || c7(2) || c7(3));
-            if (covers) {
+            if (SuiheiKomenSiyoAri(f_, p_)) {
                 newPage();
                 page("SuiheiKomenSiyoInsatu", s);
             }
@@ -321,6 +318,19 @@ private:
 };
 
 }  // namespace
+
+bool SuiheiKomenSiyoAri(const ControlTable& form, const Project& p) {
+    auto ticked = [&](const std::string& name) {
+        const Control* c = form.find(name);
+        return c && c->value != 0;
+    };
+    auto c7 = [&](int k) { return ticked(controlName("Check7", k)); };
+    auto c9 = [&](int k) { return ticked(controlName("Check9", k)); };
+    bool covers = c9(3);
+    if (p.KaisuNO >= 1) covers = covers && c9(4);
+    if (p.KaisuNO >= 2) covers = covers && c9(5) && !(c7(0) || c7(1) || c7(2) || c7(3));
+    return covers;
+}
 
 std::vector<InsatuStep> InsatuKeikaku(const ControlTable& form, const Project& p, bool YosiDriverChk) {
     Planner pl(form, p, YosiDriverChk);

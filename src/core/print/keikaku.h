@@ -40,6 +40,11 @@ struct InsatuStep {
 // YosiDriverChk leaves paper to the driver: no paper steps, plans as on A4.
 std::vector<InsatuStep> InsatuKeikaku(const ControlTable& form, const Project& p, bool YosiDriverChk);
 
+// Whether the diaphragm section goes on to its specification table: the ticked levels cover the
+// building (one storey: Check9(3); two: Check9(3) and (4); three: all three with none of the
+// N-value and joint-list boxes Check7(0..3) ticked).
+bool SuiheiKomenSiyoAri(const ControlTable& form, const Project& p);
+
 // One line of the step listing: "slot S P", "page NAME", "newpage", "paper A3|A4",
 // "contents LAST PREDICTED ok|reprint".
 std::string stepLine(const InsatuStep& s, const InsatuJob& job);

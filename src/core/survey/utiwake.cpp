@@ -163,6 +163,17 @@ std::vector<std::string> utiwakeSanteiHoho(const Project& p) {
             tikanText(p, "１階考慮無置換面積： ", 2), tikanText(p, "２階考慮無置換面積： ", 3)};
 }
 
+namespace {
+
+// The table's cells are the captions Label3(240..255) (row by row, four columns each); the print
+// command's confirmation reads the ground-floor cell Label3(240) from there.
+void sijiJuryoLabel(Project& p) {
+    for (int L = 0; L < 4; ++L)
+        for (int c = 0; c < 4; ++c) p.Label3.setText(240 + 4 * L + c, p.SijiJuryoMensekiHyo[L][c]);
+}
+
+}  // namespace
+
 void SijiJuryoMensekiHyoji(Project& p) {
     auto& t = p.SijiJuryoMensekiHyo;
     auto cell = [&](int row, int col) { return vb::Val(t[row][col]); };
@@ -188,6 +199,7 @@ void SijiJuryoMensekiHyoji(Project& p) {
         put(1, Yane, v(K::Poti, 1) + sindan(1) + v(K::OH, 1) - cell(1, Yuka) - v(K::KoryoNasi, 2));
         put(0, Yuka, cell(1, Yuka) + cell(1, Yane) + v(K::KoryoNasi, 2));
     }
+    sijiJuryoLabel(p);
 }
 
 namespace {
@@ -313,6 +325,7 @@ void YukaMensekiUtiwakeHyoji(SurveyEnv& env) {
         pre(2, 2, p.KajuMenseki[7][2]);
         pre(2, 3, p.KajuMenseki[8][2]);
         pre(3, 3, p.KajuMenseki[8][3]);
+        sijiJuryoLabel(p);
     }
 
     // Empty building.

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "base/vb.h"
+#include "draw/recording_surface.h"
 #include "joints/kabe_syusyu.h"
 #include "joints/nchi_bl.h"
 #include "joints/setugo_zentai.h"
+#include "print/keikaku.h"
 #include "print/page_frame.h"
+#include "print/pages/joint_pages.h"
 #include "print/pages/front_pages.h"
 #include "print/pages/keisan_pages.h"
 #include "print/pages/hyo_moji.h"
@@ -28,12 +31,32 @@ bool c9(const InsatuEnv& e, int k) { return e.ticked(controlName("Check9", k)); 
 int n9(const InsatuEnv& e, int k) { return c9(e, k) ? 1 : 0; }
 int storeys(const InsatuEnv& e) { return e.p.KaisuNO + 1; }
 
+bool yuka(const InsatuEnv& e, int s) { return e.p.YukaMenseki[std::size_t(s)] != 0; }
+
+// A storey without floor area has no plan sheet of any kind. The special plans count every storey
+// that has one, ticked or not, and the foundation plan counts without storey 1 ticked: that is the
+// counting rule, and the dispatcher's check corrects it with the reprint.
 int planPages(const InsatuEnv& e) {
-    int n = n9(e, 0) + n9(e, 1) + n9(e, 2);
-    if (c1(e, 15)) n += storeys(e);
-    if (c1(e, 16)) n += storeys(e);
-    if (c1(e, 17)) n += 1;
-    if (c1(e, 18)) n += storeys(e);
+    const int top = std::min(storeys(e), 3);
+    int ticked = 0, all = 0;
+    for (int s = 1; s <= top; ++s) {
+        if (!yuka(e, s)) continue;
+        ++all;
+        if (c9(e, s - 1)) ++ticked;
+    }
+    int n = ticked;
+    if (c1(e, 15)) n += all;
+    if (c1(e, 16)) n += all;
+    if (c1(e, 17) && yuka(e, 1)) n += 1;
+    if (c1(e, 18)) n += all;
+    return n;
+}
+
+// The diaphragm section: the plans of the ticked levels with floor area, then the specification
+// table when the dispatcher prints it.
+int suiheiKomenPages(const InsatuEnv& e) {
+    int n = SuiheiKomenzuPageSu(e);
+    if (n9(e, 3) + n9(e, 4) + n9(e, 5) > 0 && SuiheiKomenSiyoAri(e.form, e.p)) n += SuiheiKomenSiyoPageSu(e.p);
     return n;
 }
 
@@ -55,14 +78,14 @@ int MokujiTairyokuYosoPages(InsatuEnv& e) {
         return n;
     }
     if (p.HituyoTairyokuHohoNO == 3) {
-        n += n9(e, 8) + n9(e, 9) + n9(e, 10);
         for (int k = 1; k <= storeys(e); ++k) {
             const std::size_t s = std::size_t(k);
             const InsatuJob& j = e.job;
             e.job.JusokuGyoSu = std::max(j.TanbuKabeGyoSuX0[s], j.TanbuKabeGyoSuX1[s]) +
                                 std::max(j.TanbuKabeGyoSuY0[s], j.TanbuKabeGyoSuY1[s]);
-            n += KabeJusokuRituTuikaPages(e, k);
         }
+        // The sufficiency pages of the ticked storeys with floor area, continuations included.
+        n += KabeJusokuRituPages(e);
     }
     return n;
 }
@@ -85,6 +108,8 @@ int MokujiJikugumiPages(const InsatuEnv& e, bool xHoko) {
             n = no(r);
             found = true;
         }
+    // No line of the family carries a bearing wall: the section prints no sheet.
+    if (!found) return 0;
     const int rows = zumenGyoSu(p);
     int sheets = 0;
     for (;;) {
@@ -129,17 +154,17 @@ int MokujiJikugumiPages(const InsatuEnv& e, bool xHoko) {
 }
 
 int MokujiSetugoItiranPages(const InsatuEnv& e) {
-    int n = 0;
-    if (c7(e, 4)) {
-        // The print-side collection on a copy: the project's grids, axis numbers and view stay.
-        auto copy = std::make_unique<Project>(e.p);
-        SetugoGridClear(*copy);
-        SetugoRun run(SetugoGawa::Print);
-        HasiraIchiSyusyu(run, *copy, e.settei);
-        n += copy->SetugoGridSuX < 26 ? storeys(e) : 2 * storeys(e);
-    }
-    if (c7(e, 5)) n += storeys(e);
-    return n;
+    if (!c7(e, 4) && !c7(e, 5)) return 0;
+    // The joint lists (storeys 1 and 2 only) and the hardware plans as the section prints them, on
+    // a recording printer with copies of the project and the job: nothing of either moves.
+    auto copy = std::make_unique<Project>(e.p);
+    RecordingSurface rec(e.s.offsetXMm(), e.s.offsetYMm());
+    InsatuJob job = e.job;
+    DefaultAnswers msg;
+    InsatuEnv dry{*copy, e.settei, job, e.form, rec, msg};
+    SetugoKanamonoInsatu(dry);
+    rec.endDocument();
+    return int(rec.pages().size());
 }
 
 std::vector<MokujiGyo> MokujiGyoList(InsatuEnv& e, bool count) {
@@ -163,7 +188,7 @@ std::vector<MokujiGyo> MokujiGyoList(InsatuEnv& e, bool count) {
     add(mokuji::DentoRokyu, "伝統構法　老朽度", nullptr, c1(e, 4), true, [] { return 1; });
     add(mokuji::Heimenzu, "平　面　図", nullptr, c1(e, 5), true, [&] { return planPages(e); });
     add(mokuji::SuiheiKomen, "水　平　構　面", nullptr, c1(e, 6), precise,
-        [&] { return (precise ? SuiheiKomenSiyoPageSu(p) : 0) + n9(e, 3) + n9(e, 4) + n9(e, 5); });
+        [&] { return precise ? suiheiKomenPages(e) : n9(e, 3) + n9(e, 4) + n9(e, 5); });
     add(mokuji::TatemonoGaiyo, "建　物　概　要", nullptr, c1(e, 7), true, [] { return 1; });
     add(mokuji::KabeSiyoItiran, "壁 仕 様 一 覧", "壁　仕　様　一　覧", c1(e, 8), true,
         [&] { return MokujiKabeSiyoPages(e); });
@@ -172,7 +197,9 @@ std::vector<MokujiGyo> MokujiGyoList(InsatuEnv& e, bool count) {
     add(mokuji::RekkaTeigen, "劣化度による低減係数", nullptr, c1(e, 11), general, [] { return 1; });
     add(mokuji::HituyoTairyoku,
         general && p.HokokusyoNO == 2 ? "上部構造評点計算表" : "必要耐力・保有耐力", nullptr, c1(e, 12), true,
-        [&] { return general ? IppanHituyoTairyokuPageSu(e) : p.HituyoTairyokuHohoNO == 1 ? 2 : 1; });
+        // The precise method's load table (building-code method) is counted with the strength
+        // elements; the section's start is recorded at its score page.
+        [&] { return general ? IppanHituyoTairyokuPageSu(e) : 1; });
     add(mokuji::TyuiJiko, "注　意　事　項", nullptr, c1(e, 13) && general, true, [] { return 1; });
     add(mokuji::JikugumiX, "Ｘ方向軸組図", nullptr, c7(e, 0) && p.TorisinSuY > 0, true,
         [&] { return MokujiJikugumiPages(e, true); });

@@ -356,6 +356,8 @@ std::vector<std::vector<YukaBairituBubun>> yukaBairituPages(const Project& p) {
 
 int SuiheiKomenSiyoPageSu(const Project& p) { return int(yukaBairituPages(p).size()); }
 
+int SuiheiKomenzuPageSu(const InsatuEnv& e) { return komenzuPages(e); }
+
 void SuiheiKomenzuInsatu(InsatuEnv& e) {
     planKaiLoop(e, 3, [&](int s) { komenzuSheet(e, s); });
 }

@@ -32,5 +32,7 @@ struct YukaBairituBubun {
 std::vector<std::vector<YukaBairituBubun>> yukaBairituPages(const Project& p);
 // Pages the specification table prints (1 and its continuation pages).
 int SuiheiKomenSiyoPageSu(const Project& p);
+// The diaphragm plans the section prints: one per ticked level whose storey has floor area.
+int SuiheiKomenzuPageSu(const InsatuEnv& e);
 
 }  // namespace kenmora

@@ -1,0 +1,56 @@
+# Runs "kzmtool report --steps" on every data file under DATA with the print dialog's load state
+# (every section it offers) and checks the contents page's last prediction against the last start
+# page the job recorded: "contents LAST PREDICTED ok". The older formats are imported first, as the
+# program opens them. Files whose contents the counting rules themselves leave wrong are listed in
+# REPRINT with their reason; a file the program refuses to read is named bad_* or refused_*, or
+# listed in REFUSED. A reprint anywhere else is a counting fault.
+set(REPRINT
+)
+set(REFUSED
+    kzm/sample.kzm  # a record holds a Null value: the reader refuses it (kzmtool.roundtrip)
+)
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${DATA}
+     ${DATA}/*.kzm ${DATA}/*.kzw ${DATA}/*.kzs ${DATA}/*.pxb)
+list(SORT files)
+file(MAKE_DIRECTORY ${OUT})
+set(faults "")
+foreach(f IN LISTS files)
+  get_filename_component(name ${f} NAME)
+  string(MAKE_C_IDENTIFIER ${f} stem)
+  list(FIND REFUSED ${f} refused)
+  set(in ${DATA}/${f})
+  if(NOT f MATCHES "\\.kzm$")
+    set(in ${OUT}/${stem}.kzm)
+    execute_process(COMMAND ${KZMTOOL} import ${DATA}/${f} ${in} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+      if(NOT name MATCHES "^(bad|refused)_" AND refused EQUAL -1)
+        string(APPEND faults "${f}: import status ${rc}: ${err}\n")
+      endif()
+      continue()
+    endif()
+  endif()
+  execute_process(COMMAND ${KZMTOOL} report ${in} ${OUT}/${stem}.pdf --steps
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(name MATCHES "^(bad|refused)_" OR NOT refused EQUAL -1)
+    if(NOT rc EQUAL 1)
+      string(APPEND faults "${f}: read, status ${rc} (a refused file expected)\n")
+    endif()
+    continue()
+  endif()
+  if(NOT rc EQUAL 0)
+    string(APPEND faults "${f}: status ${rc}: ${err}\n")
+    continue()
+  endif()
+  string(REGEX MATCH "contents [0-9]+ [0-9]+ [a-z]+" line "${out}")
+  list(FIND REPRINT ${f} listed)
+  if(listed EQUAL -1)
+    if(NOT line MATCHES " ok$")
+      string(APPEND faults "${f}: '${line}'\n")
+    endif()
+  elseif(NOT line MATCHES " reprint$")
+    string(APPEND faults "${f}: '${line}', listed as a reprint\n")
+  endif()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "contents check:\n${faults}")
+endif()
