@@ -57,6 +57,7 @@
 #include "ui/app/table_window.h"
 #include "ui/app/floating_panel.h"
 #include "ui/app/main_window_editor.h"
+#include "ui/app/main_window_parts.h"
 #include "ui/app/file_dialog_window.h"
 #include "exchange/back_store.h"
 #include "exchange/dxf_back.h"
@@ -81,28 +82,9 @@
 namespace kenmora::ui {
 
 namespace fs = std::filesystem;
+using namespace mainwin;
 
 namespace {
-
-int px(double twips) { return qRound(twips / kTwipsPerPixel); }
-
-// The toolbar across the top of the client area; the palettes start just below it.
-constexpr double kToolbarHeight = 360;
-
-// The twips of a pixel measure: a value read at start-up is written back unchanged while the
-// window still has the size it gave (13000 twips are 867 pixels, which are 13005 twips).
-double twipsOf(int pixels, double remembered) {
-    return px(remembered) == pixels ? remembered : pixels * kTwipsPerPixel;
-}
-
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
-QString qs(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
-
-// The toolbar keys whose commands this build has; the others stay disabled.
-constexpr const char* kBuiltKeys[] = {"btnNew",    "btnSave",  "btnSaihyoji", "btnModoru", "btnHyojun", "btnKakudai",
-                                      "btnSyukusyo", "btnZoom", "btnIDO1",    "btnIDO2",   "btnIDO3",   "btnIDO4",
-                                      "btnGaiyo",  "btn1F",    "btn2F",       "btn3F",     "btnKeisan", "btnPrint",
-                                      "btnXjiku",  "btnYjiku", "btnNjiku"};
 
 QString colorSheet(const LabelColor& c, const char* what) {
     if (c.role == LabelColor::Role::Rgb)
@@ -113,32 +95,6 @@ QString colorSheet(const LabelColor& c, const char* what) {
             .arg((c.rgb >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
     if (c.role == LabelColor::Role::ButtonFace) return QStringLiteral("%1: palette(button);").arg(QString::fromLatin1(what));
     return QString();
-}
-
-// Property of the menu items and toolbar buttons whose commands this build does not have yet:
-// they stay disabled whatever the window's state.
-constexpr const char* kUnbuilt = "kenmoraUnbuilt";
-
-// A toolbar picture of one or two characters, for the buttons without a standard picture.
-QIcon glyphIcon(const QString& glyph) {
-    QPixmap pm(20, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    QFont f = QApplication::font();
-    f.setPixelSize(glyph.size() > 1 ? 10 : 13);
-    p.setFont(f);
-    p.setPen(QColor(30, 30, 30));
-    p.drawText(pm.rect(), Qt::AlignCenter, glyph);
-    p.end();
-    return QIcon(pm);
-}
-
-QFrame* frame(QWidget* parent, const char* name, QFrame::Shape shape = QFrame::StyledPanel) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(QString::fromUtf8(name));
-    f->setFrameShape(shape);
-    f->setFrameShadow(QFrame::Sunken);
-    return f;
 }
 
 QFrame* boardFrame(QWidget* parent, const char* name) {
@@ -293,15 +249,35 @@ private:
     MainWindow& w_;
 };
 
-template <class F>
-void MainWindow::skipOnFailure(const char* step, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        // The step is skipped and the start-up goes on; the user is told what failed.
-        msg_->unexpected(step, e.what());
+// The main window as the frame view and the joint windows see it.
+class MainWindow::JointsHost final : public JointViewsHost {
+public:
+    explicit JointsHost(MainWindow& w) : w_(w) {}
+
+    QWidget& mainWidget() override { return w_; }
+    AppState& state() override { return w_.s_; }
+    Messages& messages() override { return *w_.msg_; }
+    BoardView& view() override { return w_.view_; }
+    HensyuJotai& hensyu() override { return w_.hensyu_; }
+    PlanBoard& board() override { return *w_.board_; }
+    SecondaryWindows& secondaryWindows() override { return *w_.secondary_; }
+    BoardEnv boardEnv() override { return w_.boardEnv(); }
+    MainCadGeometry& layoutGeometry() override { return w_.geo_; }
+    void applyGeometry() override { w_.applyGeometry(); }
+    void layoutStep() override { w_.layoutStep(); }
+    QWidget* widget(const QString& name) const override { return w_.widgets_.value(name); }
+    QAction* action(const QString& name) const override { return w_.action(name); }
+    void setMenuEnabled(const char* name, bool enabled) override { w_.setMenuEnabled(name, enabled); }
+    void setView(int16_t HyojiMode) override { w_.setView(HyojiMode); }
+    void syncBoardPanels() override { w_.syncBoardPanels(); }
+    void redrawBoard() override { w_.redrawBoard(); }
+    void progressPanel(int value, const std::string& caption, bool visible) override {
+        w_.progressPanel(value, caption, visible);
     }
-}
+
+private:
+    MainWindow& w_;
+};
 
 MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(parent), setup_(std::move(setup)) {
     setObjectName(QStringLiteral("main_cad"));
@@ -543,274 +519,6 @@ QAction* MainWindow::action(const QString& name) const { return actions_.value(n
 // ---------------------------------------------------------------------------------------------
 // Building the window
 
-void MainWindow::buildMenus() {
-    QMenuBar* bar = menuBar();
-    auto menu = [&](const char* name, const char* title) {
-        QMenu* m = bar->addMenu(q(title));
-        m->setObjectName(q(name));
-        m->menuAction()->setObjectName(q(name));
-        actions_.insert(q(name), m->menuAction());
-        return m;
-    };
-    auto top = [&](const char* name, const char* title) {
-        QAction* a = bar->addAction(q(title));
-        a->setObjectName(q(name));
-        actions_.insert(q(name), a);
-        return a;
-    };
-    auto item = [&](QMenu* m, const char* name, const char* caption, bool built = false) {
-        QAction* a = m->addAction(q(caption));
-        a->setObjectName(q(name));
-        if (!built) {
-            a->setProperty(kUnbuilt, true);
-            a->setEnabled(false);
-        }
-        actions_.insert(q(name), a);
-        return a;
-    };
-
-    QMenu* file = menu("m_file", "ファイル");
-    connect(item(file, "m_file_sinki", "新規作成", true), &QAction::triggered, this,
-            [this] { commands_->SinkiSakusei(); });
-    connect(item(file, "m_file_read", "開　く (KenmoraⅢ)", true), &QAction::triggered, this, [this] {
-        if (HozonMiKakunin(s_.p, *msg_)) openFileDialog(FileSosaMode::Open);
-    });
-    connect(item(file, "m_file_read3", "KenmoraⅡ読込", true), &QAction::triggered, this, [this] {
-        if (HozonMiKakunin(s_.p, *msg_)) openFileDialog(FileSosaMode::Zendai);
-    });
-    file->addSeparator();
-    connect(item(file, "m_file_save1", "上書き保存", true), &QAction::triggered, this,
-            [this] { commands_->UwagakiHozon(); });
-    connect(item(file, "m_file_save2", "名前を付けて保存", true), &QAction::triggered, this,
-            [this] { commands_->NamaeWoTuketeHozon(); });
-    file->addSeparator();
-    connect(item(file, "m_file_dataclip", "DATAフォルダをクリップボードへ", true), &QAction::triggered, this, [this] {
-        if (!DataClipKakunin(s_.settei, *msg_)) return;
-        QClipboard* c = QGuiApplication::clipboard();
-        c->clear();
-        c->setText(QString::fromStdString(s_.settei.datadrive));
-    });
-    connect(item(file, "m_file_del", "DATA削除", true), &QAction::triggered, this,
-            [this] { openFileDialog(FileSosaMode::Delete); });
-    file->addSeparator();
-    QMenu* dxf = file->addMenu(q("バックデータ読込"));
-    dxf->setObjectName(q("m_file_readDXF"));
-    dxf->menuAction()->setObjectName(q("m_file_readDXF"));
-    actions_.insert(q("m_file_readDXF"), dxf->menuAction());
-    connect(item(dxf, "m_file_readDXF_sinki", "新規ＤＸＦ読込", true), &QAction::triggered, this, [this] {
-        hideStatusBar();
-        openFileDialog(FileSosaMode::Open, true, true);
-    });
-    connect(item(dxf, "m_file_read_Back", "保存ＤＡＴＡ読込", true), &QAction::triggered, this, [this] {
-        BusyGuard busy(s_);
-        if (BackDataYomikomi(s_.p, s_.programFolder / kBackStoreName, *msg_)) backDataShown();
-    });
-    connect(item(file, "m_file_save_Back", "読込バックデータ保存", true), &QAction::triggered, this, [this] {
-        BusyGuard busy(s_);
-        BackDataHozon(s_.p, s_.programFolder / kBackStoreName, *msg_);
-    });
-    connect(item(file, "m_file_sakujo_Back", "読込バックデータ破棄", true), &QAction::triggered, this, [this] {
-        if (!BackDataHaki(s_.p, *msg_)) return;
-        setMenuEnabled("m_hensyu_BackDATAIDO", false);
-        if (hyojiMenu_) hyojiMenu_->sync();
-        if (hooks_.keisan.HeimenSaihyoji) hooks_.keisan.HeimenSaihyoji(s_.p);
-    });
-    file->addSeparator();
-    connect(item(file, "m_file_save_Gaisyu", "耐震DATA出力", true), &QAction::triggered, this,
-            [this] { openFileDialog(FileSosaMode::Wee); });
-    connect(item(file, "m_file_saveDXF", "平面図ＤＸＦ出力", true), &QAction::triggered, this, [this] {
-        if (s_.p.ZumenDataSu > 0) openFileDialog(FileSosaMode::SaveAs, true);
-    });
-    connect(item(file, "m_file_saveWallstat", "倒壊解析用データ出力", true), &QAction::triggered, this,
-            [this] { commands_->WallstatSyutsuryoku(); });
-    file->addSeparator();
-    connect(item(file, "m_file_Kabeseiri", "壁重複整理", true), &QAction::triggered, this, [this] {
-        BusyGuard busy(s_);
-        if (KabeJufukuSeiri(s_.p, s_.settei, *msg_)) redrawBoard();
-    });
-    connect(item(file, "m_file_Yukaseiri", "四角床・三角床重複等整理", true), &QAction::triggered, this, [this] {
-        BusyGuard busy(s_);
-        YukaJufukuSeiri(s_.p, s_.settei, *msg_);
-        redrawBoard();
-    });
-    file->addSeparator();
-    connect(item(file, "m_file_KenmoraHontai", "KenmoraⅢ本体フォルダ", true), &QAction::triggered, this,
-            [this] { openFileDialog(FileSosaMode::Program); });
-    connect(item(file, "m_file_end", "終　了", true), &QAction::triggered, this, &QWidget::close);
-
-    connect(top("m_yomikomi", "読込履歴"), &QAction::triggered, this, [this] {
-        if (HozonMiKakunin(s_.p, *msg_)) openRireki();
-    });
-    QMenu* hensyu = menu("m_hensyu", "編　集");
-    connect(item(hensyu, "m_hensyu_Edhita", "室名リストの修正", true), &QAction::triggered, this, [this] {
-        situmeiListHiraku(survey_->session());
-        survey_->refresh();
-    });
-    editor_->buildEditMenu(hensyu, [&](QMenu* m, const char* name, const char* caption) { return item(m, name, caption); });
-    QMenu* hyoji = menu("m_hyoji", "表　示");
-    QMenu* hyoji2 = menu("m_hyoji2", "表 示 ２");
-    hyojiMenu_ = std::make_unique<HyojiMenuView>(
-        hyoji, hyoji2, [this] { return boardEnv(); }, [this] { hyojiMenuAfter(); },
-        [this](QAction* a) { actions_.insert(a->objectName(), a); }, this);
-    connect(top("m_insatu", "印　刷"), &QAction::triggered, this, [this] { insatuCommand(); });
-    connect(top("m_kankyo", "環境設定"), &QAction::triggered, this, [this] { openKankyo(); });
-    QMenu* help = menu("m_help", "ヘルプ");
-    connect(item(help, "m_help_help", "ヘルプ", true), &QAction::triggered, this,
-            [this] { HelpHyoji(*msg_, helpFilePath(), opener_); });
-    connect(item(help, "m_help_help3", "・小屋裏物置の関係法令", true), &QAction::triggered, this,
-            [this] { results_->openSetumei(4); });
-    connect(item(help, "m_help_help4", "・１階より２階が不利な場合の１階金物補正", true), &QAction::triggered, this,
-            [this] { KanamonoHoseiSetumei(*msg_); });
-    connect(item(help, "m_help_help6", "・軸組の金物と一覧表の金物が違う場合", true), &QAction::triggered, this,
-            [this] { JikugumiKanamonoSetumei(*msg_); });
-    help->addSeparator();
-    connect(item(help, "m_help_note", "ノート用入力画面", true), &QAction::triggered, this, [this] {
-        if (NoteGamenKakunin(*msg_)) resize(width(), px(8500));
-    });
-    // Available once the maker's addresses are known.
-    connect(item(help, "m_help_Home", "ホームページ", *kHomePageUrl != 0), &QAction::triggered, this,
-            [this] { HomePage(opener_); });
-    connect(item(help, "m_help_Mail", "ご意見・ご要望　ｅ－ｍａｉｌ", *kMailAddress != 0), &QAction::triggered, this,
-            [this] { Mail(opener_); });
-    help->addSeparator();
-    connect(item(help, "m_help_helpm", "プログラム使用上の免責", true), &QAction::triggered, this,
-            [this] { MensekiSetumei(*msg_); });
-    connect(item(help, "m_help_version", "バージョン情報", true), &QAction::triggered, this, [this] { openVersion(); });
-}
-
-void MainWindow::buildToolbar(QWidget* client) {
-    toolbar_ = new QToolBar(client);
-    toolbar_->setObjectName(q("Toolbar1"));
-    toolbar_->setMovable(false);
-    toolbar_->setFloatable(false);
-    toolbar_->setIconSize(QSize(16, 16));
-    toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    // Small buttons, so that the whole row and the palettes on it fit the default window.
-    QFont small = toolbar_->font();
-    small.setPointSizeF(8);
-    toolbar_->setFont(small);
-    toolbar_->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"
-                                           "QToolButton { padding: 0px 1px; margin: 0px; }"));
-    QStyle* st = style();
-    // Every button has a picture; its caption is the tooltip.
-    auto button = [&](const char* name, const char* caption, QStyle::StandardPixmap icon, const char* glyph = nullptr) {
-        QAction* a = toolbar_->addAction(q(caption));
-        a->setObjectName(q(name));
-        a->setToolTip(q(caption));
-        a->setIcon(glyph ? glyphIcon(q(glyph)) : st->standardIcon(icon));
-        a->setProperty(kUnbuilt, true);
-        a->setEnabled(false);
-        actions_.insert(q(name), a);
-        return a;
-    };
-    auto glyphButton = [&](const char* name, const char* caption, const char* glyph) {
-        return button(name, caption, QStyle::SP_CustomBase, glyph);
-    };
-    auto built = [](QAction* a) {
-        a->setProperty(kUnbuilt, QVariant());
-        a->setEnabled(true);
-        return a;
-    };
-    built(button("btnNew", "新規作成", QStyle::SP_FileIcon));
-    button("btnOpen", "開く", QStyle::SP_DialogOpenButton);
-    built(button("btnSave", "保存", QStyle::SP_DialogSaveButton));
-    glyphButton("btnPrint", "印刷", "印");
-    toolbar_->addSeparator();
-    button("btnSaihyoji", "再表示", QStyle::SP_BrowserReload);
-    button("btnModoru", "戻る", QStyle::SP_ArrowBack);
-    toolbar_->addSeparator();
-    glyphButton("btnHyojun", "標準", "標");
-    glyphButton("btnKakudai", "拡大1", "拡1");
-    glyphButton("btnSyukusyo", "縮小", "縮");
-    glyphButton("btnZoom", "拡大2", "拡2");
-    button("btnIDO1", "上下方向移動", QStyle::SP_ArrowUp);
-    button("btnIDO2", "上下方向移動", QStyle::SP_ArrowDown);
-    button("btnIDO3", "左右方向移動", QStyle::SP_ArrowLeft);
-    button("btnIDO4", "左右方向移動", QStyle::SP_ArrowRight);
-    toolbar_->addSeparator();
-    glyphButton("btnGaiyo", "概要", "概")->setCheckable(true);
-    glyphButton("btn1F", "１階", "1F")->setCheckable(true);
-    glyphButton("btn2F", "２階", "2F")->setCheckable(true);
-    glyphButton("btn3F", "３階", "3F")->setCheckable(true);
-    glyphButton("btnKeisan", "計算結果", "計");
-    glyphButton("btnXjiku", "Ｘ方向軸組", "X");
-    glyphButton("btnYjiku", "Ｙ方向軸組", "Y");
-    glyphButton("btnNjiku", "斜め軸組", "斜");
-    toolbar_->addSeparator();
-    button("btnHelp", "ヘルプ", QStyle::SP_DialogHelpButton);
-    toolbar_->addSeparator();
-    // One handler for every key, as the toolbar has.
-    for (const char* key : kBuiltKeys) {
-        QAction* a = actions_.value(q(key));
-        if (QString::fromLatin1(key) != QLatin1String("btnNew") && QString::fromLatin1(key) != QLatin1String("btnSave"))
-            built(a);
-        connect(a, &QAction::triggered, this, [this, k = QString::fromLatin1(key)] { toolbarClick(k); });
-    }
-    actions_.value(q("btnZoom"))->setCheckable(true);
-    viewButtons_ = new QActionGroup(this);
-    viewButtons_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (const char* key : {"btnGaiyo", "btn1F", "btn2F", "btn3F", "btnKeisan", "btnXjiku", "btnYjiku", "btnNjiku"}) {
-        QAction* a = actions_.value(q(key));
-        a->setCheckable(true);
-        viewButtons_->addAction(a);
-    }
-    // The snap palette and the frames that live on the toolbar.
-    auto onBar = [&](const char* name, double widthTw) {
-        QFrame* f = frame(nullptr, name);
-        f->setFixedSize(px(widthTw), px(kToolbarHeight) - 2);
-        QAction* a = toolbar_->addWidget(f);
-        a->setObjectName(q(name));
-        a->setVisible(false);
-        actions_.insert(q(name), a);
-        widgets_.insert(q(name), f);
-    };
-    onBar("Frame1", 2370);   // snap palette: seven 330-twip buttons
-    onBar("Frame19", 1740);  // grid divisions: four options, each indicator with its digit
-    onBar("Frame17", 2400);  // adjacent-storey overlay
-    buildFrame17(widgets_.value(q("Frame17")));
-    buildFrame19(widgets_.value(q("Frame19")));
-}
-
-void MainWindow::buildFrame19(QWidget* f) {
-    static const char* const captions[4] = {"2", "3", "4", "6"};
-    static constexpr int bunkatu[4] = {2, 3, 4, 6};
-    const int h = f->height() - 4;
-    for (int i = 0; i < 4; ++i) {
-        auto* b = new QRadioButton(q(captions[i]), f);
-        b->setObjectName(QStringLiteral("Option10(%1)").arg(i));
-        b->setGeometry(2 + i * 28, 2, 28, h);
-        b->setChecked(s_.p.display.GridBunkatuSu == bunkatu[i]);
-        connect(b, &QRadioButton::clicked, this, [this, i] {
-            BoardEnv env = boardEnv();
-            Option10Click(env, i);
-        });
-    }
-}
-
-// After a Display item: the legend panel shows the display state, its bottom on the board's.
-void MainWindow::hyojiMenuAfter() {
-    hanreiFollow();
-    editor_->displayItemDone();
-    applyGeometry();
-    syncBoardPanels();
-}
-
-void MainWindow::hanreiFollow() {
-    if (!hanrei_) {
-        if (QWidget* panel = widgets_.value(q("Picture2(15)"))) hanrei_ = std::make_unique<HanreiPanelView>(s_.p, panel);
-    }
-    if (hanrei_) hanrei_->refresh();
-    geo_.Picture2_15.height = kSubPanelTakasa;
-    geo_.Picture2_15.top = geo_.main_bord.top + geo_.main_bord.height - kSubPanelTakasa;
-}
-
-void MainWindow::subPanelShown(bool shown) {
-    geo_.Picture2_15.visible = shown;
-    // One state for the board commands, the Display menu and the editor's input modes: the
-    // editor's mirror shows what the last of them chose.
-    if (editor_) editor_->s.controls["Picture2(15)"].visible = shown;
-}
-
 void MainWindow::buildClient() {
     auto* client = new QWidget(this);
     client->setObjectName(q("client"));
@@ -863,7 +571,8 @@ void MainWindow::buildClient() {
     add(frame(client, "Frame3"));
     add(frame(client, "Frame2"));
     QWidget* frame10 = add(frame(client, "Frame10(0)"));
-    joints_ = std::make_unique<JointViews>(*this);
+    jointsHost_ = std::make_unique<JointsHost>(*this);
+    joints_ = std::make_unique<JointViews>(*jointsHost_);
     joints_->build(subBord, canvas, frame10);
     add(group(client, "Frame10(1)", "原点"));
     auto* list5 = new QListWidget(client);
@@ -1428,384 +1137,6 @@ void MainWindow::pagesApplied() {
 
 void MainWindow::readHistoryChanged() {
     if (lockCount_ == 0) setMenuEnabled("m_yomikomi", s_.rireki.menuEnabled());
-}
-
-void MainWindow::openKankyo() {
-    if (kankyo_) return;
-    KankyoHost h;
-    h.setCaption = [this](const std::string& c) { setCaption(c); };
-    h.autoSaveTimer = [this](bool) { jidoHozonSettei(); };
-    h.standardZoom = [this](int step) {
-        view_.setZoomStep(step);
-        layoutStep();
-    };
-    h.menuCheck = [this](const std::string& item, bool checked, bool enabled) {
-        // The Display menu's ticks are display state: set there too, or the menu's next refresh
-        // would bring the old tick back.
-        if (item == "m_hyoji_hensinkyori") s_.p.display.m_hyoji_hensinkyori = checked;
-        else if (item == "m_hyoji_SubPanel") s_.p.display.m_hyoji_SubPanel = checked;
-        if (QAction* a = action(QString::fromStdString(item))) {
-            a->setCheckable(true);
-            a->setChecked(checked);
-            setMenuEnabled(item.c_str(), enabled);
-        }
-    };
-    h.menuVisible = [this](const std::string& item, bool visible) {
-        if (QAction* a = action(QString::fromStdString(item))) a->setVisible(visible);
-    };
-    h.subPanel = [this](bool shown) {
-        // Shown only in wall input, where the board commands and the editor show it.
-        if (!shown) subPanelShown(false);
-        applyGeometry();
-    };
-    h.roomListWidth = [this](int twips) {
-        geo_.List5.width = twips;
-        applyGeometry();
-    };
-    h.printers = [] {
-        std::vector<std::string> names;
-        for (const QString& n : QPrinterInfo::availablePrinterNames()) names.push_back(n.toStdString());
-        return names;
-    };
-    auto sessionRef = std::make_shared<Kankyo*>(nullptr);
-    h.association = [this, sessionRef] {
-        KanrenEnv env;
-        env.dataHome = fs::path(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString());
-        env.programPath = QCoreApplication::applicationFilePath().toStdString();
-        env.runTool = [](const std::string& tool, const fs::path& folder) {
-            if (!QStandardPaths::findExecutable(QString::fromStdString(tool)).isEmpty())
-                QProcess::execute(QString::fromStdString(tool), {QString::fromStdString(folder.string())});
-        };
-        if (KanrenZuke(*msg_, env) && *sessionRef) (*sessionRef)->associationDone();
-    };
-    // Its buttons close it; the board shows the new grid and scale when the main window is back.
-    auto window = std::make_shared<QPointer<QWidget>>();
-    h.close = [window] {
-        if (*window) QMetaObject::invokeMethod(window->data(), "close", Qt::QueuedConnection);
-    };
-    auto session = std::make_shared<Kankyo>(s_.p, s_.settei, *store_, *msg_, hooks_.keisan, std::move(h));
-    *sessionRef = session.get();
-    session->load();
-    auto* w = new TableWindow(session->table(), session, this);
-    *window = w;
-    kankyo_ = w;
-    w->placeBelow(this, 2000, 1100);
-    LockOptions o;
-    o.surveyTab = true;
-    secondary_->open(SecondaryWindow::Kankyo, w, o);
-}
-
-void MainWindow::openSekeisya() {
-    if (sekeisya_) return;
-    auto window = std::make_shared<QPointer<QWidget>>();
-    auto close = [window] {
-        if (*window) QMetaObject::invokeMethod(window->data(), "close", Qt::QueuedConnection);
-    };
-    auto session = std::make_shared<Sekeisya>(s_.p, s_.settei, *msg_, hooks_.keisan, s_.programFolder, close);
-    session->load();
-    auto* w = new TableWindow(session->table(), session, this);
-    *window = w;
-    sekeisya_ = w;
-    // The report page shows the record chosen.
-    connect(w, &QObject::destroyed, this, [this] {
-        if (survey_) survey_->refresh();
-    });
-    // Centred across the screen, 1100 twips below the main window's top.
-    const QRect screen = w->screen() ? w->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    w->move(screen.x() + (screen.width() - w->width()) / 2, frameGeometry().top() + px(1100));
-    secondary_->open(SecondaryWindow::Sekeisya, w);
-}
-
-bool MainWindow::openDataFile(const std::string& path) {
-    BusyGuard busy(s_);
-    if (hooks_.SinkiSyokika) hooks_.SinkiSyokika(s_.p, s_.settei, *store_, *msg_, true);
-    bool read = false;
-    try {
-        // The one open sequence: the reader of the file's kind, the wall directions, the overlap check.
-        read = DataFileAkeru(s_.p, path, false, s_.settei, *msg_, hooks_.files, files_.read);
-    } catch (const std::exception& e) {
-        msg_->unexpected("ＤＡＴＡファイルの読込", e.what());
-    }
-    projectReplaced();
-    return read;
-}
-
-void MainWindow::openFileDialog(FileSosaMode mode, bool dxf, bool dxfSinki) {
-    if (fileDialog_) return;
-    hideList6();
-    if (mode != FileSosaMode::Open && mode != FileSosaMode::Zendai && hooks_.SagyoDataModosu) hooks_.SagyoDataModosu();
-    auto window = std::make_shared<QPointer<QWidget>>();
-    FileDialogHooks h;
-    h.drives = mountedDrives;
-    h.open = [this](const std::string& path) { return openDataFile(path); };
-    h.writeData = [this](const std::string& path) {
-        try {
-            return files_.canWrite() && files_.write(s_.p, path, s_.settei, *msg_);
-        } catch (const std::exception&) {
-            return false;
-        }
-    };
-    h.writeWallstat = [this](const std::string& path) {
-        try {
-            // The records the command built, as they were then; built here only when none are held.
-            if (!files_.writeWallstat) return false;
-            if (!wallstatHeld_) wallstatHeld_ = std::make_shared<const WallstatRecords>(WallstatDataSakusei(s_.p, s_.settei));
-            return files_.writeWallstat(*wallstatHeld_, path, *msg_);
-        } catch (const std::exception&) {
-            return false;
-        }
-    };
-    h.writeWee = [this](const std::string& path) { return WeeHozon(s_.p, path, *msg_); };
-    h.writeDxf = [this](const std::string& path) {
-        try {
-            return DxfHeimenHozon(s_.p, s_.p.display.HyojiKai, s_.settei, path, *msg_,
-                                  [this](bool busy) { setBusyPointer(busy); });
-        } catch (const std::exception&) {
-            return false;
-        }
-    };
-    h.readDxf = [this](const std::string& path, int gentenIti, std::string& reason) {
-        if (!DxfBackTorikomi(s_.p, s_.p.display.HyojiKai, path, gentenIti, s_.settei.DxfMojiSu, *msg_, reason))
-            return false;
-        backDataShown();
-        return true;
-    };
-    h.caption = [this] { commands_->captionSakusei(); };
-    h.history = [this](const std::string& path) {
-        RirekiKosin(s_.rireki, path);
-        readHistoryChanged();
-    };
-    h.beep = [] { QApplication::beep(); };
-    h.close = [window] {
-        if (*window) QMetaObject::invokeMethod(window->data(), "close", Qt::QueuedConnection);
-    };
-    auto session = std::make_shared<FileDialog>(
-        mode, dxf, dxfSinki, s_.p, s_.settei, *store_, *msg_,
-        FileDialogState{s_.GenzaiFilePath, s_.YomikomiFilePath, s_.DataFilePath, s_.JidoHozonByo}, h,
-        s_.programFolder);
-    session->load();
-    auto* w = new FileDialogWindow(session, this);
-    *window = w;
-    fileDialog_ = w;
-    // The closing: what the lock does not cover.
-    connect(w, &QObject::destroyed, this, [this] {
-        if (lockCount_ > 0) return;
-        if (s_.p.display.HyojiMode == 0) {
-            setMenuEnabled("btnSaihyoji", true);
-            statusBar()->show();
-        }
-        geo_.Picture3_0.visible = false;
-        if (QWidget* p3 = widgets_.value(q("Picture3(0)"))) p3->hide();
-    });
-    QPoint at = frameGeometry().topLeft();
-    w->move(at.x() + px(1000), at.y() + px(1100));
-    LockOptions o;
-    o.hideStatusBar = true;
-    o.keepPrintMenu = mode == FileSosaMode::SaveAs || mode == FileSosaMode::Wallstat;
-    secondary_->open(SecondaryWindow::FileSosa, w, o);
-}
-
-void MainWindow::openRireki() {
-    if (rireki_) return;
-    auto window = std::make_shared<QPointer<QWidget>>();
-    RirekiHooks h;
-    h.open = [this](const std::string& path) { return openDataFile(path); };
-    h.caption = [this] { commands_->captionSakusei(); };
-    h.historyChanged = [this] { readHistoryChanged(); };
-    h.hideList6 = [this] { hideList6(); };
-    h.close = [window] {
-        if (*window) QMetaObject::invokeMethod(window->data(), "close", Qt::QueuedConnection);
-    };
-    auto session = std::make_shared<RirekiMado>(s_.rireki, s_.p, s_.settei, *store_, *msg_,
-                                                RirekiState{s_.GenzaiFilePath, s_.YomikomiFilePath, s_.DataFilePath},
-                                                h, s_.programFolder);
-    session->load();
-    auto* w = new TableWindow(session->table(), session, this, true);
-    *window = w;
-    rireki_ = w;
-    w->onResize = [s = session.get()](int width, int height) { s->resize(width, height); };
-    w->onClose = [s = session.get()] {
-        s->closing();
-        return true;
-    };
-    w->resize(twipsToPixels(session->table().form.place.width), twipsToPixels(session->table().form.place.height));
-    w->placeBelow(this, 1000, 1200);
-    secondary_->open(SecondaryWindow::OffsetBord, w);
-    // The plan board stays usable beside it.
-    if (QWidget* b = widgets_.value(q("main_bord"))) b->setEnabled(true);
-}
-
-void MainWindow::openVersion() {
-    if (version_) return;
-    auto window = std::make_shared<QPointer<QWidget>>();
-    auto session = std::make_shared<Version1>(kVersionMoji, [window] {
-        if (*window) QMetaObject::invokeMethod(window->data(), "close", Qt::QueuedConnection);
-    });
-    auto* w = new TableWindow(session->table(), session, this);
-    *window = w;
-    version_ = w;
-    w->placeBelow(this, 0, 300);
-    secondary_->open(SecondaryWindow::Version, w);
-}
-
-void MainWindow::jidoHozonSettei() {
-    if (s_.settei.JidoHozonChk) {
-        s_.JidoHozonByo = 0;
-        jidoHozonTimer_.start(1000);
-    } else {
-        jidoHozonTimer_.stop();
-    }
-}
-
-void MainWindow::jidoHozonTimer() {
-    if (locked()) return;
-    commands_->JidoHozonTick();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Start-up and shut-down
-
-void MainWindow::startUp(const QStringList& args) {
-    // The system's temp folder.
-    skipOnFailure("一時フォルダの取得", [&] {
-        std::error_code ec;
-        const fs::path t = fs::temp_directory_path(ec);
-        if (ec) {
-            s_.TempPathChk = false;
-            msg_->show({"GetTempPath の実行に失敗しました。", "", MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
-            return;
-        }
-        std::string text = t.string();
-        while (text.size() > 1 && text.back() == '/') text.pop_back();
-        s_.TempPath = text;
-        s_.TempPathChk = true;
-    });
-    // The work folder.
-    skipOnFailure("作業フォルダの作成", [&] { fs::create_directories(s_.programFolder / kWorkFolderName); });
-    // Version and program folder.
-    skipOnFailure("バージョンの書込", [&] { writeStartupKeys(*store_, s_.programFolder.string()); });
-    // First splash.
-    if (setup_.splash) skipOnFailure("起動画面", [&] { showSplash(true, 2000); });
-    // Preferences.
-    skipOnFailure("環境設定の読込", [&] {
-        if (const auto refused = store_->refusedFile())
-            msg_->warn(settingsFileRefusedMessage(*refused), "注意");
-        s_.settei = loadSettei(*store_, s_.programFolder.string());
-        s_.p.GridKankaku = s_.settei.DfGrid / 4;
-    });
-    // Window placement.
-    skipOnFailure("ウィンドウの位置", [&] {
-        double screenWidth = 0;
-        Area desktop;
-        if (QScreen* sc = QGuiApplication::primaryScreen()) {
-            screenWidth = sc->geometry().width() * kTwipsPerPixel;
-            const QRect all = sc->virtualGeometry();
-            desktop = {all.x() * kTwipsPerPixel, all.y() * kTwipsPerPixel, all.width() * kTwipsPerPixel,
-                       all.height() * kTwipsPerPixel};
-        }
-        placementTwips_ = startPlacement(s_.settei, screenWidth, desktop);
-        resize(px(placementTwips_.width), px(placementTwips_.height));
-        move(px(placementTwips_.left), px(placementTwips_.top));
-        if (placementTwips_.state == 2) setWindowState(windowState() | Qt::WindowMaximized);
-        else setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-        mem_.FormHabaMae = width() * kTwipsPerPixel;
-        mem_.FormTakasaMae = height() * kTwipsPerPixel;
-        mem_.FormJotaiMae = placementTwips_.state;
-    });
-    // Fixed geometry of the controls.
-    skipOnFailure("画面の配置", [&] {
-        startupGeometry(geo_, width() * kTwipsPerPixel, s_.settei.SitumeiHyoHaba);
-        if (!s_.settei.DFGaisyuChk)
-            if (QAction* a = actions_.value(q("m_file_save_Gaisyu"))) a->setVisible(false);
-    });
-    // Second splash.
-    if (setup_.splash) skipOnFailure("起動画面", [&] { showSplash(false, 4000); });
-    // Board view and the remembered layout sizes.
-    view_.setZoomStep(0);
-    view_.IdoRyoX = view_.IdoRyoY = 0;
-    mem_.ResizeHabaMae = mem_.ResizeTakasaMae = 0;
-    // The auto-save timer.
-    skipOnFailure("自動保存の設定", [&] { jidoHozonSettei(); });
-    // Pending events run once before the project is made.
-    QCoreApplication::processEvents();
-    s_.p.SyokikaChu = false;
-    // A new project.
-    skipOnFailure("新規作成", [&] {
-        if (!hooks_.SinkiSyokika || hooks_.SinkiSyokika(s_.p, s_.settei, *store_, *msg_, false)) {
-            setCaption(kBareCaption);
-            projectReplaced();
-        }
-    });
-    // The notes sample.
-    skipOnFailure("サンプル.dat の読込", [&] {
-        SurveyEnv env{s_.p, s_.settei, *msg_, hooks_.keisan};
-        SampleKidoYomikomi(env, s_.programFolder, resourceFolder());
-    });
-    // The read history.
-    skipOnFailure("読込履歴の読込", [&] {
-        RirekiYomikomi(s_.rireki, s_.programFolder, *msg_);
-        readHistoryChanged();
-    });
-    // Counted notices.
-    skipOnFailure("注意の表示", [&] { TyuiHyoji7(*store_, *msg_); });
-    skipOnFailure("注意の表示", [&] { TyuiHyoji8(*store_, *msg_); });
-    // The file named on the command line.
-    skipOnFailure("ＤＡＴＡファイルの読込", [&] {
-        if (!args.isEmpty()) commands_->KidoFileYomikomi(args.constFirst().toStdString(), fs::current_path());
-    });
-    // Notice 6 (Windows only) and the screen check.
-    if (kTyuiHyoji6Ari) skipOnFailure("注意の表示", [&] { TyuiHyoji6(*store_, *msg_); });
-    skipOnFailure("画面の確認", [&] {
-        int bottom = 0;
-        if (setup_.workAreaBottom) {
-            bottom = *setup_.workAreaBottom;
-        } else if (QScreen* sc = QGuiApplication::primaryScreen()) {
-            const QRect r = sc->availableGeometry();
-            bottom = r.y() + r.height();
-        }
-        if (bottom > kSmallScreenBottom) {
-            if (QAction* a = actions_.value(q("m_help_note"))) a->setEnabled(false);
-        } else {
-            TyuiHyoji4(*store_, s_.settei, *msg_);
-        }
-    });
-    // The window is shown by the caller. The project counts as unchanged.
-    s_.p.HenkoAri = false;
-    s_.KidoYomikomiChk = false;
-    s_.GenzaiFilePath.clear();
-    started_ = true;
-    layoutStep();
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!started_ || closing_) {
-        event->accept();
-        return;
-    }
-    // Unsaved changes.
-    if (!commands_->SyuryoKakunin()) {
-        event->ignore();
-        return;
-    }
-    closing_ = true;
-    // A failing step ends the shut-down, the window closes all the same.
-    try {
-        secondary_->closeAll();
-        Placement pl;
-        pl.state = windowStateCode();
-        pl.left = twipsOf(x(), placementTwips_.left);
-        pl.top = twipsOf(y(), placementTwips_.top);
-        pl.width = twipsOf(width(), placementTwips_.width);
-        pl.height = twipsOf(height(), placementTwips_.height);
-        savePlacement(*store_, pl);
-        saveFolders(*store_, s_.settei);
-        RirekiKakikomi(s_.rireki, s_.programFolder);
-        if (auto* qs = dynamic_cast<QSettingsStore*>(store_)) qs->sync();
-    } catch (const std::exception& e) {
-        msg_->unexpected("終了処理", e.what());
-    }
-    jidoHozonTimer_.stop();
-    event->accept();
 }
 
 // After an underlay import or the store read: the underlay alone on the board, its commands

@@ -1,7 +1,8 @@
 // The main window `main_cad`: menus, toolbar, palettes, plan board, second board, N-value table,
 // survey tab and status bar, laid out by the layout step; its start-up, shut-down and auto-save
 // timer; the File commands that save. The board, palettes and survey pages are places here; what
-// they show is built on them.
+// they show is built on them. Built in parts by concern (main_window_*.cpp); only those parts and
+// the program's main include this header.
 #pragma once
 
 #include <QMainWindow>
@@ -179,8 +180,8 @@ protected:
 private:
     class BordHost;
     friend class BordHost;
+    class JointsHost;
     class Editor;
-    friend class JointViews;
 
     void buildMenus();
     void buildFrame17(QWidget* frame);
@@ -219,6 +220,7 @@ private:
     AppHooks hooks_;
     std::unique_ptr<FileCommands> commands_;
     std::unique_ptr<SecondaryWindows> secondary_;
+    std::unique_ptr<JointsHost> jointsHost_;
     std::unique_ptr<JointViews> joints_;
     std::unique_ptr<ResultOpeners> results_;
 

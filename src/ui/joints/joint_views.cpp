@@ -16,7 +16,8 @@
 #include "joints/kata_sujikai_hanrei.h"
 #include "ui/app/control_binder.h"
 #include "model/display_state.h"
-#include "ui/app/main_window.h"
+#include "ui/app/app_state.h"
+#include "ui/app/layout.h"
 #include "ui/board/plan_board.h"
 #include "ui/app/secondary_windows.h"
 #include "ui/app/table_window.h"
@@ -33,7 +34,7 @@ int px(double twips) { return int(std::lround(twips / kTwipsPerPixel)); }
 // through and no input.
 class PanelProgress final : public SetugoProgress {
 public:
-    explicit PanelProgress(MainWindow& w) : w_(w) {}
+    explicit PanelProgress(JointViewsHost& w) : w_(w) {}
     void bar(double v) override {
         value_ = int(v);
         w_.progressPanel(value_, text_, true);
@@ -45,23 +46,23 @@ public:
     void pump() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 private:
-    MainWindow& w_;
+    JointViewsHost& w_;
     int value_ = 0;
     std::string text_;
 };
 
 }  // namespace
 
-JointViews::JointViews(MainWindow& w) : w_(w) {}
+JointViews::JointViews(JointViewsHost& w) : w_(w) {}
 JointViews::~JointViews() = default;
 
-FrameEnv JointViews::env() { return FrameEnv{w_.s_.p, w_.s_.settei, *w_.msg_, w_.view_, fv_, *boards_}; }
+FrameEnv JointViews::env() { return FrameEnv{w_.state().p, w_.state().settei, w_.messages(), w_.view(), fv_, *boards_}; }
 
 void JointViews::build(ImageBoard* subBord, ImageBoard* table, QWidget* /*frame10: its button is the survey table's*/) {
     sub_ = subBord;
     table_ = table;
     boards_ = std::make_unique<FrameBoards>(sub_, table_);
-    boards_->tableShown = [this] { return w_.s_.p.KaisuNO != 2; };
+    boards_->tableShown = [this] { return w_.state().p.KaisuNO != 2; };
     auto button = [&](const char* name, const char* text, int index) {
         auto* b = new QToolButton(sub_);
         b->setObjectName(QString::fromUtf8(name));
@@ -81,7 +82,7 @@ void JointViews::build(ImageBoard* subBord, ImageBoard* table, QWidget* /*frame1
     connect(sub_, &ImageBoard::released, this, [this](int b, QPointF at) { release(b, at); });
     connect(sub_, &ImageBoard::keyDown, this, [this](int code) { key(code); });
     for (const char* name : {"HScroll1", "VScroll1"}) {
-        auto* bar = qobject_cast<QScrollBar*>(w_.widgets_.value(QString::fromUtf8(name)));
+        auto* bar = qobject_cast<QScrollBar*>(w_.widget(QString::fromUtf8(name)));
         if (!bar) continue;
         const bool h = name[0] == 'H';
         connect(bar, &QScrollBar::valueChanged, this, [this, h](int v) {
@@ -97,7 +98,7 @@ void JointViews::build(ImageBoard* subBord, ImageBoard* table, QWidget* /*frame1
 }
 
 bool JointViews::openFrame(int mode) {
-    Project& p = w_.s_.p;
+    Project& p = w_.state().p;
     closeSuiheiKomen();
     if (p.SetugoKeisanUMU != 1 && mode != 1) return false;
     if (p.ZumenDataSu == 0) return false;
@@ -112,7 +113,7 @@ bool JointViews::openFrame(int mode) {
     next_->setVisible(joint);
     check_->setVisible(joint);
     w_.setView(int16_t(mode));
-    MainCadGeometry& g = w_.geo_;
+    MainCadGeometry& g = w_.layoutGeometry();
     g.SSTab1.visible = false;
     g.main_bord.visible = g.Picture1.visible = false;
     g.Sub_bord.visible = true;
@@ -134,10 +135,10 @@ bool JointViews::openFrame(int mode) {
 }
 
 void JointViews::showLegend(bool layout) {
-    QWidget* panel = w_.widgets_.value(QStringLiteral("Picture2(15)"));
+    QWidget* panel = w_.widget(QStringLiteral("Picture2(15)"));
     if (!panel) return;
     if (layout) JikugumiKataSujikaiHanrei(legend_);
-    kataSujikaiHanreiSu(legend_, w_.s_.p);
+    kataSujikaiHanreiSu(legend_, w_.state().p);
     if (!legendBinder_) {
         legendBinder_ = std::make_unique<ControlBinder>(legend_, panel);
         legendBinder_->build();
@@ -148,10 +149,10 @@ void JointViews::showLegend(bool layout) {
     }
     legendBinder_->refresh();
     if (!layout) return;
-    MainCadGeometry& g = w_.geo_;
+    MainCadGeometry& g = w_.layoutGeometry();
     g.Picture2_15.width = kHanreiHaba;
     g.Picture2_15.height = kHanreiTaka;
-    g.Picture2_15.visible = w_.s_.p.display.m_hyoji_SubPanel;
+    g.Picture2_15.visible = w_.state().p.display.m_hyoji_SubPanel;
     w_.layoutStep();
 }
 
@@ -163,7 +164,7 @@ void JointViews::placeControls() {
 }
 
 void JointViews::placeTable() {
-    MainCadGeometry& g = w_.geo_;
+    MainCadGeometry& g = w_.layoutGeometry();
     const double cw = g.ShigutiMainBord.width, ch = g.ShigutiMainBord.height;
     const NchiHyoSize z = fv_.hyoSize;
     g.ShigutiSubBord = {-double(fv_.tableScrollX), -double(fv_.tableScrollY), z.width, z.height, true};
@@ -188,14 +189,14 @@ void JointViews::placeTable() {
         g.VScroll1.value = fv_.tableScrollY;
     }
     for (const char* name : {"HScroll1", "VScroll1"})
-        if (QWidget* b = w_.widgets_.value(QString::fromUtf8(name))) b->blockSignals(true);
+        if (QWidget* b = w_.widget(QString::fromUtf8(name))) b->blockSignals(true);
     w_.applyGeometry();
     for (const char* name : {"HScroll1", "VScroll1"})
-        if (QWidget* b = w_.widgets_.value(QString::fromUtf8(name))) b->blockSignals(false);
+        if (QWidget* b = w_.widget(QString::fromUtf8(name))) b->blockSignals(false);
 }
 
 void JointViews::layoutRedraw() {
-    const int mode = w_.s_.p.display.HyojiMode;
+    const int mode = w_.state().p.display.HyojiMode;
     if (mode < 1 || mode > 3 || fv_.line.HyojiMode != mode) return;
     placeControls();
     FrameEnv e = env();
@@ -204,7 +205,7 @@ void JointViews::layoutRedraw() {
 }
 
 void JointViews::redrawWithN() {
-    const int mode = w_.s_.p.display.HyojiMode;
+    const int mode = w_.state().p.display.HyojiMode;
     if (mode < 1 || mode > 3 || fv_.line.HyojiMode != mode) return;
     FrameEnv e = env();
     JikugumiNchiSaihyoji(e);
@@ -222,13 +223,13 @@ void JointViews::step(int index) {
 void JointViews::key(int code) {
     FrameEnv e = env();
     if (JikugumiKeyDown(e, code) == JikugumiKey::CancelPlanInput) {
-        w_.hensyu_.NyuryokuJotai = 0;
-        w_.board_->setOverlay({});
+        w_.hensyu().NyuryokuJotai = 0;
+        w_.board().setOverlay({});
     }
 }
 
 void JointViews::release(int, QPointF pixel) {
-    const QPointF at = frameBoardPoint(fv_.region, w_.view_.HyojiScale, pixel);
+    const QPointF at = frameBoardPoint(fv_.region, w_.view().HyojiScale, pixel);
     FrameEnv e = env();
     if (!JikugumiMouseUp(e, at.x(), at.y())) QApplication::beep();
     placeTable();
@@ -237,7 +238,7 @@ void JointViews::release(int, QPointF pixel) {
 }
 
 void JointViews::syncSwitch() {
-    Project& p = w_.s_.p;
+    Project& p = w_.state().p;
     const bool on = p.SetugoSiyoHyojiChu;
     {
         QSignalBlocker block(check_);
@@ -263,7 +264,7 @@ void JointViews::syncSwitch() {
 }
 
 void JointViews::setugoClicked(bool on) {
-    Project& p = w_.s_.p;
+    Project& p = w_.state().p;
     SetugoSiyoHyojiSettei(p, on);
     syncSwitch();
     if (SetugoKekkaWindow* s = setugo_) {
@@ -274,20 +275,20 @@ void JointViews::setugoClicked(bool on) {
 }
 
 SetugoKekkaWindow* JointViews::openSetugoKekka() {
-    Project& p = w_.s_.p;
+    Project& p = w_.state().p;
     if (setugo_) return nullptr;
-    if (!SetugoKekkaKaikuChk(p, *w_.msg_)) return nullptr;
+    if (!SetugoKekkaKaikuChk(p, w_.messages())) return nullptr;
     PanelProgress progress(w_);
     w_.progressPanel(0, "座標計算", true);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    auto* win = new SetugoKekkaWindow(p, w_.s_.settei, *w_.msg_, jotai_, &w_);
+    auto* win = new SetugoKekkaWindow(p, w_.state().settei, w_.messages(), jotai_, &w_.mainWidget());
     setugo_ = win;
     win->session().progress = &progress;
     win->session().setugoSiyoChanged = [this] {
         syncSwitch();
         redrawWithN();
     };
-    const QRect mg = w_.frameGeometry();
+    const QRect mg = w_.mainWidget().frameGeometry();
     MadoIti main{mg.left() * kTwipsPerPixel, mg.top() * kTwipsPerPixel, mg.width() * kTwipsPerPixel,
                  mg.height() * kTwipsPerPixel, 0};
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -296,7 +297,7 @@ SetugoKekkaWindow* JointViews::openSetugoKekka() {
     win->session().progress = nullptr;
     w_.progressPanel(100, "", false);
     win->closed = [this] {
-        Project& q = w_.s_.p;
+        Project& q = w_.state().p;
         BoardEnv env = w_.boardEnv();
         w_.setView(0);
         KaiButtonClick(env, q.display.HyojiKai);
@@ -307,18 +308,18 @@ SetugoKekkaWindow* JointViews::openSetugoKekka() {
     o.printMenuStaysOff = true;
     // The results page leaves the palettes and the board usable.
     o.panels = std::vector<std::string>{"Frame10(0)"};
-    w_.secondary_->open(SecondaryWindow::SetugoKekka, win, o);
+    w_.secondaryWindows().open(SecondaryWindow::SetugoKekka, win, o);
     return win;
 }
 
 KyokaiBox JointViews::kyokaiBox() const {
-    const MainCadGeometry& g = w_.geo_;
+    const MainCadGeometry& g = w_.layoutGeometry();
     return KyokaiBox{g.Sub_bord.top, g.Sub_bord.height, g.Sub_bord.left, g.Sub_bord.width, g.ShigutiMainBord.top,
                      g.ShigutiMainBord.height};
 }
 
 bool JointViews::eventFilter(QObject* watched, QEvent* event) {
-    const int mode = w_.s_.p.display.HyojiMode;
+    const int mode = w_.state().p.display.HyojiMode;
     if (watched != client_ || mode < 1 || mode > 3) return QObject::eventFilter(watched, event);
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
@@ -331,8 +332,8 @@ bool JointViews::eventFilter(QObject* watched, QEvent* event) {
         client_->setCursor(gap ? Qt::SizeVerCursor : Qt::ArrowCursor);
     } else if (type == QEvent::MouseMove) {
         if (fv_.KyokaiIdoChu && (m->buttons() & Qt::LeftButton)) {
-            if (auto b = JikugumiKyokaiMove(fv_, atPress_, y, w_.height() * kTwipsPerPixel)) {
-                MainCadGeometry& g = w_.geo_;
+            if (auto b = JikugumiKyokaiMove(fv_, atPress_, y, w_.mainWidget().height() * kTwipsPerPixel)) {
+                MainCadGeometry& g = w_.layoutGeometry();
                 g.Sub_bord.height = b->subHeight;
                 g.ShigutiMainBord.top = b->tableTop;
                 g.ShigutiMainBord.height = b->tableHeight;
@@ -352,7 +353,7 @@ bool JointViews::eventFilter(QObject* watched, QEvent* event) {
 }
 
 SetugoKekkaWindow* JointViews::newSetugoKekka() {
-    auto* win = new SetugoKekkaWindow(w_.s_.p, w_.s_.settei, *w_.msg_, jotai_, &w_);
+    auto* win = new SetugoKekkaWindow(w_.state().p, w_.state().settei, w_.messages(), jotai_, &w_.mainWidget());
     setugo_ = win;
     return win;
 }
@@ -368,50 +369,50 @@ MadoIti mainIti(const QWidget& w) {
 }  // namespace
 
 SetugoKekkaWindow* JointViews::openNyuryokuNaiyo() {
-    Project& p = w_.s_.p;
+    Project& p = w_.state().p;
     if (setugo_ || p.ZumenDataSu == 0) return nullptr;
     SetugoKekkaWindow* win = newSetugoKekka();
-    win->loadNyuryokuNaiyo(mainIti(w_));
+    win->loadNyuryokuNaiyo(mainIti(w_.mainWidget()));
     LockOptions o;
     o.printMenuStaysOff = true;
     o.panels = std::vector<std::string>{"Frame10(0)", "Frame2", "Frame3", "main_bord"};
-    w_.secondary_->open(SecondaryWindow::SetugoKekka, win, o);
+    w_.secondaryWindows().open(SecondaryWindow::SetugoKekka, win, o);
     return win;
 }
 
 SetugoKekkaWindow* JointViews::openTakasaHosei() {
-    Project& p = w_.s_.p;
+    Project& p = w_.state().p;
     if (setugo_ || p.ZumenDataSu == 0) return nullptr;
     SetugoKekkaWindow* win = newSetugoKekka();
-    win->loadTakasaHosei(mainIti(w_));
+    win->loadTakasaHosei(mainIti(w_.mainWidget()));
     LockOptions o;
     o.printMenuStaysOff = true;
     o.panels = std::vector<std::string>{"Frame10(0)", "main_bord"};
-    w_.secondary_->open(SecondaryWindow::SetugoKekka, win, o);
+    w_.secondaryWindows().open(SecondaryWindow::SetugoKekka, win, o);
     return win;
 }
 
 SetugoKekkaWindow* JointViews::openSuiheiKomen() {
     if (setugo_ || jotai_.SetugoKekkaHyojiChu) return nullptr;
     SetugoKekkaWindow* win = newSetugoKekka();
-    win->loadSuiheiKomen(mainIti(w_));
+    win->loadSuiheiKomen(mainIti(w_.mainWidget()));
     LockOptions o;
     o.nothing = true;
-    w_.secondary_->open(SecondaryWindow::SetugoKekka, win, o);
+    w_.secondaryWindows().open(SecondaryWindow::SetugoKekka, win, o);
     return win;
 }
 
 TableWindow* JointViews::openKanamonoSuryo() {
-    Project& p = w_.s_.p;
-    if (!p.KanamonoKekkaAri || w_.secondary_->isOpen(SecondaryWindow::Kankyo)) return nullptr;
-    auto dialog = std::make_shared<KanamonoSuryo>(p, w_.s_.settei);
+    Project& p = w_.state().p;
+    if (!p.KanamonoKekkaAri || w_.secondaryWindows().isOpen(SecondaryWindow::Kankyo)) return nullptr;
+    auto dialog = std::make_shared<KanamonoSuryo>(p, w_.state().settei);
     dialog->load();
-    auto* win = new TableWindow(dialog->t, dialog, &w_);
+    auto* win = new TableWindow(dialog->t, dialog, &w_.mainWidget());
     dialog->closeRequested = [win] { win->close(); };
     win->binder().refresh();
-    const QRect mg = w_.frameGeometry();
+    const QRect mg = w_.mainWidget().frameGeometry();
     win->move(mg.left() + (mg.width() - win->width()) / 2, mg.top() + (mg.height() - win->height()) / 2);
-    w_.secondary_->open(SecondaryWindow::Kankyo, win);
+    w_.secondaryWindows().open(SecondaryWindow::Kankyo, win);
     return win;
 }
 
@@ -421,7 +422,7 @@ void JointViews::closeSuiheiKomen() {
 
 void JointViews::setugoSiyoHyoji(bool on) {
     setugoClicked(on);
-    if (!setugo_) KanamonoSyukei(w_.s_.p, on);
+    if (!setugo_) KanamonoSyukei(w_.state().p, on);
     w_.redrawBoard();
 }
 

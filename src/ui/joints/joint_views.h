@@ -8,30 +8,69 @@
 
 #include <QObject>
 #include <QPointer>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "joints/jikugumi_view.h"
 #include "base/controls.h"
 #include "joints/setugo_kekka.h"
 
 class QAbstractButton;
+class QAction;
 class QCheckBox;
 class QScrollBar;
 class QWidget;
 
+namespace kenmora {
+class Messages;
+struct BoardEnv;
+struct BoardView;
+struct HensyuJotai;
+}  // namespace kenmora
+
 namespace kenmora::ui {
 
-class MainWindow;
+struct AppState;
+struct MainCadGeometry;
+class SecondaryWindows;
+class PlanBoard;
 class ImageBoard;
 class FrameBoards;
 class SetugoKekkaWindow;
 class TableWindow;
 class ControlBinder;
 
+// What the joint views use of the main window: its state, widgets, geometry and layout step.
+class JointViewsHost {
+public:
+    virtual ~JointViewsHost() = default;
+    // The main window as a widget: the parent of the joint windows, its frame and height.
+    virtual QWidget& mainWidget() = 0;
+    virtual AppState& state() = 0;
+    virtual Messages& messages() = 0;
+    virtual BoardView& view() = 0;
+    virtual HensyuJotai& hensyu() = 0;
+    virtual PlanBoard& board() = 0;
+    virtual SecondaryWindows& secondaryWindows() = 0;
+    virtual BoardEnv boardEnv() = 0;
+    // The places of the window's controls in twips, laid out by applyGeometry.
+    virtual MainCadGeometry& layoutGeometry() = 0;
+    virtual void applyGeometry() = 0;
+    virtual void layoutStep() = 0;
+    virtual QWidget* widget(const QString& name) const = 0;
+    virtual QAction* action(const QString& name) const = 0;
+    virtual void setMenuEnabled(const char* name, bool enabled) = 0;
+    virtual void setView(int16_t HyojiMode) = 0;
+    virtual void syncBoardPanels() = 0;
+    virtual void redrawBoard() = 0;
+    virtual void progressPanel(int value, const std::string& caption, bool visible) = 0;
+};
+
 class JointViews : public QObject {
     Q_OBJECT
 public:
-    explicit JointViews(MainWindow& w);
+    explicit JointViews(JointViewsHost& w);
     ~JointViews() override;
 
     // Builds the controls on Sub_bord, the table board and the joint button (after the client).
@@ -88,7 +127,7 @@ private:
     void syncSwitch();
     void showLegend(bool layout);
 
-    MainWindow& w_;
+    JointViewsHost& w_;
     FrameView fv_;
     SetugoKekkaJotai jotai_;
     std::unique_ptr<FrameBoards> boards_;
