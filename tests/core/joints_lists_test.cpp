@@ -167,7 +167,7 @@ TEST(TakasaHosei, PagingOfTheWindowPage) {
         EXPECT_FALSE(k.t.at("Command1(0)").enabled) << c.n;
         EXPECT_EQ(k.t.at("Command1(1)").enabled, c.next) << c.n;
         const RecordingSurface s1 = page(p, k.List4, 1);
-        if (*c.indicator1) EXPECT_TRUE(hasText(s1, c.indicator1)) << c.n;
+        if (*c.indicator1) { EXPECT_TRUE(hasText(s1, c.indicator1)) << c.n; }
         EXPECT_EQ(hasText(s1, "この階に、耐力等を補正した壁は、存在しません。"), c.n == 0) << c.n;
         if (!c.next) continue;
         k.Command1Click(1);

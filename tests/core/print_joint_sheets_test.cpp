@@ -539,7 +539,7 @@ TEST(JointList, MarksLegendByCornerAndThroughColumns) {
         int legends = 0;
         for (const std::string& t : f.texts()) legends += t.find("×：ホールダウン金物") != std::string::npos;
         EXPECT_EQ(legends, c.legend ? 1 + c.kaisu : 0) << c.desumi << c.toshi << c.kaisu;
-        if (c.legend) EXPECT_EQ(f.countText(c.legend), 1 + c.kaisu);
+        if (c.legend) { EXPECT_EQ(f.countText(c.legend), 1 + c.kaisu); }
         // Grey through-column cells only in a two-storey building.
         int grey = 0;
         for (const Op& o : f.rs.ops(Kind::FilledBox)) grey += o.color == kLightGrey && o.width == 3;
@@ -803,7 +803,7 @@ TEST(DiagonalKey, FloorsAndGridLayersByTheSetting) {
         }
         EXPECT_EQ(firstWhite >= 0, !gridInRooms);
         EXPECT_EQ(polygons, gridInRooms ? 0 : 1);
-        if (!gridInRooms) EXPECT_LT(firstGrid, firstWhite);
+        if (!gridInRooms) { EXPECT_LT(firstGrid, firstWhite); }
         EXPECT_EQ(f.countText("斜 め 通 表 示"), 1);
         EXPECT_EQ(f.countText("1"), 1);  // the diagonal's number
         EXPECT_EQ(f.countText("X1"), 1);

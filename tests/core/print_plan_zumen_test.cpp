@@ -382,8 +382,8 @@ TEST(PrintStoreyPainter, BraceMarks) {
         const auto circles = f.ops(PKind::Circle);
         EXPECT_EQ(red, c.triangles + c.crosses) << c.jikugumi << " " << c.code << " " << c.setugo;
         EXPECT_EQ(int(circles.size()), c.circles);
-        if (c.triangles) EXPECT_EQ(f.lines(1000, 0, 800, 100).size(), 1u);  // apex M, base behind
-        if (c.triangles == 6) EXPECT_EQ(f.lines(1200, 100, 1200, -100).size(), 1u);
+        if (c.triangles) { EXPECT_EQ(f.lines(1000, 0, 800, 100).size(), 1u); }  // apex M, base behind
+        if (c.triangles == 6) { EXPECT_EQ(f.lines(1200, 100, 1200, -100).size(), 1u); }
         if (c.crosses) {
             EXPECT_EQ(f.lines(900, -100, 1100, 100).size(), 1u);
             EXPECT_EQ(f.lines(900, 100, 1100, -100).size(), 1u);
@@ -550,7 +550,7 @@ TEST(PrintStoreyPainter, Legends) {
             EXPECT_NEAR(t->x1, -10000 + 5 + (c.kaisu == 0 ? 900 : 3200), 1e-9);
             EXPECT_NEAR(t->y1, 10000 + 400 + t->heightMm * 60, 1e-9);
         }
-        if (c.koya) EXPECT_NEAR(f.text("小屋裏物置")->x1, -10000 + 5 + (c.kaisu == 0 ? 3200 : 5600), 1e-9);
+        if (c.koya) { EXPECT_NEAR(f.text("小屋裏物置")->x1, -10000 + 5 + (c.kaisu == 0 ? 3200 : 5600), 1e-9); }
         if (c.kaisu > 0) {
             const POp* t = f.text(c.texts[0]);
             ASSERT_TRUE(t);

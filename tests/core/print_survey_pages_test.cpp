@@ -172,7 +172,7 @@ TEST(PrintSurveyTableB, SubordinateAnswersNeedTheirParent) {
             if (SurveyPage::mid(op) == c.y && SurveyPage::centreX(op) == 130) mark = op;
         ASSERT_TRUE(mark) << c.child;
         EXPECT_EQ(mark->text, c.childMark) << c.child << " with " << c.parent;
-        if (c.child < 342) EXPECT_EQ(mark->fontName, "ＭＳ Ｐ明朝");
+        if (c.child < 342) { EXPECT_EQ(mark->fontName, "ＭＳ Ｐ明朝"); }
     }
 }
 
@@ -650,7 +650,7 @@ TEST(PrintBuildingOutline, SnowRowsAndTheirDetail) {
         EXPECT_NEAR(next - snow, c.height, 1e-9) << c.method << c.hituyo << c.area;
         EXPECT_EQ(f.has("屋根勾配 = 4.00 寸"), c.height == 18);
         EXPECT_EQ(f.has("軒の出 = 0.600 m"), c.height == 18);
-        if (c.height == 18) EXPECT_TRUE(f.hrule(45, 180, snow + 3, 3));
+        if (c.height == 18) { EXPECT_TRUE(f.hrule(45, 180, snow + 3, 3)); }
     }
 }
 
@@ -686,7 +686,7 @@ TEST(PrintBuildingOutline, ShapeFactorsColumnRowAndEraWord) {
         f.p->HokokusyoData[53] = c.size;
         f.print(TatemonoGaiyoInsatu);
         EXPECT_EQ(f.has("柱 仕 様"), c.row) << c.size.text();
-        if (c.row) EXPECT_EQ(valueOf(f, "柱 仕 様"), "主要な柱径 = 12cm cm 以上");
+        if (c.row) { EXPECT_EQ(valueOf(f, "柱 仕 様"), "主要な柱径 = 12cm cm 以上"); }
     }
     const struct {
         std::vector<int> eras;
@@ -853,7 +853,7 @@ TEST(PrintBuildingOutline, PrefectureFormDifferences) {
         // The total is the sum of the printed values.
         EXPECT_TRUE(g.has(c.corrected ? "78.50" : "80.00"));
         EXPECT_EQ(g.has("補正床面積 (㎡)"), c.corrected);
-        if (c.corrected) EXPECT_TRUE(g.has("72.00"));  // 40 + 0.4 × 5 + 30
+        if (c.corrected) { EXPECT_TRUE(g.has("72.00")); }  // 40 + 0.4 × 5 + 30
         EXPECT_EQ(g.starting("※補正床面積は").has_value(), c.corrected);
         const double closing = SurveyPage::mid(c.corrected ? *g.text("補正床面積 (㎡)") : *plain) + 3;
         EXPECT_TRUE(g.hrule(0, 180, closing, 6));

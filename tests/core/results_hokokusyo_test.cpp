@@ -412,7 +412,7 @@ TEST(HokokusyoCommands, CarryOverToTheDeteriorationPage) {
         for (int b : c.checkedAfter) EXPECT_EQ(s.p.survey.Check2[b], 1) << c.what << " " << b;
         for (int b : c.clearAfter) EXPECT_EQ(s.p.survey.Check2[b], 0) << c.what << " " << b;
         EXPECT_EQ(s.msg.last().title, "設定確認") << c.what;
-        if (c.asked) EXPECT_EQ(s.msg.shown()[1].text.rfind("既に、床・耐力壁等が入力されて、", 0), 0u) << c.what;
+        if (c.asked) { EXPECT_EQ(s.msg.shown()[1].text.rfind("既に、床・耐力壁等が入力されて、", 0), 0u) << c.what; }
     }
     // The corridor's deterioration box follows the extra box the carry-over set.
     Sheet s;

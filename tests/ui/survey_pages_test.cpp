@@ -363,7 +363,7 @@ TEST(SurveyPages, SnowSurchargeCases) {
         app.type("Text7(74)", u("0.35"));
         app.click("Command5(21)");
         EXPECT_EQ(app.text("Text7(72)"), u(c.surcharge)) << c.pitch << " " << c.eaves;
-        if (std::string(c.weight) == "1.5") EXPECT_EQ(app.text("Text7(70)"), u("2.00"));
+        if (std::string(c.weight) == "1.5") { EXPECT_EQ(app.text("Text7(70)"), u("2.00")); }
     }
     app.click("Command5(22)");
     EXPECT_EQ(app.text("Text7(59)"), u("0.00"));
@@ -631,7 +631,7 @@ TEST(SurveyPages, WindowButtonsOpenTheirWindowsOrSaySo) {
         }
         ASSERT_TRUE(app.w->secondaryWindows().isOpen(*c.opens));
         ASSERT_TRUE(front);
-        if (c.title) EXPECT_EQ(front->windowTitle(), u(c.title));
+        if (c.title) { EXPECT_EQ(front->windowTitle(), u(c.title)); }
         front->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(app.w->locked());
