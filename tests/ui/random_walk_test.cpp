@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cctype>
 #include <random>
+#include <vector>
 
 #include "base/messages.h"
 #include "settings/settings_store.h"
@@ -284,13 +285,8 @@ struct KnownFault {
     const char* signature;  // part of the broken invariant's line
     const char* reason;
 };
-const KnownFault kKnownFaults[] = {
-    // Found by this walk, not mended yet (see the closing note):
-    {"older.kzw", "locked (", "the origin move's 位置指定 then the board tool window's 終了 leave every control locked"},
-    {"brisolde.kzw", "locked (", "the underlay move's tool window closing leaves the board locked (the same nested lock)"},
-    {"every_seimitu.kzm", "locked (",
-     "the survey panels' 評点 → 戻る → 戻る after the load panel leave the toolbar and 環境設定 locked"},
-};
+// None at present; an entry reads {"older.kzw", "locked (", "what the user did and what stayed"}.
+const std::vector<KnownFault> kKnownFaults = {};
 
 struct WalkCase {
     const char* file;  // under the test data folder

@@ -16,11 +16,14 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
 #include <memory>
@@ -406,4 +409,71 @@ TEST(WindowFaults, FileDialogShowsTheCurrentFolderInTheTree) {
     }
     d->close();
     app.settle();
+}
+
+namespace {
+
+// A button of a window beside the main window (a tool window, a dialog), pressed as the user does.
+void pressIn(Win& app, QWidget* window, const char* name) {
+    ASSERT_TRUE(window && window->isVisible());
+    auto* b = window->findChild<QAbstractButton*>(u(name));
+    ASSERT_TRUE(b && b->isVisible() && b->isEnabled()) << name;
+    QTest::mouseClick(b, Qt::LeftButton);
+    app.settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app.settle();
+}
+
+QWidget* shownWindow(Win& app, const char* name) {
+    for (QWidget* x : QApplication::topLevelWidgets())
+        if (x != app.w.get() && x->isVisible() && x->objectName() == u(name)) return x;
+    return nullptr;
+}
+
+}  // namespace
+
+// 1F → 数値入力 (its tool window) → 原点移動 表示階 → 位置指定 → 終了 in the tool window: the origin
+// pick frees the board the origin window had locked, and the tool window's closing leaves it free.
+TEST(WindowFaults, ToolWindowClosedDuringTheOriginPickGivesTheBoardBack) {
+    Win app("kzm/older.kzw");
+    app.key("btn1F");
+    app.click("Option2(35)");
+    QWidget* tool = shownWindow(app, "zokuseihensyu");
+    ASSERT_TRUE(tool) << "the tool's window opens";
+    EXPECT_TRUE(app.widget("main_bord")->isEnabled());
+    app.w->action(u("m_hensyu_gentenIDO_ido_Only"))->trigger();
+    app.settle();
+    QWidget* origin = shownWindow(app, "zokuseihensyu1");
+    ASSERT_TRUE(origin) << "the origin window opens";
+    EXPECT_FALSE(app.widget("main_bord")->isEnabled());
+    pressIn(app, origin, "Command1(2)");  // 位置指定
+    EXPECT_TRUE(app.widget("main_bord")->isEnabled()) << "the pick takes its click on the board";
+    pressIn(app, tool, "Command1(1)");    // 終　了
+    EXPECT_EQ(shownWindow(app, "zokuseihensyu"), nullptr);
+    EXPECT_TRUE(app.widget("main_bord")->isEnabled()) << "the board stays disabled with no window open";
+}
+
+// DATA削除 (the file dialog stays open) → 評点 on the survey page → 戻る of the file dialog → 戻る of
+// the explanation window: with both closed the toolbar and 環境設定 are usable again.
+TEST(WindowFaults, FileDialogClosedUnderTheExplanationWindowGivesTheToolbarBack) {
+    Win app("board/every_seimitu.kzm");
+    const bool bar = app.w->statusBar()->isVisible();
+    app.key("m_file_del");
+    QWidget* files = shownWindow(app, "yomikomi");
+    ASSERT_TRUE(files) << "the file dialog opens";
+    auto* tab = qobject_cast<QTabWidget*>(app.widget("SSTab1"));
+    ASSERT_TRUE(tab && tab->isVisible());
+    tab->setCurrentIndex(0);
+    app.settle();
+    app.click("Command5(2)");  // 評点
+    QWidget* setumei = shownWindow(app, "KTmessege");
+    ASSERT_TRUE(setumei) << "the explanation window opens";
+    pressIn(app, files, "Command3");  // 戻　　る
+    EXPECT_EQ(shownWindow(app, "yomikomi"), nullptr);
+    pressIn(app, setumei, "Command5(1)");  // 戻る
+    EXPECT_EQ(shownWindow(app, "KTmessege"), nullptr);
+    EXPECT_TRUE(app.w->findChild<QToolBar*>()->isEnabled()) << "the toolbar stays locked";
+    EXPECT_TRUE(app.w->action(u("m_kankyo"))->isEnabled()) << "環境設定 stays locked";
+    EXPECT_TRUE(app.w->menuBar()->isEnabled());
+    EXPECT_EQ(app.w->statusBar()->isVisible(), bar) << "the file dialog's closing shows the status bar again";
 }

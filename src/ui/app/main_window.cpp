@@ -1014,43 +1014,86 @@ void MainWindow::showNewProjectControls() {
     setView(4);
 }
 
+namespace {
+
+const char* const kLockedMenus[] = {"m_file", "m_yomikomi", "m_hensyu", "m_hyoji", "m_hyoji2", "m_kankyo", "m_help"};
+
+std::vector<std::string> lockedPanels(const LockOptions& o) {
+    return o.panels.value_or(std::vector<std::string>{"Frame1", "Frame2", "Frame3", "main_bord"});
+}
+
+}  // namespace
+
+// Locks nest with different extents (a tool window's, then an origin pick's, ...): each part counts
+// its holders, and a released lock gives back only the parts no other lock still holds.
+void MainWindow::holdPart(const std::string& part) { ++lockHolders_[part]; }
+
+bool MainWindow::releasePart(const std::string& part) {
+    auto it = lockHolders_.find(part);
+    if (it == lockHolders_.end()) return true;
+    if (--it->second > 0) return false;
+    lockHolders_.erase(it);
+    return true;
+}
+
+bool MainWindow::partHeld(const std::string& part) const { return lockHolders_.count(part) > 0; }
+
 void MainWindow::lockMainWindow(const LockOptions& o) {
     ++lockCount_;
     if (o.wholeWindow) {
+        holdPart("window:menuBar");
+        holdPart("window:central");
         menuBar()->setEnabled(false);
         centralWidget()->setEnabled(false);
         return;
     }
     if (o.hideStatusBar) statusBar()->hide();
-    for (const char* m : {"m_file", "m_yomikomi", "m_hensyu", "m_hyoji", "m_hyoji2", "m_kankyo", "m_help"})
+    for (const char* m : kLockedMenus) {
+        holdPart(std::string("menu:") + m);
         setMenuEnabled(m, false);
-    if (!o.keepPrintMenu) setMenuEnabled("m_insatu", false);
-    for (const std::string& w : o.panels.value_or(std::vector<std::string>{"Frame1", "Frame2", "Frame3", "main_bord"}))
+    }
+    if (!o.keepPrintMenu) {
+        holdPart("menu:m_insatu");
+        setMenuEnabled("m_insatu", false);
+    }
+    for (const std::string& w : lockedPanels(o)) {
+        holdPart("panel:" + w);
         if (QWidget* x = widgets_.value(QString::fromStdString(w))) x->setEnabled(false);
+    }
+    holdPart("toolbar");
     toolbar_->setEnabled(false);
-    if (o.surveyTab) tab_->setEnabled(false);
+    if (o.surveyTab) {
+        holdPart("surveyTab");
+        tab_->setEnabled(false);
+    }
 }
 
 void MainWindow::unlockMainWindow(const LockOptions& o) {
     if (lockCount_ > 0) --lockCount_;
     if (o.wholeWindow) {
-        menuBar()->setEnabled(true);
-        centralWidget()->setEnabled(true);
+        if (releasePart("window:menuBar")) menuBar()->setEnabled(true);
+        if (releasePart("window:central")) centralWidget()->setEnabled(true);
         return;
     }
-    if (o.surveyTab) tab_->setEnabled(true);
-    if (lockCount_ > 0) return;
+    if (o.surveyTab && releasePart("surveyTab")) tab_->setEnabled(true);
     const int16_t mode = s_.p.display.HyojiMode;
-    setMenuEnabled("m_file", true);
-    setMenuEnabled("m_yomikomi", s_.rireki.menuEnabled());
-    if (mode == 0)
-        for (const char* m : {"m_hensyu", "m_hyoji", "m_hyoji2"}) setMenuEnabled(m, true);
-    if (o.printMenuBack || (mode == 4 && !o.keepPrintMenu && !o.printMenuStaysOff)) setMenuEnabled("m_insatu", true);
-    setMenuEnabled("m_kankyo", true);
-    setMenuEnabled("m_help", true);
-    for (const std::string& w : o.panels.value_or(std::vector<std::string>{"Frame1", "Frame2", "Frame3", "main_bord"}))
-        if (QWidget* x = widgets_.value(QString::fromStdString(w))) x->setEnabled(true);
-    toolbar_->setEnabled(true);
+    for (const char* m : kLockedMenus) {
+        if (!releasePart(std::string("menu:") + m)) continue;
+        const std::string name = m;
+        if (name == "m_yomikomi") setMenuEnabled(m, s_.rireki.menuEnabled());
+        else if (name == "m_hensyu" || name == "m_hyoji" || name == "m_hyoji2") {
+            if (mode == 0) setMenuEnabled(m, true);
+        } else {
+            setMenuEnabled(m, true);
+        }
+    }
+    const bool printFree = o.keepPrintMenu ? !partHeld("menu:m_insatu") : releasePart("menu:m_insatu");
+    if (printFree && (o.printMenuBack || (mode == 4 && !o.keepPrintMenu && !o.printMenuStaysOff)))
+        setMenuEnabled("m_insatu", true);
+    for (const std::string& w : lockedPanels(o))
+        if (releasePart("panel:" + w))
+            if (QWidget* x = widgets_.value(QString::fromStdString(w))) x->setEnabled(true);
+    if (releasePart("toolbar")) toolbar_->setEnabled(true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1077,7 +1120,9 @@ void MainWindow::unlockAfterFileDialog() {
     LockOptions o;
     o.keepPrintMenu = true;
     unlockMainWindow(o);
-    if (lockCount_ > 0) return;
+    // Another lock of the window's controls keeps them; a lock of the whole window (an explanation
+    // window opened over the dialog) does not.
+    if (partHeld("toolbar")) return;
     if (s_.p.display.HyojiMode == 0) {
         setMenuEnabled("btnSaihyoji", true);
         statusBar()->show();

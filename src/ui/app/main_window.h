@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -219,6 +220,9 @@ private:
     FileService files_;
     AppHooks hooks_;
     std::unique_ptr<FileCommands> commands_;
+    // How many live locks hold each locked part of the window. Before the windows and the editor,
+    // whose destruction still lifts the locks they hold.
+    std::map<std::string, int> lockHolders_;
     std::unique_ptr<SecondaryWindows> secondary_;
     std::unique_ptr<JointsHost> jointsHost_;
     std::unique_ptr<JointViews> joints_;
@@ -244,6 +248,9 @@ private:
     bool started_ = false;
     bool closing_ = false;
     int lockCount_ = 0;
+    void holdPart(const std::string& part);
+    bool releasePart(const std::string& part);  // true when no lock holds the part any more
+    bool partHeld(const std::string& part) const;
     bool busyPointer_ = false;
     Placement placementTwips_;  // the placement read at start-up, to write back unchanged sizes exactly
 
