@@ -171,7 +171,9 @@ TEST(ShippedElementLists, EveryLineGivesWhatItsNamePromises) {
             EXPECT_EQ(e->name, vb::Trim(e->name));
             EXPECT_GT(e->tairyoku, 0);
             EXPECT_EQ(e->gosei.has_value(), f.method == 2);
-            if (e->gosei) EXPECT_GT(vb::Val(*e->gosei), 0);
+            if (e->gosei) {
+                EXPECT_GT(vb::Val(*e->gosei), 0);
+            }
 
             if (frame) {
                 // The precise method offers the end-joint options by the name; the general method
@@ -202,9 +204,12 @@ TEST(ShippedElementLists, EveryLineGivesWhatItsNamePromises) {
                     EXPECT_EQ(row.p.KabeSiyoData.toInt(SiyoNchiSujikaiNO, 0), l.code);
                     // The element's own values are the row's total: one element, no reduction
                     // (a nailed brace is not reduced, a metal-fixed one not until chosen).
-                    if (l.tanbu != Tanbu::Kugiuti || f.method == 1)
+                    if (l.tanbu != Tanbu::Kugiuti || f.method == 1) {
                         EXPECT_DOUBLE_EQ(row.num(SiyoKijunTairyoku), e->tairyoku);
-                    if (e->gosei) EXPECT_DOUBLE_EQ(row.num(SiyoKijunGosei), vb::Val(*e->gosei));
+                    }
+                    if (e->gosei) {
+                        EXPECT_DOUBLE_EQ(row.num(SiyoKijunGosei), vb::Val(*e->gosei));
+                    }
                     NyuryokuHanei(row.env);
                     EXPECT_EQ(row.p.KabeSiyoData.toInt(SiyoSujikaiSyurui, 0), l.syurui);
                 }

@@ -272,9 +272,10 @@ TEST(WindowFaults, LegendSubPanelFollowsTheInputMode) {
         EXPECT_FALSE(legendShown()) << "an empty panel over the plan after " << kai;
     }
     app.shot("4-2kai-hanrei-nasi");
-    // The panel of the joint-results button at the lower left shows what its button opens.
+    // The panel of the joint-results button at the lower left shows what its button opens (its picture).
     ASSERT_TRUE(app.shown("Command8(42)"));
-    EXPECT_FALSE(qobject_cast<QAbstractButton*>(app.widget("Command8(42)"))->text().isEmpty());
+    auto* setugo = qobject_cast<QAbstractButton*>(app.widget("Command8(42)"));
+    EXPECT_TRUE(!setugo->text().isEmpty() || !setugo->icon().isNull());
 }
 
 // On a file with the joint calculation and without axis lines, X and 斜 are refused: the plan

@@ -165,6 +165,8 @@ public:
             return;
         }
         if (name == "Picture2(15)") w_.subPanelShown(on);
+        // The room list is the editor's too: its mirror would show it again after the next call.
+        if (name == "List5" && w_.editor_) w_.editor_->s.controls["List5"].visible = on;
         if (Box* b = box(name)) b->visible = on;
         if (QAction* a = w_.actions_.value(qs(name)); a && a->parent() == w_.toolbar_) a->setVisible(on);
         else if (QWidget* x = w_.widgets_.value(qs(name))) x->setVisible(on);
