@@ -398,6 +398,8 @@ MainWindow::~MainWindow() {
     for (QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (c->isWindow()) windows.append(c);
     for (const QPointer<QWidget>& c : windows) delete c.data();
+    // The editor's companion windows lift their locks as they go: while the menus they reach exist.
+    editor_.reset();
 }
 
 BoardEnv MainWindow::boardEnv() {
