@@ -41,7 +41,7 @@ void setTime(const fs::path& p, int day, int h, int m, int s) {
 struct Fixture {
     fs::path root = fs::temp_directory_path() /
                     ("kenmora_dialog_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::path data = root / "data", program = root / "program";
+    fs::path data = root / "data", program = root / "program", documents = root / "Documents";
     std::unique_ptr<Project> p = std::make_unique<Project>();
     SetteiData s;
     MemorySettingsStore store;
@@ -82,7 +82,8 @@ struct Fixture {
         h.beep = [this] { log.push_back("beep"); };
         h.close = [this] { log.push_back("close"); };
         d = std::make_unique<FileDialog>(mode, dxf, false, *p, s, store, msg,
-                                         FileDialogState{genzai, yomikomi, dataPath, byo}, h, program);
+                                         FileDialogState{genzai, yomikomi, dataPath, byo}, h,
+                                         Folders{documents, root, program});
         d->load();
     }
     ControlTable& t() { return d->table(); }
@@ -181,13 +182,43 @@ TEST(FileDialog, EmptyFolderAndAFolderThatIsGone) {
     Fixture f;
     f.s.datadrive = (f.root / "gone").string();
     f.open(FileSosaMode::Open);
-    EXPECT_EQ(f.s.datadrive, f.program.string());
+    // The user's folder of the documents stands in, made on first use; the program's own folder
+    // is not where a user's files go.
+    const fs::path users = f.documents / "KenmoraⅢ";
+    EXPECT_EQ(f.s.datadrive, users.string());
+    EXPECT_EQ(f.d->folder(), users.string());
+    EXPECT_TRUE(fs::is_directory(users));
     EXPECT_TRUE(f.d->items().empty());
     EXPECT_EQ(f.t().at("Option1(0)").value, 0);  // the sort options are left alone
     EXPECT_EQ(f.store.size(), 0u);
     // A folder change is the mode's remembered folder.
     f.d->folderChange(f.data.string() + "/");
     EXPECT_EQ(f.s.datadrive, f.data.string());
+}
+
+// Saves, exports and reads of the user's files start in the user's folder of the documents when
+// no remembered folder exists; the program's own listing still shows its folder.
+TEST(FileDialog, TheUsersFilesStartInTheDocumentsFolder) {
+    const struct {
+        FileSosaMode mode;
+        bool dxf;
+    } cases[] = {{FileSosaMode::SaveAs, false}, {FileSosaMode::SaveAs, true}, {FileSosaMode::Wallstat, false},
+                 {FileSosaMode::Wee, false},    {FileSosaMode::Open, false},  {FileSosaMode::Program, false}};
+    for (const auto& c : cases)
+        for (bool empty : {true, false}) {
+            Fixture f;
+            const std::string before = empty ? "" : (f.root / "gone").string();
+            f.s.datadrive = f.s.dxfdrive = f.s.weedrive = f.s.wallstatdatadrive = before;
+            f.open(c.mode, c.dxf);
+            const std::string what = std::to_string(int(c.mode)) + (c.dxf ? " dxf" : "") + (empty ? " empty" : " gone");
+            const fs::path users = f.documents / "KenmoraⅢ";
+            if (c.mode == FileSosaMode::Program) {
+                EXPECT_EQ(f.d->folder(), f.program.string()) << what;
+                continue;
+            }
+            EXPECT_EQ(f.d->folder(), users.string()) << what;
+            EXPECT_TRUE(fs::is_directory(users)) << what;
+        }
 }
 
 TEST(FileDialog, DriveNotReady) {

@@ -88,6 +88,8 @@ struct Journey {
         s.store = store.get();
         s.messages = &msg;
         s.programFolder = data;
+        // The user's folder of the dialogs in the journey's own documents, not the tester's.
+        s.documentsFolder = tmp.filePath("Documents").toStdString();
         s.splash = false;
         s.files = defaultFileService();
         s.opener = UrlOpener{[](const std::filesystem::path&) {}, [](const std::string&) {}};

@@ -91,6 +91,8 @@ struct Walk {
         s.store = store.get();
         s.messages = &msg;
         s.programFolder = data;
+        // The user's folder of the dialogs in the walk's own documents, not the tester's.
+        s.documentsFolder = tmp.filePath("Documents").toStdString();
         s.splash = false;
         s.workAreaBottom = 1024;
         s.opener = UrlOpener{[](const std::filesystem::path&) {}, [](const std::string&) {}};

@@ -116,9 +116,9 @@ std::string FileDialog::dateText(std::time_t t) {
 
 FileDialog::FileDialog(FileSosaMode mode, bool dxf, bool dxfSinki, Project& p, SetteiData& settei,
                        SettingsStore& store, Messages& msg, FileDialogState state, FileDialogHooks hooks,
-                       fs::path programFolder)
+                       Folders folders)
     : mode_(mode), dxf_(dxf), dxfSinki_(dxfSinki), p_(p), s_(settei), store_(store), msg_(msg), st_(state),
-      hooks_(std::move(hooks)), programFolder_(std::move(programFolder)) {
+      hooks_(std::move(hooks)), folders_(std::move(folders)), programFolder_(folders_.programData) {
     build();
     bind();
 }
@@ -280,14 +280,17 @@ void FileDialog::load() {
     }
     t_.at("Combo1").items = offered;
     t_.at("Combo1").text = pattern_;
-    // 4. Folder: a remembered folder that is gone is replaced by the program folder.
+    // 4. Folder. The program's own folder shows itself; the user's files start in the remembered
+    // folder, and one that is empty or gone is replaced by the user's folder of the documents
+    // (made now when it is not there yet; the documents folder or home when it cannot be made).
     const std::string program = withoutTrailingSlash(programFolder_.string());
-    std::string folder = mode_ == FileSosaMode::Program ? program : rememberedFolder();
-    if (!folder.empty() && !isFolder(folder)) {
-        rememberedFolder() = program;
-        folder = program;
+    std::string folder = program;
+    if (mode_ != FileSosaMode::Program) {
+        std::string& remembered = rememberedFolder();
+        folder = dialogFolder(remembered, folders_).string();
+        if (!isFolder(folder)) folder = program;
+        if (folder != remembered) remembered = withoutTrailingSlash(folder);
     }
-    if (folder.empty()) folder = program;
     folder_ = withoutTrailingSlash(folder);
     t_.at("Dir1").text = folder_;
     drives_ = hooks_.drives ? hooks_.drives() : std::vector<Drive>{};

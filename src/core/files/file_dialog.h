@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/controls.h"
+#include "settings/folders.h"
 
 namespace kenmora {
 
@@ -80,7 +81,7 @@ struct FileDialogHooks {
 class FileDialog {
 public:
     FileDialog(FileSosaMode mode, bool dxf, bool dxfSinki, Project& p, SetteiData& settei, SettingsStore& store,
-               Messages& msg, FileDialogState state, FileDialogHooks hooks, std::filesystem::path programFolder);
+               Messages& msg, FileDialogState state, FileDialogHooks hooks, Folders folders);
     FileDialog(const FileDialog&) = delete;
     FileDialog& operator=(const FileDialog&) = delete;
 
@@ -147,6 +148,7 @@ private:
     Messages& msg_;
     FileDialogState st_;
     FileDialogHooks hooks_;
+    Folders folders_;
     std::filesystem::path programFolder_;
     ControlTable t_{"yomikomi"};
 

@@ -13,6 +13,7 @@
 #include "files/data_file_sosa.h"
 #include "model/history.h"
 #include "model/project.h"
+#include "settings/folders.h"
 #include "settings/settei.h"
 #include "calc/survey_env.h"
 
@@ -31,6 +32,9 @@ struct AppState {
     // The per-user folder that holds the files the program writes (read history, notes sample,
     // work folder "temp"): what the program keeps beside itself on other platforms.
     std::filesystem::path programFolder;
+    // Where files start: the user's own in the documents folder's "KenmoraⅢ", the program's own
+    // in programFolder (folders.programData is the same folder).
+    Folders folders;
     std::string TempPath;
     bool TempPathChk = false;
 

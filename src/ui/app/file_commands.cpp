@@ -34,11 +34,6 @@ std::pair<std::string, std::string> splitPath(const std::string& path) {
     return {path.substr(0, slash), path.substr(slash + 1)};
 }
 
-bool isFolder(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && fs::is_directory(fs::path(path), ec);
-}
-
 bool fileExists(const std::string& path) {
     std::error_code ec;
     return fs::exists(fs::path(path), ec);
@@ -168,7 +163,7 @@ bool FileCommands::prepareSaveAs(bool alwaysStop) {
 }
 
 bool FileCommands::saveAsDialog(const std::string& proposedName) {
-    std::string folder = isFolder(s_.settei.datadrive) ? s_.settei.datadrive : s_.programFolder.string();
+    std::string folder = dialogFolder(s_.settei.datadrive, s_.folders).string();
     std::string proposal = proposedName;
     bool saved = false;
     for (;;) {
@@ -248,8 +243,7 @@ void FileCommands::WallstatSyutsuryoku() {
     host_.processEvents();
     if (host_.saveInFileDialog(true, std::make_shared<const WallstatRecords>(records))) return;
     // The export keeps the project's file name, its saved state and the auto-save counter.
-    std::string folder =
-        isFolder(s_.settei.wallstatdatadrive) ? s_.settei.wallstatdatadrive : s_.programFolder.string();
+    std::string folder = dialogFolder(s_.settei.wallstatdatadrive, s_.folders).string();
     std::string proposal = beforeFirstDot(s_.p.DataFileMei);
     for (;;) {
         const std::optional<std::string> chosen = host_.chooseSaveFile(folder, proposal, ".kzmw");

@@ -300,6 +300,11 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
     if (s_.programFolder.empty())
         s_.programFolder =
             fs::path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+    s_.folders.programData = s_.programFolder;
+    s_.folders.documents = setup_.documentsFolder.empty()
+                               ? fs::path(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString())
+                               : setup_.documentsFolder;
+    s_.folders.home = QDir::homePath().toStdString();
     files_ = setup_.files ? *setup_.files : defaultFileService();
     if (setup_.opener) {
         opener_ = *setup_.opener;

@@ -57,11 +57,15 @@ class HyojiMenuView;
 class HanreiPanelView;
 
 // What the window is built with. Everything left empty takes the program's own: the user's
-// settings, message boxes, the per-user data folder, the readers and writers of this build.
+// settings, message boxes, the per-user data folder, the documents folder, the readers and writers
+// of this build.
 struct MainWindowSetup {
     SettingsStore* store = nullptr;     // not owned
     Messages* messages = nullptr;       // not owned
     std::filesystem::path programFolder;
+    // The user's documents folder, whose folder "KenmoraⅢ" the user's own files start in (the
+    // desktop's documents folder when empty).
+    std::filesystem::path documentsFolder;
     std::optional<FileService> files;
     std::optional<AppHooks> hooks;
     bool splash = true;

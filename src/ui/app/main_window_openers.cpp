@@ -241,7 +241,7 @@ void MainWindow::openFileDialog(FileSosaMode mode, bool dxf, bool dxfSinki) {
     auto session = std::make_shared<FileDialog>(
         mode, dxf, dxfSinki, s_.p, s_.settei, *store_, *msg_,
         FileDialogState{s_.GenzaiFilePath, s_.YomikomiFilePath, s_.DataFilePath, s_.JidoHozonByo}, h,
-        s_.programFolder);
+        s_.folders);
     session->load();
     auto* w = new FileDialogWindow(session, this);
     *window = w;

@@ -74,8 +74,10 @@ void MainWindow::insatuCommand() {
     SurveyEnv env{s_.p, s_.settei, *msg_, hooks_.keisan};
     InsatuCheckHooks checks{hooks_.files.NyuryokuFutekiChk, hooks_.files.KaikoSujikaiChk};
     PrintCommandHost host(*this, [this] {
-        InsatuWindow::Setup setup{s_.p, s_.settei, *store_, *msg_, *printers_, false, {}, {}, {}};
+        InsatuWindow::Setup setup{s_.p, s_.settei, *store_, *msg_, *printers_, false, {}, {}, {}, {}};
         setup.choosePdfFile = setup_.choosePdfFile;
+        // A printed report is the user's file: it goes beside the data files.
+        setup.pdfFolder = [this] { return dialogFolder(s_.settei.datadrive, s_.folders).string(); };
         setup.progress = [this](int v, bool visible) { progressPanel(v, {}, visible); };
         setup.setugoSiyoHyojiChanged = [this] {
             if (joints_) joints_->setugoSiyoHyoji(s_.p.SetugoSiyoHyojiChu);

@@ -147,7 +147,8 @@ void MainWindow::startUp(const QStringList& args) {
     skipOnFailure("環境設定の読込", [&] {
         if (const auto refused = store_->refusedFile())
             msg_->warn(settingsFileRefusedMessage(*refused), "注意");
-        s_.settei = loadSettei(*store_, s_.programFolder.string());
+        s_.settei = loadSettei(*store_, userFolder(s_.folders).string());
+        usersFolders(s_.settei, s_.folders);
         s_.p.GridKankaku = s_.settei.DfGrid / 4;
     });
     // Window placement.

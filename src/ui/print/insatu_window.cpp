@@ -58,7 +58,8 @@ void InsatuWindow::setBusyPointer(bool busy) {
 
 std::optional<std::string> InsatuWindow::choosePdfFile() {
     if (setup_.choosePdfFile) return setup_.choosePdfFile();
-    const QString f = QFileDialog::getSaveFileName(this, QStringLiteral("PDFファイル"), QString(),
+    const QString folder = setup_.pdfFolder ? QString::fromStdString(setup_.pdfFolder()) : QString();
+    const QString f = QFileDialog::getSaveFileName(this, QStringLiteral("PDFファイル"), folder,
                                                    QStringLiteral("PDF (*.pdf)"));
     if (f.isEmpty()) return std::nullopt;
     return f.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? f.toStdString() : (f + ".pdf").toStdString();

@@ -28,6 +28,8 @@ public:
         bool YosiDriverChk = false;
         // The PDF file of a job; empty: the save dialog.
         std::function<std::optional<std::string>()> choosePdfFile;
+        // The folder the save dialog of a PDF file opens in (made when the dialog opens).
+        std::function<std::string()> pdfFolder;
         // The main window's progress panel and its mirror of the joint-specification switch.
         std::function<void(int, bool)> progress;
         std::function<void()> setugoSiyoHyojiChanged;
