@@ -1,6 +1,8 @@
 // The layout step of the main window over its geometry in twips, without a window.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ui/app/layout.h"
 
 using namespace kenmora::ui;
@@ -302,10 +304,41 @@ TEST(MainCadLayout, FloatingPanelsAndStartupPlaces) {
     EXPECT_EQ(f.g.Picture2_11.left, (14000 - 9065) / 2.0 + 100);
     EXPECT_EQ(f.g.Picture5.top, (10600 - f.g.Picture5.height) / 2);
     EXPECT_EQ(f.g.Picture2_15.top, f.g.main_bord.bottom() - f.g.Picture2_15.height);
-    EXPECT_EQ(f.g.Picture2_16.top, f.g.main_bord.top + 285);
+    EXPECT_EQ(f.g.Picture2_16.top, f.g.main_bord.top + f.g.Picture1.height + 30);
     EXPECT_EQ(f.g.Frame10_0.top, f.g.main_bord.bottom() - f.g.Frame10_0.height - 30);
     f.in.HyojiMode = 2;
     f.run(14000, 10600);
     EXPECT_EQ(f.g.Picture2_15.left, f.g.Sub_bord.left);
     EXPECT_EQ(f.g.Picture2_15.top, f.g.Sub_bord.top);
+}
+
+// The offset panel under the readout strip and clear of the left column: on the board's edge in
+// column input, right of the wall attribute panel beside the narrow wall palette, right of the
+// wide wall palette.
+TEST(MainCadLayout, TheOffsetPanelClearsTheStripAndTheLeftColumn) {
+    const struct {
+        int16_t mode;
+        double H;
+        const char* what;
+    } cases[] = {{3, 10600, "column input"}, {1, 10600, "wall input, narrow palette"}, {1, 12000, "wall input, wide palette"}};
+    for (const auto& c : cases) {
+        Fixture f;
+        f.in.HyojiMode = 0;
+        f.in.NyuryokuMode = c.mode;
+        f.g.Picture2_16.height = 1275;  // the taller form of the area move
+        const LayoutResult r = f.run(14000, c.H);
+        const Box& o = f.g.Picture2_16;
+        EXPECT_GE(o.top, f.g.main_bord.top + f.g.Picture1.bottom()) << c.what;
+        EXPECT_GE(o.left, f.g.main_bord.left) << c.what;
+        std::vector<const Box*> left{&f.g.Frame3, &f.g.Frame2};
+        if (c.mode == 1) left.push_back(&f.g.Picture3_0);
+        for (const Box* b : left)
+            EXPECT_TRUE(b->right() <= o.left || b->bottom() <= o.top || b->top >= o.bottom())
+                << c.what << ": a box at " << b->left << "," << b->top << " " << b->width << "x" << b->height;
+        if (c.mode == 3) {
+            EXPECT_EQ(o.left, f.g.main_bord.left) << c.what;
+        } else {
+            EXPECT_EQ(c.H < 10730 ? r.kabeButtonKirikae : r.kabeButtonZen, true) << c.what;
+        }
+    }
 }

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCursor>
+#include <QLabel>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -136,6 +137,50 @@ void checkPanels(MainWindow& w, std::vector<std::string>& faults) {
     }
 }
 
+// What the user reads or acts on: a caption or value, or a control.
+bool isReadout(const QWidget* w) {
+    if (isLiveControl(w)) return true;
+    const auto* l = qobject_cast<const QLabel*>(w);
+    return l && !l->text().trimmed().isEmpty();
+}
+
+// The part of a widget that shows, in window coordinates: its rectangle cut by each of its
+// ancestors up to `top`.
+QRect shownRect(MainWindow& w, const QWidget* c, const QWidget* top) {
+    QRect r(c->mapTo(&w, QPoint(0, 0)), c->size());
+    for (const QWidget* a = c->parentWidget(); a && a != top->parentWidget(); a = a->parentWidget())
+        r &= QRect(a->mapTo(&w, QPoint(0, 0)), a->size());
+    return r;
+}
+
+// A panel shown while the board takes input (the user keeps drawing with it open: the legend,
+// the offset panel, the wall attribute and axis-origin panels) lies over the board's drawing and
+// nothing else: no caption, value or control of another part of the window may be under it. The
+// panels that float over a locked window are left to the checks above.
+void checkPanelsBesideTheBoard(MainWindow& w, std::vector<std::string>& faults) {
+    QWidget* board = w.findChild<QWidget*>(QStringLiteral("main_bord"));
+    if (!board || !board->isVisible() || !board->isEnabled()) return;
+    const QList<QWidget*> all = w.findChildren<QWidget*>();
+    for (QWidget* p : all) {
+        if (!isPanel(p) || !p->isVisible() || p->width() <= 0 || p->height() <= 0) continue;
+        QWidget* parent = p->parentWidget();
+        const QRect pr(p->mapTo(&w, QPoint(0, 0)), p->size());
+        const QObjectList& siblings = parent->children();
+        const qsizetype at = siblings.indexOf(p);
+        for (QWidget* c : all) {
+            if (!c->isVisible() || c == p || p->isAncestorOf(c) || !isReadout(c)) continue;
+            // The part of the window that holds it, stacked under the panel.
+            QWidget* part = c;
+            while (part && part->parentWidget() != parent) part = part->parentWidget();
+            if (!part || part == p || siblings.indexOf(part) > at) continue;
+            if (shownRect(w, c, part).intersects(pr)) {
+                faults.push_back("panel " + nameOf(p) + " hides " + nameOf(c) + " of " + nameOf(part));
+                break;
+            }
+        }
+    }
+}
+
 void checkIdle(MainWindow& w, std::vector<std::string>& faults) {
     if (QWidget* p5 = w.findChild<QWidget*>(QStringLiteral("Picture5")); p5 && p5->isVisible())
         faults.push_back("the progress panel Picture5 is shown while idle");
@@ -181,6 +226,7 @@ std::vector<std::string> windowFaults(MainWindow& w) {
     if (!w.isVisible()) return faults;
     checkLocks(w, faults);
     checkPanels(w, faults);
+    checkPanelsBesideTheBoard(w, faults);
     checkIdle(w, faults);
     checkBoard(w, faults);
     return faults;

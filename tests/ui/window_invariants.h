@@ -1,7 +1,8 @@
 // The main window's invariants, as every window test and the random walk check them after each
 // user action: nothing locked unless a visible, enabled control leads out; a shown panel on top
-// of what it overlaps and inside the window; no progress panel or busy pointer while idle; the
-// board shows its drawing whenever its storey has rows.
+// of what it overlaps and inside the window; a panel shown beside the live board hides no caption,
+// value or control of another part; no progress panel or busy pointer while idle; the board shows
+// its drawing whenever its storey has rows.
 #pragma once
 
 #include <QApplication>

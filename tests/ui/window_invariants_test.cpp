@@ -46,6 +46,15 @@ TEST(WindowInvariants, EachBrokenInvariantIsNamed) {
              p->lower();
          },
          [](MainWindow& w) { w.findChild<QWidget*>(QStringLiteral("Picture2(20)"))->hide(); }, "lies under"},
+        {"panel over the readout strip",
+         [](MainWindow& w) {
+             QWidget* p = w.findChild<QWidget*>(QStringLiteral("Picture2(16)"));
+             p->move(w.board().mapTo(p->parentWidget(), QPoint(0, 0)));
+             p->show();
+             p->raise();
+         },
+         [](MainWindow& w) { w.findChild<QWidget*>(QStringLiteral("Picture2(16)"))->hide(); },
+         "panel Picture2(16) hides Label2(0)"},
         {"blank board",
          [](MainWindow& w) { const_cast<QImage&>(w.board().image()).fill(Qt::white); },
          [](MainWindow& w) { w.redrawBoard(); }, "the board is blank while storey 1 has rows"},

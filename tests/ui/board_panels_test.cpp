@@ -1,0 +1,121 @@
+// The panels that stand beside the board while the user keeps drawing — here the offset panel
+// Picture2(16) of the single column with offsets and of the area move and copy — leave the
+// readout strip, the palettes and the wall attribute panel in sight, on either storey, at the
+// window's first size and at a large (maximised) one.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "base/messages.h"
+#include "settings/settings_store.h"
+#include "ui/app/main_window.h"
+#include "ui/app/qsettings_store.h"
+#include "ui/board/plan_board.h"
+#include "window_invariants.h"
+
+using namespace kenmora;
+using namespace kenmora::ui;
+
+namespace {
+
+std::string joined(const std::vector<std::string>& v) {
+    std::string s;
+    for (const auto& l : v) s += l + "\n";
+    return s;
+}
+
+struct App {
+    QTemporaryDir tmp;
+    QSettingsStore store{tmp.filePath("Orvane.ini")};
+    ScriptedMessages msg;
+    std::unique_ptr<MainWindow> w;
+
+    App() {
+        for (const char* key : {"TyuiHyojiKaisu6", "TyuiHyojiKaisu7", "TyuiHyojiKaisu8"}) store.write(kSectionSettei, key, "0");
+        MainWindowSetup s;
+        s.store = &store;
+        s.messages = &msg;
+        s.programFolder = tmp.filePath("data").toStdString();
+        s.documentsFolder = tmp.filePath("Documents").toStdString();
+        s.splash = false;
+        s.workAreaBottom = 1024;
+        w = std::make_unique<MainWindow>(s);
+        // Two storeys, general method: the wall attribute panel stands beside the palette in
+        // wall input.
+        w->startUp({QStringLiteral(KENMORA_TEST_DATA_DIR "/kzm/house2.kzm")});
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        msg.clear();
+    }
+    ~App() {
+        w->state().p.HenkoAri = false;
+        w->close();
+    }
+    void click(const char* name) {
+        QWidget* x = w->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_TRUE(x && x->isVisible() && x->isEnabled()) << name;
+        QTest::mouseClick(x, Qt::LeftButton);
+    }
+    // An area dragged over the whole plan with the move or copy tool: the picked walls wait for
+    // their base point and the offset panel shows.
+    void pickAll() {
+        PlanBoard& pb = w->board();
+        const QPoint a = pb.toPixel(-3000, -3000).toPoint(), b = pb.toPixel(12000, 12000).toPoint();
+        QTest::mouseMove(&pb, a);
+        QTest::mousePress(&pb, Qt::LeftButton, {}, a);
+        QTest::mouseMove(&pb, (a + b) / 2);
+        QTest::mouseMove(&pb, b);
+        QTest::mouseRelease(&pb, Qt::LeftButton, {}, b);
+        QApplication::processEvents();
+    }
+    void cancel() {
+        QTest::mouseClick(&w->board(), Qt::RightButton, {}, w->board().rect().center());
+        QApplication::processEvents();
+    }
+    QWidget* offsetPanel() const { return w->findChild<QWidget*>(QStringLiteral("Picture2(16)")); }
+};
+
+}  // namespace
+
+TEST(BoardPanels, TheOffsetPanelHidesNothingOnEitherStoreyAtEitherSize) {
+    App app;
+    MainWindow& w = *app.w;
+    invariants::InvariantsPaused checkedHere;
+    const QString out = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/board-panels");
+    QDir().mkpath(out);
+    for (const bool large : {false, true}) {
+        if (large) {
+            // A maximised window on a large screen: the tall layout puts the wide wall palette
+            // under the input modes.
+            w.setWindowState(Qt::WindowMaximized);
+            w.resize(1500, 1000);
+            QApplication::processEvents();
+        }
+        for (const char* storey : {"btn1F", "btn2F"}) {
+            w.action(QString::fromLatin1(storey))->trigger();
+            QApplication::processEvents();
+            const struct {
+                const char* mode;
+                const char* tool;
+                const char* what;
+            } steps[] = {{"Option3(3)", "Option2(19)", "column-offsets"},
+                         {"Option3(1)", "Option2(4)", "wall-move"},
+                         {"Option3(1)", "Option2(5)", "wall-copy"}};
+            for (const auto& s : steps) {
+                const std::string step = std::string(storey) + " " + s.what + (large ? " large" : " first size");
+                app.click(s.mode);
+                app.click(s.tool);
+                if (std::string(s.what) != "column-offsets") app.pickAll();
+                ASSERT_TRUE(app.offsetPanel()->isVisible()) << step;
+                w.grab().save(QStringLiteral("%1/%2-%3%4.png")
+                                  .arg(out, QString::fromLatin1(storey), QString::fromLatin1(s.what),
+                                       large ? QStringLiteral("-large") : QString()));
+                EXPECT_EQ(joined(invariants::windowFaults(w)), "") << step;
+                if (std::string(s.what) != "column-offsets") app.cancel();
+            }
+        }
+    }
+}
