@@ -46,6 +46,7 @@ struct App {
     QString ini = tmp.filePath("Orvane.ini");
     std::string data = tmp.filePath("data").toStdString();
     std::string work = tmp.filePath("work").toStdString();
+    std::string documents = tmp.filePath("Documents").toStdString();
     std::unique_ptr<QSettingsStore> store;
     ScriptedMessages msg;
     std::optional<std::string> choice;
@@ -61,6 +62,7 @@ struct App {
         s.store = store.get();
         s.messages = &msg;
         s.programFolder = data;
+        s.documentsFolder = documents;
         s.splash = false;
         s.workAreaBottom = 768;
         FileService files;
@@ -137,9 +139,12 @@ TEST(MainWindowApp, StartUpSaveAndShutDownWriteSettingsAndHistory) {
     EXPECT_EQ(app.setting("Settei3"), "10800");
     EXPECT_EQ(app.setting("Settei4"), "0");
     EXPECT_EQ(app.setting("datadrive").toStdString(), app.work);
-    EXPECT_EQ(app.setting("dxfdrive").toStdString(), app.data);
-    EXPECT_EQ(app.setting("weedrive").toStdString(), app.data);
-    EXPECT_EQ(app.setting("wallstatdatadrive").toStdString(), app.data);
+    // The folders of the user's files never chosen: the user's folder of the documents, not the
+    // program's data folder.
+    const std::string users = (std::filesystem::path(app.documents) / "KenmoraⅢ").string();
+    EXPECT_EQ(app.setting("dxfdrive").toStdString(), users);
+    EXPECT_EQ(app.setting("weedrive").toStdString(), users);
+    EXPECT_EQ(app.setting("wallstatdatadrive").toStdString(), users);
     EXPECT_EQ(readAll(std::filesystem::path(app.data) / u8"読込履歴.DAT"), app.work + "/house.kzm\r\n");
 
     // The next start opens where the last one closed, brought onto the screen, and keeps the

@@ -105,6 +105,11 @@ TEST(FileFolders, SavesAndExportsStartInTheUsersDocumentsFolder) {
             EXPECT_EQ(d->session().folder(), app.users.string());
             EXPECT_TRUE(fs::is_directory(app.users));
             EXPECT_EQ(d->folderTree()->currentIndex().data().toString(), QString::fromUtf8("KenmoraⅢ"));
+            if (!before) {
+                const QString out = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/file-folders");
+                QDir().mkpath(out);
+                d->grab().save(QStringLiteral("%1/%2.png").arg(out, QString::fromLatin1(c.menu)));
+            }
             app.closeDialog();
         }
 }
