@@ -6,7 +6,12 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 
+#include "calc/saikeisan.h"
+#include "calc/survey_env.h"
+#include "files/data_file.h"
 #include "model/project.h"
+#include "model/reset.h"
+#include "survey/hanei.h"
 #include "settings/settings_store.h"
 #include "ui/app/file_service.h"
 #include "ui/board/plan_board.h"
@@ -17,9 +22,26 @@ MainWindowFixture::MainWindowFixture() : store(std::make_unique<QSettingsStore>(
 
 MainWindowFixture::~MainWindowFixture() {
     if (!w) return;
+    close();
+    w.reset();
+}
+
+void MainWindowFixture::close() {
     w->state().p.HenkoAri = false;
     w->close();
-    w.reset();
+}
+
+bool MainWindowFixture::readRecalculated(const std::string& relative) {
+    DefaultAnswers quiet;
+    Project& q = p();
+    SinkiSyokika(q, w->state().settei, *store, quiet, true);
+    if (!DataFileYomikomi(q, std::string(KENMORA_TEST_DATA_DIR) + "/" + relative, w->state().settei, quiet))
+        return false;
+    SurveyEnv env{q, w->state().settei, quiet, {}};
+    KeisanHooksSettei(env.hooks);
+    ZenSaiKeisan(env);
+    q.HenkoAri = false;
+    return true;
 }
 
 std::filesystem::path MainWindowFixture::dataFolder() const { return tmp.filePath("data").toStdString(); }

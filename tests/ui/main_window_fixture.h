@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "base/messages.h"
 #include "ui/app/main_window.h"
@@ -59,6 +60,15 @@ public:
     // The window made from the setup and started with the command line args, sized (a side of 0
     // keeps the window's own), shown, its events processed.
     MainWindow& open(const MainWindowSetup& s, const QStringList& args = {}, QSize size = {});
+
+    // The window closed as unchanged, so closing asks nothing (its shut-down runs once however
+    // often it is closed).
+    void close();
+
+    // A file of tests/data (its path below that folder) read into the window's project as the
+    // results button leaves it: a new project, the file read, everything recalculated, unchanged.
+    // The reading's questions get their default answers; false when the file is not read.
+    bool readRecalculated(const std::string& relative);
 
     Project& p();
     PlanBoard& board();
