@@ -11,8 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -22,10 +20,8 @@
 #include "board/editor_session.h"
 #include "model/project.h"
 #include "ui/app/control_binder.h"
-#include "ui/app/file_service.h"
 #include "ui/app/main_window.h"
 #include "ui/editors/zokusei_window.h"
-#include "ui/app/qsettings_store.h"
 #include "survey/yoso_list.h"
 #include "ui/board/plan_board.h"
 

@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <memory>
 
@@ -27,7 +26,6 @@
 #include "settings/settings_store.h"
 #include "survey/hanei.h"
 #include "ui/app/main_window.h"
-#include "ui/app/qsettings_store.h"
 #include "ui/app/table_window.h"
 #include "joints/kanamono_suryo.h"
 #include "ui/joints/joint_views.h"

@@ -22,7 +22,6 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -35,7 +34,6 @@
 #include "base/messages.h"
 #include "settings/settings_store.h"
 #include "ui/app/main_window.h"
-#include "ui/app/qsettings_store.h"
 #include "ui/board/plan_board.h"
 #include "ui/print/qt_printer_backend.h"
 #include "main_window_fixture.h"

@@ -12,7 +12,6 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <memory>
 
@@ -25,7 +24,6 @@
 #include "settings/settings_store.h"
 #include "survey/hanei.h"
 #include "ui/app/main_window.h"
-#include "ui/app/qsettings_store.h"
 #include "ui/results/result_windows.h"
 
 #include "main_window_fixture.h"

@@ -18,7 +18,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -30,7 +29,6 @@
 #include "settings/settings_store.h"
 #include "survey/survey_session.h"
 #include "ui/app/main_window.h"
-#include "ui/app/qsettings_store.h"
 #include "ui/app/secondary_windows.h"
 #include "calc/kabe_siyo.h"
 #include "ui/survey/survey_view.h"

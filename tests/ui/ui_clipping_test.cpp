@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QPointer>
 #include <QTimer>
@@ -36,7 +35,6 @@
 #include "survey/hanei.h"
 #include "ui/app/control_binder.h"
 #include "ui/app/main_window.h"
-#include "ui/app/qsettings_store.h"
 #include "ui/app/table_window.h"
 #include "ui/joints/joint_views.h"
 #include "ui/joints/joint_windows.h"

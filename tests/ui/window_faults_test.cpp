@@ -21,7 +21,6 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -35,9 +34,7 @@
 #include "model/project.h"
 #include "settings/settings_store.h"
 #include "ui/app/file_dialog_window.h"
-#include "ui/app/file_service.h"
 #include "ui/app/main_window.h"
-#include "ui/app/qsettings_store.h"
 #include "ui/board/plan_board.h"
 
 #include "main_window_fixture.h"
