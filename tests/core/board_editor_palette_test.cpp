@@ -2,6 +2,7 @@
 // cycle, and the pending polygon on the overlay.
 #include <gtest/gtest.h>
 
+#include "board/editor_controls.h"
 #include "board/editor_session.h"
 #include "model/display_state.h"
 
@@ -117,4 +118,24 @@ TEST(EditorPalette, DamperToolsFollowTheDamperValues) {
             EXPECT_EQ(s.controls["Option2(36)"].enabled, siguti);
             EXPECT_EQ(s.controls["Option2(48)"].enabled, kabe);
         }
+}
+
+// The input-mode palette shows its four rows whole: every shown button lies inside the palette,
+// the never-offered ones below its height are not shown, whatever the diagnosis switches offer.
+TEST(EditorPalette, TheInputModePaletteShowsNoCutOffRow) {
+    for (const bool joint : {false, true}) {
+        Sitzung t;
+        t.p.SetugoKeisanUMU = joint ? 1 : 0;
+        ModePaletteSettei(t.s.controls, t.p);
+        const TwipBox frame = t.s.controls["Frame3"].place;
+        int shown = 0;
+        for (int mode = 0; mode <= 11; ++mode) {
+            const ControlState& b = t.s.controls[controlName("Option3", mode)];
+            if (!b.visible) continue;
+            ++shown;
+            EXPECT_LE(b.place.top + b.place.height, frame.height) << "Option3(" << mode << ")";
+            EXPECT_LE(b.place.left + b.place.width, frame.width) << "Option3(" << mode << ")";
+        }
+        EXPECT_EQ(shown, 8) << (joint ? "joint calculation" : "without");
+    }
 }

@@ -122,8 +122,9 @@ void ModePaletteSettei(ControlStates& c, const Project& p) {
         ControlState& b = c[controlName("Option3", k.mode)];
         b.tooltip = k.tip;
         b.place = TwipBox{k.left, k.top, kBtn, kBtn};
-        b.visible = true;
-        b.enabled = k.top < 1470;
+        // The last two rows lie below the palette's height and are never offered: shown, their
+        // top edges would stand as a cut-off row under the palette.
+        b.visible = b.enabled = k.top < 1470;
     }
     c["Option3(4)"].tooltip = p.KohoNO == koho::Dento ? "垂れ壁入力" : "梁入力";
     c["Option3(4)"].enabled = (joint || p.KohoNO == koho::Dento) && p.KohoNO != koho::Waku;
