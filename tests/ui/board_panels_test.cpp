@@ -6,13 +6,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "base/messages.h"
-#include "settings/settings_store.h"
-#include "ui/app/main_window.h"
-#include "ui/app/qsettings_store.h"
+#include "main_window_fixture.h"
 #include "ui/board/plan_board.h"
 #include "window_invariants.h"
 
@@ -27,32 +23,14 @@ std::string joined(const std::vector<std::string>& v) {
     return s;
 }
 
-struct App {
-    QTemporaryDir tmp;
-    QSettingsStore store{tmp.filePath("Orvane.ini")};
-    ScriptedMessages msg;
-    std::unique_ptr<MainWindow> w;
-
+struct App : fixtures::MainWindowFixture {
     App() {
-        for (const char* key : {"TyuiHyojiKaisu6", "TyuiHyojiKaisu7", "TyuiHyojiKaisu8"}) store.write(kSectionSettei, key, "0");
-        MainWindowSetup s;
-        s.store = &store;
-        s.messages = &msg;
-        s.programFolder = tmp.filePath("data").toStdString();
-        s.documentsFolder = tmp.filePath("Documents").toStdString();
-        s.splash = false;
-        s.workAreaBottom = 1024;
-        w = std::make_unique<MainWindow>(s);
+        silenceStartUpNotices();
         // Two storeys, general method: the wall attribute panel stands beside the palette in
         // wall input.
-        w->startUp({QStringLiteral(KENMORA_TEST_DATA_DIR "/kzm/house2.kzm")});
-        w->show();
+        open(setup(1024), {QStringLiteral(KENMORA_TEST_DATA_DIR "/kzm/house2.kzm")});
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         msg.clear();
-    }
-    ~App() {
-        w->state().p.HenkoAri = false;
-        w->close();
     }
     void click(const char* name) {
         QWidget* x = w->findChild<QWidget*>(QString::fromLatin1(name));

@@ -5,17 +5,15 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTreeView>
 
 #include <filesystem>
 
-#include "base/messages.h"
 #include "files/file_dialog.h"
+#include "main_window_fixture.h"
 #include "model/project.h"
 #include "settings/settings_store.h"
 #include "ui/app/file_dialog_window.h"
-#include "ui/app/main_window.h"
 
 using namespace kenmora;
 using namespace kenmora::ui;
@@ -23,53 +21,35 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct App {
-    QTemporaryDir tmp;
-    MemorySettingsStore store;
-    ScriptedMessages msg;
-    fs::path program = tmp.filePath("data").toStdString();
+struct App : fixtures::MainWindowFixture {
     fs::path documents = tmp.filePath("Documents").toStdString();
     fs::path users = documents / "KenmoraⅢ";
-    std::unique_ptr<MainWindow> w;
 
     // fromBefore: the settings of an earlier run remember the program's data folder as the folder
     // of the data files and exports (where these went before).
     explicit App(bool fromBefore) {
         fs::create_directories(documents);
-        for (const char* key : {"TyuiHyojiKaisu6", "TyuiHyojiKaisu7", "TyuiHyojiKaisu8"}) store.write(kSectionSettei, key, "0");
+        silenceStartUpNotices();
         if (fromBefore)
             for (const char* key : {"datadrive", "dxfdrive", "wallstatdatadrive", "weedrive"})
-                store.write(kSectionSettei, key, program.string());
-        MainWindowSetup s;
-        s.store = &store;
-        s.messages = &msg;
-        s.programFolder = program;
-        s.documentsFolder = documents;
-        s.splash = false;
-        s.workAreaBottom = 768;
-        w = std::make_unique<MainWindow>(s);
-        w->startUp();
-        w->show();
+                store->write(kSectionSettei, key, dataFolder().string());
+        open(setup(768));
         msg.clear();
         // A floor on the plan (the DXF export needs rows) and the joint list calculated (the
         // collapse export needs it).
-        Project& p = w->state().p;
+        Project& q = p();
         w->setView(0);
         const double e[4][4] = {{0, 0, 3640, 0}, {3640, 0, 3640, 2730}, {3640, 2730, 0, 2730}, {0, 2730, 0, 0}};
         for (const auto& c : e) {
-            const int r = ++p.ZumenDataSu;
-            p.ZumenData(col::ZumenSyubetu, r) = Cell::integer(kind::SikakuYuka);
-            for (int k = 0; k < 4; ++k) p.ZumenData(col::ZumenX1 + k, r) = Cell::dbl(c[k]);
-            p.ZumenData(col::ZumenKai, r) = Cell::integer(1);
-            p.ZumenData(col::ZumenNo, r) = Cell::integer(1);
+            const int r = ++q.ZumenDataSu;
+            q.ZumenData(col::ZumenSyubetu, r) = Cell::integer(kind::SikakuYuka);
+            for (int k = 0; k < 4; ++k) q.ZumenData(col::ZumenX1 + k, r) = Cell::dbl(c[k]);
+            q.ZumenData(col::ZumenKai, r) = Cell::integer(1);
+            q.ZumenData(col::ZumenNo, r) = Cell::integer(1);
         }
-        p.SikakuYukaSu = 1;
-        p.KanamonoKekkaAri = true;
+        q.SikakuYukaSu = 1;
+        q.KanamonoKekkaAri = true;
         w->redrawBoard();
-    }
-    ~App() {
-        w->state().p.HenkoAri = false;
-        w->close();
     }
     FileDialogWindow* dialog() const { return qobject_cast<FileDialogWindow*>(w->fileDialogWindow()); }
     void closeDialog() {
