@@ -8,7 +8,12 @@
 #include <QDir>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 #include "main_window_fixture.h"
+#include "model/project.h"
+#include "user_input.h"
 #include "ui/board/plan_board.h"
 #include "window_invariants.h"
 
@@ -96,4 +101,44 @@ TEST(BoardPanels, TheOffsetPanelHidesNothingOnEitherStoreyAtEitherSize) {
             }
         }
     }
+}
+
+// The offset panel's 設　定 moves the walls an area pick holds by the distances typed into it, and
+// the panel goes; the offset column has no use for the button and does not show it.
+TEST(BoardPanels, TheOffsetPanelsButtonMovesThePickedWallsByTheTypedDistances) {
+    App app;
+    MainWindow& w = *app.w;
+    w.action(QStringLiteral("btn1F"))->trigger();
+    app.click("Option3(3)");
+    app.click("Option2(19)");
+    auto* button = w.findChild<QWidget*>(QStringLiteral("Command3(4)"));
+    ASSERT_NE(button, nullptr) << "the offset panel has its 設　定 button";
+    EXPECT_FALSE(button->isVisible()) << "not for the offset column";
+
+    Project& p = w.state().p;
+    auto xs = [&p] {
+        std::vector<double> v;
+        for (int r = 1; r <= p.ZumenDataSu; ++r)
+            if (p.ZumenData.toInt(col::ZumenSyubetu, r) == kind::TairyokuKabe && p.ZumenData.toInt(col::ZumenKai, r) == 1)
+                v.push_back(p.ZumenData.num(col::ZumenX1, r));
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    std::vector<double> before = xs();
+    ASSERT_FALSE(before.empty());
+    // The pick lifts the walls off the plan until they are placed.
+    app.click("Option3(1)");
+    app.click("Option2(4)");
+    app.pickAll();
+    ASSERT_TRUE(app.offsetPanel()->isVisible());
+    ASSERT_TRUE(button->isVisible() && button->isEnabled());
+    auto* x = w.findChild<QWidget*>(QStringLiteral("Text7(61)"));
+    QTest::mouseClick(x, Qt::LeftButton);
+    fixtures::typeKeys(x, QStringLiteral("910"));
+    QTest::keyClick(x, Qt::Key_Tab);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+    for (double& v : before) v += 910;
+    EXPECT_EQ(xs(), before);
+    EXPECT_FALSE(app.offsetPanel()->isVisible());
 }

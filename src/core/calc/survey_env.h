@@ -40,6 +40,10 @@ struct HensyuJotai {
     double HensyuX1 = 0;       // working end point of the pick, mm
     double HensyuY1 = 0;
     int16_t NyuryokuJotai = 0;  // pending click: 0 none, 1 first point taken
+    // The offset panel's 設　定 pressed: the typed displacement (mm) waits for the editor, which
+    // applies it to the rows an area move or copy picked.
+    bool IdoSetteiMachi = false;
+    double IdoX = 0, IdoY = 0;
 };
 
 struct SurveyEnv {

@@ -2,6 +2,7 @@
 // the wall attribute panel Picture3(0), the column-offset panel Picture2(16), the storey-overlay
 // box Check3(7) on the toolbar and the joint-results button in Frame10(0).
 #include "survey/kabe_henshu.h"
+#include "base/vb.h"
 #include "calc/kabe_siyo.h"
 #include "survey/sindan_settei.h"
 #include "survey/survey_gamen.h"
@@ -68,6 +69,16 @@ void SurveySession::Pages::bord() {
             .align = TextAlign::Right;
     label("Picture2(16)", "mm", 2200, 150, 400);
     label("Picture2(16)", "mm", 2200, 520, 400);
+    // 設　定 moves or copies the rows an area pick holds by the typed distances; the offset column
+    // places its column by a click on the board instead and has no use for it.
+    Control& settei = button("Command3(4)", "Picture2(16)", "設　定", 950, 850, 1200, 330, [this] {
+        if (HensyuJotai* h = S.hensyu_) {
+            h->IdoX = vb::Val(in().Text7[61]);
+            h->IdoY = vb::Val(in().Text7[62]);
+            h->IdoSetteiMachi = true;
+        }
+    });
+    source([this, &settei] { settei.visible = !(S.hensyu_ && S.hensyu_->ToolNo == 19); });
 
     external("Frame10(0)");
     Control& setugo = button("Command8(42)", "Frame10(0)", "", 30, 30, 870, 1400, [this] { setugoKekkaButton(S); });

@@ -227,6 +227,21 @@ void startupGeometry(MainCadGeometry& g, double W, int16_t SitumeiHyoHaba) {
     g.Picture3_0.top = 5830;
 }
 
+// The offset panel stands on the board under the readout strip (at 285 below the board's top it
+// hid the strip's second row), and right of whatever of the left column reaches across the board's
+// edge at its height: the wide wall palette, the wall attribute panel beside the narrow one.
+void placeOffsetPanel(MainCadGeometry& g, int16_t NyuryokuMode) {
+    Box& o = g.Picture2_16;
+    o.top = g.main_bord.top + g.Picture1.top + g.Picture1.height + 30;
+    o.left = g.main_bord.left;
+    auto clear = [&o](const Box& b) {
+        if (b.top < o.bottom() && b.bottom() > o.top && b.right() + 50 > o.left) o.left = b.right() + 50;
+    };
+    clear(g.Frame3);
+    clear(g.Frame2);
+    if (NyuryokuMode == 1) clear(g.Picture3_0);
+}
+
 LayoutResult MainCadResize(const LayoutInput& in, MainCadGeometry& g, LayoutMemory& mem) {
     LayoutResult r;
     // Minimised: nothing.
@@ -405,21 +420,7 @@ LayoutResult MainCadResize(const LayoutInput& in, MainCadGeometry& g, LayoutMemo
         g.Picture2_15.left = g.Sub_bord.left;
         g.Picture2_15.top = g.Sub_bord.top;
     }
-    // The offset panel stands on the board under the readout strip (at 285 below the board's top
-    // it hid the strip's second row), and right of whatever of the left column reaches across the
-    // board's edge at its height: the wide wall palette, the wall attribute panel beside the
-    // narrow one.
-    {
-        Box& o = g.Picture2_16;
-        o.top = g.main_bord.top + g.Picture1.top + g.Picture1.height + 30;
-        o.left = g.main_bord.left;
-        auto clear = [&o](const Box& b) {
-            if (b.top < o.bottom() && b.bottom() > o.top && b.right() + 50 > o.left) o.left = b.right() + 50;
-        };
-        clear(g.Frame3);
-        clear(g.Frame2);
-        if (in.NyuryokuMode == 1) clear(g.Picture3_0);
-    }
+    placeOffsetPanel(g, in.NyuryokuMode);
 
     // The size this pass laid out, for the next one.
     mem.ResizeHabaMae = W;

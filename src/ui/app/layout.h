@@ -132,6 +132,11 @@ struct LayoutResult {
 // survey tab; SitumeiHyoHaba 3..6 sets the width of the room-name list).
 void startupGeometry(MainCadGeometry& g, double W, int16_t SitumeiHyoHaba);
 
+// The offset panel Picture2(16) under the readout strip and clear of the left column (the
+// palettes, in wall input the wall attribute panel): by the layout step, and by the window before
+// the panel shows.
+void placeOffsetPanel(MainCadGeometry& g, int16_t NyuryokuMode);
+
 // The window's Resize step. When the window is too small in the normal state the step enlarges
 // it and lays out the new size at once (as a nested pass), then finishes its own pass with its own
 // constants; the caller resizes the window to newWidth/newHeight and must not lay out that

@@ -795,6 +795,9 @@ void MainWindow::buildSurvey() {
 
 void MainWindow::applyGeometry() {
     auto w = [&](const char* name) { return findWidget(name); };
+    // The editor may have widened the tool palette since the last pass: the offset panel is placed
+    // again before it shows (once shown it stays where the user may have dropped it).
+    if (QWidget* o = w("Picture2(16)"); !o || !o->isVisible()) placeOffsetPanel(geo_, s_.p.display.NyuryokuMode);
     auto sb = [&](const char* name) { return qobject_cast<QScrollBar*>(findWidget(name)); };
     const MainCadGeometry& g = geo_;
 

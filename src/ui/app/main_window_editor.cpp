@@ -430,6 +430,11 @@ void MainWindow::Editor::surveyCommandDone() {
         s.st.HensyuY1 = w_.hensyu_.HensyuY1;
         s.st.NyuryokuJotai = w_.hensyu_.NyuryokuJotai;
     }
+    // The offset panel's 設　定: the typed displacement applied to the picked rows.
+    if (HensyuJotai& h = w_.hensyu_; h.IdoSetteiMachi) {
+        h.IdoSetteiMachi = false;
+        call([&] { s.Command3Click(4, h.IdoX, h.IdoY); });
+    }
     // The diagnosis switches offer or withdraw input modes.
     ModePaletteSettei(s.controls, w_.s_.p);
     SeisinToolSettei(s.controls, w_.s_.p);
