@@ -11,7 +11,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace kenmora;
-    Project p;
+    // Projects made once (a project is large); p keeps whatever the last store left in it, as
+    // the open project does.
+    static Project p, q;
     const std::string before = BackStoreBytes(p);
     if (!BackStoreYomu(p, std::string_view(reinterpret_cast<const char*>(data), size))) {
         if (BackStoreBytes(p) != before) fuzz::broken("a refused store changed the project");
@@ -23,7 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     } catch (const kzm::EncodeError&) {
         fuzz::broken("a store that was read cannot be saved");
     }
-    Project q;
     if (!BackStoreYomu(q, stored)) fuzz::broken("a saved store reads as damaged");
     if (BackStoreBytes(q) != stored) fuzz::broken("the store reads back other tables");
     return 0;

@@ -19,7 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const int mojiSu = (size / 5) % 2 ? 10 : 32767;
     DxfBackKekka k = DxfBackYomikomi(std::string_view(reinterpret_cast<const char*>(data), size), origin, mojiSu);
     if (!k.ok) return 0;
-    Project p;
+    // Projects of their own, made once (a project is large): the import writes storey 1 of p
+    // only, and the store's reader replaces q's tables whole.
+    static Project p, q;
     p.BackData[1] = std::move(k.table);
     p.BackDataSu[1] = int16_t(k.count);
     std::string stored;
@@ -28,7 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     } catch (const kzm::EncodeError&) {
         fuzz::broken("an imported underlay the store cannot save");
     }
-    Project q;
     if (!BackStoreYomu(q, stored)) fuzz::broken("a saved underlay the store reads as damaged");
     if (q.BackDataSu[1] != p.BackDataSu[1]) fuzz::broken("the store lost rows of the underlay");
     return 0;
