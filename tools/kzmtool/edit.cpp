@@ -3,8 +3,10 @@
 // 1 (snap グリッド, input mode 0, tool 3). Then runs the script's board actions through the
 // plan editor, one step a line (see docs/ARCHITECTURE.md "kzmtool edit"), printing "> STEP"
 // and what it caused: message boxes with the answer given, beeps, steps on unknown or disabled
-// controls. Rows still lifted for a move or copy are put back; OUT is written with the data-file
-// writer. Exit 1 on a script error, 2 when IN cannot be read, 3 when OUT is not written.
+// controls. Rows still lifted for a move or copy are put back and the survey pages' open edits
+// applied, as every save of the window does; OUT is written with the data-file writer (`save`
+// writes it mid-script through the window's whole save). Exit 1 on a script error, 2 when IN
+// cannot be read, 3 when OUT is not written.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
