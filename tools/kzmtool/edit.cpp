@@ -439,7 +439,8 @@ int edit(int argc, char** argv) {
         } else if (c == "save" && n(0)) {
             // 名前を付けて保存 to OUT: the window's steps before its dialog, then the writer.
             sagyoModosu();
-            if (hozon.prepare() && !DataFileHozon(*p, o.out, settei, host.msg))
+            // A folder too deep has had its own warning.
+            if (hozon.prepare() && !DataFileHozon(*p, o.out, settei, host.msg) && !kaisoFukasugi(o.out))
                 host.msg.error("保存が出来ませんでした。", "エラー");
         } else if (c == "grid" && n(1)) {
             s.GridBunkatuSettei(ganzzahl(v[0]));
