@@ -195,6 +195,15 @@ TEST(EditorWindow, AuxiliaryLineToolKeepsItsDisplayItemDisabledInTheOpenedMenu) 
     emit menu->aboutToShow();
     EXPECT_TRUE(hojosen->isChecked());
     EXPECT_FALSE(hojosen->isEnabled());
+    if (QGuiApplication::platformName() == "xcb") {
+        // The opened menu as the user sees it, in the test output folder.
+        menu->popup(app.w->mapToGlobal(QPoint(40, 40)));
+        QTest::qWait(200);
+        const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR);
+        QDir().mkpath(dir);
+        EXPECT_TRUE(menu->grab().toImage().save(dir + QStringLiteral("/display-menu-auxiliary-lines.png")));
+        menu->hide();
+    }
     app.press("Option2(6)");
     emit menu->aboutToShow();
     EXPECT_TRUE(hojosen->isEnabled());
