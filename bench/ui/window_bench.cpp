@@ -11,18 +11,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QToolButton>
 
-#include <memory>
-
-#include "base/messages.h"
 #include "bench_project.h"
+#include "main_window_fixture.h"
 #include "model/project.h"
-#include "ui/app/file_service.h"
 #include "ui/app/main_window.h"
-#include "ui/app/qsettings_store.h"
 #include "ui/board/plan_board.h"
 
 using namespace kenmora;
@@ -30,37 +24,14 @@ using namespace kenmora::ui;
 
 namespace {
 
-// The main window with the maximal project open and storey 1 shown.
-struct Window {
-    QTemporaryDir tmp;
-    std::unique_ptr<QSettingsStore> store;
-    DefaultAnswers msg;
-    std::unique_ptr<MainWindow> w;
-
+// The main window with the maximal project open and storey 1 shown (the window tests' fixture).
+struct Window : fixtures::MainWindowFixture {
     Window() {
         bench::app();
-        store = std::make_unique<QSettingsStore>(tmp.filePath("Orvane.ini"));
-        MainWindowSetup s;
-        s.store = store.get();
-        s.messages = &msg;
-        s.programFolder = tmp.filePath("data").toStdString();
-        s.splash = false;
-        s.workAreaBottom = 1200;
-        s.files = defaultFileService();
-        w = std::make_unique<MainWindow>(s);
-        w->startUp({QString::fromStdString(bench::maximalProjectFile())});
-        w->resize(1024, 760);
-        w->show();
-        QCoreApplication::processEvents();
+        open(setup(), {QString::fromStdString(bench::maximalProjectFile())}, QSize(1024, 760));
         w->action(QStringLiteral("btn1F"))->trigger();
         QCoreApplication::processEvents();
     }
-    ~Window() {
-        w->state().p.HenkoAri = false;
-        w->close();
-    }
-    Project& p() { return w->state().p; }
-    PlanBoard& board() { return w->board(); }
     void key(Qt::Key k) {
         QKeyEvent down(QEvent::KeyPress, k, Qt::NoModifier);
         QApplication::sendEvent(&board(), &down);
@@ -68,15 +39,8 @@ struct Window {
         QApplication::sendEvent(&board(), &up);
         QCoreApplication::processEvents();
     }
-    void send(QEvent::Type type, Qt::MouseButton b, Qt::MouseButtons held, double x, double y) {
-        const QPointF pos = board().toPixel(x, y);
-        QMouseEvent e(type, pos, board().mapToGlobal(pos), b, held, Qt::NoModifier);
-        QApplication::sendEvent(&board(), &e);
-    }
     void click(double x, double y) {
-        send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, x, y);
-        send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, x, y);
-        send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, x, y);
+        MainWindowFixture::click(x, y);
         QCoreApplication::processEvents();
     }
 };

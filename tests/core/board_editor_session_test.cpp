@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "board/editor_session.h"
+#include "editor_session_fixture.h"
 #include "model_row_fixture.h"
 #include "calc/kabe_siyo.h"
 
@@ -11,30 +12,9 @@ using namespace kenmora;
 
 namespace {
 
-struct Host final : EditorHost {
-    int beeps = 0;
-    ScriptedMessages msg;
-    void beep() override { ++beeps; }
-    Messages& messages() override { return msg; }
-};
-
-struct Sitzung {
-    Project p;
-    SetteiData settei;
-    Host host;
-    EditorSession s{p, settei, host};
-    Sitzung() {
-        p.SeiriKanoChk = true;
-        p.display.HyojiKai = 1;
-        s.Option3Click(1);
-        s.Option2Click(8);  // specification ①
-        s.Option1Click(0);
-    }
-    void click(double x, double y, int button = 1) {
-        s.mouseMove(0, false, x, y);
-        s.mouseDown(button, false, x, y);
-        s.mouseUp(button, false, x, y);
-    }
+// Wall input with specification ①.
+struct Sitzung : kenmora::testing::EditorSessionFixture<> {
+    Sitzung() : EditorSessionFixture(1, 8) {}
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "board/editor_session.h"
 #include "model/seiri.h"
+#include "editor_session_fixture.h"
 #include "model_row_fixture.h"
 #include "settings/settings_store.h"
 #include "calc/kabe_siyo.h"
@@ -17,44 +18,18 @@ using kenmora::testing::addRow;
 
 namespace {
 
-struct Host final : EditorHost {
-    int beeps = 0, redraws = 0;
-    ScriptedMessages msg;
+struct Host final : kenmora::testing::RecordingEditorHost {
     MemorySettingsStore store;
     bool mitStore = true;
     std::vector<std::pair<std::string, int>> geschlossen;
     std::vector<std::pair<std::string, int>> geoeffnet;
     void openWindow(std::string_view name, int page) override { geoeffnet.emplace_back(std::string(name), page); }
-    void beep() override { ++beeps; }
-    Messages& messages() override { return msg; }
-    void redraw() override { ++redraws; }
     void closeWindow(std::string_view name, int page) override { geschlossen.emplace_back(std::string(name), page); }
     SettingsStore* settingsStore() override { return mitStore ? &store : nullptr; }
 };
 
-struct Sitzung {
-    Project p;
-    SetteiData settei;
-    Host host;
-    EditorSession s{p, settei, host};
-    Sitzung(int mode, int tool) {
-        p.SeiriKanoChk = true;
-        p.display.HyojiKai = 1;
-        s.Option3Click(mode);
-        s.Option2Click(tool);
-        s.Option1Click(0);
-    }
-    void move(double x, double y) { s.mouseMove(0, false, x, y); }
-    void click(double x, double y, int button = 1) {
-        move(x, y);
-        s.mouseDown(button, false, x, y);
-        s.mouseUp(button, false, x, y);
-    }
-    void drag(double x1, double y1, double x2, double y2) {
-        s.mouseDown(1, false, x1, y1);
-        move(x2, y2);
-        s.mouseUp(1, false, x2, y2);
-    }
+struct Sitzung : kenmora::testing::EditorSessionFixture<Host> {
+    using EditorSessionFixture::EditorSessionFixture;
     const ControlState& c(const char* name) { return s.controls[name]; }
 };
 

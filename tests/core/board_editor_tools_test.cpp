@@ -6,6 +6,7 @@
 
 #include "draw/board_view.h"
 #include "board/editor_session.h"
+#include "editor_session_fixture.h"
 #include "model_row_fixture.h"
 #include "calc/kabe_siyo.h"
 
@@ -14,32 +15,8 @@ using kenmora::testing::addRow;
 
 namespace {
 
-struct Host final : EditorHost {
-    int beeps = 0, redraws = 0;
-    ScriptedMessages msg;
-    void beep() override { ++beeps; }
-    Messages& messages() override { return msg; }
-    void redraw() override { ++redraws; }
-};
-
-struct Sitzung {
-    Project p;
-    SetteiData settei;
-    Host host;
-    EditorSession s{p, settei, host};
-    Sitzung(int mode, int tool) {
-        p.SeiriKanoChk = true;
-        p.display.HyojiKai = 1;
-        s.Option3Click(mode);
-        s.Option2Click(tool);
-        s.Option1Click(0);
-    }
-    void move(double x, double y) { s.mouseMove(0, false, x, y); }
-    void click(double x, double y, int button = 1) {
-        move(x, y);
-        s.mouseDown(button, false, x, y);
-        s.mouseUp(button, false, x, y);
-    }
+struct Sitzung : kenmora::testing::EditorSessionFixture<> {
+    using EditorSessionFixture::EditorSessionFixture;
     std::array<double, 4> ends(int r) const {
         const CellTable& z = p.ZumenData;
         return {z.num(col::ZumenX1, r), z.num(col::ZumenY1, r), z.num(col::ZumenX2, r), z.num(col::ZumenY2, r)};

@@ -6,10 +6,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <fstream>
@@ -153,4 +155,36 @@ TEST(FileDialogWindow, SaveAsWritesThroughTheProgramsOwnDialog) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w.fileDialogWindow(), nullptr);
     EXPECT_FALSE(w.locked());
+}
+
+// The tree reads a folder's entries in the background and sorts them as they come: the current
+// folder, among many of its kind, is in sight once its parent's entries are in, not only when
+// the first reading is done.
+TEST(FileDialogWindow, TheCurrentFolderStaysInSightWhileItsSiblingsArrive) {
+    App app;
+    const QString parent = app.tmp.filePath("many");
+    for (int i = 0; i < 400; ++i) QDir().mkpath(parent + QStringLiteral("/f%1").arg(i, 3, 10, QLatin1Char('0')));
+    const QString folder = parent + QStringLiteral("/f250");
+    app.store.write(kSectionSettei, "datadrive", folder.toStdString());
+    app.w->state().settei.datadrive = folder.toStdString();
+    app.w->openFileDialog(FileSosaMode::Open);
+    auto* d = qobject_cast<FileDialogWindow*>(app.w->fileDialogWindow());
+    ASSERT_NE(d, nullptr);
+    QTreeView* tree = d->folderTree();
+    auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+    ASSERT_NE(model, nullptr);
+    const QModelIndex up = model->index(parent);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(up) == 400; }, 10000)) << model->rowCount(up);
+    // A few passes of the event loop for the sorting and the view's layout, no more.
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(10);
+    }
+    const QModelIndex i = tree->currentIndex();
+    const QRect r = tree->visualRect(i);
+    EXPECT_EQ(model->filePath(i), folder);
+    EXPECT_TRUE(r.isValid() && r.top() >= 0 && r.bottom() <= tree->viewport()->rect().bottom())
+        << "at " << r.x() << "," << r.y() << " of " << tree->viewport()->width() << "x" << tree->viewport()->height();
+    EXPECT_GE(r.left(), 0) << "scrolled sideways past the folder's name";
+    d->close();
 }

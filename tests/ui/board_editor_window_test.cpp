@@ -12,8 +12,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -23,55 +21,32 @@
 #include "board/editor_session.h"
 #include "model/project.h"
 #include "ui/app/control_binder.h"
-#include "ui/app/file_service.h"
 #include "ui/app/main_window.h"
 #include "ui/editors/zokusei_window.h"
-#include "ui/app/qsettings_store.h"
 #include "survey/yoso_list.h"
 #include "ui/board/plan_board.h"
+
+#include "main_window_fixture.h"
 
 using namespace kenmora;
 using namespace kenmora::ui;
 
 namespace {
 
-struct App {
-    QTemporaryDir tmp;
-    std::unique_ptr<QSettingsStore> store;
-    ScriptedMessages msg;
-    std::unique_ptr<MainWindow> w;
-
+// The house of tests/data/kzm opened in the main window and storey 1 shown; with room names, the
+// room-name list the per-user data folder holds.
+struct App : fixtures::MainWindowFixture {
     explicit App(int heightPx = 707, const std::string& roomNames = {}) {
-        store = std::make_unique<QSettingsStore>(tmp.filePath("Orvane.ini"));
         if (!roomNames.empty()) {
             // The room-name list in the per-user data folder, in the file's code page.
-            QDir().mkpath(tmp.filePath("data"));
+            makeDataFolder();
             QFile f(tmp.filePath("data/" + QString::fromUtf8(kSitumeiListFileMei)));
             EXPECT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(QByteArray::fromStdString(cp932::fromUtf8(roomNames)));
         }
-        const QString file = tmp.filePath("house.kzm");
-        QFile::copy(QStringLiteral(KENMORA_TEST_DATA_DIR "/kzm/house.kzm"), file);
-        MainWindowSetup s;
-        s.store = store.get();
-        s.messages = &msg;
-        s.programFolder = tmp.filePath("data").toStdString();
-        s.splash = false;
-        s.workAreaBottom = 1200;
-        s.files = defaultFileService();
-        w = std::make_unique<MainWindow>(s);
-        w->startUp({file});
-        w->resize(w->width(), heightPx);
-        w->show();
-        QCoreApplication::processEvents();
+        open(setup(), {copyTestFile(QStringLiteral("kzm/house.kzm"))}, QSize(0, heightPx));
         w->action(QStringLiteral("btn1F"))->trigger();
     }
-    ~App() {
-        w->state().p.HenkoAri = false;
-        w->close();
-    }
-    Project& p() { return w->state().p; }
-    PlanBoard& board() { return w->board(); }
     QToolButton* button(const char* name) { return w->findChild<QToolButton*>(QString::fromUtf8(name)); }
     void press(const char* name) {
         QToolButton* b = button(name);
@@ -80,19 +55,6 @@ struct App {
     }
     QString panel(int i) { return w->findChild<QLabel*>(QStringLiteral("Panel%1").arg(i))->text(); }
     QPoint at(double x, double y) { return board().toPixel(x, y).toPoint(); }
-    void send(QEvent::Type type, Qt::MouseButton b, Qt::MouseButtons held, double x, double y) {
-        const QPointF pos = at(x, y);
-        QMouseEvent e(type, pos, board().mapToGlobal(pos), b, held, Qt::NoModifier);
-        QApplication::sendEvent(&board(), &e);
-    }
-    void move(double x, double y, Qt::MouseButtons held = Qt::NoButton) {
-        send(QEvent::MouseMove, Qt::NoButton, held, x, y);
-    }
-    void click(double x, double y, Qt::MouseButton b = Qt::LeftButton, bool still = false) {
-        if (!still) move(x, y);
-        send(QEvent::MouseButtonPress, b, b, x, y);
-        send(QEvent::MouseButtonRelease, b, Qt::NoButton, x, y);
-    }
     void drag(double x1, double y1, double x2, double y2) {
         move(x1, y1);
         send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, x1, y1);

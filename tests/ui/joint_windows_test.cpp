@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <memory>
 
@@ -27,54 +26,27 @@
 #include "settings/settings_store.h"
 #include "survey/hanei.h"
 #include "ui/app/main_window.h"
-#include "ui/app/qsettings_store.h"
 #include "ui/app/table_window.h"
 #include "joints/kanamono_suryo.h"
 #include "ui/joints/joint_views.h"
 #include "ui/joints/joint_windows.h"
+
+#include "main_window_fixture.h"
 
 using namespace kenmora;
 using namespace kenmora::ui;
 
 namespace {
 
-struct App {
-    QTemporaryDir tmp;
-    std::unique_ptr<QSettingsStore> store = std::make_unique<QSettingsStore>(tmp.filePath("Orvane.ini"));
-    ScriptedMessages msg;
-    std::unique_ptr<MainWindow> w;
-
+// The main window with the two-storey frames file read and recalculated, the plan view shown.
+struct App : fixtures::MainWindowFixture {
     App() {
-        MainWindowSetup s;
-        s.store = store.get();
-        s.messages = &msg;
-        s.programFolder = tmp.filePath("data").toStdString();
-        s.splash = false;
-        s.workAreaBottom = 768;
-        w = std::make_unique<MainWindow>(s);
-        w->startUp();
-        w->resize(1000, 740);
-        w->show();
+        open(setup(768), {}, QSize(1000, 740));
         msg.clear();
         read();
         w->setView(0);
     }
-    ~App() {
-        w->state().p.HenkoAri = false;
-        w->close();
-    }
-    Project& p() { return w->state().p; }
-    void read() {
-        DefaultAnswers quiet;
-        Project& q = p();
-        SinkiSyokika(q, w->state().settei, *store, quiet, true);
-        const std::string path = std::string(KENMORA_TEST_DATA_DIR) + "/joints/frames.kzm";
-        ASSERT_TRUE(DataFileYomikomi(q, path, w->state().settei, quiet));
-        SurveyEnv env{q, w->state().settei, quiet, {}};
-        KeisanHooksSettei(env.hooks);
-        ZenSaiKeisan(env);
-        q.HenkoAri = false;
-    }
+    void read() { ASSERT_TRUE(readRecalculated("joints/frames.kzm")); }
     QWidget* widget(const char* name) const { return w->findChild<QWidget*>(QString::fromUtf8(name)); }
     // A menu item's tick and enabled state, when this build has the item; the display state holds
     // the tick either way.

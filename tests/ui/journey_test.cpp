@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -38,6 +40,7 @@
 #include "base/messages.h"
 #include "model/project.h"
 #include "settings/settings_store.h"
+#include "ui/app/file_dialog_window.h"
 #include "ui/app/file_service.h"
 #include "ui/app/main_window.h"
 #include "ui/app/qsettings_store.h"
@@ -63,7 +66,6 @@ struct Journey {
     std::unique_ptr<QSettingsStore> store;
     ScriptedMessages msg;
     std::unique_ptr<MainWindow> w;
-    std::optional<std::string> saveAs;
     std::optional<std::string> pdf;
     int shotNo = 0;
 
@@ -91,7 +93,6 @@ struct Journey {
         s.splash = false;
         s.files = defaultFileService();
         s.opener = UrlOpener{[](const std::filesystem::path&) {}, [](const std::string&) {}};
-        s.chooseSaveFile = [this](const std::string&, const std::string&, const std::string&) { return saveAs; };
         s.printers = [] { return std::make_unique<QtPrinterBackend>(); };
         s.choosePdfFile = [this] { return pdf; };
         return s;
@@ -241,6 +242,37 @@ struct Journey {
                 return;
             }
         FAIL() << "no tab " << title.toStdString();
+    }
+    // The file dialog's tree reads its folders in the background; once read, the folder the file
+    // goes to is chosen in it, where the user sees it.
+    void folderShown() {
+        auto* d = qobject_cast<FileDialogWindow*>(w->fileDialogWindow());
+        ASSERT_TRUE(d && d->isVisible()) << "the file dialog is open";
+        auto* model = qobject_cast<QFileSystemModel*>(d->folderTree()->model());
+        ASSERT_TRUE(model);
+        const QString folder = QString::fromStdString(d->session().folder());
+        QTreeView* tree = d->folderTree();
+        auto inSight = [&] {
+            const QModelIndex i = tree->currentIndex();
+            const QRect r = tree->visualRect(i);
+            return model->filePath(i) == folder && r.isValid() && r.top() >= 0 &&
+                   r.bottom() <= tree->viewport()->rect().bottom() && r.intersects(tree->viewport()->rect());
+        };
+        EXPECT_TRUE(QTest::qWaitFor(inSight, 5000))
+            << "the dialog's folder " << folder.toStdString() << " chosen and in sight in its tree; current "
+            << model->filePath(tree->currentIndex()).toStdString() << " at " << tree->visualRect(tree->currentIndex()).y();
+        settle();
+    }
+    // The program's own file dialog, open for a save: the name typed into its name box and 保存
+    // pressed, as the user does; the file's path in the folder the dialog shows.
+    QString saveInDialog(const QString& name, const QString& extension) {
+        auto* d = qobject_cast<FileDialogWindow*>(w->fileDialogWindow());
+        EXPECT_TRUE(d && d->isVisible()) << "the file dialog is open";
+        if (!d) return {};
+        const QString folder = QString::fromStdString(d->session().folder());
+        type(find("Text1", d), name);
+        press(u("保存"), d);
+        return QDir(folder).filePath(name + extension);
     }
     Project& p() { return w->state().p; }
     int rows() const { return w->state().p.ZumenDataSu; }
@@ -401,10 +433,12 @@ TEST(Journey, J1_GeneralMethodTwoStoreyHouse) {
     j.step("report-sheet-closed");
     j.tab(tabs, u("建物概要"));
 
-    // Save under a name: the numbers the results window showed are those of the saved file.
-    const QString saved = j.tmp.filePath("j1-house.kzm");
-    j.saveAs = saved.toStdString();
+    // Save under a name through the file dialog: the numbers the results window showed are those
+    // of the saved file.
     j.menu("m_file", "m_file_save2");
+    j.folderShown();
+    j.step("save-dialog");
+    const QString saved = j.saveInDialog(QStringLiteral("j1-house"), QStringLiteral(".kzm"));
     j.step("saved");
     const int savedRows = j.rows();
     ASSERT_TRUE(QFile::exists(saved));
@@ -486,26 +520,18 @@ TEST(Journey, J1_GeneralMethodTwoStoreyHouse) {
 
     // The plan as DXF.
     j.tool("btn1F");
-    const QString dxf = j.tmp.filePath("j1-plan.dxf");
-    j.saveAs = dxf.toStdString();
     j.menu("m_file", "m_file_saveDXF");
+    j.folderShown();
     j.step("dxf-dialog");
-    QWidget* dialog = j.w->fileDialogWindow();
+    auto* dialog = qobject_cast<FileDialogWindow*>(j.w->fileDialogWindow());
     ASSERT_TRUE(dialog) << "the file dialog of the DXF export";
+    const QString dxfFolder = QString::fromStdString(dialog->session().folder());
     j.press(u("保存"), dialog);
     j.step("dxf-saved");
-    // The plan lands in the folder the dialog shows, under the data file's name.
-    QStringList found;
-    for (const QString& root : {j.tmp.path(), QDir::homePath()}) {
-        QDirIterator it(root, {QStringLiteral("j1-house.dxf")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) found << it.next();
-    }
-    ASSERT_EQ(found.size(), 1) << found.join(QLatin1Char(' ')).toStdString();
-    QFile out(found[0]);
-    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    // The plan lands in the folder the dialog showed, under the data file's name.
+    QFile out(QDir(dxfFolder).filePath(QStringLiteral("j1-house.dxf")));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly)) << out.fileName().toStdString();
     EXPECT_TRUE(out.readAll().contains("ENTITIES"));
-    out.close();
-    if (!found[0].startsWith(j.tmp.path())) QFile::remove(found[0]);
     j.endWithKnownFaults();
 }
 
@@ -561,6 +587,12 @@ TEST(Journey, J3_JointCalculation) {
     j.step("storey-1");
     j.click("Option3(2)");  // 通り芯入力: the house's axis lines
     j.step("axis-lines");
+    // One more X line drawn by the mouse, between X1 and X2.
+    j.click("Option2(22)");
+    const int axes = j.p().TorisinSu;
+    j.board(1820, 2000);
+    EXPECT_EQ(j.p().TorisinSu, axes + 1) << "the axis line drawn";
+    j.step("axis-line-drawn");
     j.tool("btnXjiku");
     j.step("frame-x");
     j.click("Command8(42)");  // 接合部の計算結果, beside the frame
@@ -575,11 +607,12 @@ TEST(Journey, J3_JointCalculation) {
     j.step("frame-diagonal");
     j.tool("btn1F");
     j.step("back-to-plan");
-    j.saveAs = j.tmp.filePath("frames-wallstat").toStdString();
     j.menu("m_file", "m_file_saveWallstat");
+    j.folderShown();
+    j.step("collapse-dialog");
+    const QString written = j.saveInDialog(QStringLiteral("frames-collapse"), QStringLiteral(".kzmw"));
     j.step("collapse-export");
-    const QStringList written = QDir(j.tmp.path()).entryList({QStringLiteral("frames-wallstat*")}, QDir::Files);
-    EXPECT_FALSE(written.isEmpty()) << "the collapse-analysis records written";
+    EXPECT_TRUE(QFile::exists(written)) << "the collapse-analysis records written: " << written.toStdString();
     bool done = false;
     for (const auto& m : j.msg.shown()) done = done || m.text == "出力が完了しました。";
     EXPECT_TRUE(done) << "the export says it is done";

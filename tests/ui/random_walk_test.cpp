@@ -22,7 +22,6 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -35,9 +34,10 @@
 #include "base/messages.h"
 #include "settings/settings_store.h"
 #include "ui/app/main_window.h"
-#include "ui/app/qsettings_store.h"
 #include "ui/board/plan_board.h"
 #include "ui/print/qt_printer_backend.h"
+#include "main_window_fixture.h"
+#include "user_input.h"
 #include "window_invariants.h"
 
 using namespace kenmora;
@@ -70,29 +70,16 @@ std::string describe(QObject* o) {
 
 // The main window over a temporary settings file and data folder; questions answered at random
 // by the scripted answerer, modal dialogs (input boxes, file choosers) cancelled.
-struct Walk {
-    QTemporaryDir tmp;
-    QString ini = tmp.filePath("Orvane.ini");
-    std::filesystem::path data = tmp.filePath("data").toStdString();
-    std::unique_ptr<QSettingsStore> store;
-    ScriptedMessages msg;
-    std::unique_ptr<MainWindow> w;
+struct Walk : fixtures::MainWindowFixture {
     std::mt19937 rng;
     std::vector<std::string> steps;
     QTimer modalCloser;
     int saveCount = 0;
 
     explicit Walk(unsigned seed) : rng(seed) {
-        std::filesystem::create_directories(data);
-        store = std::make_unique<QSettingsStore>(ini);
-        for (const char* key : {"TyuiHyojiKaisu6", "TyuiHyojiKaisu7", "TyuiHyojiKaisu8"})
-            store->write(kSectionSettei, key, "0");
-        MainWindowSetup s;
-        s.store = store.get();
-        s.messages = &msg;
-        s.programFolder = data;
-        s.splash = false;
-        s.workAreaBottom = 1024;
+        makeDataFolder();
+        silenceStartUpNotices();
+        MainWindowSetup s = setup(1024);
         s.opener = UrlOpener{[](const std::filesystem::path&) {}, [](const std::string&) {}};
         s.chooseSaveFile = [this](const std::string&, const std::string&, const std::string& ext) {
             return std::optional<std::string>(tmp.filePath(QStringLiteral("save%1%2").arg(++saveCount).arg(
@@ -100,9 +87,7 @@ struct Walk {
         };
         s.printers = [] { return std::make_unique<QtPrinterBackend>(); };
         s.choosePdfFile = [this] { return std::optional<std::string>(tmp.filePath("walk.pdf").toStdString()); };
-        w = std::make_unique<MainWindow>(s);
-        w->startUp({});
-        w->show();
+        open(s);
         // A modal dialog the program runs (an input box, a chooser) is cancelled as the user would.
         modalCloser.setInterval(20);
         QObject::connect(&modalCloser, &QTimer::timeout, [] {
@@ -111,12 +96,11 @@ struct Walk {
         });
         modalCloser.start();
     }
+    // The other windows go first; the fixture then closes the main window.
     ~Walk() {
         modalCloser.stop();
         for (QWidget* t : QApplication::topLevelWidgets())
             if (t != w.get() && t->isVisible() && !qobject_cast<QMenu*>(t)) t->close();
-        w->state().p.HenkoAri = false;
-        w->close();
     }
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
@@ -253,13 +237,7 @@ struct Walk {
             record("type \"" + text.toStdString() + "\" into " + describe(e));
             e->setFocus();
             e->selectAll();
-            if (text.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
-            for (const QChar ch : text) {
-                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-                QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-                QApplication::sendEvent(e, &press);
-                QApplication::sendEvent(e, &release);
-            }
+            fixtures::typeKeys(e, text);
             if (pick(2) == 0) QTest::keyClick(e, Qt::Key_Return);
         } else if (t.kind == Target::Tab) {
             auto* bar = static_cast<QTabBar*>(t.o);

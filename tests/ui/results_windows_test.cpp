@@ -12,7 +12,6 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <memory>
 
@@ -25,8 +24,9 @@
 #include "settings/settings_store.h"
 #include "survey/hanei.h"
 #include "ui/app/main_window.h"
-#include "ui/app/qsettings_store.h"
 #include "ui/results/result_windows.h"
+
+#include "main_window_fixture.h"
 
 using namespace kenmora;
 using namespace kenmora::ui;
@@ -35,42 +35,13 @@ namespace {
 
 // A started main window over settings and a data folder in a temporary folder, with scripted
 // messages; it can read one of the test data files and recalculate it as the results button does.
-struct App {
-    QTemporaryDir tmp;
-    std::unique_ptr<QSettingsStore> store = std::make_unique<QSettingsStore>(tmp.filePath("Orvane.ini"));
-    ScriptedMessages msg;
-    std::unique_ptr<MainWindow> w;
-
+struct App : fixtures::MainWindowFixture {
     App() {
-        MainWindowSetup s;
-        s.store = store.get();
-        s.messages = &msg;
-        s.programFolder = tmp.filePath("data").toStdString();
-        s.splash = false;
-        s.workAreaBottom = 768;
-        w = std::make_unique<MainWindow>(s);
-        w->startUp();
-        w->show();
+        open(setup(768));
         msg.clear();
     }
-    ~App() {
-        if (!w) return;
-        w->state().p.HenkoAri = false;
-        w->close();
-    }
-    Project& p() { return w->state().p; }
     // Reads tests/data/kzm/<name> and recalculates.
-    void read(const char* name) {
-        DefaultAnswers quiet;
-        Project& q = p();
-        SinkiSyokika(q, w->state().settei, *store, quiet, true);
-        const std::string path = std::string(KENMORA_TEST_DATA_DIR) + "/kzm/" + name;
-        ASSERT_TRUE(DataFileYomikomi(q, path, w->state().settei, quiet));
-        SurveyEnv env{q, w->state().settei, quiet, {}};
-        KeisanHooksSettei(env.hooks);
-        ZenSaiKeisan(env);
-        q.HenkoAri = false;
-    }
+    void read(const char* name) { ASSERT_TRUE(readRecalculated(std::string("kzm/") + name)); }
     bool enabled(const char* name) const { return w->action(QString::fromUtf8(name))->isEnabled(); }
     bool boardEnabled() const { return w->findChild<QWidget*>("main_bord")->isEnabled(); }
 };

@@ -18,7 +18,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -30,10 +29,12 @@
 #include "settings/settings_store.h"
 #include "survey/survey_session.h"
 #include "ui/app/main_window.h"
-#include "ui/app/qsettings_store.h"
 #include "ui/app/secondary_windows.h"
 #include "calc/kabe_siyo.h"
 #include "ui/survey/survey_view.h"
+
+#include "main_window_fixture.h"
+#include "user_input.h"
 
 using namespace kenmora;
 using namespace kenmora::ui;
@@ -42,42 +43,21 @@ namespace {
 
 // The main window over settings, a per-user data folder and a work folder in a temporary folder;
 // messages are scripted; saves go through this build's writer.
-struct App {
-    QTemporaryDir tmp;
-    QString ini = tmp.filePath("Orvane.ini");
-    std::filesystem::path data = tmp.filePath("data").toStdString();
+struct App : fixtures::MainWindowFixture {
+    std::filesystem::path data = dataFolder();
     std::filesystem::path work = tmp.filePath("work").toStdString();
-    std::unique_ptr<QSettingsStore> store;
-    ScriptedMessages msg;
     std::optional<std::string> choice;
-    std::unique_ptr<MainWindow> w;
 
     explicit App(const QStringList& args = {}) {
         std::filesystem::create_directories(work);
-        std::filesystem::create_directories(data);
-        store = std::make_unique<QSettingsStore>(ini);
-        for (const char* key : {"TyuiHyojiKaisu6", "TyuiHyojiKaisu7", "TyuiHyojiKaisu8"})
-            store->write(kSectionSettei, key, "0");
-        MainWindowSetup s;
-        s.store = store.get();
-        s.messages = &msg;
-        s.programFolder = data;
-        s.splash = false;
-        s.workAreaBottom = 1024;
+        makeDataFolder();
+        silenceStartUpNotices();
+        MainWindowSetup s = setup(1024);
         s.chooseSaveFile = [this](const std::string&, const std::string&, const std::string&) { return choice; };
-        w = std::make_unique<MainWindow>(s);
-        w->startUp(args);
-        w->show();
+        open(s, args);
         msg.clear();
     }
-    ~App() {
-        if (w) {
-            w->state().p.HenkoAri = false;
-            w->close();
-        }
-    }
 
-    Project& p() { return w->state().p; }
     ControlTable& table() { return w->survey().table(); }
     template <class W = QWidget>
     W* widget(const char* name) const {
@@ -119,13 +99,7 @@ struct App {
             FAIL() << name << " takes no typing";
         }
         target->setFocus();
-        if (text.isEmpty()) QTest::keyClick(target, Qt::Key_Delete);
-        for (const QChar ch : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(target, &press);
-            QApplication::sendEvent(target, &release);
-        }
+        fixtures::typeKeys(target, text);
     }
     QString text(const std::string& name) const {
         QWidget* wdg = widget(name);

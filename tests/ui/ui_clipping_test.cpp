@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QPointer>
 #include <QTimer>
@@ -28,6 +27,7 @@
 #include "board/editor_session.h"
 #include "calc/saikeisan.h"
 #include "clip_check.h"
+#include "main_window_fixture.h"
 #include "files/data_file.h"
 #include "files/file_dialog.h"
 #include "model/project.h"
@@ -35,7 +35,6 @@
 #include "survey/hanei.h"
 #include "ui/app/control_binder.h"
 #include "ui/app/main_window.h"
-#include "ui/app/qsettings_store.h"
 #include "ui/app/table_window.h"
 #include "ui/joints/joint_views.h"
 #include "ui/joints/joint_windows.h"
@@ -74,44 +73,20 @@ struct Findings {
 };
 
 // The main window over settings and a data folder of its own, reading the test house.
-struct App {
-    QTemporaryDir tmp;
-    std::unique_ptr<QSettingsStore> store = std::make_unique<QSettingsStore>(tmp.filePath("Orvane.ini"));
-    ScriptedMessages msg;
-    std::unique_ptr<MainWindow> w;
-
+struct App : fixtures::MainWindowFixture {
     App() {
-        for (const char* key : {"TyuiHyojiKaisu6", "TyuiHyojiKaisu7", "TyuiHyojiKaisu8"})
-            store->write(kSectionSettei, key, "0");
-        MainWindowSetup s;
-        s.store = store.get();
-        s.messages = &msg;
-        s.programFolder = tmp.filePath("data").toStdString();
-        s.splash = false;
-        s.workAreaBottom = 1024;
+        silenceStartUpNotices();
+        MainWindowSetup s = setup(1024);
         s.printers = [] { return std::make_unique<QtPrinterBackend>(); };
-        w = std::make_unique<MainWindow>(s);
-        w->startUp();
-        w->show();
+        open(s);
         msg.clear();
     }
+    // What the closing leaves behind goes before the fixture destroys the window.
     ~App() {
-        w->state().p.HenkoAri = false;
-        w->close();
+        close();
         settle();
     }
-    Project& p() { return w->state().p; }
-    void read(const char* dir, const char* name) {
-        DefaultAnswers quiet;
-        Project& q = p();
-        SinkiSyokika(q, w->state().settei, *store, quiet, true);
-        const std::string path = std::string(KENMORA_TEST_DATA_DIR) + "/" + dir + "/" + name;
-        ASSERT_TRUE(DataFileYomikomi(q, path, w->state().settei, quiet));
-        SurveyEnv env{q, w->state().settei, quiet, {}};
-        KeisanHooksSettei(env.hooks);
-        ZenSaiKeisan(env);
-        q.HenkoAri = false;
-    }
+    void read(const char* dir, const char* name) { ASSERT_TRUE(readRecalculated(std::string(dir) + "/" + name)); }
     QWidget* widget(const char* name) const { return w->findChild<QWidget*>(QString::fromUtf8(name)); }
     void click(const char* name) {
         auto* b = qobject_cast<QAbstractButton*>(widget(name));

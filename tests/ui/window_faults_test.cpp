@@ -21,7 +21,6 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -35,10 +34,10 @@
 #include "model/project.h"
 #include "settings/settings_store.h"
 #include "ui/app/file_dialog_window.h"
-#include "ui/app/file_service.h"
 #include "ui/app/main_window.h"
-#include "ui/app/qsettings_store.h"
 #include "ui/board/plan_board.h"
+
+#include "main_window_fixture.h"
 
 using namespace kenmora;
 using namespace kenmora::ui;
@@ -48,43 +47,16 @@ namespace {
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The main window over settings and a data folder in a temporary folder, this build's readers and
-// writers, scripted messages (every question gets its default button); with a file, that copy of
-// a test file opened as from the command line.
-struct Win {
-    QTemporaryDir tmp;
-    std::unique_ptr<QSettingsStore> store;
-    ScriptedMessages msg;
-    std::unique_ptr<MainWindow> w;
-
+// writers, scripted messages (every question gets its default button), the start-up notices
+// silenced; with a file, that copy of a test file opened as from the command line.
+struct Win : fixtures::MainWindowFixture {
     explicit Win(const char* dataFile = nullptr, int height = 707) {
-        store = std::make_unique<QSettingsStore>(tmp.filePath("Orvane.ini"));
-        for (const char* key : {"TyuiHyojiKaisu6", "TyuiHyojiKaisu7", "TyuiHyojiKaisu8"})
-            store->write(kSectionSettei, key, "0");
+        silenceStartUpNotices();
         QStringList args;
-        if (dataFile) {
-            const QString file = tmp.filePath(QFileInfo(u(dataFile)).fileName());
-            QFile::copy(QStringLiteral(KENMORA_TEST_DATA_DIR "/") + u(dataFile), file);
-            args << file;
-        }
-        MainWindowSetup s;
-        s.store = store.get();
-        s.messages = &msg;
-        s.programFolder = tmp.filePath("data").toStdString();
-        s.splash = false;
-        s.workAreaBottom = 1200;
-        s.files = defaultFileService();
-        w = std::make_unique<MainWindow>(s);
-        w->startUp(args);
-        w->resize(w->width(), height);
-        w->show();
-        QCoreApplication::processEvents();
+        if (dataFile) args << copyTestFile(u(dataFile));
+        open(setup(), args, QSize(0, height));
         msg.clear();
     }
-    ~Win() {
-        w->state().p.HenkoAri = false;
-        w->close();
-    }
-    Project& p() { return w->state().p; }
     QWidget* widget(const char* name) const { return w->findChild<QWidget*>(u(name)); }
     bool shown(const char* name) const {
         QWidget* x = widget(name);

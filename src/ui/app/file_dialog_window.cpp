@@ -166,13 +166,24 @@ FileDialogWindow::FileDialogWindow(std::shared_ptr<FileDialog> session, QWidget*
         act([&] { session_->setChecked(row, item->checkState(0) == Qt::Checked); });
         list_->setCurrentItem(list_->topLevelItem(row));
     });
-    // The tree reads its folders in the background: once the folders on the way to the current one
-    // are read, the current folder is chosen and scrolled into sight (not the top of "/").
-    connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
-        const QString folder = qs(session_->folder());
-        if (folder == path || folder.startsWith(path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/')))
-            revealFolder();
+    // The tree reads its folders in the background and sorts their entries as they come, which moves
+    // the current folder's row: until the user moves the tree, the current folder is chosen and
+    // scrolled into sight again once the rows have settled (not the top of "/").
+    revealLater_.setSingleShot(true);
+    revealLater_.setInterval(0);
+    connect(&revealLater_, &QTimer::timeout, this, [this] {
+        if (!treeMoved_) revealFolder();
     });
+    auto follow = [this] {
+        if (!treeMoved_) revealLater_.start();
+    };
+    connect(model_, &QFileSystemModel::directoryLoaded, this, follow);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, follow);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, follow);
+    // The user's own scrolling or clicking in the tree is left alone.
+    for (QScrollBar* bar : {tree_->verticalScrollBar(), tree_->horizontalScrollBar()})
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this] { treeMoved_ = true; });
+    tree_->viewport()->installEventFilter(this);
     // The table's own actions (buttons, options, the pattern and drive boxes) show their effect.
     binder_->afterCommand = [this] { fillList(); };
     sync();
@@ -229,6 +240,13 @@ void FileDialogWindow::revealFolder() {
     const QRect r = tree_->visualRect(i);
     QScrollBar* side = tree_->horizontalScrollBar();
     side->setValue(side->value() + r.left() - tree_->indentation());
+}
+
+bool FileDialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tree_->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel))
+        treeMoved_ = true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void FileDialogWindow::showEvent(QShowEvent* event) {

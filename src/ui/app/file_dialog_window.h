@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -36,6 +37,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -51,6 +53,8 @@ private:
     QTreeView* tree_ = nullptr;
     QTreeWidget* list_ = nullptr;
     bool filling_ = false;
+    QTimer revealLater_;
+    bool treeMoved_ = false;  // the user has scrolled or clicked the tree
 };
 
 }  // namespace kenmora::ui
