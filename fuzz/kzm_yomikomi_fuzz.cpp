@@ -1,19 +1,30 @@
 // libFuzzer target of the data-file reader: any bytes are either read as a project (which the
-// writer can then save) or refused with the reader's message, never a crash.
-//   kzm_yomikomi_fuzz [libFuzzer options] CORPUS_DIR tests/data/kzm/seeds
+// writer can then save) or refused with the reader's message, never a crash. Built twice: as the
+// reader of ".kzm" files and, with KENMORA_FUZZ_KZW, of the predecessor's ".kzw" files.
+//   kzm_yomikomi_fuzz [libFuzzer options] CORPUS_DIR SEED_DIR
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "base/messages.h"
+#include "calc/tantyu.h"
 #include "files/data_file.h"
 #include "model/kzm_codec.h"
+#include "model/plan_services.h"
 #include "model/project.h"
 #include "model/reset.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
 
 namespace {
+
+#ifdef KENMORA_FUZZ_KZW
+constexpr bool kZendai = true;
+constexpr const char* kName = "fuzz.kzw";
+#else
+constexpr bool kZendai = false;
+constexpr const char* kName = "fuzz.kzm";
+#endif
 
 const kenmora::Project& shinki() {
     static const kenmora::Project p = [] {
@@ -35,7 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const SetteiData settei;
     DefaultAnswers quiet;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (DataFileYomikomiBytes(p, bytes, "fuzz.kzm", settei, quiet)) {
+    // The options the program's open (DataFileYomu) reads a file of this kind with.
+    YomikomiOptions opt;
+    opt.TantyuSetuzokuChk = TantyuSetuzokuChk;
+    opt.zendai = kZendai;
+    const bool read = DataFileYomikomiBytes(p, bytes, kName, settei, quiet, opt);
+    KabeHokoSettei(p);
+    if (read) {
         HozonRecords r = HozonDataSakusei(p, settei);
         (void)kzm::encodeRecords({&r.header, &r.body});
     }

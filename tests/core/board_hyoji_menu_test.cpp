@@ -341,3 +341,24 @@ TEST(HyojiMenu, DamperCountNeedsADamperWithAStrength) {
     p.SeisinKabeAri = true;
     EXPECT_TRUE(hyojiMenuEnabled(p, "m_hyoji_SeisinKanagu"));
 }
+
+// While a tool keeps an item's drawing on the board (the auxiliary lines while they are drawn, the
+// display range while it is framed), the menu opened then offers it disabled, as the editor shows
+// it; another tool offers it again.
+TEST(HyojiMenu, ItemsAToolKeepsShownAreOfferedDisabled) {
+    struct Case {
+        int mode, tool;
+        const char* item;
+    };
+    for (const Case c : {Case{0, 0, "m_hyoji_Hojosen"}, Case{1, 0, "m_hyoji_Hojosen"}, Case{0, 30, "m_hyoji_HyojiZahyo"}}) {
+        SCOPED_TRACE(std::string(c.item) + " mode " + std::to_string(c.mode) + " tool " + std::to_string(c.tool));
+        MitEditor m(c.mode);
+        EXPECT_TRUE(hyojiMenuEnabled(m.b.p, c.item));
+        m.s.Option2Click(c.tool);
+        EXPECT_FALSE(m.enabled(c.item));
+        EXPECT_FALSE(hyojiMenuEnabled(m.b.p, c.item));
+        m.s.Option2Click(6);
+        EXPECT_TRUE(m.enabled(c.item));
+        EXPECT_TRUE(hyojiMenuEnabled(m.b.p, c.item));
+    }
+}

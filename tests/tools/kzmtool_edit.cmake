@@ -28,6 +28,13 @@ if(SCRIPT STREQUAL "errors")
   if(NOT rc EQUAL 3)
     message(FATAL_ERROR "kzmtool edit to a missing folder: status ${rc}: ${err}")
   endif()
+  # The save step that cannot write says so, as the window's save does; the end fails too.
+  file(WRITE ${OUT}/save.edit "save\n")
+  execute_process(COMMAND ${KZMTOOL} edit ${house} ${OUT}/save.edit ${OUT}/no-such-folder/save.kzm
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 3 OR NOT out MATCHES "message \\[エラー\\] 保存が出来ませんでした。")
+    message(FATAL_ERROR "kzmtool edit save to a missing folder: status ${rc}: ${out} ${err}")
+  endif()
   return()
 endif()
 

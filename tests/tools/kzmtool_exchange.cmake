@@ -1,6 +1,6 @@
 # The File menu's data exchange through kzmtool: the ".wee" and collapse-analysis exports compared
 # byte for byte with what make_exchange.py wrote from the files' layouts, their refusals, and a
-# DXF underlay imported, stored and read back.
+# DXF underlay imported, stored and read back (an import that finds nothing refused by the store save).
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 
@@ -63,6 +63,17 @@ endif()
 execute_process(COMMAND ${KZMTOOL} underlay --read ${OUT}/WorkBack.Dat RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0 OR NOT out STREQUAL want)
   message(FATAL_ERROR "kzmtool underlay --read: status ${rc}: ${err}\nprinted\n${out}")
+endif()
+# An import that finds nothing gets the store save's own message and leaves the store as it was.
+file(WRITE ${OUT}/empty.dxf "  0${CR}\nSECTION${CR}\n  2${CR}\nENTITIES${CR}\n  0${CR}\nENDSEC${CR}\n  0${CR}\nEOF${CR}\n")
+execute_process(COMMAND ${KZMTOOL} underlay ${OUT}/empty.dxf ${OUT}/WorkBack.Dat --storey 2
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 3 OR NOT err MATCHES "保存するバックデータが、ありません。")
+  message(FATAL_ERROR "kzmtool underlay of an empty DXF: status ${rc}: ${err}")
+endif()
+execute_process(COMMAND ${KZMTOOL} underlay --read ${OUT}/WorkBack.Dat RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL want)
+  message(FATAL_ERROR "kzmtool underlay --read after an empty import: status ${rc}: ${err}\nprinted\n${out}")
 endif()
 # A store cut short is refused.
 file(WRITE ${OUT}/cut.Dat "x")

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -142,6 +143,32 @@ TEST(EditorWindow, SnapKeysAndTheCompanionWindowCommands) {
     EXPECT_EQ(app.p().display.ToolNo, 6);
     EXPECT_TRUE(app.button("Option2(6)")->isChecked());
     EXPECT_EQ(app.panel(1), QStringLiteral("編集壁又は補助線を左クリック"));
+}
+
+// 補助線表示 stays ticked and disabled while auxiliary lines are drawn, also when the Display menu
+// opens (its refresh had enabled it again); another tool offers it again.
+TEST(EditorWindow, AuxiliaryLineToolKeepsItsDisplayItemDisabledInTheOpenedMenu) {
+    App app;
+    QMenu* menu = app.w->findChild<QMenu*>(QStringLiteral("m_hyoji"));
+    ASSERT_NE(menu, nullptr);
+    QAction* hojosen = app.w->action(QStringLiteral("m_hyoji_Hojosen"));
+    ASSERT_NE(hojosen, nullptr);
+    app.press("Option2(0)");
+    emit menu->aboutToShow();
+    EXPECT_TRUE(hojosen->isChecked());
+    EXPECT_FALSE(hojosen->isEnabled());
+    if (QGuiApplication::platformName() == "xcb") {
+        // The opened menu as the user sees it, in the test output folder.
+        menu->popup(app.w->mapToGlobal(QPoint(40, 40)));
+        QTest::qWait(200);
+        const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR);
+        QDir().mkpath(dir);
+        EXPECT_TRUE(menu->grab().toImage().save(dir + QStringLiteral("/display-menu-auxiliary-lines.png")));
+        menu->hide();
+    }
+    app.press("Option2(6)");
+    emit menu->aboutToShow();
+    EXPECT_TRUE(hojosen->isEnabled());
 }
 
 TEST(EditorWindow, WallButtonLayoutFollowsTheWindowHeight) {

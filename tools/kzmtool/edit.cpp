@@ -3,8 +3,10 @@
 // 1 (snap グリッド, input mode 0, tool 3). Then runs the script's board actions through the
 // plan editor, one step a line (see docs/ARCHITECTURE.md "kzmtool edit"), printing "> STEP"
 // and what it caused: message boxes with the answer given, beeps, steps on unknown or disabled
-// controls. Rows still lifted for a move or copy are put back; OUT is written with the data-file
-// writer. Exit 1 on a script error, 2 when IN cannot be read, 3 when OUT is not written.
+// controls. Rows still lifted for a move or copy are put back and the survey pages' open edits
+// applied, as every save of the window does; OUT is written with the data-file writer (`save`
+// writes it mid-script through the window's whole save). Exit 1 on a script error, 2 when IN
+// cannot be read, 3 when OUT is not written.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -33,11 +35,15 @@
 #include "edit_sousa.h"
 #include "edit_hensyu.h"
 #include "edit_zokusei.h"
+#include "board/editor_controls.h"
+#include "board/nyuryoku_chk.h"
 #include "files/data_file.h"
+#include "files/data_file_sosa.h"
 #include "model/project.h"
 #include "read.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
+#include "survey/hanei.h"
 
 #ifdef KENMORA_WITH_QT_SURFACE
 #include <QGuiApplication>
@@ -230,6 +236,56 @@ void show(const Project& p, EditorSession& s) {
     std::printf("Panel1 %s\n", st.Panel1.c_str());
 }
 
+// The save as the window's File commands run it, on the way to the file's writer: the steps the
+// window runs before its save dialog, each under its error policy (with FileHozonChk off a failed
+// step is reported and skipped, on it ends the save with "保存操作が行えません。"), the pages applied
+// with the palettes left as they are, then the whole recalculation. False when the save ended.
+struct Hozon {
+    Project& p;
+    const SetteiData& settei;
+    Messages& msg;
+    const KeisanHooks& keisan;
+    SurveySession& survey;
+
+    template <class F>
+    bool step(F&& f) {
+        try {
+            f();
+            return true;
+        } catch (const std::exception& e) {
+            if (!settei.FileHozonChk) {
+                msg.unexpected("保存の準備", e.what());
+                return true;
+            }
+            msg.error("保存操作が行えません。", "エラー");
+            return false;
+        }
+    }
+    // The page's open edits into the project, as a save applies them (no palette restore).
+    void apply() {
+        struct Hold {
+            bool& f;
+            explicit Hold(bool& flag) : f(flag) { f = true; }
+            ~Hold() { f = false; }
+        } recalc(p.SaiKeisanChu);
+        SurveyEnv e{p, settei, msg, keisan};
+        NyuryokuHanei(e);
+        survey.pull();
+    }
+    bool prepare() {
+        SurveyEnv e{p, settei, msg, keisan};
+        FileSteps steps;
+        steps.KabeJufukuChk = [](Project& q, const SetteiData& st, Messages& m) { KabeJufukuChk(q, st, m); };
+        steps.NyuryokuFutekiChk = NyuryokuFutekiChk;
+        steps.KaikoSujikaiChk = KaikoSujikaiChk;
+        return step([&] { JokaiDataSakujo(e); }) && step([&] { HozonMaeChk(p, settei, msg, steps); }) &&
+               step([&] { apply(); }) && step([&] {
+                   ZenSaiKeisan(e);
+                   survey.pull();
+               });
+    }
+};
+
 }  // namespace
 
 int edit(int argc, char** argv) {
@@ -285,7 +341,17 @@ int edit(int argc, char** argv) {
     KeisanHooks keisan;
     KeisanHooksSettei(keisan, [&p] { return int(p->display.NyuryokuMode); });
     HeadlessSurveyHost surveyHost(host.msg);
-    auto survey = surveyControlTable(*p, settei, host.msg, keisan, surveyHost, ProgramFolders{});
+    // Its lists (the wall page's elements) come from the user's folder, then the shipped files, as
+    // the window finds them.
+    auto survey = surveyControlTable(*p, settei, host.msg, keisan, surveyHost,
+                                     ProgramFolders{o.data ? o.data : "", KENMORA_RESOURCE_DIR});
+    Hozon hozon{*p, settei, host.msg, keisan, *survey};
+    // Rows still lifted for a move or copy go back before a save, as the window's save puts them.
+    auto sagyoModosu = [&s] {
+        if (!s.st.EriaIdoMachi) return;
+        EditorEnv e = s.env();
+        SagyoDataModosu(e);
+    };
     // As the window after opening a file and showing storey 1.
     p->display.HyojiMode = 0;
     s.KaiSettei(1);
@@ -350,6 +416,32 @@ int edit(int argc, char** argv) {
             s.Option2Click(ganzzahl(v[0]));
         } else if (c == "snap" && n(1)) {
             s.Option1Click(ganzzahl(v[0]));
+        } else if (c == "tab" && n(1)) {
+            // A click on a tab of the survey pages: a tab the method does not show cannot be
+            // clicked; the strip refuses while a panel is open. The window then follows the
+            // switches with the editor's palettes.
+            if (!inRange(0, 8)) return fail("value out of range");
+            const int tab = ganzzahl(v[0]);
+            if (!survey->tabVisible()[std::size_t(tab)]) {
+                std::printf("hidden tab %d\n", tab);
+            } else if (survey->table().setValue("SSTab1", tab) == ControlTable::Result::Disabled) {
+                std::printf("disabled SSTab1\n");
+            } else {
+                ModePaletteSettei(s.controls, *p);
+                SeisinToolSettei(s.controls, *p);
+            }
+        } else if (c == "?tab" && n(0)) {
+            std::printf("SSTab1 %d shown", survey->jotai().tab);
+            const auto shown = survey->tabVisible();
+            for (std::size_t i = 0; i < shown.size(); ++i)
+                if (shown[i]) std::printf(" %zu", i);
+            std::printf("%s\n", survey->table().reachable("SSTab1") ? "" : " disabled");
+        } else if (c == "save" && n(0)) {
+            // 名前を付けて保存 to OUT: the window's steps before its dialog, then the writer.
+            sagyoModosu();
+            // A folder too deep has had its own warning.
+            if (hozon.prepare() && !DataFileHozon(*p, o.out, settei, host.msg) && !kaisoFukasugi(o.out))
+                host.msg.error("保存が出来ませんでした。", "エラー");
         } else if (c == "grid" && n(1)) {
             s.GridBunkatuSettei(ganzzahl(v[0]));
         } else if (c == "move" && n(2)) {
@@ -374,7 +466,19 @@ int edit(int argc, char** argv) {
         } else if (c == "key" && w.size() >= 2 && w[1] == "Esc") {
             s.keyDown(27, shift);
         } else if (c == "menu" && w.size() == 2) {
-            if (!s.menu(w[1]) && !HyojiMenuClick(menuEnv, w[1])) return fail("unknown menu command");
+            // As the window opens a menu before its item runs: the Display items take the states its
+            // menu-open refresh computes, the others those the editor's mirror gives them; a panel of
+            // the survey pages holds the menus locked.
+            const std::string& m = w[1];
+            const bool hyoji = std::any_of(hyojiMenuItems().begin(), hyojiMenuItems().end(),
+                                           [&m](const HyojiMenuItem& i) { return m == i.name; });
+            const ControlState* cs = s.controls.find(m);
+            bool shown = hyoji ? hyojiMenuVisible(*p, m) && hyojiMenuEnabled(*p, m) : !cs || (cs->visible && cs->enabled);
+            // The two 前に戻す items follow the moves they take back.
+            if (m == "m_hensyu_gentenIDO_modosu") shown = s.ido.m_hensyu_gentenIDO_modosu;
+            if (m == "m_hensyu_BackDATAIDO_modosu") shown = s.ido.m_hensyu_BackDATAIDO_modosu;
+            if (surveyHost.locks > 0 || !shown) std::printf("disabled %s\n", m.c_str());
+            else if (!s.menu(m) && !HyojiMenuClick(menuEnv, m)) return fail("unknown menu command");
         } else if (c == "toolbar" && w.size() == 2) {
             if (w[1] == "btnModoru" && !s.st.btnModoru) std::printf("disabled btnModoru\n");
             else if (!s.toolbar(w[1])) return fail("unknown toolbar key");
@@ -451,10 +555,13 @@ int edit(int argc, char** argv) {
         std::fprintf(stderr, "kzmtool: %s: %zu answers left unused\n", o.script, host.msg.answers.size());
         return 1;
     }
-    // Rows still lifted for a move or copy go back before the save.
-    if (s.st.EriaIdoMachi) {
-        EditorEnv e = s.env();
-        SagyoDataModosu(e);
+    // Rows still lifted for a move or copy go back, and the pages' open edits are applied, before
+    // OUT is written: what the window does with them on every save.
+    sagyoModosu();
+    if (!hozon.step([&] { hozon.apply(); })) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "保存操作が行えません。\n");
+        return 3;
     }
     std::fflush(stdout);
 #ifdef KENMORA_WITH_QT_SURFACE

@@ -135,6 +135,23 @@ bool setzen(EditorSession& s, const std::string& name, const std::string& text) 
 
 }  // namespace
 
+void listeZeigen(const std::vector<std::string>& items, int chosen) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        std::printf("%s %zu [%s]\n", int(i) == chosen ? "*" : " ", i, items[i].c_str());
+}
+
+void tafelZeigen(const Control& c) {
+    std::printf("%s\n", describeControl(c).c_str());
+    if (c.kind != ControlKind::ListBox && c.kind != ControlKind::ComboBox) return;
+    int chosen = c.listIndex;
+    // A combo box without a chosen index shows the item its text names.
+    if (chosen < 0 && c.kind == ControlKind::ComboBox && !c.text.empty()) {
+        const auto it = std::find(c.items.begin(), c.items.end(), c.text);
+        if (it != c.items.end()) chosen = int(it - c.items.begin());
+    }
+    listeZeigen(c.items, chosen);
+}
+
 SousaKekka sousaStep(EditorSession& s, ControlTable* haupt, const std::vector<std::string>& w, const std::string& rest,
                      std::string& why) {
     const std::string& c = w[0];
@@ -205,10 +222,20 @@ SousaKekka sousaStep(EditorSession& s, ControlTable* haupt, const std::vector<st
     if (c == "?show" && w.size() == 2) {
         const ControlState* st = s.controls.find(w[1]);
         if (!st) {
-            std::printf("%s none\n", w[1].c_str());
+            // The survey pages' controls, with a list's items.
+            if (haupt && haupt->contains(w[1])) tafelZeigen(haupt->at(w[1]));
+            else std::printf("%s none\n", w[1].c_str());
             return SousaKekka::Ok;
         }
         zeigen(w[1], *st);
+        // The room-name list beside the board: its names, the one taken for the next floor marked.
+        if (w[1] == "List5") {
+            const auto& names = s.situmei.List5;
+            const auto it = s.situmei.NyuryokuHeyamei.empty()
+                                ? names.end()
+                                : std::find(names.begin(), names.end(), s.situmei.NyuryokuHeyamei);
+            listeZeigen(names, it == names.end() ? -1 : int(it - names.begin()));
+        }
         return SousaKekka::Ok;
     }
     if (c == "?overlay" && w.size() == 1) {

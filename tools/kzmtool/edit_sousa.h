@@ -18,4 +18,10 @@ enum class SousaKekka { Unknown, Ok, Error };
 SousaKekka sousaStep(kenmora::EditorSession& s, kenmora::ControlTable* haupt, const std::vector<std::string>& w,
                      const std::string& rest, std::string& why);
 
+// `?show` of a control of a table: its state line, then for a list or combo box every item, one a
+// line in order, as "  i [TEXT]", the chosen one as "* i [TEXT]".
+void tafelZeigen(const kenmora::Control& c);
+// The items of a list, the chosen one (-1: none) marked as tafelZeigen marks it.
+void listeZeigen(const std::vector<std::string>& items, int chosen);
+
 }  // namespace kzmtool

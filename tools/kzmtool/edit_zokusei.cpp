@@ -54,7 +54,7 @@ SousaKekka ZokuseiScript::step(const std::vector<std::string>& w, const std::str
         return ergebnis(t.setText(name, text));
     }
     if (c == "?show" && w.size() == 2) {
-        std::printf("%s\n", describeControl(t.at(name)).c_str());
+        tafelZeigen(t.at(name));
         return SousaKekka::Ok;
     }
     return SousaKekka::Unknown;

@@ -1,6 +1,7 @@
 // kzmtool underlay / wee / collapse: the data exchange of the File menu without a window.
 //   underlay IN.dxf STORE [--storey N] [--origin 0..4] [--set DxfMojiSu=N]   imports IN as 新規ＤＸＦ読込
-//       does into a new project, prints the storey's rows and saves the underlay store to STORE
+//       does into a new project, prints the storey's rows and saves the underlay store to STORE as
+//       読込バックデータ保存 does (exit 3 with its message when there is nothing to save)
 //   underlay --read STORE   prints the rows of a store
 //   wee FILE OUT.wee   recalculates and writes the ".wee" export
 //   collapse FILE OUT [--joints] [--kzm REF.kzm]   recalculates (and runs the joint window's run),
@@ -94,8 +95,9 @@ int underlay(int argc, char** argv) {
     }
     BackDataHyojiKirikae(*p);
     const int rc = print(rows(*p));
-    // The store holds something only when the import found an entity.
-    if (p->BackDataSu[std::size_t(storey)] > 0 && !BackDataHozon(*p, argv[1], msg)) return 3;
+    // Saved as 読込バックデータ保存 saves it, whatever the import found: an import without an entity
+    // gets that command's own message, and nothing is written.
+    if (!BackDataHozon(*p, argv[1], msg)) return 3;
     return rc;
 }
 

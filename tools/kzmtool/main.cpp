@@ -10,9 +10,11 @@
 //   kzmtool board FILE OUT.png [options]   draws a storey's plan board as PNG (board.cpp)
 //   kzmtool frame FILE OUT [options]   the frame view and its N-value table (frame.cpp)
 //   kzmtool jointplan FILE OUT [--storey N]   the joint plan of the joint window (frame.cpp)
-//   kzmtool underlay | wee | collapse   the File menu's data exchange (exchange.cpp)
+//   kzmtool underlay | wee | collapse   the File menu's data exchange (exchange.cpp); underlay
+//       always saves the store, and says so as the program does when there is nothing to save
 //   kzmtool dxf FILE OUT.dxf [options]   the plan of a storey as DXF (dxf.cpp)
-//   kzmtool edit IN SCRIPT OUT [options]   replays board actions through the plan editor (edit.cpp)
+//   kzmtool edit IN SCRIPT OUT [options]   replays board and survey-page actions (edit.cpp; the
+//       steps, among them tab N, save, menu NAME and ?show NAME, in docs/ARCHITECTURE.md)
 #include <cstdio>
 #include <cstring>
 #include <string>

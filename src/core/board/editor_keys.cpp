@@ -113,6 +113,9 @@ void EditorSession::toolTexts(int tool) {
     controls["m_hensyu_BackDATAIDO_modosu"].enabled = false;
     controls["m_hyoji_HyojiZahyo"].enabled = true;
     controls["m_hyoji_Hojosen"].enabled = true;
+    // The Display menu refreshes its items from the display state when it opens.
+    p_.display.m_hyoji_HyojiZahyo_enabled = true;
+    p_.display.m_hyoji_Hojosen_enabled = true;
     controls["List5"].visible = false;
     controls["List6"].visible = false;
     controls["Picture3(0)"].visible = false;
@@ -128,11 +131,13 @@ void EditorSession::toolTexts(int tool) {
         // Auxiliary lines stay visible while they are drawn.
         p_.display.m_hyoji_Hojosen = true;
         controls["m_hyoji_Hojosen"].enabled = false;
+        p_.display.m_hyoji_Hojosen_enabled = false;
         host_.redraw();
     }
     if (tool == 30) {
         p_.display.m_hyoji_HyojiZahyo = true;
         controls["m_hyoji_HyojiZahyo"].enabled = false;
+        p_.display.m_hyoji_HyojiZahyo_enabled = false;
         host_.redraw();
     }
     if ((tool == 3 || tool == 7) && mode == 0) {

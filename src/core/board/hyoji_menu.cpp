@@ -210,6 +210,8 @@ bool hyojiMenuEnabled(const Project& p, std::string_view name) {
     if (name == "m_hyoji_Kabe10") return p.TakasaHoseiKabeUmu;
     // Only dampers with a strength are drawn and counted.
     if (name == "m_hyoji_SeisinKanagu") return p.SeisinSigutiChk || p.SeisinKabeAri;
+    if (name == "m_hyoji_Hojosen") return d.m_hyoji_Hojosen_enabled;
+    if (name == "m_hyoji_HyojiZahyo") return d.m_hyoji_HyojiZahyo_enabled;
     if (name == "m_hyoji_kanamono") return d.m_hyoji_kanamono_enabled;
     if (name == "m_hyoji_kanamono1") return d.m_hyoji_kanamono1_enabled;
     if (name == "m_hyoji_kanamono3") return d.m_hyoji_kanamono3_enabled;

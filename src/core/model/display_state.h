@@ -88,6 +88,11 @@ struct DisplayState {
     bool m_hyoji_kanamono3_enabled = false;
     bool m_hyoji_kanamonoKAZU_enabled = false;
     bool m_hyoji_kanamonoSetugo_enabled = false;
+    // Disabled while a tool keeps their drawing on the board: the auxiliary lines while they are
+    // drawn (tool 0), the display range while it is framed (tool 30); every tool choice offers
+    // them again.
+    bool m_hyoji_Hojosen_enabled = true;
+    bool m_hyoji_HyojiZahyo_enabled = true;
     // The legend the sub-panel Picture2(15) shows (HanreiSyurui; 0 none yet).
     int16_t Hanrei = 0;
     // The three underlay items and their separator sp91: shown once an underlay was read.

@@ -163,8 +163,10 @@ void HokokusyoSheet::bind() {
             if (more) more();
         });
     };
-    for (const auto& [check, box] : {std::pair{27, 39}, {28, 40}, {29, 44}})
-        t.onClick(N("Check1", check), [this, henko, check, box] {
+    for (const auto& [c, b] : {std::pair{27, 39}, {28, 40}, {29, 44}})
+        // Copies into named variables: a lambda may capture a structured binding only from C++20
+        // compilers that implement it (clang 16), and the fuzz build uses clang 14.
+        t.onClick(N("Check1", c), [this, henko, check = c, box = b] {
             henko();
             dependent({N("Text1", box)}, t.at(N("Check1", check)).value == 1);
         });

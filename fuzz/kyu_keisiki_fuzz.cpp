@@ -1,0 +1,51 @@
+// libFuzzer target of the older formats' import, through the program's open of a data file (the
+// reader takes a path): ".pxb" by default, ".kzs" with KENMORA_FUZZ_KZS. Any bytes are either read
+// as a plan (which the writer can then save) or refused with the reader's message.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "base/messages.h"
+#include "files/data_file.h"
+#include "files/data_file_sosa.h"
+#include "fuzz_util.h"
+#include "model/kzm_codec.h"
+#include "model/project.h"
+#include "model/reset.h"
+#include "settings/settei.h"
+#include "settings/settings_store.h"
+
+namespace {
+
+#ifdef KENMORA_FUZZ_KZS
+constexpr const char* kName = "fuzz.kzs";
+#else
+constexpr const char* kName = "fuzz.pxb";
+#endif
+
+const kenmora::Project& shinki() {
+    static const kenmora::Project p = [] {
+        kenmora::Project q;
+        kenmora::SetteiData settei;
+        kenmora::MemorySettingsStore store;
+        kenmora::DefaultAnswers quiet;
+        kenmora::SinkiSyokika(q, settei, store, quiet, true);
+        return q;
+    }();
+    return p;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    using namespace kenmora;
+    const auto path = fuzz::put(kName, std::string_view(reinterpret_cast<const char*>(data), size));
+    Project p = shinki();
+    const SetteiData settei;
+    DefaultAnswers quiet;
+    if (DataFileAkeru(p, path.string(), false, settei, quiet, FileSteps{})) {
+        HozonRecords r = HozonDataSakusei(p, settei);
+        (void)kzm::encodeRecords({&r.header, &r.body});
+    }
+    return 0;
+}
