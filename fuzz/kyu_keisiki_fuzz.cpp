@@ -8,6 +8,7 @@
 #include "base/messages.h"
 #include "files/data_file.h"
 #include "files/data_file_sosa.h"
+#include "fuzz_project.h"
 #include "fuzz_util.h"
 #include "model/kzm_codec.h"
 #include "model/project.h"
@@ -23,24 +24,12 @@ constexpr const char* kName = "fuzz.kzs";
 constexpr const char* kName = "fuzz.pxb";
 #endif
 
-const kenmora::Project& shinki() {
-    static const kenmora::Project p = [] {
-        kenmora::Project q;
-        kenmora::SetteiData settei;
-        kenmora::MemorySettingsStore store;
-        kenmora::DefaultAnswers quiet;
-        kenmora::SinkiSyokika(q, settei, store, quiet, true);
-        return q;
-    }();
-    return p;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace kenmora;
     const auto path = fuzz::put(kName, std::string_view(reinterpret_cast<const char*>(data), size));
-    Project p = shinki();
+    Project p = fuzz::newProject();
     const SetteiData settei;
     DefaultAnswers quiet;
     if (DataFileAkeru(p, path.string(), false, settei, quiet, FileSteps{})) {

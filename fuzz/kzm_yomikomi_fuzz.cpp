@@ -9,6 +9,7 @@
 #include "base/messages.h"
 #include "calc/tantyu.h"
 #include "files/data_file.h"
+#include "fuzz_project.h"
 #include "model/kzm_codec.h"
 #include "model/plan_services.h"
 #include "model/project.h"
@@ -26,23 +27,11 @@ constexpr bool kZendai = false;
 constexpr const char* kName = "fuzz.kzm";
 #endif
 
-const kenmora::Project& shinki() {
-    static const kenmora::Project p = [] {
-        kenmora::Project q;
-        kenmora::SetteiData settei;
-        kenmora::MemorySettingsStore store;
-        kenmora::DefaultAnswers quiet;
-        kenmora::SinkiSyokika(q, settei, store, quiet, true);
-        return q;
-    }();
-    return p;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace kenmora;
-    Project p = shinki();
+    Project p = fuzz::newProject();
     const SetteiData settei;
     DefaultAnswers quiet;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
