@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTest>
 #include <QTreeView>
 
 #include <filesystem>
@@ -85,6 +86,18 @@ TEST(FileFolders, SavesAndExportsStartInTheUsersDocumentsFolder) {
             EXPECT_EQ(d->session().folder(), app.users.string());
             EXPECT_TRUE(fs::is_directory(app.users));
             EXPECT_EQ(d->folderTree()->currentIndex().data().toString(), QString::fromUtf8("KenmoraⅢ"));
+            // Once the tree has read and laid out its folders, the folder's name is whole in sight.
+            QTreeView* tree = d->folderTree();
+            auto whole = [&] {
+                const QModelIndex i = tree->currentIndex();
+                const QRect r = tree->visualRect(i);
+                const int text = tree->fontMetrics().horizontalAdvance(i.data().toString());
+                return r.isValid() && r.top() >= 0 && r.bottom() <= tree->viewport()->height() && r.left() >= 0 &&
+                       r.left() + text <= tree->viewport()->width();
+            };
+            EXPECT_TRUE(QTest::qWaitFor(whole, 5000))
+                << "at " << tree->visualRect(tree->currentIndex()).x() << "," << tree->visualRect(tree->currentIndex()).y()
+                << " of " << tree->viewport()->width() << "x" << tree->viewport()->height();
             if (!before) {
                 const QString out = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/file-folders");
                 QDir().mkpath(out);
