@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QLabel>
 #include <QDir>
 #include <QTest>
 
@@ -141,4 +143,28 @@ TEST(BoardPanels, TheOffsetPanelsButtonMovesThePickedWallsByTheTypedDistances) {
     for (double& v : before) v += 910;
     EXPECT_EQ(xs(), before);
     EXPECT_FALSE(app.offsetPanel()->isVisible());
+    // The move is finished: the status bar asks for the next line and undo is offered.
+    auto* panel1 = w.findChild<QLabel*>(QStringLiteral("Panel1"));
+    ASSERT_NE(panel1, nullptr);
+    EXPECT_EQ(panel1->text(), QString::fromUtf8("線分を指定"));
+    const int rows = p.ZumenDataSu;
+    QAction* undo = w.action(QStringLiteral("btnModoru"));
+    ASSERT_NE(undo, nullptr);
+    EXPECT_TRUE(undo->isEnabled()) << "前に戻す offered after the move";
+    // A storey switch puts back only rows still waiting for their place: the moved walls are not
+    // added a second time.
+    w.action(QStringLiteral("btn2F"))->trigger();
+    QApplication::processEvents();
+    w.action(QStringLiteral("btn1F"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(p.ZumenDataSu, rows) << "rows added by the storey switch";
+    EXPECT_EQ(xs(), before);
+    // The next pick opens the panel with empty boxes: the last distances are not applied again.
+    app.click("Option3(1)");
+    app.click("Option2(4)");
+    app.pickAll();
+    ASSERT_TRUE(app.offsetPanel()->isVisible());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(x)->text(), QString()) << "X方向 emptied when the panel shows";
+    EXPECT_EQ(qobject_cast<QLineEdit*>(w.findChild<QWidget*>(QStringLiteral("Text7(62)")))->text(), QString());
+    app.cancel();
 }

@@ -176,6 +176,8 @@ void EditorSession::Command3Click(int index, double dx, double dy) {
     }
     host_.redraw();
     controls["Picture2(16)"].visible = false;
+    // The status prompt and the undo keys the window shows.
+    controlsSync();
 }
 
 bool EditorSession::hensyuMenu(std::string_view name) {

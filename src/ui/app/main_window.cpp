@@ -336,10 +336,10 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
         EditorEnv e = editor_->s.env();
         SentakuKaijo(e);
     };
+    // Only rows an area pick lifted and that still wait for their place go back: after a placement
+    // (by the mouse or the offset panel's 設　定) they are in the table already.
     boardHooks_.SagyoDataModosu = [this](Project&) {
-        if (!editor_->started()) return;
-        EditorEnv e = editor_->s.env();
-        SagyoDataModosu(e);
+        if (editor_->started()) editor_->s.hikiageModosu();
     };
     boardHooks_.HitotuModoru = [this](Project&) {
         if (editor_->started()) editor_->s.toolbar("btnModoru");

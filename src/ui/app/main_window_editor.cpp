@@ -31,6 +31,7 @@
 #include "ui/draw/qt_surface.h"
 #include "ui/editors/companion_windows.h"
 #include "ui/editors/zokusei_window.h"
+#include "ui/survey/survey_view.h"
 
 namespace kenmora::ui {
 
@@ -764,6 +765,17 @@ void MainWindow::Editor::mirror() {
     if (w_.geo_.Picture2_15.visible) w_.hanreiFollow();
     if (boxes) w_.applyGeometry();
     lastTool_ = w_.s_.p.display.ToolNo;
+    // The offset panel opens with its two boxes emptied; the boxes are the survey table's.
+    const ControlState* offsets = s.controls.find("Picture2(16)");
+    const bool shows = offsets && offsets->visible && !offsetShown_;
+    // Noted first: emptying the boxes runs the survey's change steps, which come back here.
+    offsetShown_ = offsets && offsets->visible;
+    if (shows && w_.survey_) {
+        ControlTable& t = w_.survey_->session().table();
+        t.assignText("Text7(61)", "");
+        t.assignText("Text7(62)", "");
+        w_.survey_->refresh();
+    }
 }
 
 }  // namespace kenmora::ui

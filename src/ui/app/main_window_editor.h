@@ -89,6 +89,7 @@ private:
     bool listConnected_ = false;
     MadoSunpo sunpo_;   // the sizes the session was last given
     int lastTool_ = 0;  // the tool the last mirror showed
+    bool offsetShown_ = false;  // the offset panel at the last mirror
     std::map<std::string, std::unique_ptr<Binding>, std::less<>> bindings_;
     std::unique_ptr<QImage> measure_;
     std::unique_ptr<QtSurface> surface_;
