@@ -21,14 +21,9 @@
 
 using namespace kenmora;
 using namespace kenmora::ui;
+using invariants::joined;
 
 namespace {
-
-std::string joined(const std::vector<std::string>& v) {
-    std::string s;
-    for (const auto& l : v) s += l + "\n";
-    return s;
-}
 
 struct App : fixtures::MainWindowFixture {
     App() {

@@ -19,6 +19,13 @@ namespace kenmora::ui::invariants {
 // One line per broken invariant, naming the control and why; empty when the window is honest.
 std::vector<std::string> windowFaults(MainWindow& w);
 
+// The faults one a line, for a test's failure message.
+inline std::string joined(const std::vector<std::string>& faults) {
+    std::string s;
+    for (const auto& f : faults) s += f + "\n";
+    return s;
+}
+
 // A test failure per broken invariant, each line prefixed with the step that led there.
 void expectHonestWindow(MainWindow& w, const std::string& step);
 

@@ -13,16 +13,7 @@
 
 using namespace kenmora;
 using namespace kenmora::ui;
-
-namespace {
-
-std::string joined(const std::vector<std::string>& v) {
-    std::string s;
-    for (const auto& l : v) s += l + "\n";
-    return s;
-}
-
-}  // namespace
+using invariants::joined;
 
 TEST(WindowInvariants, EachBrokenInvariantIsNamed) {
     struct Case {
