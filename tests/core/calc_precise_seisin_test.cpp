@@ -166,9 +166,10 @@ TEST(KabeSeisin, StraightHostWalls) {
         // Q0 = 7.28, 0.8 × 7.28 = 5.824 → 5.82; K0 = 1456, 0.8 × 1456 = 1164.8 → 1164.
         {"general method, joint factor 0.8", 1, 1, 0, 5460, 3640, 5460, 2.0, 400, 0.8, 0.85, true, 5460, 1820, 3640,
          5.82, 1164, 31.777},
-        // Q0 = 5.46, 0.85 × 5.46 = 4.641 → 4.64, and 100 × 4.64 lies just under 464: Q = 4.63.
+        // Q0 = 5.46, 0.85 × 5.46 = 4.641 → 4.64, kept at 4.64 although 100 × 4.64 is 463.99… in
+        // binary; moment 2730 × 4.64 = 12667.2 → 12.667.
         {"precise method, the smaller factor", 2, 2, 2730, 0, 2730, 1820, 3.0, 500, 0.9, 0.85, false, 2730, 910, 1820,
-         4.63, 773, 12.639},
+         4.64, 773, 12.667},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

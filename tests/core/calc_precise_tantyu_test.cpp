@@ -89,12 +89,13 @@ TEST(TantyuHyo, PreciseLookupWithDeterioration) {
         double zai, haba, sunpo, qw, rekka;
         double kijunQ, kijunK, f, Q, K;
     } cases[] = {
-        // Grade 2 halves by truncating the double product: one hundredth below the exact half.
-        {1, 3, 2, 2, 6, 2, 0.58, 96, 0.5, 0.28, 48},
-        {1, 2, 1, 6, 5, 2, 1.16, 226, 0.5, 0.57, 113},
-        {2, 3, 1, 4, 5, 2, 2.26, 352, 0.5, 1.12, 176},
-        {2, 1, 1, 6, 4, 2, 2.28, 430, 0.5, 1.13, 215},
-        {2, 1, 2, 3, 4, 2, 2.30, 376, 0.5, 1.14, 188},
+        // Grade 2 halves, truncated to hundredths: the exact half (whose binary product lies
+        // just below it), not a hundredth less.
+        {1, 3, 2, 2, 6, 2, 0.58, 96, 0.5, 0.29, 48},
+        {1, 2, 1, 6, 5, 2, 1.16, 226, 0.5, 0.58, 113},
+        {2, 3, 1, 4, 5, 2, 2.26, 352, 0.5, 1.13, 176},
+        {2, 1, 1, 6, 4, 2, 2.28, 430, 0.5, 1.14, 215},
+        {2, 1, 2, 3, 4, 2, 2.30, 376, 0.5, 1.15, 188},
         {1, 1, 1, 2, 6, 2, 0.47, 78, 0.5, 0.23, 39},
         {1, 1, 1, 6, 3, 2, 0.70, 139, 0.5, 0.35, 69},
         // Grade 1 counts in full; grade 3 or 0 counts nothing while the base values hold the cell.
@@ -362,7 +363,7 @@ TEST(TantyuSyukei, DeteriorationAndZeroElements) {
     EXPECT_EQ(p.GosinX[1], 5555);
     EXPECT_EQ(p.GosinTairyokuX[1], 6666);
 
-    // Grade 2 at 0.58 kN gives 0.28; a column at x = 910.5 with 0.93 kN: moment Fix(846.765) / 1000.
+    // Grade 2 at 0.58 kN gives 0.29; a column at x = 910.5 with 0.93 kN: moment Fix(846.765) / 1000.
     addHasira(p, 3000, 0, {.sunpo = 2, .zai = 3, .rekka = 2, .syuY = 1, .habaY = 2, .qwY = 6});
     addHasira(p, 910.5, 0, {.sunpo = 6, .zai = 1, .rekka = 1, .syuY = 1, .habaY = 2, .qwY = 2});
     // Under 120 mm: recorded without strength, still a column of its class.
@@ -371,7 +372,7 @@ TEST(TantyuSyukei, DeteriorationAndZeroElements) {
     TantyuSyukei(p);
     const KabeList& Y = p.KabeListY[1];
     ASSERT_EQ(Y.Su(), 4);
-    EXPECT_DOUBLE_EQ(Y(2)[kl::KabeListTairyoku], 0.28);
+    EXPECT_DOUBLE_EQ(Y(2)[kl::KabeListTairyoku], 0.29);
     EXPECT_EQ(Y(2)[kl::KabeListRekkaTeigen], 0.5);
     EXPECT_EQ(Y(2)[kl::KabeListRekka], 2);
     EXPECT_DOUBLE_EQ(Y(3)[kl::KabeListTairyoku], 0.93);
@@ -379,8 +380,8 @@ TEST(TantyuSyukei, DeteriorationAndZeroElements) {
     EXPECT_EQ(Y(4)[kl::KabeListTantyuSunpo], 1);
     EXPECT_EQ(Y(4)[kl::KabeListTairyoku], 0);
     EXPECT_EQ(Y(4)[kl::KabeListGosei], 0);
-    EXPECT_DOUBLE_EQ(p.TairyokuMomKeiY[1], vb::Fix(3000 * 0.28) + 846);
-    EXPECT_DOUBLE_EQ(p.HasiraTairyokuY[1], 0.28 + 0.93);
+    EXPECT_DOUBLE_EQ(p.TairyokuMomKeiY[1], 3000 * 0.29 + 846);
+    EXPECT_DOUBLE_EQ(p.HasiraTairyokuY[1], 0.29 + 0.93);
 }
 
 TEST(TantyuSyukei, OnlyInTraditionalConstructionAndOnItsStoreys) {

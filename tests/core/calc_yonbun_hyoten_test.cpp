@@ -48,8 +48,8 @@ Project ratios(double R0, double R1) {
 }
 
 TEST(YonbunHyoten, HeldStrengthByConstructionAndOtherStrength) {
-    // eKfl 0.700; edQu = Fix(100 × (dK × (eKfl × Qsum))) / 100, eKfl × Qsum formed first
-    // (0.7 × 12 = 8.3999…, so 7.97 and not 7.98).
+    // eKfl 0.700; edQu = 100 × (dK × (eKfl × Qsum)) truncated to hundredths, taken exactly
+    // (0.95 × 0.7 × 12 = 7.98 although 0.7 × 12 is 8.3999… in binary).
     struct {
         const char* name;
         int KohoNO;
@@ -58,7 +58,7 @@ TEST(YonbunHyoten, HeldStrengthByConstructionAndOtherStrength) {
         const char* qw;
         const char* qe;
     } cases[] = {
-        {"opening walls beside Qw", 1, true, false, 7.97, "10.00", "2.00"},       // Qsum 12
+        {"opening walls beside Qw", 1, true, false, 7.98, "10.00", "2.00"},       // Qsum 12
         {"opening walls inside Qw", 1, true, true, 6.65, "8.00", "2.00"},          // Qsum 10
         {"no-opening-wall ratio", 3, false, false, 8.64, "10.00", "3.00"},         // 10 + 3
         {"traditional construction", 2, true, false, 6.65, "9.00", "1.00"},       // Qw
@@ -78,6 +78,33 @@ TEST(YonbunHyoten, HeldStrengthByConstructionAndOtherStrength) {
         EXPECT_EQ(p.Label7.text(4), "0.700");
         EXPECT_EQ(p.Label7.text(6), vb::Format(c.edQu, "0.00"));
     }
+}
+
+TEST(YonbunHyoten, ClassTwoMeanOfAWholeNumberOfThousandths) {
+    // A three-storey house with floors of class Ⅱ: fⅠ = Fix(1000 × 0.98 / 1.6) / 1000 = 0.612 and
+    // fⅢ = 0.98 / 2.0 = 0.490, so eKfl = (0.612 + 0.490) / 2 = 0.551 exactly (550.999… in binary),
+    // and edQu = 0.551 × 10.59 = 5.83509 → 5.83 (0.550 would give 5.82).
+    Project p = ratios(0.18, 0.80);
+    p.KaisuNO = 2;
+    p.YukaSiyoNO = 2;
+    p.KohoNO = koho::Dento;
+    p.RekkadoDK = 1;
+    for (int s = 1; s <= 3; ++s) {
+        p.JusokuRituX[0][std::size_t(s)] = p.JusokuRituY[0][std::size_t(s)] = 0.18;
+        p.JusokuRituX[1][std::size_t(s)] = p.JusokuRituY[1][std::size_t(s)] = 0.80;
+        p.KabeTairyokuX[s] = p.KabeTairyokuY[s] = 10.59;
+        p.HituyoTairyoku[s] = 10;
+    }
+    EXPECT_DOUBLE_EQ(yonbunHaitiTeigen(0.18, 0.80, 1), 0.612);
+    EXPECT_DOUBLE_EQ(yonbunHaitiTeigen(0.18, 0.80, 3), 0.49);
+    Hyoten4bunkatuKeisan(p);
+    for (int s = 1; s <= 3; ++s) {
+        EXPECT_DOUBLE_EQ(p.HaitiTeigenX[s], 0.551) << s;
+        EXPECT_DOUBLE_EQ(p.HaitiTeigenY[s], 0.551) << s;
+        EXPECT_DOUBLE_EQ(p.HoyuTairyokuX[s], 5.83) << s;
+    }
+    EXPECT_EQ(p.Label7.text(4), "0.551");
+    EXPECT_EQ(p.Label7.text(6), "5.83");
 }
 
 TEST(YonbunHyoten, FloorClassVoidAndDeteriorationCap) {
@@ -109,9 +136,9 @@ TEST(YonbunHyoten, StoreysThatAreNotPassed) {
     EXPECT_DOUBLE_EQ(p.HaitiTeigenX[2], 1);
     EXPECT_EQ(p.Label7.text(8), "診断対象外");
     EXPECT_EQ(p.Label7.text(7), "");
-    // edQu Fix(100 × 0.95 × 12) / 100 = 11.39 (the product is 11.3999…), score 1.13.
-    EXPECT_DOUBLE_EQ(p.HoyuTairyokuX[2], 11.39);
-    EXPECT_EQ(p.Label7.text(24), "1.13");
+    // edQu = 0.95 × 12 = 11.40 exactly (the binary product is 11.3999…), score 1.14.
+    EXPECT_DOUBLE_EQ(p.HoyuTairyokuX[2], 11.4);
+    EXPECT_EQ(p.Label7.text(24), "1.14");
 }
 
 }  // namespace

@@ -556,6 +556,27 @@ TEST(SeimituHyotenHyo, SimplifiedAndBuildingCodeVariants) {
     }
 }
 
+// The building-code table truncates its sums to hundredths as they are exactly: walls of 3.27 and
+// 1.00 kN (with 1.00 of opening walls) read 耐力計 4.27 and Qwn 3.27, although the running sum is
+// 4.2699999999999996 in binary.
+TEST(SeimituHyotenHyo, BuildingCodeSumsOfWholeHundredths) {
+    const struct {
+        double kabe, kaiko;
+        const char* Qwn;
+        const char* total;
+    } cases[] = {{3.27 + 1.00, 1.00, "3.27", "4.27"}, {0.29 + 0.29, 0.29, "0.29", "0.58"},
+                 {1.1 + 2.2, 1.1, "2.20", "3.30"}, {4.2799, 1.00, "3.27", "4.27"}};
+    for (const auto& c : cases) {
+        Page f;
+        Project& p = f.p;
+        p.KabeTairyokuX[1] = c.kabe;
+        p.KaikoTairyokuX[1] = c.kaiko;
+        SeimituHyotenHyoInsatu(f.e, true);
+        EXPECT_TRUE(f.has(c.Qwn)) << c.kabe;
+        EXPECT_TRUE(f.has(c.total)) << c.kabe;
+    }
+}
+
 // The simplified precise page: its vertical places with three storeys and the non-timber
 // ground storey's empty rows.
 TEST(SeimituRyakusanHyoten, PlacesAndNonTimberGroundStorey) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "calc/nejiri.h"
 
@@ -85,9 +86,11 @@ double HaitiTeigenKeisu(double Re, int kyu) {
 
 double ippanHyoten(double edQu, double Qr) {
     double ritu = edQu / Qr;
-    if (ritu >= 0.999 && ritu < 1) return vb::Fix(100 * edQu / Qr) / 100;
-    return vb::Fix(100 * edQu / Qr + 0.01) / 100;
+    if (ritu >= 0.999 && ritu < 1) return hasu::Fix(100 * edQu / Qr) / 100;
+    return hasu::Fix(100 * edQu / Qr + 0.01) / 100;
 }
+
+double henshinHoyuTairyoku(double eKfl, double Q, double dK) { return hasu::Fix(eKfl * Q * dK * 100 + 0.1) / 100; }
 
 LabelColor hyotenIro(double v, bool nasi15) {
     if (v < 0.7) return kAka;
@@ -97,12 +100,12 @@ LabelColor hyotenIro(double v, bool nasi15) {
 }
 
 double mukaikoTaTairyoku(const Project& p, int s, int d) {
-    return vb::Fix(100 * p.TaTairyokuKeisu.at(std::size_t(s - 1)).at(std::size_t(d)) * p.HituyoTairyoku.at(std::size_t(s))) / 100;
+    return hasu::Fix(100 * p.TaTairyokuKeisu.at(std::size_t(s - 1)).at(std::size_t(d)) * p.HituyoTairyoku.at(std::size_t(s))) / 100;
 }
 
 double kekkaHyoten(int SindanHohoNO, double Qh, double Qr) {
     if (SindanHohoNO == sindan::Ippan) return ippanHyoten(Qh, Qr);
-    return vb::Fix(100 * Qh / Qr + 0.1) / 100;
+    return hasu::Fix(100 * Qh / Qr + 0.1) / 100;
 }
 
 Hantei hyotenHantei(double v, int HokokusyoNO) {
@@ -118,12 +121,12 @@ void HensinKeisan(double Jusin, double Gosin, double re, double okuyuki, double 
                   double& HensinRitu, double& KyoyoHensinKyori) {
     HensinKyori = std::fabs(Jusin - Gosin);
     if (re != 0) {
-        HensinRitu = vb::Fix(HensinKyori / re + 0.5) / 1000;
-        KyoyoHensinKyori = vb::Fix(1000 * re * KyoyoHensinRitu);
+        HensinRitu = hasu::Fix(HensinKyori / re + 0.5) / 1000;
+        KyoyoHensinKyori = hasu::Fix(1000 * re * KyoyoHensinRitu);
     } else if (okuyuki == 0) {
         HensinRitu = 0;
     } else {
-        HensinRitu = vb::Fix(1000 * HensinKyori / okuyuki + 0.5) / 1000;
+        HensinRitu = hasu::Fix(1000 * HensinKyori / okuyuki + 0.5) / 1000;
     }
 }
 
@@ -159,7 +162,7 @@ void HensinHyotenKeisan(Project& p) {
                 h->Gosin = h->Jusin;
             } else {
                 double nejiri = p.NejiriTairyokuX[s] + p.NejiriTairyokuY[s];
-                h->KaitenHankei = float(vb::Fix(1000 * std::sqrt(nejiri / h->KabeTairyoku)) / 1000);
+                h->KaitenHankei = float(hasu::Fix(1000 * std::sqrt(nejiri / h->KabeTairyoku)) / 1000);
             }
         }
         // 2. Eccentric distances and ratios.
@@ -176,7 +179,7 @@ void HensinHyotenKeisan(Project& p) {
                 Q = h->KabeTairyoku + h->KaikoTairyoku;
             else
                 Q = h->KabeTairyoku + mukaikoTaTairyoku(p, s, h == &hx ? 0 : 1);
-            h->HoyuTairyoku = vb::Fix(h->HaitiTeigen * Q * dK * 100 + 0.1) / 100;
+            h->HoyuTairyoku = henshinHoyuTairyoku(h->HaitiTeigen, Q, dK);
         }
     }
 

@@ -25,6 +25,9 @@ double HaitiTeigenKeisu(double Re, int kyu);
 void HensinKeisan(double Jusin, double Gosin, double re, double okuyuki, double KyoyoHensinRitu, double& HensinKyori,
                   double& HensinRitu, double& KyoyoHensinKyori);
 
+// Held strength edQu from the layout factor eKfl, the strength Q and the deterioration dK:
+// Fix(eKfl Q dK × 100 + 0.1) / 100, kN.
+double henshinHoyuTairyoku(double eKfl, double Q, double dK);
 // Text colour of a score v as shown: red below 0.7, orange below 1.0, yellow below 1.5 and light cyan
 // from 1.5 on, or yellow from 1.0 on where the 1.5 step is not made (`nasi15`: report form 3).
 LabelColor hyotenIro(double v, bool nasi15);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "calc/hituyo_keisu_hyo.h"
 #include "calc/sekourei.h"
@@ -12,7 +13,7 @@
 
 namespace kenmora {
 
-using vb::Fix;
+using hasu::Fix;
 
 namespace {
 
@@ -487,7 +488,16 @@ void keijoWarimasi(Project& p, bool hitai1) {
     }
 }
 
-double halfUp2(double x) { return vb::FixStep(x, 100, 0.5); }
+}  // namespace
+
+double HituyoTairyokuSiki(const HituyoInsi& k, bool kiriage) {
+    const double qr = k.A * (k.F * (k.jiban * (k.kozotai * (k.tiiki * (k.himokuzo * (k.sekisetu + k.C))))));
+    return hasu::FixStep(qr, 100, kiriage ? 0.9 : 0.5);
+}
+
+namespace {
+
+double halfUp2(double x) { return hasu::FixStep(x, 100, 0.5); }
 
 void hituyoKeisu(Project& p, HituyoKeisuHoho hoho) {
     const bool hitai1 = hoho == HituyoKeisuHoho::Hitai1;
@@ -564,14 +574,12 @@ void hituyoKeisu(Project& p, HituyoKeisuHoho hoho) {
     convertAreas(p);
     // 9., 10. Qr of each storey.
     PerStorey<double> F = p.KeijoWarimasi;
-    const double r = p.KiriageChk ? 0.9 : 0.5;
     for (int s = 1; s <= storeys; ++s) {
         F[s] = SaiyoKeijoWarimasi(p, s);
-        double A = p.UtiwakeMensekiChk ? p.UtiwakeHituyoMenseki[s] : p.YukaMenseki[s];
-        double qr = A * (F[s] * (p.NanjakuJibanKeisu *
-                                 (p.KozotaiKeisu *
-                                  (p.TiikiKeisu * (p.HimokuzoWarimasi * (p.SekisetuKasan + p.HituyoTairyokuKeisu[s]))))));
-        p.HituyoTairyoku[s] = vb::FixStep(qr, 100, r);
+        const double A = p.UtiwakeMensekiChk ? p.UtiwakeHituyoMenseki[s] : p.YukaMenseki[s];
+        p.HituyoTairyoku[s] = HituyoTairyokuSiki({A, F[s], p.NanjakuJibanKeisu, p.KozotaiKeisu, p.TiikiKeisu,
+                                                  p.HimokuzoWarimasi, p.SekisetuKasan, p.HituyoTairyokuKeisu[s]},
+                                                 p.KiriageChk);
     }
     // 11. The required-strength table.
     static const char* const kKaiMei[3] = {"１階", "２階", "３階"};

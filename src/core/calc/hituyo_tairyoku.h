@@ -37,6 +37,16 @@ bool MensekiListZokuseiAri(const Project& p, int s, int zokusei);
 // entered one when the survey page forces it (Check3(2)), else the larger of computed and entered.
 double SaiyoKeijoWarimasi(const Project& p, int s);
 
+// The factors of a storey's required strength: floor area A (m²), shape factor F, soft-ground,
+// structure, region and non-timber-ground factors, the snow addition and the required strength per
+// floor area C (kN/m²).
+struct HituyoInsi {
+    double A, F, jiban, kozotai, tiiki, himokuzo, sekisetu, C;
+};
+// Qr = A × (F × (jiban × (kozotai × (tiiki × (himokuzo × (sekisetu + C)))))) to hundredths, rounded
+// half up, or up from an excess of 0.001 kN (`kiriage`).
+double HituyoTairyokuSiki(const HituyoInsi& k, bool kiriage);
+
 // Shape surcharge of storey s from its own plan extents: 0 without extents, 1.3 when a side is
 // under 4 m, 1.15 under 6 m, else 1.
 double KeijoWarimasiHeimen(const Project& p, int s);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "calc/henshin.h"
 #include "calc/kaiko_rinsetu.h"
@@ -171,9 +172,9 @@ std::optional<KabeYoso> syonyu(Unten& u, const KabeGyo& g) {
         const int gyo = siyoGyo(g.ZumenNo);
         const double syurui = siyoAt(p, siyo::SiyoSujikaiSyurui, gyo);
         if (gyo >= 0 && (syurui == 1 || syurui == 2)) {
-            const double T = vb::Fix(1000 * 3.5 * M / taka + 0.01) / 1000;
+            const double T = hasu::Fix(1000 * 3.5 * M / taka + 0.01) / 1000;
             e.TakasaHiWk = T;
-            e.in.TeigenKijunTairyoku = vb::Fix(10 * (kijun - (1 - T) * siyo13)) / 10;
+            e.in.TeigenKijunTairyoku = hasu::Fix(10 * (kijun - (1 - T) * siyo13)) / 10;
             p.TakasaHoseiKabeUmu = true;
         }
     }
@@ -197,10 +198,10 @@ void menYoso(Project& p, KabeListRec& rec, double h, double s, double tairyoku, 
         st = 0;
         sg = 0;
         if (!(h < 1) && s / h > 0.7) {
-            const double r = vb::Fix(s / h * 0.9 * 1000 + 0.01) / 1000;
+            const double r = hasu::Fix(s / h * 0.9 * 1000 + 0.01) / 1000;
             rec[fRitu] = r;
-            st = vb::Fix(tairyoku * r * 100 + 0.01) / 100;
-            sg = vb::Fix(gosei * r + 0.01);
+            st = hasu::Fix(tairyoku * r * 100 + 0.01) / 100;
+            sg = hasu::Fix(gosei * r + 0.01);
         }
     }
     rec[fTairyoku] = st;
@@ -244,8 +245,8 @@ void jikugumi(const Project& p, KabeListRec& rec, int gyo, double T) {
         const double bg = siyoAt(p, siyo::SiyoSujikaiTeigenGosei, gyo);
         if (T != 0) {
             rec[kl::KabeListTakasaKeisu] = T;
-            fs = vb::Fix(100 * T * bs + 0.01) / 100 + ns;
-            fg = vb::Fix(T * bg + 0.01) + ng;
+            fs = hasu::Fix(100 * T * bs + 0.01) / 100 + ns;
+            fg = hasu::Fix(T * bg + 0.01) + ng;
         } else {
             rec[kl::KabeListTakasaKeisu] = 0;
             fs = ns + bs;
@@ -366,8 +367,8 @@ void tairyokuSettei(Project& p, const KabeGyo& g, const KabeYoso& e, KabeListRec
         Q = Q * m;
         K = K * m;
     }
-    rec[kl::KabeListTairyoku] = vb::Fix(0.01 + 100 * Q) / 100;
-    rec[kl::KabeListGosei] = vb::Fix(K);
+    rec[kl::KabeListTairyoku] = hasu::Fix(0.01 + 100 * Q) / 100;
+    rec[kl::KabeListGosei] = hasu::Fix(K);
 }
 
 }  // namespace
@@ -398,10 +399,10 @@ void TairyokuKasan(Project& p, int k, Hoko h, double pos, double Q, JusinJoken j
     const bool x = h == Hoko::X;
     double& momKei = x ? p.TairyokuMomKeiX[k] : p.TairyokuMomKeiY[k];
     double& kei = x ? p.TairyokuKeiX[k] : p.TairyokuKeiY[k];
-    momKei += vb::Fix(pos * Q);
+    momKei += hasu::Fix(pos * Q);
     kei += Q;
     if (joken == JusinJoken::HiZero ? kei != 0 : kei > 0)
-        (x ? p.GosinTairyokuY[k] : p.GosinTairyokuX[k]) = vb::Fix(momKei / kei);
+        (x ? p.GosinTairyokuY[k] : p.GosinTairyokuX[k]) = hasu::Fix(momKei / kei);
     (x ? p.KabeTairyokuX[k] : p.KabeTairyokuY[k]) = kei;
 }
 
@@ -409,9 +410,9 @@ void GoseiKasan(Project& p, int k, Hoko h, double pos, double K) {
     const bool x = h == Hoko::X;
     double& momKei = x ? p.GoseiMomKeiX[k] : p.GoseiMomKeiY[k];
     double& kei = x ? p.GoseiKeiX[k] : p.GoseiKeiY[k];
-    momKei += vb::Fix(pos * K);
+    momKei += hasu::Fix(pos * K);
     kei += K;
-    if (kei > 0) (x ? p.GosinY[k] : p.GosinX[k]) = vb::Fix(momKei / kei);
+    if (kei > 0) (x ? p.GosinY[k] : p.GosinX[k]) = hasu::Fix(momKei / kei);
     (x ? p.KabeGoseiX[k] : p.KabeGoseiY[k]) = kei;
 }
 
@@ -420,8 +421,8 @@ void KabeSyukeiKasan(Project& p, int k, Hoko h, int r, double pos, bool kaiko) {
     const bool x = h == Hoko::X;
     const double Q = rec[kl::KabeListTairyoku];
     const double K = rec[kl::KabeListGosei];
-    rec[kl::KabeListTairyokuMoment] = vb::Fix(pos * Q) / 1000;
-    rec[kl::KabeListGoseiMoment] = vb::Fix(pos * K) / 1000;
+    rec[kl::KabeListTairyokuMoment] = hasu::Fix(pos * Q) / 1000;
+    rec[kl::KabeListGoseiMoment] = hasu::Fix(pos * K) / 1000;
 
     if (p.SindanHohoNO == sindan::Seimitu) {
         GoseiKasan(p, k, h, pos, K);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/messages.h"
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "model/project.h"
 #include "calc/survey_env.h"
@@ -138,7 +139,7 @@ void KabeBairituSantei(Project& p, int row) {
         const double s = siyoNum(t, SiyoGaihekiTairyoku, row) + siyoNum(t, SiyoJikugumiTairyoku, row) +
                          siyoNum(t, SiyoNaihekiTairyoku, row);
         const double a = p.BairituKiriageChk == 0 ? 0.01 : 0.9;
-        bairitu = vb::Fix(s * 100 / 1.96 + a) / 100;
+        bairitu = hasu::Fix(s * 100 / 1.96 + a) / 100;
     }
     t(SiyoKabeBairitu, row) = Cell::dbl(bairitu);
     t(SiyoNchiSujikaiNO, row) = Cell::integer(int16_t(code));
@@ -163,13 +164,13 @@ JikugumiBunrui jikugumiBunrui(std::string_view name) {
     return {};
 }
 
-double T2(double x) { return vb::Fix(100 * x + 0.01) / 100; }
+double T2(double x) { return hasu::Fix(100 * x + 0.01) / 100; }
 
 SujikaiTeigenTi sujikaiTeigenTi(std::string_view frameName, double Q, double K, double r) {
     const JikugumiBunrui k = jikugumiBunrui(frameName);
     const double U = k.syu == JikugumiSyu::DonuriSujikai ? k.U : 0;
     const double KU = k.syu == JikugumiSyu::DonuriSujikai ? k.K : 0;
-    return {vb::Fix(((Q - U) * r + U) * 100 + 0.01) / 100, vb::Fix((K - KU) * r + KU + 0.01)};
+    return {hasu::Fix(((Q - U) * r + U) * 100 + 0.01) / 100, hasu::Fix((K - KU) * r + KU + 0.01)};
 }
 
 void teigenRituSettei(CellTable& t, int row, std::optional<int> tanbuClass) {
@@ -221,17 +222,17 @@ void yosoGokeiKeisan(CellTable& t, int row, int SindanHohoNO) {
         const double U = v.kind.U, K = v.kind.K;
         kijun = T2(v.so + U + (v.sf - U) * v.r + v.si);
         teigenT = T2((v.sf - U) * v.r);
-        kijunG = vb::Fix(v.ko + K + (v.kf - K) * v.r + v.ki + 0.01);
-        teigenG = vb::Fix((v.kf - K) * v.r + 0.01);
+        kijunG = hasu::Fix(v.ko + K + (v.kf - K) * v.r + v.ki + 0.01);
+        teigenG = hasu::Fix((v.kf - K) * v.r + 0.01);
     } else if (v.kind.syu == JikugumiSyu::Sujikai) {
         kijun = T2(v.so + v.sf * v.r + v.si);
         teigenT = T2(v.sf * v.r);
-        kijunG = vb::Fix(v.ko + v.kf * v.r + v.ki + 0.01);
-        teigenG = vb::Fix(v.kf * v.r + 0.01);
+        kijunG = hasu::Fix(v.ko + v.kf * v.r + v.ki + 0.01);
+        teigenG = hasu::Fix(v.kf * v.r + 0.01);
     } else {
         kijun = v.so + v.sf + v.si;
         teigenT = 0;
-        kijunG = vb::Fix(v.ko + v.kf + v.ki);
+        kijunG = hasu::Fix(v.ko + v.kf + v.ki);
         teigenG = 0;
     }
     t(SiyoKijunTairyoku, row) = Cell::dbl(capped(kijun, SindanHohoNO));
@@ -247,10 +248,10 @@ void teiseiGokeiKeisan(CellTable& t, int row, int SindanHohoNO) {
     double tt = 0, g = 0;
     if (v.kind.syu == JikugumiSyu::DonuriSujikai) {
         tt = T2(v.r * (v.sf - U));
-        g = vb::Fix(v.r * (v.kf - K) + 0.01);
+        g = hasu::Fix(v.r * (v.kf - K) + 0.01);
     } else if (v.kind.syu == JikugumiSyu::Sujikai) {
         tt = T2(v.sf * v.r);
-        g = vb::Fix(v.kf * v.r + 0.01);
+        g = hasu::Fix(v.kf * v.r + 0.01);
     }
     t(SiyoSujikaiTeigenTairyoku, row) = Cell::dbl(tt);
     t(SiyoSujikaiTeigenGosei, row) = Cell::dbl(g);
@@ -262,13 +263,13 @@ void teiseiGokeiKeisan(CellTable& t, int row, int SindanHohoNO) {
         kijunG = v.ko + v.kf + v.ki;
     } else if (v.kind.syu == JikugumiSyu::DonuriSujikai) {
         kijun = T2(v.so + U + tt + v.si);
-        kijunG = vb::Fix(v.ko + K + g + v.ki);
+        kijunG = hasu::Fix(v.ko + K + g + v.ki);
     } else if (v.kind.syu == JikugumiSyu::Sujikai) {
         kijun = T2(v.so + tt + v.si);
-        kijunG = vb::Fix(v.ko + g + v.ki);
+        kijunG = hasu::Fix(v.ko + g + v.ki);
     } else {
         kijun = v.so + v.sf + v.si;
-        kijunG = vb::Fix(v.ko + v.kf + v.ki);
+        kijunG = hasu::Fix(v.ko + v.kf + v.ki);
     }
     t(SiyoKijunTairyoku, row) = Cell::dbl(capped(kijun, SindanHohoNO));
     t(SiyoKijunGosei, row) = Cell::dbl(kijunG);
@@ -278,9 +279,9 @@ SujikaiPreview sujikaiPreview(std::string_view frameName, double s, double k, do
     const JikugumiBunrui kind = jikugumiBunrui(frameName);
     switch (kind.syu) {
         case JikugumiSyu::DonuriSujikai:
-            return {T2(r * (s - kind.U)), vb::Fix(r * (k - kind.K) + 0.01)};
+            return {T2(r * (s - kind.U)), hasu::Fix(r * (k - kind.K) + 0.01)};
         case JikugumiSyu::Sujikai:
-            return {T2(s * r), vb::Fix(k * r + 0.01)};
+            return {T2(s * r), hasu::Fix(k * r + 0.01)};
         case JikugumiSyu::Nasi:
             break;
     }

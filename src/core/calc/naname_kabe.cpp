@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 
 namespace kenmora {
@@ -22,8 +23,8 @@ Naname naname(Project& p, int row) {
              0, 0, kaiOf(z.num(col::ZumenKai, row))};
     n.toeiX = std::fabs(n.x2 - n.x1);
     n.toeiY = std::fabs(n.y2 - n.y1);
-    p.ToeiNagasaX = vb::Fix(n.toeiX);
-    p.ToeiNagasaY = vb::Fix(n.toeiY);
+    p.ToeiNagasaX = hasu::Fix(n.toeiX);
+    p.ToeiNagasaY = hasu::Fix(n.toeiY);
     return n;
 }
 
@@ -82,8 +83,8 @@ void NanameKabeIppan(Project& p, const SetteiData& settei, int row, const KabeYo
             Q = Q * f;
             K = K * f;
         }
-        rec[kl::KabeListTairyoku] = vb::Fix(100 * Q + 0.01) / 100;
-        rec[kl::KabeListGosei] = vb::Fix(K);
+        rec[kl::KabeListTairyoku] = hasu::Fix(100 * Q + 0.01) / 100;
+        rec[kl::KabeListGosei] = hasu::Fix(K);
         kasan(p, n, h, r, kaiko);
     };
     if (p.ToeiNagasaX >= p.ToeiNagasaY && n.toeiX >= settei.NanameGosa) part(Hoko::X);
@@ -94,8 +95,8 @@ void NanameKabeSeimitu(Project& p, int row, const KabeYoso& e) {
     const Naname n = naname(p, row);
     const double nagasa = e.KabeNagasa;
     if (nagasa == 0) return;  // no length to share out: nothing can be recorded
-    p.ToeiRituX = vb::Fix(100 * n.toeiX / nagasa);
-    p.ToeiRituY = vb::Fix(100 * n.toeiY / nagasa);
+    p.ToeiRituX = hasu::Fix(100 * n.toeiX / nagasa);
+    p.ToeiRituY = hasu::Fix(100 * n.toeiY / nagasa);
     if (n.k == 0) return;
     const bool kaiko = p.ZumenData.num(col::KabeKaiko, row) > 0;
     auto part = [&](Hoko h) {
@@ -117,8 +118,8 @@ void NanameKabeSeimitu(Project& p, int row, const KabeYoso& e) {
         const double f = s < rk ? s : rk;
         Q = Q * f;
         K = K * f;
-        rec[kl::KabeListTairyoku] = vb::Fix(100 * Q + 0.01) / 100;
-        rec[kl::KabeListGosei] = vb::Fix(K);
+        rec[kl::KabeListTairyoku] = hasu::Fix(100 * Q + 0.01) / 100;
+        rec[kl::KabeListGosei] = hasu::Fix(K);
         kasan(p, n, h, r, kaiko);
     };
     if (p.ToeiNagasaX >= p.ToeiNagasaY) part(Hoko::X);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "model/project.h"
 
@@ -42,7 +43,7 @@ KabeSen kabeSen(const CellTable& z, int row) {
 }
 
 double segmentNagasa(double x1, double y1, double x2, double y2) {
-    return vb::Fix(std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)));
+    return hasu::Fix(std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)));
 }
 
 bool renzokuKabe(const KeisanWkSlot& w, double KabeNagasa, const KabeSen& c) {

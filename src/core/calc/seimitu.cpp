@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "calc/henshin.h"
 #include "calc/suihei_komen_hyo.h"
@@ -40,15 +41,22 @@ struct Hoko1 {
 }  // namespace
 
 double GyakuSu(double kaku, double Qr, double K) {
-    if (kaku > 0) return vb::Fix(1 / kaku + 0.9);
+    if (kaku > 0) return hasu::Fix(1 / kaku + 0.9);
     if (K > 0) {
         const double mae = Qr / K;  // the drift before truncation
-        if (mae > 0) return vb::Fix(1 / mae + 0.9);
+        if (mae > 0) return hasu::Fix(1 / mae + 0.9);
     }
     return 0;
 }
 
-double GoseiTeigen(double Rs) { return Rs < 0.6 ? vb::Fix(1000 / (2 - Rs / 0.6)) / 1000 : 1; }
+double SoKanHenkeiKaku(double Qr, double K) { return hasu::Fix(1000 * Qr / K) / 1000; }
+
+double seimituHoyuTairyoku(double Fe, double Fs, double Qw) {
+    const double Qd = Fe * (Fs * Qw);
+    return hasu::Fix(100 * Qd + 0.01) / 100;
+}
+
+double GoseiTeigen(double Rs) { return Rs < 0.6 ? hasu::Fix(1000 / (2 - Rs / 0.6)) / 1000 : 1; }
 
 void SuiheiKomenSyukei(Project& p) {
     for (auto* t : {&p.SuiheiKomenBairitu, &p.SuiheiKomenKasanBairitu, &p.SuiheiKomenMenseki,
@@ -118,7 +126,7 @@ void SeimituHyotenKeisan(Project& p) {
             } else {
                 const double q = nejiri / h->KabeGosei;
                 if (!(q >= 0)) return;  // no real radius: the step cannot go on
-                h->KaitenHankei = float(vb::Fix(1000 * std::sqrt(q)) / 1000);
+                h->KaitenHankei = float(hasu::Fix(1000 * std::sqrt(q)) / 1000);
             }
         }
         for (Hoko1* h : {&hx, &hy})
@@ -133,7 +141,7 @@ void SeimituHyotenKeisan(Project& p) {
         for (int s = 1; s <= 3; ++s) {
             const double K = x ? p.KabeGoseiX[s] : p.KabeGoseiY[s];
             const double Qr = p.HituyoTairyoku[s];
-            G[0][s] = K > 0 ? vb::Fix(1000 * Qr / K) / 1000 : 1;
+            G[0][s] = K > 0 ? SoKanHenkeiKaku(Qr, K) : 1;
             G[1][s] = GyakuSu(G[0][s], Qr, K);
         }
         double wa = 0;
@@ -141,7 +149,7 @@ void SeimituHyotenKeisan(Project& p) {
         G[1][0] = wa;
         const double heikin = wa / kaiSu;
         for (int s = 1; s <= 3; ++s) {
-            G[2][s] = wa > 0 ? vb::Fix(100 * G[1][s] / heikin) / 100 : 1;
+            G[2][s] = wa > 0 ? hasu::Fix(100 * G[1][s] / heikin) / 100 : 1;
             G[3][s] = GoseiTeigen(G[2][s]);
         }
     }
@@ -166,8 +174,7 @@ void SeimituHyotenKeisan(Project& p) {
         const int kyu = bairituKyu(p.SuiheiKomenGokei[4][s]);
         for (Hoko1 h : {X(s), Y(s)}) {
             h.Fe = HaitiTeigenKeisu(h.HensinRitu, kyu);
-            const double Qd = h.Fe * (h.GoseiRitu[3][s] * h.KabeTairyoku);
-            h.HoyuTairyoku = vb::Fix(100 * Qd + 0.01) / 100;
+            h.HoyuTairyoku = seimituHoyuTairyoku(h.Fe, h.GoseiRitu[3][s], h.KabeTairyoku);
         }
     }
 

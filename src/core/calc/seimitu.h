@@ -9,6 +9,13 @@
 
 namespace kenmora {
 
+// A storey's drift from its required strength Qr and stiffness sum K > 0: Qr / K truncated to
+// thousandths.
+double SoKanHenkeiKaku(double Qr, double K);
+
+// Held strength Qd = Fe × (Fs × Qw), truncated to hundredths after a guard of 0.01, kN.
+double seimituHoyuTairyoku(double Fe, double Fs, double Qw);
+
 // Reciprocal rs of a storey's drift from the required strength Qr and the stiffness sum K of a
 // direction, with the drift `kaku` as stored (K > 0: Qr / K truncated to thousandths; K = 0: 1).
 // A drift that truncates to 0 under a positive stiffness takes its reciprocal from the unrounded

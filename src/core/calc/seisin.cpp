@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "calc/hoyu_tairyoku.h"
 #include "model/kabe_list.h"
@@ -31,16 +32,16 @@ void kasan(Project& p, int k, bool x, double a, double Q, double K, bool kaiko, 
 // hundredths (strength) and whole numbers (stiffness) before and after the factor r, without a
 // guard.
 void tairyoku(KabeListRec& rec, double L, double c14, double K0, double r) {
-    const double Q0 = vb::Fix(100 * (L * c14)) / 100;
-    const double Q1 = vb::Fix(100 * (r * Q0)) / 100;
-    const double K1 = vb::Fix(r * K0);
-    rec[kl::KabeListTairyoku] = vb::Fix(100 * Q1) / 100;
-    rec[kl::KabeListGosei] = vb::Fix(K1);
+    const double Q0 = hasu::Fix(100 * (L * c14)) / 100;
+    const double Q1 = hasu::Fix(100 * (r * Q0)) / 100;
+    const double K1 = hasu::Fix(r * K0);
+    rec[kl::KabeListTairyoku] = hasu::Fix(100 * Q1) / 100;
+    rec[kl::KabeListGosei] = hasu::Fix(K1);
 }
 
 void moment(KabeListRec& rec) {
-    rec[kl::KabeListTairyokuMoment] = vb::Fix(rec[kl::KabeListIti] * rec[kl::KabeListTairyoku]) / 1000;
-    rec[kl::KabeListGoseiMoment] = vb::Fix(rec[kl::KabeListIti] * rec[kl::KabeListGosei]) / 1000;
+    rec[kl::KabeListTairyokuMoment] = hasu::Fix(rec[kl::KabeListIti] * rec[kl::KabeListTairyoku]) / 1000;
+    rec[kl::KabeListGoseiMoment] = hasu::Fix(rec[kl::KabeListIti] * rec[kl::KabeListGosei]) / 1000;
 }
 
 void nanameSeisin(Project& p, const SetteiData* settei, int row, double nagasa, const TeigenNyuryoku& in,
@@ -50,12 +51,12 @@ void nanameSeisin(Project& p, const SetteiData* settei, int row, double nagasa, 
     const double x1 = z.num(col::SeisinKabeX1, row), y1 = z.num(col::SeisinKabeX1 + 1, row);
     const double x2 = z.num(col::SeisinKabeX1 + 2, row), y2 = z.num(col::SeisinKabeX1 + 3, row);
     const double toeiX = std::fabs(x2 - x1), toeiY = std::fabs(y2 - y1);
-    p.ToeiNagasaX = vb::Fix(toeiX);
-    p.ToeiNagasaY = vb::Fix(toeiY);
+    p.ToeiNagasaX = hasu::Fix(toeiX);
+    p.ToeiNagasaY = hasu::Fix(toeiY);
     if (seimitu) {
         if (nagasa == 0) return;  // no length to share out: nothing can be recorded
-        p.ToeiRituX = vb::Fix(100 * toeiX / nagasa);
-        p.ToeiRituY = vb::Fix(100 * toeiY / nagasa);
+        p.ToeiRituX = hasu::Fix(100 * toeiX / nagasa);
+        p.ToeiRituY = hasu::Fix(100 * toeiY / nagasa);
     }
     const int k = kaiOf(z.num(col::ZumenKai, row));
     if (k == 0) return;
@@ -82,7 +83,7 @@ void nanameSeisin(Project& p, const SetteiData* settei, int row, double nagasa, 
         rec[kl::KabeListNanameX] = toeiX;
         rec[kl::KabeListNanameY] = toeiY;
         const double P = x ? p.ToeiRituX : p.ToeiRituY;
-        const double K0 = seimitu ? vb::Fix(P * (m * c15) / 100) : vb::Fix(m * c15);
+        const double K0 = seimitu ? hasu::Fix(P * (m * c15) / 100) : hasu::Fix(m * c15);
         if (!seimitu) rekka = 1;
         const double s = keisu.SetugoTeigenKeisu;
         tairyoku(rec, m, c14, K0, s < rekka ? s : rekka);
@@ -160,7 +161,7 @@ void KabeSeisinKiroku(Project& p, int row, bool x, const TeigenNyuryoku& in, con
     // The general method leaves deterioration to dK of the whole building.
     const double rekka = p.SindanHohoNO == sindan::Ippan ? 1.0 : keisu.RekkaTeigenKeisu;
     const double s = keisu.SetugoTeigenKeisu;
-    tairyoku(rec, m, c14, vb::Fix(c15 * m), s < rekka ? s : rekka);
+    tairyoku(rec, m, c14, hasu::Fix(c15 * m), s < rekka ? s : rekka);
     moment(rec);
     kasan(p, k, x, rec[kl::KabeListIti], rec[kl::KabeListTairyoku], rec[kl::KabeListGosei],
           z.num(col::KabeKaiko, row) > 0, p.SindanHohoNO == sindan::Seimitu);
@@ -190,7 +191,7 @@ void KabeSeisinSyukei(Project& p, const SetteiData& settei) {
         if (naname) {
             const double dx = z.num(col::SeisinKabeX1 + 2, r) - z.num(col::SeisinKabeX1, r);
             const double dy = z.num(col::SeisinKabeX1 + 3, r) - z.num(col::SeisinKabeX1 + 1, r);
-            nagasa = vb::Fix(std::sqrt(dx * dx + dy * dy));
+            nagasa = hasu::Fix(std::sqrt(dx * dx + dy * dy));
         }
         TeigenNyuryoku in = TeigenNyuryokuSettei(z, r, p.KisoSiyoNO);
         in.TeigenKaiko = 0;

@@ -5,19 +5,20 @@
 #include <optional>
 #include <string>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "calc/hituyo_tairyoku.h"
 #include "calc/kaju.h"
 
 namespace kenmora {
 
-using vb::Fix;
+using hasu::Fix;
 
 namespace {
 
 // Weights and ratios round up from an excess of 0.001 (R2), shear coefficients from 0.0001 (R3).
-double R2(double x) { return vb::FixStep(x, 100, 0.9); }
-double R3(double x) { return vb::FixStep(x, 1000, 0.9); }
+double R2(double x) { return hasu::FixStep(x, 100, 0.9); }
+double R3(double x) { return hasu::FixStep(x, 1000, 0.9); }
 
 std::string f2(double v) { return vb::Format(v, "0.00"); }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 
 namespace kenmora {
@@ -9,7 +10,7 @@ namespace kenmora {
 namespace {
 
 // Interpolated factors are kept to hundredths; the guard keeps 79.999… at 0.80.
-double hokanKiri(double x) { return vb::FixStep(x, 100.0, 0.01); }
+double hokanKiri(double x) { return hasu::FixStep(x, 100.0, 0.01); }
 
 int setugoIndex(int setugo) { return setugo == 1 ? 0 : setugo == 2 ? 1 : setugo == 3 ? 2 : 3; }
 int kisoIndex(int kiso) { return kiso == 1 ? 0 : kiso == 2 ? 1 : 2; }
@@ -99,7 +100,7 @@ TeigenKekka SetugoTeigenKeisan(const TeigenNyuryoku& in, const TeigenSettei& s) 
         r.KaikoTeigenKeisu = 1.0;
     } else {
         double x = in.TeigenKaikoSyurui == 1 ? 40.0 : 20.0;
-        r.KaikoTeigenKeisu = vb::Fix(x / in.KabeNagasaM) / 100.0;
+        r.KaikoTeigenKeisu = hasu::Fix(x / in.KabeNagasaM) / 100.0;
     }
     // Band strength.
     r.TeigenHanteiTairyoku = s.KaikoKijunTairyokuChk == 1 ? in.TeigenKijunTairyoku * r.KaikoTeigenKeisu
@@ -142,7 +143,7 @@ TeigenNyuryoku TeigenNyuryokuSettei(const CellTable& t, int row, int KisoSiyoNO)
     else if (y1 == y2)
         m = std::fabs(x2 - x1) / 1000.0;
     else
-        m = vb::Fix(std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1))) / 1000.0;
+        m = hasu::Fix(std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1))) / 1000.0;
     in.KabeNagasaM = m > 3 ? 3.0 : m;
     in.TeigenKisoSiyo = t.num(col::KabeKisoSiyo, row) != 0 ? t.toInt(col::KabeKisoSiyo, row) : KisoSiyoNO;
     in.JokaiYukaNasiChk = false;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "calc/hoyu_tairyoku.h"
 #include "model/kabe_list.h"
@@ -60,8 +61,8 @@ TantyuKekka hiku(const TantyuNyuryoku& in, int SindanHohoNO, const IppanHyo& ipp
         k.TantyuTairyokuWk = 0;
         k.TantyuGoseiWk = 0;
     } else {
-        k.TantyuTairyokuWk = vb::Fix(100 * (qk.Q * f)) / 100;
-        k.TantyuGoseiWk = vb::Fix(qk.K * f);
+        k.TantyuTairyokuWk = hasu::Fix(100 * (qk.Q * f)) / 100;
+        k.TantyuGoseiWk = hasu::Fix(qk.K * f);
     }
     return k;
 }
@@ -115,12 +116,12 @@ void TantyuSyukei(Project& p) {
             rec[kl::KabeListKijunGosei] = k.TantyuKijunGoseiWk;
             rec[kl::KabeListRekka] = k.TeigenRekka;
             rec[kl::KabeListRekkaTeigen] = k.RekkaTeigenKeisu;
-            const double Q = vb::Fix(100 * k.TantyuTairyokuWk + 0.01) / 100;
-            const double K = vb::Fix(k.TantyuGoseiWk);
+            const double Q = hasu::Fix(100 * k.TantyuTairyokuWk + 0.01) / 100;
+            const double K = hasu::Fix(k.TantyuGoseiWk);
             rec[kl::KabeListTairyoku] = Q;
             rec[kl::KabeListGosei] = K;
-            rec[kl::KabeListTairyokuMoment] = vb::Fix(pos * Q) / 1000;
-            rec[kl::KabeListGoseiMoment] = vb::Fix(pos * K) / 1000;
+            rec[kl::KabeListTairyokuMoment] = hasu::Fix(pos * Q) / 1000;
+            rec[kl::KabeListGoseiMoment] = hasu::Fix(pos * K) / 1000;
             const Hoko h = x ? Hoko::X : Hoko::Y;
             if (seimitu) {
                 GoseiKasan(p, s, h, pos, K);

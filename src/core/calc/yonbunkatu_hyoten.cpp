@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "calc/henshin.h"
 #include "calc/nejiri.h"
@@ -10,7 +11,7 @@
 
 namespace kenmora {
 
-using vb::Fix;
+using hasu::Fix;
 
 namespace {
 
@@ -43,6 +44,8 @@ double yonbunHaitiTeigen(double R0, double R1, int kyu) {
     return v > 1 ? 1 : v;
 }
 
+double yonbunHoyuTairyoku(double dK, double eKfl, double Q) { return Fix(100 * (dK * (eKfl * Q))) / 100; }
+
 void Hyoten4bunkatuKeisan(Project& p) {
     SikakuTanbuSyukei(p);
     KoyaTanbuSyukei(p);
@@ -67,7 +70,7 @@ void Hyoten4bunkatuKeisan(Project& p) {
                 Q = Qw + (d == 0 ? p.KaikoTairyokuX[s] : p.KaikoTairyokuY[s]);
             else
                 Q = Qw + Fix(100 * p.TaTairyokuKeisu[std::size_t(s - 1)][std::size_t(d)] * p.HituyoTairyoku[s]) / 100;
-            (d == 0 ? p.HoyuTairyokuX[s] : p.HoyuTairyokuY[s]) = Fix(100 * (dK * (eKfl * Q))) / 100;
+            (d == 0 ? p.HoyuTairyokuX[s] : p.HoyuTairyokuY[s]) = yonbunHoyuTairyoku(dK, eKfl, Q);
         }
     }
     IppanHyotenHyoji(p);

@@ -12,6 +12,8 @@ namespace kenmora {
 // direction and the effective floor class 1..3 (yukaKyu: a 4 m void lowers the class one step).
 double yonbunHaitiTeigen(double R0, double R1, int kyu);
 
+// Held strength edQu = dK × (eKfl × Q) truncated to hundredths, kN.
+double yonbunHoyuTairyoku(double dK, double eKfl, double Q);
 // The score step: balcony, attic and sufficiency steps, then HaitiTeigenX/Y and HoyuTairyokuX/Y
 // of the building's storeys (storey 1 not when the ground storey is not timber) and the whole
 // result strip. Reads the end-quarter strengths of the last wall collection.

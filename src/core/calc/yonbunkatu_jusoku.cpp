@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "calc/hituyo_keisu_hyo.h"
 #include "calc/yonbunkatu_menseki.h"
 
 namespace kenmora {
 
-using vb::Fix;
+using hasu::Fix;
 
 namespace {
 
@@ -47,12 +48,13 @@ void hosei(Project& p, int s, int rows) {
 void tairyoku(Project& p, int s, const int row[4]) {
     const auto& K = (!p.Hitai1Chk && p.Jusoku31Hoho) ? p.TanbuHituyoKeisu31Hosei : p.TanbuHituyoKeisuHosei;
     const std::size_t si = std::size_t(s);
-    auto req = [&](int q) { return p.TanbuMenseki[std::size_t(q)][si] * K[std::size_t(row[q])][si]; };
+    auto req = [&](int q) {
+        return yonbunTanbuHituyo(p.TanbuMenseki[std::size_t(q)][si], K[std::size_t(row[q])][si], p.KiriageChk);
+    };
     p.TanbuHituyoTairyokuY[0][si] = req(0);
     p.TanbuHituyoTairyokuY[1][si] = req(1);
     p.TanbuHituyoTairyokuX[0][si] = req(2);
     p.TanbuHituyoTairyokuX[1][si] = req(3);
-    const double r = p.KiriageChk ? 0.9 : 0.5;
     struct Hoko {
         std::array<std::array<double, 4>, 2>& hituyo;
         const std::array<std::array<double, 4>, 2>& hoyu;
@@ -60,14 +62,17 @@ void tairyoku(Project& p, int s, const int row[4]) {
     };
     for (Hoko h : {Hoko{p.TanbuHituyoTairyokuY, p.TanbuTairyokuY, p.JusokuRituY},
                    Hoko{p.TanbuHituyoTairyokuX, p.TanbuTairyokuX, p.JusokuRituX}})
-        for (std::size_t i = 0; i < 2; ++i) {
-            double& Qr = h.hituyo[i][si];
-            Qr = Fix(100 * Qr + r) / 100;
-            h.ritu[i][si] = Qr != 0 ? Fix(100 * (h.hoyu[i][si] / Qr)) / 100 : 0;
-        }
+        for (std::size_t i = 0; i < 2; ++i) h.ritu[i][si] = yonbunJusokuRitu(h.hoyu[i][si], h.hituyo[i][si]);
 }
 
 }  // namespace
+
+double yonbunTanbuHituyo(double A, double K, bool kiriage) {
+    const double Qr = A * K;
+    return Fix(100 * Qr + (kiriage ? 0.9 : 0.5)) / 100;
+}
+
+double yonbunJusokuRitu(double Qu, double Qr) { return Qr != 0 ? Fix(100 * (Qu / Qr)) / 100 : 0; }
 
 void Jusoku4bunkatuKeisan(Project& p) {
     if (!JusokuMensekiSyukei(p)) return;

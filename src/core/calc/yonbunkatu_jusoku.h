@@ -8,6 +8,13 @@
 
 namespace kenmora {
 
+// Required strength of an end quarter of area A (m²) with the required strength per floor area K:
+// A × K to hundredths, rounded half up, or up from an excess of 0.001 kN (`kiriage`).
+double yonbunTanbuHituyo(double A, double K, bool kiriage);
+// Sufficiency ratio of an end quarter, strength Qu over required strength Qr, truncated to
+// hundredths; 0 without a requirement.
+double yonbunJusokuRitu(double Qu, double Qr);
+
 // Measures the ordinary floors and the storeys above per end quarter, then fills TanbuHituyoKeisu
 // (and its table-3.1 and corrected forms), TanbuMenseki, TanbuHituyoTairyokuX/Y and JusokuRituX/Y
 // of the building's storeys. Reads the balcony and attic tables (SikakuTanbuSyukei,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 
 namespace kenmora::yonbun {
@@ -25,7 +26,7 @@ std::optional<Ten> kosaTen(const Sen& sen, const Ten& p, const Ten& q) {
     const double c2 = p.x * q.y - p.y * q.x;
     const double D = d2y * d1x - d1y * d2x;
     if (std::fabs(D) < 0.000001) return std::nullopt;
-    return Ten{vb::Fix((d1x * c2 - d2x * c1) / D * 10) / 10, vb::Fix((d1y * c2 - d2y * c1) / D * 10) / 10};
+    return Ten{hasu::Fix((d1x * c2 - d2x * c1) / D * 10) / 10, hasu::Fix((d1y * c2 - d2y * c1) / D * 10) / 10};
 }
 
 ObiHaba obiHaba(double a, double b, const KiritoriSen& sen) {

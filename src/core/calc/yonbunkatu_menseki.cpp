@@ -6,13 +6,14 @@
 #include <initializer_list>
 #include <vector>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "calc/yonbunkatu_kiritori.h"
 #include "calc/yuka_buhin.h"
 
 namespace kenmora {
 
-using vb::Fix;
+using hasu::Fix;
 using namespace yonbun;
 
 namespace {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "joints/nchi_bl.h"
 #include "joints/nchi_keisan.h"
@@ -86,8 +87,8 @@ void JikuHaniKeisan(NchiLine& line, const Project& p, const SetteiData& settei) 
             double D = (x2L - x1L) * (y2E - y1E) - (y2L - y1L) * (x2E - x1E);
             if (std::fabs(D) < 1e-6) continue;
             double cE = x1E * y2E - x2E * y1E;
-            double x = vb::Fix(((x2L - x1L) * cE - (x2E - x1E) * cL) / D);
-            double y = vb::Fix(((y2L - y1L) * cE - (y2E - y1E) * cL) / D);
+            double x = hasu::Fix(((x2L - x1L) * cE - (x2E - x1E) * cL) / D);
+            double y = hasu::Fix(((y2L - y1L) * cE - (y2E - y1E) * cL) / D);
             if (x1E != x2E && !strictlyBetween(x, x1E, x2E)) continue;
             if (y1E != y2E && !strictlyBetween(y, y1E, y2E)) continue;
             int s = storeyOf(z, r);

@@ -2,20 +2,21 @@
 
 #include <cmath>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 
 namespace kenmora {
 
-double NchiSekiMarume(double b, double aAlpha) { return vb::Fix(100 * b * aAlpha + 0.501) / 100; }
+double NchiSekiMarume(double b, double aAlpha) { return hasu::Fix(100 * b * aAlpha + 0.501) / 100; }
 
 double NchiKaiKirisute(double x) {
-    if (x > 0) return vb::Fix(100 * x + 0.001) / 100;
-    return vb::Fix(100 * x - 0.001) / 100;
+    if (x > 0) return hasu::Fix(100 * x + 0.001) / 100;
+    return hasu::Fix(100 * x - 0.001) / 100;
 }
 
-double NchiSekisetuKirisute(double s) { return vb::Fix(100 * s + 0.001) / 100; }
+double NchiSekisetuKirisute(double s) { return hasu::Fix(100 * s + 0.001) / 100; }
 
-double NchiDesumiSekisetu(double d) { return vb::Fix(56 * d) / 100; }
+double NchiDesumiSekisetu(double d) { return hasu::Fix(56 * d) / 100; }
 
 Cell NchiSnap(float v) {
     // Windows in this order, lower bound exclusive, upper inclusive, compared in single precision.
@@ -57,14 +58,14 @@ void NchiMarumeSekisetu(NchiLine& line) {
 }
 
 Cell NchiKiriHyaku(const Cell& v) {
-    // A millionth of N: covers the error of a hundredth held in double or in single precision
-    // (up to |N| of about 30), far below any difference the formulas can produce.
-    constexpr double kTol = 1e-4;
     if (v.type() == CellType::Single) {
+        // A millionth of N: covers the error of a hundredth held in single precision (up to |N| of
+        // about 30), far below any difference the formulas can produce.
+        constexpr double kTol = 1e-4;
         float p = 100.0f * v.rawSingle();
         return Cell::single(static_cast<float>(std::floor(double(p) + kTol)) / 100.0f);
     }
-    return Cell::dbl(std::floor(100 * v.num() + kTol) / 100);
+    return Cell::dbl(hasu::Int(100 * v.num()) / 100);
 }
 
 }  // namespace kenmora

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "joints/kabe_syusyu.h"
 #include "joints/nchi_bl.h"
@@ -10,7 +11,6 @@
 
 namespace kenmora {
 using vb::CStr;
-using vb::Fix;
 using vb::Format;
 using vb::Val;
 namespace {
@@ -41,7 +41,7 @@ bool hdHyojiClass(const Project& p, double n) {
     return false;
 }
 
-double setugoHyojiN(const std::string& cell) { return Fix(100 * Val(cell)) / 100; }
+double setugoHyojiN(const std::string& cell) { return hasu::Fix(100 * Val(cell)) / 100; }
 
 std::string setugoJikuMei(const Project& p, int hoko, const std::string& n) {
     const double m = n.size() > 1 ? Val(n.substr(1)) : 0;

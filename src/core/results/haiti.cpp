@@ -6,6 +6,7 @@
 #include <set>
 
 #include "base/messages.h"
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "calc/renzoku_kabe.h"
 #include "model/project.h"
@@ -67,7 +68,7 @@ double tyokkaRitu(const Project& p, int ue, int sita, bool x, double g) {
             const double uhi = l.a < l.b ? u.b + g : u.a + g;
             if (l.a >= ulo && l.a <= uhi && l.b >= ulo && l.b <= uhi) matched += l.nagasa();
         }
-    return total == 0 ? 0 : vb::Fix(100 * matched / total) / 100;
+    return total == 0 ? 0 : hasu::Fix(100 * matched / total) / 100;
 }
 
 bool tikai(double ax, double ay, double bx, double by, double g) {
@@ -169,7 +170,7 @@ bool inTriangle(const std::array<std::array<double, 2>, 3>& t, double px, double
         const auto& a = t[std::size_t(e)];
         const auto& b = t[std::size_t((e + 1) % 3)];
         if (a[1] == b[1]) continue;  // horizontal edges are skipped
-        const double x = vb::Fix01(a[0] + (py - a[1]) * (b[0] - a[0]) / (b[1] - a[1]));
+        const double x = hasu::Fix(10 * (a[0] + (py - a[1]) * (b[0] - a[0]) / (b[1] - a[1]))) / 10;
         if (a[0] != b[0] && !onSpan(x, a[0], b[0])) continue;
         if (!onSpan(py, a[1], b[1])) continue;
         hit[n++] = x;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "base/messages.h"
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "model/project.h"
 #include "results/form_build.h"
@@ -561,7 +562,7 @@ void HokokusyoSheet::Command2Click(int i) {
                 } else {
                     const double a = p_.HituyoYukaMensekiDf[s];
                     // Rounded up to 0.01 m² unless the excess is under 0.001 m².
-                    if (a > 0) v = vb::Format(vb::Fix(100 * a + 0.9) / 100, "0.00");
+                    if (a > 0) v = vb::Format(hasu::Fix(100 * a + 0.9) / 100, "0.00");
                 }
                 t.assignText(boxes[s], v);
             }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/hasu.h"
 #include "base/messages.h"
 #include "calc/henshin.h"
 #include "calc/hituyo_tairyoku.h"
@@ -393,9 +394,9 @@ void SeimituHyotenHyoInsatu(InsatuEnv& e, bool kenchikuKijun) {
         const double bubun = dento ? (x ? p.HasiraTairyokuX[k] : p.HasiraTairyokuY[k])
                                    : (x ? p.KaikoTairyokuX[k] : p.KaikoTairyokuY[k]);
         const double mukaiko = Q - bubun;
-        naka(e, 55, yy, f2(kenchikuKijun ? vb::Fix(100 * mukaiko) / 100 : mukaiko), Yose::Right);
+        naka(e, 55, yy, f2(kenchikuKijun ? hasu::Fix(100 * mukaiko) / 100 : mukaiko), Yose::Right);
         naka(e, 75, yy, f2(bubun), Yose::Right);
-        naka(e, 95, yy, f2(kenchikuKijun ? vb::Fix(100 * Q) / 100 : Q), Yose::Right);
+        naka(e, 95, yy, f2(kenchikuKijun ? hasu::Fix(100 * Q) / 100 : Q), Yose::Right);
         naka(e, 110, yy, f3(x ? p.GoseiRituX[3][k] : p.GoseiRituY[3][k]), Yose::Centre);
         naka(e, 130, yy, f3(x ? p.SeimituFeX[k] : p.SeimituFeY[k]), Yose::Centre);
         naka(e, 155, yy, f2(x ? p.HoyuTairyokuX[k] : p.HoyuTairyokuY[k]), Yose::Right);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "print/page_frame.h"
 #include "print/pages/keisan_hyo.h"
@@ -306,12 +307,12 @@ std::vector<JusokuGyo> jusokuGyo(const Project& p, int s, bool y) {
         } else {
             a.koya = p.KoyaTanbuMenseki1[qq][3];
         }
-        a.f = vb::Fix(100 * (p.TanbuMenseki[qq][si] - a.koya) + 0.5) / 100;
-        a.f3 = vb::Fix(100 * (p.TanbuMenseki[qq][1] - p.KoyaTanbuMenseki1[qq][1]) + 0.5) / 100;
+        a.f = hasu::Fix(100 * (p.TanbuMenseki[qq][si] - a.koya) + 0.5) / 100;
+        a.f3 = hasu::Fix(100 * (p.TanbuMenseki[qq][1] - p.KoyaTanbuMenseki1[qq][1]) + 0.5) / 100;
     }
     auto sel = [&](int k, double area) {
         const double c = keisu(p, k, s);
-        return JusokuSel{area, c, vb::Fix(1000 * c * area) / 1000};
+        return JusokuSel{area, c, hasu::Fix(1000 * c * area) / 1000};
     };
     std::vector<JusokuGyo> rows;
     auto add = [&](JusokuGyo g) {

@@ -1,6 +1,7 @@
 // The two strength-element tables of the precise method: table 1 (base values, factors,
 // corrected strength and stiffness, sums and the footer) and table 2 (stiffness moments,
 // distances to the centre of rigidity and the torsion terms, followed by the eccentricity block).
+#include "base/hasu.h"
 #include "calc/setugo_teigen.h"
 #include "model/project.h"
 #include "print/page_frame.h"
@@ -35,7 +36,7 @@ double kaikoKijun(const Project& p, const SetteiData& settei, const KabeListRec&
     s.KaikoKijunTairyokuChk = 1;
     const double band = in.KabeNagasaM > 0 ? SetugoTeigenKeisan(in, s).TeigenHanteiTairyoku
                                            : in.TeigenKijunTairyoku * r[kl::KabeListKaikoTeigen];
-    return vb::Fix(100 * band) / 100;
+    return hasu::Fix(100 * band) / 100;
 }
 
 std::string caption(int kai, bool xHoko, const char* suffix) {
@@ -115,7 +116,7 @@ double hyo1Part(InsatuEnv& e, int kai, bool xHoko, const KabeList& L, const Yoso
             ue(e, 62, y, f2(rec[kl::KabeListKijunTairyoku]) + "(" + f2(kaikoKijun(p, e.settei, rec)) + ")", Yose::Right);
         else
             ue(e, 58, y, f2(rec[kl::KabeListKijunTairyoku]), Yose::Right);
-        ue(e, 73, y, vb::CStr(vb::Fix(rec[kl::KabeListKijunGosei])), Yose::Right);
+        ue(e, 73, y, vb::CStr(hasu::Fix(rec[kl::KabeListKijunGosei])), Yose::Right);
         if (tantyu) {
             ue(e, 80, y, TantyuClassText(rec, true));
         } else if (!siguti) {

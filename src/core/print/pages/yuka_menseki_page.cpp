@@ -4,6 +4,7 @@
 // centre step formed them.
 #include <algorithm>
 
+#include "base/hasu.h"
 #include "base/messages.h"
 #include "draw/recording_surface.h"
 #include "model/project.h"
@@ -40,7 +41,7 @@ bool zokuseiAri(const Project& p, int s, int z) {
 double tikanV(const Project& p, int s) {
     const std::size_t u = std::size_t(s + 1), k = std::size_t(s);
     if (p.HituyoTairyokuKeisu[k] == 0) return 0;  // no coefficient: no replacement, never a NaN text
-    return vb::Fix(10000 * p.KoryoNasiTikanRitu[u] * (1 - p.HituyoTairyokuKeisu[u] / p.HituyoTairyokuKeisu[k])) / 10000;
+    return hasu::Fix(10000 * p.KoryoNasiTikanRitu[u] * (1 - p.HituyoTairyokuKeisu[u] / p.HituyoTairyokuKeisu[k])) / 10000;
 }
 
 class YukaTable {
@@ -126,7 +127,7 @@ private:
             if (breakIfNeeded(y_ + 3 * k + 4 + 3, y_ + 3 * k + 4.5)) k = 0;
             y_ += 3 * k + 4;
             e_.s.setFontSize(9);
-            const std::string f = f2(vb::Fix(100 * p_.KoryoNasiTikanRitu[u]) / 100) + "*(1-" +
+            const std::string f = f2(hasu::Fix(100 * p_.KoryoNasiTikanRitu[u]) / 100) + "*(1-" +
                                   vb::CStr(p_.HituyoTairyokuKeisu[u]) + "/" +
                                   vb::CStr(p_.HituyoTairyokuKeisu[std::size_t(s_)]) + ")";
             ue(e_, 10, y_, f);

@@ -1,0 +1,50 @@
+// Truncation and rounding of decimal quantities as a hand calculation gives them.
+//
+// The diagnosis formulas truncate and round ratios, factors, areas and strengths that have two to
+// four decimals by nature. Taken literally in binary floating point, a value whose exact decimal
+// result is a whole number of units can land just below it and lose a unit: 1000 × (0.612 + 0.490)
+// / 2 is 550.9999999999999 in doubles, and a sum of walls 3.27 + 1.00 is 4.2699999999999996. The
+// functions here take the value the formula means: a value within `hasuGosa` of a whole number (of
+// a half, for the roundings) counts as that number, then the VB rule of the same name applies.
+//
+// The VB rules in vb.h stay the rule for a typed text and for a count, where the value is what it is.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace kenmora::hasu {
+
+// How far a scaled value y may lie from a whole number (or a half) and still count as it:
+// max(1e-9, 1e-12 |y|) units.
+//
+// Why this bound. The operands carry at most four decimals (areas to 0.0001 m², factors and
+// strengths to 0.01 or 0.001) and a formula's scaled value stays below 10^6 units. The binary error
+// of a formula of a few dozen operations, or of a sum of a few thousand walls, is below a few
+// thousand ulps, that is below 1e-12 of the magnitude (and below 1e-9 units where a difference of
+// larger values cancels). An exact result of such operands that is not whole is a quotient whose
+// denominator (the product of the scaled divisors: an area of at most 10^4 m² in 0.0001 m², a
+// strength in hundredths, a factor in thousandths) stays below 10^8, so it lies at least 1e-8 units
+// from every whole number, ten times the absolute bound and, below 10^4 units, far above the
+// relative one. So the correction never moves a value that is not whole, and always one that is.
+inline double hasuGosa(double y) { return std::fmax(1e-9, 1e-12 * std::fabs(y)); }
+
+// y, or the whole number it means.
+double seisu(double y);
+// y, or the whole number or half it means (for the roundings).
+double seisuHan(double y);
+
+// Toward zero.
+double Fix(double x);
+// Toward minus infinity.
+double Int(double x);
+// Nearest integer, halves to even; nullopt when the result does not fit in 16 bits.
+std::optional<int16_t> CInt(double x);
+// Halves to even at the given number of decimals.
+double Round(double x, int decimals = 0);
+
+// Fix(scale * x + offset) / scale.
+inline double FixStep(double x, double scale, double offset) { return Fix(scale * x + offset) / scale; }
+
+}  // namespace kenmora::hasu

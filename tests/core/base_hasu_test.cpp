@@ -1,0 +1,78 @@
+// Truncation and rounding of decimal quantities: a value whose exact decimal result is a whole
+// number of units (or a half, for the roundings) gives that number, whatever binary form the
+// formula's doubles took on the way; every other value is truncated or rounded as it is.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "base/hasu.h"
+#include "base/vb.h"
+
+namespace kenmora {
+namespace {
+
+TEST(Hasu, WholeResultsTruncateToThemselves) {
+    // x is formed the way a formula forms it; `fix` is the truncation of its exact value.
+    struct { const char* formula; double x, fix, intv; } cases[] = {
+        {"1000 (0.612 + 0.490) / 2 = 551", 1000 * (0.612 + 0.490) / 2, 551, 551},
+        {"100 (3.27 + 1.00) = 427", 100 * (3.27 + 1.00), 427, 427},
+        {"100 × 0.95 × (0.7 × 12) = 798", 100 * (0.95 * (0.7 * 12)), 798, 798},
+        {"100 × 0.29 = 29", 100 * 0.29, 29, 29},
+        {"1000 (3.3 − 0.45) / 6 = 475", 1000 * (3.3 - 0.45) / 6, 475, 475},
+        {"−100 × 0.29 = −29", -100 * 0.29, -29, -29},
+        {"100 (1 − 0.55) = 45", 100 * (1.0 - 0.55), 45, 45},
+        {"0.1 + 0.2 − 0.3 = 0", 0.1 + 0.2 - 0.3, 0, 0},
+        {"10^5 × 1.1 = 110000", 1e5 * 1.1, 110000, 110000},
+        // Not whole: truncated as they are.
+        {"550.9999 stays below 551", 550.9999, 550, 550},
+        {"a millionth below a whole", 12.999999, 12, 12},
+        {"−2.5", -2.5, -2, -3},
+        {"1000 / 3", 1000.0 / 3, 333, 333},
+        {"a hundred-millionth below a whole", 7 - 1e-8, 6, 6},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hasu::Fix(c.x), c.fix) << c.formula;
+        EXPECT_EQ(hasu::Int(c.x), c.intv) << c.formula;
+    }
+    // The VB rule keeps the binary value: it stays the rule for typed texts and counts.
+    EXPECT_EQ(vb::Fix(1000 * (0.612 + 0.490) / 2), 550);
+    EXPECT_EQ(vb::Fix(100 * vb::Val("0.29")), 28);
+    EXPECT_EQ(hasu::FixStep(3.27 + 1.00, 100, 0), 4.27);
+    EXPECT_EQ(hasu::FixStep(0.0099999, 100, 0.01), 0.01);  // 0.99999 + 0.01 = 1.00999
+}
+
+TEST(Hasu, RoundingsTakeTheExactHalf) {
+    struct { const char* formula; double x; int decimals; double round; } cases[] = {
+        {"3 × 1.65 = 4.95 to tenths: the half, to even", 3 * 1.65, 1, 5.0},  // 4.9499999… in binary
+        {"3 × 2.05 = 6.15 to tenths", 3 * 2.05, 1, 6.2},                      // 6.1499999… in binary
+        {"1.25 to tenths: the half, to even", 1.25, 1, 1.2},
+        {"0.125 to hundredths", 0.125, 2, 0.12},
+        {"3 × 0.35 = 1.05 to tenths", 3 * 0.35, 1, 1.0},
+        {"2.4999 stays below the half", 2.4999, 0, 2},
+        {"−1.15 to tenths", -1.15, 1, -1.2},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(hasu::Round(c.x, c.decimals), c.round) << c.formula;
+    struct { double x; int expect; } ints[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {10 * (3 * 1.65), 50}, {10 * (3 * 2.05), 62}, {2.4999, 2},
+        {2.5001, 3},
+    };
+    for (auto c : ints) {
+        auto v = hasu::CInt(c.x);
+        ASSERT_TRUE(v) << c.x;
+        EXPECT_EQ(*v, c.expect) << c.x;
+    }
+    EXPECT_FALSE(hasu::CInt(40000.2));
+    EXPECT_FALSE(hasu::CInt(NAN));
+}
+
+TEST(Hasu, NoNumberPassesThrough) {
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(std::isnan(hasu::Fix(NAN)));
+    EXPECT_EQ(hasu::Fix(inf), inf);
+    EXPECT_EQ(hasu::Int(-inf), -inf);
+    EXPECT_TRUE(std::isnan(hasu::Round(NAN, 2)));
+}
+
+}  // namespace
+}  // namespace kenmora

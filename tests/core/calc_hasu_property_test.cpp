@@ -1,0 +1,201 @@
+// Every truncating formula family of the calculation against exact rational arithmetic of the same
+// formula: random operands with the decimals they carry, over the ranges the pages allow. A
+// formula whose exact result is a whole number of units must give it, so no difference is allowed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "calc/henshin.h"
+#include "calc/hituyo_tairyoku.h"
+#include "calc/seimitu.h"
+#include "calc/yonbunkatu_hyoten.h"
+#include "calc/yonbunkatu_jusoku.h"
+#include "joints/nchi_round.h"
+#include "model/project.h"
+
+namespace kenmora {
+namespace {
+
+using i128 = __int128;
+
+// An exact rational number.
+struct Q {
+    i128 n = 0, d = 1;
+    Q() = default;
+    Q(i128 num, i128 den = 1) : n(num), d(den) {
+        if (d < 0) n = -n, d = -d;
+        const i128 g = gcd(n < 0 ? -n : n, d);
+        if (g > 1) n /= g, d /= g;
+    }
+    static i128 gcd(i128 a, i128 b) {
+        while (b != 0) {
+            const i128 t = a % b;
+            a = b;
+            b = t;
+        }
+        return a == 0 ? 1 : a;
+    }
+    friend Q operator+(Q a, Q b) { return {a.n * b.d + b.n * a.d, a.d * b.d}; }
+    friend Q operator-(Q a, Q b) { return {a.n * b.d - b.n * a.d, a.d * b.d}; }
+    friend Q operator*(Q a, Q b) { return {a.n * b.n, a.d * b.d}; }
+    friend Q operator/(Q a, Q b) { return {a.n * b.d, a.d * b.n}; }
+    friend bool operator<(Q a, Q b) { return a.n * b.d < b.n * a.d; }
+    friend bool operator>=(Q a, Q b) { return !(a < b); }
+    friend bool operator<=(Q a, Q b) { return !(b < a); }
+};
+// Toward zero, as Fix.
+int64_t kiri(Q q) { return int64_t(q.n / q.d); }
+
+// A decimal operand: k units of 10^-dec, as the double a typed or stored value of it is.
+struct Dec {
+    int64_t k;
+    int dec;
+    double v() const { return double(k) / double(pow10(dec)); }
+    Q q() const { return {k, pow10(dec)}; }
+    static int64_t pow10(int d) {
+        int64_t p = 1;
+        while (d-- > 0) p *= 10;
+        return p;
+    }
+};
+
+class Zufall {
+public:
+    // A value from lo to hi with `dec` decimals.
+    Dec operator()(double lo, double hi, int dec) {
+        const int64_t s = Dec::pow10(dec);
+        std::uniform_int_distribution<int64_t> u(int64_t(std::llround(lo * double(s))), int64_t(std::llround(hi * double(s))));
+        return {u(gen_), dec};
+    }
+    bool coin() { return std::uniform_int_distribution<int>(0, 1)(gen_) == 1; }
+
+private:
+    std::mt19937_64 gen_{20261215};
+};
+
+constexpr int kKaisu = 40000;
+
+std::string operands(std::initializer_list<Dec> ds) {
+    std::ostringstream o;
+    for (const Dec& d : ds) o << d.v() << ' ';
+    return o.str();
+}
+
+// The program's result in units of 1/scale.
+int64_t units(double v, int64_t scale) { return std::llround(v * double(scale)); }
+
+TEST(HasuProperty, FourDivisionLayoutFactor) {
+    Zufall z;
+    for (int i = 0; i < kKaisu; ++i) {
+        const Dec R0 = z(0, 3, 2), R1 = z(0, 3, 2);
+        const Q a = R0.q(), b = R1.q();
+        const Q mn = a < b ? a : b, mx = a < b ? b : a;
+        const bool nasi = R0.k == 0 && R1.k == 0;
+        const int64_t f1 = nasi ? 0 : (mn >= Q(1) || mn * Q(2) >= mx) ? 1000 : kiri(Q(1000) * (a + b) / (Q(2) * mx));
+        const int64_t f3 = nasi ? 0 : mn >= Q(1) ? 1000 : kiri(Q(1000) * (a + b) / (Q(5, 2) * mx));
+        const int64_t expect[4] = {0, f1, std::min<int64_t>((f1 + f3) / 2, 1000), std::min<int64_t>(f3, 1000)};
+        for (int kyu = 1; kyu <= 3; ++kyu)
+            ASSERT_EQ(units(yonbunHaitiTeigen(R0.v(), R1.v(), kyu), 1000), expect[kyu])
+                << "kyu " << kyu << ": " << operands({R0, R1});
+    }
+}
+
+TEST(HasuProperty, FourDivisionQuarterRequirementAndRatio) {
+    Zufall z;
+    for (int i = 0; i < kKaisu; ++i) {
+        const Dec A = z(0, 80, 2), K = z(0.1, 2, 2);
+        const bool kiriage = z.coin();
+        const int64_t Qr = kiri(Q(100) * A.q() * K.q() + (kiriage ? Q(9, 10) : Q(1, 2)));
+        ASSERT_EQ(units(yonbunTanbuHituyo(A.v(), K.v(), kiriage), 100), Qr) << operands({A, K}) << kiriage;
+        const Dec Qu = z(0, 80, 2), Qq = z(0.01, 80, 2);
+        ASSERT_EQ(units(yonbunJusokuRitu(Qu.v(), Qq.v()), 100), kiri(Q(100) * (Qu.q() / Qq.q())))
+            << operands({Qu, Qq});
+    }
+}
+
+TEST(HasuProperty, HeldStrengthOfEachRoute) {
+    Zufall z;
+    for (int i = 0; i < kKaisu; ++i) {
+        const Dec dK = z(0.5, 1, 2), eKfl = z(0, 1, 3), Qs = z(0, 100, 2);
+        ASSERT_EQ(units(yonbunHoyuTairyoku(dK.v(), eKfl.v(), Qs.v()), 100), kiri(Q(100) * dK.q() * eKfl.q() * Qs.q()))
+            << "four division: " << operands({dK, eKfl, Qs});
+        ASSERT_EQ(units(henshinHoyuTairyoku(eKfl.v(), Qs.v(), dK.v()), 100),
+                  kiri(eKfl.q() * Qs.q() * dK.q() * Q(100) + Q(1, 10)))
+            << "eccentricity: " << operands({eKfl, Qs, dK});
+        const Dec Fe = z(0.4, 1, 3), Fs = z(0.5, 1, 3);
+        ASSERT_EQ(units(seimituHoyuTairyoku(Fe.v(), Fs.v(), Qs.v()), 100),
+                  kiri(Q(100) * Fe.q() * Fs.q() * Qs.q() + Q(1, 100)))
+            << "precise: " << operands({Fe, Fs, Qs});
+    }
+}
+
+TEST(HasuProperty, Scores) {
+    Zufall z;
+    for (int i = 0; i < kKaisu; ++i) {
+        const Dec Qu = z(0, 100, 2), Qr = z(0.01, 100, 2);
+        const Q ritu = Qu.q() / Qr.q();
+        const int64_t ippan = Q(999, 1000) <= ritu && ritu < Q(1) ? kiri(Q(100) * ritu) : kiri(Q(100) * ritu + Q(1, 100));
+        ASSERT_EQ(units(ippanHyoten(Qu.v(), Qr.v()), 100), ippan) << operands({Qu, Qr});
+        ASSERT_EQ(units(kekkaHyoten(sindan::Seimitu, Qu.v(), Qr.v()), 100), kiri(Q(100) * ritu + Q(1, 10)))
+            << operands({Qu, Qr});
+    }
+}
+
+TEST(HasuProperty, RequiredStrengths) {
+    Zufall z;
+    for (int i = 0; i < kKaisu; ++i) {
+        const Dec A = z(0, 300, 2), F = z(1, 1.3, 2), jiban = z(1, 1.5, 1), kozotai = z(1, 1.5, 1), tiiki = z(0.7, 1, 1),
+                  himokuzo = z(1, 1.2, 1), sekisetu = z(0, 0.8, 2), C = z(0.2, 1.5, 2);
+        const bool kiriage = z.coin();
+        const Q exact = A.q() * F.q() * jiban.q() * kozotai.q() * tiiki.q() * himokuzo.q() * (sekisetu.q() + C.q());
+        ASSERT_EQ(units(HituyoTairyokuSiki({A.v(), F.v(), jiban.v(), kozotai.v(), tiiki.v(), himokuzo.v(), sekisetu.v(), C.v()},
+                                           kiriage),
+                        100),
+                  kiri(Q(100) * exact + (kiriage ? Q(9, 10) : Q(1, 2))))
+            << operands({A, F, jiban, kozotai, tiiki, himokuzo, sekisetu, C}) << kiriage;
+
+        Project p;
+        const Dec alpha = z(0, 1, 2), Qr = z(0, 100, 2);
+        p.TaTairyokuKeisu[0][1] = alpha.v();
+        p.HituyoTairyoku[1] = Qr.v();
+        ASSERT_EQ(units(mukaikoTaTairyoku(p, 1, 1), 100), kiri(Q(100) * alpha.q() * Qr.q())) << operands({alpha, Qr});
+    }
+}
+
+TEST(HasuProperty, PreciseReductions) {
+    Zufall z;
+    for (int i = 0; i < kKaisu; ++i) {
+        const Dec Rs = z(0, 0.59, 2);
+        ASSERT_EQ(units(GoseiTeigen(Rs.v()), 1000), kiri(Q(1000) / (Q(2) - Rs.q() / Q(6, 10)))) << operands({Rs});
+        const Dec Qr = z(0.01, 100, 2), K = z(1, 100000, 0);
+        ASSERT_EQ(units(SoKanHenkeiKaku(Qr.v(), K.v()), 1000), kiri(Q(1000) * Qr.q() / K.q())) << operands({Qr, K});
+        const Dec kaku = z(0.001, 1, 3);
+        ASSERT_EQ(units(GyakuSu(kaku.v(), Qr.v(), K.v()), 1), kiri(Q(1) / kaku.q() + Q(9, 10))) << operands({kaku});
+    }
+}
+
+TEST(HasuProperty, NValueRoundings) {
+    Zufall z;
+    for (int i = 0; i < kKaisu; ++i) {
+        const Dec B = z(0.5, 1, 2), aAlpha = z(-2, 5, 2);
+        ASSERT_EQ(units(NchiSekiMarume(B.v(), aAlpha.v()), 100), kiri(Q(100) * B.q() * aAlpha.q() + Q(501, 1000)))
+            << operands({B, aAlpha});
+        const Dec x = z(-5, 5, 4);
+        const Q nudge = x.k > 0 ? Q(1, 1000) : Q(-1, 1000);
+        ASSERT_EQ(units(NchiKaiKirisute(x.v()), 100), kiri(Q(100) * x.q() + nudge)) << operands({x});
+        const Dec s = z(0, 3, 4), d = z(0, 3, 2);
+        ASSERT_EQ(units(NchiSekisetuKirisute(s.v()), 100), kiri(Q(100) * s.q() + Q(1, 1000))) << operands({s});
+        ASSERT_EQ(units(NchiDesumiSekisetu(d.v()), 100), kiri(Q(56) * d.q())) << operands({d});
+        const Dec n = z(-3, 10, 4);
+        const Q h = Q(100) * n.q();
+        const int64_t floorH = kiri(h) - (h < Q(kiri(h)) ? 1 : 0);
+        ASSERT_EQ(units(NchiKiriHyaku(Cell::dbl(n.v())).num(), 100), floorH) << operands({n});
+    }
+}
+
+}  // namespace
+}  // namespace kenmora
