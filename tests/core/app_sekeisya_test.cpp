@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "base/cp932.h"
+#include "base/file_io.h"
 #include "base/messages.h"
 #include "model/project.h"
 #include "settings/settei.h"
@@ -180,6 +181,25 @@ TEST(Sekeisya, AddingIsGuarded) {
     }
 }
 
+// A register is never written larger than the next opening reads: the added designer is refused
+// with the write message and the file stays as it was.
+TEST(Sekeisya, ARegisterTooLargeToBeReadBackIsNeverWritten) {
+    Fixture f;
+    SekkeiImage image;
+    for (int r = 0; r < 16; ++r) image[std::size_t(r * 10 + 3)] = std::string(62000, 'a') + std::to_string(r);
+    std::ofstream(f.file(), std::ios::binary) << *sekkeiEncode(image);
+    const std::string before = readAll(f.file());
+    ASSERT_LE(before.size(), fileio::kUserFileMaxBytes);
+    f.p->survey.Text2[4] = std::string(60000, 'b');
+    f.open();
+    ASSERT_EQ(f.s->count(), 16);
+    f.msg.push(MsgAnswer::Yes);
+    f.t().click("Command1(2)");
+    EXPECT_EQ(f.msg.last().text, "設計者ＤＡＴＡ sekkei.dat に書き込めませんでした。");
+    EXPECT_TRUE(readAll(f.file()) == before);
+    EXPECT_EQ(f.s->count(), 16);
+}
+
 TEST(Sekeisya, DeletingCompactsTheRegister) {
     Fixture f;
     f.writeRegister({"甲", "乙", "丙"});
@@ -237,7 +257,7 @@ TEST(Sekeisya, SpecialFilesInItsPlaceAreReportedNotRead) {
         {"folder", [](const fs::path& f) { fs::create_directory(f); }, fs::file_type::directory},
         {"too large", [](const fs::path& f) {
              std::ofstream(f, std::ios::binary) << "";
-             fs::resize_file(f, kSekkeiMaxBytes + 1);
+             fs::resize_file(f, fileio::kUserFileMaxBytes + 1);
          },
          fs::file_type::regular},
     };

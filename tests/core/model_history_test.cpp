@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "base/cp932.h"
+#include "base/file_io.h"
 #include "base/messages.h"
 #include "model/history.h"
 
@@ -99,7 +100,7 @@ TEST_F(History, SpecialFilesInItsPlaceAreReportedNotRead) {
         {"FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, false},
         {"link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, false},
         {"folder", [](const fs::path& f) { fs::create_directory(f); }, false},
-        {"file too large", [](const fs::path& f) { std::ofstream(f) << std::string(kRirekiMaxBytes + 1, 'a'); }, true},
+        {"file too large", [](const fs::path& f) { std::ofstream(f) << std::string(fileio::kUserFileMaxBytes + 1, 'a'); }, true},
     };
     for (const Case& c : cases) {
         msg.clear();

@@ -330,7 +330,7 @@ TEST(InsatuJob, APrinterBoxNamingNoPrinter) {
         ASSERT_EQ(f.msg.count(), 1u) << name;
         EXPECT_EQ(f.msg.last().title, "注意");
         EXPECT_EQ(f.msg.last().text,
-                  "接続されているプリンター内容が、\r\n読込できません。\r\n\r\nWindowsのコントロールパネル「プリンター」で、"
+                  "接続されているプリンター内容が、\r\n読込できません。\r\n\r\nシステム設定の「プリンター」で、"
                   "\r\n設定内容を確認してください。");
         EXPECT_EQ(f.printers.documents, 0) << name;
         EXPECT_TRUE(f.d->open()) << name;

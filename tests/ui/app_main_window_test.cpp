@@ -23,6 +23,7 @@
 
 #include <sys/stat.h>
 
+#include "base/file_io.h"
 #include "base/messages.h"
 #include "files/data_file.h"
 #include "model/kzm_codec.h"
@@ -476,26 +477,50 @@ TEST(MainWindowOnX11, ScreenshotsAtTheDefaultSize) {
     w.close();
 }
 
-// A FIFO in the settings file's place neither stops the start-up nor is written: the window starts
-// on the defaults and says so once.
-TEST(MainWindowApp, ASettingsFileThatIsNoFileIsToldOnceAndLeftAlone) {
+// A FIFO in the settings file's place, or a file far larger than any settings file (a 100 MB one
+// kept the window blank for seconds), neither stops the start-up nor is written: the window starts
+// on the defaults and says why once.
+TEST(MainWindowApp, ASettingsFileThatIsNoSettingsFileIsToldOnceAndLeftAlone) {
     const TestWatchdog dog(60);
-    App app;
-    app.store.reset();
-    QFile::remove(app.ini);
-    ASSERT_EQ(::mkfifo(app.ini.toLocal8Bit().constData(), 0600), 0);
-    app.store = std::make_unique<QSettingsStore>(app.ini);
-    MainWindow& w = app.start();
-    int told = 0;
-    for (const auto& r : app.msg.shown())
-        if (r.text == settingsFileRefusedMessage(app.ini.toStdString())) {
-            ++told;
-            EXPECT_EQ(r.title, "注意");
-            EXPECT_EQ(r.icon, MsgIcon::Warning);
+    struct Case {
+        const char* what;
+        SettingsFileRefusal why;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"FIFO", SettingsFileRefusal::NotRegular, "が通常のファイルではないため、読み込みも書き込みもしません。"},
+        {"too large", SettingsFileRefusal::TooLarge, "が大きすぎるため、読み込みも書き込みもしません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        App app;
+        app.store.reset();
+        QFile::remove(app.ini);
+        const std::string ini = app.ini.toStdString();
+        std::string before;
+        if (c.why == SettingsFileRefusal::NotRegular) {
+            ASSERT_EQ(::mkfifo(ini.c_str(), 0600), 0);
+        } else {
+            // Settings of their own form, the grid among them, padded past the bound.
+            before = "[Settei]\nDfGrid=910\n" + std::string(fileio::kUserFileMaxBytes, ' ') + "\n";
+            std::ofstream(ini, std::ios::binary) << before;
         }
-    EXPECT_EQ(told, 1);
-    EXPECT_EQ(w.state().settei.DfGrid, 1820);
-    w.close();
-    app.store->sync();
-    EXPECT_EQ(std::filesystem::symlink_status(app.ini.toStdString()).type(), std::filesystem::file_type::fifo);
+        const auto type = std::filesystem::symlink_status(ini).type();
+        app.store = std::make_unique<QSettingsStore>(app.ini);
+        MainWindow& w = app.start();
+        int told = 0;
+        for (const auto& r : app.msg.shown())
+            if (r.text == settingsFileRefusedMessage({ini, c.why})) {
+                ++told;
+                EXPECT_EQ(r.title, "注意");
+                EXPECT_EQ(r.icon, MsgIcon::Warning);
+                EXPECT_NE(r.text.find(c.told), std::string::npos) << r.text;
+            }
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(w.state().settei.DfGrid, 1820);
+        w.close();
+        app.store->sync();
+        EXPECT_EQ(std::filesystem::symlink_status(ini).type(), type);
+        if (c.why == SettingsFileRefusal::TooLarge) EXPECT_TRUE(readAll(ini) == before) << "the file was written";
+    }
 }

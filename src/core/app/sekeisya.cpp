@@ -156,7 +156,8 @@ void Sekeisya::reload(const SekkeiImage& image) {
 bool Sekeisya::write(const SekkeiImage& image) {
     const auto bytes = sekkeiEncode(image);
     bool ok = false;
-    if (bytes) {
+    // Never a register the start of the next session would refuse to read.
+    if (bytes && bytes->size() <= fileio::kUserFileMaxBytes) {
         std::error_code ec;
         fs::create_directories(folder_, ec);
         ok = fileio::saveFile(folder_ / kSekkeiFileName, *bytes);
@@ -173,7 +174,7 @@ void Sekeisya::load() {
     // 3. The register.
     su_ = 0;
     hyo_ = {};
-    const fileio::ReadResult file = fileio::readFile(folder_ / kSekkeiFileName, kSekkeiMaxBytes);
+    const fileio::ReadResult file = fileio::readFile(folder_ / kSekkeiFileName, fileio::kUserFileMaxBytes);
     const bool exists = file.status != fileio::ReadStatus::Missing;
     if (exists) {
         // A folder, a FIFO or a device in the file's place, or a file too large, is a damaged

@@ -23,9 +23,6 @@ struct SetteiData;
 inline constexpr const char* kSekkeiFileName = "sekkei.dat";
 inline constexpr int kSekeisyaMax = 100;
 inline constexpr int kSekkeiSlots = 1001;
-// The largest register the file can hold (every slot a full 16-bit count of bytes); a larger file
-// is not read.
-inline constexpr std::size_t kSekkeiMaxBytes = std::size_t(kSekkeiSlots) * (2 + 0xFFFF);
 
 // The file image: slot r × 10 + f holds field f of record r; slot 1000 is unused.
 using SekkeiImage = std::array<std::string, kSekkeiSlots>;

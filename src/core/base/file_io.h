@@ -48,6 +48,11 @@ private:
 
 // ---- reading a whole file ----
 
+// The files the program keeps for the user — the settings, the read history, the designer
+// register — hold a few kilobytes; one larger than this is damaged or not theirs and is not read
+// (a 100 MB settings file kept the window blank for seconds).
+inline constexpr std::size_t kUserFileMaxBytes = std::size_t(1) << 20;
+
 enum class ReadStatus {
     Ok,
     Missing,     // no file of that name (or a link to nothing)

@@ -41,7 +41,7 @@ std::vector<std::string_view> splitLines(std::string_view s) {
 void RirekiYomikomi(ReadHistory& h, const std::filesystem::path& folder, Messages& msg) {
     clear(h);
     const auto path = historyFile(folder);
-    const fileio::ReadResult file = fileio::readFile(path, kRirekiMaxBytes);
+    const fileio::ReadResult file = fileio::readFile(path, fileio::kUserFileMaxBytes);
     if (file.status == fileio::ReadStatus::Missing) return;
 
     const auto lines = file.ok() ? splitLines(file.bytes) : std::vector<std::string_view>{};

@@ -15,8 +15,6 @@ class Messages;
 
 inline constexpr int kRirekiMax = 20;
 inline constexpr const char* kRirekiFileName = "読込履歴.DAT";
-// Twenty full paths of the longest the system allows, with their line ends, fit.
-inline constexpr std::size_t kRirekiMaxBytes = 128 * 1024;
 
 struct ReadHistory {
     // Full paths, index 0 the newest; slots from YomikomiRirekiSu on are empty.
@@ -28,7 +26,7 @@ struct ReadHistory {
 };
 
 // Start-up read of folder/"読込履歴.DAT". Every line (blank lines too) becomes one entry in file
-// order. A file that cannot be read, is larger than kRirekiMaxBytes or holds more than 20 lines
+// order. A file that cannot be read, is larger than fileio::kUserFileMaxBytes or holds more than 20 lines
 // is broken: the notice is shown, the file deleted and the history left empty. Anything else of
 // that name (a folder, a FIFO, a device) is never read: the notice is shown and it is left alone.
 // No file gives an empty history.

@@ -522,9 +522,7 @@ bool InsatuDialog::load() {
             for (std::size_t i = 0; i < printers.items.size(); ++i)
                 if (printers.items[i] == printers.text) printers.listIndex = int(i);
         } catch (const std::exception&) {
-            d_.msg.warn("接続されているプリンター内容が、" + CRLF + "読込できません。" + CRLF + CRLF +
-                            "Windowsのコントロールパネル「プリンター」で、" + CRLF + "設定内容を確認してください。",
-                        "注意");
+            d_.msg.warn(kPrinterYomikomiFuka, "注意");
             close();
             return false;
         }

@@ -74,9 +74,7 @@ void InsatuDialog::print() {
                }()) {
         // No printer of that name and none on the system to stay with: nothing can print, so the
         // user hears it now, with the printer-list message, and can choose again (the PDF file).
-        msg.warn("接続されているプリンター内容が、" + CRLF + "読込できません。" + CRLF + CRLF +
-                     "Windowsのコントロールパネル「プリンター」で、" + CRLF + "設定内容を確認してください。",
-                 "注意");
+        msg.warn(kPrinterYomikomiFuka, "注意");
         return;
     }
 

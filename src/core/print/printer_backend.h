@@ -16,6 +16,18 @@ namespace kenmora {
 // The printer list's last entry: the job goes into a PDF file chosen at 印　　刷.
 inline constexpr const char* kPdfPrinterName = "PDFファイル";
 
+// What the user is told when the printers cannot be read (title "注意"): where the system keeps
+// its printers — the control panel on Windows, the system settings' printers elsewhere.
+#if defined(_WIN32)
+inline constexpr const char* kPrinterYomikomiFuka =
+    "接続されているプリンター内容が、\r\n読込できません。\r\n\r\nWindowsのコントロールパネル「プリンター」で、\r\n"
+    "設定内容を確認してください。";
+#else
+inline constexpr const char* kPrinterYomikomiFuka =
+    "接続されているプリンター内容が、\r\n読込できません。\r\n\r\nシステム設定の「プリンター」で、\r\n"
+    "設定内容を確認してください。";
+#endif
+
 class PrinterBackend {
 public:
     virtual ~PrinterBackend() = default;

@@ -2,6 +2,7 @@
 // in the user's platform settings (front end); tests use the in-memory store.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +16,20 @@ inline constexpr const char* kSectionSettei = "Settei";
 inline constexpr const char* kSectionSettei2 = "Settei2";
 inline constexpr const char* kSectionUser = "User";
 
+// Why a settings file is neither read nor written: something else than a regular file stands in
+// its place (a link to nothing too), or a file far larger than any settings file
+// (fileio::kUserFileMaxBytes).
+enum class SettingsFileRefusal { NotRegular, TooLarge };
+
+struct RefusedSettingsFile {
+    std::string path;
+    SettingsFileRefusal why = SettingsFileRefusal::NotRegular;
+};
+
+// Whether the settings file at path may be used (nullopt: a regular file of at most the bound, or
+// nothing yet). Looked at without opening it, so a FIFO there cannot block.
+std::optional<SettingsFileRefusal> settingsFileRefusal(const std::filesystem::path& path);
+
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
@@ -23,10 +38,9 @@ public:
     // Creates or replaces the value. Failures of the store are ignored.
     virtual void setValue(std::string_view section, std::string_view key, std::string_view text) = 0;
 
-    // The settings file the store would not read or write because something else than a regular
-    // file stands in its place (the user is told once, and the session runs on defaults); nullopt
-    // when the store works as it should.
-    virtual std::optional<std::string> refusedFile() const { return std::nullopt; }
+    // The settings file the store would not read or write, and why (the user is told once, and the
+    // session runs on defaults); nullopt when the store works as it should.
+    virtual std::optional<RefusedSettingsFile> refusedFile() const { return std::nullopt; }
 
     // The stored text, or defaultText when the key is absent.
     std::string read(std::string_view section, std::string_view key, std::string_view defaultText) const {
@@ -39,9 +53,10 @@ public:
 };
 
 // What the user is told when the settings file is refused (title "注意").
-inline std::string settingsFileRefusedMessage(const std::string& path) {
-    return "環境設定のファイル\r\n\r\n" + path +
-           "\r\n\r\nが通常のファイルではないため、読み込みも書き込みもしません。\r\n\r\n"
+inline std::string settingsFileRefusedMessage(const RefusedSettingsFile& f) {
+    return "環境設定のファイル\r\n\r\n" + f.path + "\r\n\r\n" +
+           (f.why == SettingsFileRefusal::TooLarge ? "が大きすぎるため" : "が通常のファイルではないため") +
+           "、読み込みも書き込みもしません。\r\n\r\n"
            "標準の設定で起動します。今回変更した設定は、保存されません。";
 }
 

@@ -1,6 +1,5 @@
 #include "ui/app/qsettings_store.h"
 
-#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace kenmora::ui {
@@ -9,14 +8,6 @@ namespace {
 QString keyPath(std::string_view section, std::string_view key) {
     return QString::fromUtf8(section.data(), qsizetype(section.size())) + QLatin1Char('/') +
            QString::fromUtf8(key.data(), qsizetype(key.size()));
-}
-
-// A regular file (a link to one is followed) or nothing at all; a dangling link is refused, as
-// writing through it would create a file elsewhere.
-bool usableFile(const QString& file) {
-    const QFileInfo info(file);
-    if (info.isSymLink() && !info.exists()) return false;
-    return !info.exists() || info.isFile();
 }
 
 }  // namespace
@@ -39,8 +30,8 @@ QSettingsStore::QSettingsStore() {
 QSettingsStore::QSettingsStore(const QString& iniFile) { open(iniFile, QSettings::IniFormat); }
 
 void QSettingsStore::open(const QString& file, QSettings::Format format) {
-    if (!usableFile(file)) {
-        refused_ = file.toStdString();
+    if (const auto why = settingsFileRefusal(file.toStdString())) {
+        refused_ = RefusedSettingsFile{file.toStdString(), *why};
         return;
     }
     settings_ = std::make_unique<QSettings>(file, format);
@@ -58,7 +49,7 @@ void QSettingsStore::setValue(std::string_view section, std::string_view key, st
     settings_->setValue(keyPath(section, key), QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
-std::optional<std::string> QSettingsStore::refusedFile() const { return refused_; }
+std::optional<RefusedSettingsFile> QSettingsStore::refusedFile() const { return refused_; }
 
 void QSettingsStore::sync() {
     if (settings_) settings_->sync();

@@ -1,8 +1,9 @@
 // The settings store over QSettings: the registry on Windows, a per-user file elsewhere.
 // Application "Orvane"; sections "Settei", "Settei2" and "User" are groups; every value is a text.
-// A settings file is used only when a regular file (or nothing) stands at its path: QSettings opens
-// and replaces it by its own path, so a FIFO there would stop the start-up and a link to a device
-// would be replaced. Otherwise the store keeps the values in memory for the session.
+// A settings file is used only when a regular file of a settings file's size (or nothing) stands at
+// its path: QSettings opens and replaces it by its own path, so a FIFO there would stop the
+// start-up, a link to a device would be replaced and a file of 100 MB would keep the window blank
+// for seconds. Otherwise the store keeps the values in memory for the session.
 #pragma once
 
 #include <QSettings>
@@ -22,7 +23,7 @@ public:
 
     std::optional<std::string> value(std::string_view section, std::string_view key) const override;
     void setValue(std::string_view section, std::string_view key, std::string_view text) override;
-    std::optional<std::string> refusedFile() const override;
+    std::optional<RefusedSettingsFile> refusedFile() const override;
     // Writes pending changes to permanent storage.
     void sync();
 
@@ -31,7 +32,7 @@ private:
 
     std::unique_ptr<QSettings> settings_;
     MemorySettingsStore memory_;  // the session's values when the file is refused
-    std::optional<std::string> refused_;
+    std::optional<RefusedSettingsFile> refused_;
 };
 
 }  // namespace kenmora::ui
