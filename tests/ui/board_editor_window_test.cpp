@@ -26,6 +26,7 @@
 #include "survey/yoso_list.h"
 #include "ui/board/plan_board.h"
 
+#include "clip_check.h"
 #include "main_window_fixture.h"
 
 using namespace kenmora;
@@ -36,7 +37,7 @@ namespace {
 // The house of tests/data/kzm opened in the main window and storey 1 shown; with room names, the
 // room-name list the per-user data folder holds.
 struct App : fixtures::MainWindowFixture {
-    explicit App(int heightPx = 707, const std::string& roomNames = {}) {
+    explicit App(int heightPx = 707, const std::string& roomNames = {}, const char* file = "kzm/house.kzm") {
         if (!roomNames.empty()) {
             // The room-name list in the per-user data folder, in the file's code page.
             makeDataFolder();
@@ -44,7 +45,7 @@ struct App : fixtures::MainWindowFixture {
             EXPECT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(QByteArray::fromStdString(cp932::fromUtf8(roomNames)));
         }
-        open(setup(), {copyTestFile(QStringLiteral("kzm/house.kzm"))}, QSize(0, heightPx));
+        open(setup(), {copyTestFile(QString::fromUtf8(file))}, QSize(0, heightPx));
         w->action(QStringLiteral("btn1F"))->trigger();
     }
     QToolButton* button(const char* name) { return w->findChild<QToolButton*>(QString::fromUtf8(name)); }
@@ -392,4 +393,26 @@ TEST(EditorWindow, ColumnOffsetsTypedInTheirPanelPlaceTheColumn) {
     EXPECT_EQ(p.ZumenData.toInt(col::ZumenSyubetu, p.ZumenDataSu), kind::Tantyu);
     EXPECT_EQ(p.ZumenData.num(col::ZumenX1, p.ZumenDataSu), 2120);
     EXPECT_EQ(p.ZumenData.num(col::ZumenY1, p.ZumenDataSu), 1820);
+}
+
+// The attribute editor of an axis line as a user opens it: axis input, then the select tool, which
+// opens the editor for the free axis names at once. No caption or button is cut or drawn over by
+// another; under X its picture is written to the test output (editor-torisin.png).
+TEST(EditorWindow, TheAxisNameEditorOfTheSelectToolReadsWhole) {
+    App app(707, {}, "joints/frames.kzm");
+    ASSERT_GT(app.p().TorisinSu, 0);
+    app.press("Option3(2)");
+    app.press("Option2(6)");
+    QCoreApplication::processEvents();
+    QWidget* editor = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t != app.w.get() && t->isVisible() && !qobject_cast<QMenu*>(t)) editor = t;
+    ASSERT_TRUE(editor) << "the attribute editor opened";
+    if (QGuiApplication::platformName() == "xcb") {
+        const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR);
+        QDir().mkpath(dir);
+        EXPECT_TRUE(editor->grab().save(dir + "/editor-torisin.png"));
+    }
+    const auto found = test::clippedControls(editor);
+    EXPECT_TRUE(found.empty()) << test::describe(found).toStdString();
 }

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -84,8 +86,13 @@ QRectF inkOf(const QFont& font, const QString& line) {
 
 // Where the ink of text set in box with the alignment falls; each line by itself, the block
 // centred as QPainter::drawText centres it. Returns why it leaves the box, or an empty text.
+// The last ink measured, in the coordinates of the control that draws it: what a control stacked
+// above may cover.
+thread_local QRectF lastInk;
+
 QString inkOutside(const QFont& font, const QString& text, const QRectF& box, Qt::Alignment align,
                    std::optional<QRectF> room = std::nullopt) {
+    lastInk = QRectF();
     const QFontMetricsF fm(font);
     const QStringList lines = text.split(QLatin1Char('\n'));
     const double lineStep = fm.lineSpacing();
@@ -111,6 +118,7 @@ QString inkOutside(const QFont& font, const QString& text, const QRectF& box, Qt
         inkRight = std::max(inkRight, x + ink.right());
     }
     if (inkTop > inkBottom) return {};
+    lastInk = QRectF(QPointF(inkLeft, inkTop), QPointF(inkRight, inkBottom));
     // The text is placed in box; its ink may still use the rest of room (a label's indent).
     const QRectF r = room.value_or(box);
     const auto n = [](double v) { return QString::number(v, 'f', 1); };
@@ -246,8 +254,46 @@ QString checkCombo(QComboBox* c) {
     return inkOutside(c->font(), c->currentText(), QRectF(r), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+// A control that paints its own face over what lies under it: a box, a list, a button, a panel
+// with a background.
+bool paintsItsFace(const QWidget* w) {
+    if (w->autoFillBackground()) return true;
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+        qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w))
+        return true;
+    if (auto* p = qobject_cast<const QPushButton*>(w)) return !p->isFlat();
+    if (auto* t = qobject_cast<const QToolButton*>(w)) return !t->autoRaise();
+    return false;
+}
+
+// The control stacked above w that hides part of its ink (in w's coordinates): a later sibling,
+// or a control inside w (a frame's title under its own panels).
+QString coveredBy(QWidget* w, const QRectF& ink) {
+    if (ink.isNull()) return {};
+    auto hides = [](const QWidget* c, const QRectF& r) {
+        const QRectF hit = r.intersected(QRectF(c->geometry()));
+        return hit.width() > 1 && hit.height() > 1;
+    };
+    for (QObject* o : w->children()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (c && !c->isWindow() && c->isVisibleTo(w) && paintsItsFace(c) && hides(c, ink))
+            return QStringLiteral("under %1").arg(nameOf(c));
+    }
+    QWidget* parent = w->parentWidget();
+    if (!parent || w->isWindow()) return {};
+    const QObjectList& kids = parent->children();
+    const QRectF inParent = ink.translated(w->pos());
+    for (qsizetype i = kids.indexOf(w) + 1; i < kids.size(); ++i) {
+        auto* c = qobject_cast<QWidget*>(kids[i]);
+        if (c && !c->isWindow() && c->isVisibleTo(parent) && paintsItsFace(c) && hides(c, inParent))
+            return QStringLiteral("under %1").arg(nameOf(c));
+    }
+    return {};
+}
+
 void checkOne(QWidget* w, const QString& window, std::vector<Clipped>& out) {
     QString why, text;
+    lastInk = QRectF();
     if (auto* l = qobject_cast<QLabel*>(w)) {
         why = checkLabel(l);
         text = l->text();
@@ -263,6 +309,8 @@ void checkOne(QWidget* w, const QString& window, std::vector<Clipped>& out) {
         why = checkCombo(c);
         text = c->currentText();
     }
+
+    if (why.isEmpty()) why = coveredBy(w, lastInk);
 
     // A control with text, or a panel holding captions, that its container cuts off.
     const bool holds = qobject_cast<QGroupBox*>(w) || (qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w) &&

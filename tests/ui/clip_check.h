@@ -1,7 +1,8 @@
 // Whether every caption a window shows fits its control: the text's extent in the control's own
 // font against the area the control leaves for it (frames, check and option indicators and tab
 // margins taken off; a word-wrapped label by its lines and height). The ink of the glyphs counts,
-// placed as the widget places the text, so a line cut at its top or its end is found.
+// placed as the widget places the text, so a line cut at its top or its end is found; so is ink
+// that a control stacked above paints over (a box, a button, a panel with a background).
 #pragma once
 
 #include <QString>
@@ -14,7 +15,7 @@ struct Clipped {
     QString window;  // the window's caption, or its object name
     QString name;    // the control's name (objectName), or its class and container
     QString text;
-    QString why;  // what does not fit: "width 52 > 40", "height 14 > 12", "tab 3 outside the bar"
+    QString why;  // what does not fit: "width 52 > 40", "height 14 > 12", "tab 3 outside the bar", "under Text1(1)"
 };
 
 // Every visible control with text under top (top included) whose text does not fit.

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 
 #include "base/cp932.h"
@@ -414,6 +415,49 @@ TEST(SurveyPages, ARefusedLoadPanelChangesNothing) {
     EXPECT_TRUE(app.w->action("m_file")->isEnabled());
     for (const char* m : {"m_hensyu", "m_hyoji", "m_hyoji2", "m_yomikomi"})
         EXPECT_FALSE(app.w->action(QString::fromUtf8(m))->isEnabled()) << m;
+}
+
+// The load panel of a saved project, opened again from the file as the user opens it, shows the
+// sums beside the load table (roof, walls, floor plus live load, balcony, attic storage) as they
+// were before the save. (A load of 0 leaves its box as it stands when the panel opens, so the
+// preset's zero balcony and attic loads are not among them.)
+TEST(SurveyPages, TheLoadPanelOfAReadFileShowsItsSums) {
+    const char* const sums[] = {"Label3(152)", "Label3(153)", "Label3(154)", "Label3(155)",
+                                "Label3(156)", "Label3(157)", "Label3(187)", "Label3(190)"};
+    std::map<std::string, QString> before;
+    App app;
+    const std::string file = (app.work / "loads.kzm").string();
+    {
+        app.click("Option8(3)");
+        app.click("Option19(4)");
+        app.click("Option4(1)");
+        app.click("Option5(1)");
+        app.click("Command5(3)");
+        app.click("Command5(6)");  // heavy building, both storeys
+        app.type("Text7(3)", u("2.8"));
+        app.type("Text7(4)", u("2.7"));
+        app.type("Text7(22)", u("0.60"));  // balcony of storey 1
+        app.type("Text7(25)", u("0.50"));  // attic storage of storey 2
+        app.click("Command5(4)");
+        ASSERT_FALSE(app.shown("Picture2(6)")) << (app.msg.count() ? app.msg.last().text : "");
+        app.click("Command5(3)");
+        for (const char* s : sums) {
+            before[s] = app.text(s);
+            EXPECT_FALSE(before[s].isEmpty()) << s;
+        }
+        app.click("Command5(13)");
+        app.choice = file;
+        app.w->commands().NamaeWoTuketeHozon();
+        ASSERT_TRUE(std::filesystem::exists(file));
+    }
+    App again({QString::fromStdString(file)});
+    ASSERT_EQ(again.p().KaisuNO, 1);
+    again.click("Command5(3)");
+    for (const char* s : sums) EXPECT_EQ(again.text(s), before[s]) << s;
+    for (const char* box : {"Text7(22)", "Text7(25)"}) EXPECT_EQ(again.text(box), app.text(box)) << box;
+    // Opening the panel alone is no change of the project.
+    EXPECT_FALSE(again.p().HenkoAri);
+    again.click("Command5(13)");
 }
 
 // The list editor keeps the file's lines: a line with a comma, quotes and leading blanks is saved

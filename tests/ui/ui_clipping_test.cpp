@@ -126,6 +126,117 @@ void look(Findings& f, const QString& state) {
     f.add(clippedInTopLevels(), state);
 }
 
+// The widest text each value cell can be given: the largest magnitude the calculation writes
+// there, in the cell's own display format, with a minus sign where the value can be negative.
+// The magnitudes are those of a house: a storey of up to 9999.99 m², weights, strengths and
+// required strengths below 10000 kN, plan positions within ±99.999 m of the origin, loads per
+// floor area, coefficients and ratios below 100; a torsion term Q·d² or K·d² up to 999999.9 and
+// its storey sum up to 9999999.9.
+struct Widest {
+    const char* base;  // control array
+    int from, to;      // members
+    const char* text;
+};
+const Widest kWidest[] = {
+    // Results window, required-strength strip: area and W or a coefficient ("0.00"), Ci
+    // ("0.000"), the factors, Qr; the centre of gravity in m ("0.000").
+    {"Label2", 0, 1, "9999.99"},
+    {"Label2", 2, 2, "99.999"},
+    {"Label2", 3, 5, "9.99"},
+    {"Label2", 9, 9, "9.99"},
+    {"Label2", 6, 6, "9999.99"},
+    {"Label2", 7, 8, "-99.999"},
+    // Wall tables: position ("0.000"), base strength kN/m ("0.00"), length ("0.0000" with the
+    // four-decimal setting), strength ("0.00"), torsion term ("0.0").
+    {"Label3", 0, 9, "-99.999"},
+    {"Label8", 0, 9, "-99.999"},
+    {"Label4", 0, 9, "99.99"},
+    {"Label9", 0, 9, "99.99"},
+    {"Label5", 0, 9, "99.9999"},
+    {"Label10", 0, 9, "99.9999"},
+    {"Label6", 0, 9, "9999.99"},
+    {"Label11", 0, 9, "9999.99"},
+    {"Label15", 0, 9, "999999.9"},
+    {"Label16", 0, 9, "999999.9"},
+    // Totals and eccentricity blocks: strength, torsion sum, moment, radius, centre, eccentric
+    // distance, eccentricity ratio.
+    {"Label7", 0, 0, "9999.99"},
+    {"Label12", 0, 0, "9999.99"},
+    {"Label7", 5, 5, "9999999.9"},
+    {"Label12", 5, 5, "9999999.9"},
+    {"Label7", 1, 1, "999999.9"},
+    {"Label12", 1, 1, "999999.9"},
+    {"Label7", 2, 2, "99.999"},
+    {"Label12", 2, 2, "99.999"},
+    {"Label7", 3, 4, "-99.999"},
+    {"Label12", 3, 4, "-99.999"},
+    {"Label7", 6, 6, "9.999"},
+    {"Label12", 6, 6, "9.999"},
+    // Score strips: Qw, Qe, eKfl or Fs ("0.000"), dK or Fe, edQu, the score.
+    {"Label13", 0, 1, "9999.99"},
+    {"Label13", 6, 7, "9999.99"},
+    {"Label13", 2, 3, "9.999"},
+    {"Label13", 8, 9, "9.999"},
+    {"Label13", 4, 4, "9999.99"},
+    {"Label13", 10, 10, "9999.99"},
+    {"Label13", 5, 5, "99.99"},
+    {"Label13", 11, 11, "99.99"},
+    // Four-division panel: quarter area, required and present strength, sufficiency ratio.
+    {"Label18", 0, 19, "9999.99"},
+};
+
+// The survey pages' result cells, main window: the score tables (Qw, Qe, a factor "0.000", a
+// factor, edQu or Qd, the score) of both methods, the required-strength tables of the simplified
+// and the building-code methods, and the load panel's sums of loads per floor area.
+const Widest kWidestSurvey[] = {
+    {"Label7", 0, 101, ""},  // by column below
+    {"Label8", 1, 1, "9999.99"},   {"Label8", 7, 7, "9999.99"},   {"Label8", 13, 13, "9999.99"},
+    {"Label8", 2, 4, "99.99"},     {"Label8", 8, 10, "99.99"},    {"Label8", 14, 16, "99.99"},
+    {"Label8", 5, 5, "9999.99"},   {"Label8", 11, 11, "9999.99"}, {"Label8", 17, 17, "9999.99"},
+    {"Label8", 18, 19, "9.99"},    {"Label8", 28, 28, "9.99"},    {"Label8", 20, 27, "9.999"},
+    {"Label8", 31, 32, "9999.99"}, {"Label8", 38, 39, "9999.99"}, {"Label8", 45, 46, "9999.99"},
+    {"Label8", 33, 35, "9.999"},   {"Label8", 40, 42, "9.999"},   {"Label8", 47, 49, "9.999"},
+    {"Label8", 36, 36, "9999.99"}, {"Label8", 43, 43, "9999.99"}, {"Label8", 50, 50, "9999.99"},
+    {"Label8", 51, 51, "9.9"},     {"Label8", 52, 56, "9.99"},
+    {"Label3", 152, 160, "99.99"}, {"Label3", 187, 192, "99.99"},
+};
+
+// The score table's column k of a row: k = 2, 3 strengths, 4 and 5 factors, 6 the held strength,
+// 7 the score.
+const char* scoreWidest(int i) {
+    const int m = (i % 51) % 17;  // 0..8 the X half of the row, 9..16 the Y half
+    const int k = m <= 8 ? m : m - 8;
+    switch (k) {
+        case 2: case 3: case 6: return "9999.99";
+        case 4: case 5: return "9.999";
+        case 7: return "99.99";
+        default: return nullptr;  // captions and the judgement
+    }
+}
+
+// Fills every visible value cell of top with the widest text the table gives it.
+int fillWidest(QWidget* top, const Widest* table, std::size_t n) {
+    int filled = 0;
+    for (std::size_t k = 0; k < n; ++k)
+        for (int i = table[k].from; i <= table[k].to; ++i) {
+            auto* l = top->findChild<QLabel*>(QStringLiteral("%1(%2)").arg(QString::fromUtf8(table[k].base)).arg(i));
+            if (!l || !l->isVisibleTo(top)) continue;
+            const char* text = *table[k].text ? table[k].text : scoreWidest(i);
+            if (!text) continue;
+            l->setText(QString::fromUtf8(text));
+            ++filled;
+        }
+    return filled;
+}
+
+// Every visible window as it stands with its value cells at their widest; the binder writes the
+// values back at the next change.
+void lookWidest(Findings& f, QWidget* top, const Widest* table, std::size_t n, const QString& state) {
+    settle();
+    if (fillWidest(top, table, n) == 0) ADD_FAILURE() << "no value cell in " << state.toStdString();
+    f.add(clippedInTopLevels(), state + QStringLiteral("（最大値）"));
+}
+
 // The survey tab's pages and panels, as the survey screenshots walk them.
 void tourSurvey(App& app, Findings& f) {
     app.w->setView(4);
@@ -133,9 +244,13 @@ void tourSurvey(App& app, Findings& f) {
     static const char* const names[9] = {"建物概要", "壁の仕様", "その他耐力", "劣化度", "地盤・基礎",
                                          "精密各部", "報告書",   "床面積内訳", "特殊床倍率"};
     auto at = [&](int i, const QString& extra = {}) { look(f, QStringLiteral("調査 %1%2").arg(names[i], extra)); };
+    auto widest = [&](const QString& state) {
+        lookWidest(f, app.w.get(), kWidestSurvey, std::size(kWidestSurvey), state);
+    };
     for (int i : {0, 1, 2, 3, 4, 6, 7}) {
         app.page(i);
         at(i);
+        if (i == 0) widest(QStringLiteral("調査 建物概要"));
     }
     app.page(6);
     app.click("Option11(3)");
@@ -154,6 +269,7 @@ void tourSurvey(App& app, Findings& f) {
         app.page(i);
         at(i, "（精密法）");
     }
+    widest(QStringLiteral("調査 建物概要（精密法）"));
     app.click("Option8(0)");
     app.page(1);
     app.click("Command7(0)");
@@ -175,6 +291,7 @@ void tourSurvey(App& app, Findings& f) {
     app.click("Option13(1)");
     app.click("Command5(3)");
     look(f, "荷重パネル");
+    widest(QStringLiteral("荷重パネル"));
     app.click("Command5(20)");
     look(f, "積雪パネル");
     app.click("Command5(22)");
@@ -193,6 +310,7 @@ void tourResults(App& app, Findings& f) {
             continue;
         }
         look(f, QStringLiteral("計算結果 %1").arg(file));
+        lookWidest(f, k, kWidest, std::size(kWidest), QStringLiteral("計算結果 %1").arg(file));
         closeNow(k);
     }
     app.read("kzm", "house.kzm");

@@ -191,8 +191,9 @@ void ZokuseiSession::build() {
     Control& cb1 = put(T, "Combo1(1)", K::ComboBox, "Frame17(6)", "", 1850, 240, 2200, 300);
     cb1.style = 0;
     put(T, "Command4", K::Button, "Frame17(6)", "設定", 4130, 225, 720, 330);
-    put(T, "Label1(6)", K::Label, "Frame17(6)", "基準耐力 kN/m", 90, 630, 1200, 240);
-    put(T, "Text1(6)", K::TextBox, "Frame17(6)", "", 1300, 600, 700, 270).align = TextAlign::Right;
+    // The box 60 twips further right than the one below it: 基準耐力 kN/m reads whole.
+    put(T, "Label1(6)", K::Label, "Frame17(6)", "基準耐力 kN/m", 90, 630, 1260, 240);
+    put(T, "Text1(6)", K::TextBox, "Frame17(6)", "", 1360, 600, 700, 270).align = TextAlign::Right;
     put(T, "Label1(7)", K::Label, "Frame17(6)", "基準剛性 kN/rad/m", 2100, 630, 1700, 240);
     put(T, "Text1(7)", K::TextBox, "Frame17(6)", "", 3850, 600, 700, 270).align = TextAlign::Right;
     put(T, "Label1(8)", K::Label, "Frame17(6)", "基準柱間隔 m", 90, 930, 1200, 240);

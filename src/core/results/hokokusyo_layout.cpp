@@ -466,7 +466,9 @@ void tab4(Layout& L, const std::string& in) {
     double top = 1140;
     int event = 0;  // the row of the checklist table
     for (const Waku& w : waku) {
-        const double h = 300 + 300 * double(w.rows.size()) + 120 + kCap + 600 + 180;
+        // The rows from 510, the caption 90 below them, the memo under it and a margin to the
+        // frame's bottom line, which would cut the memo's last line.
+        const double h = 510 + 300 * double(w.rows.size()) + 90 + kCap + 60 + 600 + 120;
         f = L.frame(in, 120, top, 11280, h, w.title);
         L.cap(f, 120, 210, 3000, "部位・材料", TextAlign::Center);
         L.cap(f, 3120, 210, 600, "存在", TextAlign::Center);

@@ -84,33 +84,42 @@ void KeisanKekka::build() {
 
     // The required-strength strip.
     put(t, "Frame2", ControlKind::Frame, "", 60, 0, 9960, 1140, "必要耐力");
+    // Each column as wide as its caption and its widest value with the unit after it: 9999.99 for
+    // an area, W, or Qr, 99.999 for Ci, 9.99 for the factors.
     struct Strip {
         int cap;
         const char* text;
         int unit;
         const char* unitText;
         int value;
+        double pitch, cellWidth;
     };
-    const Strip strip[8] = {{0, "床面積", 38, "m2", 0},          {1, "必要耐力係数", 40, "kN/m2", 1},
-                            {5, "積雪耐力係数", 41, "kN/m2", 2}, {2, "地域係数", 39, "Ｚ", 3},
-                            {3, "軟弱地盤係数", -1, "", 4},     {4, "１階非木造", -1, "", 9},
-                            {6, "形状割増係数", -1, "", 5},     {7, "必要耐力 ", 62, "kN", 6}};
-    for (int k = 0; k < 8; ++k) {
-        const double x = 90 + 1230 * k;
-        const Strip& s = strip[k];
+    const Strip strip[8] = {{0, "床面積", 38, "m2", 0, 1230, 780},
+                            {1, "必要耐力係数", 40, "kN/m2", 1, 1440, 780},
+                            {5, "積雪耐力係数", 41, "kN/m2", 2, 1350, 690},
+                            {2, "地域係数", 39, "Ｚ", 3, 1110, 600},
+                            {3, "軟弱地盤係数", -1, "", 4, 1140, 600},
+                            {4, "１階非木造", -1, "", 9, 1140, 600},
+                            {6, "形状割増係数", -1, "", 5, 1140, 600},
+                            {7, "必要耐力 ", 62, "kN", 6, 1230, 780}};
+    double x = 90;
+    for (const Strip& s : strip) {
+        const double w = s.pitch - 30;
         if (s.cap == 4) {
-            caption(t, N("Label1", 4), "Frame2", x, 60, 1200, 195, s.text, TextAlign::Center);
-            caption(t, N("Label1", 54), "Frame2", x, 255, 1200, 195, "割増係数", TextAlign::Center);
+            caption(t, N("Label1", 4), "Frame2", x, 60, w, 195, s.text, TextAlign::Center);
+            caption(t, N("Label1", 54), "Frame2", x, 255, w, 195, "割増係数", TextAlign::Center);
         } else if (s.cap == 7) {
             // 90 twips wider to the left, where the shape factor has no unit: 必要耐力 reads whole.
             caption(t, N("Label1", 7), "Frame2", x - 90, 240, 810, 210, s.text, TextAlign::Right);
             caption(t, N("Label1", 56), "Frame2", x + 720, 240, 480, 210, "Ｑｒ");
         } else {
-            caption(t, N("Label1", s.cap), "Frame2", x, 240, 1200, 210, s.text, TextAlign::Center);
+            caption(t, N("Label1", s.cap), "Frame2", x, 240, w, 210, s.text, TextAlign::Center);
         }
-        cell(t, N("Label2", s.value), "Frame2", x + 30, 480, 600, 270);
-        // Units up to the next value box (30 twips more than designed): "kN/m2" reads whole.
-        if (s.unit >= 0) caption(t, N("Label1", s.unit), "Frame2", x + 660, 510, 600, 210, s.unitText);
+        cell(t, N("Label2", s.value), "Frame2", x + 30, 480, s.cellWidth, 270);
+        // The unit from the value box up to the next column.
+        if (s.unit >= 0)
+            caption(t, N("Label1", s.unit), "Frame2", x + s.cellWidth + 60, 510, s.pitch - s.cellWidth - 60, 210, s.unitText);
+        x += s.pitch;
     }
     caption(t, N("Label1", 79), "Frame2", 90, 840, 1140, 210, "重心距離 Ｙ", TextAlign::Right);
     cell(t, N("Label2", 7), "Frame2", 1290, 810, 750, 270);
@@ -156,7 +165,9 @@ void KeisanKekka::build() {
         const double gokeiTop = kRowTop + 10 * kRowHeight + 60;
         caption(t, N("Label1", h.gokei), h.frame, kColLeft[2], gokeiTop, 1440, 270, "合　計", TextAlign::Center);
         cell(t, N(h.block, 0), h.frame, kColLeft[4], gokeiTop, kColWidth[4], 270);
-        cell(t, N(h.block, 5), h.frame, kColLeft[5], gokeiTop, kColWidth[5], 270);
+        // The torsion sum of a storey runs to 9999999.9: 60 twips wider than its column, below the
+        // scroll bar's foot.
+        cell(t, N(h.block, 5), h.frame, kColLeft[5], gokeiTop, kColWidth[5] + 60, 270);
         const int blockCells[5] = {1, 2, 3, 4, 6};
         for (int k = 0; k < 5; ++k) {
             const double y = 3270 + 270 * k;

@@ -160,6 +160,8 @@ void SankozuSansyo::load(int HyojiKai, double mainHeight) {
         t.form.place.height = 4365 - kWakuTaka;
         const bool kiten = SankozuSyuruiNO == kSyuruiKiten;
         t.at("Frame5").visible = kiten;
+        // The arrangement check's legends and table lie under the distance table: not shown with it.
+        for (const char* c : {"Frame2(25)", "Frame2(26)", "Frame2(27)", "Picture1(10)"}) t.at(c).visible = !kiten;
         t.form.text = kiten ? "重心・剛心の基点からの距離" : "耐力壁配置確認";
         if (p_.KaisuNO == 0) t.at("Option1(1)").enabled = t.at("Option1(2)").enabled = false;
         if (p_.KaisuNO == 1) t.at("Option1(2)").enabled = false;

@@ -35,22 +35,22 @@ void SurveySession::Pages::bord() {
     static const char* const roman[4] = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ"};
     frame("Frame5(4)", "Picture3(0)", "接合", 60, 0, 1680, 540);
     for (int k = 0; k < 4; ++k) opt16(k, "Frame5(4)", roman[k], 60 + 390 * k, 220, 370);
-    // The opening frame 100 twips taller and the frames below it as much lower: the kind frame's
-    // buttons sit under its title 種類 instead of over it.
-    frame("Frame5(1)", "Picture3(0)", "開口", 60, 560, 1680, 1000);
+    // The buttons of each frame below its title, as the joint frame's are (over it, they would
+    // hide 種類, 劣化 and 基礎); the frames as much taller and lower.
+    frame("Frame5(1)", "Picture3(0)", "開口", 60, 560, 1680, 1060);
     opt16(4, "Frame5(1)", "無", 60, 220, 370);
     opt16(5, "Frame5(1)", "有", 450, 220, 370);
     Control& o6 = opt16(6, "Frame5(1)", "Ⅱ", 840, 220, 370);
     Control& o7 = opt16(7, "Frame5(1)", "Ⅲ", 1230, 220, 370);
     // The opening classes Ⅱ and Ⅲ are not offered by either method.
     o6.visible = o7.visible = false;
-    const std::string syurui = waku_("Frame5(1)", "種類", 60, 500, 1560, 480);
-    opt16(8, syurui, "窓", 60, 190, 700);
-    opt16(9, syurui, "掃出", 790, 190, 700);
-    frame("Frame5(2)", "Picture3(0)", "劣化", 60, 1580, 1680, 460);
-    for (int k = 0; k < 3; ++k) opt16(10 + k, "Frame5(2)", roman[k], 60 + 390 * k, 170, 370);
-    frame("Frame5(3)", "Picture3(0)", "基礎", 60, 2060, 1680, 440);
-    for (int k = 0; k < 3; ++k) opt16(13 + k, "Frame5(3)", roman[k], 60 + 390 * k, 160, 370);
+    const std::string syurui = waku_("Frame5(1)", "種類", 60, 500, 1560, 540);
+    opt16(8, syurui, "窓", 60, 220, 700);
+    opt16(9, syurui, "掃出", 790, 220, 700);
+    frame("Frame5(2)", "Picture3(0)", "劣化", 60, 1640, 1680, 540);
+    for (int k = 0; k < 3; ++k) opt16(10 + k, "Frame5(2)", roman[k], 60 + 390 * k, 220, 370);
+    frame("Frame5(3)", "Picture3(0)", "基礎", 60, 2200, 1680, 540);
+    for (int k = 0; k < 3; ++k) opt16(13 + k, "Frame5(3)", roman[k], 60 + 390 * k, 220, 370);
 
     external("Frame17");
     // Beside the three overlay options, wide enough for the caption the toolbar gives it (切替).

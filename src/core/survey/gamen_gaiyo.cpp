@@ -172,7 +172,8 @@ void SurveySession::Pages::gaiyo() {
                                         "ほぞ差し、釘打ち、かすがい等"};
     for (int r = 0; r < 3; ++r) {
         const std::string row = N("Picture3", r + 1);
-        Control& pic = add(row, ControlKind::Picture, setugo, "", 60, 900 - 360 * r, 1850, 345);
+        // The rows start below the frame's title, which the top row would cover.
+        Control& pic = add(row, ControlKind::Picture, setugo, "", 60, 960 - 360 * r, 1850, 345);
         Control& rowLabel = label(row, kaiMei[r], 30, 45, 340, 240);
         std::array<Control*, 4> opts{};
         for (int k = 0; k < 4; ++k) {
@@ -185,7 +186,7 @@ void SurveySession::Pages::gaiyo() {
             rowLabel.visible = !ippan;
             rowLabel.enabled = r < p().KaisuNO + 1;
             if (r == 0) {
-                pic.place = ippan ? TwipBox{60, 480, 1850, 525} : TwipBox{60, 900, 1850, 345};
+                pic.place = ippan ? TwipBox{60, 480, 1850, 525} : TwipBox{60, 960, 1850, 345};
                 for (int k = 0; k < 4; ++k)
                     opts[std::size_t(k)]->place = ippan ? TwipBox{30.0 + 450 * k, 45, 435, 435}
                                                         : TwipBox{390.0 + 360 * k, 15, 345, 315};

@@ -110,12 +110,14 @@ void SurveySession::Pages::jiban() {
     label("Frame4(28)", "平坦・普通", 500, 330, 2000);
     label("Frame4(28)", "がけ地・急傾斜", 500, 680, 2000);
     static const char* const gake[3] = {"コンクリート擁壁", "石積", "特別な対策を行っていない"};
+    // The answers 300 twips left of the ground frame's, the remark box 150 right: the longest
+    // answer, 特別な対策を行っていない, ends before the box.
     for (int k = 0; k < 3; ++k) {
-        answer(6 + k, "Frame4(28)", 800, 980 + 350 * k);
-        label("Frame4(28)", gake[k], 1200, 1010 + 350 * k, 2500);
+        answer(6 + k, "Frame4(28)", 500, 980 + 350 * k);
+        label("Frame4(28)", gake[k], 900, 1010 + 350 * k, 2220);
     }
-    remark(1, "Frame4(28)", 3000, 300, 2250, 1750);
-    label("Frame4(28)", "５行迄印字", 3000, 2100, 1500);
+    remark(1, "Frame4(28)", 3150, 300, 2100, 1750);
+    label("Frame4(28)", "５行迄印字", 3150, 2100, 1500);
 
     Control& f31 = frame("Frame4(31)", P, "サンプル", 6000, 2780, 5400, 1700);
     remark(3, "Frame4(31)", 120, 280, 3450, 1300);

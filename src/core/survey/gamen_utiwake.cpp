@@ -134,8 +134,9 @@ void SurveySession::Pages::utiwake() {
     }
     const std::string siji = "Frame4(21)";
     frame(siji, P, "支持重量の計算で使用する床面積内訳", 1860, 4830, 7035, 1305);
-    label(siji, "ﾊﾞﾙｺﾆｰ・小屋裏物置面積は", 5250, 450, 1700).fontSize = 7.5;
-    label(siji, "補正しない実面積を表示", 5250, 700, 1700).fontSize = 7.5;
+    // From 30 twips further left and 70 wider, short of the frame's right line: the note reads whole.
+    label(siji, "ﾊﾞﾙｺﾆｰ・小屋裏物置面積は", 5220, 450, 1770).fontSize = 7.5;
+    label(siji, "補正しない実面積を表示", 5220, 700, 1770).fontSize = 7.5;
     static const char* const sijiCol[4] = {"床", "屋根", "ﾊﾞﾙｺﾆｰ", "小屋物置"};
     static const char* const sijiRow[4] = {"１階床", "１　層", "２　層", "３　層"};
     for (int c = 0; c < 4; ++c) label(siji, sijiCol[c], 900 + 1050 * c, 230, 1000).align = TextAlign::Center;

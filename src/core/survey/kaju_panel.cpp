@@ -52,8 +52,18 @@ void kajuPanelHiraku(SurveySession& S) {
     SurveyPanelJotai& j = S.jotai();
     S.host().lock(SurveyLock::Panel, true);
     j.kajuPanel = true;
-    for (int k = 3; k <= 43; ++k)
-        if (vb::Val(p.YukaKajuData[std::size_t(k)].text()) > 0) s.Text7[k] = p.YukaKajuData[std::size_t(k)].text();
+    {
+        // A box given its stored text runs its change handler, as a typed one does: the sums
+        // beside the load table follow the boxes also right after a file was read. Opening the
+        // panel alone changes nothing of the project, so it is not marked as changed.
+        SurveyEnv env = S.env();
+        const bool henko = p.HenkoAri;
+        for (int k = 3; k <= 43; ++k) {
+            const std::string& v = p.YukaKajuData[std::size_t(k)].text();
+            if (vb::Val(v) > 0 && s.Text7[k] != v) Text7Change(env, k, v);
+        }
+        p.HenkoAri = henko;
+    }
     j.KajuSentaku = p.KajuTatemonoSyurui;
     if (p.TatemonoSiyoNO >= 0 && p.TatemonoSiyoNO <= 2) p.Label3.setText(70, tatemonoSiyoWord(p.TatemonoSiyoNO));
     p.Label3.setText(71, vb::Val(p.YukaKajuData[6].text()) > 0 ? tatemonoSiyoWord(p.KajuTatemonoSyurui) : "");
