@@ -120,3 +120,70 @@ TEST(WindowStates, WallPanelShowsTheOpeningRefusedForABrace) {
     app.shot(app.w.get(), "1-kabe-sujikai");
 }
 
+// The X frame view on the joints file, opened from the toolbar while the plan shows the grid
+// divisions (grid snap): the divisions go with the plan's other panels; the frame board carries
+// ｻﾌﾞﾊﾟﾈﾙ beside 接合部, which shows and hides the single-brace legend and keeps サブパネル表示
+// in step; a frame view opened with サブパネル表示 ticked ticks the box and shows the legend; the
+// diagonal view hides the legend and leaves the box alone; the storey key brings the divisions back.
+TEST(WindowStates, FrameViewHidesTheGridDivisionsAndCarriesTheSubPanelBox) {
+    Win app("joints/frames.kzm");
+    Project& p = app.p();
+    app.key("btn1F");
+    p.SetugoKeisanNasiTuchiZumi = true;
+    QAction* divisions = app.w->action(u("Frame19"));
+    ASSERT_TRUE(divisions);
+    ASSERT_TRUE(divisions->isVisible()) << "the grid snap shows the divisions on the plan";
+    ASSERT_EQ(p.SetugoKeisanUMU, 1);
+    p.display.m_hyoji_SubPanel = false;
+    app.w->action(u("m_hyoji_SubPanel"))->setChecked(false);
+
+    app.key("btnXjiku");
+    ASSERT_EQ(p.display.HyojiMode, 1);
+    EXPECT_FALSE(divisions->isVisible());
+    EXPECT_FALSE(app.widget("Frame19")->isVisible());
+    auto* box = app.w->findChild<QCheckBox*>(u("Checkパネル"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), u("ｻﾌﾞﾊﾟﾈﾙ"));
+    EXPECT_EQ(box->parentWidget(), app.widget("Sub_bord"));
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->isChecked());
+    // 100 twips right of 接合部, at its top.
+    QWidget* setugo = app.widget("Check接合");
+    EXPECT_EQ(box->y(), setugo->y());
+    EXPECT_NEAR(box->x() - (setugo->x() + setugo->width()), 100 / 15, 1);
+    QWidget* legend = app.widget("Picture2(15)");
+    EXPECT_FALSE(legend->isVisible());
+
+    struct Step {
+        bool ticked;
+        QColor back;
+    } steps[] = {{true, QColor(192, 255, 255)}, {false, QApplication::palette().color(QPalette::Button)}};
+    for (const Step& s : steps) {
+        app.click("Checkパネル");
+        EXPECT_EQ(box->isChecked(), s.ticked);
+        EXPECT_EQ(legend->isVisible(), s.ticked);
+        EXPECT_EQ(p.display.m_hyoji_SubPanel, s.ticked);
+        EXPECT_EQ(app.w->action(u("m_hyoji_SubPanel"))->isChecked(), s.ticked);
+        EXPECT_EQ(box->palette().color(QPalette::Window), s.back);
+        if (s.ticked) app.shot(app.w.get(), "2-jikugumi-subpanel");
+    }
+
+    // With the item ticked the Y view opens with the box ticked and the legend up.
+    app.click("Checkパネル");
+    app.key("btnYjiku");
+    ASSERT_EQ(p.display.HyojiMode, 2);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(legend->isVisible());
+    EXPECT_FALSE(divisions->isVisible());
+
+    app.key("btnNjiku");
+    ASSERT_EQ(p.display.HyojiMode, 3);
+    EXPECT_FALSE(legend->isVisible());
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_FALSE(divisions->isVisible());
+
+    app.key("btn1F");
+    EXPECT_EQ(p.display.HyojiMode, 0);
+    EXPECT_TRUE(divisions->isVisible());
+    EXPECT_FALSE(box->isVisible());
+}
