@@ -66,5 +66,36 @@ TEST(FloatingPanels, SubPanelShowAndHide) {
     EXPECT_EQ(s.checkBack, LabelColor::of(LabelColor::Role::ButtonFace));
 }
 
+// A frame view's opening puts the box in step with the menu item: a box left ticked after the
+// panel's double-click comes off (colour and all), and a ticked item shows the panel even when the
+// box already was ticked (its value does not change, so no click runs).
+TEST(FloatingPanels, FrameViewOpeningPutsTheBoxInStepWithTheMenu) {
+    const LabelColor cyan = LabelColor::fromRgb(192, 255, 255), face = LabelColor::of(LabelColor::Role::ButtonFace);
+    struct Case {
+        int check;
+        LabelColor back;
+        bool menu;
+        int checkAfter;
+        LabelColor backAfter;
+        bool shown;
+    } cases[] = {
+        {0, face, false, 0, face, false},
+        {0, face, true, 1, cyan, true},
+        {1, cyan, false, 0, face, false},  // ticked, then the panel double-clicked away
+        {1, cyan, true, 1, cyan, true},
+    };
+    for (const Case& c : cases) {
+        SubPanelState s;
+        s.check = c.check;
+        s.checkBack = c.back;
+        s.menuChecked = c.menu;
+        checkPanelJikugumi(s, c.menu);
+        EXPECT_EQ(s.check, c.checkAfter) << c.check << c.menu;
+        EXPECT_EQ(s.checkBack, c.backAfter) << c.check << c.menu;
+        EXPECT_EQ(s.shown, c.shown) << c.check << c.menu;
+        EXPECT_EQ(s.menuChecked, c.menu) << c.check << c.menu;
+    }
+}
+
 }  // namespace
 }  // namespace kenmora

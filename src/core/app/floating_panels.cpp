@@ -83,6 +83,15 @@ void checkPanelClick(SubPanelState& s) {
     s.shown = on;
 }
 
+void checkPanelJikugumi(SubPanelState& s, bool menuChecked) {
+    const int v = menuChecked ? 1 : 0;
+    if (s.check != v) {
+        s.check = v;
+        checkPanelClick(s);
+    }
+    if (menuChecked) s.shown = true;
+}
+
 void subPanelDblClick(SubPanelState& s) {
     s.shown = false;
     s.menuChecked = false;

@@ -43,6 +43,9 @@ struct SubPanelState {
 };
 // A click on Checkパネル (its value already toggled).
 void checkPanelClick(SubPanelState& s);
+// The X and Y frame views at their opening: Checkパネル takes the menu item's tick (a change of
+// its value runs its click), and a ticked item shows the sub-panel.
+void checkPanelJikugumi(SubPanelState& s, bool menuChecked);
 // A double-click on the sub-panel, its group Frame4(19) or a legend label Label3(55..58).
 void subPanelDblClick(SubPanelState& s);
 // Whether a double-click on that control hides the sub-panel.

@@ -54,6 +54,7 @@ void EditorSession::kabeToolPanel(int tool) {
         o[4] = true;
         o[6] = o[7] = false;
     }
+    host_.surveyInputsChanged();
 }
 
 // The select tool of axis input: free axis names in the attribute editor, which locks the

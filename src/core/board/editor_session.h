@@ -41,6 +41,8 @@ public:
     }
     // The per-user settings (section "Settei"); null when there are none.
     virtual SettingsStore* settingsStore() { return nullptr; }
+    // A wall button changed the survey's opening options that the wall attribute panel shows.
+    virtual void surveyInputsChanged() {}
 };
 
 // The main window's sizes the wall-button layout is chosen by, twips: the window's height, the

@@ -272,6 +272,7 @@ public:
     void setMenuEnabled(const char* name, bool enabled) override { w_.setMenuEnabled(name, enabled); }
     void setView(int16_t HyojiMode) override { w_.setView(HyojiMode); }
     void syncBoardPanels() override { w_.syncBoardPanels(); }
+    void subPanelShown(bool shown) override { w_.subPanelShown(shown); }
     void redrawBoard() override { w_.redrawBoard(); }
     void progressPanel(int value, const std::string& caption, bool visible) override {
         w_.progressPanel(value, caption, visible);
@@ -996,6 +997,10 @@ void MainWindow::setView(int16_t mode) {
     g.SSTab1.visible = !plan;
     g.Sub_bord.visible = g.ShigutiMainBord.visible = false;
     if (QAction* a = actions_.value(q("Frame1"))) a->setVisible(plan);
+    // The grid divisions belong to the plan's grid snap: off the plan they go; back on it the
+    // editor shows them again when the snap asks for them.
+    if (!plan)
+        if (QAction* a = actions_.value(q("Frame19"))) a->setVisible(false);
     // The key of the view shown stays pressed: a frame view's own, the overview's for the pages.
     static const char* const kJiku[4] = {nullptr, "btnXjiku", "btnYjiku", "btnNjiku"};
     const bool frameView = mode >= 1 && mode <= 3;

@@ -324,6 +324,11 @@ void MainWindow::Editor::closeWindow(std::string_view name, int page) {
 
 SettingsStore* MainWindow::Editor::settingsStore() { return w_.store_; }
 
+// The wall attribute panel's options are the survey table's: shown again as the project now has them.
+void MainWindow::Editor::surveyInputsChanged() {
+    if (w_.survey_) w_.survey_->refresh();
+}
+
 template <class F>
 void MainWindow::Editor::call(F&& f) {
     f();

@@ -42,6 +42,7 @@ public:
     std::string resourceDir() override;
     void closeWindow(std::string_view name, int page) override;
     SettingsStore* settingsStore() override;
+    void surveyInputsChanged() override;
 
     // The first plan view of a project starts the editor (grid snap, floor input, rectangle
     // floor); later board commands only have their effects mirrored.

@@ -79,6 +79,12 @@ void JointViews::build(ImageBoard* subBord, ImageBoard* table, QWidget* /*frame1
     check_->setAutoFillBackground(true);
     check_->resize(px(kCheckHaba), px(kBotanTaka));
     connect(check_, &QCheckBox::clicked, this, [this](bool on) { setugoClicked(on); });
+    panel_ = new QCheckBox(QStringLiteral("ｻﾌﾞﾊﾟﾈﾙ"), sub_);
+    panel_->setObjectName(QStringLiteral("Checkパネル"));
+    panel_->setAutoFillBackground(true);
+    panel_->resize(px(kCheckHaba), px(kBotanTaka));
+    panel_->hide();
+    connect(panel_, &QCheckBox::clicked, this, [this](bool on) { panelClicked(on); });
     connect(sub_, &ImageBoard::released, this, [this](int b, QPointF at) { release(b, at); });
     connect(sub_, &ImageBoard::keyDown, this, [this](int code) { key(code); });
     for (const char* name : {"HScroll1", "VScroll1"}) {
@@ -112,6 +118,8 @@ bool JointViews::openFrame(int mode) {
     prev_->setVisible(joint);
     next_->setVisible(joint);
     check_->setVisible(joint);
+    // The X view alone shows or hides the sub-panel's box; the others leave it as it was.
+    if (mode == 1) panel_->setVisible(joint);
     w_.setView(int16_t(mode));
     MainCadGeometry& g = w_.layoutGeometry();
     g.SSTab1.visible = false;
@@ -119,6 +127,7 @@ bool JointViews::openFrame(int mode) {
     g.Sub_bord.visible = true;
     g.ShigutiMainBord.visible = p.KaisuNO != 2;
     g.Frame10_0.visible = joint && p.KaisuNO != 2;
+    w_.subPanelShown(false);
     for (const char* m : {"btnSaihyoji", "btnHyojun", "btnKakudai", "btnSyukusyo", "btnIDO3", "btnIDO4", "btnXjiku",
                           "btnYjiku", "btnNjiku"})
         w_.setMenuEnabled(m, true);
@@ -129,6 +138,7 @@ bool JointViews::openFrame(int mode) {
     p.display.HyojiMode = int16_t(mode);
     layoutRedraw();
     if (mode != 3) showLegend(true);
+    w_.applyGeometry();
     sub_->setFocus();
     DesumiHasiraChk(p, e.msg);
     return true;
@@ -152,8 +162,37 @@ void JointViews::showLegend(bool layout) {
     MainCadGeometry& g = w_.layoutGeometry();
     g.Picture2_15.width = kHanreiHaba;
     g.Picture2_15.height = kHanreiTaka;
-    g.Picture2_15.visible = w_.state().p.display.m_hyoji_SubPanel;
+    subPanel_.menuChecked = w_.state().p.display.m_hyoji_SubPanel;
+    checkPanelJikugumi(subPanel_, subPanel_.menuChecked);
+    showCheckPanel();
     w_.layoutStep();
+}
+
+void JointViews::showCheckPanel() {
+    {
+        QSignalBlocker block(panel_);
+        panel_->setChecked(subPanel_.check == 1);
+    }
+    QPalette pal = panel_->palette();
+    const LabelColor& c = subPanel_.checkBack;
+    pal.setColor(QPalette::Window, c.role == LabelColor::Role::Rgb
+                                       ? QColor(int(c.rgb & 0xff), int((c.rgb >> 8) & 0xff), int((c.rgb >> 16) & 0xff))
+                                       : QApplication::palette().color(QPalette::Button));
+    panel_->setPalette(pal);
+    Project& p = w_.state().p;
+    p.display.m_hyoji_SubPanel = subPanel_.menuChecked;
+    if (QAction* a = w_.action(QStringLiteral("m_hyoji_SubPanel"))) {
+        QSignalBlocker block(a);
+        a->setChecked(subPanel_.menuChecked);
+    }
+    w_.subPanelShown(subPanel_.shown);
+}
+
+void JointViews::panelClicked(bool on) {
+    subPanel_.check = on ? 1 : 0;
+    checkPanelClick(subPanel_);
+    showCheckPanel();
+    w_.applyGeometry();
 }
 
 void JointViews::placeControls() {
@@ -161,6 +200,7 @@ void JointViews::placeControls() {
     prev_->move(px(c.Command6_40Left), px(c.top));
     next_->move(px(c.Command6_41Left), px(c.top));
     check_->move(px(c.CheckSetugoLeft), px(c.top));
+    panel_->move(px(c.CheckPanelLeft), px(c.top));
 }
 
 void JointViews::placeTable() {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "app/floating_panels.h"
 #include "joints/jikugumi_view.h"
 #include "base/controls.h"
 #include "joints/setugo_kekka.h"
@@ -63,6 +64,8 @@ public:
     virtual void setMenuEnabled(const char* name, bool enabled) = 0;
     virtual void setView(int16_t HyojiMode) = 0;
     virtual void syncBoardPanels() = 0;
+    // The sub-panel Picture2(15) shown or hidden (the board commands and the editor see it too).
+    virtual void subPanelShown(bool shown) = 0;
     virtual void redrawBoard() = 0;
     virtual void progressPanel(int value, const std::string& caption, bool visible) = 0;
 };
@@ -89,6 +92,8 @@ public:
     void release(int button, QPointF pixel);
     // Check接合 of the frame board was clicked.
     void setugoClicked(bool on);
+    // Checkパネル of the frame board was clicked.
+    void panelClicked(bool on);
 
     // Command8(42): the joint results window on its results page.
     SetugoKekkaWindow* openSetugoKekka();
@@ -126,6 +131,7 @@ private:
     void placeTable();
     void syncSwitch();
     void showLegend(bool layout);
+    void showCheckPanel();
 
     JointViewsHost& w_;
     FrameView fv_;
@@ -136,6 +142,8 @@ private:
     QAbstractButton* prev_ = nullptr;
     QAbstractButton* next_ = nullptr;
     QCheckBox* check_ = nullptr;
+    QCheckBox* panel_ = nullptr;  // Checkパネル
+    SubPanelState subPanel_;
     QPointer<SetugoKekkaWindow> setugo_;
     // The single-brace legend in the sub-panel Picture2(15).
     ControlTable legend_{"Picture2(15)"};

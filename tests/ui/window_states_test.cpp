@@ -1,0 +1,189 @@
+// The real main window driven by the user's clicks, for states it showed wrongly after a step:
+// the wall attribute panel after a brace specification refused an opening, the frame view's
+// controls (the grid divisions off the plan, the sub-panel's box on the frame board) and the
+// report sheet kept in front of the main window while it asks its questions. Under a real X server
+// the states are written to test-output/window-states/.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/messages.h"
+#include "calc/kabe_siyo.h"
+#include "model/project.h"
+#include "ui/app/main_window.h"
+#include "ui/app/qt_messages.h"
+#include "ui/app/secondary_windows.h"
+
+#include "main_window_fixture.h"
+
+using namespace kenmora;
+using namespace kenmora::ui;
+
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The main window over settings and a data folder in a temporary folder, scripted messages, the
+// start-up notices silenced, a copy of a test file opened as from the command line.
+struct Win : fixtures::MainWindowFixture {
+    explicit Win(const char* dataFile) {
+        silenceStartUpNotices();
+        open(setup(), {copyTestFile(u(dataFile))}, QSize(0, 707));
+        msg.clear();
+    }
+    QWidget* widget(const char* name) const { return w->findChild<QWidget*>(u(name)); }
+    void settle() {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+    // A click where the user sees the control: whatever lies on top there takes it.
+    void click(const char* name) {
+        QWidget* x = widget(name);
+        ASSERT_TRUE(x) << name;
+        ASSERT_TRUE(x->isVisible() && x->isEnabled()) << name;
+        QWidget* top = x->window();
+        QWidget* hit = top->childAt(x->mapTo(top, x->rect().center()));
+        ASSERT_TRUE(hit && (hit == x || x->isAncestorOf(hit)))
+            << name << " is covered by " << (hit ? hit->objectName().toStdString() : "nothing");
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(top, x->mapTo(top, x->rect().center())));
+        settle();
+    }
+    void key(const char* name) {
+        QAction* a = w->action(u(name));
+        ASSERT_TRUE(a) << name;
+        ASSERT_TRUE(a->isEnabled()) << name;
+        a->trigger();
+        settle();
+    }
+    void shot(QWidget* x, const char* name) {
+        if (QGuiApplication::platformName() != "xcb") return;
+        const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/window-states");
+        QDir().mkpath(dir);
+        settle();
+        EXPECT_TRUE(x->grab().save(dir + "/" + u(name) + ".png")) << name;
+    }
+};
+
+struct Option {
+    const char* name;
+    bool checked;
+    bool enabled;
+};
+
+void expectOptions(Win& app, const std::vector<Option>& want, const char* when) {
+    for (const Option& o : want) {
+        auto* b = qobject_cast<QAbstractButton*>(app.widget(o.name));
+        ASSERT_TRUE(b) << o.name;
+        EXPECT_EQ(b->isChecked(), o.checked) << o.name << " " << when;
+        EXPECT_EQ(b->isEnabled(), o.enabled) << o.name << " " << when;
+    }
+}
+
+}  // namespace
+
+// Walls, the button of a specification without a brace, 有 on the wall attribute panel (窓 ticked), then the button
+// of a specification whose frame element names a brace: after the message the panel shows 無
+// chosen, 有 and 窓 cleared, 窓 and 掃出 disabled, as the project holds them.
+TEST(WindowStates, WallPanelShowsTheOpeningRefusedForABrace) {
+    Win app("board/every.kzm");
+    // Specification 2 without its brace: a clay wall.
+    app.p().KabeSiyoData(siyo::SiyoJikugumiYoso, 1) = Cell::str("土塗壁50≦t<70");
+    app.key("btn1F");
+    app.click("Option3(1)");
+    app.click("Option2(9)");
+    ASSERT_EQ(app.p().display.ToolNo, 9);
+    app.click("Option16(5)");
+    expectOptions(app, {{"Option16(4)", false, true}, {"Option16(5)", true, true}, {"Option16(8)", true, true},
+                        {"Option16(9)", false, true}},
+                  "after 有");
+    app.msg.clear();
+    app.click("Option2(8)");  // specification 1: 筋かい45*90 片
+    ASSERT_EQ(app.msg.count(), 1u);
+    EXPECT_EQ(app.msg.last().text, "「筋かい」と書かれている壁は、有開口壁に設定できません。");
+    EXPECT_EQ(app.msg.last().title, "情報");
+    const auto& o = app.p().survey.Option16;
+    ASSERT_TRUE(o[4] && !o[5] && !o[8]);
+    expectOptions(app, {{"Option16(4)", true, true}, {"Option16(5)", false, true}, {"Option16(8)", false, false},
+                        {"Option16(9)", false, false}},
+                  "after the brace's button");
+    app.shot(app.w.get(), "1-kabe-sujikai");
+}
+
+// The X frame view on the joints file, opened from the toolbar while the plan shows the grid
+// divisions (grid snap): the divisions go with the plan's other panels; the frame board carries
+// ｻﾌﾞﾊﾟﾈﾙ beside 接合部, which shows and hides the single-brace legend and keeps サブパネル表示
+// in step; a frame view opened with サブパネル表示 ticked ticks the box and shows the legend; the
+// diagonal view hides the legend and leaves the box alone; the storey key brings the divisions back.
+TEST(WindowStates, FrameViewHidesTheGridDivisionsAndCarriesTheSubPanelBox) {
+    Win app("joints/frames.kzm");
+    Project& p = app.p();
+    app.key("btn1F");
+    p.SetugoKeisanNasiTuchiZumi = true;
+    QAction* divisions = app.w->action(u("Frame19"));
+    ASSERT_TRUE(divisions);
+    ASSERT_TRUE(divisions->isVisible()) << "the grid snap shows the divisions on the plan";
+    ASSERT_EQ(p.SetugoKeisanUMU, 1);
+    p.display.m_hyoji_SubPanel = false;
+    app.w->action(u("m_hyoji_SubPanel"))->setChecked(false);
+
+    app.key("btnXjiku");
+    ASSERT_EQ(p.display.HyojiMode, 1);
+    EXPECT_FALSE(divisions->isVisible());
+    EXPECT_FALSE(app.widget("Frame19")->isVisible());
+    auto* box = app.w->findChild<QCheckBox*>(u("Checkパネル"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), u("ｻﾌﾞﾊﾟﾈﾙ"));
+    EXPECT_EQ(box->parentWidget(), app.widget("Sub_bord"));
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->isChecked());
+    // 100 twips right of 接合部, at its top.
+    QWidget* setugo = app.widget("Check接合");
+    EXPECT_EQ(box->y(), setugo->y());
+    EXPECT_NEAR(box->x() - (setugo->x() + setugo->width()), 100 / 15, 1);
+    QWidget* legend = app.widget("Picture2(15)");
+    EXPECT_FALSE(legend->isVisible());
+
+    struct Step {
+        bool ticked;
+        QColor back;
+    } steps[] = {{true, QColor(192, 255, 255)}, {false, QApplication::palette().color(QPalette::Button)}};
+    for (const Step& s : steps) {
+        app.click("Checkパネル");
+        EXPECT_EQ(box->isChecked(), s.ticked);
+        EXPECT_EQ(legend->isVisible(), s.ticked);
+        EXPECT_EQ(p.display.m_hyoji_SubPanel, s.ticked);
+        EXPECT_EQ(app.w->action(u("m_hyoji_SubPanel"))->isChecked(), s.ticked);
+        EXPECT_EQ(box->palette().color(QPalette::Window), s.back);
+        if (s.ticked) app.shot(app.w.get(), "2-jikugumi-subpanel");
+    }
+
+    // With the item ticked the Y view opens with the box ticked and the legend up.
+    app.click("Checkパネル");
+    app.key("btnYjiku");
+    ASSERT_EQ(p.display.HyojiMode, 2);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(legend->isVisible());
+    EXPECT_FALSE(divisions->isVisible());
+
+    app.key("btnNjiku");
+    ASSERT_EQ(p.display.HyojiMode, 3);
+    EXPECT_FALSE(legend->isVisible());
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_FALSE(divisions->isVisible());
+
+    app.key("btn1F");
+    EXPECT_EQ(p.display.HyojiMode, 0);
+    EXPECT_TRUE(divisions->isVisible());
+    EXPECT_FALSE(box->isVisible());
+}
