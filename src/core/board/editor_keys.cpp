@@ -28,6 +28,9 @@ bool lockTool(int t) {
 }
 
 constexpr const char* kMenus[] = {"m_file", "m_yomikomi", "m_hensyu", "m_hyoji", "m_hyoji2", "m_insatu", "m_kankyo", "m_help"};
+// What a companion window's closing gives back: the menus but 印　刷, which keeps the state its
+// opener left (the plan view has it off); 読込履歴 the window offers only with a history.
+constexpr const char* kMenusBack[] = {"m_file", "m_yomikomi", "m_hensyu", "m_hyoji", "m_hyoji2", "m_kankyo", "m_help"};
 
 }  // namespace
 
@@ -512,7 +515,7 @@ void EditorSession::tick() {
 
 void EditorSession::windowClosed(std::string_view name) {
     auto freigeben = [&] {
-        for (const char* n : kMenus) controls[n].enabled = true;
+        for (const char* n : kMenusBack) controls[n].enabled = true;
         controls["Frame1"].enabled = controls["Frame2"].enabled = controls["Frame3"].enabled = true;
         controls["Toolbar1"].enabled = true;
     };
@@ -550,7 +553,7 @@ void EditorSession::windowClosed(std::string_view name) {
 // The numeric entry's 入　　力: the attribute editor closes, giving back what it locked, and the
 // shape waits at the pointer for its place.
 void EditorSession::suutiNyuryokuKakutei() {
-    for (const char* n : kMenus) controls[n].enabled = true;
+    for (const char* n : kMenusBack) controls[n].enabled = true;
     controls["Frame1"].enabled = controls["Frame2"].enabled = controls["Frame3"].enabled = true;
     controls["Toolbar1"].enabled = true;
     ZokuseiHyojiChu = false;

@@ -151,13 +151,7 @@ public:
     void setBusy(bool busy) override { w_.setBusyPointer(busy); }
     void letPaint() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
     void setEnabled(std::string_view name, bool on) override {
-        if (name == "Toolbar1") {
-            w_.toolbar_->setEnabled(on);
-        } else if (QAction* a = w_.actions_.value(qs(name))) {
-            a->setEnabled(on && !a->property(kUnbuilt).toBool());
-        } else if (QWidget* x = w_.widgets_.value(qs(name))) {
-            x->setEnabled(on);
-        }
+        w_.setControlEnabled(std::string(name), on);
     }
     void setVisible(std::string_view name, bool on) override {
         if (name == "StatusBar1") {
@@ -385,6 +379,25 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
     buildClient();
     buildStatusBar();
     buildSurvey();
+    // A toolbar key is held with the toolbar, a menu item with the menu of the menu bar it is in.
+    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) {
+        QAction* a = it.value();
+        if (a->parent() == toolbar_) {
+            locks_.setPart(it.key().toStdString(), "Toolbar1");
+            continue;
+        }
+        QMenu* top = nullptr;
+        for (QObject* o : a->associatedObjects())
+            if (auto* m = qobject_cast<QMenu*>(o)) top = m;
+        while (top) {
+            QMenu* up = nullptr;
+            for (QObject* o : top->menuAction()->associatedObjects())
+                if (auto* m = qobject_cast<QMenu*>(o)) up = m;
+            if (!up) break;
+            top = up;
+        }
+        if (top && top->objectName() != it.key()) locks_.setPart(it.key().toStdString(), top->objectName().toStdString());
+    }
     resize(px(13000), px(10600));
     showNewProjectControls();
 
@@ -454,8 +467,8 @@ void MainWindow::syncBoardPanels() {
     if (QAction* a = actions_.value(q("Frame17")))
         a->setVisible(d.HyojiMode == 0 && (kabeModo(d.NyuryokuMode, s_.p.KohoNO) ||
                                            (d.NyuryokuMode == 0 && d.m_hyoji_BackData)));
-    if (QAction* a = actions_.value(q("btn2F"))) a->setEnabled(s_.p.KaisuNO >= 1);
-    if (QAction* a = actions_.value(q("btn3F"))) a->setEnabled(s_.p.KaisuNO >= 2);
+    setMenuEnabled("btn2F", s_.p.KaisuNO >= 1);
+    setMenuEnabled("btn3F", s_.p.KaisuNO >= 2);
     // The result strip: floor area in the floor and attic modes, strengths and scores otherwise.
     const bool menseki = d.NyuryokuMode == 0 || d.NyuryokuMode == 6;
     static const char* const kabe[4] = {"壁量X：", "壁量Y：", "評点X :", "評点Y :"};
@@ -602,7 +615,7 @@ void MainWindow::buildClient() {
         auto* f = new FloatingPanel(k, client);
         f->onDragStart = [this](int panel) {
             if (!dragDisablesBoard(panel)) return;
-            if (QWidget* b = widgets_.value(q("main_bord"))) b->setEnabled(false);
+            setControlEnabled("main_bord", false);
         };
         f->onDoubleClick = [this](int panel) {
             if (!hidesSubPanel(QStringLiteral("Picture2(%1)").arg(panel).toStdString())) return;
@@ -633,7 +646,7 @@ void MainWindow::buildClient() {
     };
     dropArea->enableBoard = [this] {
         // The board stays locked while a secondary window is open.
-        if (QWidget* b = widgets_.value(q("main_bord")); b && lockCount_ == 0) b->setEnabled(true);
+        setControlEnabled("main_bord", true);
     };
     if (QWidget* panel = widgets_.value(q("Picture5"))) {
         label4_ = new QLabel(panel);
@@ -958,11 +971,7 @@ void MainWindow::changeEvent(QEvent* event) {
     }
 }
 
-void MainWindow::setMenuEnabled(const char* name, bool enabled) {
-    QAction* a = actions_.value(q(name));
-    if (!a) return;
-    a->setEnabled(enabled && !a->property(kUnbuilt).toBool());
-}
+void MainWindow::setMenuEnabled(const char* name, bool enabled) { setControlEnabled(name, enabled); }
 
 void MainWindow::setView(int16_t mode) {
     MainCadGeometry& g = geo_;
@@ -1041,76 +1050,96 @@ std::vector<std::string> lockedPanels(const LockOptions& o) {
 
 }  // namespace
 
-// Locks nest with different extents (a tool window's, then an origin pick's, ...): each part counts
-// its holders, and a released lock gives back only the parts no other lock still holds.
-void MainWindow::holdPart(const std::string& part) { ++lockHolders_[part]; }
-
-bool MainWindow::releasePart(const std::string& part) {
-    auto it = lockHolders_.find(part);
-    if (it == lockHolders_.end()) return true;
-    if (--it->second > 0) return false;
-    lockHolders_.erase(it);
-    return true;
+bool MainWindow::enabledFor(const std::string& name, bool wanted) {
+    locks_.want(name, wanted);
+    return shownEnabled(name);
 }
 
-bool MainWindow::partHeld(const std::string& part) const { return lockHolders_.count(part) > 0; }
+bool MainWindow::shownEnabled(const std::string& name) const {
+    bool on = locks_.enabled(name);
+    // The read history is offered only while it holds entries.
+    if (name == "m_yomikomi") on = on && s_.rireki.menuEnabled();
+    return on;
+}
 
+void MainWindow::showEnabled(const std::string& name) {
+    const bool on = shownEnabled(name);
+    const QString n = QString::fromStdString(name);
+    if (name == "Toolbar1") {
+        if (toolbar_) toolbar_->setEnabled(on);
+    } else if (name == "SSTab1") {
+        if (tab_) tab_->setEnabled(on);
+    } else if (name == "main_cad:menus") {
+        menuBar()->setEnabled(on);
+        // A menu of the bar follows the bar's enabling with its own item, whatever its state says:
+        // the states are shown again.
+        if (on)
+            for (const char* m : kLockedMenus) showEnabled(m);
+    } else if (name == "main_cad:client") {
+        if (centralWidget()) centralWidget()->setEnabled(on);
+    } else if (QWidget* x = widgets_.value(n)) {
+        x->setEnabled(on);
+    } else if (QAction* a = actions_.value(n)) {
+        a->setEnabled(on && !a->property(kUnbuilt).toBool());
+    } else if (QWidget* y = findWidget(name.c_str())) {
+        y->setEnabled(on);
+    }
+}
+
+void MainWindow::setControlEnabled(const std::string& name, bool enabled) {
+    locks_.want(name, enabled);
+    showEnabled(name);
+}
+
+void MainWindow::holdControl(const std::string& name) {
+    locks_.hold(name);
+    showEnabled(name);
+}
+
+// The lock's part of the controls it holds; the state each returns to is the state's, which the
+// close rules below write first.
 void MainWindow::lockMainWindow(const LockOptions& o) {
     ++lockCount_;
     if (o.wholeWindow) {
-        holdPart("window:menuBar");
-        holdPart("window:central");
-        menuBar()->setEnabled(false);
-        centralWidget()->setEnabled(false);
+        holdControl("main_cad:menus");
+        holdControl("main_cad:client");
         return;
     }
     if (o.hideStatusBar) statusBar()->hide();
-    for (const char* m : kLockedMenus) {
-        holdPart(std::string("menu:") + m);
-        setMenuEnabled(m, false);
-    }
-    if (!o.keepPrintMenu) {
-        holdPart("menu:m_insatu");
-        setMenuEnabled("m_insatu", false);
-    }
-    for (const std::string& w : lockedPanels(o)) {
-        holdPart("panel:" + w);
-        if (QWidget* x = widgets_.value(QString::fromStdString(w))) x->setEnabled(false);
-    }
-    holdPart("toolbar");
-    toolbar_->setEnabled(false);
-    if (o.surveyTab) {
-        holdPart("surveyTab");
-        tab_->setEnabled(false);
-    }
+    for (const char* m : kLockedMenus) holdControl(m);
+    if (!o.keepPrintMenu) holdControl("m_insatu");
+    for (const std::string& w : lockedPanels(o)) holdControl(w);
+    holdControl("Toolbar1");
+    if (o.surveyTab) holdControl("SSTab1");
 }
 
 void MainWindow::unlockMainWindow(const LockOptions& o) {
     if (lockCount_ > 0) --lockCount_;
     if (o.wholeWindow) {
-        if (releasePart("window:menuBar")) menuBar()->setEnabled(true);
-        if (releasePart("window:central")) centralWidget()->setEnabled(true);
+        for (const char* part : {"main_cad:menus", "main_cad:client"})
+            if (locks_.release(part)) showEnabled(part);
         return;
     }
-    if (o.surveyTab && releasePart("surveyTab")) tab_->setEnabled(true);
+    if (o.surveyTab && locks_.release("SSTab1")) showEnabled("SSTab1");
     const int16_t mode = s_.p.display.HyojiMode;
     for (const char* m : kLockedMenus) {
-        if (!releasePart(std::string("menu:") + m)) continue;
+        if (!locks_.release(m)) continue;
         const std::string name = m;
-        if (name == "m_yomikomi") setMenuEnabled(m, s_.rireki.menuEnabled());
-        else if (name == "m_hensyu" || name == "m_hyoji" || name == "m_hyoji2") {
-            if (mode == 0) setMenuEnabled(m, true);
+        // 編　集 and the two Display menus are the plan's; elsewhere they keep their state.
+        if (name == "m_hensyu" || name == "m_hyoji" || name == "m_hyoji2") {
+            if (mode == 0) locks_.want(m, true);
         } else {
-            setMenuEnabled(m, true);
+            locks_.want(m, true);
         }
+        showEnabled(name);
     }
-    const bool printFree = o.keepPrintMenu ? !partHeld("menu:m_insatu") : releasePart("menu:m_insatu");
+    const bool printFree = o.keepPrintMenu ? !locks_.held("m_insatu") : locks_.release("m_insatu");
     if (printFree && (o.printMenuBack || (mode == 4 && !o.keepPrintMenu && !o.printMenuStaysOff)))
-        setMenuEnabled("m_insatu", true);
+        locks_.want("m_insatu", true);
+    if (printFree) showEnabled("m_insatu");
     for (const std::string& w : lockedPanels(o))
-        if (releasePart("panel:" + w))
-            if (QWidget* x = widgets_.value(QString::fromStdString(w))) x->setEnabled(true);
-    if (releasePart("toolbar")) toolbar_->setEnabled(true);
+        if (locks_.release(w)) setControlEnabled(w, true);
+    if (locks_.release("Toolbar1")) setControlEnabled("Toolbar1", true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1139,7 +1168,7 @@ void MainWindow::unlockAfterFileDialog() {
     unlockMainWindow(o);
     // Another lock of the window's controls keeps them; a lock of the whole window (an explanation
     // window opened over the dialog) does not.
-    if (partHeld("toolbar")) return;
+    if (locks_.held("Toolbar1")) return;
     if (s_.p.display.HyojiMode == 0) {
         setMenuEnabled("btnSaihyoji", true);
         statusBar()->show();
@@ -1198,7 +1227,7 @@ void MainWindow::pagesApplied() {
 }
 
 void MainWindow::readHistoryChanged() {
-    if (lockCount_ == 0) setMenuEnabled("m_yomikomi", s_.rireki.menuEnabled());
+    showEnabled("m_yomikomi");
 }
 
 // After an underlay import or the store read: the underlay alone on the board, its commands

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/control_locks.h"
 #include "app/help.h"
 #include "files/file_dialog.h"
 #include "board/board_commands.h"
@@ -131,6 +132,15 @@ public:
     QWidget* versionWindow() const { return version_; }
     // Whether the main window is locked by a file dialog or a secondary window.
     bool locked() const { return lockCount_ > 0; }
+    // The enabled state of the window's menus, toolbar keys, palettes, board and tabs: what the
+    // state asks and what the open windows' locks hold.
+    const kenmora::ControlLocks& controlLocks() const { return locks_; }
+    // Writes the state's enabled flag of a control of the window and shows it as the locks let it.
+    void setControlEnabled(const std::string& name, bool enabled);
+    // Records the state's flag and answers what to show (the editor's mirror writes it itself).
+    bool enabledFor(const std::string& name, bool wanted);
+    // Shows a control's enabled state again after its state or a lock changed.
+    void showEnabled(const std::string& name);
     // The survey tab and its panels.
     SurveyView& survey() { return *survey_; }
     // The plan editor's state that the survey pages share.
@@ -224,9 +234,10 @@ private:
     FileService files_;
     AppHooks hooks_;
     std::unique_ptr<FileCommands> commands_;
-    // How many live locks hold each locked part of the window. Before the windows and the editor,
-    // whose destruction still lifts the locks they hold.
-    std::map<std::string, int> lockHolders_;
+    // The enabled state of the menus, toolbar keys, palettes, board and tabs and the locks that
+    // hold them. Before the windows and the editor, whose destruction still lifts the locks they
+    // hold.
+    ControlLocks locks_;
     std::unique_ptr<SecondaryWindows> secondary_;
     std::unique_ptr<JointsHost> jointsHost_;
     std::unique_ptr<JointViews> joints_;
@@ -252,9 +263,8 @@ private:
     bool started_ = false;
     bool closing_ = false;
     int lockCount_ = 0;
-    void holdPart(const std::string& part);
-    bool releasePart(const std::string& part);  // true when no lock holds the part any more
-    bool partHeld(const std::string& part) const;
+    void holdControl(const std::string& name);
+    bool shownEnabled(const std::string& name) const;
     bool busyPointer_ = false;
     Placement placementTwips_;  // the placement read at start-up, to write back unchanged sizes exactly
 

@@ -670,8 +670,9 @@ void MainWindow::Editor::mirror() {
     if (!started_ || w_.s_.p.display.HyojiMode != 0) return;
     using K = Binding::Kind;
     bool boxes = false;
-    // Enabled, visible and checked are written every time: the window's locks and the board
-    // commands write them too, and the mirror has the last word. Qt leaves an unchanged one alone.
+    // Enabled, visible and checked are written every time: the board commands write them too, and
+    // the mirror has the last word on the state; what an open window's lock holds stays off.
+    // Qt leaves an unchanged one alone.
     for (const auto& [name, c] : s.controls.all()) {
         Binding& b = binding(name);
         if (b.kind == K::Panel) {
@@ -702,6 +703,8 @@ void MainWindow::Editor::mirror() {
         if (b.opens && !companions.has(b.opens)) enabled = false;
         // The select tool of axis input opens the attribute editor for free axis names.
         if (name == "Option2(6)" && w_.s_.p.display.NyuryokuMode == 2 && !companions.has("zokuseihensyu")) enabled = false;
+        // The state's flag, shown only where no open window's lock holds the control.
+        enabled = w_.enabledFor(name, enabled);
         if (b.kind == K::Toolbar) {
             if (!b.keepsVisibility) b.action->setVisible(c.visible);
             if (b.widget) b.widget->setEnabled(enabled);
@@ -764,9 +767,8 @@ void MainWindow::Editor::mirror() {
     h.HensyuY1 = s.st.HensyuY1;
     h.NyuryokuJotai = int16_t(s.st.NyuryokuJotai);
     // The two 前に戻す items follow the moves they take back.
-    if (QAction* a = w_.actions_.value(QStringLiteral("m_hensyu_gentenIDO_modosu"))) a->setEnabled(s.ido.m_hensyu_gentenIDO_modosu);
-    if (QAction* a = w_.actions_.value(QStringLiteral("m_hensyu_BackDATAIDO_modosu")))
-        a->setEnabled(s.ido.m_hensyu_BackDATAIDO_modosu);
+    w_.setControlEnabled("m_hensyu_gentenIDO_modosu", s.ido.m_hensyu_gentenIDO_modosu);
+    w_.setControlEnabled("m_hensyu_BackDATAIDO_modosu", s.ido.m_hensyu_BackDATAIDO_modosu);
     if (w_.geo_.Picture2_15.visible) w_.hanreiFollow();
     if (boxes) w_.applyGeometry();
     lastTool_ = w_.s_.p.display.ToolNo;

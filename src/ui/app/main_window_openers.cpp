@@ -289,9 +289,10 @@ void MainWindow::openRireki() {
     };
     w->resize(twipsToPixels(session->table().form.place.width), twipsToPixels(session->table().form.place.height));
     w->placeBelow(this, 1000, 1200);
-    secondary_->open(SecondaryWindow::OffsetBord, w);
     // The plan board stays usable beside it.
-    if (QWidget* b = widgets_.value(q("main_bord"))) b->setEnabled(true);
+    LockOptions o;
+    o.panels = std::vector<std::string>{"Frame1", "Frame2", "Frame3"};
+    secondary_->open(SecondaryWindow::OffsetBord, w, o);
 }
 
 void MainWindow::openVersion() {

@@ -1,0 +1,39 @@
+// The enabled state of the main window's menus, toolbar keys, palettes, board and tabs as one
+// rule: a control is enabled when the window's state asks for it (the views, the editor's mirror,
+// the board commands and the close steps write that) and no open window's lock holds it or the
+// part it stands in (a toolbar key in the toolbar, a tool in its palette). The state and the locks
+// are kept apart, so a write while a window is open cannot undo the lock, and a closing gives back
+// the state, not "enabled".
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kenmora {
+
+class ControlLocks {
+public:
+    // The state's enabled flag of a control (true for a control never written).
+    void want(std::string_view name, bool enabled);
+    bool wanted(std::string_view name) const;
+    // A control standing in a part: it is held whenever the part is held.
+    void setPart(std::string_view name, std::string_view part);
+    // Locks nest with different extents (a tool window's, then an origin pick's …): each control
+    // counts its holders. release is true when no lock holds the control any more.
+    void hold(std::string_view name);
+    bool release(std::string_view name);
+    bool held(std::string_view name) const;
+    // What the window shows: wanted and neither the control nor its part held.
+    bool enabled(std::string_view name) const;
+    // The controls any lock holds now, in name order.
+    std::vector<std::string> heldNames() const;
+
+private:
+    std::map<std::string, bool, std::less<>> wanted_;
+    std::map<std::string, std::string, std::less<>> part_;
+    std::map<std::string, int, std::less<>> holders_;
+};
+
+}  // namespace kenmora

@@ -1,0 +1,254 @@
+// The locks of the windows that take the main window over, opened as a user opens them (toolbar
+// key, menu item, button): what each disables while it is open, what its closing gives back, and
+// that nothing the window does meanwhile (the editor's mirror after a board command, a storey
+// switch of the results window) enables what a lock holds.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/control_locks.h"
+#include "base/messages.h"
+#include "model/project.h"
+#include "ui/app/main_window.h"
+#include "ui/board/plan_board.h"
+
+#include "main_window_fixture.h"
+
+using namespace kenmora;
+using namespace kenmora::ui;
+
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+struct Win : fixtures::MainWindowFixture {
+    explicit Win(const char* dataFile) {
+        silenceStartUpNotices();
+        open(setup(), {copyTestFile(u(dataFile))}, QSize(0, 707));
+        msg.clear();
+    }
+    void settle() {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    // A control of the main window itself (a secondary window has controls of the same names).
+    QWidget* widget(const char* name) const { return w->centralWidget()->findChild<QWidget*>(u(name)); }
+    QToolBar* toolbar() const { return w->findChild<QToolBar*>(u("Toolbar1")); }
+    // A toolbar key clicked where the user sees it.
+    void toolbarKey(const char* name) {
+        QAction* a = w->action(u(name));
+        ASSERT_TRUE(a) << name;
+        QWidget* b = toolbar()->widgetForAction(a);
+        ASSERT_TRUE(b && b->isVisible() && b->isEnabled() && toolbar()->isEnabled()) << name;
+        QTest::mouseClick(b, Qt::LeftButton);
+        settle();
+    }
+    // A menu item chosen: it must be enabled, and so must its menu.
+    void menuItem(const char* name) {
+        QAction* a = w->action(u(name));
+        ASSERT_TRUE(a) << name;
+        ASSERT_TRUE(shownEnabled(name)) << name;
+        a->trigger();
+        settle();
+    }
+    // A button of the main window clicked.
+    void button(const char* name) {
+        auto* b = w->centralWidget()->findChild<QAbstractButton*>(u(name));
+        ASSERT_TRUE(b && b->isVisible() && b->isEnabled()) << name;
+        QTest::mouseClick(b, Qt::LeftButton);
+        settle();
+    }
+    void page(int i) {
+        auto* tab = w->findChild<QTabWidget*>(u("SSTab1"));
+        ASSERT_TRUE(tab);
+        tab->setCurrentIndex(i);
+        settle();
+    }
+    // Whether the user can use the control: a menu item with its menu, a toolbar key with the
+    // toolbar, a widget with its parents.
+    bool shownEnabled(const char* name) const {
+        const QString n = u(name);
+        if (n == "Toolbar1") return toolbar()->isEnabled();
+        if (QAction* a = w->action(n)) {
+            if (!a->isEnabled() || !w->menuBar()->isEnabled()) return false;
+            if (a->parent() == toolbar()) return toolbar()->isEnabled() && w->centralWidget()->isEnabled();
+            for (QObject* o : a->associatedObjects())
+                if (auto* m = qobject_cast<QMenu*>(o))
+                    if (!m->menuAction()->isEnabled()) return false;
+            return true;
+        }
+        QWidget* x = widget(name);
+        return x && x->isEnabled();
+    }
+    QWidget* shownWindow(const char* name) const {
+        for (QWidget* x : QApplication::topLevelWidgets())
+            if (x != w.get() && x->isVisible() && x->objectName() == u(name)) return x;
+        return nullptr;
+    }
+    void pressIn(QWidget* window, const char* name) {
+        ASSERT_TRUE(window && window->isVisible());
+        auto* b = window->findChild<QAbstractButton*>(u(name));
+        ASSERT_TRUE(b && b->isVisible() && b->isEnabled()) << name;
+        QTest::mouseClick(b, Qt::LeftButton);
+        settle();
+    }
+};
+
+// 1F, 壁 and the select tool, a wall picked and the right click on it: the attribute editor.
+void wallPicked(Win& app) {
+    app.toolbarKey("btn1F");
+    app.button("Option3(1)");
+    app.button("Option2(6)");
+    app.click(1000, 0);
+    app.settle();
+}
+
+constexpr int kOff = 0, kOn = 1, kWithHistory = 2;  // after the closing; the last: on while the history has entries
+
+struct LockCase {
+    const char* what;
+    const char* file;
+    std::function<void(Win&)> before;       // the view the window opens from
+    std::function<void(Win&)> open;         // the user's path
+    const char* window;                     // the window's object name
+    std::function<void(Win&, QWidget*)> close;
+    std::vector<const char*> offWhileOpen;
+    std::vector<const char*> onWhileOpen;
+    std::vector<std::pair<const char*, int>> afterClose;
+};
+
+const std::vector<const char*> kMenus = {"m_file", "m_yomikomi", "m_hensyu", "m_hyoji", "m_hyoji2",
+                                         "m_insatu", "m_kankyo", "m_help"};
+std::vector<const char*> with(std::vector<const char*> a, std::initializer_list<const char*> b) {
+    a.insert(a.end(), b);
+    return a;
+}
+void closeBox(Win& app, QWidget* w) {
+    w->close();
+    app.settle();
+}
+
+// The plan's menus after a closing: everything back, 印　刷 off as the plan has it.
+const std::vector<std::pair<const char*, int>> kPlanBack = {
+    {"m_file", kOn},    {"m_yomikomi", kWithHistory}, {"m_hensyu", kOn}, {"m_hyoji", kOn}, {"m_hyoji2", kOn},
+    {"m_insatu", kOff}, {"m_kankyo", kOn},            {"m_help", kOn},   {"Toolbar1", kOn}, {"btnKeisan", kOn},
+    {"Frame1", kOn},    {"Frame2", kOn},              {"Frame3", kOn},   {"main_bord", kOn}};
+std::vector<std::pair<const char*, int>> plus(std::vector<std::pair<const char*, int>> a, std::pair<const char*, int> b) {
+    a.push_back(b);
+    return a;
+}
+// The survey overview's after a closing: 編　集 and the Display menus stay off there.
+std::vector<std::pair<const char*, int>> surveyBack(int insatu) {
+    return {{"m_file", kOn},       {"m_yomikomi", kWithHistory}, {"m_hensyu", kOff}, {"m_hyoji", kOff},
+            {"m_hyoji2", kOff},    {"m_insatu", insatu},         {"m_kankyo", kOn},  {"m_help", kOn},
+            {"Toolbar1", kOn},     {"btnGaiyo", kOn},            {"SSTab1", kOn}};
+}
+
+}  // namespace
+
+// Every window that locks the main window, opened through the user's path: the items it disables
+// while open (the mirror of the editor after the opening command included), and the states they
+// return to when it closes.
+TEST(WindowLocks, EveryLockingWindowHoldsItsItemsAndGivesBackTheirStates) {
+    const std::vector<LockCase> cases = {
+        {"results window (toolbar 計)", "kzm/house.kzm", [](Win& a) { a.toolbarKey("btn1F"); },
+         [](Win& a) { a.toolbarKey("btnKeisan"); }, "keisan_kekka", closeBox,
+         with(kMenus, {"Frame1", "Frame2", "Frame3", "Toolbar1", "btnKeisan", "main_bord"}), {}, kPlanBack},
+        {"joint results page 0 (its button beside the plan)", "joints/frames.kzm",
+         [](Win& a) {
+             a.toolbarKey("btn1F");
+             a.button("Option3(1)");
+         },
+         [](Win& a) { a.button("Command8(42)"); }, "SetugoKekka", closeBox,
+         with(kMenus, {"Toolbar1", "Frame10(0)"}), {},
+         {{"m_file", kOn}, {"m_yomikomi", kWithHistory}, {"m_hensyu", kOn}, {"m_hyoji", kOn}, {"m_hyoji2", kOn},
+          {"m_insatu", kOff}, {"m_kankyo", kOn}, {"m_help", kOn}, {"Toolbar1", kOn}, {"Frame10(0)", kOn}}},
+        {"read history (menu 読込履歴)", "kzm/house.kzm", [](Win& a) { a.toolbarKey("btn1F"); },
+         [](Win& a) { a.menuItem("m_yomikomi"); }, "OffsetBord", closeBox,
+         with(kMenus, {"Frame1", "Frame2", "Frame3", "Toolbar1"}), {"main_bord"}, kPlanBack},
+        {"attribute editor (right click on a picked wall)", "kzm/house.kzm", wallPicked,
+         [](Win& a) {
+             a.click(1000, 0, Qt::RightButton);
+             a.settle();
+         },
+         "zokuseihensyu", [](Win& a, QWidget* w) { a.pressIn(w, "Command1(1)"); },
+         with(kMenus, {"Frame1", "Frame2", "Frame3", "Toolbar1"}), {"main_bord"},
+         plus(kPlanBack, {"m_hensyu_zokusei", kOff})},
+        {"survey panel (床荷重・高さ入力 of the outline page)", "kzm/house.kzm", [](Win& a) { a.page(0); },
+         [](Win& a) {
+             a.button("Option8(3)");  // 精密診断法１
+             a.button("Option19(4)");
+             a.button("Option13(1)");
+             a.button("Command5(3)");  // 床荷重・高さ入力
+         },
+         nullptr, [](Win& a, QWidget*) { a.button("Command5(13)"); }, with(kMenus, {"Toolbar1", "SSTab1"}), {},
+         surveyBack(kOn)},
+        {"report sheet (報告書記入)", "kzm/house.kzm", [](Win& a) { a.page(6); },
+         [](Win& a) { a.button("Command10(2)"); }, "SankozuSansyo", closeBox,
+         with(kMenus, {"Toolbar1", "main_bord"}), {}, surveyBack(kOn)},
+        {"settings (menu 環境設定)", "kzm/house.kzm", [](Win& a) { a.toolbarKey("btn1F"); },
+         [](Win& a) { a.menuItem("m_kankyo"); }, "kankyo", closeBox,
+         with(kMenus, {"Frame1", "Frame2", "Frame3", "Toolbar1", "main_bord"}), {}, kPlanBack},
+        {"file dialog (ファイル 開く)", "kzm/house.kzm", [](Win& a) { a.toolbarKey("btn1F"); },
+         [](Win& a) { a.menuItem("m_file_read"); }, "yomikomi", [](Win& a, QWidget* w) { a.pressIn(w, "Command3"); },
+         with(kMenus, {"Frame1", "Frame2", "Frame3", "Toolbar1", "main_bord"}), {}, kPlanBack},
+        {"explanation window (評点)", "kzm/house.kzm", [](Win& a) { a.page(0); },
+         [](Win& a) { a.button("Command5(2)"); }, "KTmessege", closeBox,
+         with(kMenus, {"Toolbar1", "SSTab1"}), {}, surveyBack(kOn)},
+        {"explanation window (計算内容)", "kzm/house.kzm", [](Win& a) { a.page(0); },
+         [](Win& a) { a.button("Command5(17)"); }, "KTmessege", closeBox,
+         with(kMenus, {"Toolbar1", "SSTab1"}), {}, surveyBack(kOn)},
+    };
+    for (const LockCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Win app(c.file);
+        c.before(app);
+        if (::testing::Test::HasFatalFailure()) return;
+        c.open(app);
+        if (::testing::Test::HasFatalFailure()) return;
+        QWidget* window = c.window ? app.shownWindow(c.window) : nullptr;
+        ASSERT_TRUE(!c.window || window) << c.window << " did not open";
+        ASSERT_TRUE(app.w->locked());
+        for (const char* n : c.offWhileOpen) EXPECT_FALSE(app.shownEnabled(n)) << n << " usable while open";
+        for (const char* n : c.onWhileOpen) EXPECT_TRUE(app.shownEnabled(n)) << n << " locked while open";
+        c.close(app, window);
+        if (::testing::Test::HasFatalFailure()) return;
+        EXPECT_FALSE(app.w->locked());
+        const bool history = app.w->state().rireki.menuEnabled();
+        for (const auto& [n, want] : c.afterClose) {
+            const bool on = want == kWithHistory ? history : want == kOn;
+            EXPECT_EQ(app.shownEnabled(n), on) << n << " after the closing";
+            // The window's own record of its states agrees with what it shows.
+            if (QAction* a = app.w->action(u(n))) {
+                EXPECT_EQ(app.w->controlLocks().enabled(n) && a->isEnabled(), on) << n;
+            }
+        }
+        EXPECT_TRUE(app.w->controlLocks().heldNames().empty());
+    }
+}
+
+// The results window through its toolbar key on a plan with a history: 読込履歴 stays off while
+// it is open, so no other project can be read under it, and the board keeps its drawing.
+TEST(WindowLocks, ResultsWindowKeepsTheHistoryLockedAndThePlanDrawn) {
+    Win app("kzm/house.kzm");
+    ASSERT_TRUE(app.w->state().rireki.menuEnabled()) << "the file opened is in the history";
+    app.toolbarKey("btn1F");
+    const QImage before = app.w->board().image();
+    app.toolbarKey("btnKeisan");
+    ASSERT_TRUE(app.shownWindow("keisan_kekka"));
+    EXPECT_FALSE(app.shownEnabled("m_yomikomi"));
+    EXPECT_FALSE(app.shownEnabled("m_insatu"));
+    EXPECT_EQ(app.w->board().image(), before) << "the plan lost its drawing under the results window";
+}
