@@ -88,6 +88,16 @@ TEST(SetugoHeimen, CodesValuesAndMarksOfStoreyOne) {
     EXPECT_TRUE(has(s, "１階柱　　　上段：表三の符号　　下段：柱Ｎ値　　　 *：２階からの補正　　　×：ホールダウン金物（赤：１階柱無２階ＨＤ有）"));
 }
 
+// A cell's N value is shown to hundredths as it stands, also where 100 × its binary value lies just
+// under the whole number (100 × 0.29 = 28.999…).
+TEST(SetugoHeimen, ShownNKeepsItsHundredths) {
+    struct { const char* cell; double shown; } cases[] = {
+        {"0.29", 0.29}, {"-0.29", -0.29}, {"0.58", 0.58}, {"1.13", 1.13}, {"0.2899", 0.28}, {"-0.159", -0.15},
+        {"", 0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(setugoHyojiN(c.cell), c.shown) << '"' << c.cell << '"';
+}
+
 TEST(SetugoHeimen, JointSpecificationSwitchShowsClassesAndMarksOnlyClassOne) {
     Grids g;
     g.col(1, 1, 1, "3.0", "(ほ)", "2");
