@@ -55,6 +55,21 @@ bool offLimits(const QString& name) {
     return names.contains(name);
 }
 
+// A menu the user opens: its item enabled and shown in an enabled menu, up to the enabled bar.
+bool menuReachable(QMenu* m) {
+    for (int depth = 0; m && depth < 8; ++depth) {
+        QAction* item = m->menuAction();
+        if (!item->isEnabled() || !item->isVisible()) return false;
+        QMenu* up = nullptr;
+        for (QObject* o : item->associatedObjects()) {
+            if (auto* bar = qobject_cast<QMenuBar*>(o)) return bar->isEnabled() && bar->isVisible();
+            if (auto* parent = qobject_cast<QMenu*>(o)) up = parent;
+        }
+        m = up;
+    }
+    return false;
+}
+
 std::string env(const char* name) {
     const QByteArray v = qgetenv(name);
     return v.isEmpty() ? std::string() : v.toStdString();
@@ -141,12 +156,12 @@ struct Walk : fixtures::MainWindowFixture {
             for (QAction* a : top->findChildren<QAction*>()) {
                 if (!a->isEnabled() || !a->isVisible() || a->menu() || a->isSeparator() || a->objectName().isEmpty()) continue;
                 if (offLimits(a->objectName())) continue;
-                // Only items the user reaches: on a shown toolbar or in an enabled menu of the bar.
+                // Only items the user reaches: on a shown toolbar or in an enabled menu of the bar,
+                // every menu on the way there (a submenu's and the bar's own) enabled and shown.
                 bool reachable = false;
                 for (QObject* assoc : a->associatedObjects()) {
                     if (auto* bar = qobject_cast<QToolBar*>(assoc); bar && bar->isVisible() && bar->isEnabled()) reachable = true;
-                    if (auto* m = qobject_cast<QMenu*>(assoc); m && m->menuAction()->isEnabled() && m->menuAction()->isVisible())
-                        reachable = true;
+                    if (auto* m = qobject_cast<QMenu*>(assoc); m && menuReachable(m)) reachable = true;
                 }
                 if (reachable) out.push_back({a, Target::Item});
             }
