@@ -1,6 +1,7 @@
 // The layout step of the main window over its geometry in twips, without a window.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "ui/app/layout.h"
@@ -341,4 +342,118 @@ TEST(MainCadLayout, TheOffsetPanelClearsTheStripAndTheLeftColumn) {
             EXPECT_EQ(c.H < 10730 ? r.kabeButtonKirikae : r.kabeButtonZen, true) << c.what;
         }
     }
+}
+
+// The floating panels' placement rule over shown panels, from the bottom of the stack up.
+namespace {
+
+bool overlap(const Box& a, const Box& b) {
+    return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
+}
+
+bool within(const Box& b, const Box& area) {
+    return b.left >= area.left && b.top >= area.top && b.right() <= area.right() && b.bottom() <= area.bottom();
+}
+
+}  // namespace
+
+// Where a panel would stand, and where it lands: inside the area, on a whole pixel, as near as it
+// can be; the readout strip and whatever is to be kept clear stay uncovered.
+TEST(PanelPlacement, InsideTheWindowAndClearOfTheStrip) {
+    const Box area{0, 360, 13500, 8250};
+    const Box strip{990, 450, 12260, 660};
+    const struct {
+        Box wouldStand;
+        double left, top;  // where it lands
+        const char* what;
+    } cases[] = {
+        // The load panel's top in a window 8250 high: (tab height − height) / 2 − 1500 < 0.
+        {{2350, -625, 9000, 5000}, 2355, 1125, "above the window"},
+        {{6000, 1500, 9000, 5000}, 4500, 1500, "past the right edge"},
+        {{2000, 6000, 9000, 5000}, 1995, 3600, "past the bottom"},
+        {{2000, 1000, 9000, 6000}, 1995, 1125, "over the strip's foot"},
+        {{-300, 2010, 3000, 960}, 0, 2010, "left of the window"},
+        {{2000, 2000, 3000, 960}, 1995, 1995, "free: on its pixel"},
+    };
+    for (const auto& c : cases) {
+        std::vector<PanelPlace> stack{{c.wouldStand, false, {}}};
+        placePanels(area, {strip}, stack);
+        const Box& b = stack[0].box;
+        EXPECT_EQ(b.left, c.left) << c.what;
+        EXPECT_EQ(b.top, c.top) << c.what;
+        EXPECT_TRUE(within(b, area)) << c.what;
+        EXPECT_FALSE(overlap(b, strip)) << c.what;
+        EXPECT_EQ(std::fmod(b.left, kTwipsPerPixel), 0) << c.what;
+        EXPECT_EQ(std::fmod(b.top, kTwipsPerPixel), 0) << c.what;
+    }
+}
+
+// A panel shown over another leaves the lower one's controls uncovered (it may cover the rest of
+// it); one larger than the window shows its top-left corner.
+TEST(PanelPlacement, APanelAboveLeavesTheControlsBelowUncovered) {
+    const Box area{0, 360, 13500, 8250};
+    // The wall element panel with its buttons down its left and a row along its foot.
+    PanelPlace wall{{2250, 1200, 9000, 6000}, false, {{120, 120, 1200, 375}, {120, 600, 1200, 375}, {120, 5400, 8700, 375}}};
+    // The distances panel would stand over the first button.
+    PanelPlace offset{{2100, 1200, 3000, 960}, false, {{60, 60, 900, 300}, {1800, 500, 1100, 375}}};
+    std::vector<PanelPlace> stack{wall, offset};
+    placePanels(area, {}, stack);
+    EXPECT_EQ(stack[0].box.left, 2250);
+    EXPECT_EQ(stack[0].box.top, 1200);
+    for (const Box& c : wall.controls) {
+        const Box under{2250 + c.left, 1200 + c.top, c.width, c.height};
+        EXPECT_FALSE(overlap(stack[1].box, under)) << "a control at " << c.left << "," << c.top;
+    }
+    EXPECT_TRUE(within(stack[1].box, area));
+    // Nearest: beside the buttons, not across the window.
+    EXPECT_LT(std::abs(stack[1].box.left - 2100) + std::abs(stack[1].box.top - 1200), 2000);
+
+    std::vector<PanelPlace> big{{{500, 500, 20000, 9000}, false, {}}};
+    placePanels(area, {}, big);
+    EXPECT_EQ(big[0].box.left, area.left);
+    EXPECT_EQ(big[0].box.top, area.top);
+}
+
+// A panel the user dropped stays where it was dropped while it is inside the window, whatever it
+// covers; once the window no longer holds it, the rule places it again from there.
+TEST(PanelPlacement, ADroppedPanelStaysWhileInsideTheWindow) {
+    const Box area{0, 360, 13500, 8250};
+    const Box strip{990, 450, 12260, 660};
+    std::vector<PanelPlace> stack{{{5000, 600, 3000, 960}, true, {}}};
+    placePanels(area, {strip}, stack);
+    EXPECT_EQ(stack[0].box.left, 5000);
+    EXPECT_EQ(stack[0].box.top, 600);
+    stack[0].box = {12000, 8000, 3000, 960};
+    placePanels(area, {strip}, stack);
+    EXPECT_TRUE(within(stack[0].box, area));
+    EXPECT_EQ(stack[0].box.left, 10500);
+    EXPECT_EQ(stack[0].box.top, 7650);
+}
+
+// Too small a window for what is open: the panel shown last still goes inside it, where it covers
+// least of what lies below, so its own controls (the one that closes it) stay in reach.
+TEST(PanelPlacement, TooSmallAWindowKeepsTheLastPanelInReach) {
+    const Box area{0, 360, 9000, 6000};
+    PanelPlace lower{{0, 360, 9000, 6000}, false, {{0, 0, 4500, 6000}}};  // its left half all buttons
+    PanelPlace last{{3000, 2000, 6000, 4000}, false, {{5400, 3600, 500, 300}}};
+    std::vector<PanelPlace> stack{lower, last};
+    placePanels(area, {}, stack);
+    const Box& b = stack[1].box;
+    EXPECT_TRUE(within(b, area));
+    // It covers the least of the lower panel's buttons: pushed to the right edge.
+    EXPECT_EQ(b.left, 3000);
+}
+
+// The smallest window: the strip's readouts whole on the board, the tallest panel under the strip,
+// the left column above the joint-results panel.
+TEST(PanelPlacement, TheSmallestWindowHoldsTheStripThePanelsAndTheLeftColumn) {
+    MainCadGeometry g;
+    startupGeometry(g, 13000, 3);
+    const WindowSize s = minimumWindowSize(g, 11760, 675);
+    EXPECT_EQ(s.width, 13000);
+    EXPECT_GE(s.height, 450 + 660 + 6000 + 675);
+    EXPECT_GE(s.height, g.Frame2.bottom() + g.Frame10_0.height + 1150);
+    g.Picture2_11.height = 9000;
+    EXPECT_GE(minimumWindowSize(g, 11760, 675).height, 450 + 660 + 9000 + 675);
+    EXPECT_EQ(minimumWindowSize(g, 13000, 675).width, 14240);
 }

@@ -391,10 +391,12 @@ TEST(MainWindowApp, LayoutPlacesTheWidgets) {
     EXPECT_FALSE(app.widget("SSTab1")->isVisible());
     EXPECT_TRUE(app.enabled("m_hensyu"));
 
+    // Narrower than its minimum, the window keeps the width at which the readout strip shows whole.
     w.resize(700, 700);
-    EXPECT_EQ(w.width(), 800);
-    EXPECT_EQ(w.geometryTwips().main_bord.width, 10840);
-    EXPECT_EQ(board->width(), qRound(10840 / 15.0));
+    EXPECT_EQ(w.width(), w.minimumWidth());
+    EXPECT_GE(w.minimumWidth(), 867);
+    EXPECT_EQ(w.geometryTwips().main_bord.width, w.minimumWidth() * 15 - 1240);
+    EXPECT_EQ(board->width(), w.minimumWidth() - qRound(1240 / 15.0));
 
     w.setView(4);
     QCoreApplication::processEvents();

@@ -98,6 +98,19 @@ TEST(FileFolders, SavesAndExportsStartInTheUsersDocumentsFolder) {
             EXPECT_TRUE(QTest::qWaitFor(whole, 5000))
                 << "at " << tree->visualRect(tree->currentIndex()).x() << "," << tree->visualRect(tree->currentIndex()).y()
                 << " of " << tree->viewport()->width() << "x" << tree->viewport()->height();
+            // Every folder in sight, from the top of the pane down, reads from its first character:
+            // none scrolled sideways out of its start, no blank rows at the top.
+            std::string cut;
+            const QModelIndex top = tree->model()->index(0, 0, tree->rootIndex());
+            for (QModelIndex i = top; i.isValid(); i = tree->indexBelow(i)) {
+                const QRect r = tree->visualRect(i);
+                if (r.bottom() < 0) continue;
+                if (r.top() >= tree->viewport()->height()) break;
+                // The folder's picture and a first letter inside the pane.
+                if (r.left() < 0 || r.left() + 16 + 8 > tree->viewport()->width())
+                    cut += " " + i.data().toString().toStdString() + "@" + std::to_string(r.left());
+            }
+            EXPECT_EQ(cut, "") << "folder names cut at their start in a pane " << tree->viewport()->width() << " wide";
             if (!before) {
                 const QString out = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/file-folders");
                 QDir().mkpath(out);

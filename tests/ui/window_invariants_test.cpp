@@ -39,9 +39,10 @@ TEST(WindowInvariants, EachBrokenInvariantIsNamed) {
          [](MainWindow& w) { w.findChild<QWidget*>(QStringLiteral("Picture2(20)"))->hide(); }, "lies under"},
         {"panel over the readout strip",
          [](MainWindow& w) {
+             // Moved there once shown: the placement rule puts a panel that shows clear of the strip.
              QWidget* p = w.findChild<QWidget*>(QStringLiteral("Picture2(16)"));
-             p->move(w.board().mapTo(p->parentWidget(), QPoint(0, 0)));
              p->show();
+             p->move(w.board().mapTo(p->parentWidget(), QPoint(0, 0)));
              p->raise();
          },
          [](MainWindow& w) { w.findChild<QWidget*>(QStringLiteral("Picture2(16)"))->hide(); },

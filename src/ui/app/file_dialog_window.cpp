@@ -115,8 +115,10 @@ FileDialogWindow::FileDialogWindow(std::shared_ptr<FileDialog> session, QWidget*
     tree_->setModel(model_);
     for (int c = 1; c < model_->columnCount(); ++c) tree_->hideColumn(c);
     tree_->setHeaderHidden(true);
-    // A deep folder is indented past the tree's width: the column takes its contents' width and
-    // the tree scrolls sideways to it.
+    // The pane is narrow: a small step per level keeps every folder of the way, from the top of
+    // the tree down, readable from its first character; a longer name runs past the pane's right
+    // edge, where the column takes its contents' width and the user scrolls sideways to read on.
+    tree_->setIndentation(10);
     tree_->header()->setStretchLastSection(false);
     tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     auto* list = new FileListWidget(frame);
@@ -237,9 +239,13 @@ void FileDialogWindow::revealFolder() {
     if (!i.isValid()) return;
     tree_->setCurrentIndex(i);
     tree_->scrollTo(i, QAbstractItemView::PositionAtCenter);
+    // Sideways the tree stays at its start, so that the folders above read whole; only a folder
+    // indented past the pane brings its own name to the left edge.
     const QRect r = tree_->visualRect(i);
     QScrollBar* side = tree_->horizontalScrollBar();
-    side->setValue(side->value() + r.left() - tree_->indentation());
+    const int start = side->value() + r.left();
+    const int room = tree_->viewport()->width() - tree_->fontMetrics().horizontalAdvance(QStringLiteral("MMMM"));
+    side->setValue(start > room ? start - tree_->indentation() : 0);
 }
 
 bool FileDialogWindow::eventFilter(QObject* watched, QEvent* event) {

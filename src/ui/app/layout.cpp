@@ -1,5 +1,6 @@
 #include "ui/app/layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kenmora::ui {
@@ -240,6 +241,100 @@ void placeOffsetPanel(MainCadGeometry& g, int16_t NyuryokuMode) {
     clear(g.Frame3);
     clear(g.Frame2);
     if (NyuryokuMode == 1) clear(g.Picture3_0);
+}
+
+namespace {
+
+double overlapArea(const Box& a, const Box& b) {
+    const double w = std::min(a.right(), b.right()) - std::max(a.left, b.left);
+    const double h = std::min(a.bottom(), b.bottom()) - std::max(a.top, b.top);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+// The panel's left (or top) kept inside [lo, hi] on a whole pixel: its start first where it is
+// larger.
+double within(double x, double size, double lo, double hi) {
+    x = std::round(std::max(lo, std::min(x, hi - size)) / kTwipsPerPixel) * kTwipsPerPixel;
+    if (x + size > hi) x -= kTwipsPerPixel;
+    return std::max(x, lo);
+}
+
+bool inside(const Box& b, const Box& area) {
+    return b.left >= area.left && b.top >= area.top && b.right() <= area.right() && b.bottom() <= area.bottom();
+}
+
+void placeOne(const Box& area, const std::vector<Box>& keepClear, PanelPlace& p) {
+    Box& b = p.box;
+    if (p.dropped && inside(b, area)) return;
+    const double gap = kTwipsPerPixel;
+    // The lefts and tops worth trying: where it would stand, the area's edges, and beside each
+    // thing to keep clear.
+    std::vector<double> xs{b.left, area.left, area.right() - b.width};
+    std::vector<double> ys{b.top, area.top, area.bottom() - b.height};
+    for (const Box& k : keepClear) {
+        xs.push_back(k.right() + gap);
+        xs.push_back(k.left - b.width - gap);
+        ys.push_back(k.bottom() + gap);
+        ys.push_back(k.top - b.height - gap);
+    }
+    for (double& x : xs) x = within(x, b.width, area.left, area.right());
+    for (double& y : ys) y = within(y, b.height, area.top, area.bottom());
+    for (auto* v : {&xs, &ys}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+    struct Candidate {
+        double x, y, distance;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(xs.size() * ys.size());
+    for (double x : xs)
+        for (double y : ys) candidates.push_back({x, y, std::hypot(x - b.left, y - b.top)});
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& c) { return a.distance < c.distance; });
+    const Candidate* best = nullptr;
+    double bestCovered = 0;
+    for (const Candidate& c : candidates) {
+        const Box at{c.x, c.y, b.width, b.height};
+        double covered = 0;
+        for (const Box& k : keepClear) {
+            covered += overlapArea(at, k);
+            if (best && covered >= bestCovered) break;
+        }
+        if (!best || covered < bestCovered) {
+            best = &c;
+            bestCovered = covered;
+            if (covered == 0) break;
+        }
+    }
+    b.left = best->x;
+    b.top = best->y;
+}
+
+}  // namespace
+
+void placePanels(const Box& area, std::vector<Box> keepClear, std::vector<PanelPlace>& stack) {
+    for (PanelPlace& p : stack) {
+        placeOne(area, keepClear, p);
+        for (const Box& c : p.controls)
+            keepClear.push_back({p.box.left + c.left, p.box.top + c.top, c.width, c.height});
+    }
+}
+
+WindowSize minimumWindowSize(const MainCadGeometry& g, double stripContentWidth, double bars) {
+    WindowSize s;
+    // The plan board is the window less 1240 wide and stands at its left; the survey tab is centred.
+    const double boardMargin = 1240;
+    s.width = std::max({kMinWidth, stripContentWidth + boardMargin, g.SSTab1.width + 2 * kTwipsPerPixel});
+    double tallest = 0;
+    for (const Box* p : {&g.Picture2_3, &g.Picture2_6, &g.Picture2_11, &g.Picture2_12, &g.Picture2_17})
+        tallest = std::max(tallest, p->height);
+    const double underStrip = g.main_bord.top + g.Picture1.top + g.Picture1.height + tallest + 2 * kTwipsPerPixel;
+    // The joint-results panel stands at the board's foot, 1150 above the window's (the board is
+    // the window less 1600 high): the palettes above it.
+    const double leftColumn = g.Frame2.top + g.Frame2.height + 30 + g.Frame10_0.height + 30 + 1150;
+    s.height = std::max({kMinHeight, underStrip + bars, leftColumn});
+    return s;
 }
 
 LayoutResult MainCadResize(const LayoutInput& in, MainCadGeometry& g, LayoutMemory& mem) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace kenmora::ui {
 
@@ -142,6 +143,30 @@ void placeOffsetPanel(MainCadGeometry& g, int16_t NyuryokuMode);
 // constants; the caller resizes the window to newWidth/newHeight and must not lay out that
 // resize again.
 LayoutResult MainCadResize(const LayoutInput& in, MainCadGeometry& g, LayoutMemory& mem);
+
+// One shown floating panel for the placement rule.
+struct PanelPlace {
+    Box box;                    // its size; left and top where it would stand (the step's place or the drop)
+    bool dropped = false;       // the user dropped it there
+    std::vector<Box> controls;  // what the user acts on in it, panel coordinates
+};
+
+// The one placement rule of the floating panels, run when one shows, when the window resizes and
+// when another shows. `stack` lists the shown panels from the bottom up (the one shown last at the
+// end). Each goes to the place nearest where it would stand that lies inside `area` and covers
+// none of `keepClear` (the readout strip, the fixed panels' controls) nor a control of a panel
+// below it. A panel the user dropped inside the area stays there. Where no such place exists the
+// panel goes inside the area where it covers least: above the others, it stays in reach with the
+// control that closes it. Places fall on whole pixels.
+void placePanels(const Box& area, std::vector<Box> keepClear, std::vector<PanelPlace>& stack);
+
+// The smallest window (twips, menu and status bars included as `bars` high) at which the readout
+// strip shows whole on the plan board, the left column stands above the joint-results panel, the
+// survey tab fits across and the tallest of the floating panels fits under the strip.
+struct WindowSize {
+    double width = 0, height = 0;
+};
+WindowSize minimumWindowSize(const MainCadGeometry& g, double stripContentWidth, double bars);
 
 // VB rounding of the step ([x]: halves to even).
 double roundHalfEven(double x);

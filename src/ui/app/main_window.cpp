@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -624,6 +626,7 @@ void MainWindow::buildClient() {
             if (QAction* a = actions_.value(q("m_hyoji_SubPanel"))) a->setChecked(false);
             applyGeometry();
         };
+        f->installEventFilter(this);
         add(f);
     }
     // The snow sub-panel opens over the load panel Picture2(6): it stacks above the floating panels.
@@ -633,8 +636,10 @@ void MainWindow::buildClient() {
         if (Box* b = panelBox(panel->index())) {
             b->left = at.x() * kTwipsPerPixel;
             b->top = at.y() * kTwipsPerPixel;
+            dropped_[panel->index()] = {b->left, b->top};
         }
         panel->move(at);
+        placeShownPanels();
     };
     dropArea->state = [this] {
         PanelState st;
@@ -876,6 +881,92 @@ void MainWindow::applyGeometry() {
     place(w("Frame4(58)"), g.Frame4_58, dy);
     const char* const wallButtons[4] = {"Command8(40)", "Command8(41)", "Command8(43)", "Check1(1)"};
     for (int i = 0; i < 4; ++i) placeOnly(w(wallButtons[i]), g.wallButtons[i], dy);
+    placeShownPanels();
+}
+
+namespace {
+
+// What the user reads or acts on inside a part, in the client's coordinates (twips).
+void readoutsOf(QWidget* part, QWidget* client, std::vector<Box>& out) {
+    for (QWidget* c : part->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(part)) continue;
+        const auto* l = qobject_cast<const QLabel*>(c);
+        const bool readout = qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) ||
+                             qobject_cast<QComboBox*>(c) || (l && !l->text().trimmed().isEmpty());
+        if (!readout) continue;
+        const QPoint at = c->mapTo(client, QPoint(0, 0));
+        out.push_back({at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel, c->width() * kTwipsPerPixel,
+                       c->height() * kTwipsPerPixel});
+    }
+}
+
+}  // namespace
+
+void MainWindow::placeShownPanels() {
+    QWidget* client = centralWidget();
+    if (!client) return;
+    const double t = kTwipsPerPixel;
+    // Under the toolbar, inside the client area.
+    const Box area{0, kToolbarHeight, client->width() * t, client->height() * t - kToolbarHeight};
+    std::vector<Box> keepClear;
+    if (QWidget* strip = findWidget("Picture1"); strip && strip->isVisibleTo(client)) {
+        const QPoint at = strip->mapTo(client, QPoint(0, 0));
+        keepClear.push_back({at.x() * t, at.y() * t, strip->width() * t, strip->height() * t});
+    }
+    for (const char* name : {"Frame3", "Frame2", "Frame10(0)", "Frame10(1)", "Picture3(0)"})
+        if (QWidget* part = findWidget(name); part && part->isVisibleTo(client)) readoutsOf(part, client, keepClear);
+    std::vector<PanelPlace> stack;
+    std::vector<FloatingPanel*> panels;
+    for (QObject* o : client->children()) {
+        auto* f = qobject_cast<FloatingPanel*>(o);
+        if (!f || !f->isVisibleTo(client) || f->width() <= 0 || f->height() <= 0) continue;
+        Box* b = panelBox(f->index());
+        if (!b) continue;
+        PanelPlace p;
+        p.box = {b->left, b->top, f->width() * t, f->height() * t};
+        if (auto d = dropped_.find(f->index()); d != dropped_.end()) {
+            p.box.left = d->second.first;
+            p.box.top = d->second.second;
+            p.dropped = true;
+        }
+        readoutsOf(f, f, p.controls);
+        stack.push_back(std::move(p));
+        panels.push_back(f);
+    }
+    placePanels(area, std::move(keepClear), stack);
+    for (size_t i = 0; i < panels.size(); ++i) {
+        Box* b = panelBox(panels[i]->index());
+        b->left = stack[i].box.left;
+        b->top = stack[i].box.top;
+        panels[i]->move(px(b->left), px(b->top));
+    }
+    // The snow sub-panel stays centred on the load panel, inside the window.
+    if (QWidget* snow = findWidget("Picture2(20)"); snow && snow->isVisibleTo(client)) {
+        Box& s = geo_.Picture2_20;
+        const Box& l = geo_.Picture2_6;
+        s.left = std::max(area.left, std::min(l.left + (l.width - s.width) / 2, area.right() - s.width));
+        s.top = std::max(area.top, std::min(l.top + (l.height - s.height) / 2, area.bottom() - s.height));
+        snow->move(px(s.left), px(s.top));
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto* f = qobject_cast<FloatingPanel*>(watched);
+    if (!f) return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::Show && !closing_) {
+        // The panel shown last stacks above the other floating panels; what stacks above them all
+        // (the snow sub-panel, the progress panel) stays above.
+        QWidget* client = f->parentWidget();
+        const QObjectList before = client->children();
+        const qsizetype at = before.indexOf(f);
+        f->raise();
+        for (qsizetype i = at + 1; i < before.size(); ++i)
+            if (auto* w = qobject_cast<QWidget*>(before[i]); w && !qobject_cast<FloatingPanel*>(w)) w->raise();
+        placeShownPanels();
+    } else if (event->type() == QEvent::Hide) {
+        dropped_.erase(f->index());
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -911,6 +1002,21 @@ void MainWindow::layoutStep() {
             box->width = ss.panelWidth(name);
             box->height = ss.panelHeight(name);
         }
+    }
+    // The window keeps the size at which every readout and panel is reachable.
+    {
+        // The strip's readouts, those shown only with results included.
+        double stripContent = geo_.Picture1.width;
+        if (QWidget* strip = findWidget("Picture1")) {
+            int right = 0;
+            for (QWidget* c : strip->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                right = std::max(right, c->geometry().right() + 1);
+            if (right > 0) stripContent = (right + 2 * 2) * kTwipsPerPixel;
+        }
+        const double bars = (menuBar()->sizeHint().height() + statusBar()->sizeHint().height()) * kTwipsPerPixel;
+        const WindowSize least = minimumWindowSize(geo_, stripContent, bars);
+        const QSize m(px(least.width), px(least.height));
+        if (minimumSize() != m) setMinimumSize(m);
     }
     const LayoutResult r = MainCadResize(in, geo_, mem_);
     if (!r.ran) return;

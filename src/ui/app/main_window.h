@@ -191,6 +191,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class BordHost;
@@ -217,6 +218,8 @@ private:
     void applyGeometry();
     QWidget* findWidget(const char* name) const;
     Box* panelBox(int k);
+    // The floating panels' one placement rule over the shown panels, from the bottom of the stack.
+    void placeShownPanels();
     void setMenuEnabled(const char* name, bool enabled);
     void showNewProjectControls();
     void jidoHozonTimer();
@@ -259,6 +262,7 @@ private:
     QLabel* label4_ = nullptr;
     QLabel* label1_[8] = {};
     QLabel* label2_[8] = {};
+    std::map<int, std::pair<double, double>> dropped_;  // panels the user dropped, until they hide
     QSize ownResize_;  // a size the layout step gave the window itself (laid out already)
     bool started_ = false;
     bool closing_ = false;

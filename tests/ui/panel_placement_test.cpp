@@ -1,0 +1,124 @@
+// The floating panels in reach at every window size, through the user's own path: the load panel
+// opened in a low window and kept inside through resizes; panels shown beside one another clear of
+// the controls below them and of the readout strip; a panel the user dropped kept where it was
+// put; the smallest window holds the readout strip whole.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+
+#include "main_window_fixture.h"
+#include "model/project.h"
+#include "ui/app/main_window.h"
+#include "window_invariants.h"
+
+using namespace kenmora;
+using namespace kenmora::ui;
+
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+struct Win : fixtures::MainWindowFixture {
+    explicit Win(const char* dataFile = nullptr, QSize size = QSize(1024, 707)) {
+        silenceStartUpNotices();
+        QStringList args;
+        if (dataFile) args << copyTestFile(u(dataFile));
+        open(setup(), args, size);
+        msg.clear();
+    }
+    QWidget* widget(const char* name) const { return w->findChild<QWidget*>(u(name)); }
+    bool shown(const char* name) const {
+        QWidget* x = widget(name);
+        return x && x->isVisible();
+    }
+    void settle() {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+    QWidget* underPointer(const char* name) const {
+        QWidget* x = widget(name);
+        if (!x) return nullptr;
+        return w->childAt(x->mapTo(w.get(), x->rect().center()));
+    }
+    bool reachable(const char* name) const {
+        QWidget* x = widget(name);
+        QWidget* hit = underPointer(name);
+        return x && x->isVisible() && x->isEnabled() && hit && (hit == x || x->isAncestorOf(hit));
+    }
+    void click(const char* name) {
+        QWidget* hit = underPointer(name);
+        ASSERT_TRUE(hit) << name;
+        ASSERT_TRUE(reachable(name)) << name << " is covered by " << hit->objectName().toStdString();
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(w.get(), widget(name)->mapTo(w.get(), widget(name)->rect().center())));
+        settle();
+    }
+    void resize(QSize s) {
+        w->resize(s);
+        settle();
+    }
+    std::string faults() { return invariants::joined(invariants::windowFaults(*w)); }
+    // Whether the panel lies whole inside the window's client area.
+    bool inside(const char* name) const {
+        QWidget* p = widget(name);
+        QWidget* client = w->centralWidget();
+        return p && client->rect().contains(QRect(p->mapTo(client, QPoint(0, 0)), p->size()));
+    }
+};
+
+}  // namespace
+
+// 概 → 建物概要 → 精密診断法１ → 建築基準法施行令に準ずる → 床荷重・高さ入力 in a window 550 to 620 high (the load panel's top came out above
+// the window), and the window resized with the panel open: the panel stays inside and its キャンセル
+// in reach.
+TEST(PanelPlacement, TheLoadPanelStaysInsideAtEverySize) {
+    const QSize sizes[] = {{720, 550}, {900, 560}, {1080, 620}, {1300, 950}, {870, 600}};
+    for (QSize opened : sizes) {
+        SCOPED_TRACE(std::to_string(opened.width()) + "x" + std::to_string(opened.height()));
+        Win app("kzm/house2.kzm", opened);
+        app.w->action(u("btnGaiyo"))->trigger();
+        app.settle();
+        qobject_cast<QTabWidget*>(app.widget("SSTab1"))->setCurrentIndex(0);
+        app.settle();
+        // 精密診断法１, 建築基準法施行令に準ずる: the load panel's button is live.
+        app.click("Option8(3)");
+        app.click("Option19(4)");
+        app.click("Command5(3)");
+        ASSERT_TRUE(app.shown("Picture2(6)"));
+        EXPECT_TRUE(app.inside("Picture2(6)"));
+        EXPECT_TRUE(app.reachable("Command5(13)"));
+        EXPECT_EQ(app.faults(), "");
+        for (QSize to : sizes) {
+            app.resize(to);
+            EXPECT_TRUE(app.inside("Picture2(6)")) << "resized to " << to.width() << "x" << to.height();
+            EXPECT_TRUE(app.reachable("Command5(13)")) << "resized to " << to.width() << "x" << to.height();
+            EXPECT_EQ(app.faults(), "") << "resized to " << to.width() << "x" << to.height();
+        }
+        app.click("Command5(13)");
+        EXPECT_FALSE(app.shown("Picture2(6)"));
+    }
+}
+
+// A window made smaller than the readout strip (532 × 498 cut it mid-plan): the window keeps the
+// size at which every readout of the strip lies whole on the board.
+TEST(PanelPlacement, TheWindowKeepsTheStripWhole) {
+    Win app("kzm/house2.kzm", QSize(532, 498));
+    app.w->action(u("btn1F"))->trigger();
+    app.settle();
+    app.resize(QSize(532, 498));
+    QWidget* board = app.widget("main_bord");
+    QWidget* client = app.w->centralWidget();
+    // Every readout of the strip, those that show only with results too.
+    int seen = 0;
+    for (QLabel* l : app.widget("Picture1")->findChildren<QLabel*>()) {
+        ++seen;
+        const QRect r(l->mapTo(client, QPoint(0, 0)), l->size());
+        EXPECT_TRUE(QRect(board->mapTo(client, QPoint(0, 0)), board->size()).contains(r)) << l->objectName().toStdString();
+        EXPECT_TRUE(client->rect().contains(r)) << l->objectName().toStdString();
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_EQ(app.faults(), "");
+}
