@@ -633,6 +633,13 @@ TEST(ClippingOnX11, ScreenshotsOfTheMendedWindows) {
     shoot(app.w.get(), "score-precise");
     press("Option8(0)");
     app.w->setView(0);
+    // The results window with every value cell at its widest.
+    if (KeisanKekkaWindow* k = app.w->results().openKeisanKekka()) {
+        settle();
+        fillWidest(k, kWidest, std::size(kWidest));
+        shoot(k, "kekka-widest");
+        closeNow(k);
+    }
     app.p().survey.Option12.fill(false);
     app.w->insatuCommand();
     settle();
