@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <memory>
 #include <set>
+#include <string_view>
 
 #include "base/controls.h"
 #include "base/messages.h"
@@ -538,6 +539,31 @@ TEST(Clipping, EveryCaptionOfEveryWindowFits) {
     EXPECT_TRUE(f.list.empty()) << f.list.size() << " clipped controls:\n" << describe(f.list).toStdString();
 }
 
+// The outline page's score tables, filled by 評点再計算 in both methods: every cell of a row
+// is as tall as its font's line, which the cell lays its digits out in (a lower cell cuts their
+// tops).
+TEST(Clipping, TheScoreTablesHoldTheirFontsLine) {
+    App app;
+    app.read("kzm", "house.kzm");
+    app.w->setView(4);
+    app.page(0);
+    for (const char* method : {"Option8(0)", "Option8(3)"}) {
+        app.click(method);
+        app.click("Command5(0)");
+        const char* frame = std::string_view(method) == "Option8(0)" ? "Frame4(34)" : "Frame4(44)";
+        QWidget* f = app.widget(frame);
+        ASSERT_TRUE(f && f->isVisible()) << frame;
+        int cells = 0;
+        for (QLabel* l : f->findChildren<QLabel*>()) {
+            if (!l->isVisible() || l->text().isEmpty() || !l->objectName().startsWith(QStringLiteral("Label7"))) continue;
+            ++cells;
+            EXPECT_GE(l->contentsRect().height(), QFontMetrics(l->font()).height())
+                << frame << " " << l->objectName().toStdString() << " 「" << l->text().toStdString() << "」";
+        }
+        EXPECT_GE(cells, 14) << frame;
+    }
+}
+
 // For choosing the program's face: KENMORA_FONT_SURVEY="Family A;Family B;…" (families installed or
 // in the font files of KENMORA_FONT_FILES, separated by ':') runs the tour with each as the
 // program's face and prints how many controls clip.
@@ -597,6 +623,23 @@ TEST(ClippingOnX11, ScreenshotsOfTheMendedWindows) {
         closeNow(k);
     }
     app.read("kzm", "house.kzm");
+    // The outline page's score tables of both methods, filled.
+    app.w->setView(4);
+    app.page(0);
+    press("Command5(0)");  // 評点再計算
+    shoot(app.w.get(), "score-general");
+    press("Option8(3)");
+    press("Command5(0)");
+    shoot(app.w.get(), "score-precise");
+    press("Option8(0)");
+    app.w->setView(0);
+    // The results window with every value cell at its widest.
+    if (KeisanKekkaWindow* k = app.w->results().openKeisanKekka()) {
+        settle();
+        fillWidest(k, kWidest, std::size(kWidest));
+        shoot(k, "kekka-widest");
+        closeNow(k);
+    }
     app.p().survey.Option12.fill(false);
     app.w->insatuCommand();
     settle();

@@ -336,20 +336,22 @@ void SurveySession::Pages::gaiyoKekka() {
         static const char* const kaiMei[3] = {"１階", "２階", "３階"};
         for (int r = 0; r < 3; ++r) {
             std::vector<Control*> row;
-            const double y = 450 + 340 * r;
-            Control& kai = named(N("Label7", base + 17 * r), ControlKind::Label, f, kaiMei[r], cols[0], y, widths[0], 330);
+            // Half rows of 225 twips: a bordered 8 pt cell lower than its font's line cuts the top
+            // of its digits.
+            const double y = 450 + 460 * r;
+            Control& kai = named(N("Label7", base + 17 * r), ControlKind::Label, f, kaiMei[r], cols[0], y, widths[0], 450);
             kai.align = TextAlign::Center;
             kai.border = true;
             row.push_back(&kai);
             for (int d = 0; d < 2; ++d) {
-                const double yy = y + 165 * d;
+                const double yy = y + 225 * d;
                 const int b = base + 17 * r + (d == 0 ? 1 : 9);
-                Control& hoko = named(N("Label7", b), ControlKind::Label, f, d == 0 ? "Ｘ" : "Ｙ", cols[1], yy, widths[1], 165);
+                Control& hoko = named(N("Label7", b), ControlKind::Label, f, d == 0 ? "Ｘ" : "Ｙ", cols[1], yy, widths[1], 225);
                 hoko.align = TextAlign::Center;
                 hoko.fontSize = 8;
                 row.push_back(&hoko);
                 for (int k = 1; k <= 7; ++k) {
-                    Control& c = caption(N("Label7", b + k), f, cols[1 + k], yy, widths[1 + k], 165, &Project::Label7, b + k, true);
+                    Control& c = caption(N("Label7", b + k), f, cols[1 + k], yy, widths[1 + k], 225, &Project::Label7, b + k, true);
                     c.align = k == 7 ? TextAlign::Center : TextAlign::Right;
                     // The judgement's kanji are taller than the half row holds at 8 pt.
                     c.fontSize = k == 7 ? 7 : 8;
@@ -362,9 +364,9 @@ void SurveySession::Pages::gaiyoKekka() {
             });
         }
     };
-    Control& ippan = frame("Frame4(34)", kP, "上部構造評点", 150, 6060, 11400, 1650);
+    Control& ippan = frame("Frame4(34)", kP, "上部構造評点", 150, 5820, 11400, 1980);
     scoreTable("Frame4(34)", 0, 167, 106, {"eKfl", "dK", "edQu", "上部構造評点", "判定"});
-    Control& seimitu = frame("Frame4(44)", kP, "上部構造評点（精密診断法１）", 150, 6060, 11400, 1650);
+    Control& seimitu = frame("Frame4(44)", kP, "上部構造評点（精密診断法１）", 150, 5820, 11400, 1980);
     scoreTable("Frame4(44)", 51, 166, 19, {"Fs", "Fe", "Qd", "上部構造評点", "判定"});
 
     // Rows of the required-strength tables by storey count.
