@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
@@ -121,4 +122,41 @@ TEST(PanelPlacement, TheWindowKeepsTheStripWhole) {
     }
     EXPECT_GT(seen, 0);
     EXPECT_EQ(app.faults(), "");
+}
+
+// The sizes a user's screen gives, with the legend sub-panel asked for and the load panel open: every panel
+// inside the window and its controls in reach. Under a real X server the windows are written to
+// test-output/panel-placement/.
+TEST(PanelPlacement, SeveralPanelsInReachAtScreenSizes) {
+    for (QSize size : {QSize(1024, 700), QSize(1366, 768), QSize(1920, 1080)}) {
+        const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        SCOPED_TRACE(at);
+        Win app("kzm/house2.kzm", size);
+        app.w->action(u("btn1F"))->trigger();
+        app.settle();
+        app.w->action(u("m_hyoji_SubPanel"))->trigger();
+        app.settle();
+        app.w->action(u("btnGaiyo"))->trigger();
+        app.settle();
+        qobject_cast<QTabWidget*>(app.widget("SSTab1"))->setCurrentIndex(0);
+        app.settle();
+        app.click("Option8(3)");
+        app.click("Option19(4)");
+        app.click("Command5(3)");
+        ASSERT_TRUE(app.shown("Picture2(6)"));
+        for (const char* p : {"Picture2(6)", "Picture2(15)"}) {
+            if (app.shown(p)) {
+                EXPECT_TRUE(app.inside(p)) << p;
+            }
+        }
+        for (const char* c : {"Command5(4)", "Command5(13)", "Command5(5)"}) EXPECT_TRUE(app.reachable(c)) << c;
+        EXPECT_EQ(app.faults(), "");
+        if (QGuiApplication::platformName() == "xcb") {
+            const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/panel-placement");
+            QDir().mkpath(dir);
+            app.settle();
+            EXPECT_TRUE(app.w->grab().save(dir + "/" + QString::fromStdString(at) + ".png"));
+        }
+        app.click("Command5(13)");
+    }
 }

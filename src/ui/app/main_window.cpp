@@ -662,6 +662,10 @@ void MainWindow::buildClient() {
         progress_->setGeometry(px(120), px(520), px(3700), px(300));
         progress_->setRange(0, 100);
     }
+    // The left column's parts shown, moved or resized: the floating panels are placed clear of
+    // them again.
+    for (const char* name : {"Frame3", "Frame2", "Frame10(0)", "Frame10(1)", "Picture3(0)"})
+        if (QWidget* part = widgets_.value(q(name))) part->installEventFilter(this);
     tab_->lower();
 }
 
@@ -952,7 +956,12 @@ void MainWindow::placeShownPanels() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* f = qobject_cast<FloatingPanel*>(watched);
-    if (!f) return QMainWindow::eventFilter(watched, event);
+    if (!f) {
+        const QEvent::Type t = event->type();
+        if (watched->isWidgetType() && !closing_ && (t == QEvent::Show || t == QEvent::Move || t == QEvent::Resize))
+            placeShownPanels();
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::Show && !closing_) {
         // The panel shown last stacks above the other floating panels; what stacks above them all
         // (the snow sub-panel, the progress panel) stays above.
