@@ -77,6 +77,28 @@ static void BM_FullRecalculation(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRecalculation)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
+// The yardstick of the recalculation: every numeric cell of the entity rows it reads (all fields of
+// the rows in use), each once through CellTable::num, summed.
+static void BM_PlainPass(benchmark::State& state) {
+    Project p = fullProject();
+    const CellTable& z = p.ZumenData;
+    const int n = zumenGyoSu(z, p.ZumenDataSu);
+    int cells = 0;
+    for (auto _ : state) {
+        double sum = 0;
+        cells = 0;
+        for (int r = 1; r <= n; ++r)
+            for (int f = 0; f < z.fields(); ++f) {
+                if (!z(f, r).isNumber()) continue;
+                sum += z.num(f, r);
+                ++cells;
+            }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["cells"] = cells;
+}
+BENCHMARK(BM_PlainPass)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
 // The second half alone.
 static void BM_HoyuTairyokuKeisan(benchmark::State& state) {
     Project p = fullProject();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/cell.h"
 #include "base/messages.h"
 
@@ -97,6 +99,51 @@ TEST(CellTable, StartsAsIntegerZeroAndChecksIndexes) {
     t(5, 3) = Cell::str("Bal");
     t.clearRow(3);
     EXPECT_EQ(t(5, 3), Cell::zero());
+}
+
+// fillZero walks only the rows written since the last clear: whatever wrote the table before it
+// (a write at the last row, a fill, a copy of a written table, a table written again after a
+// clear), every cell reads zero afterwards, as after fill(Cell::zero()).
+TEST(CellTable, FillZeroLeavesNoCellWritten) {
+    struct Case {
+        const char* what;
+        std::function<CellTable()> make;
+    };
+    const Case cases[] = {
+        {"one row in the middle", [] { CellTable t(4, 10); t(2, 5) = Cell::str("有"); return t; }},
+        {"row 0 and the last row", [] { CellTable t(4, 10); t(0, 0) = Cell::dbl(1.5); t(3, 9) = Cell::integer(2); return t; }},
+        {"a fill", [] { CellTable t(4, 10); t.fill(Cell::dbl(7)); return t; }},
+        {"a fill of a written table", [] { CellTable t(4, 10); t(1, 1) = Cell::dbl(1); t.fill(Cell::str("x")); return t; }},
+        {"written after a clear", [] {
+             CellTable t(4, 10);
+             t(0, 8) = Cell::dbl(1);
+             t.fillZero();
+             t(1, 2) = Cell::dbl(2);
+             t(1, 7) = Cell::dbl(3);
+             return t;
+         }},
+        {"a copy of a written table", [] {
+             CellTable a(4, 10);
+             a(2, 9) = Cell::dbl(4);
+             CellTable t = a;
+             return t;
+         }},
+        {"a table assigned over a written one", [] {
+             CellTable t(4, 10);
+             t(0, 1) = Cell::dbl(1);
+             CellTable a(4, 10);
+             a(0, 9) = Cell::dbl(9);
+             t = a;
+             return t;
+         }},
+    };
+    for (const Case& c : cases) {
+        CellTable t = c.make();
+        t.fillZero();
+        const CellTable& read = t;
+        for (int r = 0; r < read.rows(); ++r)
+            for (int f = 0; f < read.fields(); ++f) EXPECT_EQ(read(f, r), Cell::zero()) << c.what << " (" << f << ", " << r << ")";
+    }
 }
 
 TEST(Messages, ScriptRecordsAndAnswers) {

@@ -65,6 +65,31 @@ TEST(JointsCollGrid, PositionsAndHeaders) {
     EXPECT_EQ(b.p.SetugoGridSuY, 2);
 }
 
+// Ends within the tolerance of a line name their position in table order, whichever of them lies
+// nearer the line or on which side: the first one offered becomes the position.
+TEST(JointsCollGrid, TheFirstEndInTableOrderNamesAPosition) {
+    struct Case {
+        const char* what;
+        double y1, x1, y2, x2;  // the first and second wall's across and along coordinates
+        double want;
+    };
+    const Case cases[] = {
+        {"the first off the line, the second on it", 15, 1010, 0, 1000, 1010},
+        {"the first on the line, the second off it below", 0, 1000, -15, 1010, 1000},
+        {"both off the line, the first farther", 18, 995, -5, 1005, 995},
+    };
+    for (const Case& c : cases) {
+        Building b;
+        b.hLine(0, 1);
+        b.wall(c.x1, c.y1, 3000, c.y1, 1, Wall{2.0});
+        b.wall(c.x2, c.y2, 3000, c.y2, 1, Wall{2.0});
+        SetugoRun run(SetugoGawa::Window);
+        SetugoGridClear(b.p);
+        HasiraIchiSyusyu(run, b.p, b.s);
+        EXPECT_EQ(run.ListX.values(), (std::vector<double>{c.want, 3000})) << c.what;
+    }
+}
+
 TEST(JointsCollGrid, PresenceMarksOfTheTwoSides) {
     // X positions 0 and 30, Y positions 2000, 1000, 0 (top first). A through column at (15, 0)
     // lies within the tolerance of both X positions.

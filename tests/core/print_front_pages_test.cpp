@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "draw/recording_surface.h"
+#include "files/data_file.h"
 #include "joints/kabe_syusyu.h"
 #include "joints/nchi_bl.h"
 #include "print/insatu_dialog.h"
@@ -621,6 +624,21 @@ TEST(FrontMokuji, JointListCountLeavesTheProjectAlone) {
     }
     g.tick({"Check7(3)", "Check7(4)", "Check7(5)"});
     EXPECT_EQ(MokujiSetugoItiranPages(g.e), 2 * 2 + 2);
+}
+
+// Counting the joint-list pages of a house with axis lines, walls and joints prints the section on
+// the project itself: everything its data file keeps comes out as it went in.
+TEST(FrontMokuji, JointListCountKeepsTheSavedProject) {
+    Page f;
+    std::ifstream in(std::string(KENMORA_TEST_DATA_DIR) + "/kzm/house.kzm", std::ios::binary);
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    DefaultAnswers quiet;
+    ASSERT_TRUE(DataFileYomikomiBytes(*f.p, file, "house.kzm", f.settei, quiet));
+    f.tick({"Check7(3)", "Check7(4)", "Check7(5)"});
+    const std::string before = HozonDataBytes(*f.p, f.settei);
+    ASSERT_EQ(HozonDataBytes(*f.p, f.settei), before);
+    EXPECT_GT(MokujiSetugoItiranPages(f.e), 0);
+    EXPECT_TRUE(HozonDataBytes(*f.p, f.settei) == before);
 }
 
 // The reprint: origin not moved by 印刷位置中央, the recorded start pages (0 when a section did not

@@ -30,20 +30,7 @@ bool Cell::isNumber() const {
     }
 }
 
-double Cell::num() const {
-    switch (type_) {
-        case CellType::Integer: case CellType::Long: case CellType::Byte: case CellType::Boolean:
-            return static_cast<double>(u_.i);
-        case CellType::Single: case CellType::Double: case CellType::Date:
-            return u_.d;
-        case CellType::Currency:
-            return static_cast<double>(u_.i) / 10000.0;
-        case CellType::String:
-            return vb::Val(rawString());
-        default:
-            return 0.0;
-    }
-}
+double Cell::textNum() const { return vb::Val(rawString()); }
 
 int Cell::toInt() const {
     if (type_ == CellType::Integer || type_ == CellType::Long || type_ == CellType::Byte ||

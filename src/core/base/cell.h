@@ -66,8 +66,21 @@ public:
     float rawSingle() const { return static_cast<float>(rawDouble()); }
 
     // Value in arithmetic: numbers as they are, Boolean -1/0, Empty and Null 0, a text its
-    // leading number.
-    double num() const;
+    // leading number. Inline: the calculation and the joint runs read cells in their inner loops.
+    double num() const {
+        switch (type_) {
+            case CellType::Integer: case CellType::Long: case CellType::Byte: case CellType::Boolean:
+                return static_cast<double>(u_.i);
+            case CellType::Single: case CellType::Double: case CellType::Date:
+                return u_.d;
+            case CellType::Currency:
+                return static_cast<double>(u_.i) / 10000.0;
+            case CellType::String:
+                return textNum();
+            default:
+                return 0.0;
+        }
+    }
     // num() rounded half to even into an int (for codes and counters held as any type).
     int toInt() const;
 
@@ -122,6 +135,7 @@ public:
     ~Cell() { delete s_; }
 
 private:
+    double textNum() const;  // the leading number of a text cell
     bool holdsInt() const {
         return type_ == CellType::Integer || type_ == CellType::Long || type_ == CellType::Currency ||
                type_ == CellType::Boolean || type_ == CellType::Byte;
@@ -158,7 +172,11 @@ public:
 
     Cell& operator()(int field, int row) {
         const std::size_t i = index(field, row);
-        if (cells_.empty()) make(Cell::zero());
+        if (cells_.empty()) {
+            make(Cell::zero());
+            kakiGyo_ = 0;
+        }
+        if (row >= kakiGyo_) kakiGyo_ = row + 1;
         return cells_[i];
     }
     const Cell& operator()(int field, int row) const {
@@ -172,6 +190,16 @@ public:
     void fill(const Cell& c) {
         if (cells_.empty()) make(c);
         else std::fill(cells_.begin(), cells_.end(), c);
+        kakiGyo_ = rows_;
+    }
+    // Every cell to Cell::zero(), as fill(Cell::zero()), walking only the rows from 0 up to the
+    // last one handed out for writing since the table was last cleared: the rows after it still
+    // read zero.
+    void fillZero() {
+        if (!cells_.empty())
+            std::fill(cells_.begin(), cells_.begin() + std::ptrdiff_t(std::size_t(kakiGyo_) * std::size_t(fields_)),
+                      Cell::zero());
+        kakiGyo_ = 0;
     }
     void clearRow(int row) {
         if (cells_.empty()) {
@@ -197,13 +225,18 @@ private:
         if (!inRange(field, row)) throw std::out_of_range("cell index out of range");
         return std::size_t(row) * fields_ + field;
     }
-    void make(const Cell& c) { cells_.assign(std::size_t(fields_) * std::size_t(rows_), c); }
+    void make(const Cell& c) {
+        cells_.assign(std::size_t(fields_) * std::size_t(rows_), c);
+        kakiGyo_ = rows_;
+    }
     static const Cell& zeroCell() {
         static const Cell zero = Cell::zero();
         return zero;
     }
     int fields_ = 0;
     int rows_ = 0;
+    // Rows 0..kakiGyo_ - 1 may hold cells other than Cell::zero(); the rows after them do not.
+    int kakiGyo_ = 0;
     std::vector<Cell> cells_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -38,6 +39,28 @@ std::string nokoriText(const KabeListRec& r) {
     return t;
 }
 
+// ValCStr of the values of one list. The values repeat (heights, strengths, specifications), so a
+// value that is no whole number goes through its decimal text once and is then looked up.
+class ValCStrMemo {
+public:
+    double operator()(double x) {
+        if (x == 0) return 0;
+        if (std::fabs(x) < 1e15 && x == double(int64_t(x))) return x;
+        const auto bits = std::bit_cast<uint64_t>(x);
+        Slot& s = slots_[std::size_t((bits * 0x9E3779B97F4A7C15ull) >> 56)];
+        if (!s.used || s.bits != bits) s = {bits, vb::ValCStr(x), true};
+        return s.value;
+    }
+
+private:
+    struct Slot {
+        uint64_t bits = 0;
+        double value = 0;
+        bool used = false;
+    };
+    std::array<Slot, 256> slots_{};
+};
+
 // One end quarter being filled: its table, its strength sum and its row count (which goes on
 // counting past the last row, so later elements of the quarter are dropped).
 struct Tanbu {
@@ -71,17 +94,28 @@ void list1(Project& p, const SetteiData& settei, int s, Hoko h) {
     L.KitenFugoka();
     const int n = L.Su();
     const auto un = static_cast<std::size_t>(n);
-    std::vector<KabeListRec> recs(un);
+    // The keys once per record; the records stay in the list while an index of them is sorted.
     std::vector<double> key1(un), key2(un);
     std::vector<int> idx(un), grp(un);
     for (int i = 0; i < n; ++i) {
-        recs[std::size_t(i)] = L(i + 1);
-        key1[std::size_t(i)] = vb::ValCStr(tanbuBlock(vb::FixInt<int>(recs[std::size_t(i)][kl::KabeListSyubetu]), h) +
-                                      recs[std::size_t(i)][kl::KabeListIti]);
-        key2[std::size_t(i)] = vb::ValCStr(recs[std::size_t(i)][kl::KabeListKiten]);
-        grp[std::size_t(i)] = guruupu(recs[std::size_t(i)][kl::KabeListSyubetu]);
-        idx[std::size_t(i)] = i;
+        const KabeListRec& r = L(i + 1);
+        const auto u = std::size_t(i);
+        key1[u] = vb::ValCStr(tanbuBlock(vb::FixInt<int>(r[kl::KabeListSyubetu]), h) + r[kl::KabeListIti]);
+        key2[u] = vb::ValCStr(r[kl::KabeListKiten]);
+        grp[u] = guruupu(r[kl::KabeListSyubetu]);
+        idx[u] = i;
     }
+    // The remaining values' text only for records that tie on the keys, made once each.
+    std::vector<std::string> text(un);
+    std::vector<char> textMade(un, 0);
+    auto nokori = [&](int i) -> const std::string& {
+        const auto u = std::size_t(i);
+        if (!textMade[u]) {
+            text[u] = nokoriText(L(i + 1));
+            textMade[u] = 1;
+        }
+        return text[u];
+    };
     std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) {
         const int ga = grp[std::size_t(a)], gb = grp[std::size_t(b)];
         if (ga != gb) return ga < gb;
@@ -89,21 +123,23 @@ void list1(Project& p, const SetteiData& settei, int s, Hoko h) {
         if (ka != kb) return y ? ka < kb : ka > kb;
         const double sa = key2[std::size_t(a)], sb = key2[std::size_t(b)];
         if (sa != sb) return y ? sa < sb : sa > sb;
-        const std::string ta = nokoriText(recs[std::size_t(a)]), tb = nokoriText(recs[std::size_t(b)]);
+        const std::string& ta = nokori(a);
+        const std::string& tb = nokori(b);
         return y ? ta < tb : ta > tb;
     });
+    L.Narabikae(idx);
 
-    // Write-back in the new order, each record straight into the end-quarter selection.
+    // Each record in the new order straight into the end-quarter selection.
     const bool modo = kaikoModo(p);
     const double g = settei.SakuzuGosa;
+    ValCStrMemo valCStr;
     Tanbu sita{y ? p.TanbuKabeY[s][0] : p.TanbuKabeX[s][1], y ? p.TanbuTairyokuY[0][s] : p.TanbuTairyokuX[0][s]};
     Tanbu ue{y ? p.TanbuKabeY[s][1] : p.TanbuKabeX[s][0], y ? p.TanbuTairyokuY[1][s] : p.TanbuTairyokuX[1][s]};
     for (int i = 1; i <= n; ++i) {
         KabeListRec& r = L(i);
-        r = recs[std::size_t(idx[std::size_t(i - 1)])];
         const double block = tanbuBlock(vb::FixInt<int>(r[kl::KabeListSyubetu]), h);
         r[kl::KabeListIti] = key1[std::size_t(idx[std::size_t(i - 1)])] - block;
-        for (int f = 1; f <= 43; ++f) r[f] = vb::ValCStr(r[f]);
+        for (int f = 1; f <= 43; ++f) r.f[std::size_t(f)] = valCStr(r.f[std::size_t(f)]);
 
         if (!modo && r[kl::KabeListKaiko] != 0) continue;
         const double pos = r[kl::KabeListIti];

@@ -141,7 +141,8 @@ void fillPosition(NchiLine& line, const Project& p, const KabeSyusyuYoso& yoso, 
     static const Cell umu = Cell::str(nchi::kUmu);
     const CellTable& z = p.ZumenData;
     const CellTable& t = p.TorisinData;
-    const int cross = crossingRow(p, g.crossKind(), pos, g.tol, g.absCross());
+    // The crossing axis row is looked for once an element stands at the position.
+    int cross = -1;
     for (const Elem& e : elems) {
         const bool on1 = g.on(e.x1, e.y1), on2 = g.on(e.x2, e.y2);
         const bool at1 = on1 && g.at(e.x1, e.y1, pos), at2 = on2 && g.at(e.x2, e.y2, pos);
@@ -160,6 +161,7 @@ void fillPosition(NchiLine& line, const Project& p, const KabeSyusyuYoso& yoso, 
             continue;
         }
         CellTable& T = e.kai == 1 ? line.NchiHasiraData1 : line.NchiHasiraData2;
+        if (cross < 0) cross = crossingRow(p, g.crossKind(), pos, g.tol, g.absCross());
         if (cross) {
             T(nchi::NchiJikuNo, k) = t(torisin::TorisinNo, cross);
             T(nchi::NchiJikuMei, k) = t(torisin::TorisinNiniMei, cross);

@@ -3,8 +3,8 @@
 namespace kenmora {
 
 void NchiLine::clearTables() {
-    NchiHasiraData1.fill(Cell::zero());
-    NchiHasiraData2.fill(Cell::zero());
+    NchiHasiraData1.fillZero();
+    NchiHasiraData2.fillZero();
 }
 
 }  // namespace kenmora

@@ -195,7 +195,7 @@ void SetugoGridClear(Project& p) {
         g->clear();
 }
 
-void HasiraIchiSyusyu(SetugoRun& run, Project& p, const SetteiData& s) {
+void HasiraIchiSyusyu(SetugoRun& run, Project& p, const SetteiData& s, const KabeSyusyuYoso* yoso) {
     const double tol = s.SakuzuGosa;
     const CellTable& t = p.TorisinData;
     const CellTable& z = p.ZumenData;
@@ -203,21 +203,36 @@ void HasiraIchiSyusyu(SetugoRun& run, Project& p, const SetteiData& s) {
     const int nz = zumenGyoSu(p);
     run.ListX.clear();
     run.ListY.clear();
-
-    auto isKabe = [&](int r) {
-        double k = z.num(col::ZumenSyubetu, r);
-        return k == kind::TairyokuKabe || k == kind::JunKabe;
-    };
-    auto isElem = [&](int r) { return isKabe(r) || z.num(col::ZumenSyubetu, r) == kind::Tantyu; };
+    std::optional<KabeSyusyuYoso> own;
+    if (!yoso) yoso = &own.emplace(p);
+    using Elem = KabeSyusyuYoso::Elem;
+    const std::vector<Elem>& elems = yoso->elems();
+    auto isKabe = [](const Elem& e) { return e.kind == kind::TairyokuKabe || e.kind == kind::JunKabe; };
 
     // Positions along one direction from the element ends on the lines of the other kind that
-    // carry walls, line number by line number.
+    // carry walls, line number by line number. The ends are sorted by their coordinate across the
+    // lines, so that a line looks at the ends within its tolerance only; they are then offered in
+    // table order, the first end of an element before its second, as a scan of the table does.
+    struct Tan {
+        double c;
+        int k;  // 2 x element index, + 1 for a wall's second end
+        bool operator<(const Tan& o) const { return c < o.c; }
+    };
+    std::vector<Tan> ends;
+    std::vector<int> hits;
     auto fromLines = [&](int mode) {
         const int syubetu = mode == 1 ? 2 : 1;
         IchiList& list = mode == 1 ? run.ListX : run.ListY;
         const int lineField = mode == 1 ? torisin::TorisinY1 : torisin::TorisinX1;
-        const int a1 = mode == 1 ? col::ZumenX1 : col::ZumenY1, a2 = mode == 1 ? col::ZumenX2 : col::ZumenY2;
-        const int c1 = mode == 1 ? col::ZumenY1 : col::ZumenX1, c2 = mode == 1 ? col::ZumenY2 : col::ZumenX2;
+        ends.clear();
+        for (std::size_t i = 0; i < elems.size(); ++i) {
+            const Elem& e = elems[i];
+            const double c1 = mode == 1 ? e.y1 : e.x1, c2 = mode == 1 ? e.y2 : e.x2;
+            // A coordinate that is no number lies within no tolerance of a line.
+            if (!std::isnan(c1)) ends.push_back({c1, int(2 * i)});
+            if (isKabe(e) && !std::isnan(c2)) ends.push_back({c2, int(2 * i + 1)});
+        }
+        std::sort(ends.begin(), ends.end());
         run.line.HyojiMode = mode;
         double no = firstNo(p, syubetu);
         for (;;) {
@@ -225,10 +240,13 @@ void HasiraIchiSyusyu(SetugoRun& run, Project& p, const SetteiData& s) {
             for (int a = 1; a <= nt; ++a) {
                 if (t.num(torisin::TorisinSyubetu, a) != syubetu || t.num(torisin::TorisinNo, a) != no) continue;
                 const double L = t.num(lineField, a);
-                for (int r = 1; r <= nz; ++r) {
-                    if (!isElem(r)) continue;
-                    if (within(z.num(c1, r), L, tol)) list.offer(z.num(a1, r), tol);
-                    if (isKabe(r) && within(z.num(c2, r), L, tol)) list.offer(z.num(a2, r), tol);
+                hits.clear();
+                auto it = std::lower_bound(ends.begin(), ends.end(), Tan{L - tol, 0});
+                for (; it != ends.end() && within(it->c, L, tol); ++it) hits.push_back(it->k);
+                std::sort(hits.begin(), hits.end());
+                for (int k : hits) {
+                    const Elem& e = elems[std::size_t(k / 2)];
+                    list.offer(k % 2 == 0 ? (mode == 1 ? e.x1 : e.y1) : (mode == 1 ? e.x2 : e.y2), tol);
                 }
             }
             auto next = nextNo(p, syubetu, no, mode == 1 ? p.TorisinSuY : p.TorisinSuX);
@@ -264,18 +282,15 @@ void HasiraIchiSyusyu(SetugoRun& run, Project& p, const SetteiData& s) {
             const double u = flat ? x : y, w = flat ? y : x;
             return u1 - tol <= u && u <= u2 + tol && std::fabs(w - (w1 + slope * (u - u1))) <= tol;
         };
-        for (int r = 1; r <= nz; ++r) {
-            if (!isElem(r)) continue;
-            const double ex1 = z.num(col::ZumenX1, r), ey1 = z.num(col::ZumenY1, r);
-            if (onLine(ex1, ey1)) {
-                run.ListX.offer(ex1, tol);
-                run.ListY.offer(ey1, tol);
+        for (const Elem& e : elems) {
+            if (onLine(e.x1, e.y1)) {
+                run.ListX.offer(e.x1, tol);
+                run.ListY.offer(e.y1, tol);
             }
-            if (!isKabe(r)) continue;
-            const double ex2 = z.num(col::ZumenX2, r), ey2 = z.num(col::ZumenY2, r);
-            if (onLine(ex2, ey2)) {
-                run.ListX.offer(ex2, tol);
-                run.ListY.offer(ey2, tol);
+            if (!isKabe(e)) continue;
+            if (onLine(e.x2, e.y2)) {
+                run.ListX.offer(e.x2, tol);
+                run.ListY.offer(e.y2, tol);
             }
         }
     }
@@ -294,16 +309,27 @@ void HasiraIchiSyusyu(SetugoRun& run, Project& p, const SetteiData& s) {
     const int ny = std::min(run.ListY.size(), kMax);
     p.HasiraIchiSuX = static_cast<int16_t>(nx);
     p.HasiraIchiSuY = static_cast<int16_t>(ny);
+    // The header texts once, for the four grids that carry them.
+    const auto ux = static_cast<std::size_t>(nx), uy = static_cast<std::size_t>(ny);
+    std::vector<std::string> xText(ux), xName(ux), yText(uy), yName(uy);
+    for (int i = 0; i < nx; ++i) {
+        xText[std::size_t(i)] = vb::CStr(run.ListX[i]);
+        xName[std::size_t(i)] = name(1, run.ListX[i]);
+    }
+    for (int i = 0; i < ny; ++i) {
+        const double v = run.ListY[run.ListY.size() - 1 - i];
+        yText[std::size_t(i)] = vb::CStr(v);
+        yName[std::size_t(i)] = name(2, v);
+    }
     for (JointGrid* g : headerGrids(p)) {
         for (int i = 0; i < nx; ++i) {
-            (*g)(0, i + 2) = vb::CStr(run.ListX[i]);
-            (*g)(1, i + 2) = name(1, run.ListX[i]);
+            (*g)(0, i + 2) = xText[std::size_t(i)];
+            (*g)(1, i + 2) = xName[std::size_t(i)];
         }
         for (int c = nx + 2; c < kGridSize; ++c) (*g)(0, c) = kFiller;
         for (int i = 0; i < ny; ++i) {
-            const double v = run.ListY[run.ListY.size() - 1 - i];
-            (*g)(i + 2, 0) = vb::CStr(v);
-            (*g)(i + 2, 1) = name(2, v);
+            (*g)(i + 2, 0) = yText[std::size_t(i)];
+            (*g)(i + 2, 1) = yName[std::size_t(i)];
         }
         for (int r = ny + 2; r < kGridSize; ++r) (*g)(r, 0) = kFiller;
     }
@@ -336,19 +362,20 @@ void HasiraIchiSyusyu(SetugoRun& run, Project& p, const SetteiData& s) {
                 mark(r, kai == 1 ? p.NchiGrid1 : p.NchiGrid2, kai == 1 ? p.DesumiGrid1 : p.DesumiGrid2);
 }
 
-void XJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s) {
+void XJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, const KabeSyusyuYoso* yoso) {
     const bool snow = p.SekisetuTiikiNO == kTasetuKuiki;
     const StoreyGrids g1{p.NchiGrid1, p.KanamonoGrid1, p.SetugoSiyoGrid1};
     const StoreyGrids g2{p.NchiGrid2, p.KanamonoGrid2, p.SetugoSiyoGrid2};
     run.line.HyojiMode = 1;
-    const KabeSyusyuYoso yoso(p);
+    std::optional<KabeSyusyuYoso> own;
+    if (!yoso) yoso = &own.emplace(p);
     double no = firstNo(p, 2);
     for (bool first = true;; first = false) {
         if (!first && p.TorisinSuY > 0) addBar(run, 20.0 / p.TorisinSuY);
         run.line.XJikugumiNo = asNo(no);
         prepareLine(run);
         JikuHaniKeisan(run.line, p, s);
-        XJikuKabeSyusyu(run.line, p, s, run.ListX, 0, run.gawa, &yoso);
+        XJikuKabeSyusyu(run.line, p, s, run.ListX, 0, run.gawa, yoso);
         NchiKeisan(run.line, p, s);
 
         const Headers h = readHeaders(run, p);
@@ -359,13 +386,16 @@ void XJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s) {
             const CellTable& t1 = run.line.NchiHasiraData1;
             const CellTable& t2 = run.line.NchiHasiraData2;
             const int n = run.line.rowsInUse();
-            for (int j = 0; j < h.nx; ++j)
-                for (int k = 1; k <= n; ++k) {
-                    if (run.line.hasira1(k) && t1.num(nchi::NchiIchi, k) == h.x[j])
-                        writeCell(g1, row + 2, j + 2, storey1(t1, k, snow));
-                    if (run.line.hasira2(k) && t2.num(nchi::NchiIchi, k) == h.x[j])
-                        writeCell(g2, row + 2, j + 2, storey2(t2, k, snow));
+            // Column by column of the line (a grid cell sees its columns in the same order as
+            // position by position), each column's presence and position read once.
+            for (int k = 1; k <= n; ++k) {
+                const bool c1 = run.line.hasira1(k), c2 = run.line.hasira2(k);
+                const double x1 = t1.num(nchi::NchiIchi, k), x2 = t2.num(nchi::NchiIchi, k);
+                for (int j = 0; j < h.nx; ++j) {
+                    if (c1 && x1 == h.x[j]) writeCell(g1, row + 2, j + 2, storey1(t1, k, snow));
+                    if (c2 && x2 == h.x[j]) writeCell(g2, row + 2, j + 2, storey2(t2, k, snow));
                 }
+            }
         }
         auto next = nextNo(p, 2, no, p.TorisinSuY);
         if (!next) break;
@@ -373,19 +403,20 @@ void XJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s) {
     }
 }
 
-void YJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, Messages& msg) {
+void YJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, Messages& msg, const KabeSyusyuYoso* yoso) {
     const bool snow = p.SekisetuTiikiNO == kTasetuKuiki;
     const StoreyGrids g1{p.NchiGrid1, p.KanamonoGrid1, p.SetugoSiyoGrid1};
     const StoreyGrids g2{p.NchiGrid2, p.KanamonoGrid2, p.SetugoSiyoGrid2};
     run.line.HyojiMode = 2;
-    const KabeSyusyuYoso yoso(p);
+    std::optional<KabeSyusyuYoso> own;
+    if (!yoso) yoso = &own.emplace(p);
     double no = firstNo(p, 1);
     for (bool first = true;; first = false) {
         if (!first && p.TorisinSuX > 0) addBar(run, 20.0 / p.TorisinSuX);
         run.line.YJikugumiNo = asNo(no);
         prepareLine(run);
         JikuHaniKeisan(run.line, p, s);
-        YJikuKabeSyusyu(run.line, p, s, run.ListY, run.firstY(), run.gawa, &yoso);
+        YJikuKabeSyusyu(run.line, p, s, run.ListY, run.firstY(), run.gawa, yoso);
         NchiKeisan(run.line, p, s);
 
         const Headers h = readHeaders(run, p);
@@ -396,13 +427,14 @@ void YJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, Messages& 
             const CellTable& t1 = run.line.NchiHasiraData1;
             const CellTable& t2 = run.line.NchiHasiraData2;
             const int n = run.line.rowsInUse();
-            for (int i = 0; i < h.ny; ++i)
-                for (int k = 1; k <= n; ++k) {
-                    if (run.line.hasira1(k) && t1.num(nchi::NchiIchi, k) == h.y[i])
-                        mergeCell(g1, i + 2, column + 2, storey1(t1, k, snow));
-                    if (run.line.hasira2(k) && t2.num(nchi::NchiIchi, k) == h.y[i])
-                        mergeCell(g2, i + 2, column + 2, storey2(t2, k, snow));
+            for (int k = 1; k <= n; ++k) {
+                const bool c1 = run.line.hasira1(k), c2 = run.line.hasira2(k);
+                const double y1 = t1.num(nchi::NchiIchi, k), y2 = t2.num(nchi::NchiIchi, k);
+                for (int i = 0; i < h.ny; ++i) {
+                    if (c1 && y1 == h.y[i]) mergeCell(g1, i + 2, column + 2, storey1(t1, k, snow));
+                    if (c2 && y2 == h.y[i]) mergeCell(g2, i + 2, column + 2, storey2(t2, k, snow));
                 }
+            }
         }
         auto next = nextNo(p, 1, no, p.TorisinSuX);
         if (!next) break;
@@ -422,7 +454,7 @@ void YJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, Messages& 
     if (ny > kMax) hasiraSuOver(msg, "Ｙ方向で、柱位置数が、５０を超えました。\r\n\r\n５０までの計算をします。");
 }
 
-void NanameJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s) {
+void NanameJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, const KabeSyusyuYoso* yoso) {
     const int nd = nanameRows(p);
     if (nd == 0) return;
     const bool snow = p.SekisetuTiikiNO == kTasetuKuiki;
@@ -430,12 +462,13 @@ void NanameJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s) {
     const StoreyGrids g1{p.NchiGrid1, p.KanamonoGrid1, p.SetugoSiyoGrid1};
     const StoreyGrids g2{p.NchiGrid2, p.KanamonoGrid2, p.SetugoSiyoGrid2};
     run.line.HyojiMode = 3;
-    const KabeSyusyuYoso yoso(p);
+    std::optional<KabeSyusyuYoso> own;
+    if (!yoso) yoso = &own.emplace(p);
     for (int d = 1; d <= nd; ++d) {
         addBar(run, 20.0 / nd);
         run.line.NanameJikugumiNo = d;
         prepareLine(run);
-        NanameJikuKabeSyusyu(run.line, run.ListNaname, p, s, &yoso);
+        NanameJikuKabeSyusyu(run.line, run.ListNaname, p, s, yoso);
         NchiKeisan(run.line, p, s);
 
         const Headers h = readHeaders(run, p);
@@ -481,20 +514,21 @@ bool SetugoKekkaKeisan(SetugoRun& run, Project& p, const SetteiData& s, Messages
     if (p.KanamonoKekkaAri) return false;
     SetugoGridClear(p);
     setBar(run, 10);
-    HasiraIchiSyusyu(run, p, s);
+    const KabeSyusyuYoso yoso(p);
+    HasiraIchiSyusyu(run, p, s, &yoso);
     pump(run);
     setLabel(run, "Ｘ方向接合金物Ｎ値計算");
     setBar(run, 20);
     pump(run);
-    XJikuNchiKeisan(run, p, s);
+    XJikuNchiKeisan(run, p, s, &yoso);
     setLabel(run, "Ｙ方向接合金物Ｎ値計算");
     setBar(run, 40);
     pump(run);
-    YJikuNchiKeisan(run, p, s, msg);
+    YJikuNchiKeisan(run, p, s, msg, &yoso);
     setLabel(run, "斜め軸接合金物Ｎ値計算");
     setBar(run, 60);
     pump(run);
-    NanameJikuNchiKeisan(run, p, s);
+    NanameJikuNchiKeisan(run, p, s, &yoso);
     setLabel(run, "接合金物の決定");
     setBar(run, 80);
     pump(run);
@@ -506,10 +540,11 @@ bool SetugoKekkaKeisan(SetugoRun& run, Project& p, const SetteiData& s, Messages
 
 void InsatuSetugoKeisan(SetugoRun& run, Project& p, const SetteiData& s, Messages& msg, bool setugoSiyoHyoji) {
     SetugoGridClear(p);
-    HasiraIchiSyusyu(run, p, s);
-    XJikuNchiKeisan(run, p, s);
-    YJikuNchiKeisan(run, p, s, msg);
-    NanameJikuNchiKeisan(run, p, s);
+    const KabeSyusyuYoso yoso(p);
+    HasiraIchiSyusyu(run, p, s, &yoso);
+    XJikuNchiKeisan(run, p, s, &yoso);
+    YJikuNchiKeisan(run, p, s, msg, &yoso);
+    NanameJikuNchiKeisan(run, p, s, &yoso);
     KanamonoSyukei(p, setugoSiyoHyoji);
 }
 

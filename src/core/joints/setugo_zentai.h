@@ -54,16 +54,20 @@ void SetugoGridClear(Project& p);
 
 // Column positions of the building into run.ListX and run.ListY, the grid headers, the counts
 // HasiraIchiSuX/Y (print side: SetugoGridSuX/Y too) and the through-column and corner-column
-// marks. Leaves run.line.HyojiMode at 2.
-void HasiraIchiSyusyu(SetugoRun& run, Project& p, const SetteiData& s);
+// marks. Leaves run.line.HyojiMode at 2. `yoso`: the table's elements gathered for the whole run
+// (else they are gathered here).
+void HasiraIchiSyusyu(SetugoRun& run, Project& p, const SetteiData& s, const KabeSyusyuYoso* yoso = nullptr);
 
 // The passes over the horizontal lines carrying a bearing wall, the vertical ones, and all
 // diagonal lines, each writing or merging its columns into the grids. The Y pass ends with the
 // storey comparison and the over-50 messages ("柱位置数オーバー"), the diagonal pass with the
 // comparison again; the storey-1 N cell under a "*" code is emptied after the last pass.
-void XJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s);
-void YJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, Messages& msg);
-void NanameJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s);
+// `yoso`: the table's elements and wall index gathered once for the whole run (else each pass
+// gathers its own).
+void XJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, const KabeSyusyuYoso* yoso = nullptr);
+void YJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, Messages& msg,
+                     const KabeSyusyuYoso* yoso = nullptr);
+void NanameJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, const KabeSyusyuYoso* yoso = nullptr);
 
 // Hardware counts per class (rows 1 and 2 of KanamonoKazu) from the codes in the grids within
 // SetugoGridSuX x SetugoGridSuY. `setugoSiyoHyoji`: the joints are shown by joint specification

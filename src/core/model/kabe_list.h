@@ -110,6 +110,15 @@ public:
         kitenFugo_ = true;
     }
     bool kitenFugoZumi() const { return kitenFugo_; }
+    // The records put in the order of `order`: record i + 1 becomes the one that was
+    // order[i] + 1. `order` holds each of 0..Su()-1 once.
+    void Narabikae(const std::vector<int>& order) {
+        if (order.size() != recs_.size()) throw std::invalid_argument("wall list order of another length");
+        std::vector<KabeListRec> out;
+        out.reserve(recs_.size());
+        for (int i : order) out.push_back(recs_.at(std::size_t(i)));
+        recs_.swap(out);
+    }
     // The start of record r in mm, whether field 8 is coded or plain.
     double Kiten(int r) const {
         double v = (*this)(r)[kl::KabeListKiten];

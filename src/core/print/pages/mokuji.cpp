@@ -3,7 +3,6 @@
 // dialog's boxes and the project; the reprint lists the start pages the job recorded.
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <vector>
 
 #include "base/vb.h"
@@ -156,12 +155,12 @@ int MokujiJikugumiPages(const InsatuEnv& e, bool xHoko) {
 int MokujiSetugoItiranPages(const InsatuEnv& e) {
     if (!c7(e, 4) && !c7(e, 5)) return 0;
     // The joint lists (storeys 1 and 2 only) and the hardware plans as the section prints them, on
-    // a recording printer with copies of the project and the job: nothing of either moves.
-    auto copy = std::make_unique<Project>(e.p);
+    // a recording printer with a copy of the job. The section runs the joints into grids of its own
+    // and leaves the project as it found it, so it is given the project itself.
     RecordingSurface rec(e.s.offsetXMm(), e.s.offsetYMm());
     InsatuJob job = e.job;
     DefaultAnswers msg;
-    InsatuEnv dry{*copy, e.settei, job, e.form, rec, msg};
+    InsatuEnv dry{e.p, e.settei, job, e.form, rec, msg};
     SetugoKanamonoInsatu(dry);
     rec.endDocument();
     return int(rec.pages().size());
