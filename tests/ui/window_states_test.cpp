@@ -146,6 +146,7 @@ TEST(WindowStates, FrameViewHidesTheGridDivisionsAndCarriesTheSubPanelBox) {
     EXPECT_EQ(box->text(), u("ｻﾌﾞﾊﾟﾈﾙ"));
     EXPECT_EQ(box->parentWidget(), app.widget("Sub_bord"));
     EXPECT_TRUE(box->isVisible());
+    EXPECT_GE(box->width(), box->sizeHint().width()) << "the caption is cut";
     EXPECT_FALSE(box->isChecked());
     // 100 twips right of 接合部, at its top.
     QWidget* setugo = app.widget("Check接合");
@@ -164,9 +165,15 @@ TEST(WindowStates, FrameViewHidesTheGridDivisionsAndCarriesTheSubPanelBox) {
         EXPECT_EQ(legend->isVisible(), s.ticked);
         EXPECT_EQ(p.display.m_hyoji_SubPanel, s.ticked);
         EXPECT_EQ(app.w->action(u("m_hyoji_SubPanel"))->isChecked(), s.ticked);
-        EXPECT_EQ(box->palette().color(QPalette::Window), s.back);
+        EXPECT_EQ(box->palette().color(box->backgroundRole()), s.back);
         if (s.ticked) app.shot(app.w.get(), "2-jikugumi-subpanel");
     }
+
+    // 接合部 shows its tick in the same colour.
+    app.click("Check接合");
+    EXPECT_EQ(setugo->palette().color(setugo->backgroundRole()), QColor(192, 255, 255));
+    app.click("Check接合");
+    EXPECT_EQ(setugo->palette().color(setugo->backgroundRole()), QApplication::palette().color(QPalette::Button));
 
     // With the item ticked the Y view opens with the box ticked and the legend up.
     app.click("Checkパネル");
