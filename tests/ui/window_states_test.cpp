@@ -11,10 +11,16 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QPointer>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,9 +44,12 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 // The main window over settings and a data folder in a temporary folder, scripted messages, the
 // start-up notices silenced, a copy of a test file opened as from the command line.
 struct Win : fixtures::MainWindowFixture {
-    explicit Win(const char* dataFile) {
+    // With realBoxes the window shows its own message boxes instead of the scripted ones.
+    explicit Win(const char* dataFile, bool realBoxes = false) {
         silenceStartUpNotices();
-        open(setup(), {copyTestFile(u(dataFile))}, QSize(0, 707));
+        MainWindowSetup s = setup();
+        if (realBoxes) s.messages = nullptr;
+        open(s, {copyTestFile(u(dataFile))}, QSize(0, 707));
         msg.clear();
     }
     QWidget* widget(const char* name) const { return w->findChild<QWidget*>(u(name)); }
@@ -146,6 +155,7 @@ TEST(WindowStates, FrameViewHidesTheGridDivisionsAndCarriesTheSubPanelBox) {
     EXPECT_EQ(box->text(), u("ｻﾌﾞﾊﾟﾈﾙ"));
     EXPECT_EQ(box->parentWidget(), app.widget("Sub_bord"));
     EXPECT_TRUE(box->isVisible());
+    EXPECT_GE(box->width(), box->sizeHint().width()) << "the caption is cut";
     EXPECT_FALSE(box->isChecked());
     // 100 twips right of 接合部, at its top.
     QWidget* setugo = app.widget("Check接合");
@@ -164,9 +174,15 @@ TEST(WindowStates, FrameViewHidesTheGridDivisionsAndCarriesTheSubPanelBox) {
         EXPECT_EQ(legend->isVisible(), s.ticked);
         EXPECT_EQ(p.display.m_hyoji_SubPanel, s.ticked);
         EXPECT_EQ(app.w->action(u("m_hyoji_SubPanel"))->isChecked(), s.ticked);
-        EXPECT_EQ(box->palette().color(QPalette::Window), s.back);
+        EXPECT_EQ(box->palette().color(box->backgroundRole()), s.back);
         if (s.ticked) app.shot(app.w.get(), "2-jikugumi-subpanel");
     }
+
+    // 接合部 shows its tick in the same colour.
+    app.click("Check接合");
+    EXPECT_EQ(setugo->palette().color(setugo->backgroundRole()), QColor(192, 255, 255));
+    app.click("Check接合");
+    EXPECT_EQ(setugo->palette().color(setugo->backgroundRole()), QApplication::palette().color(QPalette::Button));
 
     // With the item ticked the Y view opens with the box ticked and the legend up.
     app.click("Checkパネル");
@@ -186,4 +202,116 @@ TEST(WindowStates, FrameViewHidesTheGridDivisionsAndCarriesTheSubPanelBox) {
     EXPECT_EQ(p.display.HyojiMode, 0);
     EXPECT_TRUE(divisions->isVisible());
     EXPECT_FALSE(box->isVisible());
+}
+
+namespace {
+
+// The program's own message boxes, answered as the user answers them: each box that opens is
+// noted with the window it stands over and the program's window the user saw on top under it.
+struct Asked {
+    QString text;
+    QString owner;  // the window the box belongs to
+    QString active;  // the window that was active when the box opened
+    double shown = -1;  // under a real X server: the share of the watched window seen on the screen
+    QImage screen;      // and the screen as it stood
+};
+
+// Under a real X server, the share of sample points of the window (outside the box) that the
+// screen shows as the window draws them: near 1 when it stands on top, low when covered.
+double shareOnScreen(QWidget* w, QWidget* box) {
+    if (QGuiApplication::platformName() != "xcb" || !w) return -1;
+    const QImage own = w->grab().toImage();
+    const QRect g(w->mapToGlobal(QPoint(0, 0)), w->size());
+    const QImage screen = w->screen()->grabWindow(0, g.x(), g.y(), g.width(), g.height()).toImage();
+    const QRect boxRect(box->frameGeometry());
+    int n = 0, same = 0;
+    for (int y = 8; y < g.height() - 8; y += 23)
+        for (int x = 8; x < g.width() - 8; x += 31) {
+            if (boxRect.contains(g.topLeft() + QPoint(x, y))) continue;
+            ++n;
+            if (own.pixel(x, y) == screen.pixel(x, y)) ++same;
+        }
+    return n ? double(same) / n : -1;
+}
+
+struct BoxAnswerer : QObject {
+    std::vector<Asked> asked;
+    std::deque<QMessageBox::StandardButton> answers;
+    QPointer<QWidget> lastActive;
+    QPointer<QWidget> watch;
+    QTimer timer;
+    BoxAnswerer() {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, this, [this] { poll(); });
+        timer.start();
+    }
+    void poll() {
+        QWidget* a = QApplication::activeWindow();
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            if (a) lastActive = a;
+            return;
+        }
+        if (box->property("answered").toBool()) return;
+        box->setProperty("answered", true);
+        QWidget* owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+        // Under a real X server the box is given time to be drawn for the screenshot.
+        if (QGuiApplication::platformName() == "xcb") QTest::qWait(100);
+        QCoreApplication::processEvents();
+        asked.push_back({box->text(), owner ? owner->objectName() : QString(),
+                         lastActive ? lastActive->objectName() : QString(), shareOnScreen(watch, box),
+                         QGuiApplication::platformName() == "xcb" ? box->screen()->grabWindow(0).toImage() : QImage()});
+        QAbstractButton* b = box->defaultButton();
+        if (!answers.empty()) {
+            b = box->button(answers.front());
+            answers.pop_front();
+        }
+        QTimer::singleShot(0, b, [b] { b->click(); });
+    }
+};
+
+}  // namespace
+
+TEST(WindowStates, ReportSheetStaysInFrontWhileItAsks) {
+    BoxAnswerer boxes;
+    Win app("kzm/report_sheet.kzm", true);
+    app.key("btnGaiyo");
+    QWidget* button = app.widget("Command10(2)");
+    ASSERT_TRUE(button);
+    auto* tab = qobject_cast<QTabWidget*>(app.widget("SSTab1"));
+    ASSERT_TRUE(tab);
+    for (int i = 0; i < tab->count(); ++i)
+        if (tab->widget(i)->isAncestorOf(button)) {
+            QTest::mouseClick(tab->tabBar(), Qt::LeftButton, {}, tab->tabBar()->tabRect(i).center());
+            app.settle();
+        }
+    app.click("Command10(2)");
+    QWidget* sheet = app.w->secondaryWindows().frontWindow();
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(sheet->objectName(), u("SankozuSansyo"));
+    QWidget* settei = sheet->findChild<QWidget*>(u("Command2(0)"));
+    ASSERT_TRUE(settei);
+    boxes.asked.clear();
+    boxes.watch = sheet;
+    // Yes to carrying the ageing list over, OK, then No to closing: the sheet stays.
+    QTest::mouseClick(settei, Qt::LeftButton);
+    app.settle();
+    const char* const starts[] = {"「老朽度」の内容を、「劣化度の調査」に", "既に、床・耐力壁等が入力されて、",
+                                  "内容を、設定しました。"};
+    ASSERT_EQ(boxes.asked.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const Asked& a = boxes.asked[k];
+        EXPECT_TRUE(a.text.startsWith(u(starts[k]))) << a.text.toStdString();
+        EXPECT_EQ(a.owner.toStdString(), "SankozuSansyo") << starts[k];
+        EXPECT_EQ(a.active.toStdString(), "SankozuSansyo") << starts[k];
+        if (a.shown >= 0) EXPECT_GT(a.shown, 0.9) << starts[k] << ": the sheet is covered";
+        if (!a.screen.isNull()) {
+            const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/window-states");
+            QDir().mkpath(dir);
+            a.screen.save(dir + QStringLiteral("/3-hokokusyo-question%1.png").arg(k + 1));
+        }
+    }
+    EXPECT_TRUE(app.w->secondaryWindows().isOpen(SecondaryWindow::Sankozu));
+    EXPECT_TRUE(sheet->isVisible());
+    if (QGuiApplication::platformName() == "xcb") EXPECT_EQ(QApplication::activeWindow(), sheet);
 }

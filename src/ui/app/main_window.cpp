@@ -291,6 +291,11 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
     if (!msg_) {
         ownMessages_ = std::make_unique<QtMessages>(this);
         ownMessages_->setBusyHook([this](int d) { s_.busy += d; });
+        // While a secondary window is open its questions stand over it, not over the main window.
+        ownMessages_->setOwner([this]() -> QWidget* {
+            QWidget* f = secondary_ ? secondary_->frontWindow() : nullptr;
+            return f && f->isVisible() ? f : nullptr;
+        });
         msg_ = ownMessages_.get();
     }
     s_.programFolder = setup_.programFolder;

@@ -95,10 +95,14 @@ bool installQtJapanese() {
 }
 
 MsgAnswer QtMessages::show(const MessageRequest& r) {
-    const std::unique_ptr<QMessageBox> box = messageBox(r, parent_.data());
+    QWidget* owner = owner_ ? owner_() : nullptr;
+    std::unique_ptr<QMessageBox> box = messageBox(r, owner ? owner : parent_.data());
+    const QPointer<QMessageBox> alive = box.get();
     if (busyHook_) busyHook_(+1);
     const int clicked = box->exec();
     if (busyHook_) busyHook_(-1);
+    // A window that went while the box was up took its box with it.
+    if (!alive) (void)box.release();
     switch (clicked) {
     case QMessageBox::Ok: return MsgAnswer::Ok;
     case QMessageBox::Cancel: return MsgAnswer::Cancel;

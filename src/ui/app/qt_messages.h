@@ -26,6 +26,9 @@ class QtMessages final : public Messages {
 public:
     explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
+    // The window a box stands over, asked at each box (the parent when it gives none): a question
+    // belongs over the window the user works in, or the window manager raises the parent over it.
+    void setOwner(std::function<QWidget*()> owner) { owner_ = std::move(owner); }
     // Called with +1 before a box opens and -1 after it closed (the auto-save waits meanwhile).
     void setBusyHook(std::function<void(int)> hook) { busyHook_ = std::move(hook); }
 
@@ -34,6 +37,7 @@ public:
 private:
     QPointer<QWidget> parent_;
     std::function<void(int)> busyHook_;
+    std::function<QWidget*()> owner_;
 };
 
 }  // namespace kenmora::ui

@@ -82,7 +82,8 @@ void JointViews::build(ImageBoard* subBord, ImageBoard* table, QWidget* /*frame1
     panel_ = new QCheckBox(QStringLiteral("ｻﾌﾞﾊﾟﾈﾙ"), sub_);
     panel_->setObjectName(QStringLiteral("Checkパネル"));
     panel_->setAutoFillBackground(true);
-    panel_->resize(px(kCheckHaba), px(kBotanTaka));
+    // The caption whole: at least the width of 接合部.
+    panel_->resize(std::max(px(kCheckHaba), panel_->sizeHint().width()), px(kBotanTaka));
     panel_->hide();
     connect(panel_, &QCheckBox::clicked, this, [this](bool on) { panelClicked(on); });
     connect(sub_, &ImageBoard::released, this, [this](int b, QPointF at) { release(b, at); });
@@ -175,9 +176,10 @@ void JointViews::showCheckPanel() {
     }
     QPalette pal = panel_->palette();
     const LabelColor& c = subPanel_.checkBack;
-    pal.setColor(QPalette::Window, c.role == LabelColor::Role::Rgb
-                                       ? QColor(int(c.rgb & 0xff), int((c.rgb >> 8) & 0xff), int((c.rgb >> 16) & 0xff))
-                                       : QApplication::palette().color(QPalette::Button));
+    pal.setColor(panel_->backgroundRole(),
+                 c.role == LabelColor::Role::Rgb
+                     ? QColor(int(c.rgb & 0xff), int((c.rgb >> 8) & 0xff), int((c.rgb >> 16) & 0xff))
+                     : QApplication::palette().color(QPalette::Button));
     panel_->setPalette(pal);
     Project& p = w_.state().p;
     p.display.m_hyoji_SubPanel = subPanel_.menuChecked;
@@ -285,7 +287,7 @@ void JointViews::syncSwitch() {
         check_->setChecked(on);
     }
     QPalette pal = check_->palette();
-    pal.setColor(QPalette::Window, on ? QColor(192, 255, 255) : QApplication::palette().color(QPalette::Button));
+    pal.setColor(check_->backgroundRole(), on ? QColor(192, 255, 255) : QApplication::palette().color(QPalette::Button));
     check_->setPalette(pal);
     const DisplayState& d = p.display;
     auto tick = [&](const char* name, bool v) {
