@@ -552,7 +552,8 @@ TEST(KidoFileYomikomi, ReadsByKindAndAdoptsTheNameOnlyWhenRead) {
         SCOPED_TRACE(c.name + (c.readOk ? " read" : " failed"));
         ASSERT_EQ(reads.size(), 1u);
         EXPECT_EQ(std::get<1>(reads[0]), f.path(c.name));
-        EXPECT_TRUE(std::get<2>(reads[0]));
+        // Not read as the quiet start-up read: a failure is told as the File menu's open tells it.
+        EXPECT_FALSE(std::get<2>(reads[0]));
         EXPECT_EQ(f.s.p.DataFileMei, c.dataFileMei);
         EXPECT_EQ(f.s.DataFilePath, c.readOk ? f.path(c.name) : "");
         EXPECT_EQ(f.s.settei.datadrive, c.readOk ? f.dir : "/elsewhere");

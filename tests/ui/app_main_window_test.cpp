@@ -261,7 +261,7 @@ TEST(MainWindowApp, CommandLineFileWithoutAReaderIsReportedNotRead) {
 
 // The build's own reader and writer: a data file named on the command line is read and names
 // the window; a save writes a file the reader takes back; a file of another format named on the
-// command line is refused without a word and leaves a new project.
+// command line is refused with the File menu's message and leaves a new project.
 TEST(MainWindowApp, CommandLineFileThroughTheBuildsReaderAndWriter) {
     App app;
     app.store->write(kSectionSettei, "FormNameChk", "False");
@@ -290,7 +290,9 @@ TEST(MainWindowApp, CommandLineFileThroughTheBuildsReaderAndWriter) {
     MainWindowSetup s2 = bad.setup();
     s2.files = defaultFileService();
     MainWindow& w2 = bad.start({QString::fromStdString(junk)}, s2);
-    for (const auto& r : bad.msg.shown()) EXPECT_NE(r.text, kKeisikiChigai);
+    int told = 0;
+    for (const auto& r : bad.msg.shown()) told += r.text == kKeisikiChigai;
+    EXPECT_EQ(told, 1);
     EXPECT_TRUE(w2.state().p.DataFileMei.empty());
     EXPECT_TRUE(w2.state().DataFilePath.empty());
     EXPECT_EQ(w2.windowTitle(), QString::fromUtf8("KenmoraⅢ　　　"));
@@ -523,6 +525,8 @@ TEST(MainWindowApp, ASettingsFileThatIsNoSettingsFileIsToldOnceAndLeftAlone) {
         w.close();
         app.store->sync();
         EXPECT_EQ(std::filesystem::symlink_status(ini).type(), type);
-        if (c.why == SettingsFileRefusal::TooLarge) EXPECT_TRUE(readAll(ini) == before) << "the file was written";
+        if (c.why == SettingsFileRefusal::TooLarge) {
+            EXPECT_TRUE(readAll(ini) == before) << "the file was written";
+        }
     }
 }

@@ -322,7 +322,9 @@ void FileCommands::KidoFileYomikomi(std::string_view text, const fs::path& cwd) 
         return false;
     };
     try {
-        read = DataFileAkeru(s_.p, f->path, true, s_.settei, msg_, hooks_.files, reader);
+        // Reported as the menu's open reports it: a double-click that leaves a new project must
+        // say why, or the user could take that project for the house and save it.
+        read = DataFileAkeru(s_.p, f->path, false, s_.settei, msg_, hooks_.files, reader);
     } catch (const std::exception& e) {
         msg_.unexpected("ＤＡＴＡファイルの読込", e.what());
     }

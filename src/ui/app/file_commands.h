@@ -52,7 +52,9 @@ public:
     void JokaiDataSakujo();
     // One second of the auto-save timer. Skipped while a command, dialog or question runs.
     void JidoHozonTick();
-    // The start-up's opening of the file named on the command line.
+    // The start-up's opening of the file named on the command line. A file that is there but not
+    // read is reported as the File menu's open reports it, and the project then names no file, so
+    // neither 上書き保存 nor the auto-save writes anywhere without the save-as dialog.
     void KidoFileYomikomi(std::string_view text, const std::filesystem::path& cwd);
     // The shut-down's question about unsaved changes; false keeps the window open.
     bool SyuryoKakunin();
