@@ -252,3 +252,23 @@ TEST(WindowLocks, ResultsWindowKeepsTheHistoryLockedAndThePlanDrawn) {
     EXPECT_FALSE(app.shownEnabled("m_insatu"));
     EXPECT_EQ(app.w->board().image(), before) << "the plan lost its drawing under the results window";
 }
+
+// 新規ＤＸＦ読込 → 読　　込 with no file chosen → 1F on a house with rows: the plan stays drawn,
+// and the window keeps no lock.
+TEST(WindowLocks, RefusedNewUnderlayReadLeavesThePlanDrawn) {
+    Win app("kzm/long_lists.kzm");
+    app.toolbarKey("btn1F");
+    app.menuItem("m_file_readDXF_sinki");
+    QWidget* files = app.shownWindow("yomikomi");
+    ASSERT_TRUE(files) << "the file dialog opens";
+    app.pressIn(files, "Command1");
+    if (QWidget* still = app.shownWindow("yomikomi")) app.pressIn(still, "Command3");
+    app.toolbarKey("btn1F");
+    EXPECT_FALSE(app.w->locked());
+    const QImage img = app.w->board().image().convertToFormat(QImage::Format_RGB32);
+    int other = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != img.pixel(0, 0)) ++other;
+    EXPECT_GT(other, 0) << "the board is blank";
+}

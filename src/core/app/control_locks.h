@@ -25,8 +25,11 @@ public:
     void hold(std::string_view name);
     bool release(std::string_view name);
     bool held(std::string_view name) const;
-    // What the window shows: wanted and neither the control nor its part held.
+    // Whether the user can use it: wanted and neither the control nor its part held.
     bool enabled(std::string_view name) const;
+    // What the control itself shows: wanted and not held (a held part disables what stands in it
+    // by itself, so its items keep their own state for when it is given back).
+    bool shownOwn(std::string_view name) const { return wanted(name) && !held(name); }
     // The controls any lock holds now, in name order.
     std::vector<std::string> heldNames() const;
 

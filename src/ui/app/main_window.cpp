@@ -1176,7 +1176,7 @@ bool MainWindow::enabledFor(const std::string& name, bool wanted) {
 }
 
 bool MainWindow::shownEnabled(const std::string& name) const {
-    bool on = locks_.enabled(name);
+    bool on = locks_.shownOwn(name);
     // The read history is offered only while it holds entries.
     if (name == "m_yomikomi") on = on && s_.rireki.menuEnabled();
     return on;
