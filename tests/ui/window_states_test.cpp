@@ -304,7 +304,9 @@ TEST(WindowStates, ReportSheetStaysInFrontWhileItAsks) {
         EXPECT_TRUE(a.text.startsWith(u(starts[k]))) << a.text.toStdString();
         EXPECT_EQ(a.owner.toStdString(), "SankozuSansyo") << starts[k];
         EXPECT_EQ(a.active.toStdString(), "SankozuSansyo") << starts[k];
-        if (a.shown >= 0) EXPECT_GT(a.shown, 0.9) << starts[k] << ": the sheet is covered";
+        if (a.shown >= 0) {
+            EXPECT_GT(a.shown, 0.9) << starts[k] << ": the sheet is covered";
+        }
         if (!a.screen.isNull()) {
             const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/window-states");
             QDir().mkpath(dir);
@@ -313,5 +315,7 @@ TEST(WindowStates, ReportSheetStaysInFrontWhileItAsks) {
     }
     EXPECT_TRUE(app.w->secondaryWindows().isOpen(SecondaryWindow::Sankozu));
     EXPECT_TRUE(sheet->isVisible());
-    if (QGuiApplication::platformName() == "xcb") EXPECT_EQ(QApplication::activeWindow(), sheet);
+    if (QGuiApplication::platformName() == "xcb") {
+        EXPECT_EQ(QApplication::activeWindow(), sheet);
+    }
 }
