@@ -3,8 +3,12 @@
 // formula's doubles took on the way; every other value is truncated or rounded as it is.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "base/hasu.h"
 #include "base/vb.h"
@@ -72,6 +76,33 @@ TEST(Hasu, NoNumberPassesThrough) {
     EXPECT_EQ(hasu::Fix(inf), inf);
     EXPECT_EQ(hasu::Int(-inf), -inf);
     EXPECT_TRUE(std::isnan(hasu::Round(NAN, 2)));
+}
+
+// The nearest whole number taken without the library gives what nearbyint gives, sign of zero
+// included: on halves, on both sides of 2^52, at the ends of the range and on random values.
+TEST(Hasu, NearestWholeNumberIsTheLibrarys) {
+    ASSERT_EQ(std::fegetround(), FE_TONEAREST);
+    const double big = 4503599627370496.0;  // 2^52
+    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0.49999999999999994,
+                                  -0.49999999999999994, 0.3, -0.3, 0.7, -0.7, 1e-300, -1e-300,
+                                  big - 0.5, -(big - 0.5), big - 1.5, big, -big, big + 1, 2 * big + 2, 1e300,
+                                  -1e300, std::nextafter(big, 0.0), std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    std::mt19937_64 rng(2026);
+    std::uniform_real_distribution<double> wide(-1e7, 1e7);
+    std::uniform_int_distribution<int> whole(-1000000, 1000000);
+    for (int i = 0; i < 20000; ++i) {
+        values.push_back(wide(rng));
+        values.push_back(whole(rng) + 0.5);
+        values.push_back(std::nextafter(whole(rng) + 0.5, 0.0));
+    }
+    auto bits = [](double x) {
+        uint64_t b;
+        std::memcpy(&b, &x, sizeof b);
+        return b;
+    };
+    for (double v : values) EXPECT_EQ(bits(hasu::saikinSeisu(v)), bits(std::nearbyint(v))) << v;
+    EXPECT_TRUE(std::isnan(hasu::saikinSeisu(NAN)));
 }
 
 }  // namespace

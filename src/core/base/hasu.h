@@ -28,17 +28,41 @@ namespace kenmora::hasu {
 // strength in hundredths, a factor in thousandths) stays below 10^8, so it lies at least 1e-8 units
 // from every whole number, ten times the absolute bound and, below 10^4 units, far above the
 // relative one. So the correction never moves a value that is not whole, and always one that is.
-inline double hasuGosa(double y) { return std::fmax(1e-9, 1e-12 * std::fabs(y)); }
+// (Written without fmax, which is a library call here: the calculation truncates in its inner loops.)
+inline double hasuGosa(double y) {
+    const double r = 1e-12 * std::fabs(y);
+    return r > 1e-9 ? r : 1e-9;
+}
+
+// The nearest whole number, halves to even (nearbyint in the default rounding mode), without the
+// library call.
+inline double saikinSeisu(double y) {
+    if (!(std::fabs(y) < 4503599627370496.0)) return y;  // 2^52 and beyond: whole already (or NaN)
+    const double t = std::trunc(y);
+    const double f = y - t;  // exact
+    if (f > 0.5) return t + 1;
+    if (f < -0.5) return t - 1;
+    if ((f == 0.5 || f == -0.5) && (int64_t(t) & 1) != 0) return f > 0 ? t + 1 : t - 1;
+    return t;
+}
 
 // y, or the whole number it means.
-double seisu(double y);
+inline double seisu(double y) {
+    if (!std::isfinite(y)) return y;
+    const double n = saikinSeisu(y);
+    return std::fabs(y - n) <= hasuGosa(y) ? n : y;
+}
 // y, or the whole number or half it means (for the roundings).
-double seisuHan(double y);
+inline double seisuHan(double y) {
+    if (!std::isfinite(y)) return y;
+    const double h = saikinSeisu(2 * y) / 2;
+    return std::fabs(y - h) <= hasuGosa(y) ? h : y;
+}
 
 // Toward zero.
-double Fix(double x);
+inline double Fix(double x) { return std::trunc(seisu(x)); }
 // Toward minus infinity.
-double Int(double x);
+inline double Int(double x) { return std::floor(seisu(x)); }
 // Nearest integer, halves to even; nullopt when the result does not fit in 16 bits.
 std::optional<int16_t> CInt(double x);
 // Halves to even at the given number of decimals.

@@ -9,8 +9,6 @@
 
 namespace kenmora::vb {
 
-double Fix(double x) { return std::trunc(x); }
-double Int(double x) { return std::floor(x); }
 
 static double roundHalfEven(double x) {
     double f = std::floor(x);

@@ -12,10 +12,10 @@
 
 namespace kenmora::vb {
 
-// Toward zero.
-double Fix(double x);
+// Toward zero. (Inline: the calculation truncates in its inner loops.)
+inline double Fix(double x) { return std::trunc(x); }
 // Toward minus infinity.
-double Int(double x);
+inline double Int(double x) { return std::floor(x); }
 // Nearest integer, halves to even; nullopt when the result does not fit in 16 bits.
 std::optional<int16_t> CInt(double x);
 // Nearest integer, halves to even; nullopt when the result does not fit in 32 bits.
