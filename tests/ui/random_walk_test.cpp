@@ -185,10 +185,14 @@ struct Walk : fixtures::MainWindowFixture {
             QTest::keyClick(f ? f : static_cast<QWidget*>(w.get()), Qt::Key_Escape);
         } else if (kind < 8) {
             static const char* storeys[] = {"btn1F", "btn2F", "btn3F", "btnGaiyo"};
+            // Through its toolbar key, as the user switches: a key of a disabled or hidden
+            // toolbar cannot be pressed, whatever the key's own state.
             QAction* a = w->action(QString::fromLatin1(storeys[pick(4)]));
-            if (a && a->isEnabled() && a->isVisible()) {
+            auto* bar = w->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+            QWidget* key = a && bar ? bar->widgetForAction(a) : nullptr;
+            if (key && key->isVisible() && key->isEnabled()) {
                 record("storey " + a->objectName().toStdString());
-                a->trigger();
+                QTest::mouseClick(key, Qt::LeftButton);
             }
         } else if (kind < 11) {
             const int r = pick(4);

@@ -24,6 +24,7 @@
 #include "ui/board/plan_board.h"
 
 #include "main_window_fixture.h"
+#include "user_input.h"
 
 using namespace kenmora;
 using namespace kenmora::ui;
@@ -271,4 +272,54 @@ TEST(WindowLocks, RefusedNewUnderlayReadLeavesThePlanDrawn) {
         for (int x = 0; x < img.width(); ++x)
             if (img.pixel(x, y) != img.pixel(0, 0)) ++other;
     EXPECT_GT(other, 0) << "the board is blank";
+}
+
+// Numeric floor entry: 入　　力 closes the editor and the floor waits at the pointer for its
+// place. The menus, the palettes and the toolbar stay off, 概要 with them (no key of the toolbar
+// can be pressed, and the window's record says so); the board leads out: a left click places the
+// floor, a right click shows the editor again, and its 終　　了 gives the plan's states back.
+TEST(WindowLocks, NumericEntryWaitingForItsPlaceLeadsOutThroughTheBoard) {
+    Win app("board/every.kzm");
+    app.toolbarKey("btn1F");
+    app.button("Option3(0)");
+    app.button("Option2(35)");
+    QWidget* editor = app.shownWindow("zokuseihensyu");
+    ASSERT_TRUE(editor) << "the numeric entry opens";
+    for (const char* box : {"Text1(0)", "Text1(1)"}) {
+        auto* e = editor->findChild<QWidget*>(u(box));
+        ASSERT_TRUE(e && e->isVisible() && e->isEnabled()) << box;
+        e->setFocus();
+        fixtures::typeKeys(e, u("1820"));
+    }
+    app.pressIn(editor, "Command1(0)");  // 入　　力
+    ASSERT_EQ(app.shownWindow("zokuseihensyu"), nullptr) << "入　　力 closes the editor";
+
+    for (const char* n : {"m_file", "m_kankyo", "m_help", "Frame2", "Frame3", "Toolbar1"})
+        EXPECT_FALSE(app.shownEnabled(n)) << n << " usable while the floor waits for its place";
+    QWidget* gaiyo = app.toolbar()->widgetForAction(app.w->action(u("btnGaiyo")));
+    ASSERT_TRUE(gaiyo);
+    EXPECT_FALSE(gaiyo->isEnabled() && app.toolbar()->isEnabled()) << "概要 can be pressed";
+    EXPECT_FALSE(app.w->controlLocks().enabled("btnGaiyo")) << "the window counts 概要 usable";
+    ASSERT_TRUE(app.shownEnabled("main_bord")) << "the board leads out";
+
+    const int rows = app.p().ZumenDataSu;
+    app.msg.push(MsgAnswer::No);  // 今の入力を無効にしますか？ (it overlaps a floor)
+    app.click(3000, 3000);
+    app.settle();
+    EXPECT_GT(app.p().ZumenDataSu, rows) << "the left click places the floor";
+    EXPECT_FALSE(app.shownEnabled("Toolbar1")) << "another copy waits at the pointer";
+
+    app.click(3000, 3000, Qt::RightButton);
+    app.settle();
+    editor = app.shownWindow("zokuseihensyu");
+    ASSERT_TRUE(editor) << "the right click shows the numeric entry again";
+    app.pressIn(editor, "Command1(1)");  // 終　　了
+    EXPECT_EQ(app.shownWindow("zokuseihensyu"), nullptr);
+    const bool history = app.w->state().rireki.menuEnabled();
+    for (const auto& [n, want] : kPlanBack)
+        EXPECT_EQ(app.shownEnabled(n), want == kWithHistory ? history : want == kOn) << n << " after 終　　了";
+    EXPECT_TRUE(app.w->controlLocks().enabled("btnGaiyo"));
+    app.toolbarKey("btnGaiyo");
+    for (const char* n : {"m_file", "m_kankyo", "m_help", "Toolbar1"})
+        EXPECT_TRUE(app.shownEnabled(n)) << n << " on the overview";
 }
