@@ -323,3 +323,38 @@ TEST(WindowLocks, NumericEntryWaitingForItsPlaceLeadsOutThroughTheBoard) {
     for (const char* n : {"m_file", "m_kankyo", "m_help", "Toolbar1"})
         EXPECT_TRUE(app.shownEnabled(n)) << n << " on the overview";
 }
+
+// 原点移動 表示階 → 位置指定: the new origin is picked on the board, and from the moment the
+// origin window closes the menus, the tool and mode palettes and the toolbar stay locked (before
+// the closed window is gone too); the pick opens the window again, whose キャンセル gives the
+// plan's states back. Twice round, as the user may pick again.
+TEST(WindowLocks, OriginPickOnTheBoardKeepsTheToolbarLocked) {
+    Win app("board/every.kzm");
+    app.toolbarKey("btn1F");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 0) app.menuItem("m_hensyu_gentenIDO_ido_Only");
+        QWidget* origin = app.shownWindow("zokuseihensyu1");
+        ASSERT_TRUE(origin) << "the origin window is open";
+        auto* pick = origin->findChild<QAbstractButton*>(u("Command1(2)"));
+        ASSERT_TRUE(pick && pick->isVisible() && pick->isEnabled());
+        QTest::mouseClick(pick, Qt::LeftButton);  // 位置指定
+        QCoreApplication::processEvents();        // the window closes; it is deleted later
+        EXPECT_FALSE(origin->isVisible());
+        for (const char* n : {"m_file", "m_kankyo", "m_help", "Frame2", "Frame3", "Toolbar1"})
+            EXPECT_FALSE(app.shownEnabled(n)) << n << " usable while the origin is picked";
+        EXPECT_TRUE(app.shownEnabled("main_bord")) << "the board takes the pick";
+        app.settle();
+        EXPECT_FALSE(app.shownEnabled("Toolbar1")) << "usable once the closed window is gone";
+        app.click(910, 910);
+        app.settle();
+    }
+    QWidget* origin = app.shownWindow("zokuseihensyu1");
+    ASSERT_TRUE(origin) << "the pick opens the origin window again";
+    app.pressIn(origin, "Command1(1)");  // キャンセル
+    EXPECT_FALSE(app.w->locked());
+    const bool history = app.w->state().rireki.menuEnabled();
+    for (const auto& [n, want] : kPlanBack)
+        EXPECT_EQ(app.shownEnabled(n), want == kWithHistory ? history : want == kOn) << n << " after キャンセル";
+    EXPECT_TRUE(app.w->controlLocks().heldNames().empty());
+}
