@@ -222,6 +222,10 @@ struct Walk : fixtures::MainWindowFixture {
             act(all[pick(int(all.size()))]);
         }
         QCoreApplication::processEvents();
+        // The windows closed meanwhile go, as the program's event loop deletes them between two
+        // actions of the user (what runs on their deletion runs there too).
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
     }
 
     void act(const Target& t) {
