@@ -6,6 +6,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QRegion>
+#include <QScreen>
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
@@ -357,4 +362,117 @@ TEST(WindowLocks, OriginPickOnTheBoardKeepsTheToolbarLocked) {
     for (const auto& [n, want] : kPlanBack)
         EXPECT_EQ(app.shownEnabled(n), want == kWithHistory ? history : want == kOn) << n << " after キャンセル";
     EXPECT_TRUE(app.w->controlLocks().heldNames().empty());
+}
+
+// A window that locks the main window, minimised and restored (its title bar's button, or the
+// main window's, whose windows the window manager minimises with it): minimised it is not closed,
+// so the main window stays locked throughout and its closing gives the states back.
+TEST(WindowLocks, MinimisedLockingWindowKeepsItsLock) {
+    struct Case {
+        const char* what;
+        std::function<void(Win&)> open;
+        const char* window;
+    };
+    const Case cases[] = {
+        {"results (toolbar 計)", [](Win& a) { a.toolbarKey("btnKeisan"); }, "keisan_kekka"},
+        {"read history (menu 読込履歴)", [](Win& a) { a.menuItem("m_yomikomi"); }, "OffsetBord"},
+        {"settings (menu 環境設定)", [](Win& a) { a.menuItem("m_kankyo"); }, "kankyo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Win app("kzm/house.kzm");
+        app.toolbarKey("btn1F");
+        c.open(app);
+        QWidget* window = app.shownWindow(c.window);
+        ASSERT_TRUE(window) << c.window;
+        window->showMinimized();
+        app.settle();
+        EXPECT_TRUE(app.w->locked()) << "minimised, the window counts as closed";
+        for (const char* n : {"m_file", "m_yomikomi", "m_kankyo", "m_help", "Toolbar1", "Frame2"})
+            EXPECT_FALSE(app.shownEnabled(n)) << n << " usable while the window is minimised";
+        window->showNormal();
+        app.settle();
+        ASSERT_TRUE(app.shownWindow(c.window)) << "restored";
+        EXPECT_TRUE(app.w->locked());
+        EXPECT_FALSE(app.shownEnabled("m_file")) << "usable once the window is back";
+        window->close();
+        app.settle();
+        EXPECT_FALSE(app.w->locked());
+        const bool history = app.w->state().rireki.menuEnabled();
+        for (const auto& [n, want] : kPlanBack)
+            EXPECT_EQ(app.shownEnabled(n), want == kWithHistory ? history : want == kOn) << n << " after the closing";
+        EXPECT_TRUE(app.w->controlLocks().heldNames().empty());
+    }
+}
+
+namespace {
+
+// The board as the screen shows it: on X the screen's own pixels (what the window manager and the
+// server composed), elsewhere the widget painted anew.
+QImage shownBoard(Win& app) {
+    PlanBoard& b = app.w->board();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const QPoint at = b.mapToGlobal(QPoint(0, 0));
+        return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), b.width(), b.height()).toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    return b.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+// The plan stays drawn while a window that locks it is open: the board's pixels that no other
+// window covers are those shown before it opened (walls, floors and columns included), for the
+// results window (toolbar 計) and the read history (menu 読込履歴). Screenshots of each go to the
+// test output folder.
+TEST(WindowLocks, PlanStaysDrawnOnScreenUnderTheWindowsThatLockIt) {
+    struct Case {
+        const char* what;
+        std::function<void(Win&)> open;
+        const char* window;
+    };
+    const Case cases[] = {
+        {"results", [](Win& a) { a.toolbarKey("btnKeisan"); }, "keisan_kekka"},
+        {"history", [](Win& a) { a.menuItem("m_yomikomi"); }, "OffsetBord"},
+    };
+    const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR);
+    QDir().mkpath(dir);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Win app("board/every.kzm");
+        app.toolbarKey("btn1F");
+        app.button("Option3(1)");  // walls, as the results window's table lists them
+        QTest::qWait(300);
+        const QImage before = shownBoard(app);
+        c.open(app);
+        QTest::qWait(300);
+        QWidget* window = app.shownWindow(c.window);
+        ASSERT_TRUE(window) << c.window;
+        // Moved off the board, as the user drags it aside to see the plan.
+        window->move(app.w->frameGeometry().right() + 10, app.w->frameGeometry().top());
+        QTest::qWait(500);
+        const QImage during = shownBoard(app);
+        before.save(dir + QStringLiteral("/board-before-%1.png").arg(QLatin1String(c.what)));
+        during.save(dir + QStringLiteral("/board-under-%1.png").arg(QLatin1String(c.what)));
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QStringLiteral("/screen-%1.png").arg(QLatin1String(c.what)));
+        ASSERT_EQ(before.size(), during.size());
+        // The other window's part of the board and the panels on it (their captions grey while
+        // the lock holds them), in the board's pixels.
+        PlanBoard& board = app.w->board();
+        QRegion covered(QRect(board.mapFromGlobal(window->frameGeometry().topLeft()), window->frameGeometry().size()));
+        for (QWidget* x : app.w->centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (x != &board && x->isVisible()) covered += QRect(board.mapFrom(app.w->centralWidget(), x->pos()), x->size());
+        for (QWidget* x : board.findChildren<QWidget*>())
+            if (x->isVisible()) covered += QRect(x->mapTo(&board, QPoint(0, 0)), x->size());
+        int compared = 0, lost = 0;
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width(); ++x) {
+                if (covered.contains(QPoint(x, y))) continue;
+                ++compared;
+                if (before.pixel(x, y) != during.pixel(x, y)) ++lost;
+            }
+        EXPECT_GT(compared, 0) << "the window covers the whole board";
+        EXPECT_EQ(lost, 0) << "of " << compared << " pixels the board shows beside the " << c.what << " window";
+    }
 }
