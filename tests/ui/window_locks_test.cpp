@@ -162,6 +162,15 @@ std::vector<std::pair<const char*, int>> surveyBack(int insatu) {
             {"Toolbar1", kOn},     {"btnGaiyo", kOn},            {"SSTab1", kOn}};
 }
 
+// On X, the screen as the user sees it, into the test output folder (locks/NAME.png).
+void screenshot(const std::string& name) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    QTest::qWait(300);
+    const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/locks");
+    QDir().mkpath(dir);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + QString::fromStdString(name) + QStringLiteral(".png"));
+}
+
 }  // namespace
 
 // Every window that locks the main window, opened through the user's path: the items it disables
@@ -227,11 +236,13 @@ TEST(WindowLocks, EveryLockingWindowHoldsItsItemsAndGivesBackTheirStates) {
         QWidget* window = c.window ? app.shownWindow(c.window) : nullptr;
         ASSERT_TRUE(!c.window || window) << c.window << " did not open";
         ASSERT_TRUE(app.w->locked());
+        screenshot(std::string(c.window ? c.window : "panel") + "-open");
         for (const char* n : c.offWhileOpen) EXPECT_FALSE(app.shownEnabled(n)) << n << " usable while open";
         for (const char* n : c.onWhileOpen) EXPECT_TRUE(app.shownEnabled(n)) << n << " locked while open";
         c.close(app, window);
         if (::testing::Test::HasFatalFailure()) return;
         EXPECT_FALSE(app.w->locked());
+        screenshot(std::string(c.window ? c.window : "panel") + "-closed");
         const bool history = app.w->state().rireki.menuEnabled();
         for (const auto& [n, want] : c.afterClose) {
             const bool on = want == kWithHistory ? history : want == kOn;
