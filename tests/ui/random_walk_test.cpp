@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -347,6 +348,10 @@ TEST_P(RandomWalk, TheWindowStaysHonest) {
             GTEST_SKIP() << "known fault, mended on another branch: " << known->reason << "\n" << all << walk.replay(seed, file);
         FAIL() << "the window broke its invariants:\n" << all << walk.replay(seed, file);
     }
+    // How much of the walk acted: a walk stuck where nothing can be used proves little.
+    const auto idle = std::count_if(walk.steps.begin(), walk.steps.end(),
+                                    [](const std::string& st) { return st.find("nothing to act on") != std::string::npos; });
+    std::printf("walk seed %u on %s: %d steps, %d with nothing to act on\n", seed, c.file, count, int(idle));
 }
 
 const WalkCase kCases[] = {
