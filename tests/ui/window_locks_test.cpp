@@ -388,6 +388,14 @@ TEST(WindowLocks, MinimisedLockingWindowKeepsItsLock) {
         {"results (toolbar 計)", [](Win& a) { a.toolbarKey("btnKeisan"); }, "keisan_kekka"},
         {"read history (menu 読込履歴)", [](Win& a) { a.menuItem("m_yomikomi"); }, "OffsetBord"},
         {"settings (menu 環境設定)", [](Win& a) { a.menuItem("m_kankyo"); }, "kankyo"},
+        {"file dialog (ファイル 開く)", [](Win& a) { a.menuItem("m_file_read"); }, "yomikomi"},
+        {"attribute editor (right click on a picked wall)",
+         [](Win& a) {
+             wallPicked(a);
+             a.click(1000, 0, Qt::RightButton);
+             a.settle();
+         },
+         "zokuseihensyu"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
