@@ -24,7 +24,7 @@ struct Case {
 
 // A write while a lock holds a control is not shown until the lock goes, and then the latest write
 // is; nested locks give the control back only when the last goes; a toolbar key is held with its
-// toolbar.
+// toolbar, and is off while the state switches its toolbar off.
 TEST(ControlLocks, StateAndLocksCombine) {
     const Case cases[] = {
         {"a write under a lock waits for the closing",
@@ -47,10 +47,16 @@ TEST(ControlLocks, StateAndLocksCombine) {
           {'w', "btnKeisan", true, false, "btnKeisan"},
           {'r', "Toolbar1", false, true, "btnKeisan"},
           {'w', "btnKeisan", false, false, "btnKeisan"}}},
+        {"a key of a toolbar the state switches off",
+         {{'w', "Toolbar1", false, false, "btnGaiyo"},
+          {'h', "Toolbar1", false, false, "btnGaiyo"},
+          {'r', "Toolbar1", false, false, "btnGaiyo"},
+          {'w', "Toolbar1", true, true, "btnGaiyo"}}},
     };
     for (const Case& c : cases) {
         ControlLocks l;
         l.setPart("btnKeisan", "Toolbar1");
+        l.setPart("btnGaiyo", "Toolbar1");
         int i = 0;
         for (const Step& s : c.steps) {
             if (s.op == 'h') l.hold(s.name);

@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -185,10 +186,14 @@ struct Walk : fixtures::MainWindowFixture {
             QTest::keyClick(f ? f : static_cast<QWidget*>(w.get()), Qt::Key_Escape);
         } else if (kind < 8) {
             static const char* storeys[] = {"btn1F", "btn2F", "btn3F", "btnGaiyo"};
+            // Through its toolbar key, as the user switches: a key of a disabled or hidden
+            // toolbar cannot be pressed, whatever the key's own state.
             QAction* a = w->action(QString::fromLatin1(storeys[pick(4)]));
-            if (a && a->isEnabled() && a->isVisible()) {
+            auto* bar = w->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+            QWidget* key = a && bar ? bar->widgetForAction(a) : nullptr;
+            if (key && key->isVisible() && key->isEnabled()) {
                 record("storey " + a->objectName().toStdString());
-                a->trigger();
+                QTest::mouseClick(key, Qt::LeftButton);
             }
         } else if (kind < 11) {
             const int r = pick(4);
@@ -217,6 +222,10 @@ struct Walk : fixtures::MainWindowFixture {
             }
             act(all[pick(int(all.size()))]);
         }
+        QCoreApplication::processEvents();
+        // The windows closed meanwhile go, as the program's event loop deletes them between two
+        // actions of the user (what runs on their deletion runs there too).
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
 
@@ -339,6 +348,10 @@ TEST_P(RandomWalk, TheWindowStaysHonest) {
             GTEST_SKIP() << "known fault, mended on another branch: " << known->reason << "\n" << all << walk.replay(seed, file);
         FAIL() << "the window broke its invariants:\n" << all << walk.replay(seed, file);
     }
+    // How much of the walk acted: a walk stuck where nothing can be used proves little.
+    const auto idle = std::count_if(walk.steps.begin(), walk.steps.end(),
+                                    [](const std::string& st) { return st.find("nothing to act on") != std::string::npos; });
+    std::printf("walk seed %u on %s: %d steps, %d with nothing to act on\n", seed, c.file, count, int(idle));
 }
 
 const WalkCase kCases[] = {

@@ -6,6 +6,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QRegion>
+#include <QScreen>
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
@@ -24,6 +29,7 @@
 #include "ui/board/plan_board.h"
 
 #include "main_window_fixture.h"
+#include "user_input.h"
 
 using namespace kenmora;
 using namespace kenmora::ui;
@@ -156,6 +162,15 @@ std::vector<std::pair<const char*, int>> surveyBack(int insatu) {
             {"Toolbar1", kOn},     {"btnGaiyo", kOn},            {"SSTab1", kOn}};
 }
 
+// On X, the screen as the user sees it, into the test output folder (locks/NAME.png).
+void screenshot(const std::string& name) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    QTest::qWait(300);
+    const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/locks");
+    QDir().mkpath(dir);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + QString::fromStdString(name) + QStringLiteral(".png"));
+}
+
 }  // namespace
 
 // Every window that locks the main window, opened through the user's path: the items it disables
@@ -221,11 +236,13 @@ TEST(WindowLocks, EveryLockingWindowHoldsItsItemsAndGivesBackTheirStates) {
         QWidget* window = c.window ? app.shownWindow(c.window) : nullptr;
         ASSERT_TRUE(!c.window || window) << c.window << " did not open";
         ASSERT_TRUE(app.w->locked());
+        screenshot(std::string(c.window ? c.window : "panel") + "-open");
         for (const char* n : c.offWhileOpen) EXPECT_FALSE(app.shownEnabled(n)) << n << " usable while open";
         for (const char* n : c.onWhileOpen) EXPECT_TRUE(app.shownEnabled(n)) << n << " locked while open";
         c.close(app, window);
         if (::testing::Test::HasFatalFailure()) return;
         EXPECT_FALSE(app.w->locked());
+        screenshot(std::string(c.window ? c.window : "panel") + "-closed");
         const bool history = app.w->state().rireki.menuEnabled();
         for (const auto& [n, want] : c.afterClose) {
             const bool on = want == kWithHistory ? history : want == kOn;
@@ -271,4 +288,210 @@ TEST(WindowLocks, RefusedNewUnderlayReadLeavesThePlanDrawn) {
         for (int x = 0; x < img.width(); ++x)
             if (img.pixel(x, y) != img.pixel(0, 0)) ++other;
     EXPECT_GT(other, 0) << "the board is blank";
+}
+
+// Numeric floor entry: 入　　力 closes the editor and the floor waits at the pointer for its
+// place. The menus, the palettes and the toolbar stay off, 概要 with them (no key of the toolbar
+// can be pressed, and the window's record says so); the board leads out: a left click places the
+// floor, a right click shows the editor again, and its 終　　了 gives the plan's states back.
+TEST(WindowLocks, NumericEntryWaitingForItsPlaceLeadsOutThroughTheBoard) {
+    Win app("board/every.kzm");
+    app.toolbarKey("btn1F");
+    app.button("Option3(0)");
+    app.button("Option2(35)");
+    QWidget* editor = app.shownWindow("zokuseihensyu");
+    ASSERT_TRUE(editor) << "the numeric entry opens";
+    for (const char* box : {"Text1(0)", "Text1(1)"}) {
+        auto* e = editor->findChild<QWidget*>(u(box));
+        ASSERT_TRUE(e && e->isVisible() && e->isEnabled()) << box;
+        e->setFocus();
+        fixtures::typeKeys(e, u("1820"));
+    }
+    app.pressIn(editor, "Command1(0)");  // 入　　力
+    ASSERT_EQ(app.shownWindow("zokuseihensyu"), nullptr) << "入　　力 closes the editor";
+
+    for (const char* n : {"m_file", "m_kankyo", "m_help", "Frame2", "Frame3", "Toolbar1"})
+        EXPECT_FALSE(app.shownEnabled(n)) << n << " usable while the floor waits for its place";
+    QWidget* gaiyo = app.toolbar()->widgetForAction(app.w->action(u("btnGaiyo")));
+    ASSERT_TRUE(gaiyo);
+    EXPECT_FALSE(gaiyo->isEnabled() && app.toolbar()->isEnabled()) << "概要 can be pressed";
+    EXPECT_FALSE(app.w->controlLocks().enabled("btnGaiyo")) << "the window counts 概要 usable";
+    ASSERT_TRUE(app.shownEnabled("main_bord")) << "the board leads out";
+
+    const int rows = app.p().ZumenDataSu;
+    app.msg.push(MsgAnswer::No);  // 今の入力を無効にしますか？ (it overlaps a floor)
+    app.click(3000, 3000);
+    app.settle();
+    EXPECT_GT(app.p().ZumenDataSu, rows) << "the left click places the floor";
+    EXPECT_FALSE(app.shownEnabled("Toolbar1")) << "another copy waits at the pointer";
+
+    app.click(3000, 3000, Qt::RightButton);
+    app.settle();
+    editor = app.shownWindow("zokuseihensyu");
+    ASSERT_TRUE(editor) << "the right click shows the numeric entry again";
+    app.pressIn(editor, "Command1(1)");  // 終　　了
+    EXPECT_EQ(app.shownWindow("zokuseihensyu"), nullptr);
+    const bool history = app.w->state().rireki.menuEnabled();
+    for (const auto& [n, want] : kPlanBack)
+        EXPECT_EQ(app.shownEnabled(n), want == kWithHistory ? history : want == kOn) << n << " after 終　　了";
+    EXPECT_TRUE(app.w->controlLocks().enabled("btnGaiyo"));
+    app.toolbarKey("btnGaiyo");
+    for (const char* n : {"m_file", "m_kankyo", "m_help", "Toolbar1"})
+        EXPECT_TRUE(app.shownEnabled(n)) << n << " on the overview";
+}
+
+// 原点移動 表示階 → 位置指定: the new origin is picked on the board, and from the moment the
+// origin window closes the menus, the tool and mode palettes and the toolbar stay locked (before
+// the closed window is gone too); the pick opens the window again, whose キャンセル gives the
+// plan's states back. Twice round, as the user may pick again.
+TEST(WindowLocks, OriginPickOnTheBoardKeepsTheToolbarLocked) {
+    Win app("board/every.kzm");
+    app.toolbarKey("btn1F");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 0) app.menuItem("m_hensyu_gentenIDO_ido_Only");
+        QWidget* origin = app.shownWindow("zokuseihensyu1");
+        ASSERT_TRUE(origin) << "the origin window is open";
+        auto* pick = origin->findChild<QAbstractButton*>(u("Command1(2)"));
+        ASSERT_TRUE(pick && pick->isVisible() && pick->isEnabled());
+        QTest::mouseClick(pick, Qt::LeftButton);  // 位置指定
+        QCoreApplication::processEvents();        // the window closes; it is deleted later
+        EXPECT_FALSE(origin->isVisible());
+        for (const char* n : {"m_file", "m_kankyo", "m_help", "Frame2", "Frame3", "Toolbar1"})
+            EXPECT_FALSE(app.shownEnabled(n)) << n << " usable while the origin is picked";
+        EXPECT_TRUE(app.shownEnabled("main_bord")) << "the board takes the pick";
+        app.settle();
+        EXPECT_FALSE(app.shownEnabled("Toolbar1")) << "usable once the closed window is gone";
+        app.click(910, 910);
+        app.settle();
+    }
+    QWidget* origin = app.shownWindow("zokuseihensyu1");
+    ASSERT_TRUE(origin) << "the pick opens the origin window again";
+    app.pressIn(origin, "Command1(1)");  // キャンセル
+    EXPECT_FALSE(app.w->locked());
+    const bool history = app.w->state().rireki.menuEnabled();
+    for (const auto& [n, want] : kPlanBack)
+        EXPECT_EQ(app.shownEnabled(n), want == kWithHistory ? history : want == kOn) << n << " after キャンセル";
+    EXPECT_TRUE(app.w->controlLocks().heldNames().empty());
+}
+
+// A window that locks the main window, minimised and restored (its title bar's button, or the
+// main window's, whose windows the window manager minimises with it): minimised it is not closed,
+// so the main window stays locked throughout and its closing gives the states back.
+TEST(WindowLocks, MinimisedLockingWindowKeepsItsLock) {
+    struct Case {
+        const char* what;
+        std::function<void(Win&)> open;
+        const char* window;
+    };
+    const Case cases[] = {
+        {"results (toolbar 計)", [](Win& a) { a.toolbarKey("btnKeisan"); }, "keisan_kekka"},
+        {"read history (menu 読込履歴)", [](Win& a) { a.menuItem("m_yomikomi"); }, "OffsetBord"},
+        {"settings (menu 環境設定)", [](Win& a) { a.menuItem("m_kankyo"); }, "kankyo"},
+        {"file dialog (ファイル 開く)", [](Win& a) { a.menuItem("m_file_read"); }, "yomikomi"},
+        {"attribute editor (right click on a picked wall)",
+         [](Win& a) {
+             wallPicked(a);
+             a.click(1000, 0, Qt::RightButton);
+             a.settle();
+         },
+         "zokuseihensyu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Win app("kzm/house.kzm");
+        app.toolbarKey("btn1F");
+        c.open(app);
+        QWidget* window = app.shownWindow(c.window);
+        ASSERT_TRUE(window) << c.window;
+        window->showMinimized();
+        app.settle();
+        EXPECT_TRUE(app.w->locked()) << "minimised, the window counts as closed";
+        for (const char* n : {"m_file", "m_yomikomi", "m_kankyo", "m_help", "Toolbar1", "Frame2"})
+            EXPECT_FALSE(app.shownEnabled(n)) << n << " usable while the window is minimised";
+        window->showNormal();
+        app.settle();
+        ASSERT_TRUE(app.shownWindow(c.window)) << "restored";
+        EXPECT_TRUE(app.w->locked());
+        EXPECT_FALSE(app.shownEnabled("m_file")) << "usable once the window is back";
+        window->close();
+        app.settle();
+        EXPECT_FALSE(app.w->locked());
+        const bool history = app.w->state().rireki.menuEnabled();
+        for (const auto& [n, want] : kPlanBack)
+            EXPECT_EQ(app.shownEnabled(n), want == kWithHistory ? history : want == kOn) << n << " after the closing";
+        EXPECT_TRUE(app.w->controlLocks().heldNames().empty());
+    }
+}
+
+namespace {
+
+// The board as the screen shows it: on X the screen's own pixels (what the window manager and the
+// server composed), elsewhere the widget painted anew.
+QImage shownBoard(Win& app) {
+    PlanBoard& b = app.w->board();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const QPoint at = b.mapToGlobal(QPoint(0, 0));
+        return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), b.width(), b.height()).toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    return b.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+// The plan stays drawn while a window that locks it is open: the board's pixels that no other
+// window covers are those shown before it opened (walls, floors and columns included), for the
+// results window (toolbar 計) and the read history (menu 読込履歴). Screenshots of each go to the
+// test output folder.
+TEST(WindowLocks, PlanStaysDrawnOnScreenUnderTheWindowsThatLockIt) {
+    struct Case {
+        const char* what;
+        std::function<void(Win&)> open;
+        const char* window;
+    };
+    const Case cases[] = {
+        {"results", [](Win& a) { a.toolbarKey("btnKeisan"); }, "keisan_kekka"},
+        {"history", [](Win& a) { a.menuItem("m_yomikomi"); }, "OffsetBord"},
+    };
+    const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR);
+    QDir().mkpath(dir);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Win app("board/every.kzm");
+        app.toolbarKey("btn1F");
+        app.button("Option3(1)");  // walls, as the results window's table lists them
+        QTest::qWait(300);
+        const QImage before = shownBoard(app);
+        c.open(app);
+        QTest::qWait(300);
+        QWidget* window = app.shownWindow(c.window);
+        ASSERT_TRUE(window) << c.window;
+        // Moved off the board, as the user drags it aside to see the plan.
+        window->move(app.w->frameGeometry().right() + 10, app.w->frameGeometry().top());
+        QTest::qWait(500);
+        const QImage during = shownBoard(app);
+        before.save(dir + QStringLiteral("/board-before-%1.png").arg(QLatin1String(c.what)));
+        during.save(dir + QStringLiteral("/board-under-%1.png").arg(QLatin1String(c.what)));
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QStringLiteral("/screen-%1.png").arg(QLatin1String(c.what)));
+        ASSERT_EQ(before.size(), during.size());
+        // The other window's part of the board and the panels on it (their captions grey while
+        // the lock holds them), in the board's pixels.
+        PlanBoard& board = app.w->board();
+        QRegion covered(QRect(board.mapFromGlobal(window->frameGeometry().topLeft()), window->frameGeometry().size()));
+        for (QWidget* x : app.w->centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (x != &board && x->isVisible()) covered += QRect(board.mapFrom(app.w->centralWidget(), x->pos()), x->size());
+        for (QWidget* x : board.findChildren<QWidget*>())
+            if (x->isVisible()) covered += QRect(x->mapTo(&board, QPoint(0, 0)), x->size());
+        int compared = 0, lost = 0;
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width(); ++x) {
+                if (covered.contains(QPoint(x, y))) continue;
+                ++compared;
+                if (before.pixel(x, y) != during.pixel(x, y)) ++lost;
+            }
+        EXPECT_GT(compared, 0) << "the window covers the whole board";
+        EXPECT_EQ(lost, 0) << "of " << compared << " pixels the board shows beside the " << c.what << " window";
+    }
 }

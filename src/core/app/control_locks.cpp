@@ -38,7 +38,7 @@ bool ControlLocks::held(std::string_view name) const { return holders_.find(name
 bool ControlLocks::enabled(std::string_view name) const {
     if (!wanted(name) || held(name)) return false;
     auto p = part_.find(name);
-    return p == part_.end() || !held(p->second);
+    return p == part_.end() || (wanted(p->second) && !held(p->second));
 }
 
 std::vector<std::string> ControlLocks::heldNames() const {

@@ -25,7 +25,8 @@ public:
     void hold(std::string_view name);
     bool release(std::string_view name);
     bool held(std::string_view name) const;
-    // Whether the user can use it: wanted and neither the control nor its part held.
+    // Whether the user can use it: the control wanted and not held, and so its part (a key of a
+    // toolbar the state switches off cannot be pressed either).
     bool enabled(std::string_view name) const;
     // What the control itself shows: wanted and not held (a held part disables what stands in it
     // by itself, so its items keep their own state for when it is given back).

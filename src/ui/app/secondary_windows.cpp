@@ -57,7 +57,9 @@ bool SecondaryWindows::eventFilter(QObject* watched, QEvent* event) {
         for (int i = 0; i < kSecondaryWindowCount; ++i)
             if (slots_[i].open && slots_[i].window == watched) {
                 // A close event may still be refused by the window; its hide follows when not.
-                if (event->type() == QEvent::Hide) closed(i);
+                // A hide of the window system's (the window, or the main window with it,
+                // minimised) is no closing: the window comes back with its lock.
+                if (event->type() == QEvent::Hide && !event->spontaneous()) closed(i);
                 break;
             }
     }

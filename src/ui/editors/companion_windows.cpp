@@ -96,8 +96,9 @@ void CompanionWindows::openZokusei1(int mode, QWidget* editor) {
     w->move(int(at.left / kTwipsPerPixel), int(at.top / kTwipsPerPixel));
     w->onClose = [this, w] {
         zokusei1_->closing(twipsTop(w), twipsLeft(w));
-        // The board pick: once this window's lock is gone, the pick's lighter one holds.
-        if (zokusei1_->bordSitei()) connect(w, &QObject::destroyed, this, [this] { pickLock(true); });
+        // The board pick: its lighter lock holds from the closing on, nested in this window's,
+        // which goes as the window hides (not when the window is deleted, later).
+        if (zokusei1_->bordSitei()) pickLock(true);
         if (closed) closed();
         return true;
     };
