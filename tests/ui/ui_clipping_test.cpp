@@ -201,6 +201,8 @@ const Widest kWidestSurvey[] = {
     {"Label8", 36, 36, "9999.99"}, {"Label8", 43, 43, "9999.99"}, {"Label8", 50, 50, "9999.99"},
     {"Label8", 51, 51, "9.9"},     {"Label8", 52, 56, "9.99"},
     {"Label3", 152, 160, "99.99"}, {"Label3", 187, 192, "99.99"},
+    // The reference areas by layer on the load panel and on the floor-area breakdown page.
+    {"Label3", 198, 213, "9999.99"}, {"Label3", 240, 255, "9999.99"},
 };
 
 // The board's readout strip: the floor area or the storey's strength in X and Y, the scores.
@@ -342,6 +344,9 @@ void tourSurvey(App& app, Findings& f) {
     look(f, "積雪パネル");
     app.click("Command5(22)");
     app.click("Command5(13)");
+    // With the building-code method the breakdown page shows its table of areas by layer.
+    app.page(7);
+    widest(QStringLiteral("調査 床面積内訳（施行令）"));
     app.w->setView(0);
     settle();
 }
