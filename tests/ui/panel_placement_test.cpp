@@ -12,10 +12,12 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeView>
 
 #include "clip_check.h"
 #include "main_window_fixture.h"
 #include "model/project.h"
+#include "ui/app/file_dialog_window.h"
 #include "ui/app/main_window.h"
 #include "window_invariants.h"
 
@@ -219,4 +221,26 @@ TEST(PanelPlacementOnX11, EveryPanelInReachUnderAWindowManager) {
     check("list-edit", {"Picture2(3)", "Picture2(12)"}, {});
     app.w->resize(size * 3 / 4);
     check("list-edit-smaller", {"Picture2(12)"}, {});
+    app.click("Command7(48)");  // 戻る of the list-edit panel
+    app.click("Command7(11)");  // 戻る of the element panel
+
+    // The file dialog over it, its folder tree as it opens and fitted to its names by a
+    // double-click on the strip at its right edge.
+    QAction* read = app.w->action(u("m_file_read"));
+    ASSERT_TRUE(read && read->isEnabled());
+    app.msg.clear();
+    app.msg.push(MsgAnswer::Yes);  // 続けますか？ the changes left unsaved
+    read->trigger();
+    QTest::qWait(400);
+    auto* d = qobject_cast<FileDialogWindow*>(app.w->fileDialogWindow());
+    std::string said;
+    for (const auto& m : app.msg.shown()) said += m.text + "\n";
+    ASSERT_NE(d, nullptr) << said;
+    EXPECT_TRUE(screen->grabWindow(0).save(dir + QStringLiteral("/wm-%1-file.png").arg(at)));
+    QTest::mouseDClick(d->treeEdge(), Qt::LeftButton, {}, QPoint(1, 5));
+    QTest::qWait(300);
+    const QRect r = d->folderTree()->visualRect(d->folderTree()->currentIndex());
+    EXPECT_GE(r.left(), 0) << "the current folder's name loses its start";
+    EXPECT_TRUE(screen->grabWindow(0).save(dir + QStringLiteral("/wm-%1-file-fitted.png").arg(at)));
+    d->close();
 }
