@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScreen>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <fstream>
@@ -186,5 +187,68 @@ TEST(FileDialogWindow, TheCurrentFolderStaysInSightWhileItsSiblingsArrive) {
     EXPECT_TRUE(r.isValid() && r.top() >= 0 && r.bottom() <= tree->viewport()->rect().bottom())
         << "at " << r.x() << "," << r.y() << " of " << tree->viewport()->width() << "x" << tree->viewport()->height();
     EXPECT_GE(r.left(), 0) << "scrolled sideways past the folder's name";
+    d->close();
+}
+
+// The user widens the folder tree by dragging the strip at its right edge: the tree and the drive
+// list widen, the rest of the window moves right whole, the window widens with them; never
+// narrower than designed nor wider than the screen. A double-click on the strip gives the tree
+// the width of the names open in it (as far as the screen allows): the current folder reads whole.
+TEST(FileDialogWindow, TheUserWidensTheFolderTree) {
+    App app;
+    const QString deep = app.tmp.filePath(QString::fromUtf8("data/耐震診断の調査記録と補強計画"));
+    QDir().mkpath(deep);
+    app.store.write(kSectionSettei, "datadrive", deep.toStdString());
+    app.w->state().settei.datadrive = deep.toStdString();
+    app.w->action("m_file_read")->trigger();
+    auto* d = qobject_cast<FileDialogWindow*>(app.w->fileDialogWindow());
+    ASSERT_NE(d, nullptr);
+    QWidget* edge = d->treeEdge();
+    ASSERT_NE(edge, nullptr);
+    QTreeView* tree = d->folderTree();
+    QWidget* drive = d->findChild<QWidget*>(QStringLiteral("Drive1"));
+    QWidget* frame = d->findChild<QWidget*>(QStringLiteral("Frame2"));
+    QWidget* ok = d->findChild<QWidget*>(QStringLiteral("Command1"));
+    ASSERT_TRUE(drive && frame && ok);
+    const int tree0 = tree->width(), drive0 = drive->width(), frame0 = frame->x(), width0 = d->width();
+    const QPoint ok0 = ok->mapTo(frame, QPoint(0, 0));
+    EXPECT_EQ(edge->x(), tree->geometry().right() + 1);
+    EXPECT_LE(edge->geometry().right(), frame->x() - 1) << "the strip covers the frame";
+
+    const int screenRoom = d->screen()->availableGeometry().width() - width0;
+    struct Drag {
+        int by;      // pixels, from where the last drag left the tree
+        int wider;   // the tree's width over its design width afterwards
+    };
+    const Drag drags[] = {{60, 60}, {-20, 40}, {-200, 0}, {screenRoom + 300, screenRoom}};
+    for (const Drag& g : drags) {
+        // The pointer moves on the screen; the strip follows it.
+        const QPoint at(edge->width() / 2, edge->height() / 2);
+        const int x0 = edge->x();
+        QTest::mousePress(edge, Qt::LeftButton, {}, at);
+        QTest::mouseMove(edge, at + QPoint(g.by / 2, 0));
+        QTest::mouseRelease(edge, Qt::LeftButton, {}, at + QPoint(g.by - (edge->x() - x0), 0));
+        SCOPED_TRACE(g.by);
+        EXPECT_EQ(tree->width(), tree0 + g.wider);
+        EXPECT_EQ(drive->width(), drive0 + g.wider);
+        EXPECT_EQ(frame->x(), frame0 + g.wider);
+        EXPECT_EQ(d->width(), width0 + g.wider);
+        EXPECT_EQ(ok->mapTo(frame, QPoint(0, 0)), ok0) << "the frame's controls moved inside it";
+        EXPECT_EQ(edge->x(), tree->geometry().right() + 1);
+    }
+
+    // Back to the design width, then fitted to the names: the deep folder's name reads whole.
+    QTest::mousePress(edge, Qt::LeftButton, {}, QPoint(1, 5));
+    QTest::mouseRelease(edge, Qt::LeftButton, {}, QPoint(-2000, 5));
+    auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree->currentIndex() == model->index(deep); }, 5000));
+    QTest::mouseDClick(edge, Qt::LeftButton, {}, QPoint(1, 5));
+    QCoreApplication::processEvents();
+    EXPECT_GT(tree->width(), tree0);
+    const QRect r = tree->visualRect(tree->currentIndex());
+    EXPECT_GE(r.left(), 0);
+    EXPECT_LE(r.left() + tree->fontMetrics().horizontalAdvance(tree->currentIndex().data().toString()),
+              tree->viewport()->width())
+        << "the folder's name runs past the pane";
     d->close();
 }

@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -214,6 +216,34 @@ QString checkButton(QAbstractButton* b) {
     return {};
 }
 
+// A value box: the text as the box lays it, between its frame and its margins (two pixels
+// across, one down, as the box keeps them), against its ink.
+QString checkLineEdit(const QLineEdit* e) {
+    if (e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) return {};
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.rect = e->rect();
+    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+    o.midLineWidth = 0;
+    o.state |= QStyle::State_Sunken;
+    QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).marginsRemoved(e->textMargins());
+    r.adjust(2, 1, -2, -1);
+    Qt::Alignment align = QStyle::visualAlignment(e->layoutDirection(), e->alignment());
+    if (!(align & Qt::AlignVertical_Mask)) align |= Qt::AlignVCenter;
+    return inkOutside(e->font(), e->text(), QRectF(r), align);
+}
+
+// A memo box: at least one whole line shows between its frame and its document's margin.
+QString checkMemo(const QPlainTextEdit* e) {
+    const QRect v = e->viewport()->geometry();
+    lastInk = QRectF(v);
+    const double margin = e->document()->documentMargin();
+    const double line = QFontMetricsF(e->font()).lineSpacing();
+    if (v.height() < line + 2 * margin - kSlack)
+        return QStringLiteral("shows no whole line: %1 high for a line of %2").arg(v.height()).arg(line + 2 * margin, 0, 'f', 1);
+    return {};
+}
+
 QString checkGroupBox(QGroupBox* g) {
     if (g->title().isEmpty()) return {};
     QStyleOptionGroupBox o;
@@ -274,9 +304,11 @@ QString coveredBy(QWidget* w, const QRectF& ink) {
         const QRectF hit = r.intersected(QRectF(c->geometry()));
         return hit.width() > 1 && hit.height() > 1;
     };
+    // A box's own viewport and bars are its face.
+    const bool ownFace = qobject_cast<QAbstractScrollArea*>(w) != nullptr;
     for (QObject* o : w->children()) {
         auto* c = qobject_cast<QWidget*>(o);
-        if (c && !c->isWindow() && c->isVisibleTo(w) && paintsItsFace(c) && hides(c, ink))
+        if (c && !ownFace && !c->isWindow() && c->isVisibleTo(w) && paintsItsFace(c) && hides(c, ink))
             return QStringLiteral("under %1").arg(nameOf(c));
     }
     QWidget* parent = w->parentWidget();
@@ -308,6 +340,15 @@ void checkOne(QWidget* w, const QString& window, std::vector<Clipped>& out) {
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         why = checkCombo(c);
         text = c->currentText();
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        // A combo box's own edit is the combo box's business.
+        if (!qobject_cast<QComboBox*>(w->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget())) {
+            why = checkLineEdit(e);
+            text = e->text();
+        }
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+        why = checkMemo(m);
+        text = m->toPlainText().isEmpty() ? QStringLiteral(" ") : m->toPlainText();
     }
 
     if (why.isEmpty()) why = coveredBy(w, lastInk);

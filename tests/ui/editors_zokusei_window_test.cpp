@@ -225,3 +225,27 @@ TEST(ZokuseiWindowOnX11, Screenshots) {
         EXPECT_TRUE(shot.save(outputDir() + "/" + s.name)) << s.name;
     }
 }
+
+// The independent-column layout puts 数計算 beside the reference-point frame's caption: clear of
+// the strength frame 「独立柱の耐力と剛性」 that stands to its right, in both methods.
+TEST(ZokuseiWindow, TheColumnLayoutsButtonStandsClearOfTheStrengthFrame) {
+    for (int method : {1, 2}) {
+        Plan t("house.kzm");
+        t.p.SindanHohoNO = int16_t(method);
+        t.es->Option3Click(3);
+        t.es->Option2Click(6);
+        t.openWindow("zokuseihensyu", 0);
+        ASSERT_TRUE(t.editor);
+        t.editor->show();
+        QCoreApplication::processEvents();
+        QWidget* button = t.editor->findChild<QWidget*>(QStringLiteral("Command6"));
+        QWidget* frame = t.editor->findChild<QWidget*>(QStringLiteral("Frame14(0)"));
+        QWidget* ref = t.editor->findChild<QWidget*>(QStringLiteral("Frame4"));
+        ASSERT_TRUE(button && frame && ref);
+        ASSERT_TRUE(button->isVisible() && frame->isVisible());
+        SCOPED_TRACE(method);
+        EXPECT_FALSE(button->geometry().intersects(frame->geometry()))
+            << "数計算 " << button->geometry().right() << " over the frame from " << frame->x();
+        EXPECT_LE(button->geometry().right(), ref->geometry().right());
+    }
+}

@@ -9,11 +9,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeView>
 
+#include "clip_check.h"
 #include "main_window_fixture.h"
 #include "model/project.h"
+#include "ui/app/file_dialog_window.h"
 #include "ui/app/main_window.h"
 #include "window_invariants.h"
 
@@ -159,4 +163,84 @@ TEST(PanelPlacement, SeveralPanelsInReachAtScreenSizes) {
         }
         app.click("Command5(13)");
     }
+}
+
+// Under a window manager (QT_QPA_PLATFORM=xcb on an X server with one running; the screen's size
+// is the run's): the window maximised as a user would, then the plan in wall input with the
+// legend asked for, the load panel, and the wall page's element and list-edit panels opened one
+// after the other, then the window made smaller. Every panel lies inside the
+// window, its controls in reach, no caption or value cut; the whole screen, frames included,
+// goes to test-output/panel-placement/wm-<size>-<state>.png.
+TEST(PanelPlacementOnX11, EveryPanelInReachUnderAWindowManager) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (QT_QPA_PLATFORM=xcb)";
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen->size();
+    const QString at = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/panel-placement");
+    QDir().mkpath(dir);
+    Win app("kzm/house2.kzm", size);
+    app.w->showMaximized();
+    QTest::qWait(400);  // the window manager's own resize
+    app.settle();
+    auto check = [&](const char* state, std::initializer_list<const char*> panels,
+                     std::initializer_list<const char*> controls) {
+        SCOPED_TRACE(state);
+        QTest::qWait(100);
+        app.settle();
+        for (const char* p : panels) {
+            EXPECT_TRUE(app.shown(p)) << p;
+            EXPECT_TRUE(app.inside(p)) << p;
+        }
+        for (const char* c : controls) EXPECT_TRUE(app.reachable(c)) << c;
+        EXPECT_EQ(app.faults(), "");
+        const auto cut = test::clippedInTopLevels();
+        EXPECT_TRUE(cut.empty()) << test::describe(cut).toStdString();
+        EXPECT_TRUE(screen->grabWindow(0).save(dir + QStringLiteral("/wm-%1-%2.png").arg(at, QString::fromUtf8(state))));
+    };
+    app.w->action(u("btn1F"))->trigger();
+    app.settle();
+    app.w->action(u("m_hyoji_SubPanel"))->trigger();
+    app.click("Option3(1)");  // 壁
+    check("plan", {"Picture3(0)"}, {"Option3(0)"});
+
+    app.w->action(u("btnGaiyo"))->trigger();
+    app.settle();
+    qobject_cast<QTabWidget*>(app.widget("SSTab1"))->setCurrentIndex(0);
+    app.settle();
+    app.click("Option8(3)");
+    app.click("Option19(4)");
+    app.click("Command5(3)");
+    check("load", {"Picture2(6)"}, {"Command5(4)", "Command5(13)", "Command5(5)"});
+    app.click("Command5(13)");
+
+    qobject_cast<QTabWidget*>(app.widget("SSTab1"))->setCurrentIndex(1);
+    app.settle();
+    app.click("Command7(0)");
+    check("element", {"Picture2(3)"}, {"Command7(12)"});
+    app.click("Command7(50)");
+    check("list-edit", {"Picture2(3)", "Picture2(12)"}, {});
+    app.w->resize(size * 3 / 4);
+    check("list-edit-smaller", {"Picture2(12)"}, {});
+    app.click("Command7(48)");  // 戻る of the list-edit panel
+    app.click("Command7(11)");  // 戻る of the element panel
+
+    // The file dialog over it, its folder tree as it opens and fitted to its names by a
+    // double-click on the strip at its right edge.
+    QAction* read = app.w->action(u("m_file_read"));
+    ASSERT_TRUE(read && read->isEnabled());
+    app.msg.clear();
+    app.msg.push(MsgAnswer::Yes);  // 続けますか？ the changes left unsaved
+    read->trigger();
+    QTest::qWait(400);
+    auto* d = qobject_cast<FileDialogWindow*>(app.w->fileDialogWindow());
+    std::string said;
+    for (const auto& m : app.msg.shown()) said += m.text + "\n";
+    ASSERT_NE(d, nullptr) << said;
+    EXPECT_TRUE(screen->grabWindow(0).save(dir + QStringLiteral("/wm-%1-file.png").arg(at)));
+    QTest::mouseDClick(d->treeEdge(), Qt::LeftButton, {}, QPoint(1, 5));
+    QTest::qWait(300);
+    const QRect r = d->folderTree()->visualRect(d->folderTree()->currentIndex());
+    EXPECT_GE(r.left(), 0) << "the current folder's name loses its start";
+    EXPECT_TRUE(screen->grabWindow(0).save(dir + QStringLiteral("/wm-%1-file-fitted.png").arg(at)));
+    d->close();
 }

@@ -288,10 +288,7 @@ struct KnownFault {
     const char* reason;
 };
 // An entry reads {"older.kzw", "locked (", "what the user did and what stayed"}.
-const std::vector<KnownFault> kKnownFaults = {
-    {"", "reaches outside the window", "placement, mended on another branch"},
-    {"", "is hidden under panel", "placement, mended on another branch"},
-};
+const std::vector<KnownFault> kKnownFaults = {};
 
 struct WalkCase {
     const char* file;  // under the test data folder

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -200,6 +201,39 @@ const Widest kWidestSurvey[] = {
     {"Label8", 36, 36, "9999.99"}, {"Label8", 43, 43, "9999.99"}, {"Label8", 50, 50, "9999.99"},
     {"Label8", 51, 51, "9.9"},     {"Label8", 52, 56, "9.99"},
     {"Label3", 152, 160, "99.99"}, {"Label3", 187, 192, "99.99"},
+    // The reference areas by layer on the load panel and on the floor-area breakdown page.
+    {"Label3", 198, 213, "9999.99"}, {"Label3", 240, 255, "9999.99"},
+};
+
+// The board's readout strip: the floor area or the storey's strength in X and Y, the scores.
+const Widest kWidestStrip[] = {
+    {"Label1", 4, 5, "9999.99"},
+    {"Label1", 6, 7, "99.99"},
+};
+
+// The reference windows: the direct-below ratios (at most 1) and the corner counts of the
+// arrangement check; the distances in mm from the plan's corners to the centres of gravity and
+// of rigidity; the dampers' base strength and their counts.
+const Widest kWidestSankozu[] = {
+    {"Label3", 60, 61, "1.00"}, {"Label3", 30, 30, "1.00"}, {"Label3", 62, 63, "999"},
+    {"Label5", 0, 15, "-99,999"},
+    {"Label8", 2, 2, "999.99"}, {"Label8", 7, 7, "999.99"}, {"Label8", 12, 12, "999.99"},
+    {"Label8", 3, 4, "999"},    {"Label8", 8, 9, "999"},    {"Label8", 13, 14, "999"},
+};
+
+// The report sheet's area boxes: the storeys' floor areas, the required and the lacking areas,
+// their sum.
+const Widest kWidestHokokusyo[] = {
+    {"Text1", 16, 19, "9999.99"}, {"Text1", 37, 38, "9999.99"}, {"Text1", 42, 43, "9999.99"},
+};
+
+// The attribute editor's value boxes and readouts: an element's sizes and its position in mm
+// ("0.0", within ±99.999 m of the origin), its offsets, the wall heights in m ("0.000"), the attic
+// height in mm, a floor's area, its count of rooms and the area per room.
+const Widest kWidestZokusei[] = {
+    {"Text1", 0, 1, "99999.9"}, {"Text1", 2, 3, "-99999.9"}, {"Text1", 12, 13, "-9999.9"},
+    {"Text1", 8, 8, "9.999"},   {"Text1", 15, 17, "99.999"}, {"Label3", 0, 0, "9999.9"},
+    {"Label1", 10, 10, "9999.99"}, {"Label1", 13, 13, "999"}, {"Label1", 14, 14, "9999.99"},
 };
 
 // The score table's column k of a row: k = 2, 3 strengths, 4 and 5 factors, 6 the held strength,
@@ -220,11 +254,15 @@ int fillWidest(QWidget* top, const Widest* table, std::size_t n) {
     int filled = 0;
     for (std::size_t k = 0; k < n; ++k)
         for (int i = table[k].from; i <= table[k].to; ++i) {
-            auto* l = top->findChild<QLabel*>(QStringLiteral("%1(%2)").arg(QString::fromUtf8(table[k].base)).arg(i));
-            if (!l || !l->isVisibleTo(top)) continue;
+            const QString name = QStringLiteral("%1(%2)").arg(QString::fromUtf8(table[k].base)).arg(i);
+            auto* l = top->findChild<QLabel*>(name);
+            auto* e = l ? nullptr : top->findChild<QLineEdit*>(name);
+            QWidget* cell = l ? static_cast<QWidget*>(l) : e;
+            if (!cell || !cell->isVisibleTo(top)) continue;
             const char* text = *table[k].text ? table[k].text : scoreWidest(i);
             if (!text) continue;
-            l->setText(QString::fromUtf8(text));
+            if (l) l->setText(QString::fromUtf8(text));
+            else e->setText(QString::fromUtf8(text));
             ++filled;
         }
     return filled;
@@ -236,6 +274,15 @@ void lookWidest(Findings& f, QWidget* top, const Widest* table, std::size_t n, c
     settle();
     if (fillWidest(top, table, n) == 0) ADD_FAILURE() << "no value cell in " << state.toStdString();
     f.add(clippedInTopLevels(), state + QStringLiteral("（最大値）"));
+}
+
+// The same where the window shows some of the cells (a page of a tabbed window); the count of
+// cells filled.
+int lookWidestShown(Findings& f, QWidget* top, const Widest* table, std::size_t n, const QString& state) {
+    settle();
+    const int filled = fillWidest(top, table, n);
+    if (filled > 0) f.add(clippedInTopLevels(), state + QStringLiteral("（最大値）"));
+    return filled;
 }
 
 // The survey tab's pages and panels, as the survey screenshots walk them.
@@ -297,6 +344,9 @@ void tourSurvey(App& app, Findings& f) {
     look(f, "積雪パネル");
     app.click("Command5(22)");
     app.click("Command5(13)");
+    // With the building-code method the breakdown page shows its table of areas by layer.
+    app.page(7);
+    widest(QStringLiteral("調査 床面積内訳（施行令）"));
     app.w->setView(0);
     settle();
 }
@@ -321,14 +371,19 @@ void tourResults(App& app, Findings& f) {
         SankozuWindow* s = (app.w->results().*open)();
         if (!s) continue;
         look(f, QStringLiteral("参考図"));
+        lookWidest(f, s, kWidestSankozu, std::size(kWidestSankozu), QStringLiteral("参考図"));
         closeNow(s);
     }
     app.p().HokokusyoNO = 2;
     if (SankozuWindow* h = app.w->results().openHokokusyo()) {
+        int areas = 0;
         for (int tab = 0; tab < 6; ++tab) {
             h->session().t.setValue("SSTab1", tab);
             look(f, QStringLiteral("報告書シート %1").arg(tab));
+            areas += lookWidestShown(f, h, kWidestHokokusyo, std::size(kWidestHokokusyo),
+                                     QStringLiteral("報告書シート %1").arg(tab));
         }
+        EXPECT_EQ(areas, 8) << "the report sheet's area boxes";
         closeNow(h);
     }
     for (int page : {1, 2, 3}) {
@@ -374,6 +429,12 @@ void tourJoints(App& app, Findings& f) {
     }
 }
 
+QWidget* shownWindow(const char* name) {
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible() && t->objectName() == QLatin1String(name)) return t;
+    return nullptr;
+}
+
 // The attribute editor in each layout and the board tool window's pages, through the plan
 // editor of the main window.
 void tourEditors(App& app, Findings& f) {
@@ -386,6 +447,7 @@ void tourEditors(App& app, Findings& f) {
                               {"梁", 4, 1, false},        {"小屋裏", 6, 1, false},   {"床", 0, 1, false},
                               {"床構面", 11, 1, false},   {"通り芯", 2, 1, false}};
     app.read("kzm", "house.kzm");
+    int zokusei = 0;
     for (const Layout& l : layouts) {
         app.p().SindanHohoNO = int16_t(l.method);
         app.w->setView(0);
@@ -395,8 +457,12 @@ void tourEditors(App& app, Findings& f) {
         if (l.pick) es.st.SentakuGyo = 5;
         app.w->companionHook().open("zokuseihensyu", 0);
         look(f, QStringLiteral("属性編集 %1").arg(l.name));
+        if (QWidget* z = shownWindow("zokuseihensyu"))
+            zokusei += lookWidestShown(f, z, kWidestZokusei, std::size(kWidestZokusei),
+                                       QStringLiteral("属性編集 %1").arg(l.name));
         closeOthers(app);
     }
+    EXPECT_GT(zokusei, 20) << "the attribute editor's value boxes";
     app.w->editorSession().Option3Click(1);
     for (int page = 1; page <= 3; ++page) {
         app.w->companionHook().open("OffsetBord", page);
@@ -462,6 +528,7 @@ Findings tour() {
     look(f, "平面");
     app.w->editorSession().Option3Click(1);
     look(f, "平面 壁入力");
+    lookWidest(f, app.w.get(), kWidestStrip, std::size(kWidestStrip), QStringLiteral("平面 壁入力"));
     tourSurvey(app, f);
     tourResults(app, f);
     tourJoints(app, f);
@@ -474,8 +541,8 @@ Findings tour() {
 }  // namespace
 
 // The check finds a caption longer than its control: a label, a check box (its indicator taken
-// off), an option button, a button, a frame's title and a wrapped label too short for its lines,
-// built through the binder as every window builds them; the same controls wide enough pass.
+// off), an option button, a button, a frame's title, a wrapped label too short for its lines, a
+// value box narrower than its text and a memo box lower than a line, built through the binder as every window builds them; the same controls wide enough pass.
 TEST(Clipping, ACaptionLongerThanItsControlIsListed) {
     const std::string caption = "部分的な劣化が認められる";
     for (bool wide : {false, true}) {
@@ -497,6 +564,9 @@ TEST(Clipping, ACaptionLongerThanItsControlIsListed) {
         Control& wrap = add("Label2", ControlKind::Label, 2400, 420);
         wrap.text = caption + caption + caption + caption + caption;
         if (wide) wrap.place.height = 1200;
+        add("Text1", ControlKind::TextBox, 3700, 315);
+        Control& memo = add("Text2", ControlKind::TextBox, 4100, wide ? 900 : 150);
+        memo.multiLine = true;
         QWidget form;
         ControlBinder binder(t, &form);
         binder.build();
@@ -508,7 +578,7 @@ TEST(Clipping, ACaptionLongerThanItsControlIsListed) {
         if (wide) {
             EXPECT_TRUE(found.empty()) << describe(found).toStdString();
         } else {
-            for (const char* n : {"Label1", "Check1", "Option1", "Command1", "Frame1", "Label2"})
+            for (const char* n : {"Label1", "Check1", "Option1", "Command1", "Frame1", "Label2", "Text1", "Text2"})
                 EXPECT_TRUE(names.count(QString::fromUtf8(n))) << n << " not listed:\n" << describe(found).toStdString();
         }
     }

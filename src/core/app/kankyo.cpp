@@ -374,7 +374,8 @@ void Kankyo::build() {
     {
         const std::string& pg = page[5];
         static const char* const heads[4] = {"Ｎ値", "表三", "必要耐力", "金物等"};
-        const double hx[4] = {150, 1150, 1800, 2850}, hw[4] = {950, 600, 1000, 4800};
+        // The hardware box holds the longest default text whole (the two-part T-joint fixing).
+        const double hx[4] = {150, 1050, 1700, 2600}, hw[4] = {850, 600, 850, 5200};
         for (int k = 0; k < 4; ++k) label(pg, heads[k], {hx[k], 150, hw[k], 255}).align = TextAlign::Center;
         static const char* const rows[11][3] = {
             {"0.0 以下", "(い)", "0.0  kN"}, {"0.65以下", "(ろ)", "3.4"},  {"1.0 以下", "(は)", "5.1"},
@@ -390,7 +391,7 @@ void Kankyo::build() {
             }
             box(controlName("Text3", i), pg, {hx[3], y, hw[3], 330});
             if (i >= 5) {
-                Control& c = check(controlName("Check23", i - 5), pg, "", {7750, y, 600, 330});
+                Control& c = check(controlName("Check23", i - 5), pg, "", {7850, y, 600, 330});
                 c.style = 1;
                 c.back = kFace;
             }

@@ -533,8 +533,10 @@ void ZokuseiSession::tantyuFill() {
     vis("Frame7(2)", true);
     at("Frame7(2)", 90, 1410);
     vis("Command6", true);
-    t["Command6"].place.left = t["Frame4"].place.right() - t["Command6"].place.width;
-    t["Command6"].place.top = 1440 - 1320;  // beside Frame4's caption
+    // Beside Frame4's caption, a few pixels short of its right edge: the strength frame's caption
+    // starts just right of it.
+    t["Command6"].place.left = t["Frame4"].place.right() - t["Command6"].place.width - 90;
+    t["Command6"].place.top = 1440 - 1320;
     const bool seimitu = p.SindanHohoNO == sindan::Seimitu;
     t.form.place.width = 7185;
     t.form.place.height = seimitu ? 5250 : 4755;

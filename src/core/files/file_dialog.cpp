@@ -126,6 +126,17 @@ FileDialog::FileDialog(FileSosaMode mode, bool dxf, bool dxfSinki, Project& p, S
 // ---------------------------------------------------------------------------------------------
 // The window
 
+void FileDialog::widenTree(double extra) {
+    extra = std::max(0.0, extra);
+    const double by = extra - treeExtra_;
+    if (by == 0) return;
+    treeExtra_ = extra;
+    t_.at("Dir1").place.width += by;
+    t_.at("Drive1").place.width += by;
+    t_.at("Frame2").place.left += by;
+    t_.form.place.width += by;
+}
+
 void FileDialog::build() {
     t_.form.text = "ファイル操作";
     t_.form.place = {0, 0, 10185, 5790};

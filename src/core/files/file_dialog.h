@@ -123,12 +123,19 @@ public:
     // The closing steps of the dialog itself (remembered load origin).
     void closing();
 
+    // The user widens the folder tree by dragging its right edge: the tree and the drive list
+    // take `extra` twips more than their design width (at least none), the rest of the window
+    // moves right by as much and the window widens with it.
+    void widenTree(double extra);
+    double treeExtra() const { return treeExtra_; }
+
     // Names as the list shows them; ignoring case as a Windows pattern does ("*.kzm;*.kzw").
     static bool matches(std::string_view name, std::string_view pattern);
     // The date text of a time.
     static std::string dateText(std::time_t t);
 
 private:
+    double treeExtra_ = 0;
     void build();
     void bind();
     std::string& rememberedFolder();

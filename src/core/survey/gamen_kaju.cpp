@@ -89,7 +89,7 @@ void SurveySession::Pages::kaju() {
 
     // 50 twips higher and 90 taller than designed, inside the panel's foot: the row 3 層 is not
     // cut by the frame.
-    const std::string area = waku_(P, "", 5250, 3350, 6030, 1990);
+    const std::string area = waku_(P, "", 5250, 3350, 6700, 1990);
     check("Check5", area, "各面積の直接入力　m2", 120, 250, 2600, 255, &s.Check5, nullptr, [](SurveyEnv& e) {
         Check5Set(e, e.p.survey.Check5 == 1 ? 0 : 1);
     });
@@ -98,12 +98,12 @@ void SurveySession::Pages::kaju() {
     static const char* const areaRow[4] = {"１階床", "１　層", "２　層", "３　層"};
     for (int c = 0; c < 4; ++c) {
         label(area, areaCol[c], 1000 + 750 * c, 640, 700).align = TextAlign::Center;
-        // The last heading (小屋物置) 100 twips wider about its centre.
-        Control& h = c == 3 ? label(area, areaCol[c], 4050 + 490 * c - 50, 760, 570) : label(area, areaCol[c], 4050 + 490 * c, 760, 470);
+        // The reference columns as wide as a layer's area at its widest, 9999.99 m².
+        Control& h = label(area, areaCol[c], 4050 + 650 * c, 760, 630);
         h.align = TextAlign::Center;
         h.fontSize = 7;
     }
-    label(area, "参考面積", 4050, 580, 1900).fontSize = 7;
+    label(area, "参考面積", 4050, 580, 2580).fontSize = 7;
     for (int L = 0; L < 4; ++L) {
         const double y = 960 + 240 * L;
         label(area, areaRow[L], 120, y, 850).fontSize = 8;
@@ -111,7 +111,7 @@ void SurveySession::Pages::kaju() {
             Control& b = box(28 + 4 * L + c, area, 1000 + 750 * c, y, 700);
             b.place.height = 240;
             b.fontSize = 8;
-            Control& r = caption(N("Label3", 198 + 4 * L + c), area, 4050 + 490 * c, y, 470, 240, &Project::Label3, 198 + 4 * L + c, true);
+            Control& r = caption(N("Label3", 198 + 4 * L + c), area, 4050 + 650 * c, y, 630, 240, &Project::Label3, 198 + 4 * L + c, true);
             r.align = TextAlign::Right;
             r.fontSize = 7;
         }

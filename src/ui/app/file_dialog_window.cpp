@@ -12,10 +12,15 @@
 #include <QStorageInfo>
 #include <QStyle>
 #include <QTreeView>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <QUrl>
+#include <algorithm>
 #include <functional>
+
+#include "ui/app/layout.h"
 
 namespace kenmora::ui {
 
@@ -24,6 +29,40 @@ namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 bool shiftHeld() { return QApplication::keyboardModifiers() & Qt::ShiftModifier; }
+
+// The strip between the folder tree and the rest of the window: dragging it sideways widens the
+// tree (the window with it), a double-click gives the tree the width its open folders' names need.
+class TreeEdge : public QWidget {
+public:
+    explicit TreeEdge(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("Dir1Edge"));
+        setCursor(Qt::SplitHCursor);
+    }
+    std::function<void(int)> dragBy;  // pixels since the press
+    std::function<void()> pressed, fit;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton) return;
+        from_ = e->globalPosition().toPoint().x();
+        dragging_ = true;
+        if (pressed) pressed();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (dragging_ && dragBy) dragBy(e->globalPosition().toPoint().x() - from_);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (dragging_ && dragBy) dragBy(e->globalPosition().toPoint().x() - from_);
+        dragging_ = false;
+    }
+    void mouseDoubleClickEvent(QMouseEvent*) override {
+        if (fit) fit();
+    }
+
+private:
+    int from_ = 0;
+    bool dragging_ = false;
+};
 
 // The file list: its drags carry the session's files, its drops go to the session.
 class FileListWidget : public QTreeWidget {
@@ -146,6 +185,19 @@ FileDialogWindow::FileDialogWindow(std::shared_ptr<FileDialog> session, QWidget*
     binder_ = std::make_unique<ControlBinder>(t, this);
     binder_->build();
     setFixedSize(twipsToPixels(t.form.place.width), twipsToPixels(t.form.place.height));
+    designWidth_ = t.form.place.width;
+
+    auto* edge = new TreeEdge(this);
+    edge_ = edge;
+    edge->pressed = [this] { dragFrom_ = session_->treeExtra(); };
+    edge->dragBy = [this](int dx) { widenTree(dragFrom_ + dx * kTwipsPerPixel); };
+    edge->fit = [this] {
+        // The widest name of the rows open in the tree, with the tree's frame and vertical bar.
+        const int need = tree_->columnWidth(0) + 2 * tree_->frameWidth() +
+                         tree_->verticalScrollBar()->sizeHint().width();
+        widenTree(session_->treeExtra() + (need - tree_->width()) * kTwipsPerPixel);
+    };
+    placeTreeEdge();
 
     connect(tree_, &QTreeView::clicked, this, [this](const QModelIndex& i) {
         act([&] { session_->folderChange(model_->filePath(i).toStdString()); });
@@ -232,6 +284,26 @@ void FileDialogWindow::sync() {
     const int w = list_->width() - 2 * list_->frameWidth();
     list_->setColumnWidth(0, w * 6 / 10);
     list_->setColumnWidth(1, w - w * 6 / 10);
+}
+
+void FileDialogWindow::widenTree(double extra) {
+    // Never wider than the screen the window stands on.
+    double most = 1e9;
+    if (QScreen* sc = screen()) most = sc->availableGeometry().width() * kTwipsPerPixel - designWidth_;
+    session_->widenTree(std::min(extra, std::max(0.0, most)));
+    const TwipBox& f = session_->table().form.place;
+    setFixedSize(twipsToPixels(f.width), twipsToPixels(f.height));
+    binder_->refresh();
+    placeTreeEdge();
+}
+
+void FileDialogWindow::placeTreeEdge() {
+    const ControlTable& t = session_->table();
+    const TwipBox& d = t.at("Dir1").place;
+    const int left = twipsToPixels(d.left + d.width);
+    edge_->setGeometry(left, twipsToPixels(d.top), std::max(3, twipsToPixels(t.at("Frame2").place.left) - left),
+                       twipsToPixels(d.height));
+    edge_->raise();
 }
 
 void FileDialogWindow::revealFolder() {

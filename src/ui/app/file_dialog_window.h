@@ -32,6 +32,10 @@ public:
     ControlBinder& binder() { return *binder_; }
     QTreeWidget* fileList() const { return list_; }
     QTreeView* folderTree() const { return tree_; }
+    // The strip at the tree's right edge the user drags to widen it.
+    QWidget* treeEdge() const { return edge_; }
+    // The tree `extra` twips wider than designed (none at least, the screen's width at most).
+    void widenTree(double extra);
     // Shows the session's state: the folder in the tree, the items in the list, every control.
     void sync();
 
@@ -44,6 +48,7 @@ private:
     void fillList();
     // The current folder chosen in the tree and scrolled into sight.
     void revealFolder();
+    void placeTreeEdge();
     template <class F>
     void act(F&& f);
 
@@ -52,6 +57,9 @@ private:
     QFileSystemModel* model_ = nullptr;
     QTreeView* tree_ = nullptr;
     QTreeWidget* list_ = nullptr;
+    QWidget* edge_ = nullptr;
+    double designWidth_ = 0;  // twips
+    double dragFrom_ = 0;     // the tree's extra width when the drag began
     bool filling_ = false;
     QTimer revealLater_;
     bool treeMoved_ = false;  // the user has scrolled or clicked the tree
