@@ -1,7 +1,8 @@
 // A seeded random walk over the main window: steps chosen among the enabled, visible controls of
 // the shown windows (press, choose, tick, type a good or a bad value), menu and toolbar items,
-// clicks on the board, Esc, storey switches and resizes, on houses with every element kind; the
-// window's invariants after each step. A failure prints the seed and the steps to replay it:
+// clicks on the board, Esc, storey switches, resizes and windows closed by their title bars, on
+// houses with every element kind; the window's invariants after each step, and no trap where
+// nothing can be used for long. A failure prints the seed and the steps to replay it:
 //   KENMORA_WALK_SEED=N       replays the walk of that seed (every file, or KENMORA_WALK_FILE)
 //   KENMORA_WALK_STEPS=N      steps per file (a longer walk as a developer tool)
 //   KENMORA_WALK_FILE=NAME    only the files whose path contains NAME
@@ -195,6 +196,18 @@ struct Walk : fixtures::MainWindowFixture {
                 record("storey " + a->objectName().toStdString());
                 QTest::mouseClick(key, Qt::LeftButton);
             }
+        } else if (kind < 10) {
+            // A window other than the main one closed by its title bar's button, as the window
+            // manager closes it (a window whose only way out is that button, the results window).
+            std::vector<QWidget*> others;
+            for (QWidget* t : windows())
+                if (t != w.get() && (t->windowFlags() & Qt::WindowCloseButtonHint) && !QApplication::activeModalWidget())
+                    others.push_back(t);
+            if (!others.empty()) {
+                QWidget* t = others[std::size_t(pick(int(others.size())))];
+                record("close " + describe(t) + " by its title bar");
+                t->close();
+            }
         } else if (kind < 11) {
             const int r = pick(4);
             if (r == 0) {
@@ -290,6 +303,11 @@ struct KnownFault {
 // An entry reads {"older.kzw", "locked (", "what the user did and what stayed"}.
 const std::vector<KnownFault> kKnownFaults = {};
 
+// Steps in a row with no control to use that make a trap: about 2.8% of the steps are right clicks
+// on the board, so the chance that a way out through the board is not tried in this many is below
+// 1 in 4000.
+constexpr int kTrapSteps = 300;
+
 struct WalkCase {
     const char* file;  // under the test data folder
     int steps;         // in CI
@@ -317,6 +335,7 @@ TEST_P(RandomWalk, TheWindowStaysHonest) {
     walk.record("open " + file);
     walk.w->action(QStringLiteral("btn1F"))->trigger();
     walk.record("storey btn1F");
+    int idleRun = 0;  // steps in a row that found nothing to act on
     for (int i = 0; i < count; ++i) {
         walk.step();
         if (!walk.w->isVisible()) {
@@ -324,6 +343,24 @@ TEST_P(RandomWalk, TheWindowStaysHonest) {
             walk.w->show();
         }
         std::vector<std::string> faults = invariants::windowFaults(*walk.w);
+        // The board that is the only way out must lead out: its clicks (a right one among them)
+        // come often enough that a long run of steps with nothing else to use is a trap.
+        // Esc, resizes and board clicks are tried meanwhile; only a control used ends the run.
+        const std::string& last = walk.steps.back();
+        const std::string used = last.substr(last.find(": ") + 2);
+        bool acted = false;
+        for (const char* k : {"item ", "press ", "choose ", "type ", "tab ", "storey ", "close "})
+            if (used.rfind(k, 0) == 0) acted = true;
+        idleRun = acted ? 0 : idleRun + 1;
+        if (idleRun >= kTrapSteps) {
+            std::string shown;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && !qobject_cast<QMenu*>(t))
+                    shown += " " + describe(t) + (t->isEnabled() ? "" : " (disabled)") +
+                             (t->isMinimized() ? " (minimised)" : "");
+            faults.push_back("trapped: no control to use for " + std::to_string(kTrapSteps) +
+                             " steps, and the board's clicks, Esc and resizes lead nowhere; shown:" + shown);
+        }
         for (const auto& m : walk.msg.shown())
             if (m.text.find("エラーが発生しました") != std::string::npos && m.title == "エラー")
                 faults.push_back("an unexpected error was reported: " + m.text);

@@ -30,6 +30,7 @@
 
 #include "main_window_fixture.h"
 #include "user_input.h"
+#include "window_invariants.h"
 
 using namespace kenmora;
 using namespace kenmora::ui;
@@ -494,4 +495,23 @@ TEST(WindowLocks, PlanStaysDrawnOnScreenUnderTheWindowsThatLockIt) {
         EXPECT_GT(compared, 0) << "the window covers the whole board";
         EXPECT_EQ(lost, 0) << "of " << compared << " pixels the board shows beside the " << c.what << " window";
     }
+}
+
+// The results window closed by its title bar (the window manager's close), then a pan key: the
+// plan is drawn again on the board, not left blank.
+TEST(WindowLocks, ResultsWindowClosedByItsTitleBarLeavesThePlanDrawn) {
+    Win app("board/every.kzm");
+    app.toolbarKey("btn1F");
+    app.toolbarKey("btn2F");
+    app.toolbarKey("btnKeisan");
+    QWidget* results = app.shownWindow("keisan_kekka");
+    ASSERT_TRUE(results);
+    app.w->showMaximized();  // the main window laid out again under the results window
+    app.settle();
+    results->close();
+    app.settle();
+    ASSERT_EQ(app.shownWindow("keisan_kekka"), nullptr);
+    app.toolbarKey("btnIDO1");
+    const std::vector<std::string> faults = invariants::windowFaults(*app.w);
+    EXPECT_TRUE(faults.empty()) << invariants::joined(faults);
 }
