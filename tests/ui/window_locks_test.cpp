@@ -515,3 +515,23 @@ TEST(WindowLocks, ResultsWindowClosedByItsTitleBarLeavesThePlanDrawn) {
     const std::vector<std::string> faults = invariants::windowFaults(*app.w);
     EXPECT_TRUE(faults.empty()) << invariants::joined(faults);
 }
+
+// データ２点移動 waits for its points on the board: no other command starts under it (an origin
+// move started there would wait for a pick the board gives to the two-point move, and nothing
+// would lead out), and its right click gives everything back.
+TEST(WindowLocks, TwoPointMoveHoldsTheMenusUntilItsRightClick) {
+    Win app("kzm/house.kzm");
+    app.toolbarKey("btn1F");
+    const bool history = app.w->state().rireki.menuEnabled();
+    app.menuItem("m_hensyu_BackDATAIDO_ido_Only");
+    for (const char* n : {"m_file", "m_yomikomi", "m_hensyu", "m_hyoji", "m_hyoji2", "m_insatu", "m_kankyo", "Frame2",
+                          "Frame3", "btnNew", "btnOpen", "btnSave", "btnPrint", "btnGaiyo", "btnKeisan"})
+        EXPECT_FALSE(app.shownEnabled(n)) << n << " usable while the move waits for its points";
+    for (const char* n : {"m_help", "Frame1", "btn1F", "btnKakudai", "main_bord"})
+        EXPECT_TRUE(app.shownEnabled(n)) << n << " locked while the move waits";
+    app.click(3000, 3000, Qt::RightButton);  // nothing pending: the move ends
+    app.settle();
+    for (const auto& [n, want] : kPlanBack)
+        EXPECT_EQ(app.shownEnabled(n), want == kWithHistory ? history : want == kOn) << n << " after the right click";
+    EXPECT_TRUE(app.w->controlLocks().heldNames().empty());
+}

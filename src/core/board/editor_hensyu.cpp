@@ -87,6 +87,11 @@ bool EditorSession::hensyuClick(bool left, double x, double y) {
         } else {
             ido.IdoTenMachi = false;
             st.Panel1 = ido.SagyoMoji3;
+            controls["Panel2"].caption = ido.SagyoMoji4;
+            // What the move switched off comes back as it was.
+            for (const auto& [name, on] : ido.NitenMae) controls[name].enabled = on;
+            ido.NitenMae.clear();
+            controlsSync();
         }
         return true;
     }
@@ -220,8 +225,21 @@ bool EditorSession::hensyuMenu(std::string_view name) {
     if (name == "m_hensyu_BackDATAIDO_ido_All" || name == "m_hensyu_BackDATAIDO_ido_Only") {
         NitenIdoKaisi(p_, ido, name.ends_with("All"));
         st.NyuryokuJotai = 0;
+        // While it waits for its points only the board, the snap palette, help and the view keys
+        // stay usable: no other command may start under it. A right click ends it.
+        // 印　刷 is off on the plan and stays so after the move, as after the attribute editor.
+        if (ido.NitenMae.empty())
+            for (const char* c : {"m_file", "m_yomikomi", "m_hensyu", "m_hyoji", "m_hyoji2", "m_kankyo", "Frame2",
+                                  "Frame3", "btnNew", "btnOpen", "btnSave", "btnPrint", "btnGaiyo", "btnKeisan"}) {
+                ido.NitenMae.emplace_back(c, controls[c].enabled);
+                controls[c].enabled = false;
+            }
+        controls["m_insatu"].enabled = false;
         ido.SagyoMoji3 = st.Panel1;
+        ido.SagyoMoji4 = controls["Panel2"].caption;
         st.Panel1 = "始点を入力　　***終了の場合は、右クリック***";
+        controls["Panel2"].caption = "２点移動";
+        controlsSync();
         return true;
     }
     if (name == "m_hensyu_gentenIDO_modosu" || name == "m_hensyu_BackDATAIDO_modosu") {

@@ -4,6 +4,10 @@
 // of every storey or of the displayed one. Axis lines and the display-range frame stay.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "model/project.h"
 
 namespace kenmora {
@@ -25,6 +29,8 @@ struct IdoJotai {
     int IdoKai = 1;
     bool IdoBack = false;
     std::string SagyoMoji3, SagyoMoji4;  // status panels 1 and 2 kept during the two-point move
+    // The states the two-point move found on what it switches off, given back when it ends.
+    std::vector<std::pair<std::string, bool>> NitenMae;
 };
 
 // 原点移動 移動する 全ＤＡＴＡ (zenKai) / 表示階: arms the dialog's page 1 (offsets 0).
