@@ -191,17 +191,31 @@ void checkIdle(MainWindow& w, std::vector<std::string>& faults) {
             faults.push_back("the busy pointer on " + nameOf(x) + " while idle");
 }
 
-bool storeyHasRows(const Project& p) {
+// Whether a row of the shown storey has an end inside the plan area the board shows. Zoomed or
+// panned away from the house, with the grid off, the board is rightly all background: the user
+// brings the house back with 標準 or the pan keys.
+bool storeyHasRowsInView(const Project& p, const BoardView& v) {
     const int kai = p.display.HyojiKai;
-    for (int r = 1, n = zumenGyoSu(p); r <= n; ++r)
-        if (p.ZumenData.toInt(col::ZumenSyubetu, r) != 0 && p.ZumenData.toInt(col::ZumenKai, r) == kai) return true;
+    if (v.ScaleWidth == 0 || v.ScaleHeight == 0) return true;  // no plan area at all: a fault of its own
+    const double x1 = std::min(v.ScaleLeft, v.ScaleLeft + v.ScaleWidth);
+    const double x2 = std::max(v.ScaleLeft, v.ScaleLeft + v.ScaleWidth);
+    const double y1 = std::min(v.ScaleTop, v.ScaleTop + v.ScaleHeight);
+    const double y2 = std::max(v.ScaleTop, v.ScaleTop + v.ScaleHeight);
+    auto inView = [&](double x, double y) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; };
+    for (int r = 1, n = zumenGyoSu(p); r <= n; ++r) {
+        if (p.ZumenData.toInt(col::ZumenSyubetu, r) == 0 || p.ZumenData.toInt(col::ZumenKai, r) != kai) continue;
+        if (inView(p.ZumenData.num(1, r), p.ZumenData.num(2, r)) || inView(p.ZumenData.num(3, r), p.ZumenData.num(4, r)))
+            return true;
+    }
     return false;
 }
 
 void checkBoard(MainWindow& w, std::vector<std::string>& faults) {
     PlanBoard& b = w.board();
     const Project& p = w.state().p;
-    if (!b.isVisible() || p.display.HyojiMode != 0 || b.width() <= 1 || b.height() <= 1 || !storeyHasRows(p)) return;
+    if (!b.isVisible() || p.display.HyojiMode != 0 || b.width() <= 1 || b.height() <= 1 ||
+        !storeyHasRowsInView(p, w.view()))
+        return;
     const QImage& img = b.image();
     if (img.size() != b.size()) {
         faults.push_back("the board shows an image of " + std::to_string(img.width()) + "x" +
@@ -216,7 +230,7 @@ void checkBoard(MainWindow& w, std::vector<std::string>& faults) {
         for (int x = 0; x < rgb.width(); ++x)
             if (line[x] != first) return;
     }
-    faults.push_back("the board is blank while storey " + std::to_string(p.display.HyojiKai) + " has rows");
+    faults.push_back("the board is blank while storey " + std::to_string(p.display.HyojiKai) + " has rows in view");
 }
 
 }  // namespace
