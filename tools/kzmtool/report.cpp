@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHashFunctions>
 
 #include <cstdio>
 #include <cstring>
@@ -250,6 +251,9 @@ int report(int argc, char** argv) {
     }
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The PDF writer embeds the fonts in the order of a hash: with the process's random seed two
+    // runs would write the same report in different bytes.
+    QHashSeed::setDeterministicGlobalSeed();
     ui::verifyFontFaces();
     int qargc = 1;
     QGuiApplication app(qargc, argv);
