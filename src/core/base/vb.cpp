@@ -175,7 +175,23 @@ std::string Str(double x) {
 // arithmetic (to nearest, ties to even, as the decimal form is rounded), and N / 10^n (both exact
 // doubles) is the correctly rounded value the reading gives. Values outside that range go
 // through the text.
+static double valCStrKeisan(double v);
+
+// The value of each number is worked out once: the lists pass the same heights, strengths and
+// positions through it again and again, and the answer depends on the number alone.
 double detail::valCStrHasu(double v) {
+    struct Slot {
+        uint64_t bits;
+        double value;
+    };
+    thread_local std::array<Slot, 4096> memo{};  // all +0.0 → 0, which is right for +0.0
+    const auto bits = std::bit_cast<uint64_t>(v);
+    Slot& s = memo[std::size_t((bits * 0x9E3779B97F4A7C15ull) >> 52)];
+    if (s.bits != bits) s = {bits, valCStrKeisan(v)};
+    return s.value;
+}
+
+static double valCStrKeisan(double v) {
     if (!std::isfinite(v)) return 0;
     const double a = std::fabs(v);
     // Few decimals: when v × 10^k lands on a whole number I below 10^15, v lies far within half

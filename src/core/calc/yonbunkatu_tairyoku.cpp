@@ -139,7 +139,12 @@ void list1(Project& p, const SetteiData& settei, int s, Hoko h) {
         KabeListRec& r = L(i);
         const double block = tanbuBlock(vb::FixInt<int>(r[kl::KabeListSyubetu]), h);
         r[kl::KabeListIti] = key1[std::size_t(idx[std::size_t(i - 1)])] - block;
-        for (int f = 1; f <= 43; ++f) r.f[std::size_t(f)] = valCStr(r.f[std::size_t(f)]);
+        for (std::size_t f = 1; f <= 43; ++f) {
+            const double x = r.f[f];
+            // A whole number below 10^15 is its own decimal form (x + 0.0: minus zero reads as 0).
+            if (std::fabs(x) < 1e15 && x == double(int64_t(x))) r.f[f] = x + 0.0;
+            else r.f[f] = valCStr(x);
+        }
 
         if (!modo && r[kl::KabeListKaiko] != 0) continue;
         const double pos = r[kl::KabeListIti];

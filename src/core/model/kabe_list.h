@@ -114,7 +114,9 @@ public:
     // order[i] + 1. `order` holds each of 0..Su()-1 once.
     void Narabikae(const std::vector<int>& order) {
         if (order.size() != recs_.size()) throw std::invalid_argument("wall list order of another length");
-        std::vector<KabeListRec> out;
+        // The new order is built in a buffer kept between calls: each recalculation sorts every list.
+        thread_local std::vector<KabeListRec> out;
+        out.clear();
         out.reserve(recs_.size());
         for (int i : order) out.push_back(recs_.at(std::size_t(i)));
         recs_.swap(out);
