@@ -244,3 +244,24 @@ TEST(PanelPlacementOnX11, EveryPanelInReachUnderAWindowManager) {
     EXPECT_TRUE(screen->grabWindow(0).save(dir + QStringLiteral("/wm-%1-file-fitted.png").arg(at)));
     d->close();
 }
+
+// A part of the wall display panel that shows with the storey (基礎 on storey 1 only) is kept
+// clear at once: a panel placed beside the wall display panel on storey 2 moves off the options
+// that show when the user goes back to storey 1.
+TEST(PanelPlacement, OptionsThatShowInTheWallPanelAreKeptClear) {
+    for (int height = 520; height <= 760; height += 40) {
+        SCOPED_TRACE(height);
+        Win app("kzm/house2.kzm", QSize(900, height));
+        app.w->action(u("btn1F"))->trigger();
+        app.settle();
+        app.click("Option3(1)");  // 壁
+        app.w->action(u("m_hyoji_SubPanel"))->trigger();
+        app.settle();
+        app.w->action(u("btn2F"))->trigger();
+        app.settle();
+        EXPECT_EQ(app.faults(), "") << "storey 2";
+        app.w->action(u("btn1F"))->trigger();
+        app.settle();
+        EXPECT_EQ(app.faults(), "") << "storey 1";
+    }
+}

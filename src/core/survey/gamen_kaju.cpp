@@ -69,12 +69,14 @@ void SurveySession::Pages::kaju() {
         rowLabels.push_back(&named(N("Label3", 137 + st), ControlKind::Label, "Frame4(40)", kaiMei[st - 1], 120, y + 30, 500, 240));
         box(2 + st, "Frame4(40)", 700, y, 900);
     }
-    Control& f42 = frame("Frame4(42)", P, "標準せん断力係数", 2820, 2350, 2300, 700);
+    // The two frames narrower than the room beside the heights, so that the reference areas below
+    // the stiffness boxes have the width of their widest value.
+    Control& f42 = frame("Frame4(42)", P, "標準せん断力係数", 2820, 2350, 1750, 700);
     label("Frame4(42)", "Ｃ0 =", 120, 330, 600);
     box(21, "Frame4(42)", 750, 300, 800);
-    const std::string snow = waku_(P, "積雪 kN/㎡", 2820, 3100, 2300, 700);
-    box(59, snow, 120, 300, 900);
-    Control& keisan = button("Command5(20)", snow, "計算", 1150, 270, 900, 360, [this] { Command5Click(S, 20); });
+    const std::string snow = waku_(P, "積雪 kN/㎡", 2820, 3100, 1750, 700);
+    box(59, snow, 120, 300, 800);
+    Control& keisan = button("Command5(20)", snow, "計算", 980, 270, 680, 360, [this] { Command5Click(S, 20); });
 
     std::vector<Control*> gosei;
     gosei.push_back(&label(P, "剛性率低減", 5250, 2400, 1400));
@@ -89,7 +91,7 @@ void SurveySession::Pages::kaju() {
 
     // 50 twips higher and 90 taller than designed, inside the panel's foot: the row 3 層 is not
     // cut by the frame.
-    const std::string area = waku_(P, "", 5250, 3350, 6700, 1990);
+    const std::string area = waku_(P, "", 4650, 3350, 6630, 1990);
     check("Check5", area, "各面積の直接入力　m2", 120, 250, 2600, 255, &s.Check5, nullptr, [](SurveyEnv& e) {
         Check5Set(e, e.p.survey.Check5 == 1 ? 0 : 1);
     });
@@ -99,11 +101,11 @@ void SurveySession::Pages::kaju() {
     for (int c = 0; c < 4; ++c) {
         label(area, areaCol[c], 1000 + 750 * c, 640, 700).align = TextAlign::Center;
         // The reference columns as wide as a layer's area at its widest, 9999.99 m².
-        Control& h = label(area, areaCol[c], 4050 + 650 * c, 760, 630);
+        Control& h = label(area, areaCol[c], 4000 + 640 * c, 760, 630);
         h.align = TextAlign::Center;
         h.fontSize = 7;
     }
-    label(area, "参考面積", 4050, 580, 2580).fontSize = 7;
+    label(area, "参考面積", 4000, 580, 2550).fontSize = 7;
     for (int L = 0; L < 4; ++L) {
         const double y = 960 + 240 * L;
         label(area, areaRow[L], 120, y, 850).fontSize = 8;
@@ -111,7 +113,7 @@ void SurveySession::Pages::kaju() {
             Control& b = box(28 + 4 * L + c, area, 1000 + 750 * c, y, 700);
             b.place.height = 240;
             b.fontSize = 8;
-            Control& r = caption(N("Label3", 198 + 4 * L + c), area, 4050 + 650 * c, y, 630, 240, &Project::Label3, 198 + 4 * L + c, true);
+            Control& r = caption(N("Label3", 198 + 4 * L + c), area, 4000 + 640 * c, y, 630, 240, &Project::Label3, 198 + 4 * L + c, true);
             r.align = TextAlign::Right;
             r.fontSize = 7;
         }

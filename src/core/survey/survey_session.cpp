@@ -229,7 +229,7 @@ std::array<bool, 9> SurveySession::tabVisible() const {
 double SurveySession::panelWidth(std::string_view name) const {
     if (name == "Picture2(3)") return 9225;
     if (name == "Picture2(11)") return j_.dobutiWaku ? 12035 : 9065;
-    if (name == "Picture2(6)") return 12000;  // the reference areas hold 9999.99
+    if (name == "Picture2(6)") return 11400;
     if (name == "Picture2(20)") return 6600;
     if (name == "Picture2(12)") return 6000;
     if (name == "Picture2(17)") return 8600;

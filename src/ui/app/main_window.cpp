@@ -3,6 +3,7 @@
 #include "base/version.h"
 
 #include <QAction>
+#include <QChildEvent>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
@@ -667,10 +668,13 @@ void MainWindow::buildClient() {
         progress_->setGeometry(px(120), px(520), px(3700), px(300));
         progress_->setRange(0, 100);
     }
-    // The left column's parts shown, moved or resized: the floating panels are placed clear of
-    // them again.
+    // The left column's parts shown, moved or resized, or a control in one of them shown: the
+    // floating panels are placed clear of them again.
     for (const char* name : {"Frame3", "Frame2", "Frame10(0)", "Frame10(1)", "Picture3(0)"})
-        if (QWidget* part = widgets_.value(q(name))) part->installEventFilter(this);
+        if (QWidget* part = widgets_.value(q(name))) {
+            part->installEventFilter(this);
+            for (QWidget* c : part->findChildren<QWidget*>()) c->installEventFilter(this);
+        }
     tab_->lower();
 }
 
@@ -963,7 +967,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* f = qobject_cast<FloatingPanel*>(watched);
     if (!f) {
         const QEvent::Type t = event->type();
-        if (watched->isWidgetType() && !closing_ && (t == QEvent::Show || t == QEvent::Move || t == QEvent::Resize))
+        // A control made later inside a part of the left column is watched as well: its showing
+        // (an option of the wall display panel that a mode brings) changes what is kept clear.
+        if (t == QEvent::ChildAdded) {
+            if (QObject* c = static_cast<QChildEvent*>(event)->child(); c && c->isWidgetType()) {
+                c->installEventFilter(this);
+                for (QObject* d : c->findChildren<QObject*>())
+                    if (d->isWidgetType()) d->installEventFilter(this);
+            }
+            return QMainWindow::eventFilter(watched, event);
+        }
+        const bool part = watched->isWidgetType() && watched->parent() == centralWidget();
+        if (watched->isWidgetType() && !closing_ &&
+            (t == QEvent::Show || (part && (t == QEvent::Move || t == QEvent::Resize))))
             placeShownPanels();
         return QMainWindow::eventFilter(watched, event);
     }
