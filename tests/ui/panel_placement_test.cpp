@@ -37,6 +37,17 @@ struct Win : fixtures::MainWindowFixture {
         msg.clear();
     }
     QWidget* widget(const char* name) const { return w->findChild<QWidget*>(u(name)); }
+    // The outline page's load panel as the user opens it: 精密診断法１, 建築基準法施行令に準ずる,
+    // then its button.
+    void openLoadPanel() {
+        w->action(u("btnGaiyo"))->trigger();
+        settle();
+        qobject_cast<QTabWidget*>(widget("SSTab1"))->setCurrentIndex(0);
+        settle();
+        click("Option8(3)");
+        click("Option19(4)");
+        click("Command5(3)");
+    }
     bool shown(const char* name) const {
         QWidget* x = widget(name);
         return x && x->isVisible();
@@ -84,14 +95,7 @@ TEST(PanelPlacement, TheLoadPanelStaysInsideAtEverySize) {
     for (QSize opened : sizes) {
         SCOPED_TRACE(std::to_string(opened.width()) + "x" + std::to_string(opened.height()));
         Win app("kzm/house2.kzm", opened);
-        app.w->action(u("btnGaiyo"))->trigger();
-        app.settle();
-        qobject_cast<QTabWidget*>(app.widget("SSTab1"))->setCurrentIndex(0);
-        app.settle();
-        // 精密診断法１, 建築基準法施行令に準ずる: the load panel's button is live.
-        app.click("Option8(3)");
-        app.click("Option19(4)");
-        app.click("Command5(3)");
+        app.openLoadPanel();
         ASSERT_TRUE(app.shown("Picture2(6)"));
         EXPECT_TRUE(app.inside("Picture2(6)"));
         EXPECT_TRUE(app.reachable("Command5(13)"));
@@ -140,13 +144,7 @@ TEST(PanelPlacement, SeveralPanelsInReachAtScreenSizes) {
         app.settle();
         app.w->action(u("m_hyoji_SubPanel"))->trigger();
         app.settle();
-        app.w->action(u("btnGaiyo"))->trigger();
-        app.settle();
-        qobject_cast<QTabWidget*>(app.widget("SSTab1"))->setCurrentIndex(0);
-        app.settle();
-        app.click("Option8(3)");
-        app.click("Option19(4)");
-        app.click("Command5(3)");
+        app.openLoadPanel();
         ASSERT_TRUE(app.shown("Picture2(6)"));
         for (const char* p : {"Picture2(6)", "Picture2(15)"}) {
             if (app.shown(p)) {
@@ -203,13 +201,7 @@ TEST(PanelPlacementOnX11, EveryPanelInReachUnderAWindowManager) {
     app.click("Option3(1)");  // 壁
     check("plan", {"Picture3(0)"}, {"Option3(0)"});
 
-    app.w->action(u("btnGaiyo"))->trigger();
-    app.settle();
-    qobject_cast<QTabWidget*>(app.widget("SSTab1"))->setCurrentIndex(0);
-    app.settle();
-    app.click("Option8(3)");
-    app.click("Option19(4)");
-    app.click("Command5(3)");
+    app.openLoadPanel();
     check("load", {"Picture2(6)"}, {"Command5(4)", "Command5(13)", "Command5(5)"});
     app.click("Command5(13)");
 
