@@ -102,4 +102,30 @@ void MainWindowFixture::click(double x, double y, Qt::MouseButton b, bool still)
     send(QEvent::MouseButtonRelease, b, Qt::NoButton, x, y);
 }
 
+QWidget* MainWindowFixture::widget(const char* name) const {
+    return w ? w->findChild<QWidget*>(QString::fromUtf8(name)) : nullptr;
+}
+
+bool MainWindowFixture::shown(const char* name) const {
+    QWidget* x = widget(name);
+    return x && x->isVisible();
+}
+
+void MainWindowFixture::settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+QWidget* MainWindowFixture::underPointer(const char* name) const {
+    QWidget* x = widget(name);
+    if (!x) return nullptr;
+    QWidget* top = x->window();
+    return top->childAt(x->mapTo(top, x->rect().center()));
+}
+
+bool MainWindowFixture::reachable(const char* name) const {
+    QWidget* x = widget(name);
+    QWidget* hit = underPointer(name);
+    return x && x->isVisible() && x->isEnabled() && hit && (hit == x || x->isAncestorOf(hit));
+}
+
 }  // namespace kenmora::ui::fixtures

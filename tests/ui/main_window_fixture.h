@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QWidget>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -69,6 +70,17 @@ public:
     // results button leaves it: a new project, the file read, everything recalculated, unchanged.
     // The reading's questions get their default answers; false when the file is not read.
     bool readRecalculated(const std::string& relative);
+
+    // The named control of the window (its menus' and toolbars' widgets included), or null.
+    QWidget* widget(const char* name) const;
+    bool shown(const char* name) const;
+    // The events the last action posted, processed.
+    void settle();
+    // The widget a user's pointer meets at the middle of the named control: the control itself (or
+    // a child of it) when nothing covers it.
+    QWidget* underPointer(const char* name) const;
+    // Shown, enabled and not covered where the user would click it.
+    bool reachable(const char* name) const;
 
     Project& p();
     PlanBoard& board();

@@ -36,7 +36,6 @@ struct Win : fixtures::MainWindowFixture {
         open(setup(), args, size);
         msg.clear();
     }
-    QWidget* widget(const char* name) const { return w->findChild<QWidget*>(u(name)); }
     // The outline page's load panel as the user opens it: 精密診断法１, 建築基準法施行令に準ずる,
     // then its button.
     void openLoadPanel() {
@@ -47,23 +46,6 @@ struct Win : fixtures::MainWindowFixture {
         click("Option8(3)");
         click("Option19(4)");
         click("Command5(3)");
-    }
-    bool shown(const char* name) const {
-        QWidget* x = widget(name);
-        return x && x->isVisible();
-    }
-    void settle() {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    }
-    QWidget* underPointer(const char* name) const {
-        QWidget* x = widget(name);
-        if (!x) return nullptr;
-        return w->childAt(x->mapTo(w.get(), x->rect().center()));
-    }
-    bool reachable(const char* name) const {
-        QWidget* x = widget(name);
-        QWidget* hit = underPointer(name);
-        return x && x->isVisible() && x->isEnabled() && hit && (hit == x || x->isAncestorOf(hit));
     }
     void click(const char* name) {
         QWidget* hit = underPointer(name);

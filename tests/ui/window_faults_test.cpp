@@ -57,27 +57,6 @@ struct Win : fixtures::MainWindowFixture {
         open(setup(), args, QSize(0, height));
         msg.clear();
     }
-    QWidget* widget(const char* name) const { return w->findChild<QWidget*>(u(name)); }
-    bool shown(const char* name) const {
-        QWidget* x = widget(name);
-        return x && x->isVisible();
-    }
-    void settle() {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    }
-    // The widget a user's pointer meets at the middle of the named control: the control itself (or
-    // a child of it) when nothing covers it.
-    QWidget* underPointer(const char* name) const {
-        QWidget* x = widget(name);
-        if (!x) return nullptr;
-        const QPoint at = x->mapTo(w.get(), x->rect().center());
-        return w->childAt(at);
-    }
-    bool reachable(const char* name) const {
-        QWidget* x = widget(name);
-        QWidget* hit = underPointer(name);
-        return x && x->isVisible() && x->isEnabled() && hit && (hit == x || x->isAncestorOf(hit));
-    }
     // A click where the user sees the control: whatever lies on top there takes it.
     void click(const char* name) {
         QWidget* hit = underPointer(name);

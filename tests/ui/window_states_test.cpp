@@ -52,10 +52,6 @@ struct Win : fixtures::MainWindowFixture {
         open(s, {copyTestFile(u(dataFile))}, QSize(0, 707));
         msg.clear();
     }
-    QWidget* widget(const char* name) const { return w->findChild<QWidget*>(u(name)); }
-    void settle() {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    }
     // A click where the user sees the control: whatever lies on top there takes it.
     void click(const char* name) {
         QWidget* x = widget(name);
