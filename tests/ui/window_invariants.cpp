@@ -86,6 +86,13 @@ void checkLocks(MainWindow& w, std::vector<std::string>& faults) {
     if (!otherWindows(w).empty() || QApplication::activeModalWidget()) return;
     // A pick pending on the board (a position, a point of a tool window): the board leads out.
     if (QWidget* b = w.findChild<QWidget*>(QStringLiteral("main_bord")); b && b->isVisible() && b->isEnabled()) return;
+    // Away from the plan (a frame view) while a move waits for its points on the board: a storey
+    // key of the toolbar brings the board back.
+    if (auto* bar = w.findChild<QToolBar*>(QStringLiteral("Toolbar1")); bar && bar->isVisible() && bar->isEnabled())
+        for (const char* k : {"btn1F", "btn2F", "btn3F"})
+            if (QAction* a = w.action(QString::fromLatin1(k)); a && a->isEnabled() && a->isVisible()) {
+                if (QWidget* key = bar->widgetForAction(a); key && key->isVisible() && key->isEnabled()) return;
+            }
     // A panel of the window that holds the lock must offer an enabled control the user can reach.
     for (QWidget* c : w.findChildren<QWidget*>()) {
         if (!isLiveControl(c) || !c->isVisible() || !c->isEnabled()) continue;
@@ -223,14 +230,24 @@ void checkBoard(MainWindow& w, std::vector<std::string>& faults) {
                          std::to_string(b.height()) + " pixels");
         return;
     }
-    const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
-    const QRgb first = rgb.pixel(0, 0);
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x)
-            if (line[x] != first) return;
-    }
-    faults.push_back("the board is blank while storey " + std::to_string(p.display.HyojiKai) + " has rows in view");
+    auto blank = [](const QImage& image) {
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+        const QRgb first = rgb.pixel(0, 0);
+        for (int y = 0; y < rgb.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+            for (int x = 0; x < rgb.width(); ++x)
+                if (line[x] != first) return false;
+        }
+        return true;
+    };
+    if (!blank(img)) return;
+    // Some displays draw only some kinds (the renovated walls, the input mode's own elements) and
+    // may rightly leave the rows in view undrawn: a board is blank by fault only when a redraw of
+    // its storey now paints something.
+    w.redrawBoard();
+    if (blank(b.image())) return;
+    faults.push_back("the board is blank while storey " + std::to_string(p.display.HyojiKai) +
+                     " has rows in view, and a redraw draws them");
 }
 
 }  // namespace
