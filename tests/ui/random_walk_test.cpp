@@ -199,15 +199,7 @@ struct Walk : fixtures::MainWindowFixture {
         } else if (kind < 10) {
             // A window other than the main one closed by its title bar's button, as the window
             // manager closes it (a window whose only way out is that button, the results window).
-            std::vector<QWidget*> others;
-            for (QWidget* t : windows())
-                if (t != w.get() && (t->windowFlags() & Qt::WindowCloseButtonHint) && !QApplication::activeModalWidget())
-                    others.push_back(t);
-            if (!others.empty()) {
-                QWidget* t = others[std::size_t(pick(int(others.size())))];
-                record("close " + describe(t) + " by its title bar");
-                t->close();
-            }
+            closeByTitleBar("");
         } else if (kind < 11) {
             const int r = pick(4);
             if (r == 0) {
@@ -230,16 +222,34 @@ struct Walk : fixtures::MainWindowFixture {
         } else {
             const auto all = targets();
             if (all.empty()) {
-                record("nothing to act on");
-                return;
+                // With nothing else to use in them, a user closes the windows by their title bars.
+                if (!closeByTitleBar(" (nothing else to use)")) {
+                    record("nothing to act on");
+                    return;
+                }
+            } else {
+                act(all[pick(int(all.size()))]);
             }
-            act(all[pick(int(all.size()))]);
         }
         QCoreApplication::processEvents();
         // The windows closed meanwhile go, as the program's event loop deletes them between two
         // actions of the user (what runs on their deletion runs there too).
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
+    }
+
+    // Closes one of the windows besides the main one that have a close button, as the window
+    // manager does; false when there is none (or a modal window holds the input).
+    bool closeByTitleBar(const std::string& why) {
+        std::vector<QWidget*> others;
+        for (QWidget* t : windows())
+            if (t != w.get() && (t->windowFlags() & Qt::WindowCloseButtonHint) && !QApplication::activeModalWidget())
+                others.push_back(t);
+        if (others.empty()) return false;
+        QWidget* t = others[std::size_t(pick(int(others.size())))];
+        record("close " + describe(t) + " by its title bar" + why);
+        t->close();
+        return true;
     }
 
     void act(const Target& t) {
