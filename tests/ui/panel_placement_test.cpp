@@ -15,6 +15,7 @@
 #include <QTreeView>
 
 #include "clip_check.h"
+#include "click_where_seen.h"
 #include "main_window_fixture.h"
 #include "model/project.h"
 #include "ui/app/file_dialog_window.h"
@@ -47,13 +48,7 @@ struct Win : fixtures::MainWindowFixture {
         click("Option19(4)");
         click("Command5(3)");
     }
-    void click(const char* name) {
-        QWidget* hit = underPointer(name);
-        ASSERT_TRUE(hit) << name;
-        ASSERT_TRUE(reachable(name)) << name << " is covered by " << hit->objectName().toStdString();
-        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(w.get(), widget(name)->mapTo(w.get(), widget(name)->rect().center())));
-        settle();
-    }
+    void click(const char* name) { fixtures::clickWhereSeen(*this, name); }
     void resize(QSize s) {
         w->resize(s);
         settle();

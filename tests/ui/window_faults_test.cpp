@@ -37,6 +37,7 @@
 #include "ui/app/main_window.h"
 #include "ui/board/plan_board.h"
 
+#include "click_where_seen.h"
 #include "main_window_fixture.h"
 
 using namespace kenmora;
@@ -58,13 +59,7 @@ struct Win : fixtures::MainWindowFixture {
         msg.clear();
     }
     // A click where the user sees the control: whatever lies on top there takes it.
-    void click(const char* name) {
-        QWidget* hit = underPointer(name);
-        ASSERT_TRUE(hit) << name;
-        ASSERT_TRUE(reachable(name)) << name << " is covered by " << hit->objectName().toStdString();
-        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(w.get(), widget(name)->mapTo(w.get(), widget(name)->rect().center())));
-        settle();
-    }
+    void click(const char* name) { fixtures::clickWhereSeen(*this, name); }
     void key(const char* name) {
         QAction* a = w->action(u(name));
         ASSERT_TRUE(a) << name;
