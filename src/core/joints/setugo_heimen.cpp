@@ -26,6 +26,16 @@ void centred(Surface& s, double xc, double yc, const std::string& t) {
 // Hold-down classes: lower bound exclusive, upper bound inclusive, the last unbounded.
 bool hdClass(const Project& p, double n) { return hdHyojiClass(p, n); }
 
+// The columns of the table are 700 twips apart after the name column (150..750): an N-value of
+// two integer digits and a sign ("-99.99", 540 twips in the 9 pt face) ends 100 twips short of its
+// cell's right line and must clear the corner column's inner frame, 50 twips inside the left one;
+// at 600 twips it ran over the left line. The surface's width (700 per position) already allows
+// for it.
+constexpr double kRetu = 700;
+double cellLeft(int i) { return 750 + kRetu * (i - 1); }
+double cellRight(int i) { return cellLeft(i) + kRetu; }
+double cellMid(int i) { return cellLeft(i) + kRetu / 2; }
+
 }  // namespace
 
 SetugoHeimenSize setugoHeimenSize(const Project& p) {
@@ -121,7 +131,7 @@ void SetugoHeimenHyoji(const Project& p, int kai, bool setugoSiyo, Surface& s) {
 
     for (int i = 1; i <= 50; ++i)
         for (int j = 1; j <= 50; ++j) {
-            const double x1 = 600.0 * i + 150, x2 = 600.0 * i + 750;
+            const double x1 = cellLeft(i), x2 = cellRight(i);
             if (p.KaisuNO == 1 && p.ToshiHasiraGrid(j, i) == "有") s.filledBox(x1, cellTop(j), x2, cellTop(j) + 500, kMomo);
             if (D(j, i) == "有") s.box(x1 + 50, cellTop(j) + 30, x2 - 50, cellTop(j) + 470, kAo);
         }
@@ -133,15 +143,15 @@ void SetugoHeimenHyoji(const Project& p, int kai, bool setugoSiyo, Surface& s) {
             const bool mark = st == 0 ? hdClass(p, n1) || hdClass(p, n2) : hdClass(p, n2);
             if (!mark) continue;
             const Rgb c = st == 0 && p.KanamonoGrid1(j + 1, i + 1).empty() ? kAka : kBlack;
-            const double x1 = 600.0 * i + 150, x2 = 600.0 * i + 750;
+            const double x1 = cellLeft(i), x2 = cellRight(i);
             s.line(x1, cellTop(j), x2, cellTop(j) + 500, c);
             s.line(x1, cellTop(j) + 500, x2, cellTop(j), c);
         }
 
     s.setForeColor(kBlack);
-    const double xEnd = 600.0 * (nx + 1) + 150;
+    const double xEnd = cellRight(nx);
     s.line(150, T, xEnd, T);
-    for (int i = 1; i <= nx; ++i) centred(s, 600.0 * i + 450, T + 150, setugoJikuMei(p, 1, N1(1, i + 1)));
+    for (int i = 1; i <= nx; ++i) centred(s, cellMid(i), T + 150, setugoJikuMei(p, 1, N1(1, i + 1)));
     for (int j = 1; j <= ny; ++j) {
         const double R = cellTop(j);
         s.line(150, R, xEnd, R);
@@ -154,16 +164,16 @@ void SetugoHeimenHyoji(const Project& p, int kai, bool setugoSiyo, Surface& s) {
                 upper = c == "1" ? k : c == "2" ? "Ⅱ" : c == "3" ? "Ⅲ" : c == "4" ? "Ⅳ" : c == "5" ? "●" : "";
             }
             if (upper == "-") upper = "???";
-            centred(s, 600.0 * i + 450, R + 150, upper);
+            centred(s, cellMid(i), R + 150, upper);
             if (k.empty() || k[0] == '*' || (setugoSiyo && c != "1")) continue;
             const std::string lower = Format(setugoHyojiN(N(j + 1, i + 1)), "0.00");
-            s.printAt(600.0 * i + 650 - s.textWidth(lower), R + 350 - s.textHeight(lower) / 2, lower);
+            s.printAt(cellRight(i) - 100 - s.textWidth(lower), R + 350 - s.textHeight(lower) / 2, lower);
         }
     }
     const double B = T + 300 + 500.0 * ny;
     s.line(150, B, xEnd, B);
     s.line(150, T, 150, B);
-    for (int i = 1; i <= nx; ++i) s.line(600.0 * i + 150, T, 600.0 * i + 150, B);
+    for (int i = 1; i <= nx; ++i) s.line(cellLeft(i), T, cellLeft(i), B);
     s.line(xEnd, T, xEnd, B);
 
     const double U = B + 250;

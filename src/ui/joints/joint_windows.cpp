@@ -27,6 +27,7 @@ Surface& ImageBoard::begin(QSize size) {
     if (image_.size() != size) image_ = QImage(size, QImage::Format_RGB32);
     image_.fill(Qt::white);
     surface_ = std::make_unique<QtSurface>(image_);
+    surface_->setTap(tap_);
     return *surface_;
 }
 

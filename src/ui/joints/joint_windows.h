@@ -26,6 +26,9 @@ public:
     // A drawing pass on an image of the given size in pixels (the widget's own size when empty).
     Surface& begin(QSize size = {});
     void end();
+    // The tap that sees the drawing passes from now on (none: nullptr; not owned): the window
+    // tests measure the texts the board draws with it.
+    void setTap(SurfaceTap* tap) { tap_ = tap; }
 
 signals:
     // Buttons 1 left, 2 right; the position in pixels of the board.
@@ -41,6 +44,7 @@ protected:
 private:
     QImage image_;
     std::unique_ptr<QtSurface> surface_;
+    SurfaceTap* tap_ = nullptr;
 };
 
 // The frame view's two boards: Sub_bord and the table ShigutiSubBord.

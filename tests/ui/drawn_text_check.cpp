@@ -1,0 +1,97 @@
+#include "drawn_text_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+namespace kenmora::ui::test {
+namespace {
+
+// Lines are drawn on whole twips and texts measured in fractions of a pixel (15 twips): half a
+// twip of play keeps a text that ends on a line from counting as over it.
+constexpr double kPlay = 0.5;
+
+}  // namespace
+
+void DrawnTexts::drawn(const DrawnCall& c) {
+    auto add = [&](double x1, double y1, double x2, double y2) {
+        if (x1 == x2) vertical_.push_back({x1, std::min(y1, y2), std::max(y1, y2)});
+        else if (y1 == y2) horizontal_.push_back({y1, std::min(x1, x2), std::max(x1, x2)});
+        // slanted lines (the hold-down crosses) bound no cell
+    };
+    switch (c.kind) {
+    case DrawnCall::Kind::Line: add(c.x1, c.y1, c.x2, c.y2); break;
+    case DrawnCall::Kind::Box:
+        add(c.x1, c.y1, c.x1, c.y2);
+        add(c.x2, c.y1, c.x2, c.y2);
+        add(c.x1, c.y1, c.x2, c.y1);
+        add(c.x1, c.y2, c.x2, c.y2);
+        break;
+    case DrawnCall::Kind::Text: {
+        if (c.text.empty()) break;
+        const double x2 = c.x1 + c.textWidth, y2 = c.y1 + c.textHeight;
+        texts_.push_back({std::string(c.text), std::min(c.x1, x2), std::min(c.y1, y2), std::max(c.x1, x2),
+                          std::max(c.y1, y2)});
+        break;
+    }
+    default: break;  // fills lie under the texts and bound nothing
+    }
+}
+
+void DrawnTexts::clear() {
+    vertical_.clear();
+    horizontal_.clear();
+    texts_.clear();
+}
+
+std::vector<std::string> DrawnTexts::texts() const {
+    std::vector<std::string> v;
+    for (const Text& t : texts_) v.push_back(t.text);
+    return v;
+}
+
+std::vector<CutText> DrawnTexts::cut() const {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    std::vector<CutText> out;
+    for (const Text& t : texts_) {
+        const double cx = (t.left + t.right) / 2, cy = (t.top + t.bottom) / 2;
+        // The nearest sides around the text's middle.
+        double l = -inf, r = inf, top = -inf, bottom = inf;
+        for (const Seg& s : vertical_) {
+            if (cy < s.from || cy > s.to) continue;
+            if (s.at <= cx) l = std::max(l, s.at);
+            else r = std::min(r, s.at);
+        }
+        for (const Seg& s : horizontal_) {
+            if (cx < s.from || cx > s.to) continue;
+            if (s.at <= cy) top = std::max(top, s.at);
+            else bottom = std::min(bottom, s.at);
+        }
+        std::ostringstream why;
+        auto num = [](double v) { return std::lround(v); };
+        if (std::isfinite(l) && std::isfinite(r) && t.right - t.left > r - l + kPlay)
+            why << "width " << num(t.right - t.left) << " > " << num(r - l);
+        else if (std::isfinite(l) && t.left < l - kPlay)
+            why << "left " << num(t.left) << " < " << num(l);
+        else if (std::isfinite(r) && t.right > r + kPlay)
+            why << "right " << num(t.right) << " > " << num(r);
+        if (std::isfinite(top) && std::isfinite(bottom) && t.bottom - t.top > bottom - top + kPlay) {
+            if (why.tellp() > 0) why << ", ";
+            why << "height " << num(t.bottom - t.top) << " > " << num(bottom - top);
+        }
+        if (why.tellp() == 0) continue;
+        out.push_back({t.text, t.left, t.top, t.right, t.bottom, l, top, r, bottom, why.str()});
+    }
+    return out;
+}
+
+std::string describe(const std::vector<CutText>& cut) {
+    std::ostringstream o;
+    for (const CutText& c : cut)
+        o << "「" << c.text << "」 " << c.why << " at (" << std::lround(c.left) << ", " << std::lround(c.top)
+          << ")\n";
+    return o.str();
+}
+
+}  // namespace kenmora::ui::test

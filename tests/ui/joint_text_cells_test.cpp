@@ -1,0 +1,234 @@
+// The numbers of the joint results window and of the frame views' N-value table are drawn on a
+// picture through the one Surface, in cells of a fixed width: every text drawn there, measured in
+// the face the board shows, stays inside its cell, as the file gives the values and with every
+// cell filled with the widest value its row can hold. The windows are opened through the user's
+// path (the survey table's 接合結果一覧 button, the toolbar's frame buttons); the boards with the
+// widest values go to test-output/joint-cells/.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+#include "drawn_text_check.h"
+#include "joints/jikugumi.h"
+#include "joints/jikugumi_view.h"
+#include "main_window_fixture.h"
+#include "model/project.h"
+#include "ui/app/control_binder.h"
+#include "ui/app/layout.h"
+#include "ui/app/main_window.h"
+#include "ui/draw/qt_surface.h"
+#include "ui/joints/joint_views.h"
+#include "ui/joints/joint_windows.h"
+
+using namespace kenmora;
+using namespace kenmora::ui;
+using kenmora::ui::test::DrawnTexts;
+
+namespace {
+
+// The widest texts the cells can be given. N-values are "0.00" of Fix(100(A + α)B + 0.501)/100
+// − L, with Σ N taking off the snow depth in heavy-snow areas as well: two integer digits of
+// either sign. The capacity "0.0 " is at most 5.3 N. The hardware codes are the class labels
+// "(い)" … "(ぬ)", with "*" when taken from the storey-2 column; "-" shows as "???". A tally
+// counts at most 50 × 50 positions.
+constexpr const char* kWidestN[] = {"-99.99", "99.99"};
+constexpr const char* kWidestKanamono[] = {"(ぬ)", "*(ぬ)", "-"};
+
+struct App : fixtures::MainWindowFixture {
+    App() {
+        silenceStartUpNotices();
+        open(setup(768), {}, QSize(1366, 768));
+        msg.clear();
+        EXPECT_TRUE(readRecalculated("joints/frames.kzm"));
+        w->setView(0);
+        w->toolbarClick("btn1F");
+        settle();
+    }
+};
+
+QString outDir() {
+    const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/joint-cells");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// The joint window's board painted as its widget paints it, with the tap listening.
+void paintSubPic(SetugoKekkaWindow* win, DrawnTexts& drawn, const QString& shot = {}) {
+    QWidget* board = win->binder().widget("Sub_pic");
+    ASSERT_TRUE(board);
+    const ControlTable::Painter* painter = win->session().t.painter("Sub_pic");
+    ASSERT_TRUE(painter);
+    QImage image(board->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QtSurface s(image);
+        s.setTap(&drawn);
+        const double w = board->width() * kTwipsPerPixel, h = board->height() * kTwipsPerPixel;
+        s.setScale(0, 0, w, h);
+        (*painter)(s, w, h);
+        s.endDocument();
+    }
+    if (!shot.isEmpty()) {
+        EXPECT_TRUE(image.save(outDir() + "/" + shot + ".png"));
+    }
+}
+
+// Every position of the joint grids holding a column with the widest texts, turn by turn; a
+// corner frame (the double frame) in every other cell.
+void fillJointGridsWidest(Project& p) {
+    const int nx = p.SetugoGridSuX, ny = p.SetugoGridSuY;
+    for (int i = 1; i <= nx; ++i) {
+        p.NchiGrid1(1, i + 1) = "X99";
+        for (int j = 1; j <= ny; ++j) {
+            p.NchiGrid1(j + 1, 1) = "Y99";
+            const int k = i + j;
+            for (JointGrid* g : {&p.NchiGrid1, &p.NchiGrid2}) (*g)(j + 1, i + 1) = kWidestN[k % 2];
+            p.KanamonoGrid1(j + 1, i + 1) = kWidestKanamono[k % 3];
+            p.KanamonoGrid2(j + 1, i + 1) = kWidestKanamono[(k + 1) % 3];
+            p.SetugoSiyoGrid1(j + 1, i + 1) = p.SetugoSiyoGrid2(j + 1, i + 1) = "1";
+            p.DesumiGrid1(j, i) = p.DesumiGrid2(j, i) = k % 4 < 2 ? "有" : "";
+        }
+    }
+    for (int k = 0; k <= 10; ++k)
+        for (int s = 1; s <= 2; ++s) p.KanamonoKazu(k, s) = Cell::str("2500");
+}
+
+// Every row of both column tables of the frame view's line: a column with the widest texts.
+void fillLineWidest(NchiLine& line) {
+    for (CellTable* t : {&line.NchiHasiraData1, &line.NchiHasiraData2})
+        for (int r = 1; r <= line.rowsInUse(); ++r) {
+            CellTable& c = *t;
+            c(nchi::HasiraUmu, r) = Cell::str("有");
+            c(nchi::NchiJikuNo, r) = Cell::integer(99);
+            c(nchi::NchiA, r) = Cell::dbl(99.99);
+            c(nchi::NchiAlpha, r) = Cell::dbl(-99.99);
+            c(nchi::NchiB, r) = Cell::dbl(r % 2 ? 0.8 : 0.5);  // 0.8: the corner mark 出隅柱 above
+            c(nchi::NchiL, r) = Cell::dbl(99.99);
+            c(nchi::NchiN, r) = Cell::dbl(-99.99);
+            c(nchi::NchiN12, r) = Cell::dbl(-99.99);
+            c(nchi::NchiLSekisetu, r) = Cell::dbl(99.99);
+            c(nchi::NchiSigmaN, r) = Cell::dbl(-99.99);
+            c(nchi::SetugoTairyoku, r) = Cell::dbl(5.3 * 99.99);
+            c(nchi::KanamonoFugo, r) = Cell::str(r % 2 ? "(ぬ)" : "-");
+            c(nchi::HasiraZureHoseiMark, r) = Cell::str("*有");
+            c(nchi::NchiSetugoSiyoA, r) = Cell::integer(1);
+        }
+}
+
+}  // namespace
+
+// The check itself: a number right-aligned in a cell of the grid that reaches over the cell's
+// left line is listed, one that fits and a heading that stands free are not.
+TEST(JointTextCells, ATextOverItsGridLineIsListed) {
+    QImage image(400, 200, QImage::Format_ARGB32_Premultiplied);
+    DrawnTexts drawn;
+    {
+        QtSurface s(image);
+        s.setTap(&drawn);
+        s.setScale(0, 0, 400 * kTwipsPerPixel, 200 * kTwipsPerPixel);
+        s.setFontName("ＭＳ ゴシック");
+        s.setFontSize(9);
+        s.printAt(100, 50, "１階柱　　　上段：表三の符号");
+        for (double x : {750.0, 1350.0, 1950.0}) s.line(x, 600, x, 1100);
+        for (double y : {600.0, 1100.0}) s.line(750, y, 1950, y);
+        auto right = [&](double xr, const char* t) { s.printAt(xr - s.textWidth(t), 900, t); };
+        right(1250, "-99.99");  // left at 710: over the line at 750
+        right(1850, "9.99");
+        s.endDocument();
+    }
+    const auto cut = drawn.cut();
+    ASSERT_EQ(cut.size(), 1u) << test::describe(cut);
+    EXPECT_EQ(cut[0].text, "-99.99");
+    EXPECT_EQ(cut[0].cellLeft, 750);
+    EXPECT_EQ(cut[0].cellRight, 1350);
+}
+
+// 接合結果一覧 from the survey table's button: the joint plan of both storeys, with and without the
+// joint-specification display, as the file gives it and with every cell at its widest.
+TEST(JointTextCells, TheJointPlanHoldsItsWidestValues) {
+    App app;
+    const auto buttons = app.w->findChildren<QAbstractButton*>(QStringLiteral("Command8(42)"));
+    ASSERT_EQ(buttons.size(), 1);
+    buttons[0]->click();
+    app.settle();
+    SetugoKekkaWindow* win = app.w->joints().setugoKekkaWindow();
+    ASSERT_TRUE(win);
+    ASSERT_GT(app.p().SetugoGridSuX, 0);
+    ControlTable& t = win->session().t;
+    struct State {
+        const char* name;
+        int storey;
+        bool setugo;
+    } states[] = {{"storey1", 0, false}, {"storey2", 1, false}, {"storey2-setugo", 1, true}};
+    for (bool widest : {false, true}) {
+        if (widest) fillJointGridsWidest(app.p());
+        for (const State& st : states) {
+            SCOPED_TRACE(std::string(st.name) + (widest ? " widest" : " as read"));
+            t.click(st.storey == 0 ? "Option1(0)" : "Option1(1)");
+            if (app.p().SetugoSiyoHyojiChu != st.setugo) t.click("Check接合");
+            if (widest) fillJointGridsWidest(app.p());  // the switch tallies again
+            app.settle();
+            DrawnTexts drawn;
+            paintSubPic(win, drawn, widest ? QString::fromUtf8(st.name) : QString());
+            EXPECT_GT(drawn.texts().size(), 10u);
+            const auto cut = drawn.cut();
+            EXPECT_TRUE(cut.empty()) << test::describe(cut);
+        }
+    }
+    if (app.p().SetugoSiyoHyojiChu) t.click("Check接合");
+    t.click("Option1(0)");
+    fillJointGridsWidest(app.p());
+    win->update();
+    app.settle();
+    EXPECT_TRUE(win->grab().save(outDir() + "/window.png"));
+    win->close();
+}
+
+// The toolbar's X, Y and diagonal frame buttons: the N-value table under the frame as the line
+// gives it, then with every cell of every row at its widest, heavy-snow rows and the
+// joint-specification legend included.
+TEST(JointTextCells, TheFrameTablesHoldTheirWidestValues) {
+    App app;
+    auto* table = qobject_cast<ImageBoard*>(app.widget("ShigutiSubBord"));
+    ASSERT_TRUE(table);
+    DrawnTexts drawn;
+    table->setTap(&drawn);
+    for (const char* b : {"btnXjiku", "btnYjiku", "btnNjiku"}) {
+        SCOPED_TRACE(b);
+        app.p().SekisetuTiikiNO = 1;
+        drawn.clear();
+        app.w->toolbarClick(b);
+        app.settle();
+        FrameView& fv = app.w->joints().frame();
+        ASSERT_GT(fv.line.rowsInUse(), 0);
+        EXPECT_GT(drawn.texts().size(), 10u) << "the table drawn through the tap";
+        auto cut = drawn.cut();
+        EXPECT_TRUE(cut.empty()) << "as read\n" << test::describe(cut);
+
+        for (bool snow : {false, true}) {
+            app.p().SekisetuTiikiNO = snow ? kTasetuKuiki : 1;
+            fillLineWidest(fv.line);
+            for (bool setugo : {false, true}) {
+                drawn.clear();
+                const NchiHyoSize z = nchiHyoSize(app.p(), fv.line);
+                Surface& s = table->begin(QSize(int(z.width / kTwipsPerPixel), int(z.height / kTwipsPerPixel)));
+                NchiHyoHyoji(app.p(), fv.line, setugo, s);
+                s.endDocument();
+                table->end();
+                cut = drawn.cut();
+                EXPECT_TRUE(cut.empty()) << (snow ? "snow " : "") << (setugo ? "setugo " : "") << "widest\n"
+                                         << test::describe(cut);
+                if (!setugo) {
+                    EXPECT_TRUE(table->image().save(outDir() + "/table-" + QString::fromUtf8(b) +
+                                                    (snow ? "-snow" : "") + ".png"));
+                }
+            }
+        }
+    }
+    app.p().SekisetuTiikiNO = 1;
+    table->setTap(nullptr);
+    app.w->toolbarClick("btn1F");
+}
