@@ -10,9 +10,13 @@
 #include <QDir>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
+
+#include <algorithm>
+#include <vector>
 
 #include "clip_check.h"
 #include "click_where_seen.h"
@@ -61,6 +65,15 @@ struct Win : fixtures::MainWindowFixture {
         return p && client->rect().contains(QRect(p->mapTo(client, QPoint(0, 0)), p->size()));
     }
 };
+
+// Shown, enabled and what the pointer meets at its middle: for controls found by their place
+// in a panel, whose names other panels share.
+bool reachableWidget(QWidget* x) {
+    if (!x || !x->isVisible() || !x->isEnabled()) return false;
+    QWidget* top = x->window();
+    QWidget* hit = top->childAt(x->mapTo(top, x->rect().center()));
+    return hit && (hit == x || x->isAncestorOf(hit));
+}
 
 }  // namespace
 
@@ -180,6 +193,60 @@ TEST(PanelPlacementOnX11, EveryPanelInReachUnderAWindowManager) {
 
     app.openLoadPanel();
     check("load", {"Picture2(6)"}, {"Command5(4)", "Command5(13)", "Command5(5)"});
+    app.click("Command5(13)");
+
+    // The snow sub-panel over the load panel of a heavy-snow house: 多雪, then 床荷重・高さ入力 and
+    // its 積雪. Its controls are found by their place in it: the text boxes from the top down, 計　算
+    // at the top right and 設定・戻る at the bottom right.
+    app.w->action(u("btnGaiyo"))->trigger();
+    app.settle();
+    qobject_cast<QTabWidget*>(app.widget("SSTab1"))->setCurrentIndex(0);
+    app.settle();
+    // The outline page is taller than a low screen: the user drags its scroll bar until the
+    // control shows.
+    auto scrolledTo = [&](const char* name) {
+        auto* bar = qobject_cast<QScrollBar*>(app.widget("VScroll2(2)"));
+        ASSERT_TRUE(bar);
+        for (int v = bar->minimum(); !app.reachable(name) && v <= bar->maximum() + bar->pageStep(); v += bar->pageStep()) {
+            bar->setValue(std::min(v, bar->maximum()));
+            app.settle();
+        }
+        app.click(name);
+    };
+    scrolledTo("Option8(3)");
+    scrolledTo("Option19(4)");
+    scrolledTo("Option13(1)");  // 多雪区域
+    scrolledTo("Command5(3)");
+    ASSERT_TRUE(app.shown("Picture2(6)"));
+    // 積雪 of the load panel: the plan palette has a Command5(20) too.
+    auto* sekisetu = app.widget("Picture2(6)")->findChild<QAbstractButton*>(u("Command5(20)"));
+    ASSERT_TRUE(sekisetu);
+    EXPECT_TRUE(reachableWidget(sekisetu));
+    QTest::mouseClick(sekisetu, Qt::LeftButton);
+    app.settle();
+    check("snow", {"Picture2(6)", "Picture2(20)"}, {});
+    {
+        QWidget* snow = app.widget("Picture2(20)");
+        ASSERT_TRUE(snow);
+        std::vector<QWidget*> boxes, buttons;
+        for (QWidget* c : snow->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!c->isVisible()) continue;
+            if (qobject_cast<QAbstractButton*>(c)) buttons.push_back(c);
+            else if (c->inherits("QLineEdit")) boxes.push_back(c);
+        }
+        auto byTop = [](QWidget* a, QWidget* b) { return a->y() < b->y(); };
+        std::sort(boxes.begin(), boxes.end(), byTop);
+        std::sort(buttons.begin(), buttons.end(), byTop);
+        ASSERT_EQ(boxes.size(), 5u);
+        ASSERT_EQ(buttons.size(), 2u);
+        EXPECT_EQ(qobject_cast<QAbstractButton*>(buttons.front())->text(), u("計　算"));
+        EXPECT_EQ(qobject_cast<QAbstractButton*>(buttons.back())->text(), u("設定・戻る"));
+        for (QWidget* c : boxes) EXPECT_TRUE(reachableWidget(c)) << c->objectName().toStdString();
+        for (QWidget* c : buttons) EXPECT_TRUE(reachableWidget(c)) << c->objectName().toStdString();
+        QTest::mouseClick(buttons.back(), Qt::LeftButton);  // 設定・戻る
+        app.settle();
+    }
+    EXPECT_FALSE(app.shown("Picture2(20)"));
     app.click("Command5(13)");
 
     qobject_cast<QTabWidget*>(app.widget("SSTab1"))->setCurrentIndex(1);
