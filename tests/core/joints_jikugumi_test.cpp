@@ -265,9 +265,31 @@ TEST(Jikugumi, RegionAndGridLimits) {
         int vertical = 0;
         for (const Op& o : s.ops(Kind::Line)) vertical += o.x1 == o.x2 && o.x1 != 0;
         EXPECT_EQ(vertical > 0, on);
-        EXPECT_TRUE(text(s, "910"));
-        EXPECT_TRUE(text(s, "-910"));
+        EXPECT_TRUE(text(s, "1820"));
+        EXPECT_TRUE(text(s, "-1820"));
         EXPECT_FALSE(text(s, "455"));
+    }
+    // The numbers stand apart, a quarter of their height at least: "-10920" is wider than the
+    // numbered step of 910, so every second numbered step is numbered; a step wide enough for
+    // its numbers numbers every one.
+    for (double step : {455.0, 2000.0}) {
+        Frame f;
+        f.p.GridKankaku = step;
+        f.line.HyojiMode = 1;
+        RecordingSurface s = f.board();
+        const JikugumiRegion r = JikugumiSenSakuzu(drawOf(f, s), f.line, kBoardW, kBoardH, 0, 0);
+        std::vector<const Op*> numbers;
+        for (const Op& o : s.ops(Kind::Text))
+            if (o.y1 < r.bottom() && o.text != "X0" && o.text != "Z0") numbers.push_back(&o);
+        std::sort(numbers.begin(), numbers.end(), [](const Op* a, const Op* b) { return a->x1 < b->x1; });
+        ASSERT_GE(numbers.size(), 4u) << step;
+        for (std::size_t i = 1; i < numbers.size(); ++i) {
+            const double w = numbers[i - 1]->widthMm * kTwipsPerMm * 2;  // the board's scale is 2
+            const double h = numbers[i - 1]->heightMm * kTwipsPerMm * 2;
+            EXPECT_GE(numbers[i]->x1 - (numbers[i - 1]->x1 + w), h / 4) << numbers[i - 1]->text << " " << numbers[i]->text;
+        }
+        EXPECT_EQ(text(s, step == 455 ? "910" : "4000") != nullptr, step != 455) << step;
+        EXPECT_TRUE(text(s, step == 455 ? "3640" : "-8000")) << step;
     }
     // A board narrower than 1500 twips: no grid lines and no numbers.
     Frame f;

@@ -86,6 +86,27 @@ std::vector<CutText> DrawnTexts::cut() const {
     return out;
 }
 
+std::vector<CutText> DrawnTexts::overlapping() const {
+    std::vector<CutText> out;
+    for (std::size_t j = 1; j < texts_.size(); ++j)
+        for (std::size_t i = 0; i < j; ++i) {
+            const Text& a = texts_[i];
+            const Text& b = texts_[j];
+            // Side by side, texts need a space between them to read as two: a quarter of their
+            // height, about half a digit.
+            const double space = std::min(a.bottom - a.top, b.bottom - b.top) / 4;
+            const double w = std::min(a.right, b.right) - std::max(a.left, b.left) + space;
+            const double h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+            if (w <= kPlay || h <= kPlay) continue;
+            // The same text on the same place: the board drawn again.
+            if (a.text == b.text && std::fabs(a.left - b.left) <= kPlay && std::fabs(a.top - b.top) <= kPlay) continue;
+            out.push_back({b.text, b.left, b.top, b.right, b.bottom, a.left, a.top, a.right, a.bottom,
+                           "over 「" + a.text + "」"});
+            break;
+        }
+    return out;
+}
+
 std::string describe(const std::vector<CutText>& cut) {
     std::ostringstream o;
     for (const CutText& c : cut)

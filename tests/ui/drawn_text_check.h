@@ -31,6 +31,11 @@ public:
     std::vector<CutText> cut() const;
     // Every text drawn so far.
     std::vector<std::string> texts() const;
+    // The texts drawn so far whose boxes overlap an earlier one's, or stand beside it in the same
+    // row with less than a quarter of their height between them: where texts stand free (the
+    // scale numbers under a frame), they then read as one. The cut text's cell is the earlier box.
+    // The same text on the same place again is a second pass of the board, not an overlap.
+    std::vector<CutText> overlapping() const;
 
 private:
     struct Seg {

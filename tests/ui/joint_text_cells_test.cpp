@@ -10,7 +10,11 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
 
+#include "clip_check.h"
 #include "drawn_text_check.h"
 #include "joints/jikugumi.h"
 #include "joints/jikugumi_view.h"
@@ -22,6 +26,7 @@
 #include "ui/draw/qt_surface.h"
 #include "ui/joints/joint_views.h"
 #include "ui/joints/joint_windows.h"
+#include "window_invariants.h"
 
 using namespace kenmora;
 using namespace kenmora::ui;
@@ -38,9 +43,9 @@ constexpr const char* kWidestN[] = {"-99.99", "99.99"};
 constexpr const char* kWidestKanamono[] = {"(ぬ)", "*(ぬ)", "-"};
 
 struct App : fixtures::MainWindowFixture {
-    App() {
+    explicit App(QSize size = QSize(1366, 768)) {
         silenceStartUpNotices();
-        open(setup(768), {}, QSize(1366, 768));
+        open(setup(size.height()), {}, size);
         msg.clear();
         EXPECT_TRUE(readRecalculated("joints/frames.kzm"));
         w->setView(0);
@@ -231,4 +236,127 @@ TEST(JointTextCells, TheFrameTablesHoldTheirWidestValues) {
     app.p().SekisetuTiikiNO = 1;
     table->setTap(nullptr);
     app.w->toolbarClick("btn1F");
+}
+
+// The toolbar's frame buttons in windows of a user's screen sizes, at the scale they open with
+// and zoomed out and in by the board's page keys: no text on the frame board stands over another (the
+// scale numbers under the frame ran into each other: "-11830-10920-10010").
+TEST(JointTextCells, TheFrameBoardsTextsStandApart) {
+    for (QSize size : {QSize(1024, 700), QSize(1366, 768), QSize(1920, 1080)}) {
+        const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        App app(size);
+        auto* frame = qobject_cast<ImageBoard*>(app.widget("Sub_bord"));
+        ASSERT_TRUE(frame);
+        DrawnTexts drawn;
+        frame->setTap(&drawn);
+        for (const char* b : {"btnXjiku", "btnYjiku", "btnNjiku"}) {
+            // PageUp draws smaller, PageDown larger.
+            for (const char* zoom : {"", "PageUp", "PageUp", "PageDown", "PageDown", "PageDown", "PageDown"}) {
+                drawn.clear();
+                if (*zoom) QTest::keyClick(frame, zoom[4] == 'U' ? Qt::Key_PageUp : Qt::Key_PageDown);
+                else app.w->toolbarClick(b);
+                app.settle();
+                ASSERT_TRUE(app.shown("Sub_bord")) << b;
+                EXPECT_GT(drawn.texts().size(), 5u) << at << " " << b << " " << zoom;
+                const auto over = drawn.overlapping();
+                EXPECT_TRUE(over.empty()) << at << " " << b << " " << zoom << " scale "
+                                          << app.w->view().HyojiScale << "\n" << test::describe(over);
+            }
+            if (size.width() == 1024) {
+                EXPECT_TRUE(frame->image().save(outDir() + "/frame-" + QString::fromUtf8(b) + ".png"));
+            }
+        }
+        frame->setTap(nullptr);
+    }
+}
+
+// As a new user under a window manager (QT_QPA_PLATFORM=xcb on an X server with one running; the
+// screen's size is the run's): the window maximised, the two-storey frames file read from the
+// command line, the X, Y and diagonal frames from the toolbar, then 接合結果一覧 from its button
+// and both storeys. Every panel and window lies on the screen with its controls in reach, no
+// caption or value of a widget is cut and no number drawn on the boards leaves its cell; the
+// screen goes to test-output/joint-cells/wm-<size>-<state>.png.
+TEST(JointTextCellsOnX11, EveryNumberWholeAndEveryPanelInReach) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (QT_QPA_PLATFORM=xcb)";
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen->size();
+    const QString at = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    fixtures::MainWindowFixture app;
+    app.silenceStartUpNotices();
+    app.open(app.setup(size.height()), {app.copyTestFile(QStringLiteral("joints/frames.kzm"))}, size);
+    app.msg.clear();
+    app.w->showMaximized();
+    QTest::qWait(400);  // the window manager's own resize
+    app.settle();
+    auto* table = qobject_cast<ImageBoard*>(app.widget("ShigutiSubBord"));
+    auto* frame = qobject_cast<ImageBoard*>(app.widget("Sub_bord"));
+    ASSERT_TRUE(table && frame);
+    DrawnTexts drawn, onFrame;
+    table->setTap(&drawn);
+    frame->setTap(&onFrame);
+    auto onScreen = [&](QWidget* x) {
+        return screen->geometry().contains(QRect(x->mapToGlobal(QPoint(0, 0)), x->size()));
+    };
+    auto look = [&](const QString& state) {
+        SCOPED_TRACE(state.toStdString());
+        QTest::qWait(150);
+        app.settle();
+        const auto cut = test::clippedInTopLevels();
+        EXPECT_TRUE(cut.empty()) << test::describe(cut).toStdString();
+        EXPECT_EQ(invariants::joined(invariants::windowFaults(*app.w)), "");
+        EXPECT_TRUE(screen->grabWindow(0).save(outDir() + QStringLiteral("/wm-%1-%2.png").arg(at, state)));
+    };
+    for (const char* b : {"btnXjiku", "btnYjiku", "btnNjiku"}) {
+        drawn.clear();
+        onFrame.clear();
+        app.w->toolbarClick(b);
+        app.settle();
+        ASSERT_TRUE(app.shown("Sub_bord")) << b;
+        const auto over = onFrame.overlapping();
+        EXPECT_TRUE(over.empty()) << b << " frame\n" << test::describe(over);
+        for (const char* c : {"Sub_bord", "ShigutiMainBord", "Command6(40)", "Command6(41)", "Check接合"}) {
+            EXPECT_TRUE(app.reachable(c)) << b << " " << c;
+            EXPECT_TRUE(onScreen(app.widget(c))) << b << " " << c;
+        }
+        const auto cut = drawn.cut();
+        EXPECT_TRUE(cut.empty()) << b << "\n" << test::describe(cut);
+        look(QString::fromUtf8(b));
+    }
+    table->setTap(nullptr);
+    frame->setTap(nullptr);
+
+    // 接合結果一覧 beside the frame.
+    auto* open = qobject_cast<QAbstractButton*>(app.widget("Command8(42)"));
+    ASSERT_TRUE(open);
+    ASSERT_TRUE(app.reachable("Command8(42)"));
+    QTest::mouseClick(open, Qt::LeftButton);
+    QTest::qWait(400);
+    app.settle();
+    SetugoKekkaWindow* win = app.w->joints().setugoKekkaWindow();
+    ASSERT_TRUE(win);
+    ASSERT_TRUE(win->isVisible());
+    // The window's client area and its title bar on the screen (the frame's one-pixel border may
+    // lie on the screen's edge).
+    EXPECT_TRUE(screen->availableGeometry().contains(win->geometry()));
+    EXPECT_GE(win->frameGeometry().top(), screen->availableGeometry().top());
+    for (int storey : {0, 1}) {
+        auto* option = win->findChild<QAbstractButton*>(QStringLiteral("Option1(%1)").arg(storey));
+        ASSERT_TRUE(option);
+        QTest::mouseClick(option, Qt::LeftButton);
+        app.settle();
+        for (const char* c : {"Sub_pic", "Option1(0)", "Option1(1)", "Check接合"}) {
+            QWidget* x = win->findChild<QWidget*>(QString::fromUtf8(c));
+            ASSERT_TRUE(x) << c;
+            EXPECT_TRUE(x->isVisible() && onScreen(x)) << c;
+            QWidget* hit = win->childAt(x->mapTo(win, x->rect().center()));
+            EXPECT_TRUE(hit && (hit == x || x->isAncestorOf(hit))) << c << " covered";
+        }
+        drawn.clear();
+        paintSubPic(win, drawn);
+        const auto cut = drawn.cut();
+        EXPECT_TRUE(cut.empty()) << "storey " << storey + 1 << "\n" << test::describe(cut);
+        look(QStringLiteral("setugo-%1").arg(storey + 1));
+    }
+    win->close();
+    app.settle();
 }

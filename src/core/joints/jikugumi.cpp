@@ -82,10 +82,13 @@ void titleAndNames(const JikugumiDraw& d, const NchiLine& line, const JikugumiRe
     const JikugumiStyle& st = d.st();
     s.setFontName(st.fontName.empty() ? std::string(bord::kPGothic) : st.fontName);
     s.setFontBold(st.nameBold);
+    // Title and names hang below the ground line; on a low board their boxes would reach under
+    // the region's lower edge into the scale numbers, so they are raised to end on that edge.
+    auto top = [&](double at, const std::string& t) { return std::max(at, r.bottom() + std::fabs(s.textHeight(t))); };
     if (st.title) {
         s.setFontSize(32 / d.HyojiScale);
         s.setForeColor(iro(9));
-        s.printAt(r.left() + 1000, -100 * d.HyojiScale, title);
+        s.printAt(r.left() + 1000, top(-100 * d.HyojiScale, title), title);
     }
     s.setFontSize(st.nameFont / d.HyojiScale);
     const CellTable& t = p.TorisinData;
@@ -97,7 +100,7 @@ void titleAndNames(const JikugumiDraw& d, const NchiLine& line, const JikugumiRe
         const std::string mei = torisinMei(p, want, no, t(torisin::TorisinNiniMei, row), std::string());
         const double at = (xNaming ? t.num(torisin::TorisinX1, row) : t.num(torisin::TorisinY1, row)) + 30;
         s.setForeColor(st.nameIro ? iro(vb::FixInt<int>(t.num(torisin::TorisinIro, row))) : kBlack);
-        s.printAt(at - s.textWidth(mei) / 2, -200 * d.HyojiScale, mei);
+        s.printAt(at - s.textWidth(mei) / 2, top(-200 * d.HyojiScale, mei), mei);
     }
     s.setFontBold(false);
     (void)line;
@@ -253,6 +256,23 @@ JikugumiRegion JikugumiSenSakuzu(const JikugumiDraw& d, const NchiLine& line, do
     auto gridLine = [&](double x, Rgb c) {
         if (r.left() < x && x < r.right()) s.line(x, r.bottom(), x, r.top(), c);
     };
+    // The numbers are as wide as a numbered step or wider from five digits with a sign on
+    // ("-10920" at the default step of 455): they are printed every m-th numbered step, m the
+    // least that leaves a quarter of the text's height between the widest two. The size scales
+    // with the zoom, so m does not change with it.
+    int numberEvery = 1;
+    if (g > 0) {
+        s.setFontSize(14.4 / S);
+        double widest = 0;
+        for (int k = 2; k <= 200; k += 2) {
+            const double a = k * g;
+            if (a > r.right() && -a < r.left()) break;
+            for (double v : {a, -a})
+                if (r.left() <= v && v <= r.right()) widest = std::max(widest, s.textWidth(CStr(v)));
+        }
+        const double space = std::fabs(s.textHeight("0")) / 4;
+        while (numberEvery < 100 && widest + space > 2 * g * numberEvery) ++numberEvery;
+    }
     if (g > 0) {
         for (int k = 1; k <= 200; ++k) {
             const double a = k * g;
@@ -268,7 +288,7 @@ JikugumiRegion JikugumiSenSakuzu(const JikugumiDraw& d, const NchiLine& line, do
                 s.setForeColor(kBlack);
                 s.setFontSize(14.4 / S);
                 for (double v : {a, -a}) {
-                    if (v < r.left() || v > r.right()) continue;
+                    if (v < r.left() || v > r.right() || (k / 2) % numberEvery) continue;
                     const std::string t = CStr(v);
                     s.printAt(v - s.textWidth(t) / 2, r.bottom() - 50 * S, t);
                 }
