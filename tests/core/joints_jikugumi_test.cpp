@@ -278,8 +278,9 @@ TEST(Jikugumi, RegionAndGridLimits) {
         f.line.HyojiMode = 1;
         RecordingSurface s = f.board();
         const JikugumiRegion r = JikugumiSenSakuzu(drawOf(f, s), f.line, kBoardW, kBoardH, 0, 0);
+        const auto texts = s.ops(Kind::Text);
         std::vector<const Op*> numbers;
-        for (const Op& o : s.ops(Kind::Text))
+        for (const Op& o : texts)
             if (o.y1 < r.bottom() && o.text != "X0" && o.text != "Z0") numbers.push_back(&o);
         std::sort(numbers.begin(), numbers.end(), [](const Op* a, const Op* b) { return a->x1 < b->x1; });
         ASSERT_GE(numbers.size(), 4u) << step;
