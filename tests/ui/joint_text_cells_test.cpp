@@ -288,6 +288,8 @@ TEST(JointTextCellsOnX11, EveryNumberWholeAndEveryPanelInReach) {
     app.w->showMaximized();
     QTest::qWait(400);  // the window manager's own resize
     app.settle();
+    // Without a window manager the window has no title bar and no screen's work area to keep to.
+    if (app.w->frameGeometry().top() == app.w->geometry().top()) GTEST_SKIP() << "needs a window manager";
     auto* table = qobject_cast<ImageBoard*>(app.widget("ShigutiSubBord"));
     auto* frame = qobject_cast<ImageBoard*>(app.widget("Sub_bord"));
     ASSERT_TRUE(table && frame);

@@ -84,7 +84,9 @@ void titleAndNames(const JikugumiDraw& d, const NchiLine& line, const JikugumiRe
     s.setFontBold(st.nameBold);
     // Title and names hang below the ground line; on a low board their boxes would reach under
     // the region's lower edge into the scale numbers, so they are raised to end on that edge.
-    auto top = [&](double at, const std::string& t) { return std::max(at, r.bottom() + std::fabs(s.textHeight(t))); };
+    auto top = [&](double at, const std::string& t) {
+        return st.namesInRegion ? std::max(at, r.bottom() + std::fabs(s.textHeight(t))) : at;
+    };
     if (st.title) {
         s.setFontSize(32 / d.HyojiScale);
         s.setForeColor(iro(9));
@@ -184,6 +186,7 @@ const JikugumiStyle& jikugumiBoardStyle() {
         s.band = s.column = s.desumi = iro(7);
         s.toshiHasira = iro(2);
         s.panelFill = kBotanMen;
+        s.namesInRegion = true;
         return s;
     }();
     return st;
