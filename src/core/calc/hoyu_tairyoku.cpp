@@ -34,6 +34,7 @@ struct KabeGyo {
     KeisanWkSlot w;  // kind, ends, storey, class, opening
     double ZumenNo = 0, KijunTairyoku = 0, KijunGosei = 0, SetugoSiyo = 0, Rekka = 0, KaikoSyurui = 0,
            KisoSiyo = 0, Siyo13 = 0, Taka = 0, SotoYosoTaka = 0, UtiYosoTaka = 0;
+    double Nagasa = 0;  // segmentNagasa of the ends, measured once for the walk and the wall's tests
 };
 
 // The values of the precise method (stiffness, brace part, face element heights) are read only
@@ -42,6 +43,7 @@ KabeGyo kabeGyo(const CellTable& z, int row, bool seimitu) {
     KabeGyo g;
     g.row = row;
     g.w = keisanWkSlot(z, row);
+    g.Nagasa = segmentNagasa(g.w.X1, g.w.Y1, g.w.X2, g.w.Y2);
     g.ZumenNo = z.num(col::ZumenNo, row);
     g.KijunTairyoku = z.num(col::KabeKijunTairyoku, row);
     g.SetugoSiyo = z.num(col::KabeSetugoSiyo, row);
@@ -88,7 +90,7 @@ TeigenNyuryoku teigenNyuryoku(const KabeGyo& g, int KisoSiyoNO) {
     switch (bunkiOf(g.w)) {
         case KabeBunki::Y: m = std::fabs(g.w.Y2 - g.w.Y1) / 1000.0; break;
         case KabeBunki::X: m = std::fabs(g.w.X2 - g.w.X1) / 1000.0; break;
-        default: m = segmentNagasa(g.w.X1, g.w.Y1, g.w.X2, g.w.Y2) / 1000.0;
+        default: m = g.Nagasa / 1000.0;
     }
     in.KabeNagasaM = m > 3 ? 3.0 : m;
     in.TeigenKisoSiyo = g.KisoSiyo != 0 ? code(g.KisoSiyo) : KisoSiyoNO;
@@ -142,7 +144,7 @@ std::optional<KabeYoso> syonyu(Unten& u, const KabeGyo& g) {
     kekkaKara(z(col::KabeKaikoRinsetu, row));
 
     // 2. Short walls count only when another wall continues them.
-    e.KabeNagasa = segmentNagasa(w.X1, w.Y1, w.X2, w.Y2);
+    e.KabeNagasa = g.Nagasa;
     const double genkai = p.TanKabeSanteiChk ? 599 : 899;
     if (!(e.KabeNagasa >= genkai)) {
         if (!p.RenKabeSanteiChk) return std::nullopt;
@@ -395,44 +397,58 @@ void KabeListSyokika(Project& p) {
     }
 }
 
-void TairyokuKasan(Project& p, int k, Hoko h, double pos, double Q, JusinJoken joken) {
+namespace {
+// TairyokuKasan with the moment Fix(pos * Q) already taken.
+void tairyokuKasanMoment(Project& p, int k, Hoko h, double moment, double Q, JusinJoken joken) {
     const bool x = h == Hoko::X;
     double& momKei = x ? p.TairyokuMomKeiX[k] : p.TairyokuMomKeiY[k];
     double& kei = x ? p.TairyokuKeiX[k] : p.TairyokuKeiY[k];
-    momKei += hasu::Fix(pos * Q);
+    momKei += moment;
     kei += Q;
     if (joken == JusinJoken::HiZero ? kei != 0 : kei > 0)
         (x ? p.GosinTairyokuY[k] : p.GosinTairyokuX[k]) = hasu::Fix(momKei / kei);
     (x ? p.KabeTairyokuX[k] : p.KabeTairyokuY[k]) = kei;
 }
+}  // namespace
 
-void GoseiKasan(Project& p, int k, Hoko h, double pos, double K) {
+void TairyokuKasan(Project& p, int k, Hoko h, double pos, double Q, JusinJoken joken) {
+    tairyokuKasanMoment(p, k, h, hasu::Fix(pos * Q), Q, joken);
+}
+
+namespace {
+// GoseiKasan with the moment Fix(pos * K) already taken.
+void goseiKasanMoment(Project& p, int k, Hoko h, double moment, double K) {
     const bool x = h == Hoko::X;
     double& momKei = x ? p.GoseiMomKeiX[k] : p.GoseiMomKeiY[k];
     double& kei = x ? p.GoseiKeiX[k] : p.GoseiKeiY[k];
-    momKei += hasu::Fix(pos * K);
+    momKei += moment;
     kei += K;
     if (kei > 0) (x ? p.GosinY[k] : p.GosinX[k]) = hasu::Fix(momKei / kei);
     (x ? p.KabeGoseiX[k] : p.KabeGoseiY[k]) = kei;
 }
+}  // namespace
+
+void GoseiKasan(Project& p, int k, Hoko h, double pos, double K) { goseiKasanMoment(p, k, h, hasu::Fix(pos * K), K); }
 
 void KabeSyukeiKasan(Project& p, int k, Hoko h, int r, double pos, bool kaiko) {
     KabeListRec& rec = kabeList(p, k, h)(r);
     const bool x = h == Hoko::X;
     const double Q = rec[kl::KabeListTairyoku];
     const double K = rec[kl::KabeListGosei];
-    rec[kl::KabeListTairyokuMoment] = hasu::Fix(pos * Q) / 1000;
-    rec[kl::KabeListGoseiMoment] = hasu::Fix(pos * K) / 1000;
+    const double moment = hasu::Fix(pos * Q);  // the record's and the storey sum's
+    rec[kl::KabeListTairyokuMoment] = moment / 1000;
+    const double goseiMoment = hasu::Fix(pos * K);
+    rec[kl::KabeListGoseiMoment] = goseiMoment / 1000;
 
     if (p.SindanHohoNO == sindan::Seimitu) {
-        GoseiKasan(p, k, h, pos, K);
+        goseiKasanMoment(p, k, h, goseiMoment, K);
         if (kaiko) (x ? p.KaikoGoseiX[k] : p.KaikoGoseiY[k]) += K;
     }
 
     if (kaiko) (x ? p.KaikoTairyokuX[k] : p.KaikoTairyokuY[k]) += Q;
     // Without opening mode the general method counts walls with openings apart, as other strength.
     const bool hairu = !(kaiko && !kaikoModo(p) && p.SindanHohoNO == sindan::Ippan);
-    if (hairu) TairyokuKasan(p, k, h, pos, Q, JusinJoken::HiZero);
+    if (hairu) tairyokuKasanMoment(p, k, h, moment, Q, JusinJoken::HiZero);
     else (x ? p.KabeTairyokuX[k] : p.KabeTairyokuY[k]) = x ? p.TairyokuKeiX[k] : p.TairyokuKeiY[k];
 }
 
@@ -520,7 +536,7 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
             c.X2 = g.w.X2;
             c.Y2 = g.w.Y2;
             c.Hoko = g.w.Hoko;
-            c.Nagasa = segmentNagasa(c.X1, c.Y1, c.X2, c.Y2);
+            c.Nagasa = g.Nagasa;
             sakuin.tuika(g.w, c);
         }
         sakuin.seiri();
