@@ -324,6 +324,14 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
         hooks_.keisan.HoyuTairyokuKeisan = [](Project& p, const SetteiData& settei, Messages&) {
             HoyuTairyokuKeisan(p, settei, HoyuBord{p.display.NyuryokuMode});
         };
+    // The doubtful-input check draws the line it ticks at once, and its Display item shows it.
+    if (!setup_.hooks)
+        hooks_.files.NyuryokuFutekiChk = [this](Project& p, const SetteiData& settei, Messages& m) {
+            NyuryokuFutekiChk(p, settei, m, [this](Project&) {
+                redrawBoard();
+                if (hyojiMenu_) hyojiMenu_->sync();
+            });
+        };
     // The editor's checks before the results and the frame views, and the axis renumbering.
     boardHooks_.NyuryokuFutekiChk = hooks_.files.NyuryokuFutekiChk;
     boardHooks_.KaikoSujikaiChk = hooks_.files.KaikoSujikaiChk;
