@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+#include <vector>
 
 #include "base/cp932.h"
 #include "board/editor_session.h"
@@ -344,6 +345,36 @@ TEST(NyuryokuChk, ElementsFarOutsideTheBuildingNameTheirDirection) {
     addRow(p, kind::Hojosen, -5000, 0, -4900, 0, 1);
     NyuryokuFutekiChk(p, settei, msg);
     EXPECT_EQ(msg.count(), 0u);
+}
+
+// A line the check ticks is drawn before its warning shows; a line already shown is not redrawn.
+TEST(NyuryokuChk, TickingALineRedrawsThePlanBeforeItsWarning) {
+    struct Case {
+        const char* what;
+        double x;  // a short auxiliary line there, level with the building
+        bool outlineShown, rangeShown;
+        std::vector<std::size_t> warningsAtRedraws;
+    };
+    const Case cases[] = {
+        {"3 m off, outline off", -2500, false, false, {0}},
+        {"3 m off, outline shown", -2500, true, false, {}},
+        {"off the house and the range, both off", -20000, false, false, {0, 1}},
+        {"off the house and the range, range shown", -20000, false, true, {0}},
+    };
+    for (const Case& c : cases) {
+        Project p;
+        SetteiData settei;
+        ScriptedMessages msg;
+        p.HeimenMinX[1] = 1000, p.HeimenMaxX[1] = 8000, p.HeimenMinY[1] = 1000, p.HeimenMaxY[1] = 6000;
+        addRow(p, kind::Hojosen, c.x, 3000, c.x + 100, 3000, 1);
+        p.display.m_hyoji_TatemonogaiData = c.outlineShown;
+        p.display.m_hyoji_HyojiZahyo = c.rangeShown;
+        std::vector<std::size_t> warningsAtRedraws;
+        NyuryokuFutekiChk(p, settei, msg, [&](Project&) { warningsAtRedraws.push_back(msg.count()); });
+        EXPECT_EQ(warningsAtRedraws, c.warningsAtRedraws) << c.what;
+        EXPECT_TRUE(p.display.m_hyoji_TatemonogaiData) << c.what;
+        EXPECT_EQ(p.display.m_hyoji_HyojiZahyo, c.x < -settei.HyojiZahyo || c.rangeShown) << c.what;
+    }
 }
 
 TEST(NyuryokuChk, RoomNamesThatDoNotFitTheirStorey) {

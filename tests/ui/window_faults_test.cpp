@@ -2,8 +2,9 @@
 // house: a panel that opened under another and locked the program, a progress panel that stayed,
 // a board that went blank after a resize, a legend panel that did not follow the input mode, the
 // toolbar after a refused frame view, the frame view's checks, the column square after a storey
-// switch, the outline's storey names after a read and the file dialog's folder tree. Under a real
-// X server the mended states are written to test-output/window-faults/.
+// switch, the outline's storey names after a read, the file dialog's folder tree and the line that
+// the check before the results ticks. Under a real X server the mended states are written to
+// test-output/window-faults/.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -25,6 +26,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -313,6 +315,47 @@ TEST(WindowFaults, ColumnSquareStaysOnItsStorey) {
     app.key("btn2F");
     EXPECT_TRUE(b.overlay().empty()) << "the square of storey 1 drawn on storey 2";
     app.shot("7-2kai-hasira");
+}
+
+// 計 on a plan with an element far off the house: the check before the calculation ticks 建物床外周線表示
+// or 表示座標範囲表示 and redraws, so the board under the results window shows the outline or the
+// range it now has ticked (a board left as it was shows a plan its Display menu no longer says,
+// blank when the plan in view draws nothing but that line). The house lies away from the origin
+// (as after an origin move) and a wall of storey 1 is moved off, as an older file may carry it.
+TEST(WindowFaults, CheckBeforeTheResultsShowsTheLineItTicks) {
+    struct Case {
+        const char* what;
+        bool outsideRange;  // else only more than 3 m off the house, inside the display range
+        const char* ticked;
+    };
+    for (const Case c : {Case{"outside the display range", true, "m_hyoji_HyojiZahyo"},
+                         Case{"3 m off the house", false, "m_hyoji_TatemonogaiData"}}) {
+        SCOPED_TRACE(c.what);
+        Win app("kzm/house.kzm");
+        app.key("btn1F");
+        Project& p = app.p();
+        // The house away from the origin, as after an origin move: the check runs only then.
+        const int n = zumenGyoSu(p);
+        for (int r = 1; r <= n; ++r)
+            for (int k = 1; k <= 4; ++k) p.ZumenData(k, r) = Cell::dbl(p.ZumenData.num(k, r) + 1820);
+        int row = 0;
+        for (int r = 1; r <= n && !row; ++r)
+            if (p.ZumenData.toInt(col::ZumenKai, r) == 1 && p.ZumenData.toInt(col::ZumenSyubetu, r) == kind::TairyokuKabe)
+                row = r;
+        ASSERT_GT(row, 0) << "a wall on storey 1";
+        const double range = app.w->state().settei.HyojiZahyo;
+        double maxX = 0;
+        for (int r = 1; r <= n; ++r) maxX = std::max({maxX, p.ZumenData.num(1, r), p.ZumenData.num(3, r)});
+        const double x = c.outsideRange ? range + 1000 : maxX + 3500;
+        ASSERT_EQ(x > range, c.outsideRange);
+        p.ZumenData(1, row) = Cell::dbl(x);
+        p.ZumenData(3, row) = Cell::dbl(x);
+        p.display.m_hyoji_HyojiZahyo = p.display.m_hyoji_TatemonogaiData = false;
+        app.key("btnKeisan");
+        ASSERT_TRUE(app.w->findChild<QWidget*>(u("keisan_kekka")));
+        EXPECT_TRUE(app.checked(c.ticked)) << "the Display menu shows the line ticked";
+        EXPECT_TRUE(app.boardCurrent()) << "the board under the results window shows the line ticked";
+    }
 }
 
 // A file just opened shows the storey names in the outline page's required-strength table.

@@ -276,7 +276,7 @@ struct Hozon {
         SurveyEnv e{p, settei, msg, keisan};
         FileSteps steps;
         steps.KabeJufukuChk = [](Project& q, const SetteiData& st, Messages& m) { KabeJufukuChk(q, st, m); };
-        steps.NyuryokuFutekiChk = NyuryokuFutekiChk;
+        steps.NyuryokuFutekiChk = [](Project& q, const SetteiData& st, Messages& m) { NyuryokuFutekiChk(q, st, m); };
         steps.KaikoSujikaiChk = KaikoSujikaiChk;
         return step([&] { JokaiDataSakujo(e); }) && step([&] { HozonMaeChk(p, settei, msg, steps); }) &&
                step([&] { apply(); }) && step([&] {

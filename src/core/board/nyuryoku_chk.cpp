@@ -111,7 +111,14 @@ std::string gaibuHokoText(int kai, const std::string& hoko) {
     return std::string(kKaiZen[std::clamp(kai, 1, 3)]) + "階で、建物外周より" + hoko + "方向に、";
 }
 
-void NyuryokuFutekiChk(Project& p, const SetteiData& settei, Messages& msg) {
+void NyuryokuFutekiChk(Project& p, const SetteiData& settei, Messages& msg,
+                       const std::function<void(Project&)>& HeimenSaihyoji) {
+    // A line the check ticks is drawn before its warning shows.
+    auto tick = [&](bool& shown) {
+        if (shown) return;
+        shown = true;
+        if (HeimenSaihyoji) HeimenSaihyoji(p);
+    };
     if (p.ZumenDataSu <= 0) return;
     if (p.HeimenMinX[1] == 0 || p.HeimenMaxX[1] == 0 || p.HeimenMinY[1] == 0 || p.HeimenMaxY[1] == 0) return;
     const CellTable& z = p.ZumenData;
@@ -146,7 +153,7 @@ void NyuryokuFutekiChk(Project& p, const SetteiData& settei, Messages& msg) {
             else if (any(xs, [&](double x) { return x > maxX; })) hoko = "右";
             hoko += sita ? "下" : "上";
         }
-        p.display.m_hyoji_TatemonogaiData = true;
+        tick(p.display.m_hyoji_TatemonogaiData);
         chui(msg, gaibuHokoText(kaiOf(z, r), hoko) +
                       "３ｍ以上離れて、壁等が存在しています。\r\n\r\n不適切な入力では、ないでしょうか？\r\n\r\n"
                       "「編集」「建物外周３ｍ超DATA削除」で削除が、可能です。");
@@ -157,7 +164,7 @@ void NyuryokuFutekiChk(Project& p, const SetteiData& settei, Messages& msg) {
     for (int r = 1; r <= n; ++r) {
         if (std::fabs(z.num(1, r)) > lim || std::fabs(z.num(2, r)) > lim || std::fabs(z.num(3, r)) > lim ||
             std::fabs(z.num(4, r)) > lim) {
-            p.display.m_hyoji_HyojiZahyo = true;
+            tick(p.display.m_hyoji_HyojiZahyo);
             chui(msg,
                  "表示座標範囲線より外部に床・壁等が存在しています。\r\n\r\n不適切な入力では、ないでしょうか？\r\n\r\n"
                  "「編集」「表示座標範囲線外削除」で削除が、可能です。\r\n\r\n又は、「環境設定」「表示座標範囲の設定」で、"

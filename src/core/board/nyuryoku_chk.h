@@ -3,6 +3,7 @@
 // a display menu so the next redraw shows what they warn about.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "board/board_commands.h"
@@ -34,8 +35,11 @@ bool JikugumiChkHiraku(FrameEnv& e, int mode);
 // Opening walls whose specification has a brace: one warning per storey.
 void KaikoSujikaiChk(Project& p, const SetteiData& settei, Messages& msg);
 // The doubtful-input checks: elements 3 m outside the building, outside the display range, a
-// balcony or overhang on the top storey, a porch above storey 1, a void on storey 1.
-void NyuryokuFutekiChk(Project& p, const SetteiData& settei, Messages& msg);
+// balcony or overhang on the top storey, a porch above storey 1, a void on storey 1. The first two
+// tick the floor outline's or the display range's line when it is off and redraw the plan
+// (HeimenSaihyoji; none given, the caller redraws).
+void NyuryokuFutekiChk(Project& p, const SetteiData& settei, Messages& msg,
+                       const std::function<void(Project&)>& HeimenSaihyoji = {});
 // The direction text of an element outside the building: storey 1..3 and 左, 左下 … 上.
 std::string gaibuHokoText(int kai, const std::string& hoko);
 // Continuous opening walls sharing a column: at most one warning. No command runs it.

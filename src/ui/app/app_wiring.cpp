@@ -18,7 +18,7 @@ AppHooks defaultAppHooks(const SettingsStore& store) {
     };
     h.SinkiSyokika = SinkiSyokika;
     h.files.KabeJufukuChk = [](Project& p, const SetteiData& settei, Messages& msg) { KabeJufukuChk(p, settei, msg); };
-    h.files.NyuryokuFutekiChk = NyuryokuFutekiChk;
+    h.files.NyuryokuFutekiChk = [](Project& p, const SetteiData& settei, Messages& msg) { NyuryokuFutekiChk(p, settei, msg); };
     h.files.KaikoSujikaiChk = KaikoSujikaiChk;
     return h;
 }
