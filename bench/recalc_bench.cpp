@@ -77,9 +77,62 @@ static void BM_FullRecalculation(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRecalculation)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
-// The yardstick of the recalculation: every numeric cell of the entity rows it reads (all fields of
-// the rows in use), each once through CellTable::num, summed.
+// The yardstick of the recalculation: the numeric cells of the entity rows that it reads, each
+// once through CellTable::num, summed. Those are every row's kind, ends and number; a bearing
+// wall's storey, direction, base strength, joint, deterioration, opening, opening type, foundation
+// and height; a floor's storey, angle and counting attribute, read on its last row. (A memory trace
+// of one recalculation of this project gives the same 14 406 cells.)
 static void BM_PlainPass(benchmark::State& state) {
+    Project p = fullProject();
+    const CellTable& z = p.ZumenData;
+    const int n = zumenGyoSu(z, p.ZumenDataSu);
+    static constexpr int kZenGyo[] = {col::ZumenSyubetu, col::ZumenX1, col::ZumenY1,
+                                      col::ZumenX2,      col::ZumenY2, col::ZumenNo};
+    static constexpr int kKabe[] = {col::ZumenKai,     col::KabeHoko,        col::KabeKijunTairyoku,
+                                    col::KabeSetugoSiyo, col::KabeRekka,      col::KabeKaiko,
+                                    col::KabeKaikoSyurui, col::KabeKisoSiyo, col::KabeTaka};
+    static constexpr int kYuka[] = {col::ZumenKai, col::YukaKaitenKaku, col::YukaZokusei};
+    int cells = 0;
+    for (auto _ : state) {
+        double sum = 0;
+        cells = 0;
+        // A floor's own cells wait until the next row shows that its last row has passed.
+        int yuka = 0;
+        double yukaNo = 0;
+        auto yukaYomu = [&] {
+            for (int f : kYuka) sum += z.num(f, yuka);
+            cells += int(std::size(kYuka));
+            yuka = 0;
+        };
+        for (int r = 1; r <= n; ++r) {
+            double syubetu = 0, no = 0;
+            for (int f : kZenGyo) {
+                const double v = z.num(f, r);
+                if (f == col::ZumenSyubetu) syubetu = v;
+                if (f == col::ZumenNo) no = v;
+                sum += v;
+                ++cells;
+            }
+            const bool isYuka = syubetu == kind::SikakuYuka;
+            if (yuka != 0 && !(isYuka && no == yukaNo)) yukaYomu();
+            if (isYuka) {
+                yuka = r;
+                yukaNo = no;
+            } else if (syubetu == kind::TairyokuKabe) {
+                for (int f : kKabe) sum += z.num(f, r);
+                cells += int(std::size(kKabe));
+            }
+        }
+        if (yuka != 0) yukaYomu();
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["cells"] = cells;
+}
+BENCHMARK(BM_PlainPass)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The wider pass that served as the yardstick before: every numeric cell of the rows in use,
+// 38 928 cells against the 14 406 the recalculation reads. Kept so earlier ratios can be compared.
+static void BM_PlainPassAllFields(benchmark::State& state) {
     Project p = fullProject();
     const CellTable& z = p.ZumenData;
     const int n = zumenGyoSu(z, p.ZumenDataSu);
@@ -97,7 +150,7 @@ static void BM_PlainPass(benchmark::State& state) {
     }
     state.counters["cells"] = cells;
 }
-BENCHMARK(BM_PlainPass)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainPassAllFields)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 // The second half alone.
 static void BM_HoyuTairyokuKeisan(benchmark::State& state) {
