@@ -116,8 +116,8 @@ for t in "${targets[@]}"; do
     printf '%-20s %s\n' "$t" "did not run"; failed=1; continue
   fi
   IFS=$'\t' read -r name runs wall cpu c0 c1 c2 found rc <"$logs/$t.row"
-  rate=$(awk -v r="$runs" -v s="$wall" 'BEGIN {printf "%.0f", s > 0 ? r / s : 0}')
-  crate=$(awk -v r="$runs" -v s="$cpu" 'BEGIN {printf "%.0f", s > 0 ? r / s : 0}')
+  rate=$(awk -v r="$runs" -v s="$wall" 'BEGIN {printf "%.0f", (s > 0 ? r / s : 0)}')
+  crate=$(awk -v r="$runs" -v s="$cpu" 'BEGIN {printf "%.0f", (s > 0 ? r / s : 0)}')
   printf '%-20s %10s %8s %10s %9s %9s %9s  %s\n' "$name" "$runs" "$rate" "$crate" "$c0" "$c1" "$c2" "$found"
   [ "$rc" = 0 ] || failed=1
 done
