@@ -2,6 +2,7 @@
 // refused with the project unchanged; what was taken saves and reads back the same.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "exchange/back_store.h"
@@ -12,20 +13,20 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace kenmora;
     // Projects made once (a project is large); p keeps whatever the last store left in it, as
-    // the open project does.
+    // the open project does, and saved what p saves as: the bytes of the last store taken (p's
+    // own at the start), so that a run encodes only what it has to.
     static Project p, q;
-    const std::string before = BackStoreBytes(p);
+    static std::string saved = BackStoreBytes(p);
     if (!BackStoreYomu(p, std::string_view(reinterpret_cast<const char*>(data), size))) {
-        if (BackStoreBytes(p) != before) fuzz::broken("a refused store changed the project");
+        if (BackStoreBytes(p) != saved) fuzz::broken("a refused store changed the project");
         return 0;
     }
-    std::string stored;
     try {
-        stored = BackStoreBytes(p);
+        saved = BackStoreBytes(p);
     } catch (const kzm::EncodeError&) {
         fuzz::broken("a store that was read cannot be saved");
     }
-    if (!BackStoreYomu(q, stored)) fuzz::broken("a saved store reads as damaged");
-    if (BackStoreBytes(q) != stored) fuzz::broken("the store reads back other tables");
+    if (!BackStoreYomu(q, saved)) fuzz::broken("a saved store reads as damaged");
+    if (BackStoreBytes(q) != saved) fuzz::broken("the store reads back other tables");
     return 0;
 }

@@ -14,13 +14,21 @@
 
 namespace kenmora::fuzz {
 
-// A folder of this process's own under TMPDIR (or /tmp), removed at exit.
+// Where the private folders go: the memory file system /dev/shm where there is one (a reader of a
+// path then runs several times faster than on a disk, with the same checks), else TMPDIR or /tmp.
+inline std::string folderBase() {
+    std::error_code ec;
+    if (std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+    const char* tmp = std::getenv("TMPDIR");
+    return tmp && *tmp ? tmp : "/tmp";
+}
+
+// A folder of this process's own under folderBase(), removed at exit.
 inline const std::filesystem::path& folder() {
     struct Folder {
         std::filesystem::path path;
         Folder() {
-            const char* tmp = std::getenv("TMPDIR");
-            std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/kenmora-fuzz-XXXXXX";
+            std::string pattern = folderBase() + "/kenmora-fuzz-XXXXXX";
             if (!::mkdtemp(pattern.data())) {
                 std::perror("mkdtemp");
                 std::abort();

@@ -1,6 +1,7 @@
 // libFuzzer target of the older formats' import, through the program's open of a data file (the
 // reader takes a path): ".pxb" by default, ".kzs" with KENMORA_FUZZ_KZS. Any bytes are either read
-// as a plan (which the writer can then save) or refused with the reader's message.
+// as a plan (which the writer can then save) or refused with the reader's message. An input is a
+// file or a list of changes to the base file KENMORA_FUZZ_BASE (fuzz_container.h).
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "base/messages.h"
 #include "files/data_file.h"
 #include "files/data_file_sosa.h"
+#include "fuzz_container.h"
 #include "fuzz_project.h"
 #include "fuzz_util.h"
 #include "model/kzm_codec.h"
@@ -28,7 +30,8 @@ constexpr const char* kName = "fuzz.pxb";
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace kenmora;
-    const auto path = fuzz::put(kName, std::string_view(reinterpret_cast<const char*>(data), size));
+    static fuzz::Container base(KENMORA_FUZZ_BASE, 2);
+    const auto path = fuzz::put(kName, base.bytes(data, size));
     Project p = fuzz::newProject();
     const SetteiData settei;
     DefaultAnswers quiet;

@@ -1,6 +1,7 @@
 // libFuzzer target of the data-file reader: any bytes are either read as a project (which the
 // writer can then save) or refused with the reader's message, never a crash. Built twice: as the
-// reader of ".kzm" files and, with KENMORA_FUZZ_KZW, of the predecessor's ".kzw" files.
+// reader of ".kzm" files and, with KENMORA_FUZZ_KZW, of the predecessor's ".kzw" files. An input
+// is a file or a list of changes to the base file KENMORA_FUZZ_BASE (fuzz_container.h).
 //   kzm_yomikomi_fuzz [libFuzzer options] CORPUS_DIR SEED_DIR
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include "base/messages.h"
 #include "calc/tantyu.h"
 #include "files/data_file.h"
+#include "fuzz_container.h"
 #include "fuzz_project.h"
 #include "model/kzm_codec.h"
 #include "model/plan_services.h"
@@ -34,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Project p = fuzz::newProject();
     const SetteiData settei;
     DefaultAnswers quiet;
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    static fuzz::Container base(KENMORA_FUZZ_BASE, 2);
+    const std::string_view bytes = base.bytes(data, size);
     // The options the program's open (DataFileYomu) reads a file of this kind with.
     YomikomiOptions opt;
     opt.TantyuSetuzokuChk = TantyuSetuzokuChk;

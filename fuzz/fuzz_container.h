@@ -1,0 +1,154 @@
+// The two input modes of the data-file targets. An input whose first byte is 0xFF is a compact list
+// of changes — (record, slot, value) — laid onto a valid container read once from a base file, so
+// that mutations reach the values the reader checks rather than the empty slots and the tags of a
+// raw file. Any other input is the file's bytes as they are, which keeps damaged containers
+// (unknown tags, cut values, missing records) reachable. No container loses anything to the first
+// byte: a first tag's low byte 0xFF is no tag, so such a raw file is refused at its first value.
+//
+// A change is: one byte (the record, modulo the base's records), two bytes little-endian (the slot,
+// modulo the slots of a record), one byte (the value's kind, modulo 11) and the kind's payload:
+//   0 Empty, 1 Null, 2 Integer (2 bytes), 3 Long (4), 4 Single (4), 5 Double (8), 6 Currency (8),
+//   7 Date (8), 8 String (a length byte and that many code-page-932 bytes, taken as they are),
+//   9 Boolean (2), 10 Byte (1).
+// Missing bytes at the end of the input read as zero; a later change of the same slot wins.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kenmora::fuzz {
+
+inline constexpr unsigned char kChangesMode = 0xFF;
+inline constexpr int kSlots = 36001;  // the values of a record
+
+class Container {
+public:
+    // Reads the base file and finds where each of its records' values lies; aborts when the file
+    // is missing or not a container of that many records (the target could test nothing).
+    Container(const char* path, int records) : records_(records) {
+        std::ifstream in(path, std::ios::binary);
+        base_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof()) fail(path);
+        at_.reserve(std::size_t(records) * kSlots + 1);
+        std::size_t pos = 0;
+        for (int i = 0; i < records * kSlots; ++i) {
+            at_.push_back(uint32_t(pos));
+            const std::size_t n = valueLength(pos);
+            if (n == 0) fail(path);
+            pos += n;
+        }
+        at_.push_back(uint32_t(pos));
+        out_.reserve(base_.size() + 4096);
+    }
+
+    // The bytes a run reads: the input itself, or the base with the input's changes (from the
+    // second byte on) laid over it. The view stays valid until the next call.
+    std::string_view bytes(const uint8_t* data, std::size_t size) {
+        if (size == 0 || data[0] != kChangesMode) return {reinterpret_cast<const char*>(data), size};
+        values_.clear();
+        changes_.clear();
+        std::size_t i = 1;
+        auto take = [&](std::size_t n) {
+            uint64_t v = 0;
+            for (std::size_t k = 0; k < n; ++k, ++i) v |= uint64_t(i < size ? data[i] : 0) << (8 * k);
+            return v;
+        };
+        while (i < size) {
+            const int record = int(take(1) % uint64_t(records_));
+            const int slot = int(take(2) % kSlots);
+            const std::size_t from = values_.size();
+            switch (take(1) % 11) {
+                case 0: tag(0); break;
+                case 1: tag(1); break;
+                case 2: tag(2); put(take(2), 2); break;
+                case 3: tag(3); put(take(4), 4); break;
+                case 4: tag(4); put(take(4), 4); break;
+                case 5: tag(5); put(take(8), 8); break;
+                case 6: tag(6); put(take(8), 8); break;
+                case 7: tag(7); put(take(8), 8); break;
+                case 8: {
+                    const std::size_t n = std::size_t(take(1));
+                    tag(8);
+                    put(n, 2);
+                    for (std::size_t k = 0; k < n; ++k) values_.push_back(char(take(1)));
+                    break;
+                }
+                case 9: tag(11); put(take(2), 2); break;
+                default: tag(17); put(take(1), 1); break;
+            }
+            changes_.push_back({uint32_t(record * kSlots + slot), uint32_t(from), uint32_t(values_.size() - from)});
+        }
+        // The last change of a slot wins: stable order by slot, then the last of each run.
+        std::stable_sort(changes_.begin(), changes_.end(),
+                         [](const Change& a, const Change& b) { return a.value < b.value; });
+        out_.clear();
+        std::size_t copied = 0;
+        for (std::size_t k = 0; k < changes_.size(); ++k) {
+            if (k + 1 < changes_.size() && changes_[k + 1].value == changes_[k].value) continue;
+            const Change& c = changes_[k];
+            out_.append(base_, copied, at_[c.value] - copied);
+            out_.append(values_, c.from, c.length);
+            copied = at_[c.value + 1];
+        }
+        out_.append(base_, copied, std::string::npos);
+        return out_;
+    }
+
+    // The base with every value as it is: what a run of the changes mode without changes reads.
+    const std::string& base() const { return base_; }
+
+private:
+    struct Change {
+        uint32_t value;  // record * kSlots + slot
+        uint32_t from;   // its encoding in values_
+        uint32_t length;
+    };
+
+    [[noreturn]] static void fail(const char* path) {
+        std::fprintf(stderr, "fuzz: %s is no container to lay changes on\n", path);
+        std::abort();
+    }
+    void tag(unsigned t) { put(t, 2); }
+    void put(uint64_t v, int n) {
+        for (int k = 0; k < n; ++k) values_.push_back(char((v >> (8 * k)) & 0xFF));
+    }
+    // The length of the value at pos (tag and payload), 0 when it is not a whole value.
+    std::size_t valueLength(std::size_t pos) const {
+        if (base_.size() - pos < 2) return 0;
+        auto u16 = [&](std::size_t at) {
+            return std::size_t(uint8_t(base_[at])) | (std::size_t(uint8_t(base_[at + 1])) << 8);
+        };
+        std::size_t payload = 0;
+        switch (u16(pos)) {
+            case 0: case 1: payload = 0; break;
+            case 2: case 11: payload = 2; break;
+            case 3: case 4: payload = 4; break;
+            case 5: case 6: case 7: payload = 8; break;
+            case 17: payload = 1; break;
+            case 8:
+                if (base_.size() - pos < 4) return 0;
+                payload = 2 + u16(pos + 2);
+                break;
+            default: return 0;
+        }
+        return base_.size() - pos - 2 < payload ? 0 : 2 + payload;
+    }
+
+    int records_;
+    std::string base_;
+    std::vector<uint32_t> at_;  // where each value starts, and the end of the last
+    std::string values_;        // the changes' encodings, one after the other
+    std::vector<Change> changes_;
+    std::string out_;           // kept between runs: no fresh memory for a run's bytes
+};
+
+}  // namespace kenmora::fuzz
