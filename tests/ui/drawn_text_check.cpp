@@ -32,7 +32,7 @@ void DrawnTexts::drawn(const DrawnCall& c) {
         if (c.text.empty()) break;
         const double x2 = c.x1 + c.textWidth, y2 = c.y1 + c.textHeight;
         texts_.push_back({std::string(c.text), std::min(c.x1, x2), std::min(c.y1, y2), std::max(c.x1, x2),
-                          std::max(c.y1, y2)});
+                          std::max(c.y1, y2), c.bold});
         break;
     }
     default: break;  // fills lie under the texts and bound nothing

@@ -23,6 +23,14 @@ struct CutText {
     std::string why;  // "width 540 > 500", "left 110 < 150" …
 };
 
+// A text as drawn: its box in user units (top the smaller y, whichever way the scale runs) and
+// whether its face was bold.
+struct DrawnText {
+    std::string text;
+    double left, top, right, bottom;
+    bool bold;
+};
+
 class DrawnTexts final : public SurfaceTap {
 public:
     void drawn(const DrawnCall& call) override;
@@ -36,15 +44,14 @@ public:
     // scale numbers under a frame), they then read as one. The cut text's cell is the earlier box.
     // The same text on the same place again is a second pass of the board, not an overlap.
     std::vector<CutText> overlapping() const;
+    // Every text drawn so far with its box, in drawing order.
+    const std::vector<DrawnText>& drawnTexts() const { return texts_; }
 
 private:
     struct Seg {
         double at, from, to;  // a vertical line x = at for y in [from, to], or horizontal likewise
     };
-    struct Text {
-        std::string text;
-        double left, top, right, bottom;
-    };
+    using Text = DrawnText;
     std::vector<Seg> vertical_, horizontal_;
     std::vector<Text> texts_;
 };

@@ -6,6 +6,10 @@
 // widest values go to test-output/joint-cells/.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
 #include <QAbstractButton>
 #include <QDir>
 #include <QImage>
@@ -16,6 +20,7 @@
 
 #include "clip_check.h"
 #include "drawn_text_check.h"
+#include "calc/kabe_siyo.h"
 #include "joints/jikugumi.h"
 #include "joints/jikugumi_view.h"
 #include "main_window_fixture.h"
@@ -192,6 +197,105 @@ TEST(JointTextCells, TheJointPlanHoldsItsWidestValues) {
     win->close();
 }
 
+// 入力内容一覧 from the Display menu's opener, for a project with an element of every kind and
+// every switch that adds a row on (precise method, traditional construction, joint calculation,
+// two storeys, both damper kinds): every row shown with its mark, each text inside its cell.
+TEST(JointTextCells, TheInputContentsPageHoldsEveryRow) {
+    App app;
+    Project& p = app.p();
+    p.SindanHohoNO = sindan::Seimitu;
+    p.KohoNO = koho::Dento;
+    p.SeisinSigutiChk = p.SeisinKabeAri = true;
+    struct Row {
+        int kind;
+        const char* name;
+    };
+    const Row rows[] = {{kind::Hojosen, ""},          {kind::SikakuYuka, "Bal"},     {kind::SikakuYuka, "ＯＨ"},
+                        {kind::SankakuYuka, "ポーチ"}, {kind::SankakuYuka, "吹抜"},  {kind::KoyaMonooki, ""},
+                        {kind::HeyasenSyokyo, ""},    {kind::TairyokuKabe, ""},      {kind::SeisinSiguti, ""},
+                        {kind::SeisinKabe, ""},       {kind::Tantyu, ""},            {kind::ToshiHasira, ""},
+                        {kind::DesumiHasira, ""},     {kind::Hari, ""},              {kind::TareKabe, ""},
+                        {kind::YukaGousei, ""},       {kind::HiutiHari, ""}};
+    for (const Row& r : rows) {
+        const int at = ++p.ZumenDataSu;
+        ASSERT_LT(at, p.ZumenData.rows());
+        p.ZumenData(col::ZumenSyubetu, at) = Cell::integer(int16_t(r.kind));
+        p.ZumenData(col::ZumenMei, at) = Cell::str(r.name);
+    }
+    SetugoKekkaWindow* win = app.w->joints().openNyuryokuNaiyo();
+    ASSERT_TRUE(win);
+    app.settle();
+    DrawnTexts drawn;
+    paintSubPic(win, drawn, QStringLiteral("nyuryoku-naiyo"));
+    const std::vector<std::string> texts = drawn.texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "★"), 18) << "a mark on every row but the floor kinds";
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "◆"), 4) << "the floor kinds";
+    const auto cut = drawn.cut();
+    EXPECT_TRUE(cut.empty()) << test::describe(cut);
+    EXPECT_TRUE(win->grab().save(outDir() + "/nyuryoku-naiyo-window.png"));
+    win->close();
+}
+
+// 筋かい高・面材高補正壁一覧 from the Display menu's opener: the page as the file gives it, then a
+// storey of 21 corrected walls (the page indicator on) whose every field holds its widest text:
+// positions and heights "-99.999" and "99.999" m, the widest specification text (mark ⑳,
+// joint 4, opening 0, deterioration 3, foundation Ⅲ, note 壁面高), ratios "9.999", strengths
+// "99.99" kN/m and stiffnesses of five digits; every other wall with a length of "9.999" so that
+// the brace row's ratio shows. Each text stays inside its cell.
+TEST(JointTextCells, TheCorrectedWallPageHoldsItsWidestValues) {
+    App app;
+    Project& p = app.p();
+    SetugoKekkaWindow* win = app.w->joints().openTakasaHosei();
+    ASSERT_TRUE(win);
+    app.settle();
+    {
+        DrawnTexts drawn;
+        paintSubPic(win, drawn);
+        EXPECT_FALSE(drawn.texts().empty());
+        const auto cut = drawn.cut();
+        EXPECT_TRUE(cut.empty()) << "as read\n" << test::describe(cut);
+    }
+    const int row = 19;  // specification ⑳
+    CellTable& siyo = p.KabeSiyoData;
+    siyo(siyo::SiyoJikugumiYoso, row) = Cell::str("筋かい");
+    for (int f : {siyo::SiyoGaihekiTairyoku, siyo::SiyoJikugumiTairyoku, siyo::SiyoNaihekiTairyoku})
+        siyo(f, row) = Cell::dbl(99.99);
+    siyo(siyo::SiyoGaihekiGosei, row) = Cell::str("99999");
+    siyo(siyo::SiyoNaihekiGosei, row) = Cell::str("99999");
+    siyo(siyo::SiyoKijunGosei, row) = Cell::str("99999");
+    siyo(siyo::SiyoSujikaiTanbuNO, row) = Cell::dbl(0);
+    std::vector<std::string>& list = win->session().List4;
+    list.clear();
+    for (int r = 0; r < 21; ++r) {
+        const char* nagasa = r % 2 ? "9.999" : "99.999";
+        const std::string f[21] = {"3",     "Y",     "-99.999", "-99.999", "⑳403Ⅲ壁面高", nagasa, "99.999",
+                                   "99.999", "99.999", "20",     "9.999",   "9.999",        "9.999",  "99.99",
+                                   "99999", "99.99", "99999",   "99.99",   "99999",        "14",     "99999"};
+        std::string rec = f[0];
+        for (int i = 1; i < 21; ++i) rec += "★" + f[i];
+        list.push_back(rec);
+    }
+    // As the page buttons leave the records: 次頁 to the last wall alone, 前頁 back to the first 20.
+    ControlTable& t = win->session().t;
+    t.at("Command1(1)").enabled = true;
+    for (const char* button : {"Command1(1)", "Command1(0)"}) {
+        t.click(button);
+        app.settle();
+        const bool first = std::string_view(button) == "Command1(0)";
+        DrawnTexts drawn;
+        paintSubPic(win, drawn, first ? QStringLiteral("takasa-hosei") : QString());
+        const std::vector<std::string> texts = drawn.texts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "⑳403Ⅲ壁面高"), first ? 20 : 1) << button;
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), first ? "1 / 2" : "2 / 2"), 1) << button;
+        const auto cut = drawn.cut();
+        EXPECT_TRUE(cut.empty()) << "widest, " << button << "\n" << test::describe(cut);
+    }
+    win->update();
+    app.settle();
+    EXPECT_TRUE(win->grab().save(outDir() + "/takasa-hosei-window.png"));
+    win->close();
+}
+
 // The toolbar's X, Y and diagonal frame buttons: the N-value table under the frame as the line
 // gives it, then with every cell of every row at its widest, heavy-snow rows and the
 // joint-specification legend included.
@@ -264,6 +368,49 @@ TEST(JointTextCells, TheFrameBoardsTextsStandApart) {
             }
             if (size.width() == 1024) {
                 EXPECT_TRUE(frame->image().save(outDir() + "/frame-" + QString::fromUtf8(b) + ".png"));
+            }
+        }
+        frame->setTap(nullptr);
+    }
+}
+
+// The frame board's title and axis names hang in the region's strip under the ground line and
+// never over the frame: unpanned they are drawn, and panned up by the arrow keys (the region's
+// lower edge climbing into the storeys) or zoomed in and out by the page keys, every one of them
+// (the board's only bold texts) ends under the sill band at 400 mm, the lowest band of the frame.
+TEST(JointTextCells, TheFrameBoardsNamesStayUnderItsDrawing) {
+    constexpr double kSill = 400;
+    for (QSize size : {QSize(1024, 700), QSize(1366, 768)}) {
+        const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        App app(size);
+        auto* frame = qobject_cast<ImageBoard*>(app.widget("Sub_bord"));
+        ASSERT_TRUE(frame);
+        DrawnTexts drawn;
+        frame->setTap(&drawn);
+        for (const char* b : {"btnXjiku", "btnYjiku", "btnNjiku"}) {
+            drawn.clear();
+            app.w->toolbarClick(b);
+            app.settle();
+            ASSERT_TRUE(app.shown("Sub_bord")) << b;
+            int names = 0;
+            for (const auto& t : drawn.drawnTexts()) names += t.bold;
+            EXPECT_GT(names, 1) << at << " " << b << ": the title and names unpanned";
+            const Qt::Key keys[] = {Qt::Key_Up,       Qt::Key_Up,       Qt::Key_Up,   Qt::Key_PageDown,
+                                    Qt::Key_PageDown, Qt::Key_Down,     Qt::Key_Down, Qt::Key_Down,
+                                    Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Up,   Qt::Key_PageUp,
+                                    Qt::Key_PageUp,   Qt::Key_PageUp,   Qt::Key_PageUp, Qt::Key_PageUp,
+                                    Qt::Key_Down,     Qt::Key_Up,       Qt::Key_Up};
+            std::string done;
+            for (Qt::Key key : keys) {
+                drawn.clear();
+                QTest::keyClick(frame, key);
+                app.settle();
+                done += key == Qt::Key_Up ? "↑" : key == Qt::Key_Down ? "↓" : key == Qt::Key_PageUp ? "-" : "+";
+                // y runs up on the frame board: a box's larger y is its upper edge.
+                for (const auto& t : drawn.drawnTexts())
+                    EXPECT_FALSE(t.bold && t.bottom > kSill + 0.5)
+                        << at << " " << b << " " << done << ": 「" << t.text << "」 reaches " << std::lround(t.bottom)
+                        << " mm, over the frame (scale " << app.w->view().HyojiScale << ")";
             }
         }
         frame->setTap(nullptr);

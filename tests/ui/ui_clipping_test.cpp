@@ -205,18 +205,22 @@ const Widest kWidestSurvey[] = {
     {"Label3", 198, 213, "9999.99"}, {"Label3", 240, 255, "9999.99"},
 };
 
-// The board's readout strip: the floor area or the storey's strength in X and Y, the scores.
+// The board's readout strip: the pointer's x and y in mm to 0.1 ("-99999.9" within ±99.999 m of
+// the origin) and the rubber band's ΔX and ΔY between two such points; the floor area or the
+// storey's strength in X and Y, the scores.
 const Widest kWidestStrip[] = {
+    {"Label1", 0, 1, "-99999.9"},
+    {"Label1", 2, 3, "-199999.8"},
     {"Label1", 4, 5, "9999.99"},
     {"Label1", 6, 7, "99.99"},
 };
 
 // The reference windows: the direct-below ratios (at most 1) and the corner counts of the
 // arrangement check; the distances in mm from the plan's corners to the centres of gravity and
-// of rigidity; the dampers' base strength and their counts.
+// of rigidity, and between the two centres; the dampers' base strength and their counts.
 const Widest kWidestSankozu[] = {
     {"Label3", 60, 61, "1.00"}, {"Label3", 30, 30, "1.00"}, {"Label3", 62, 63, "999"},
-    {"Label5", 0, 15, "-99,999"},
+    {"Label5", 0, 15, "-99,999"}, {"Label5", 16, 17, "99,999"},
     {"Label8", 2, 2, "999.99"}, {"Label8", 7, 7, "999.99"}, {"Label8", 12, 12, "999.99"},
     {"Label8", 3, 4, "999"},    {"Label8", 8, 9, "999"},    {"Label8", 13, 14, "999"},
 };
@@ -227,11 +231,15 @@ const Widest kWidestHokokusyo[] = {
     {"Text1", 16, 19, "9999.99"}, {"Text1", 37, 38, "9999.99"}, {"Text1", 42, 43, "9999.99"},
 };
 
-// The attribute editor's value boxes and readouts: an element's sizes and its position in mm
-// ("0.0", within ±99.999 m of the origin), its offsets, the wall heights in m ("0.000"), the attic
-// height in mm, a floor's area, its count of rooms and the area per room.
+// The attribute editor's value boxes and readouts: an element's sizes, its real length and its
+// position in mm ("0.0", within ±99.999 m of the origin), the offsets of the position, the
+// increments of the sizes, a damper's base strength ("0.0") and stiffness (as stored, five
+// digits), the column spacing and the wall heights in m ("0.000"), the attic height in mm, a
+// floor's area, its count of rooms and the area per room.
 const Widest kWidestZokusei[] = {
-    {"Text1", 0, 1, "99999.9"}, {"Text1", 2, 3, "-99999.9"}, {"Text1", 12, 13, "-9999.9"},
+    {"Text1", 0, 1, "99999.9"}, {"Text1", 4, 4, "99999.9"}, {"Text1", 2, 3, "-99999.9"},
+    {"Text1", 9, 10, "-99999.9"}, {"Text1", 12, 14, "-9999.9"}, {"Text1", 6, 6, "999.9"},
+    {"Text1", 7, 7, "99999"},
     {"Text1", 8, 8, "9.999"},   {"Text1", 15, 17, "99.999"}, {"Label3", 0, 0, "9999.9"},
     {"Label1", 10, 10, "9999.99"}, {"Label1", 13, 13, "999"}, {"Label1", 14, 14, "9999.99"},
 };

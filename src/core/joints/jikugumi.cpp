@@ -1,6 +1,7 @@
 #include "joints/jikugumi.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 #include "base/vb.h"
@@ -84,13 +85,20 @@ void titleAndNames(const JikugumiDraw& d, const NchiLine& line, const JikugumiRe
     s.setFontBold(st.nameBold);
     // Title and names hang below the ground line; on a low board their boxes would reach under
     // the region's lower edge into the scale numbers, so they are raised to end on that edge.
-    auto top = [&](double at, const std::string& t) {
-        return st.namesInRegion ? std::max(at, r.bottom() + std::fabs(s.textHeight(t))) : at;
+    // Where that edge lies so high (the view panned up, or zoomed in on a low board) that a raised
+    // text would reach the sill band, the frame's lowest, there is no room under the frame in
+    // view: the text is left out rather than written over the walls and their numbers.
+    constexpr double kDodaiSita = 400;
+    auto top = [&](double at, const std::string& t) -> std::optional<double> {
+        if (!st.namesInRegion) return at;
+        const double raised = std::max(at, r.bottom() + std::fabs(s.textHeight(t)));
+        if (raised > kDodaiSita) return std::nullopt;
+        return raised;
     };
     if (st.title) {
         s.setFontSize(32 / d.HyojiScale);
         s.setForeColor(iro(9));
-        s.printAt(r.left() + 1000, top(-100 * d.HyojiScale, title), title);
+        if (const auto y = top(-100 * d.HyojiScale, title)) s.printAt(r.left() + 1000, *y, title);
     }
     s.setFontSize(st.nameFont / d.HyojiScale);
     const CellTable& t = p.TorisinData;
@@ -102,7 +110,7 @@ void titleAndNames(const JikugumiDraw& d, const NchiLine& line, const JikugumiRe
         const std::string mei = torisinMei(p, want, no, t(torisin::TorisinNiniMei, row), std::string());
         const double at = (xNaming ? t.num(torisin::TorisinX1, row) : t.num(torisin::TorisinY1, row)) + 30;
         s.setForeColor(st.nameIro ? iro(vb::FixInt<int>(t.num(torisin::TorisinIro, row))) : kBlack);
-        s.printAt(at - s.textWidth(mei) / 2, top(-200 * d.HyojiScale, mei), mei);
+        if (const auto y = top(-200 * d.HyojiScale, mei)) s.printAt(at - s.textWidth(mei) / 2, *y, mei);
     }
     s.setFontBold(false);
     (void)line;
