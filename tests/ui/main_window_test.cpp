@@ -71,9 +71,10 @@ TEST(OrvaneOnX11, ItsWindowCanBeScreenshotted) {
     orvane.setProcessEnvironment(env);
     orvane.start(QStringLiteral(KENMORA_ORVANE_PATH), {});
     ASSERT_TRUE(orvane.waitForStarted());
-    // Wait until the window is mapped under its title, and read its place on the screen.
+    // Wait until the window is mapped under its title, and read its place on the screen: the
+    // absolute corner after the size, as a window manager's frame makes the first one relative.
     static const QRegularExpression re(
-        QString::fromUtf8(R"re(0x[0-9a-f]+ "KenmoraⅢ".*\s(\d+)x(\d+)\+(-?\d+)\+(-?\d+)\s)re"));
+        QString::fromUtf8(R"re(0x[0-9a-f]+ "KenmoraⅢ".*\s(\d+)x(\d+)[+-]\d+[+-]\d+\s+([+-]\d+)([+-]\d+))re"));
     QRegularExpressionMatch m;
     QElapsedTimer clock;
     clock.start();
