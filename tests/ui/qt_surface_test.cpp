@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -696,21 +697,36 @@ TEST(QtSurfaceBoard, TextWidthsAreTheSameOnEveryBoardSurface) {
 }
 
 // A dotted or dashed line starts its pattern at its own first point, whatever line of the same pen
-// came before it: the second of two diagonal dotted lines is the same as drawn alone.
+// came before it: the outlines of a square and a diamond, each side a line of its own, paint the
+// pixels that the sides paint when each is drawn alone (the pattern would run on from one side to
+// the next if they went to the painter together).
 TEST(QtSurfaceBoard, APatternStartsAtEachLinesFirstPoint) {
-    for (LineStyle style : {LineStyle::Dot, LineStyle::Dash, LineStyle::DashDot}) {
-        Board both, alone;
-        for (Board* b : {&both, &alone}) {
-            b->s->setScale(0, 0, 800, 600);
-            b->s->setLineStyle(style);
+    const std::vector<std::array<double, 4>> sides = {
+        {100.5, 100.5, 220.5, 100.5}, {220.5, 100.5, 220.5, 220.5}, {220.5, 220.5, 100.5, 220.5},
+        {100.5, 220.5, 100.5, 100.5}, {400.5, 104.5, 457.5, 161.5}, {457.5, 161.5, 400.5, 218.5},
+        {400.5, 218.5, 343.5, 161.5}, {343.5, 161.5, 400.5, 104.5}};
+    const Rgb red{255, 0, 0};
+    for (int width : {1, 2})
+        for (LineStyle style : {LineStyle::Dot, LineStyle::Dash, LineStyle::DashDot}) {
+            auto board = [&](std::size_t only) {
+                auto b = std::make_unique<Board>();
+                b->s->setScale(0, 0, 800, 600);
+                b->s->setLineStyle(style);
+                b->s->setLineWidth(width);
+                for (std::size_t i = 0; i < sides.size(); ++i)
+                    if (only == sides.size() || only == i) b->s->line(sides[i][0], sides[i][1], sides[i][2], sides[i][3], red);
+                b->s->endDocument();
+                return b;
+            };
+            const auto all = board(sides.size());
+            std::vector<std::unique_ptr<Board>> alone;
+            for (std::size_t i = 0; i < sides.size(); ++i) alone.push_back(board(i));
+            for (int y = 0; y < 300; ++y)
+                for (int x = 0; x < 600; ++x) {
+                    bool any = false;
+                    for (const auto& a : alone) any = any || a->image.pixel(x, y) == qRgb(255, 0, 0);
+                    ASSERT_EQ(all->image.pixel(x, y) == qRgb(255, 0, 0), any)
+                        << "width " << width << ", style " << int(style) << " at " << x << "," << y;
+                }
         }
-        both.s->line(10.5, 10.5, 103.5, 113.5, Rgb{255, 0, 0});
-        for (Board* b : {&both, &alone}) {
-            b->s->line(400.5, 100.5, 517.5, 217.5, Rgb{255, 0, 0});
-            b->s->endDocument();
-        }
-        for (int y = 90; y < 230; ++y)
-            for (int x = 390; x < 530; ++x)
-                ASSERT_EQ(both.image.pixel(x, y), alone.image.pixel(x, y)) << int(style) << " at " << x << "," << y;
-    }
 }
