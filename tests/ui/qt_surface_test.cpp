@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -635,4 +636,97 @@ TEST(QtSurfaceBoard, PolygonFillMatchesTheScanLinesUpToTheOutline) {
         spans.image.save(outputDir() + QString("/fill_spans_%1.png").arg(step));
         poly.image.save(outputDir() + QString("/fill_polygon_%1.png").arg(step));
     }
+}
+
+// Lines are painted in the order of the calls, each in its own pen, whatever is drawn between
+// them: a box drawn over a line covers it, a line drawn after a text or a box keeps its colour
+// and style, and the dotted line after a solid one of the same colour stays dotted.
+TEST(QtSurfaceBoard, LinesKeepTheirOrderAndPenAmongOtherCalls) {
+    Board b;
+    auto& s = *b.s;
+    s.setScale(0, 0, 800, 600);  // user units are pixels; a line at y + 0.5 paints row y
+    const Rgb red{255, 0, 0}, blue{0, 0, 255}, green{0, 160, 0};
+    auto count = [&](int y, QRgb c) {
+        int n = 0;
+        for (int x = 0; x < 800; ++x)
+            if (b.image.pixel(x, y) == c) ++n;
+        return n;
+    };
+    // 1. A red line under a blue filled box, then another red line over the box.
+    s.line(100.5, 20.5, 499.5, 20.5, red);
+    s.filledBox(50, 10, 550, 60, blue);
+    s.line(100.5, 40.5, 499.5, 40.5, red);
+    // 2. A text between two lines of one pen: the second line is not drawn in the text's colour.
+    s.line(100.5, 80.5, 499.5, 80.5, green);
+    s.setForeColor(red);
+    s.setFontName("ＭＳ ゴシック");
+    s.setFontSize(9);
+    s.printAt(100, 90, "壁");
+    s.line(100.5, 120.5, 499.5, 120.5, green);
+    // 3. A solid and a dotted line of one colour, one after the other.
+    s.line(100.5, 140.5, 499.5, 140.5, red);
+    s.setLineStyle(LineStyle::Dot);
+    s.line(100.5, 160.5, 499.5, 160.5, red);
+    s.setLineStyle(LineStyle::Solid);
+    s.endDocument();
+    EXPECT_EQ(count(20, qRgb(255, 0, 0)), 0);
+    EXPECT_GE(count(40, qRgb(255, 0, 0)), 400);
+    EXPECT_GE(count(80, qRgb(0, 160, 0)), 400);
+    EXPECT_GE(count(120, qRgb(0, 160, 0)), 400);
+    EXPECT_EQ(count(120, qRgb(255, 0, 0)), 0);
+    EXPECT_GE(count(140, qRgb(255, 0, 0)), 400);
+    EXPECT_NEAR(count(160, qRgb(255, 0, 0)), 200, 3);
+}
+
+// A text measures the same on every board surface, also after other surfaces measured it in
+// other fonts: the widths the surfaces share belong to their font.
+TEST(QtSurfaceBoard, TextWidthsAreTheSameOnEveryBoardSurface) {
+    auto measure = [](double points, bool bold) {
+        Board b;
+        b.s->setFontName("ＭＳ ゴシック");
+        b.s->setFontSize(points);
+        b.s->setFontBold(bold);
+        return b.s->textWidth("X12 通り");
+    };
+    const double small = measure(9, false), large = measure(18, false), bold = measure(9, true);
+    EXPECT_GT(large, 1.5 * small);
+    EXPECT_GE(bold, small);
+    EXPECT_EQ(measure(9, false), small);
+    EXPECT_EQ(measure(18, false), large);
+    EXPECT_EQ(measure(9, true), bold);
+}
+
+// A dotted or dashed line starts its pattern at its own first point, whatever line of the same pen
+// came before it: the outlines of a square and a diamond, each side a line of its own, paint the
+// pixels that the sides paint when each is drawn alone (the pattern would run on from one side to
+// the next if they went to the painter together).
+TEST(QtSurfaceBoard, APatternStartsAtEachLinesFirstPoint) {
+    const std::vector<std::array<double, 4>> sides = {
+        {100.5, 100.5, 220.5, 100.5}, {220.5, 100.5, 220.5, 220.5}, {220.5, 220.5, 100.5, 220.5},
+        {100.5, 220.5, 100.5, 100.5}, {400.5, 104.5, 457.5, 161.5}, {457.5, 161.5, 400.5, 218.5},
+        {400.5, 218.5, 343.5, 161.5}, {343.5, 161.5, 400.5, 104.5}};
+    const Rgb red{255, 0, 0};
+    for (int width : {1, 2})
+        for (LineStyle style : {LineStyle::Dot, LineStyle::Dash, LineStyle::DashDot}) {
+            auto board = [&](std::size_t only) {
+                auto b = std::make_unique<Board>();
+                b->s->setScale(0, 0, 800, 600);
+                b->s->setLineStyle(style);
+                b->s->setLineWidth(width);
+                for (std::size_t i = 0; i < sides.size(); ++i)
+                    if (only == sides.size() || only == i) b->s->line(sides[i][0], sides[i][1], sides[i][2], sides[i][3], red);
+                b->s->endDocument();
+                return b;
+            };
+            const auto all = board(sides.size());
+            std::vector<std::unique_ptr<Board>> alone;
+            for (std::size_t i = 0; i < sides.size(); ++i) alone.push_back(board(i));
+            for (int y = 0; y < 300; ++y)
+                for (int x = 0; x < 600; ++x) {
+                    bool any = false;
+                    for (const auto& a : alone) any = any || a->image.pixel(x, y) == qRgb(255, 0, 0);
+                    ASSERT_EQ(all->image.pixel(x, y) == qRgb(255, 0, 0), any)
+                        << "width " << width << ", style " << int(style) << " at " << x << "," << y;
+                }
+        }
 }

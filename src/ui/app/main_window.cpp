@@ -495,7 +495,10 @@ void MainWindow::syncBoardPanels() {
         label1_[i]->setVisible(!menseki || i == 4);
         const Caption& c = s_.p.Label1[i];
         label1_[i]->setText(QString::fromStdString(c.text));
-        label1_[i]->setStyleSheet(QStringLiteral("QLabel { %1 %2 }").arg(colorSheet(c.fore, "color"), colorSheet(c.back, "background")));
+        // A style sheet set again polishes the label anew even when it is the same: a pan or a
+        // zoom redraws with the captions unchanged.
+        const QString sheet = QStringLiteral("QLabel { %1 %2 }").arg(colorSheet(c.fore, "color"), colorSheet(c.back, "background"));
+        if (label1_[i]->styleSheet() != sheet) label1_[i]->setStyleSheet(sheet);
     }
 }
 

@@ -138,10 +138,13 @@ double QtSurface::offsetYMm() const {
 }
 
 void QtSurface::newPage() {
+    flushLines();
     if (paged_) pageOpen_ = false;
 }
 
 void QtSurface::endDocument() {
+    flushLines();
+    painterPen_.reset();
     if (painter_.isActive() && !painter_.end()) failed_ = true;
     pageOpen_ = false;
     if (paged_) ended_ = true;
@@ -149,6 +152,7 @@ void QtSurface::endDocument() {
 
 bool QtSurface::ensurePage() {
     if (pageOpen_) return true;
+    painterPen_.reset();
     if (failed_ || ended_) return false;
     if (!painter_.isActive()) {
         if (paged_ && !(paged_->pageLayout() == pendingLayout_)) paged_->setPageLayout(pendingLayout_);
@@ -195,11 +199,28 @@ QPen QtSurface::qpen(const Pen& pen) const {
     return p;
 }
 
+void QtSurface::flushLines() {
+    if (lines_.empty()) return;
+    usePen(*linesPen_);
+    painter_.drawLines(lines_.data(), int(lines_.size()));
+    lines_.clear();
+}
+
+void QtSurface::usePen(const Pen& pen) {
+    if (!painterPen_ || painterPen_->color != pen.color || painterPen_->width != pen.width ||
+        painterPen_->style != pen.style) {
+        qpen_ = qpen(pen);
+        painterPen_ = pen;
+    }
+    painter_.setPen(qpen_);
+}
+
 void QtSurface::hatch(const QPainterPath& area, Rgb color) {
     const double spacing =
         kind_ == Kind::Board ? kHatchSpacingMm * dpiX_ / 25.4 : kHatchSpacingMm * dotsPerMmX();
     QPen p(qcolor(color), kind_ == Kind::Board ? 1.0 : kHatchLineMm * dotsPerMmX());
     p.setCosmetic(kind_ == Kind::Board);
+    painterPen_.reset();
     painter_.save();
     painter_.setClipPath(area, Qt::IntersectClip);
     painter_.setPen(p);
@@ -221,13 +242,25 @@ void QtSurface::hatch(const QPainterPath& area, Rgb color) {
 
 void QtSurface::drawLine(double u1, double v1, double u2, double v2, const Pen& pen, const Call&) {
     if (!ensurePage()) return;
-    painter_.setPen(qpen(pen));
-    painter_.drawLine(QPointF(u1 * dotsPerMmX(), v1 * dotsPerMmY()), QPointF(u2 * dotsPerMmX(), v2 * dotsPerMmY()));
+    const QLineF l(QPointF(u1 * dotsPerMmX(), v1 * dotsPerMmY()), QPointF(u2 * dotsPerMmX(), v2 * dotsPerMmY()));
+    if (!lines_.empty() && !(linesPen_->color == pen.color && linesPen_->width == pen.width &&
+                             linesPen_->style == pen.style))
+        flushLines();
+    // One call carries a dash pattern on from line to line: a patterned line is drawn alone, so
+    // that its pattern starts at its own first point.
+    if (pen.style != LineStyle::Solid) {
+        usePen(pen);
+        painter_.drawLine(l);
+        return;
+    }
+    linesPen_ = pen;
+    lines_.push_back(l);
 }
 
 void QtSurface::drawBox(double u1, double v1, double u2, double v2, const Pen& pen, const Fill& fill, bool filledBox,
                         const Call&) {
     if (!ensurePage()) return;
+    flushLines();
     const QRectF r =
         QRectF(QPointF(u1 * dotsPerMmX(), v1 * dotsPerMmY()), QPointF(u2 * dotsPerMmX(), v2 * dotsPerMmY()))
             .normalized();
@@ -236,7 +269,7 @@ void QtSurface::drawBox(double u1, double v1, double u2, double v2, const Pen& p
         path.addRect(r);
         hatch(path, fill.color);
     }
-    painter_.setPen(qpen(pen));
+    usePen(pen);
     painter_.setBrush(fill.style == FillStyle::Solid ? QBrush(qcolor(fill.color)) : QBrush(Qt::NoBrush));
     painter_.drawRect(r);
     painter_.setBrush(Qt::NoBrush);
@@ -244,6 +277,7 @@ void QtSurface::drawBox(double u1, double v1, double u2, double v2, const Pen& p
 
 void QtSurface::drawCircle(double cu, double cv, double rMm, const Pen& pen, const Fill& fill, const Call&) {
     if (!ensurePage()) return;
+    flushLines();
     const QPointF c(cu * dotsPerMmX(), cv * dotsPerMmY());
     const double rx = rMm * dotsPerMmX(), ry = rMm * dotsPerMmY();
     if (fill.style == FillStyle::DownwardDiagonal) {
@@ -251,7 +285,7 @@ void QtSurface::drawCircle(double cu, double cv, double rMm, const Pen& pen, con
         path.addEllipse(c, rx, ry);
         hatch(path, fill.color);
     }
-    painter_.setPen(qpen(pen));
+    usePen(pen);
     painter_.setBrush(fill.style == FillStyle::Solid ? QBrush(qcolor(fill.color)) : QBrush(Qt::NoBrush));
     painter_.drawEllipse(c, rx, ry);
     painter_.setBrush(Qt::NoBrush);
@@ -268,49 +302,67 @@ QFont QtSurface::qfont(const Font& font) const {
     return f;
 }
 
-const QtSurface::FontCache& QtSurface::fontCache(const Font& font) const {
-    if (!fontCache_ || fontCache_->name != font.name || fontCache_->size != font.size || fontCache_->bold != font.bold) {
-        FontCache c;
-        c.name = font.name;
-        c.size = font.size;
-        c.bold = font.bold;
-        c.font = qfont(font);
-        c.fm.emplace(c.font, device_);
-        fontCache_ = std::move(c);
+std::map<QtSurface::FontKey, std::unique_ptr<QtSurface::FontCache>>& QtSurface::fonts() const {
+    // Every board image is taken at 96 dpi with hinted faces, so its fonts measure the same on
+    // any board surface; paper keeps its own for the one document. The board's are never dropped
+    // (another surface may hold one), and they are few: the faces and sizes of the zoom steps.
+    static std::map<FontKey, std::unique_ptr<FontCache>> board;
+    return kind_ == Kind::Board ? board : ownFonts_;
+}
+
+QtSurface::FontCache& QtSurface::fontCache(const Font& font) const {
+    if (lastFont_ && std::get<1>(lastKey_) == font.size && std::get<2>(lastKey_) == font.bold &&
+        std::get<0>(lastKey_) == font.name)
+        return *lastFont_;
+    auto& all = fonts();
+    FontKey key{font.name, font.size, font.bold};
+    auto it = all.find(key);
+    if (it == all.end()) {
+        auto c = std::make_unique<FontCache>();
+        c->font = qfont(font);
+        c->fm.emplace(c->font, device_);
+        it = all.emplace(key, std::move(c)).first;
     }
-    return *fontCache_;
+    lastKey_ = std::move(key);
+    lastFont_ = it->second.get();
+    return *lastFont_;
 }
 
 const QFontMetricsF& QtSurface::metrics(const Font& font) const { return *fontCache(font).fm; }
 
-double QtSurface::advance(std::string_view text, const Font& font) const {
-    fontCache(font);
-    FontCache& c = *fontCache_;
-    if (!c.measured || c.text != text) {
-        c.text = std::string(text);
-        c.qtext = qstr(text);
-        c.width = c.fm->horizontalAdvance(c.qtext);
-        c.measured = true;
+const QtSurface::FontCache::Measured& QtSurface::measured(std::string_view text, const Font& font) const {
+    FontCache& c = fontCache(font);
+    const std::string key(text);
+    auto it = c.texts.find(key);
+    if (it == c.texts.end()) {
+        if (c.texts.size() >= 4096) c.texts.clear();
+        FontCache::Measured m;
+        m.qtext = qstr(text);
+        m.width = c.fm->horizontalAdvance(m.qtext);
+        it = c.texts.emplace(key, std::move(m)).first;
     }
-    return c.width;
+    return it->second;
 }
 
 void QtSurface::drawText(double u, double v, std::string_view text, const Font& font, Rgb color, bool opaque,
                          Rgb back, const Call&) {
     if (!ensurePage()) return;
     if (!(font.size > 0)) return;  // a font of no size prints nothing
+    flushLines();
     const FontCache& c = fontCache(font);
-    const double width = advance(text, font);
+    const FontCache::Measured& m = measured(text, font);
     const QPointF topLeft(u * dotsPerMmX(), v * dotsPerMmY());
-    if (opaque) painter_.fillRect(QRectF(topLeft, QSizeF(width, c.fm->height())), qcolor(back));
+    if (opaque) painter_.fillRect(QRectF(topLeft, QSizeF(m.width, c.fm->height())), qcolor(back));
     if (painter_.font() != c.font) painter_.setFont(c.font);
     painter_.setPen(qcolor(color));
-    painter_.drawText(QPointF(topLeft.x(), topLeft.y() + c.fm->ascent()), c.qtext);
+    painterPen_.reset();
+    painter_.drawText(QPointF(topLeft.x(), topLeft.y() + c.fm->ascent()), m.qtext);
 }
 
 void QtSurface::drawPolygon(std::span<const double> us, std::span<const double> vs, Rgb color,
                             std::span<const double>, std::span<const double>) {
     if (!ensurePage()) return;
+    flushLines();
     QPolygonF poly;
     poly.reserve(qsizetype(us.size()));
     for (std::size_t i = 0; i < us.size(); ++i) poly << QPointF(us[i] * dotsPerMmX(), vs[i] * dotsPerMmY());
@@ -319,6 +371,7 @@ void QtSurface::drawPolygon(std::span<const double> us, std::span<const double> 
     const bool aa = painter_.testRenderHint(QPainter::Antialiasing);
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setPen(Qt::NoPen);
+    painterPen_.reset();
     painter_.setBrush(QBrush(qcolor(color)));
     painter_.drawPolygon(poly, Qt::OddEvenFill);
     painter_.setBrush(Qt::NoBrush);
@@ -327,6 +380,7 @@ void QtSurface::drawPolygon(std::span<const double> us, std::span<const double> 
 
 void QtSurface::drawClear(Rgb back) {
     if (!ensurePage()) return;
+    flushLines();
     const QRectF all(0, 0, areaWidthMm() * dotsPerMmX(), areaHeightMm() * dotsPerMmY());
     painter_.fillRect(all, qcolor(back));
 }
@@ -334,7 +388,7 @@ void QtSurface::drawClear(Rgb back) {
 void QtSurface::measureText(std::string_view text, const Font& font, double& widthMm, double& heightMm) const {
     widthMm = heightMm = 0;
     if (!(font.size > 0)) return;
-    widthMm = advance(text, font) / dotsPerMmX();
+    widthMm = measured(text, font).width / dotsPerMmX();
     heightMm = metrics(font).height() / dotsPerMmY();
 }
 

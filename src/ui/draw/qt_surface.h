@@ -7,9 +7,14 @@
 #include <QPainter>
 #include <QString>
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include "draw/surface.h"
 
@@ -96,20 +101,37 @@ private:
     bool failed_ = false;
     int pagesStarted_ = 0;
 
+    // Solid lines of one pen drawn one after another go to the painter in one call; anything
+    // else drawn, and the end of a page or of the document, sends them first.
+    void flushLines();
+    void usePen(const Pen& pen);
+    std::vector<QLineF> lines_;
+    std::optional<Pen> linesPen_;
+    std::optional<Pen> painterPen_;  // the pen the painter holds, when it is one of ours
+    QPen qpen_;                      // qpen(*painterPen_)
+
+public:
+    // A font with its metrics, and the texts measured with it: their Qt text and width in device
+    // units. The board's surfaces share theirs for the life of the program, so that the ruler
+    // numbers and axis names a redraw repeats are shaped for measuring once.
     struct FontCache {
-        std::string name;
-        double size = 0;
-        bool bold = false;
         QFont font;
         std::optional<QFontMetricsF> fm;
-        std::string text;  // the text last measured with this font, and its width in device units
-        QString qtext;
-        double width = 0;
-        bool measured = false;
+        struct Measured {
+            QString qtext;
+            double width = 0;
+        };
+        std::unordered_map<std::string, Measured> texts;
     };
-    mutable std::optional<FontCache> fontCache_;
-    const FontCache& fontCache(const Font& font) const;
-    double advance(std::string_view text, const Font& font) const;
+    using FontKey = std::tuple<std::string, double, bool>;
+
+private:
+    mutable std::map<FontKey, std::unique_ptr<FontCache>> ownFonts_;
+    std::map<FontKey, std::unique_ptr<FontCache>>& fonts() const;
+    mutable FontCache* lastFont_ = nullptr;  // the last font asked for, and its key
+    mutable FontKey lastKey_;
+    FontCache& fontCache(const Font& font) const;
+    const FontCache::Measured& measured(std::string_view text, const Font& font) const;
 };
 
 }  // namespace kenmora::ui
