@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/control_locks.h"
+#include "base/controls.h"
 #include "base/messages.h"
 #include "model/project.h"
 #include "ui/app/main_window.h"
@@ -238,7 +239,14 @@ TEST(WindowLocks, EveryLockingWindowHoldsItsItemsAndGivesBackTheirStates) {
         ASSERT_TRUE(!c.window || window) << c.window << " did not open";
         ASSERT_TRUE(app.w->locked());
         screenshot(std::string(c.window ? c.window : "panel") + "-open");
-        for (const char* n : c.offWhileOpen) EXPECT_FALSE(app.shownEnabled(n)) << n << " usable while open";
+        // A menu, item or toolbar key is a row of the window's menu table: the row says the same.
+        const ControlTable& rows = app.w->menuTable();
+        for (const char* n : c.offWhileOpen) {
+            EXPECT_FALSE(app.shownEnabled(n)) << n << " usable while open";
+            if (rows.contains(n)) {
+                EXPECT_FALSE(rows.reachable(n)) << n << "'s row usable while open";
+            }
+        }
         for (const char* n : c.onWhileOpen) EXPECT_TRUE(app.shownEnabled(n)) << n << " locked while open";
         c.close(app, window);
         if (::testing::Test::HasFatalFailure()) return;
@@ -248,6 +256,9 @@ TEST(WindowLocks, EveryLockingWindowHoldsItsItemsAndGivesBackTheirStates) {
         for (const auto& [n, want] : c.afterClose) {
             const bool on = want == kWithHistory ? history : want == kOn;
             EXPECT_EQ(app.shownEnabled(n), on) << n << " after the closing";
+            if (rows.contains(n)) {
+                EXPECT_EQ(rows.reachable(n), on) << n << "'s row after the closing";
+            }
             // The window's own record of its states agrees with what it shows.
             if (QAction* a = app.w->action(u(n))) {
                 EXPECT_EQ(app.w->controlLocks().enabled(n) && a->isEnabled(), on) << n;

@@ -42,6 +42,7 @@
 #include "board/heimen_saihyoji.h"
 #include "board/jiku_sen.h"
 #include "board/juhuku_seiri.h"
+#include "app/main_menus.h"
 #include "board/nyuryoku_chk.h"
 #include "board/sakujo.h"
 #include "board/sentaku.h"
@@ -51,6 +52,7 @@
 #include "settings/settings_store.h"
 #include "survey/kabe_henshu.h"
 #include "survey/sonota.h"
+#include "ui/app/action_binder.h"
 #include "ui/app/app_wiring.h"
 #include "ui/app/qsettings_store.h"
 #include "ui/app/qt_messages.h"
@@ -165,15 +167,19 @@ public:
         // The room list is the editor's too: its mirror would show it again after the next call.
         if (name == "List5" && w_.editor_) w_.editor_->s.controls["List5"].visible = on;
         if (Box* b = box(name)) b->visible = on;
-        if (QAction* a = w_.actions_.value(qs(name)); a && a->parent() == w_.toolbar_) a->setVisible(on);
-        else if (QWidget* x = w_.widgets_.value(qs(name))) x->setVisible(on);
+        if (Control* row = w_.menuTable_.find(name); row && row->kind == ControlKind::ToolKey) {
+            row->visible = on;
+            w_.actionBinder_->refresh(row->name);
+        } else if (QAction* a = w_.actions_.value(qs(name)); a && a->parent() == w_.toolbar_) {
+            a->setVisible(on);
+        } else if (QWidget* x = w_.widgets_.value(qs(name))) {
+            x->setVisible(on);
+        }
     }
-    void setPressed(std::string_view key, bool on) override {
-        if (QAction* a = w_.actions_.value(qs(key)); a && a->isCheckable()) a->setChecked(on);
-    }
+    void setPressed(std::string_view key, bool on) override { w_.setKeyPressed(key, on); }
     bool pressed(std::string_view key) const override {
-        QAction* a = w_.actions_.value(qs(key));
-        return a && a->isChecked();
+        const Control* row = w_.menuTable_.find(key);
+        return row && row->style == 1 && row->value != 0;
     }
     void setText(std::string_view name, std::string_view text) override {
         const QString t = qs(text);
@@ -374,7 +380,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
     ResultsContext rc{s_, *store_, *msg_, hooks_.keisan, *secondary_, this};
     rc.storeyButton = [this](int kai) {
         static const char* const buttons[4] = {nullptr, "btn1F", "btn2F", "btn3F"};
-        if (QAction* a = actions_.value(q(buttons[kai]))) a->setChecked(true);
+        setKeyPressed(buttons[kai], true);
     };
     rc.paletteReselect = [this] {
         if (closing_ || !editor_->started() || s_.p.display.HyojiMode != 0) return;
@@ -1157,10 +1163,9 @@ void MainWindow::setView(int16_t mode) {
     // The key of the view shown stays pressed: a frame view's own, the overview's for the pages.
     static const char* const kJiku[4] = {nullptr, "btnXjiku", "btnYjiku", "btnNjiku"};
     const bool frameView = mode >= 1 && mode <= 3;
-    if (QAction* a = actions_.value(q("btnGaiyo"))) a->setChecked(!plan && !frameView);
-    if (frameView)
-        if (QAction* a = actions_.value(q(kJiku[mode]))) a->setChecked(true);
-    if (QAction* a = actions_.value(q("btn1F"))) a->setChecked(plan && s_.p.display.HyojiKai == 1);
+    setKeyPressed("btnGaiyo", !plan && !frameView);
+    if (frameView) setKeyPressed(kJiku[mode], true);
+    setKeyPressed("btn1F", plan && s_.p.display.HyojiKai == 1);
     layoutStep();
     applyGeometry();
 }
@@ -1211,16 +1216,25 @@ void MainWindow::showEnabled(const std::string& name) {
     const QString n = QString::fromStdString(name);
     if (name == "Toolbar1") {
         if (toolbar_) toolbar_->setEnabled(on);
+        // Its keys' rows are clicked only while it is.
+        if (Control* row = menuTable_.find(name)) row->enabled = on;
     } else if (name == "SSTab1") {
         if (tab_) tab_->setEnabled(on);
     } else if (name == "main_cad:menus") {
         menuBar()->setEnabled(on);
+        if (Control* row = menuTable_.find(name)) row->enabled = on;
         // A menu of the bar follows the bar's enabling with its own item, whatever its state says:
         // the states are shown again.
         if (on)
             for (const char* m : kLockedMenus) showEnabled(m);
     } else if (name == "main_cad:client") {
         if (centralWidget()) centralWidget()->setEnabled(on);
+        if (Control* row = menuTable_.find(name)) row->enabled = on;
+    } else if (Control* row = menuTable_.find(name); row && row->kind != ControlKind::Picture) {
+        // A row of the menu table: what it shows is data, never on for a command this build lacks.
+        const MenuTeigi* r = mainMenuRow(name);
+        row->enabled = on && (!r || r->built);
+        if (actionBinder_) actionBinder_->refresh(name);
     } else if (QWidget* x = widgets_.value(n)) {
         x->setEnabled(on);
     } else if (QAction* a = actions_.value(n)) {
@@ -1228,6 +1242,14 @@ void MainWindow::showEnabled(const std::string& name) {
     } else if (QWidget* y = findWidget(name.c_str())) {
         y->setEnabled(on);
     }
+}
+
+void MainWindow::setKeyPressed(std::string_view key, bool on) {
+    Control* row = menuTable_.find(key);
+    if (!row || row->style != 1) return;
+    row->value = on ? 1 : 0;
+    // Its group releases the key pressed before, and that key's row follows.
+    if (actionBinder_) actionBinder_->refresh(row->name);
 }
 
 void MainWindow::setControlEnabled(const std::string& name, bool enabled) {

@@ -84,6 +84,7 @@ struct MainWindowSetup {
 };
 
 class InsatuWindow;
+class ActionBinder;
 
 class MainWindow : public QMainWindow, public MainCadHost, public LockTarget {
     Q_OBJECT
@@ -135,6 +136,9 @@ public:
     // The enabled state of the window's menus, toolbar keys, palettes, board and tabs: what the
     // state asks and what the open windows' locks hold.
     const kenmora::ControlLocks& controlLocks() const { return locks_; }
+    // The menus of the menu bar, their items and the toolbar keys as the rows of a control table:
+    // caption, enabled (as the user sees the row itself), visible, pressed.
+    const kenmora::ControlTable& menuTable() const { return menuTable_; }
     // Writes the state's enabled flag of a control of the window and shows it as the locks let it.
     void setControlEnabled(const std::string& name, bool enabled);
     // Records the state's flag and answers what to show (the editor's mirror writes it itself).
@@ -200,6 +204,9 @@ private:
     class Editor;
 
     void buildMenus();
+    void registerMenuRows();
+    // A toolbar key that stays pressed, pressed or released through its row.
+    void setKeyPressed(std::string_view key, bool on);
     void buildFrame17(QWidget* frame);
     void buildFrame19(QWidget* frame);
     void hyojiMenuAfter();
@@ -241,6 +248,10 @@ private:
     // hold them. Before the windows and the editor, whose destruction still lifts the locks they
     // hold.
     ControlLocks locks_;
+    // The menus of the bar, their items and the toolbar keys as rows, and the actions built from
+    // them.
+    ControlTable menuTable_{"main_cad"};
+    std::unique_ptr<ActionBinder> actionBinder_;
     std::unique_ptr<SecondaryWindows> secondary_;
     std::unique_ptr<JointsHost> jointsHost_;
     std::unique_ptr<JointViews> joints_;
