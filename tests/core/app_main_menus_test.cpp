@@ -54,7 +54,10 @@ TEST(MainMenus, RowsStartAsThisBuildHasThem) {
     ControlTable t("main_cad");
     addMainMenus(t);
     for (const MenuTeigi& r : mainMenuTeigi()) EXPECT_EQ(t.at(r.name).enabled, r.built) << r.name;
-    for (const char* off : {"btnOpen", "btnHelp"}) EXPECT_FALSE(t.at(off).enabled) << off;
+    // The toolbar's 開く and ヘルプ run their menu items' commands; the maker's page and mail wait
+    // for addresses this build does not know.
+    for (const char* on : {"btnOpen", "btnHelp"}) EXPECT_TRUE(t.at(on).enabled) << on;
+    for (const char* off : {"m_help_Home", "m_help_Mail"}) EXPECT_FALSE(t.at(off).enabled) << off;
     // The view keys and 拡大2 stay pressed; nothing else does.
     std::vector<std::string> pressable;
     for (const Control& c : t.controls())
@@ -68,7 +71,7 @@ TEST(MainMenus, AClickRunsTheCommandOnlyWhereTheUserReachesTheRow) {
     ControlTable t("main_cad");
     addMainMenus(t);
     int runs = 0;
-    for (const char* n : {"m_file_read_Back", "m_yomikomi", "btn1F", "btnOpen"}) t.onClick(n, [&] { ++runs; });
+    for (const char* n : {"m_file_read_Back", "m_yomikomi", "btn1F", "m_help_Mail"}) t.onClick(n, [&] { ++runs; });
     struct Case {
         const char* what;
         const char* off;  // a row switched off first ("" none)
@@ -84,7 +87,7 @@ TEST(MainMenus, AClickRunsTheCommandOnlyWhereTheUserReachesTheRow) {
                          Case{"a key of a toolbar off", "Toolbar1", "btn1F", false},
                          Case{"an item with the whole window held", "main_cad:menus", "m_yomikomi", false},
                          Case{"a key with the whole window held", "main_cad:client", "btn1F", false},
-                         Case{"a key this build has no command for", "", "btnOpen", false}}) {
+                         Case{"an item this build has no command for", "", "m_help_Mail", false}}) {
         for (Control& c2 : t.controls()) c2.enabled = !mainMenuRow(c2.name) || mainMenuRow(c2.name)->built;
         if (*c.off) t.at(c.off).enabled = false;
         runs = 0;

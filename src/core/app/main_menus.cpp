@@ -64,7 +64,7 @@ constexpr MenuTeigi kRows[] = {
     {"m_help_version", K::MenuItem, "m_help", "バージョン情報", false, true, ""},
 
     {"btnNew", K::ToolKey, "Toolbar1", "新規作成", false, true, "file"},
-    {"btnOpen", K::ToolKey, "Toolbar1", "開く", false, false, "open"},
+    {"btnOpen", K::ToolKey, "Toolbar1", "開く", false, true, "open"},
     {"btnSave", K::ToolKey, "Toolbar1", "保存", false, true, "save"},
     {"btnPrint", K::ToolKey, "Toolbar1", "印刷", false, true, "印"},
     {"Toolbar1-1", K::ToolKey, "Toolbar1", "-", false, true, ""},
@@ -89,7 +89,7 @@ constexpr MenuTeigi kRows[] = {
     {"btnYjiku", K::ToolKey, "Toolbar1", "Ｙ方向軸組", true, true, "Y"},
     {"btnNjiku", K::ToolKey, "Toolbar1", "斜め軸組", true, true, "斜"},
     {"Toolbar1-4", K::ToolKey, "Toolbar1", "-", false, true, ""},
-    {"btnHelp", K::ToolKey, "Toolbar1", "ヘルプ", false, false, "help"},
+    {"btnHelp", K::ToolKey, "Toolbar1", "ヘルプ", false, true, "help"},
     {"Toolbar1-5", K::ToolKey, "Toolbar1", "-", false, true, ""},
 };
 

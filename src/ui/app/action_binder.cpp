@@ -63,8 +63,25 @@ void ActionBinder::build() {
     refresh();
 }
 
+void ActionBinder::adopt(const std::string& name, QAction* a) {
+    const Control* c = table_.find(name);
+    if (!a || !c || actions_.count(name)) return;
+    actions_[name] = a;
+    if (a->isCheckable())
+        connect(a, &QAction::toggled, this, [this, name](bool on) {
+            if (Control* row = table_.find(name)) row->value = on ? 1 : 0;
+        });
+    apply(*c, a);
+}
+
 // Not blocked: a key pressed by its row releases the others of its group, and their rows follow.
 void ActionBinder::apply(const Control& c, QAction* a) {
+    if (c.kind == ControlKind::Frame) {
+        // A panel standing on the toolbar: its widget draws its own caption.
+        a->setEnabled(c.enabled);
+        a->setVisible(c.visible);
+        return;
+    }
     if (c.text != "-") {
         a->setText(qs(c.text));
         a->setToolTip(qs(c.tooltip.empty() ? c.text : c.tooltip));

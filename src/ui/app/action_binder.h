@@ -5,7 +5,8 @@
 // every action of the table, and when the window asks, each action shows its row: caption,
 // tooltip, enabled, visible, pressed. Choosing an item or pressing a key is the
 // table's click of its row; a key or item that stays pressed writes its pressed state back to the
-// row as Qt toggles it (also when its group releases it).
+// row as Qt toggles it (also when its group releases it). Actions the window builds elsewhere are
+// adopted as rows too: nothing but this binder writes an action's enabled, visible or pressed state.
 #pragma once
 
 #include <QObject>
@@ -38,6 +39,10 @@ public:
     // The actions of the rows not built yet whose menu or toolbar exists, in the table's order,
     // then a refresh.
     void build();
+    // An action another part of the window built (an Edit or Display item, a panel standing on
+    // the toolbar), shown from then on from its row as the built ones are: the row's state is
+    // the only one written to it.
+    void adopt(const std::string& name, QAction* a);
     // Every action from its row.
     void refresh();
     // One action from its row.

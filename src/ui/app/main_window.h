@@ -145,6 +145,12 @@ public:
     bool enabledFor(const std::string& name, bool wanted);
     // Shows a control's enabled state again after its state or a lock changed.
     void showEnabled(const std::string& name);
+    // A menu, item, toolbar key or toolbar panel shown or hidden, ticked or not, captioned: written
+    // to its row, which the action binder shows (never to the action itself, which a refresh of
+    // the rows would overwrite).
+    void setMenuVisible(std::string_view name, bool visible);
+    void setMenuChecked(std::string_view name, bool checked);
+    void setMenuCaption(std::string_view name, const std::string& caption);
     // The survey tab and its panels.
     SurveyView& survey() { return *survey_; }
     // The plan editor's state that the survey pages share.
@@ -205,6 +211,13 @@ private:
 
     void buildMenus();
     void registerMenuRows();
+    // 開　く (KenmoraⅢ) and ヘルプ, from their menu items and from the toolbar's keys.
+    void fileReadCommand();
+    void helpCommand();
+    // An action built outside the menu table (an Edit or Display item, a panel on the toolbar) as
+    // a row of it, shown by the action binder from then on; registered by its object name.
+    // inPanel: the panel on the toolbar an action of a button stands in.
+    void adoptAction(QAction* a, const char* inPanel = nullptr);
     // A toolbar key that stays pressed, pressed or released through its row.
     void setKeyPressed(std::string_view key, bool on);
     void buildFrame17(QWidget* frame);

@@ -129,9 +129,7 @@ void MainWindow::buildMenus() {
     auto on = [this](const char* name, std::function<void()> f) { menuTable_.onClick(name, std::move(f)); };
 
     on("m_file_sinki", [this] { commands_->SinkiSakusei(); });
-    on("m_file_read", [this] {
-        if (HozonMiKakunin(s_.p, *msg_)) openFileDialog(FileSosaMode::Open);
-    });
+    on("m_file_read", [this] { fileReadCommand(); });
     on("m_file_read3", [this] {
         if (HozonMiKakunin(s_.p, *msg_)) openFileDialog(FileSosaMode::Zendai);
     });
@@ -186,21 +184,26 @@ void MainWindow::buildMenus() {
         survey_->refresh();
     });
     // The editing items are the editor's table's, before 室名リストの修正.
+    // Both become rows of the menu table as they are built.
     editor_->buildEditMenu(actionBinder_->menu("m_hensyu"), [&](QMenu* m, const char* name, const char* caption) {
         QAction* a = m->addAction(q(caption));
         a->setObjectName(q(name));
-        a->setProperty(kUnbuilt, true);
-        a->setEnabled(false);
-        actions_.insert(q(name), a);
         return a;
-    });
-    // The Display menus' items are the Display table's.
+    }, [this](QAction* a) { adoptAction(a); });
+    // The Display menus' items are the Display table's; what they show goes to their rows.
     hyojiMenu_ = std::make_unique<HyojiMenuView>(
         actionBinder_->menu("m_hyoji"), actionBinder_->menu("m_hyoji2"), [this] { return boardEnv(); },
-        [this] { hyojiMenuAfter(); }, [this](QAction* a) { actions_.insert(a->objectName(), a); }, this);
+        [this] { hyojiMenuAfter(); }, [this](QAction* a) { adoptAction(a); },
+        [this](const std::string& name, const HyojiMenuView::Shown& shown) {
+            setMenuChecked(name, shown.checked);
+            setControlEnabled(name, shown.enabled);
+            setMenuVisible(name, shown.visible);
+            if (shown.caption) setMenuCaption(name, *shown.caption);
+        },
+        this);
     on("m_insatu", [this] { insatuCommand(); });
     on("m_kankyo", [this] { openKankyo(); });
-    on("m_help_help", [this] { HelpHyoji(*msg_, helpFilePath(), opener_); });
+    on("m_help_help", [this] { helpCommand(); });
     on("m_help_help3", [this] { results_->openSetumei(4); });
     on("m_help_help4", [this] { KanamonoHoseiSetumei(*msg_); });
     on("m_help_help6", [this] { JikugumiKanamonoSetumei(*msg_); });
@@ -213,6 +216,13 @@ void MainWindow::buildMenus() {
     on("m_help_version", [this] { openVersion(); });
 }
 
+// The commands the toolbar's 開く and ヘルプ keys run too.
+void MainWindow::fileReadCommand() {
+    if (HozonMiKakunin(s_.p, *msg_)) openFileDialog(FileSosaMode::Open);
+}
+
+void MainWindow::helpCommand() { HelpHyoji(*msg_, helpFilePath(), opener_); }
+
 // The rows' actions by name, as the window and its tests find them.
 void MainWindow::registerMenuRows() {
     for (const MenuTeigi& r : mainMenuTeigi()) {
@@ -220,8 +230,35 @@ void MainWindow::registerMenuRows() {
         QAction* a = actionBinder_->action(r.name);
         if (!a || actions_.contains(q(r.name))) continue;
         actions_.insert(q(r.name), a);
-        if (!r.built) a->setProperty(kUnbuilt, true);
     }
+}
+
+void MainWindow::adoptAction(QAction* a, const char* inPanel) {
+    const std::string name = a->objectName().toStdString();
+    if (name.empty() || menuTable_.contains(name)) return;
+    // Its place: the toolbar, else the menu it stands in (a submenu's own action stands in the
+    // menu above it).
+    std::string parent;
+    ControlKind kind = a->menu() ? ControlKind::Menu : ControlKind::MenuItem;
+    if (inPanel) {
+        parent = inPanel;
+        kind = ControlKind::Check;
+    } else if (a->parent() == toolbar_) {
+        parent = "Toolbar1";
+        kind = ControlKind::Frame;
+    } else {
+        for (QObject* o : a->associatedObjects())
+            if (auto* m = qobject_cast<QMenu*>(o); m && m != a->menu()) parent = m->objectName().toStdString();
+    }
+    Control& row = menuTable_.add(name, kind, parent);
+    row.text = a->isSeparator() ? "-" : a->text().toStdString();
+    row.tooltip = a->toolTip().toStdString();
+    row.enabled = a->isEnabled();
+    row.visible = a->isVisible();
+    row.style = a->isCheckable() ? 1 : 0;
+    row.value = a->isChecked() ? 1 : 0;
+    actionBinder_->adopt(name, a);
+    actions_.insert(a->objectName(), a);
 }
 
 void MainWindow::buildToolbar(QWidget* client) {
@@ -254,9 +291,10 @@ void MainWindow::buildToolbar(QWidget* client) {
         f->setFixedSize(px(widthTw), px(kToolbarHeight) - 2);
         QAction* a = toolbar_->addWidget(f);
         a->setObjectName(q(name));
-        a->setVisible(false);
-        actions_.insert(q(name), a);
         widgets_.insert(q(name), f);
+        adoptAction(a);
+        // Each shows only in the views and modes that ask for it.
+        setMenuVisible(name, false);
     };
     onBar("Frame1", 2370);   // snap palette: seven 330-twip buttons
     onBar("Frame19", 1740);  // grid divisions: four options, each indicator with its digit
