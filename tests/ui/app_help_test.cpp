@@ -1,5 +1,6 @@
-// The Help menu in the main window: the help page through the opener, the about box as a
-// secondary window, the addresses' items disabled while there are none; a screenshot.
+// The Help menu in the main window: the help page through the opener (from the menu and the
+// toolbar's key), the about box as a secondary window, the addresses' items disabled while there
+// are none, the toolbar's 開く key; a screenshot.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
 
 #include "app/help.h"
 #include "base/messages.h"
@@ -37,6 +40,17 @@ TEST(HelpMenu, HelpPageAboutBoxAndAddresses) {
 
     w.action("m_help_help")->trigger();
     EXPECT_EQ(opened, std::vector<std::string>{helpFilePath().string()});
+    // The toolbar's ヘルプ key runs the same item.
+    auto* bar = w.findChild<QToolBar*>("Toolbar1");
+    ASSERT_TRUE(bar);
+    auto key = [&](const char* name) {
+        QWidget* b = bar->widgetForAction(w.action(name));
+        ASSERT_TRUE(b && b->isEnabled()) << name << " cannot be pressed";
+        QTest::mouseClick(b, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    key("btnHelp");
+    EXPECT_EQ(opened, (std::vector<std::string>{helpFilePath().string(), helpFilePath().string()}));
     EXPECT_FALSE(w.action("m_help_Home")->isEnabled());
     EXPECT_FALSE(w.action("m_help_Mail")->isEnabled());
     w.action("m_help_helpm")->trigger();
@@ -53,6 +67,11 @@ TEST(HelpMenu, HelpPageAboutBoxAndAddresses) {
     // From the survey overview, closing enables 印　刷 again but not 編　集.
     EXPECT_TRUE(w.action("m_insatu")->isEnabled());
     EXPECT_FALSE(w.action("m_hensyu")->isEnabled());
+    // The toolbar's 開く key runs File > 開　く: the file dialog opens over the locked window.
+    key("btnOpen");
+    ASSERT_NE(w.fileDialogWindow(), nullptr);
+    EXPECT_TRUE(w.fileDialogWindow()->isVisible());
+    EXPECT_TRUE(w.locked());
 }
 
 TEST(HelpOnX11, AboutBoxScreenshot) {

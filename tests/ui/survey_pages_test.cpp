@@ -555,9 +555,13 @@ TEST(SurveyPages, ThePresetButtonsFillTheLoadPanelFromTheShippedFile) {
     app.click("Command5(13)");
 }
 
-// The Edit menu's 室名リストの修正 opens the shipped room names for a user without a list.
+// The Edit menu's 室名リストの修正 opens the shipped room names for a user without a list. The Edit
+// menu is the plan's: the user goes there first.
 TEST(SurveyPages, TheRoomNameEditorOpensTheShippedList) {
     App app;
+    app.w->action("btn1F")->trigger();
+    app.msg.clear();
+    ASSERT_TRUE(app.w->menuTable().reachable("m_hensyu_Edhita"));
     app.w->action("m_hensyu_Edhita")->trigger();
     EXPECT_EQ(app.msg.count(), 0u) << (app.msg.count() ? app.msg.last().text : "");
     ASSERT_TRUE(app.shown("Picture2(12)"));

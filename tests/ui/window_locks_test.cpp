@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/control_locks.h"
+#include "base/controls.h"
 #include "base/messages.h"
 #include "model/project.h"
 #include "ui/app/main_window.h"
@@ -112,6 +113,41 @@ struct Win : fixtures::MainWindowFixture {
         settle();
     }
 };
+
+// What the start-up made of two items stays so (the fixture's settings and screen: the seismic
+// data export not asked for, a screen tall enough for the notes window's size).
+void startUpItemsStay(Win& app, const std::string& after) {
+    QAction* gaisyu = app.w->action(u("m_file_save_Gaisyu"));
+    QAction* note = app.w->action(u("m_help_note"));
+    ASSERT_TRUE(gaisyu && note);
+    EXPECT_FALSE(gaisyu->isVisible()) << "耐震DATA出力 shown again" << after;
+    EXPECT_FALSE(note->isEnabled()) << "ノート用入力画面 enabled again" << after;
+}
+
+// Every menu, item and key shows its row of the window's menu table: what a test compares is what
+// the user sees.
+void rowsAreShown(Win& app, const std::string& after) {
+    for (const Control& c : app.w->menuTable().controls()) {
+        QAction* a = app.w->action(QString::fromStdString(c.name));
+        if (!a || c.kind == ControlKind::Picture) continue;
+        // Qt counts a hidden action as disabled, and a menu's own item as disabled while the bar
+        // (and so the menu) is.
+        const bool barOff = c.kind == ControlKind::Menu && !app.w->menuBar()->isEnabled();
+        if (!barOff) {
+            EXPECT_EQ(a->isEnabled(), c.enabled && c.visible) << c.name << "'s enabled state is not its row's" << after;
+        }
+        EXPECT_EQ(a->isVisible(), c.visible) << c.name << "'s visibility is not its row's" << after;
+        if (a->isCheckable()) {
+            EXPECT_EQ(a->isChecked(), c.value != 0) << c.name << "'s tick is not its row's" << after;
+        }
+        // A panel on the toolbar: its widget follows the row too.
+        if (c.kind == ControlKind::Frame) {
+            if (QWidget* x = app.widget(c.name.c_str())) {
+                EXPECT_EQ(!x->testAttribute(Qt::WA_ForceDisabled), c.enabled && c.visible) << c.name << "'s panel" << after;
+            }
+        }
+    }
+}
 
 // 1F, 壁 and the select tool, a wall picked and the right click on it: the attribute editor.
 void wallPicked(Win& app) {
@@ -238,8 +274,16 @@ TEST(WindowLocks, EveryLockingWindowHoldsItsItemsAndGivesBackTheirStates) {
         ASSERT_TRUE(!c.window || window) << c.window << " did not open";
         ASSERT_TRUE(app.w->locked());
         screenshot(std::string(c.window ? c.window : "panel") + "-open");
-        for (const char* n : c.offWhileOpen) EXPECT_FALSE(app.shownEnabled(n)) << n << " usable while open";
+        // A menu, item or toolbar key is a row of the window's menu table: the row says the same.
+        const ControlTable& rows = app.w->menuTable();
+        for (const char* n : c.offWhileOpen) {
+            EXPECT_FALSE(app.shownEnabled(n)) << n << " usable while open";
+            if (rows.contains(n)) {
+                EXPECT_FALSE(rows.reachable(n)) << n << "'s row usable while open";
+            }
+        }
         for (const char* n : c.onWhileOpen) EXPECT_TRUE(app.shownEnabled(n)) << n << " locked while open";
+        rowsAreShown(app, std::string(" while open: ") + c.what);
         c.close(app, window);
         if (::testing::Test::HasFatalFailure()) return;
         EXPECT_FALSE(app.w->locked());
@@ -248,11 +292,16 @@ TEST(WindowLocks, EveryLockingWindowHoldsItsItemsAndGivesBackTheirStates) {
         for (const auto& [n, want] : c.afterClose) {
             const bool on = want == kWithHistory ? history : want == kOn;
             EXPECT_EQ(app.shownEnabled(n), on) << n << " after the closing";
+            if (rows.contains(n)) {
+                EXPECT_EQ(rows.reachable(n), on) << n << "'s row after the closing";
+            }
             // The window's own record of its states agrees with what it shows.
             if (QAction* a = app.w->action(u(n))) {
                 EXPECT_EQ(app.w->controlLocks().enabled(n) && a->isEnabled(), on) << n;
             }
         }
+        rowsAreShown(app, std::string(" after the closing: ") + c.what);
+        startUpItemsStay(app, std::string(" after the closing: ") + c.what);
         EXPECT_TRUE(app.w->controlLocks().heldNames().empty());
     }
 }
@@ -524,14 +573,29 @@ TEST(WindowLocks, TwoPointMoveHoldsTheMenusUntilItsRightClick) {
     app.toolbarKey("btn1F");
     const bool history = app.w->state().rireki.menuEnabled();
     app.menuItem("m_hensyu_BackDATAIDO_ido_Only");
-    for (const char* n : {"m_file", "m_yomikomi", "m_hensyu", "m_hyoji", "m_hyoji2", "m_insatu", "m_kankyo", "Frame2",
-                          "Frame3", "btnNew", "btnOpen", "btnSave", "btnPrint", "btnGaiyo", "btnKeisan"})
-        EXPECT_FALSE(app.shownEnabled(n)) << n << " usable while the move waits for its points";
-    for (const char* n : {"m_help", "Frame1", "btn1F", "btnKakudai", "main_bord"})
-        EXPECT_TRUE(app.shownEnabled(n)) << n << " locked while the move waits";
+    auto waits = [&](const std::string& after) {
+        for (const char* n : {"m_file", "m_yomikomi", "m_hensyu", "m_hyoji", "m_hyoji2", "m_insatu", "m_kankyo",
+                              "Frame2", "Frame3", "btnNew", "btnOpen", "btnSave", "btnPrint", "btnGaiyo", "btnKeisan"})
+            EXPECT_FALSE(app.shownEnabled(n)) << n << " usable while the move waits for its points" << after;
+        for (const char* n : {"m_help", "Frame1", "btn1F", "btnKakudai", "btnIDO1", "main_bord"})
+            EXPECT_TRUE(app.shownEnabled(n)) << n << " locked while the move waits" << after;
+        startUpItemsStay(app, after);
+        rowsAreShown(app, after);
+    };
+    waits("");
+    // The board's zoom and pan keys stay usable meanwhile; pressing them moves the view only.
+    for (const char* key : {"btnKakudai", "btnIDO1", "btnSyukusyo", "btnIDO4"}) {
+        app.toolbarKey(key);
+        waits(std::string(", after ") + key);
+    }
     app.click(3000, 3000, Qt::RightButton);  // nothing pending: the move ends
     app.settle();
     for (const auto& [n, want] : kPlanBack)
         EXPECT_EQ(app.shownEnabled(n), want == kWithHistory ? history : want == kOn) << n << " after the right click";
     EXPECT_TRUE(app.w->controlLocks().heldNames().empty());
+    for (const char* key : {"btnKakudai", "btnIDO1", "btnHyojun", "btn1F"}) {
+        app.toolbarKey(key);
+        startUpItemsStay(app, std::string(", after ") + key);
+        rowsAreShown(app, std::string(", after ") + key);
+    }
 }

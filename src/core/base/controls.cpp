@@ -309,7 +309,8 @@ std::string ControlTable::chosenOption(std::string_view container) const {
 
 std::string describeControl(const Control& c) {
     static const char* kinds[] = {"label", "text", "button", "option", "check", "list", "combo",
-                                  "frame", "picture", "hscroll", "vscroll", "timer", "line", "tabs"};
+                                  "frame", "picture", "hscroll", "vscroll", "timer", "line", "tabs",
+                                  "menu", "item", "key"};
     std::string s = c.name;
     s += ' ';
     s += kinds[int(c.kind)];
@@ -319,6 +320,8 @@ std::string describeControl(const Control& c) {
     case ControlKind::HScroll:
     case ControlKind::VScroll:
     case ControlKind::Tabs:
+    case ControlKind::MenuItem:
+    case ControlKind::ToolKey:
         s += " value=" + std::to_string(c.value);
         break;
     case ControlKind::ListBox:

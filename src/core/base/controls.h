@@ -36,6 +36,11 @@ enum class ControlKind : uint8_t {
     Line,     // a drawn line from (x1, y1) to (x2, y2)
     Tabs,     // a tab strip: items are the tabs' captions, value the selected tab; the controls it
               // holds are placed in its own coordinates, the tabs' row across its top
+    Menu,      // a menu of the menu bar (no container) or a submenu of the menu it is in
+    MenuItem,  // an item of a menu, or of the bar itself; value 1 while ticked (style 1: it
+               // stays ticked when chosen); text "-" makes it a separator
+    ToolKey,   // a key of a toolbar: text the caption (its tooltip), picture, value 1 while pressed
+               // (style 1: it stays pressed when chosen); text "-" makes it a separator
 };
 
 // A place in twips, relative to the control's container (the window's client area for top-level

@@ -263,7 +263,10 @@ QWidget* ControlBinder::create(const Control& c, QWidget* p) {
         for (std::size_t i = 0; i < c.items.size(); ++i) tw->addTab(new QWidget, qs(c.items[i]));
         return tw;
     }
-    case ControlKind::Timer: return nullptr;
+    case ControlKind::Timer:
+    case ControlKind::Menu:
+    case ControlKind::MenuItem:
+    case ControlKind::ToolKey: return nullptr;  // timers run as QTimers; menus and keys are QActions (ActionBinder)
     }
     return nullptr;
 }

@@ -42,6 +42,7 @@
 #include "board/heimen_saihyoji.h"
 #include "board/jiku_sen.h"
 #include "board/juhuku_seiri.h"
+#include "app/main_menus.h"
 #include "board/nyuryoku_chk.h"
 #include "board/sakujo.h"
 #include "board/sentaku.h"
@@ -51,6 +52,7 @@
 #include "settings/settings_store.h"
 #include "survey/kabe_henshu.h"
 #include "survey/sonota.h"
+#include "ui/app/action_binder.h"
 #include "ui/app/app_wiring.h"
 #include "ui/app/qsettings_store.h"
 #include "ui/app/qt_messages.h"
@@ -165,15 +167,16 @@ public:
         // The room list is the editor's too: its mirror would show it again after the next call.
         if (name == "List5" && w_.editor_) w_.editor_->s.controls["List5"].visible = on;
         if (Box* b = box(name)) b->visible = on;
-        if (QAction* a = w_.actions_.value(qs(name)); a && a->parent() == w_.toolbar_) a->setVisible(on);
-        else if (QWidget* x = w_.widgets_.value(qs(name))) x->setVisible(on);
+        if (Control* row = w_.menuTable_.find(name); row && !row->external) {
+            w_.setMenuVisible(name, on);
+        } else if (QWidget* x = w_.widgets_.value(qs(name))) {
+            x->setVisible(on);
+        }
     }
-    void setPressed(std::string_view key, bool on) override {
-        if (QAction* a = w_.actions_.value(qs(key)); a && a->isCheckable()) a->setChecked(on);
-    }
+    void setPressed(std::string_view key, bool on) override { w_.setKeyPressed(key, on); }
     bool pressed(std::string_view key) const override {
-        QAction* a = w_.actions_.value(qs(key));
-        return a && a->isChecked();
+        const Control* row = w_.menuTable_.find(key);
+        return row && row->style == 1 && row->value != 0;
     }
     void setText(std::string_view name, std::string_view text) override {
         const QString t = qs(text);
@@ -197,6 +200,8 @@ public:
         else if (command == "m_file_save1") w_.commands_->UwagakiHozon();
         else if (command == "m_file_save2") w_.commands_->NamaeWoTuketeHozon();
         else if (command == "m_insatu") w_.insatuCommand();
+        else if (command == "m_file_read") w_.fileReadCommand();
+        else if (command == "m_help_help") w_.helpCommand();
         else if (command == "keisan_kekka") return w_.results_ && w_.results_->openKeisanKekka();
         else if (command == "m_hyoji_Haiti") w_.results_->openHaitiKakunin();
         else if (command == "m_hyoji_SeisinKanagu") w_.results_->openSeisinKanagu();
@@ -213,7 +218,8 @@ public:
     }
     bool has(std::string_view command) const override {
         return command == "m_file_sinki" || command == "m_file_save1" || command == "m_file_save2" ||
-               command == "m_insatu" || (command == "keisan_kekka" && w_.results_) || command == "btnXjiku" ||
+               command == "m_insatu" || command == "m_file_read" || command == "m_help_help" ||
+               (command == "keisan_kekka" && w_.results_) || command == "btnXjiku" ||
                command == "btnYjiku" || command == "btnNjiku" || command == "m_hyoji_Haiti" ||
                command == "m_hyoji_SeisinKanagu" || command == "m_hyoji_kitenkyori" ||
                command == "m_hyoji_nyuryokukekka" || command == "m_hyoji_Kabe10" ||
@@ -267,6 +273,7 @@ public:
     QWidget* widget(const QString& name) const override { return w_.widgets_.value(name); }
     QAction* action(const QString& name) const override { return w_.action(name); }
     void setMenuEnabled(const char* name, bool enabled) override { w_.setMenuEnabled(name, enabled); }
+    void setMenuChecked(const char* name, bool checked) override { w_.setMenuChecked(name, checked); }
     void setView(int16_t HyojiMode) override { w_.setView(HyojiMode); }
     void syncBoardPanels() override { w_.syncBoardPanels(); }
     void subPanelShown(bool shown) override { w_.subPanelShown(shown); }
@@ -374,7 +381,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
     ResultsContext rc{s_, *store_, *msg_, hooks_.keisan, *secondary_, this};
     rc.storeyButton = [this](int kai) {
         static const char* const buttons[4] = {nullptr, "btn1F", "btn2F", "btn3F"};
-        if (QAction* a = actions_.value(q(buttons[kai]))) a->setChecked(true);
+        setKeyPressed(buttons[kai], true);
     };
     rc.paletteReselect = [this] {
         if (closing_ || !editor_->started() || s_.p.display.HyojiMode != 0) return;
@@ -474,15 +481,13 @@ void MainWindow::syncBoardPanels() {
         option9_[i]->setVisible(d.Option9Visible);
     }
     if (check3_7_) {
-        QSignalBlocker block(check3_7_);
-        check3_7_->setChecked(s_.p.survey.Check3[7] == 1);
-        check3_7_->setVisible(d.Check3_7Visible);
+        setMenuChecked("Check3(7)", s_.p.survey.Check3[7] == 1);
+        setMenuVisible("Check3(7)", d.Check3_7Visible);
     }
     // The overlay panel stands on the toolbar in the plan view while walls or columns are entered,
     // and in floor input while the underlay is shown (バックデータ表示).
-    if (QAction* a = actions_.value(q("Frame17")))
-        a->setVisible(d.HyojiMode == 0 && (kabeModo(d.NyuryokuMode, s_.p.KohoNO) ||
-                                           (d.NyuryokuMode == 0 && d.m_hyoji_BackData)));
+    setMenuVisible("Frame17", d.HyojiMode == 0 && (kabeModo(d.NyuryokuMode, s_.p.KohoNO) ||
+                                                   (d.NyuryokuMode == 0 && d.m_hyoji_BackData)));
     setMenuEnabled("btn2F", s_.p.KaisuNO >= 1);
     setMenuEnabled("btn3F", s_.p.KaisuNO >= 2);
     // The result strip: floor area in the floor and attic modes, strengths and scores otherwise.
@@ -528,7 +533,7 @@ void MainWindow::buildFrame17(QWidget* f) {
     t->setGeometry(2 + 3 * 38, 2, 40, h);
     // Ticked, the box shows the back colour of a ticked graphical check box.
     t->setStyleSheet(QStringLiteral("QToolButton:checked { background: rgb(128, 255, 255); }"));
-    actions_.insert(q("Check3(7)"), check3_7_);
+    adoptAction(check3_7_, "Frame17");
     connect(check3_7_, &QAction::triggered, this, [this] {
         SurveyEnv env{s_.p, s_.settei, *msg_, hooks_.keisan};
         Check3Click(env, 7);
@@ -640,7 +645,7 @@ void MainWindow::buildClient() {
             if (!hidesSubPanel(QStringLiteral("Picture2(%1)").arg(panel).toStdString())) return;
             subPanelShown(false);
             s_.p.display.m_hyoji_SubPanel = false;
-            if (QAction* a = actions_.value(q("m_hyoji_SubPanel"))) a->setChecked(false);
+            setMenuChecked("m_hyoji_SubPanel", false);
             applyGeometry();
         };
         f->installEventFilter(this);
@@ -1152,18 +1157,16 @@ void MainWindow::setView(int16_t mode) {
     g.Frame2.visible = g.Frame3.visible = plan;
     g.SSTab1.visible = !plan;
     g.Sub_bord.visible = g.ShigutiMainBord.visible = false;
-    if (QAction* a = actions_.value(q("Frame1"))) a->setVisible(plan);
+    setMenuVisible("Frame1", plan);
     // The grid divisions belong to the plan's grid snap: off the plan they go; back on it the
     // editor shows them again when the snap asks for them.
-    if (!plan)
-        if (QAction* a = actions_.value(q("Frame19"))) a->setVisible(false);
+    if (!plan) setMenuVisible("Frame19", false);
     // The key of the view shown stays pressed: a frame view's own, the overview's for the pages.
     static const char* const kJiku[4] = {nullptr, "btnXjiku", "btnYjiku", "btnNjiku"};
     const bool frameView = mode >= 1 && mode <= 3;
-    if (QAction* a = actions_.value(q("btnGaiyo"))) a->setChecked(!plan && !frameView);
-    if (frameView)
-        if (QAction* a = actions_.value(q(kJiku[mode]))) a->setChecked(true);
-    if (QAction* a = actions_.value(q("btn1F"))) a->setChecked(plan && s_.p.display.HyojiKai == 1);
+    setKeyPressed("btnGaiyo", !plan && !frameView);
+    if (frameView) setKeyPressed(kJiku[mode], true);
+    setKeyPressed("btn1F", plan && s_.p.display.HyojiKai == 1);
     layoutStep();
     applyGeometry();
 }
@@ -1174,8 +1177,7 @@ void MainWindow::showNewProjectControls() {
     g.Picture2_7.visible = false;
     g.Picture2_15.visible = g.Picture2_16.visible = false;
     g.Check1_1 = true;
-    for (const char* m : {"Frame17", "Frame19"})
-        if (QAction* a = actions_.value(q(m))) a->setVisible(false);
+    for (const char* m : {"Frame17", "Frame19"}) setMenuVisible(m, false);
     statusBar()->hide();
     for (QLabel* l : statusPanels_) l->clear();
     for (const char* m : {"btnModoru", "btnSaihyoji", "btnHyojun", "btnKakudai", "btnSyukusyo", "btnZoom", "btnIDO1",
@@ -1214,23 +1216,57 @@ void MainWindow::showEnabled(const std::string& name) {
     const QString n = QString::fromStdString(name);
     if (name == "Toolbar1") {
         if (toolbar_) toolbar_->setEnabled(on);
+        // Its keys' rows are clicked only while it is.
+        if (Control* row = menuTable_.find(name)) row->enabled = on;
     } else if (name == "SSTab1") {
         if (tab_) tab_->setEnabled(on);
     } else if (name == "main_cad:menus") {
         menuBar()->setEnabled(on);
-        // A menu of the bar follows the bar's enabling with its own item, whatever its state says:
-        // the states are shown again.
-        if (on)
+        if (Control* row = menuTable_.find(name)) row->enabled = on;
+        // A menu of the bar follows the bar's enabling with its own item, whatever its state says
+        // (Qt writes every menu's item, submenus too): the rows are shown again.
+        if (on) {
             for (const char* m : kLockedMenus) showEnabled(m);
+            if (actionBinder_) actionBinder_->refresh();
+        }
     } else if (name == "main_cad:client") {
         if (centralWidget()) centralWidget()->setEnabled(on);
+        if (Control* row = menuTable_.find(name)) row->enabled = on;
+    } else if (Control* row = menuTable_.find(name); row && !row->external) {
+        // A row of the menu table (every menu, item, toolbar key and panel on the toolbar): what
+        // it shows is data, never on for a command this build lacks; the binder shows it.
+        const MenuTeigi* r = mainMenuRow(name);
+        row->enabled = on && (!r || r->built);
+        if (actionBinder_) actionBinder_->refresh(name);
     } else if (QWidget* x = widgets_.value(n)) {
         x->setEnabled(on);
-    } else if (QAction* a = actions_.value(n)) {
-        a->setEnabled(on && !a->property(kUnbuilt).toBool());
     } else if (QWidget* y = findWidget(name.c_str())) {
         y->setEnabled(on);
     }
+}
+
+void MainWindow::setKeyPressed(std::string_view key, bool on) { setMenuChecked(key, on); }
+
+void MainWindow::setMenuChecked(std::string_view name, bool checked) {
+    Control* row = menuTable_.find(name);
+    if (!row || row->style != 1) return;
+    row->value = checked ? 1 : 0;
+    // A key's group releases the key pressed before, and that key's row follows.
+    if (actionBinder_) actionBinder_->refresh(row->name);
+}
+
+void MainWindow::setMenuVisible(std::string_view name, bool visible) {
+    Control* row = menuTable_.find(name);
+    if (!row || row->external) return;
+    row->visible = visible;
+    if (actionBinder_) actionBinder_->refresh(row->name);
+}
+
+void MainWindow::setMenuCaption(std::string_view name, const std::string& caption) {
+    Control* row = menuTable_.find(name);
+    if (!row || row->external || row->text == "-") return;
+    row->text = caption;
+    if (actionBinder_) actionBinder_->refresh(row->name);
 }
 
 void MainWindow::setControlEnabled(const std::string& name, bool enabled) {
@@ -1383,8 +1419,7 @@ void MainWindow::backDataShown() {
     BackDataHyojiKirikae(s_.p);
     if (hyojiMenu_) hyojiMenu_->sync();
     for (const char* m : {"m_file_save_Back", "m_file_sakujo_Back", "m_hensyu_BackDATAIDO"}) setMenuEnabled(m, true);
-    if (s_.p.KaisuNO > 0)
-        if (QAction* a = actions_.value(q("Frame17"))) a->setVisible(true);
+    if (s_.p.KaisuNO > 0) setMenuVisible("Frame17", true);
     if (hooks_.keisan.HeimenSaihyoji) hooks_.keisan.HeimenSaihyoji(s_.p);
 }
 

@@ -84,6 +84,7 @@ struct MainWindowSetup {
 };
 
 class InsatuWindow;
+class ActionBinder;
 
 class MainWindow : public QMainWindow, public MainCadHost, public LockTarget {
     Q_OBJECT
@@ -135,12 +136,21 @@ public:
     // The enabled state of the window's menus, toolbar keys, palettes, board and tabs: what the
     // state asks and what the open windows' locks hold.
     const kenmora::ControlLocks& controlLocks() const { return locks_; }
+    // The menus of the menu bar, their items and the toolbar keys as the rows of a control table:
+    // caption, enabled (as the user sees the row itself), visible, pressed.
+    const kenmora::ControlTable& menuTable() const { return menuTable_; }
     // Writes the state's enabled flag of a control of the window and shows it as the locks let it.
     void setControlEnabled(const std::string& name, bool enabled);
     // Records the state's flag and answers what to show (the editor's mirror writes it itself).
     bool enabledFor(const std::string& name, bool wanted);
     // Shows a control's enabled state again after its state or a lock changed.
     void showEnabled(const std::string& name);
+    // A menu, item, toolbar key or toolbar panel shown or hidden, ticked or not, captioned: written
+    // to its row, which the action binder shows (never to the action itself, which a refresh of
+    // the rows would overwrite).
+    void setMenuVisible(std::string_view name, bool visible);
+    void setMenuChecked(std::string_view name, bool checked);
+    void setMenuCaption(std::string_view name, const std::string& caption);
     // The survey tab and its panels.
     SurveyView& survey() { return *survey_; }
     // The plan editor's state that the survey pages share.
@@ -200,6 +210,16 @@ private:
     class Editor;
 
     void buildMenus();
+    void registerMenuRows();
+    // 開　く (KenmoraⅢ) and ヘルプ, from their menu items and from the toolbar's keys.
+    void fileReadCommand();
+    void helpCommand();
+    // An action built outside the menu table (an Edit or Display item, a panel on the toolbar) as
+    // a row of it, shown by the action binder from then on; registered by its object name.
+    // inPanel: the panel on the toolbar an action of a button stands in.
+    void adoptAction(QAction* a, const char* inPanel = nullptr);
+    // A toolbar key that stays pressed, pressed or released through its row.
+    void setKeyPressed(std::string_view key, bool on);
     void buildFrame17(QWidget* frame);
     void buildFrame19(QWidget* frame);
     void hyojiMenuAfter();
@@ -241,6 +261,10 @@ private:
     // hold them. Before the windows and the editor, whose destruction still lifts the locks they
     // hold.
     ControlLocks locks_;
+    // The menus of the bar, their items and the toolbar keys as rows, and the actions built from
+    // them.
+    ControlTable menuTable_{"main_cad"};
+    std::unique_ptr<ActionBinder> actionBinder_;
     std::unique_ptr<SecondaryWindows> secondary_;
     std::unique_ptr<JointsHost> jointsHost_;
     std::unique_ptr<JointViews> joints_;

@@ -40,8 +40,6 @@ namespace {
 QString qs(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 int px(double twips) { return qRound(twips / kTwipsPerPixel); }
 
-constexpr const char* kUnbuilt = "kenmoraUnbuilt";
-
 // The palette a button of the control states stands in.
 const char* paletteOf(const std::string& base) {
     if (base == "Option1") return "Frame1";
@@ -462,18 +460,19 @@ void MainWindow::Editor::displayItemDone() {
     mirror();
 }
 
-void MainWindow::Editor::buildEditMenu(QMenu* hensyu, const std::function<QAction*(QMenu*, const char*, const char*)>& item) {
+void MainWindow::Editor::buildEditMenu(QMenu* hensyu, const std::function<QAction*(QMenu*, const char*, const char*)>& item,
+                                       const std::function<void(QAction*)>& adopt) {
     // The editing items go before what the menu holds already (室名リストの修正).
     QAction* before = hensyu->actions().value(0);
-    auto add = [&](QMenu* m, const std::string& name, const char* caption) {
+    auto add = [&](QMenu* m, const std::string& name, const char* caption, bool ticked = false) {
         QAction* a = item(m, name.c_str(), caption);
-        a->setProperty(kUnbuilt, QVariant());
-        a->setEnabled(true);
+        a->setCheckable(ticked);
         if (m == hensyu && before) {
             hensyu->removeAction(a);
             hensyu->insertAction(before, a);
         }
         QObject::connect(a, &QAction::triggered, &w_, [this, name] { menu(name); });
+        adopt(a);
         return a;
     };
     auto sub = [&](QMenu* m, const std::string& name, const char* caption) {
@@ -482,14 +481,14 @@ void MainWindow::Editor::buildEditMenu(QMenu* hensyu, const std::function<QActio
         s->menuAction()->setObjectName(qs(name));
         if (m == hensyu && before) m->insertMenu(before, s);
         else m->addMenu(s);
-        w_.actions_.insert(qs(name), s->menuAction());
+        adopt(s->menuAction());
         return s;
     };
     auto separator = [&](const char* name) {
         QAction* sp = before ? hensyu->insertSeparator(before) : hensyu->addSeparator();
         if (name) {
             sp->setObjectName(QString::fromLatin1(name));
-            w_.actions_.insert(QString::fromLatin1(name), sp);
+            adopt(sp);
         }
     };
     add(hensyu, "m_hensyu_sentaku", "選択");
@@ -527,8 +526,8 @@ void MainWindow::Editor::buildEditMenu(QMenu* hensyu, const std::function<QActio
     before = nullptr;
     add(hensyu, "m_hensyu_EdhitaRead", "室名リストの再読込");
     QMenu* l1 = sub(hensyu, "m_hensyu_L1chi", "Ｌ１＝１階中柱－２階出隅柱");
-    add(l1, "m_hensyu_L1chi_1", "１．０")->setCheckable(true);
-    add(l1, "m_hensyu_L1chi_2", "１．２")->setCheckable(true);
+    add(l1, "m_hensyu_L1chi_1", "１．０", true);
+    add(l1, "m_hensyu_L1chi_2", "１．２", true);
     add(hensyu, "m_hensyu_SINSakusei", "通り芯一括作成");
     QMenu* sin = sub(hensyu, "m_hensyu_SINSakujo", "通り芯全削除");
     add(sin, "m_hensyu_SINSakujo_X", "Ｘ方向Ｙ軸通り芯全削除");
@@ -705,10 +704,11 @@ void MainWindow::Editor::mirror() {
         if (name == "Option2(6)" && w_.s_.p.display.NyuryokuMode == 2 && !companions.has("zokuseihensyu")) enabled = false;
         // The state's flag, shown only where no open window's lock holds the control.
         enabled = w_.enabledFor(name, enabled);
+        // A menu, item, key or panel of the toolbar is a row of the window's menu table: written
+        // there, never to its action, so the binder's next refresh shows this state and no other.
         if (b.kind == K::Toolbar) {
-            if (!b.keepsVisibility) b.action->setVisible(c.visible);
-            if (b.widget) b.widget->setEnabled(enabled);
-            else b.action->setEnabled(enabled && !b.action->property(kUnbuilt).toBool());
+            if (!b.keepsVisibility) w_.setMenuVisible(name, c.visible);
+            w_.showEnabled(name);
             continue;
         }
         if (b.kind == K::Widget) {
@@ -731,16 +731,12 @@ void MainWindow::Editor::mirror() {
             continue;
         }
         if (b.kind == K::Action) {
-            QAction* a = b.action;
-            a->setEnabled(enabled && !a->property(kUnbuilt).toBool());
-            a->setVisible(c.visible);
+            w_.showEnabled(name);
+            w_.setMenuVisible(name, c.visible);
             // The Display menus' ticks are the display state's (HyojiMenuView shows them); the
             // editor only shows, hides and enables those items.
-            if (a->isCheckable() && name.rfind("m_hyoji", 0) != 0) {
-                QSignalBlocker block(a);
-                a->setChecked(c.checked);
-            }
-            if (!c.caption.empty()) a->setText(qs(c.caption));
+            if (name.rfind("m_hyoji", 0) != 0) w_.setMenuChecked(name, c.checked);
+            if (!c.caption.empty()) w_.setMenuCaption(name, c.caption);
         }
     }
     // The room-name list shows the names the floor tools loaded; the L1 choice its tick.
@@ -756,8 +752,7 @@ void MainWindow::Editor::mirror() {
         }
     }
     for (const char* n : {"m_hensyu_L1chi_1", "m_hensyu_L1chi_2"})
-        if (QAction* a = w_.actions_.value(QString::fromLatin1(n)))
-            a->setChecked(s.situmei.m_hensyu_L1chi_1 == (n[15] == '1'));
+        w_.setMenuChecked(n, s.situmei.m_hensyu_L1chi_1 == (n[15] == '1'));
     // What the survey's panels beside the board read of the editor: the column-offset boxes and
     // the wall attribute panel's brace check.
     HensyuJotai& h = w_.hensyu_;

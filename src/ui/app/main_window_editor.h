@@ -61,7 +61,10 @@ public:
     void surveyCommandDone();
     // After a Display item (the swap of the wall groups among them).
     void displayItemDone();
-    void buildEditMenu(QMenu* hensyu, const std::function<QAction*(QMenu*, const char*, const char*)>& item);
+    // The editing items: `item` makes one in a menu, `adopt` then takes each item, submenu and
+    // named separator over as a row of the window's menu table, in its place.
+    void buildEditMenu(QMenu* hensyu, const std::function<QAction*(QMenu*, const char*, const char*)>& item,
+                       const std::function<void(QAction*)>& adopt);
     void attachBoard(PlanBoard* board);
     // Shows the control states on the window.
     void mirror();

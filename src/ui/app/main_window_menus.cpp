@@ -49,6 +49,7 @@
 #include "settings/settings_store.h"
 #include "survey/kabe_henshu.h"
 #include "survey/sonota.h"
+#include "ui/app/action_binder.h"
 #include "ui/app/app_wiring.h"
 #include "ui/app/qsettings_store.h"
 #include "ui/app/qt_messages.h"
@@ -72,6 +73,7 @@
 #include "files/rireki_window.h"
 #include "model/plan_services.h"
 #include "app/kankyo.h"
+#include "app/main_menus.h"
 #include "app/kanren.h"
 #include "app/sekeisya.h"
 #include "ui/board/plan_board.h"
@@ -86,13 +88,7 @@ using namespace mainwin;
 
 namespace {
 
-// The toolbar keys whose commands this build has; the others stay disabled.
-constexpr const char* kBuiltKeys[] = {"btnNew",    "btnSave",  "btnSaihyoji", "btnModoru", "btnHyojun", "btnKakudai",
-                                      "btnSyukusyo", "btnZoom", "btnIDO1",    "btnIDO2",   "btnIDO3",   "btnIDO4",
-                                      "btnGaiyo",  "btn1F",    "btn2F",       "btn3F",     "btnKeisan", "btnPrint",
-                                      "btnXjiku",  "btnYjiku", "btnNjiku"};
-
-// A toolbar picture of one or two characters, for the buttons without a standard picture.
+// A toolbar picture of one or two characters, for the keys without a standard picture.
 QIcon glyphIcon(const QString& glyph) {
     QPixmap pm(20, 16);
     pm.fill(Qt::transparent);
@@ -106,144 +102,163 @@ QIcon glyphIcon(const QString& glyph) {
     return QIcon(pm);
 }
 
+// A key's picture: the style's standard one its row names, else its characters.
+QIcon keyIcon(const QStyle* st, const Control& c) {
+    static const std::pair<const char*, QStyle::StandardPixmap> standard[] = {
+        {"file", QStyle::SP_FileIcon},        {"open", QStyle::SP_DialogOpenButton}, {"save", QStyle::SP_DialogSaveButton},
+        {"reload", QStyle::SP_BrowserReload}, {"back", QStyle::SP_ArrowBack},        {"up", QStyle::SP_ArrowUp},
+        {"down", QStyle::SP_ArrowDown},       {"left", QStyle::SP_ArrowLeft},        {"right", QStyle::SP_ArrowRight},
+        {"help", QStyle::SP_DialogHelpButton}};
+    for (const auto& [name, pixmap] : standard)
+        if (c.picture == name) return st->standardIcon(pixmap);
+    return glyphIcon(QString::fromStdString(c.picture));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// Menus and toolbar
+// Menus and toolbar: the rows of the window's menu table, bound by the action binder; here only
+// each row's command.
 
 void MainWindow::buildMenus() {
-    QMenuBar* bar = menuBar();
-    auto menu = [&](const char* name, const char* title) {
-        QMenu* m = bar->addMenu(q(title));
-        m->setObjectName(q(name));
-        m->menuAction()->setObjectName(q(name));
-        actions_.insert(q(name), m->menuAction());
-        return m;
-    };
-    auto top = [&](const char* name, const char* title) {
-        QAction* a = bar->addAction(q(title));
-        a->setObjectName(q(name));
-        actions_.insert(q(name), a);
-        return a;
-    };
-    auto item = [&](QMenu* m, const char* name, const char* caption, bool built = false) {
-        QAction* a = m->addAction(q(caption));
-        a->setObjectName(q(name));
-        if (!built) {
-            a->setProperty(kUnbuilt, true);
-            a->setEnabled(false);
-        }
-        actions_.insert(q(name), a);
-        return a;
-    };
+    addMainMenus(menuTable_);
+    actionBinder_ = std::make_unique<ActionBinder>(menuTable_, menuBar(), nullptr,
+                                                   [this](const Control& c) { return keyIcon(style(), c); });
+    actionBinder_->build();
+    registerMenuRows();
+    auto on = [this](const char* name, std::function<void()> f) { menuTable_.onClick(name, std::move(f)); };
 
-    QMenu* file = menu("m_file", "ファイル");
-    connect(item(file, "m_file_sinki", "新規作成", true), &QAction::triggered, this,
-            [this] { commands_->SinkiSakusei(); });
-    connect(item(file, "m_file_read", "開　く (KenmoraⅢ)", true), &QAction::triggered, this, [this] {
-        if (HozonMiKakunin(s_.p, *msg_)) openFileDialog(FileSosaMode::Open);
-    });
-    connect(item(file, "m_file_read3", "KenmoraⅡ読込", true), &QAction::triggered, this, [this] {
+    on("m_file_sinki", [this] { commands_->SinkiSakusei(); });
+    on("m_file_read", [this] { fileReadCommand(); });
+    on("m_file_read3", [this] {
         if (HozonMiKakunin(s_.p, *msg_)) openFileDialog(FileSosaMode::Zendai);
     });
-    file->addSeparator();
-    connect(item(file, "m_file_save1", "上書き保存", true), &QAction::triggered, this,
-            [this] { commands_->UwagakiHozon(); });
-    connect(item(file, "m_file_save2", "名前を付けて保存", true), &QAction::triggered, this,
-            [this] { commands_->NamaeWoTuketeHozon(); });
-    file->addSeparator();
-    connect(item(file, "m_file_dataclip", "DATAフォルダをクリップボードへ", true), &QAction::triggered, this, [this] {
+    on("m_file_save1", [this] { commands_->UwagakiHozon(); });
+    on("m_file_save2", [this] { commands_->NamaeWoTuketeHozon(); });
+    on("m_file_dataclip", [this] {
         if (!DataClipKakunin(s_.settei, *msg_)) return;
         QClipboard* c = QGuiApplication::clipboard();
         c->clear();
         c->setText(QString::fromStdString(s_.settei.datadrive));
     });
-    connect(item(file, "m_file_del", "DATA削除", true), &QAction::triggered, this,
-            [this] { openFileDialog(FileSosaMode::Delete); });
-    file->addSeparator();
-    QMenu* dxf = file->addMenu(q("バックデータ読込"));
-    dxf->setObjectName(q("m_file_readDXF"));
-    dxf->menuAction()->setObjectName(q("m_file_readDXF"));
-    actions_.insert(q("m_file_readDXF"), dxf->menuAction());
-    connect(item(dxf, "m_file_readDXF_sinki", "新規ＤＸＦ読込", true), &QAction::triggered, this, [this] {
+    on("m_file_del", [this] { openFileDialog(FileSosaMode::Delete); });
+    on("m_file_readDXF_sinki", [this] {
         hideStatusBar();
         openFileDialog(FileSosaMode::Open, true, true);
     });
-    connect(item(dxf, "m_file_read_Back", "保存ＤＡＴＡ読込", true), &QAction::triggered, this, [this] {
+    on("m_file_read_Back", [this] {
         BusyGuard busy(s_);
         if (BackDataYomikomi(s_.p, s_.programFolder / kBackStoreName, *msg_)) backDataShown();
     });
-    connect(item(file, "m_file_save_Back", "読込バックデータ保存", true), &QAction::triggered, this, [this] {
+    on("m_file_save_Back", [this] {
         BusyGuard busy(s_);
         BackDataHozon(s_.p, s_.programFolder / kBackStoreName, *msg_);
     });
-    connect(item(file, "m_file_sakujo_Back", "読込バックデータ破棄", true), &QAction::triggered, this, [this] {
+    on("m_file_sakujo_Back", [this] {
         if (!BackDataHaki(s_.p, *msg_)) return;
         setMenuEnabled("m_hensyu_BackDATAIDO", false);
         if (hyojiMenu_) hyojiMenu_->sync();
         if (hooks_.keisan.HeimenSaihyoji) hooks_.keisan.HeimenSaihyoji(s_.p);
     });
-    file->addSeparator();
-    connect(item(file, "m_file_save_Gaisyu", "耐震DATA出力", true), &QAction::triggered, this,
-            [this] { openFileDialog(FileSosaMode::Wee); });
-    connect(item(file, "m_file_saveDXF", "平面図ＤＸＦ出力", true), &QAction::triggered, this, [this] {
+    on("m_file_save_Gaisyu", [this] { openFileDialog(FileSosaMode::Wee); });
+    on("m_file_saveDXF", [this] {
         if (s_.p.ZumenDataSu > 0) openFileDialog(FileSosaMode::SaveAs, true);
     });
-    connect(item(file, "m_file_saveWallstat", "倒壊解析用データ出力", true), &QAction::triggered, this,
-            [this] { commands_->WallstatSyutsuryoku(); });
-    file->addSeparator();
-    connect(item(file, "m_file_Kabeseiri", "壁重複整理", true), &QAction::triggered, this, [this] {
+    on("m_file_saveWallstat", [this] { commands_->WallstatSyutsuryoku(); });
+    on("m_file_Kabeseiri", [this] {
         BusyGuard busy(s_);
         if (KabeJufukuSeiri(s_.p, s_.settei, *msg_)) redrawBoard();
     });
-    connect(item(file, "m_file_Yukaseiri", "四角床・三角床重複等整理", true), &QAction::triggered, this, [this] {
+    on("m_file_Yukaseiri", [this] {
         BusyGuard busy(s_);
         YukaJufukuSeiri(s_.p, s_.settei, *msg_);
         redrawBoard();
     });
-    file->addSeparator();
-    connect(item(file, "m_file_KenmoraHontai", "KenmoraⅢ本体フォルダ", true), &QAction::triggered, this,
-            [this] { openFileDialog(FileSosaMode::Program); });
-    connect(item(file, "m_file_end", "終　了", true), &QAction::triggered, this, &QWidget::close);
-
-    connect(top("m_yomikomi", "読込履歴"), &QAction::triggered, this, [this] {
+    on("m_file_KenmoraHontai", [this] { openFileDialog(FileSosaMode::Program); });
+    on("m_file_end", [this] { close(); });
+    on("m_yomikomi", [this] {
         if (HozonMiKakunin(s_.p, *msg_)) openRireki();
     });
-    QMenu* hensyu = menu("m_hensyu", "編　集");
-    connect(item(hensyu, "m_hensyu_Edhita", "室名リストの修正", true), &QAction::triggered, this, [this] {
+    on("m_hensyu_Edhita", [this] {
         situmeiListHiraku(survey_->session());
         survey_->refresh();
     });
-    editor_->buildEditMenu(hensyu, [&](QMenu* m, const char* name, const char* caption) { return item(m, name, caption); });
-    QMenu* hyoji = menu("m_hyoji", "表　示");
-    QMenu* hyoji2 = menu("m_hyoji2", "表 示 ２");
+    // The editing items are the editor's table's, before 室名リストの修正.
+    // Both become rows of the menu table as they are built.
+    editor_->buildEditMenu(actionBinder_->menu("m_hensyu"), [&](QMenu* m, const char* name, const char* caption) {
+        QAction* a = m->addAction(q(caption));
+        a->setObjectName(q(name));
+        return a;
+    }, [this](QAction* a) { adoptAction(a); });
+    // The Display menus' items are the Display table's; what they show goes to their rows.
     hyojiMenu_ = std::make_unique<HyojiMenuView>(
-        hyoji, hyoji2, [this] { return boardEnv(); }, [this] { hyojiMenuAfter(); },
-        [this](QAction* a) { actions_.insert(a->objectName(), a); }, this);
-    connect(top("m_insatu", "印　刷"), &QAction::triggered, this, [this] { insatuCommand(); });
-    connect(top("m_kankyo", "環境設定"), &QAction::triggered, this, [this] { openKankyo(); });
-    QMenu* help = menu("m_help", "ヘルプ");
-    connect(item(help, "m_help_help", "ヘルプ", true), &QAction::triggered, this,
-            [this] { HelpHyoji(*msg_, helpFilePath(), opener_); });
-    connect(item(help, "m_help_help3", "・小屋裏物置の関係法令", true), &QAction::triggered, this,
-            [this] { results_->openSetumei(4); });
-    connect(item(help, "m_help_help4", "・１階より２階が不利な場合の１階金物補正", true), &QAction::triggered, this,
-            [this] { KanamonoHoseiSetumei(*msg_); });
-    connect(item(help, "m_help_help6", "・軸組の金物と一覧表の金物が違う場合", true), &QAction::triggered, this,
-            [this] { JikugumiKanamonoSetumei(*msg_); });
-    help->addSeparator();
-    connect(item(help, "m_help_note", "ノート用入力画面", true), &QAction::triggered, this, [this] {
+        actionBinder_->menu("m_hyoji"), actionBinder_->menu("m_hyoji2"), [this] { return boardEnv(); },
+        [this] { hyojiMenuAfter(); }, [this](QAction* a) { adoptAction(a); },
+        [this](const std::string& name, const HyojiMenuView::Shown& shown) {
+            setMenuChecked(name, shown.checked);
+            setControlEnabled(name, shown.enabled);
+            setMenuVisible(name, shown.visible);
+            if (shown.caption) setMenuCaption(name, *shown.caption);
+        },
+        this);
+    on("m_insatu", [this] { insatuCommand(); });
+    on("m_kankyo", [this] { openKankyo(); });
+    on("m_help_help", [this] { helpCommand(); });
+    on("m_help_help3", [this] { results_->openSetumei(4); });
+    on("m_help_help4", [this] { KanamonoHoseiSetumei(*msg_); });
+    on("m_help_help6", [this] { JikugumiKanamonoSetumei(*msg_); });
+    on("m_help_note", [this] {
         if (NoteGamenKakunin(*msg_)) resize(width(), px(8500));
     });
-    // Available once the maker's addresses are known.
-    connect(item(help, "m_help_Home", "ホームページ", *kHomePageUrl != 0), &QAction::triggered, this,
-            [this] { HomePage(opener_); });
-    connect(item(help, "m_help_Mail", "ご意見・ご要望　ｅ－ｍａｉｌ", *kMailAddress != 0), &QAction::triggered, this,
-            [this] { Mail(opener_); });
-    help->addSeparator();
-    connect(item(help, "m_help_helpm", "プログラム使用上の免責", true), &QAction::triggered, this,
-            [this] { MensekiSetumei(*msg_); });
-    connect(item(help, "m_help_version", "バージョン情報", true), &QAction::triggered, this, [this] { openVersion(); });
+    on("m_help_Home", [this] { HomePage(opener_); });
+    on("m_help_Mail", [this] { Mail(opener_); });
+    on("m_help_helpm", [this] { MensekiSetumei(*msg_); });
+    on("m_help_version", [this] { openVersion(); });
+}
+
+// The commands the toolbar's 開く and ヘルプ keys run too.
+void MainWindow::fileReadCommand() {
+    if (HozonMiKakunin(s_.p, *msg_)) openFileDialog(FileSosaMode::Open);
+}
+
+void MainWindow::helpCommand() { HelpHyoji(*msg_, helpFilePath(), opener_); }
+
+// The rows' actions by name, as the window and its tests find them.
+void MainWindow::registerMenuRows() {
+    for (const MenuTeigi& r : mainMenuTeigi()) {
+        if (menuSeparator(r)) continue;
+        QAction* a = actionBinder_->action(r.name);
+        if (!a || actions_.contains(q(r.name))) continue;
+        actions_.insert(q(r.name), a);
+    }
+}
+
+void MainWindow::adoptAction(QAction* a, const char* inPanel) {
+    const std::string name = a->objectName().toStdString();
+    if (name.empty() || menuTable_.contains(name)) return;
+    // Its place: the toolbar, else the menu it stands in (a submenu's own action stands in the
+    // menu above it).
+    std::string parent;
+    ControlKind kind = a->menu() ? ControlKind::Menu : ControlKind::MenuItem;
+    if (inPanel) {
+        parent = inPanel;
+        kind = ControlKind::Check;
+    } else if (a->parent() == toolbar_) {
+        parent = "Toolbar1";
+        kind = ControlKind::Frame;
+    } else {
+        for (QObject* o : a->associatedObjects())
+            if (auto* m = qobject_cast<QMenu*>(o); m && m != a->menu()) parent = m->objectName().toStdString();
+    }
+    Control& row = menuTable_.add(name, kind, parent);
+    row.text = a->isSeparator() ? "-" : a->text().toStdString();
+    row.tooltip = a->toolTip().toStdString();
+    row.enabled = a->isEnabled();
+    row.visible = a->isVisible();
+    row.style = a->isCheckable() ? 1 : 0;
+    row.value = a->isChecked() ? 1 : 0;
+    actionBinder_->adopt(name, a);
+    actions_.insert(a->objectName(), a);
 }
 
 void MainWindow::buildToolbar(QWidget* client) {
@@ -259,78 +274,27 @@ void MainWindow::buildToolbar(QWidget* client) {
     toolbar_->setFont(small);
     toolbar_->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"
                                            "QToolButton { padding: 0px 1px; margin: 0px; }"));
-    QStyle* st = style();
-    // Every button has a picture; its caption is the tooltip.
-    auto button = [&](const char* name, const char* caption, QStyle::StandardPixmap icon, const char* glyph = nullptr) {
-        QAction* a = toolbar_->addAction(q(caption));
-        a->setObjectName(q(name));
-        a->setToolTip(q(caption));
-        a->setIcon(glyph ? glyphIcon(q(glyph)) : st->standardIcon(icon));
-        a->setProperty(kUnbuilt, true);
-        a->setEnabled(false);
-        actions_.insert(q(name), a);
-        return a;
-    };
-    auto glyphButton = [&](const char* name, const char* caption, const char* glyph) {
-        return button(name, caption, QStyle::SP_CustomBase, glyph);
-    };
-    auto built = [](QAction* a) {
-        a->setProperty(kUnbuilt, QVariant());
-        a->setEnabled(true);
-        return a;
-    };
-    built(button("btnNew", "新規作成", QStyle::SP_FileIcon));
-    button("btnOpen", "開く", QStyle::SP_DialogOpenButton);
-    built(button("btnSave", "保存", QStyle::SP_DialogSaveButton));
-    glyphButton("btnPrint", "印刷", "印");
-    toolbar_->addSeparator();
-    button("btnSaihyoji", "再表示", QStyle::SP_BrowserReload);
-    button("btnModoru", "戻る", QStyle::SP_ArrowBack);
-    toolbar_->addSeparator();
-    glyphButton("btnHyojun", "標準", "標");
-    glyphButton("btnKakudai", "拡大1", "拡1");
-    glyphButton("btnSyukusyo", "縮小", "縮");
-    glyphButton("btnZoom", "拡大2", "拡2");
-    button("btnIDO1", "上下方向移動", QStyle::SP_ArrowUp);
-    button("btnIDO2", "上下方向移動", QStyle::SP_ArrowDown);
-    button("btnIDO3", "左右方向移動", QStyle::SP_ArrowLeft);
-    button("btnIDO4", "左右方向移動", QStyle::SP_ArrowRight);
-    toolbar_->addSeparator();
-    glyphButton("btnGaiyo", "概要", "概")->setCheckable(true);
-    glyphButton("btn1F", "１階", "1F")->setCheckable(true);
-    glyphButton("btn2F", "２階", "2F")->setCheckable(true);
-    glyphButton("btn3F", "３階", "3F")->setCheckable(true);
-    glyphButton("btnKeisan", "計算結果", "計");
-    glyphButton("btnXjiku", "Ｘ方向軸組", "X");
-    glyphButton("btnYjiku", "Ｙ方向軸組", "Y");
-    glyphButton("btnNjiku", "斜め軸組", "斜");
-    toolbar_->addSeparator();
-    button("btnHelp", "ヘルプ", QStyle::SP_DialogHelpButton);
-    toolbar_->addSeparator();
-    // One handler for every key, as the toolbar has.
-    for (const char* key : kBuiltKeys) {
-        QAction* a = actions_.value(q(key));
-        if (QString::fromLatin1(key) != QLatin1String("btnNew") && QString::fromLatin1(key) != QLatin1String("btnSave"))
-            built(a);
-        connect(a, &QAction::triggered, this, [this, k = QString::fromLatin1(key)] { toolbarClick(k); });
-    }
-    actions_.value(q("btnZoom"))->setCheckable(true);
+    actionBinder_->setToolbar(toolbar_);
+    actionBinder_->build();
+    registerMenuRows();
+    // One handler for every key this build has, as the toolbar has.
+    for (const MenuTeigi& r : mainMenuTeigi())
+        if (r.kind == ControlKind::ToolKey && r.built && !menuSeparator(r))
+            menuTable_.onClick(r.name, [this, k = QString::fromLatin1(r.name)] { toolbarClick(k); });
     viewButtons_ = new QActionGroup(this);
     viewButtons_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (const char* key : {"btnGaiyo", "btn1F", "btn2F", "btn3F", "btnKeisan", "btnXjiku", "btnYjiku", "btnNjiku"}) {
-        QAction* a = actions_.value(q(key));
-        a->setCheckable(true);
-        viewButtons_->addAction(a);
-    }
+    for (const char* key : {"btnGaiyo", "btn1F", "btn2F", "btn3F", "btnKeisan", "btnXjiku", "btnYjiku", "btnNjiku"})
+        viewButtons_->addAction(actions_.value(q(key)));
     // The snap palette and the frames that live on the toolbar.
     auto onBar = [&](const char* name, double widthTw) {
         QFrame* f = frame(nullptr, name);
         f->setFixedSize(px(widthTw), px(kToolbarHeight) - 2);
         QAction* a = toolbar_->addWidget(f);
         a->setObjectName(q(name));
-        a->setVisible(false);
-        actions_.insert(q(name), a);
         widgets_.insert(q(name), f);
+        adoptAction(a);
+        // Each shows only in the views and modes that ask for it.
+        setMenuVisible(name, false);
     };
     onBar("Frame1", 2370);   // snap palette: seven 330-twip buttons
     onBar("Frame19", 1740);  // grid divisions: four options, each indicator with its digit

@@ -103,15 +103,11 @@ void MainWindow::openKankyo() {
         // would bring the old tick back.
         if (item == "m_hyoji_hensinkyori") s_.p.display.m_hyoji_hensinkyori = checked;
         else if (item == "m_hyoji_SubPanel") s_.p.display.m_hyoji_SubPanel = checked;
-        if (QAction* a = action(QString::fromStdString(item))) {
-            a->setCheckable(true);
-            a->setChecked(checked);
-            setMenuEnabled(item.c_str(), enabled);
-        }
+        // Both items are ticks of the Display menu; their rows show the tick.
+        setMenuChecked(item, checked);
+        setMenuEnabled(item.c_str(), enabled);
     };
-    h.menuVisible = [this](const std::string& item, bool visible) {
-        if (QAction* a = action(QString::fromStdString(item))) a->setVisible(visible);
-    };
+    h.menuVisible = [this](const std::string& item, bool visible) { setMenuVisible(item, visible); };
     h.subPanel = [this](bool shown) {
         // Shown only in wall input, where the board commands and the editor show it.
         if (!shown) subPanelShown(false);

@@ -19,10 +19,6 @@ inline constexpr double kToolbarHeight = 360;
 inline QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 inline QString qs(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
-// Property of the menu items and toolbar buttons whose commands this build does not have yet:
-// they stay disabled whatever the window's state.
-inline constexpr const char* kUnbuilt = "kenmoraUnbuilt";
-
 inline QFrame* frame(QWidget* parent, const char* name, QFrame::Shape shape = QFrame::StyledPanel) {
     auto* f = new QFrame(parent);
     f->setObjectName(QString::fromUtf8(name));

@@ -173,8 +173,7 @@ void MainWindow::startUp(const QStringList& args) {
     // Fixed geometry of the controls.
     skipOnFailure("画面の配置", [&] {
         startupGeometry(geo_, width() * kTwipsPerPixel, s_.settei.SitumeiHyoHaba);
-        if (!s_.settei.DFGaisyuChk)
-            if (QAction* a = actions_.value(q("m_file_save_Gaisyu"))) a->setVisible(false);
+        if (!s_.settei.DFGaisyuChk) setMenuVisible("m_file_save_Gaisyu", false);
     });
     // Second splash.
     if (setup_.splash) skipOnFailure("起動画面", [&] { showSplash(false, 4000); });
@@ -222,7 +221,7 @@ void MainWindow::startUp(const QStringList& args) {
             bottom = r.y() + r.height();
         }
         if (bottom > kSmallScreenBottom) {
-            if (QAction* a = actions_.value(q("m_help_note"))) a->setEnabled(false);
+            setMenuEnabled("m_help_note", false);
         } else {
             TyuiHyoji4(*store_, s_.settei, *msg_);
         }

@@ -10,8 +10,9 @@
 namespace kenmora::ui {
 
 HyojiMenuView::HyojiMenuView(QMenu* hyoji, QMenu* hyoji2, std::function<BoardEnv()> env, std::function<void()> after,
-                             std::function<void(QAction*)> add, QObject* parent)
-    : QObject(parent), env_(std::move(env)), after_(std::move(after)) {
+                             std::function<void(QAction*)> add,
+                             std::function<void(const std::string&, const Shown&)> show, QObject* parent)
+    : QObject(parent), env_(std::move(env)), after_(std::move(after)), show_(std::move(show)) {
     QMenu* torisin = nullptr;
     for (const HyojiMenuItem& item : hyojiMenuItems()) {
         QMenu* m = item.menu == 1 ? hyoji : item.menu == 2 ? hyoji2 : torisin;
@@ -53,13 +54,15 @@ HyojiMenuView::HyojiMenuView(QMenu* hyoji, QMenu* hyoji2, std::function<BoardEnv
 void HyojiMenuView::sync() {
     BoardEnv e = env_();
     const Project& p = e.p;
+    if (!show_) return;
     for (QAction* a : actions_) {
         const std::string name = a->objectName().toStdString();
-        QSignalBlocker block(a);
-        if (a->isCheckable()) a->setChecked(hyojiMenuChecked(p, name));
-        a->setEnabled(hyojiMenuEnabled(p, name));
-        a->setVisible(hyojiMenuVisible(p, name));
-        if (!a->isSeparator()) a->setText(QString::fromStdString(hyojiMenuCaption(p, name)));
+        Shown s;
+        s.checked = a->isCheckable() && hyojiMenuChecked(p, name);
+        s.enabled = hyojiMenuEnabled(p, name);
+        s.visible = hyojiMenuVisible(p, name);
+        if (!a->isSeparator()) s.caption = hyojiMenuCaption(p, name);
+        show_(name, s);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "base/controls.h"
 #include "board/board_commands.h"
@@ -20,16 +22,27 @@ class ControlBinder;
 
 class HyojiMenuView : public QObject {
 public:
+    // What the display state says of an item.
+    struct Shown {
+        bool checked = false;
+        bool enabled = true;
+        bool visible = true;
+        std::optional<std::string> caption;  // none for a separator
+    };
     // env: the board commands' environment of the moment; after: run after every click (the
-    // window's panels and layout). `add` registers each action by its object name.
+    // window's panels and layout). `add` registers each action by its object name once it stands
+    // in its menu; `show` shows an item's state (the window writes it to the item's row, whose
+    // binder alone writes the action).
     HyojiMenuView(QMenu* hyoji, QMenu* hyoji2, std::function<BoardEnv()> env, std::function<void()> after,
-                  std::function<void(QAction*)> add, QObject* parent = nullptr);
-    // Every action from the display state: tick, enabled, visible, caption.
+                  std::function<void(QAction*)> add, std::function<void(const std::string&, const Shown&)> show,
+                  QObject* parent = nullptr);
+    // Every item from the display state: tick, enabled, visible, caption.
     void sync();
 
 private:
     std::function<BoardEnv()> env_;
     std::function<void()> after_;
+    std::function<void(const std::string&, const Shown&)> show_;
     QList<QAction*> actions_;
 };
 

@@ -183,10 +183,7 @@ void JointViews::showCheckPanel() {
     panel_->setPalette(pal);
     Project& p = w_.state().p;
     p.display.m_hyoji_SubPanel = subPanel_.menuChecked;
-    if (QAction* a = w_.action(QStringLiteral("m_hyoji_SubPanel"))) {
-        QSignalBlocker block(a);
-        a->setChecked(subPanel_.menuChecked);
-    }
+    w_.setMenuChecked("m_hyoji_SubPanel", subPanel_.menuChecked);
     w_.subPanelShown(subPanel_.shown);
 }
 
@@ -290,12 +287,7 @@ void JointViews::syncSwitch() {
     pal.setColor(check_->backgroundRole(), on ? QColor(192, 255, 255) : QApplication::palette().color(QPalette::Button));
     check_->setPalette(pal);
     const DisplayState& d = p.display;
-    auto tick = [&](const char* name, bool v) {
-        if (QAction* a = w_.action(QString::fromUtf8(name))) {
-            QSignalBlocker block(a);
-            a->setChecked(v);
-        }
-    };
+    auto tick = [&](const char* name, bool v) { w_.setMenuChecked(name, v); };
     tick("m_hyoji_kanamonoSetugo", on);
     tick("m_hyoji_kanamono", d.m_hyoji_kanamono);
     tick("m_hyoji_kanamono1", d.m_hyoji_kanamono1);

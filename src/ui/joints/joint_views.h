@@ -62,6 +62,8 @@ public:
     virtual QWidget* widget(const QString& name) const = 0;
     virtual QAction* action(const QString& name) const = 0;
     virtual void setMenuEnabled(const char* name, bool enabled) = 0;
+    // A Display item's tick, written to its row (the window's binder shows it).
+    virtual void setMenuChecked(const char* name, bool checked) = 0;
     virtual void setView(int16_t HyojiMode) = 0;
     virtual void syncBoardPanels() = 0;
     // The sub-panel Picture2(15) shown or hidden (the board commands and the editor see it too).
