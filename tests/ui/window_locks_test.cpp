@@ -599,3 +599,42 @@ TEST(WindowLocks, TwoPointMoveHoldsTheMenusUntilItsRightClick) {
         rowsAreShown(app, std::string(", after ") + key);
     }
 }
+
+// The overlay panel's 切替 box is a button showing its row's action: hidden by its row (each input
+// mode chooses 当階表示, which hides it; 上階表示 shows it), the user no longer sees it greyed out.
+TEST(WindowLocks, TheOverlaySwitchHiddenByItsRowIsNotSeen) {
+    Win app("kzm/house2.kzm");  // 1F has a storey above
+    app.w->resize(1500, 707);  // wide enough for the toolbar's panels
+    app.settle();
+    app.toolbarKey("btn1F");
+    app.button("Option3(1)");
+    QWidget* panel = app.toolbar()->widgetForAction(app.w->action(u("Frame17")));
+    ASSERT_TRUE(panel && panel->isVisible());
+    auto find = [&](const char* name) -> QWidget* {
+        for (auto* b : panel->findChildren<QWidget*>())
+            if (b->objectName() == u(name)) return b;
+        return nullptr;
+    };
+    struct Step {
+        const char* option;  // clicked first ("" none)
+        bool shown;          // the box after it
+    };
+    int clicked = 0;
+    for (const Step st : {Step{"", false}, Step{"Option9(2)", true}, Step{"Option9(1)", false}}) {
+        SCOPED_TRACE(*st.option ? st.option : "after the mode change");
+        if (*st.option) {
+            auto* o = qobject_cast<QAbstractButton*>(find(st.option));
+            ASSERT_TRUE(o && o->isVisible() && o->isEnabled());
+            QTest::mouseClick(o, Qt::LeftButton);
+            app.settle();
+            ++clicked;
+        }
+        const Control* row = app.w->menuTable().find("Check3(7)");
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->visible, st.shown) << "the row";
+        QWidget* box = find("Check3(7)");
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->isVisible(), st.shown) << "the 切替 box the user sees (enabled " << box->isEnabled() << ")";
+    }
+    EXPECT_EQ(clicked, 2);
+}

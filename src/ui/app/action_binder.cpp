@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace kenmora::ui {
 
@@ -89,6 +90,11 @@ void ActionBinder::apply(const Control& c, QAction* a) {
     a->setEnabled(c.enabled);
     a->setVisible(c.visible);
     if (a->isCheckable() && a->isChecked() != (c.value != 0)) a->setChecked(c.value != 0);
+    // A button that shows the action on a panel of its own (not a toolbar's, which hides its keys
+    // itself) takes the action's enabled state but not its visibility: the row hides it too.
+    for (QObject* o : a->associatedObjects())
+        if (auto* b = qobject_cast<QToolButton*>(o); b && b->defaultAction() == a && !qobject_cast<QToolBar*>(b->parentWidget()))
+            b->setVisible(c.visible);
 }
 
 void ActionBinder::refresh() {
