@@ -1236,7 +1236,11 @@ void MainWindow::showEnabled(const std::string& name) {
         // A row of the menu table (every menu, item, toolbar key and panel on the toolbar): what
         // it shows is data, never on for a command this build lacks; the binder shows it.
         const MenuTeigi* r = mainMenuRow(name);
-        row->enabled = on && (!r || r->built);
+        const bool shown = on && (!r || r->built);
+        // The mirror writes every row after every key: an action is written only when its row
+        // changes (what Qt changes behind a row is written back to it, or refreshed whole).
+        if (row->enabled == shown) return;
+        row->enabled = shown;
         if (actionBinder_) actionBinder_->refresh(name);
     } else if (QWidget* x = widgets_.value(n)) {
         x->setEnabled(on);
@@ -1249,7 +1253,7 @@ void MainWindow::setKeyPressed(std::string_view key, bool on) { setMenuChecked(k
 
 void MainWindow::setMenuChecked(std::string_view name, bool checked) {
     Control* row = menuTable_.find(name);
-    if (!row || row->style != 1) return;
+    if (!row || row->style != 1 || row->value == (checked ? 1 : 0)) return;
     row->value = checked ? 1 : 0;
     // A key's group releases the key pressed before, and that key's row follows.
     if (actionBinder_) actionBinder_->refresh(row->name);
@@ -1257,14 +1261,14 @@ void MainWindow::setMenuChecked(std::string_view name, bool checked) {
 
 void MainWindow::setMenuVisible(std::string_view name, bool visible) {
     Control* row = menuTable_.find(name);
-    if (!row || row->external) return;
+    if (!row || row->external || row->visible == visible) return;
     row->visible = visible;
     if (actionBinder_) actionBinder_->refresh(row->name);
 }
 
 void MainWindow::setMenuCaption(std::string_view name, const std::string& caption) {
     Control* row = menuTable_.find(name);
-    if (!row || row->external || row->text == "-") return;
+    if (!row || row->external || row->text == "-" || row->text == caption) return;
     row->text = caption;
     if (actionBinder_) actionBinder_->refresh(row->name);
 }
