@@ -70,6 +70,32 @@ void BM_ReadDataFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadDataFile)->Unit(benchmark::kMicrosecond);
 
+// The reader alone, from the bytes in memory into a copy of a new project, as a fuzz target reads
+// each input: the file's bytes already read, the project's copy and drop counted.
+void BM_ReadDataFileBytes(benchmark::State& state) {
+    SetteiData settei;
+    const Project fresh = newProject(settei);
+    DefaultAnswers quiet;
+    const auto bytes = kzm::readFileBytes(kFile);
+    for (auto _ : state) {
+        Project p(fresh);
+        if (!DataFileYomikomiBytes(p, *bytes, "full.kzm", settei, quiet)) state.SkipWithError("not read");
+        benchmark::DoNotOptimize(p.ZumenDataSu);
+    }
+}
+BENCHMARK(BM_ReadDataFileBytes)->Unit(benchmark::kMicrosecond);
+
+// A copy of a new project and its drop: what each read starts from.
+void BM_NewProjectCopy(benchmark::State& state) {
+    SetteiData settei;
+    const Project fresh = newProject(settei);
+    for (auto _ : state) {
+        Project p(fresh);
+        benchmark::DoNotOptimize(p.ZumenDataSu);
+    }
+}
+BENCHMARK(BM_NewProjectCopy)->Unit(benchmark::kMicrosecond);
+
 void BM_WriteRaw(benchmark::State& state) {
     const auto bytes = kzm::readFileBytes(kFile);
     const auto dir = outFolder();
@@ -98,5 +124,15 @@ void BM_WriteDataFile(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_WriteDataFile)->Unit(benchmark::kMicrosecond);
+
+// The save's encode alone: the bytes of the file made from the read project.
+void BM_EncodeDataFile(benchmark::State& state) {
+    SetteiData settei;
+    Project p = newProject(settei);
+    DefaultAnswers quiet;
+    if (!DataFileYomikomi(p, kFile, settei, quiet)) state.SkipWithError("not read");
+    for (auto _ : state) benchmark::DoNotOptimize(HozonDataBytes(p, settei));
+}
+BENCHMARK(BM_EncodeDataFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

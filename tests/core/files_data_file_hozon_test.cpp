@@ -111,6 +111,25 @@ TEST(DataFileHozon, TheFileHoldsTheRecordsOfTheProject) {
     }
 }
 
+// The encode into a buffer a caller keeps from save to save gives the bytes of a fresh encode,
+// whatever the buffer held before: a longer file, a save refused part-way by a text too long.
+TEST(DataFileHozon, AKeptBufferHoldsOnlyTheLastFile) {
+    Project full = dftest::zenSlotProject();
+    Project small = shinki();
+    Project tooLong = shinki();
+    tooLong.survey.Text1[4] = std::string(70000, 'x');
+    const SetteiData settei;
+    std::string kept;
+    HozonDataBytes(full, settei, kept);
+    Project q = small;
+    HozonDataBytes(small, settei, kept);
+    EXPECT_TRUE(kept == dftest::encode(HozonDataSakusei(q, settei)));
+    EXPECT_THROW(HozonDataBytes(tooLong, settei, kept), kzm::EncodeError);
+    HozonDataBytes(full, settei, kept);
+    q = full;
+    EXPECT_TRUE(kept == dftest::encode(HozonDataSakusei(q, settei)));
+}
+
 TEST(DataFileHozon, FolderDepthLimit) {
     const fs::path dir = tempDir();
     // The folder of the test plus sub-folders up to ten separators in the path of the file.

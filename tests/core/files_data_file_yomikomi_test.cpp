@@ -312,6 +312,33 @@ TEST(DataFileYomikomi, UndeterminedMethodReadsAsGeneral) {
     }
 }
 
+// The entity table is decoded in the walk of the file's bytes, before the steps that read the
+// other slots; a cell it cannot hold is refused where the step of the table comes, after the
+// messages of the steps before it, with the same reason.
+TEST(DataFileYomikomi, EntityCellsAreRefusedAfterTheMessagesOfTheEarlierSteps) {
+    const std::pair<const char*, Cell> cells[] = {{"a Null value used as a value", Cell::null()},
+                                                  {"NaN", Cell::dbl(kNaN)},
+                                                  {"infinity", Cell::single(float(kInf))}};
+    for (const auto& [what, bad] : cells) {
+        Kiso k;
+        k.at(Field::SindanHohoNO) = Cell::integer(3);  // warned about in the second step
+        k.row(3, kind::TairyokuKabe, 0, 0, 910, 0, 1);
+        k.at(Field::ZumenData, 5, 3) = bad;
+        k.at(Field::ZumenData, 6, 700) = bad;  // a later one does not decide the reason
+        ScriptedMessages msg;
+        std::string riyu;
+        YomikomiOptions opt;
+        opt.riyu = &riyu;
+        Project q = shinki();
+        EXPECT_FALSE(DataFileYomikomiBytes(q, encode(k.r), "k.kzm", SetteiData{}, msg, opt)) << what;
+        ASSERT_EQ(msg.count(), 2u) << what;
+        EXPECT_NE(msg.shown()[0].text.find("診断方法が、不明"), std::string::npos) << what;
+        EXPECT_EQ(msg.last().text, "読込ファイルの形式が違います。") << what;
+        const std::string expected = bad.isNull() ? "a Null value used as a value" : "H" + std::to_string(1000 + 40 * 3 + 5) + " is not a finite number";
+        EXPECT_EQ(riyu, expected) << what;
+    }
+}
+
 TEST(DataFileYomikomi, EntityCountAboveTheTableIsCut) {
     Kiso k;
     k.at(Field::ZumenDataSu) = Cell::integer(1200);

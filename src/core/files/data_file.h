@@ -29,6 +29,8 @@ struct HozonRecords {
 HozonRecords HozonDataSakusei(Project& p, const SetteiData& settei);
 // The same two records encoded as the file holds them, made straight from the project.
 std::string HozonDataBytes(Project& p, const SetteiData& settei);
+// The same into out (its contents replaced), whose memory a caller keeps from save to save.
+void HozonDataBytes(Project& p, const SetteiData& settei, std::string& out);
 
 // The messages of the writer and the reader.
 inline constexpr const char* kKaisoFukasugi = "フォルダの階層が深すぎて、保存できません。";

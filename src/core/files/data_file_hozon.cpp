@@ -44,33 +44,48 @@ HozonRecords HozonDataSakusei(Project& p, const SetteiData& settei) {
     return r;
 }
 
-std::string HozonDataBytes(Project& p, const SetteiData& settei) {
+void HozonDataBytes(Project& p, const SetteiData& settei, std::string& out) {
     sindanHohoHosei(p);
     const auto map = kzm::slotMap();
-    std::string out;
-    out.reserve(std::size_t(2) * kzm::kRecordSlots * 4);
+    out.clear();
+    // A full project's file is about 0.3 MB; a buffer kept between saves is already that large.
+    out.reserve(std::size_t(2) * kzm::kRecordSlots * 5);
+    auto tooLong = [&](const kzm::SlotEntry& e) {
+        if (settei.FileHozonChk) throw kzm::EncodeError(kzm::fieldName(e.ref) + ": text too long for the data file");
+    };
+    const CellTable& zumen = p.ZumenData;
     std::size_t i = 0;
     for (const kzm::Rec rec : {kzm::Rec::Header, kzm::Rec::Body}) {
-        for (int slot = 0; slot < kzm::kRecordSlots; ++slot) {
-            // The map lists each record's slots in order; a slot named twice takes its last value.
-            const kzm::SlotEntry* e = nullptr;
-            for (; i < map.size() && map[i].rec == rec && map[i].slot == slot; ++i) e = &map[i];
-            Cell v = e ? kzm::slotValue(p, *e) : Cell::empty();
-            if (v.isString()) {
-                // Converted once: its length decides between the text and an Empty slot.
-                const std::string bytes = cp932::fromUtf8(v.rawString());
-                if (bytes.size() > kzm::kMaxTextBytes) {
-                    if (settei.FileHozonChk)
-                        throw kzm::EncodeError(kzm::fieldName(e->ref) + ": text too long for the data file");
-                    v = Cell::empty();
-                } else {
-                    kzm::encodeText(bytes, out);
-                    continue;
+        int slot = 0;  // the next slot to write
+        for (; i < map.size() && map[i].rec == rec; ++i) {
+            const kzm::SlotEntry& e = map[i];
+            // The slots no entry names between two entries are Empty: a run of zero tags.
+            kzm::encodeEmpties(e.slot - slot, out);
+            slot = e.slot + 1;
+            // A cell the field holds as it is written is encoded in place, without a copy; the
+            // entity table's, the bulk of a file, found straight.
+            const Cell* held = e.type != kzm::Forced::AsHeld           ? nullptr
+                               : e.ref.field == kzm::Field::ZumenData ? &zumen(e.ref.a, e.ref.b)
+                                                                      : kzm::heldCell(p, e.ref);
+            if (held) {
+                if (!kzm::tryEncodeValue(*held, out)) {
+                    tooLong(e);
+                    kzm::encodeEmpties(1, out);
                 }
+                continue;
             }
-            kzm::encodeValue(v, out);
+            if (!kzm::tryEncodeValue(kzm::slotValue(p, e), out)) {
+                tooLong(e);
+                kzm::encodeEmpties(1, out);
+            }
         }
+        kzm::encodeEmpties(kzm::kRecordSlots - slot, out);
     }
+}
+
+std::string HozonDataBytes(Project& p, const SetteiData& settei) {
+    std::string out;
+    HozonDataBytes(p, settei, out);
     return out;
 }
 
@@ -84,7 +99,11 @@ bool DataFileHozon(Project& p, const std::string& path, const SetteiData& settei
         return false;
     }
     try {
-        if (!fileio::saveFile(std::filesystem::path(path), HozonDataBytes(p, settei))) return false;
+        // The encode reuses one buffer from save to save: a file's bytes are written into memory
+        // already made.
+        static thread_local std::string bytes;
+        HozonDataBytes(p, settei, bytes);
+        if (!fileio::saveFile(std::filesystem::path(path), bytes)) return false;
     } catch (const kzm::EncodeError&) {
         return false;
     } catch (const std::exception&) {

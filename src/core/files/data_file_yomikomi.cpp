@@ -96,6 +96,95 @@ const SlotIndex& slotIndex() {
     return index;
 }
 
+// Where each slot of the two records goes: a named slot other than the entity table's has a
+// place of its own (0, 1, …); a cell of the entity table is decoded in the walk of the file
+// straight into the table (kEntity - (row * kZumenFields + column)); a slot that holds nothing, kNone.
+class SlotPlaces {
+public:
+    static constexpr int32_t kNone = -1;
+    static constexpr int32_t kEntity = -2;
+    SlotPlaces() {
+        const auto map = kzm::slotMap();
+        for (int rec = 0; rec < 2; ++rec) of_[rec].assign(kzm::kRecordSlots, kNone);
+        for (const kzm::SlotEntry& e : map) {
+            int32_t& k = of_[e.rec == Rec::Header ? 0 : 1][std::size_t(e.slot)];
+            k = e.ref.field == Field::ZumenData ? kEntity - (int32_t(e.ref.b) * kZumenFields + e.ref.a) : count_++;
+        }
+    }
+    int32_t of(int rec, int slot) const { return of_[rec][std::size_t(slot)]; }
+    const int32_t* record(int rec) const { return of_[rec].data(); }
+    int32_t count() const { return count_; }
+
+private:
+    std::vector<int32_t> of_[2];
+    int32_t count_ = 0;
+};
+
+const SlotPlaces& slotPlaces() {
+    static const SlotPlaces places;
+    return places;
+}
+
+// A number that is no finite number (NaN, ±∞): no file of the program holds one.
+bool notFinite(const Cell& v) {
+    return (v.type() == CellType::Single || v.type() == CellType::Double || v.type() == CellType::Date) &&
+           !std::isfinite(v.rawDouble());
+}
+
+std::string notFiniteReason(int rec, int slot) {
+    return std::string(rec == 0 ? "H" : "B") + std::to_string(slot) + " is not a finite number";
+}
+
+// The values of a file's two records, found in one walk of the bytes in which every tag and
+// length is checked: the entity table's cells (the bulk of a file) are decoded then, straight into
+// a table the project takes; every other named slot keeps its place and is decoded when a step
+// reads it. A cell the entity table cannot hold is kept as the reason of the first one, and the
+// step that reads the table refuses the file, as it did when the cells were decoded there.
+class FileValues {
+public:
+    explicit FileValues(std::string_view bytes) : bytes_(bytes), zumen_(kZumenFields, kZumenRows) {
+        // Places are 32-bit: a file the readers take is far smaller.
+        if (bytes.size() > UINT32_MAX) throw WrongFormat("file too large");
+        const SlotPlaces& places = slotPlaces();
+        at_.resize(std::size_t(places.count()));
+        const int32_t* of[2] = {places.record(0), places.record(1)};
+        kzm::scanRecords(bytes, 2, [&](int rec, int slot, std::size_t pos) {
+            const int32_t k = of[rec][slot];
+            if (k >= 0) {
+                at_[std::size_t(k)] = uint32_t(pos);
+            } else if (k <= SlotPlaces::kEntity) {
+                const int32_t cell = SlotPlaces::kEntity - k;
+                const int row = cell / kZumenFields;
+                Cell v = kzm::decodeValue(bytes_, pos);
+                if (zumenRiyu_.empty()) {
+                    if (v.isNull()) zumenRiyu_ = "a Null value used as a value";
+                    else if (notFinite(v)) zumenRiyu_ = notFiniteReason(rec, slot);
+                }
+                zumen_(cell % kZumenFields, row) = std::move(v);
+            }
+        });
+    }
+    // The value of a named slot, decoded from the bytes.
+    Cell value(int rec, int slot) const {
+        const int32_t k = slotPlaces().of(rec, slot);
+        if (k < 0) throw std::logic_error("the reader reads a slot it has no place for");
+        std::size_t pos = at_[std::size_t(k)];
+        return kzm::decodeValue(bytes_, pos);
+    }
+    // The entity table as the file holds it (rows 1.., each cell as held; row 0, in no slot,
+    // Integer 0); throws WrongFormat when a cell is Null or no finite number. Taken once.
+    CellTable takeZumen() {
+        if (!zumenRiyu_.empty()) throw WrongFormat(zumenRiyu_);
+        return std::move(zumen_);
+    }
+
+private:
+    std::string_view bytes_;
+    std::vector<uint32_t> at_;
+    CellTable zumen_;
+    std::string zumenRiyu_;
+};
+
 using Group = std::vector<int>;
 
 // Chooses option i of a group of option buttons.
@@ -125,7 +214,7 @@ const LabelColor kShiro = LabelColor::fromRgb(255, 255, 255);
 
 class Yomitori {
 public:
-    Yomitori(Project& q, const kzm::RecordIndex& records, const SetteiData& settei, Messages& msg,
+    Yomitori(Project& q, FileValues& records, const SetteiData& settei, Messages& msg,
              const YomikomiOptions& opt)
         : q_(q), s_(q.survey), r_(records), settei_(settei), msg_(msg), opt_(opt), env_{q, settei, msg, {}},
           zendai_(opt.zendai) {}
@@ -205,9 +294,7 @@ private:
         return v;
     }
     static void finiteOnly(const Cell& v, int rec, int slot) {
-        if ((v.type() == CellType::Single || v.type() == CellType::Double || v.type() == CellType::Date) &&
-            !std::isfinite(v.rawDouble()))
-            throw WrongFormat(std::string(rec == 0 ? "H" : "B") + std::to_string(slot) + " is not a finite number");
+        if (notFinite(v)) throw WrongFormat(notFiniteReason(rec, slot));
     }
     std::string txt(Field f, int a = 0, int b = 0) const { return kzm::readText(at(f, a, b)); }
     double num(Field f, int a = 0, int b = 0) const { return kzm::readNumber(at(f, a, b)); }
@@ -614,18 +701,16 @@ private:
     // Entity table, with its repairs.
     void zumen() {
         CellTable& z = q_.ZumenData;
-        // The bulk of a file: each cell as held, a row's cells decoded one after the other from the
-        // consecutive slots the row lies in.
-        for (int r = 1; r <= kZumenMax; ++r) {
-            const kzm::SlotEntry& e = slotIndex().find(Field::ZumenData, 0, r);
-            const int rec = e.rec == Rec::Header ? 0 : 1;
-            r_.values(rec, e.slot, kZumenFields, [&](int c, Cell v) {
-                if (v.isNull()) throw WrongFormat("a Null value used as a value");
-                finiteOnly(v, rec, e.slot + c);
-                z(c, r) = std::move(v);
-            });
-            if (zendai_) zendaiZumenRow(r);
+        {
+            // The bulk of a file, decoded in the walk of the bytes. Row 0 is in no slot: it keeps
+            // what the project's table holds.
+            CellTable file = r_.takeZumen();
+            const CellTable& held = z;  // read without making a table not yet written
+            for (int c = 0; c < kZumenFields; ++c) file(c, 0) = held(c, 0);
+            z = std::move(file);
         }
+        if (zendai_)
+            for (int r = 1; r <= kZumenMax; ++r) zendaiZumenRow(r);
         if (zendai_ && v_ < 1.25) q_.KabeBangoSu = int16_t(kabeBango_);
         const int n = q_.ZumenDataSu;
         for (int r = 1; r <= n; ++r) {
@@ -913,7 +998,7 @@ private:
 
     Project& q_;
     SurveyInputs& s_;
-    const kzm::RecordIndex& r_;
+    FileValues& r_;
     const SetteiData& settei_;
     Messages& msg_;
     const YomikomiOptions& opt_;
@@ -1217,7 +1302,7 @@ void Yomitori::jokaiData() {
 
 // Reads decoded records into a fresh project made like p; p takes it only when everything went
 // through.
-bool yomikomu(Project& p, const kzm::RecordIndex& records, const std::string& name, const SetteiData& settei,
+bool yomikomu(Project& p, FileValues& records, const std::string& name, const SetteiData& settei,
               Messages& msg, const YomikomiOptions& opt) {
     Project q = copyWithNewTables(p);
     Yomitori(q, records, settei, msg, opt).run();
@@ -1239,7 +1324,7 @@ bool keisikiChigai(Project& p, Messages& msg, const YomikomiOptions& opt, const 
 bool DataFileYomikomiBytes(Project& p, std::string_view bytes, const std::string& name, const SetteiData& settei,
                            Messages& msg, const YomikomiOptions& opt) {
     try {
-        const kzm::RecordIndex records(bytes, 2);
+        FileValues records(bytes);
         return yomikomu(p, records, name, settei, msg, opt);
     } catch (const std::bad_alloc&) {
         throw;

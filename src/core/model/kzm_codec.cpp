@@ -11,11 +11,6 @@
 namespace kenmora::kzm {
 namespace {
 
-void putU16(std::string& out, uint16_t v) {
-    out.push_back(char(v & 0xFF));
-    out.push_back(char(v >> 8));
-}
-
 template <class T>
 void putLE(std::string& out, T v) {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -41,54 +36,80 @@ T getLE(std::string_view buf, std::size_t& pos) {
 
 Record newRecord() { return Record(kRecordSlots); }
 
-void encodeValue(const Cell& v, std::string& out) {
+namespace {
+
+// A value's tag and fixed payload, assembled in place and appended in one piece.
+template <class T>
+void putTagged(std::string& out, uint16_t tag, T v) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    unsigned char b[2 + sizeof(T)];
+    b[0] = uint8_t(tag & 0xFF);
+    b[1] = uint8_t(tag >> 8);
+    std::memcpy(b + 2, &v, sizeof(T));
+    if constexpr (std::endian::native == std::endian::big) std::reverse(b + 2, b + 2 + sizeof(T));
+    out.append(reinterpret_cast<const char*>(b), sizeof b);
+}
+
+bool isAscii(std::string_view s) {
+    for (unsigned char c : s)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+// Encodes every value but a String; false for a String.
+bool encodeFixed(const Cell& v, std::string& out) {
     const auto tag = static_cast<uint16_t>(v.type());
     switch (v.type()) {
         case CellType::Empty:
-        case CellType::Null:
-            putU16(out, tag);
-            return;
-        case CellType::Integer:
-            putU16(out, tag);
-            putLE<int16_t>(out, static_cast<int16_t>(v.rawInt()));
-            return;
-        case CellType::Long:
-            putU16(out, tag);
-            putLE<int32_t>(out, static_cast<int32_t>(v.rawInt()));
-            return;
-        case CellType::Single:
-            putU16(out, tag);
-            putLE<float>(out, v.rawSingle());
-            return;
+        case CellType::Null: {
+            const char b[2] = {char(tag), 0};
+            out.append(b, 2);
+            return true;
+        }
+        case CellType::Integer: putTagged<int16_t>(out, tag, static_cast<int16_t>(v.rawInt())); return true;
+        case CellType::Long: putTagged<int32_t>(out, tag, static_cast<int32_t>(v.rawInt())); return true;
+        case CellType::Single: putTagged<float>(out, tag, v.rawSingle()); return true;
         case CellType::Double:
-        case CellType::Date:
-            putU16(out, tag);
-            putLE<double>(out, v.rawDouble());
-            return;
-        case CellType::Currency:
-            putU16(out, tag);
-            putLE<int64_t>(out, v.rawInt());
-            return;
-        case CellType::String:
-            encodeText(cp932::fromUtf8(v.rawString()), out);
-            return;
-        case CellType::Boolean:
-            putU16(out, tag);
-            putU16(out, v.rawInt() ? 0xFFFF : 0);
-            return;
-        case CellType::Byte:
-            putU16(out, tag);
-            out.push_back(static_cast<char>(static_cast<uint8_t>(v.rawInt())));
-            return;
+        case CellType::Date: putTagged<double>(out, tag, v.rawDouble()); return true;
+        case CellType::Currency: putTagged<int64_t>(out, tag, v.rawInt()); return true;
+        case CellType::Boolean: putTagged<uint16_t>(out, tag, v.rawInt() ? 0xFFFF : 0); return true;
+        case CellType::Byte: putTagged<uint8_t>(out, tag, static_cast<uint8_t>(v.rawInt())); return true;
+        case CellType::String: return false;
     }
     throw EncodeError("unknown value type");
+}
+
+}  // namespace
+
+void encodeValue(const Cell& v, std::string& out) {
+    if (!encodeFixed(v, out)) encodeText(cp932::fromUtf8(v.rawString()), out);
+}
+
+bool tryEncodeValue(const Cell& v, std::string& out) {
+    if (encodeFixed(v, out)) return true;
+    const std::string& text = v.rawString();
+    if (isAscii(text)) {
+        // The common text is ASCII, the same bytes in code page 932: no conversion.
+        if (text.size() > kMaxTextBytes) return false;
+        encodeText(text, out);
+        return true;
+    }
+    const std::string bytes = cp932::fromUtf8(text);
+    if (bytes.size() > kMaxTextBytes) return false;
+    encodeText(bytes, out);
+    return true;
+}
+
+void encodeEmpties(int count, std::string& out) {
+    if (count > 0) out.append(std::size_t(count) * 2, '\0');
 }
 
 void encodeText(std::string_view bytes, std::string& out) {
     if (bytes.size() > kMaxTextBytes)
         throw EncodeError("a text of " + std::to_string(bytes.size()) + " bytes does not fit its 16-bit byte count");
-    putU16(out, static_cast<uint16_t>(CellType::String));
-    putU16(out, static_cast<uint16_t>(bytes.size()));
+    const auto n = static_cast<uint16_t>(bytes.size());
+    const char head[4] = {char(uint16_t(CellType::String)), 0, char(n & 0xFF), char(n >> 8)};
+    out.append(head, 4);
     out.append(bytes);
 }
 
@@ -109,7 +130,8 @@ Cell decodeValue(std::string_view buf, std::size_t& pos) {
             if (buf.size() - pos < n) throw WrongFormat("text cut off by the end of the file");
             std::string_view bytes = buf.substr(pos, n);
             pos += n;
-            return Cell::str(cp932::toUtf8(bytes));
+            // An ASCII text is the same bytes in UTF-8: made once, with no conversion.
+            return isAscii(bytes) ? Cell::str(bytes) : Cell::str(cp932::toUtf8(bytes));
         }
         case 11: return Cell::boolean(getLE<uint16_t>(buf, pos) != 0);
         case 17: {
@@ -144,39 +166,6 @@ std::vector<Record> decodeRecords(std::string_view bytes, int count, std::size_t
     }
     if (bytesUsed) *bytesUsed = pos;
     return records;
-}
-
-RecordIndex::RecordIndex(std::string_view bytes, int count, std::size_t* bytesUsed) : bytes_(bytes) {
-    // Offsets are 32-bit: a file the readers take is far smaller.
-    if (bytes.size() > UINT32_MAX) throw WrongFormat("file too large");
-    pos_.resize(std::size_t(count) * kRecordSlots);
-    std::size_t pos = 0;
-    auto need = [&](std::size_t n) {
-        if (bytes.size() - pos < n) throw WrongFormat("value cut off by the end of the file");
-    };
-    for (uint32_t& at : pos_) {
-        at = uint32_t(pos);
-        need(2);
-        const uint16_t tag = uint16_t(uint8_t(bytes[pos]) | (uint8_t(bytes[pos + 1]) << 8));
-        pos += 2;
-        std::size_t payload = 0;
-        switch (tag) {
-            case 0: case 1: payload = 0; break;
-            case 2: case 11: payload = 2; break;
-            case 3: case 4: payload = 4; break;
-            case 5: case 6: case 7: payload = 8; break;
-            case 17: payload = 1; break;
-            case 8:
-                need(2);
-                payload = 2 + std::size_t(uint8_t(bytes[pos]) | (uint8_t(bytes[pos + 1]) << 8));
-                if (bytes.size() - pos < payload) throw WrongFormat("text cut off by the end of the file");
-                break;
-            default: throw WrongFormat("unknown type tag " + std::to_string(tag));
-        }
-        need(payload);
-        pos += payload;
-    }
-    if (bytesUsed) *bytesUsed = pos;
 }
 
 bool writeRecordsFile(const std::filesystem::path& path, const std::vector<const Record*>& records,

@@ -45,6 +45,10 @@ public:
 void encodeValue(const Cell& v, std::string& out);
 // Appends a String value whose code-page-932 bytes are given (at most kMaxTextBytes).
 void encodeText(std::string_view cp932Bytes, std::string& out);
+// As encodeValue, but a text too long for its count appends nothing and gives false.
+bool tryEncodeValue(const Cell& v, std::string& out);
+// Appends count Empty values (nothing for count <= 0).
+void encodeEmpties(int count, std::string& out);
 // Decodes the value at pos and advances pos past it. Throws WrongFormat for an unknown tag or a
 // value that runs past the end of the buffer; never reads past it.
 Cell decodeValue(std::string_view buf, std::size_t& pos);
@@ -56,29 +60,40 @@ std::string encodeRecords(const std::vector<const Record*>& records);
 // WrongFormat. bytesUsed, when given, receives the length of the decoded part.
 std::vector<Record> decodeRecords(std::string_view bytes, int count, std::size_t* bytesUsed = nullptr);
 
-// Where each value of count records lies in bytes, every tag and length checked as decodeRecords
-// checks them (throws WrongFormat); a value is decoded only when asked for, so a reader that looks
-// at each slot once builds no value twice. bytes must outlive the index.
-class RecordIndex {
-public:
-    RecordIndex(std::string_view bytes, int count, std::size_t* bytesUsed = nullptr);
-    // The value in a slot of a record (0 the first), decoded from the bytes.
-    Cell value(int record, int slot) const {
-        std::size_t pos = pos_.at(std::size_t(record) * kRecordSlots + std::size_t(slot));
-        return decodeValue(bytes_, pos);
-    }
-    // The values of count consecutive slots from slot on, each passed to f(i, value) in order.
-    template <class F>
-    void values(int record, int slot, int count, F&& f) const {
-        if (slot < 0 || count < 0 || slot + count > kRecordSlots) throw WrongFormat("slots out of the record");
-        std::size_t pos = pos_.at(std::size_t(record) * kRecordSlots + std::size_t(slot));
-        for (int i = 0; i < count; ++i) f(i, decodeValue(bytes_, pos));
-    }
-
-private:
-    std::string_view bytes_;
-    std::vector<uint32_t> pos_;
-};
+// Walks count records value by value from the start of bytes, each tag and length checked as
+// decodeValue checks them (throws WrongFormat, nothing after the fault is walked); f(record,
+// slot, pos) is given each value's place (its tag) in order, so a reader can decode the values it
+// needs in the same pass and keep the places of others. Returns the length of the walked part;
+// bytes after it are ignored.
+template <class F>
+std::size_t scanRecords(std::string_view bytes, int count, F&& f) {
+    const std::size_t n = bytes.size();
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t pos = 0;
+    for (int k = 0; k < count; ++k)
+        for (int s = 0; s < kRecordSlots; ++s) {
+            if (n - pos < 2) throw WrongFormat("value cut off by the end of the file");
+            const unsigned tag = unsigned(b[pos]) | (unsigned(b[pos + 1]) << 8);
+            std::size_t payload;
+            switch (tag) {
+                case 0: case 1: payload = 0; break;
+                case 2: case 11: payload = 2; break;
+                case 3: case 4: payload = 4; break;
+                case 5: case 6: case 7: payload = 8; break;
+                case 17: payload = 1; break;
+                case 8:
+                    if (n - pos - 2 < 2) throw WrongFormat("value cut off by the end of the file");
+                    payload = 2 + (std::size_t(b[pos + 2]) | (std::size_t(b[pos + 3]) << 8));
+                    if (n - pos - 2 < payload) throw WrongFormat("text cut off by the end of the file");
+                    break;
+                default: throw WrongFormat("unknown type tag " + std::to_string(tag));
+            }
+            if (n - pos - 2 < payload) throw WrongFormat("value cut off by the end of the file");
+            f(k, s, pos);
+            pos += 2 + payload;
+        }
+    return pos;
+}
 
 // ---- files ----
 // Writes the records to path by the durable save (base/file_io.h); a failure leaves any previous

@@ -403,6 +403,14 @@ Cell fieldValue(const Project& p, FieldRef ref) {
     }
 }
 
+const Cell* heldCell(const Project& p, FieldRef ref) {
+    if (isConstant(ref.field)) return nullptr;
+    return visitField(p, ref, [](const auto& x) -> const Cell* {
+        if constexpr (std::is_same_v<std::decay_t<decltype(x)>, Cell>) return &x;
+        else return nullptr;
+    });
+}
+
 Cell slotValue(const Project& p, const SlotEntry& e) {
     Cell v = fieldValue(p, e.ref);
     switch (e.type) {

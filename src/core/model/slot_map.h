@@ -87,6 +87,9 @@ const SlotEntry* findSlot(Rec rec, int slot);
 
 // The value of a field as the project holds it.
 Cell fieldValue(const Project& p, FieldRef ref);
+// The cell of a field that holds its value as a cell (the tables and the free-typed values), for
+// a writer that encodes it in place; nullptr for a field of a type of its own.
+const Cell* heldCell(const Project& p, FieldRef ref);
 // The value the writer puts in the slot: the field's value with the slot's forced type.
 Cell slotValue(const Project& p, const SlotEntry& e);
 // Stores a value read from a file into the field, converting it by the form the field's type
