@@ -339,6 +339,65 @@ TEST(DataFileYomikomi, EntityCellsAreRefusedAfterTheMessagesOfTheEarlierSteps) {
     }
 }
 
+// The walk of the file steps over the slots no field names, whatever they hold, in runs of Empty
+// values or one value at a time, and takes each entity cell as the file holds it: a value placed
+// at each offset of such a run and at each end of a record, and every type in the entity table,
+// read back as they stand; the same file cut at any point is refused.
+TEST(DataFileYomikomi, UnnamedSlotsAreSteppedOverAndEntityCellsAreTakenAsHeld) {
+    Kiso k;
+    const Cell kinds[] = {Cell::str("abc"), Cell::str("木造"), Cell::dbl(-2.5), Cell::longInt(70000),
+                          Cell::byte(200), Cell::boolean(true), Cell::null(), Cell::dbl(kNaN),
+                          Cell::currency(12345), Cell::single(0.5f), Cell::integer(-7), Cell::str("")};
+    // Unnamed slots: the first runs of five or more in each record, a value at offset 0..4 and at
+    // its last slot; and the last slot of each record when it is unnamed.
+    int placed = 0;
+    for (const kzm::Rec rec : {kzm::Rec::Header, kzm::Rec::Body}) {
+        kzm::Record& record = rec == kzm::Rec::Header ? k.r.header : k.r.body;
+        int runs = 0;
+        for (int s = 0; s < kzm::kRecordSlots && runs < 6;) {
+            if (kzm::findSlot(rec, s)) {
+                ++s;
+                continue;
+            }
+            int end = s;
+            while (end < kzm::kRecordSlots && !kzm::findSlot(rec, end)) ++end;
+            if (end - s >= 5 + runs) {
+                if (runs < 5) record[std::size_t(s + runs)] = kinds[std::size_t(placed++) % std::size(kinds)];
+                record[std::size_t(end - 1)] = kinds[std::size_t(placed++) % std::size(kinds)];
+                ++runs;
+            }
+            s = end;
+        }
+        EXPECT_EQ(runs, 6);
+        if (!kzm::findSlot(rec, kzm::kRecordSlots - 1)) record.back() = Cell::str("end");
+    }
+    // Every type in the entity table: Empty, Integer 0 and others, each other tag; the last cell.
+    const Cell entity[] = {Cell::empty(), Cell::integer(0), Cell::integer(-1), Cell::integer(32767),
+                           Cell::longInt(-70000), Cell::single(1.5f), Cell::dbl(910.125), Cell::currency(-5),
+                           Cell::date(45000.5), Cell::str("壁"), Cell::str("x"), Cell::boolean(false),
+                           Cell::byte(7), Cell::empty(), Cell::integer(0), Cell::integer(1)};
+    for (std::size_t i = 0; i < std::size(entity); ++i) k.at(Field::ZumenData, int(i) % kZumenFields, 2 + int(i) / 5) = entity[i];
+    k.at(Field::ZumenData, kZumenFields - 1, kZumenMax) = Cell::str("last");
+    k.at(Field::ZumenData, 0, kZumenMax) = Cell::empty();
+
+    const Project q = k.read();
+    for (const kzm::SlotEntry& e : kzm::slotMap()) {
+        if (e.ref.field != Field::ZumenData) continue;
+        const Cell& held = (e.rec == kzm::Rec::Header ? k.r.header : k.r.body)[std::size_t(e.slot)];
+        ASSERT_TRUE(q.ZumenData(e.ref.a, e.ref.b) == held) << "cell " << e.ref.a << ", row " << e.ref.b;
+    }
+
+    const std::string bytes = encode(k.r);
+    std::mt19937 rnd(7);
+    for (int i = 0; i < 200; ++i) {
+        const std::size_t cut = i < 16 ? bytes.size() - 1 - std::size_t(i) : rnd() % bytes.size();
+        Project c = shinki();
+        DefaultAnswers quiet;
+        EXPECT_FALSE(DataFileYomikomiBytes(c, std::string_view(bytes).substr(0, cut), "cut.kzm", SetteiData{}, quiet))
+            << cut;
+    }
+}
+
 TEST(DataFileYomikomi, EntityCountAboveTheTableIsCut) {
     Kiso k;
     k.at(Field::ZumenDataSu) = Cell::integer(1200);

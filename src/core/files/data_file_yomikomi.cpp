@@ -99,10 +99,17 @@ const SlotIndex& slotIndex() {
 // Where each slot of the two records goes: a named slot other than the entity table's has a
 // place of its own (0, 1, …); a cell of the entity table is decoded in the walk of the file
 // straight into the table (kEntity - (row * kZumenFields + column)); a slot that holds nothing, kNone.
+// The named slots of each record are also kept as runs of consecutive slots going to consecutive
+// places or cells, in slot order, so the walk jumps from run to run over the slots between.
 class SlotPlaces {
 public:
     static constexpr int32_t kNone = -1;
     static constexpr int32_t kEntity = -2;
+    struct Run {
+        int32_t slot;   // the first slot
+        int32_t count;  // slots in the run
+        int32_t first;  // the first slot's place (>= 0) or entity cell (kEntity - cell)
+    };
     SlotPlaces() {
         const auto map = kzm::slotMap();
         for (int rec = 0; rec < 2; ++rec) of_[rec].assign(kzm::kRecordSlots, kNone);
@@ -110,13 +117,30 @@ public:
             int32_t& k = of_[e.rec == Rec::Header ? 0 : 1][std::size_t(e.slot)];
             k = e.ref.field == Field::ZumenData ? kEntity - (int32_t(e.ref.b) * kZumenFields + e.ref.a) : count_++;
         }
+        for (int rec = 0; rec < 2; ++rec)
+            for (int32_t s = 0; s < kzm::kRecordSlots; ++s) {
+                const int32_t k = of_[rec][std::size_t(s)];
+                if (k == kNone) continue;
+                std::vector<Run>& runs = runs_[rec];
+                if (!runs.empty()) {
+                    Run& last = runs.back();
+                    const bool entity = last.first <= kEntity;
+                    const int32_t next = entity ? last.first - last.count : last.first + last.count;
+                    if (last.slot + last.count == s && (k <= kEntity) == entity && k == next) {
+                        ++last.count;
+                        continue;
+                    }
+                }
+                runs.push_back({s, 1, k});
+            }
     }
     int32_t of(int rec, int slot) const { return of_[rec][std::size_t(slot)]; }
-    const int32_t* record(int rec) const { return of_[rec].data(); }
+    const std::vector<Run>& runs(int rec) const { return runs_[rec]; }
     int32_t count() const { return count_; }
 
 private:
     std::vector<int32_t> of_[2];
+    std::vector<Run> runs_[2];
     int32_t count_ = 0;
 };
 
@@ -147,22 +171,40 @@ public:
         if (bytes.size() > UINT32_MAX) throw WrongFormat("file too large");
         const SlotPlaces& places = slotPlaces();
         at_.resize(std::size_t(places.count()));
-        const int32_t* of[2] = {places.record(0), places.record(1)};
-        kzm::scanRecords(bytes, 2, [&](int rec, int slot, std::size_t pos) {
-            const int32_t k = of[rec][slot];
-            if (k >= 0) {
-                at_[std::size_t(k)] = uint32_t(pos);
-            } else if (k <= SlotPlaces::kEntity) {
-                const int32_t cell = SlotPlaces::kEntity - k;
-                const int row = cell / kZumenFields;
-                Cell v = kzm::decodeValue(bytes_, pos);
-                if (zumenRiyu_.empty()) {
-                    if (v.isNull()) zumenRiyu_ = "a Null value used as a value";
-                    else if (notFinite(v)) zumenRiyu_ = notFiniteReason(rec, slot);
+        // Every cell made Integer 0 at once, as a file this program writes holds in all but the
+        // used rows: such a cell of the file is then only stepped over.
+        Cell* cells = &zumen_(0, 0);
+        const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+        const std::size_t n = bytes.size();
+        std::size_t pos = 0;
+        for (int rec = 0; rec < 2; ++rec) {
+            int32_t next = 0;  // the next slot to walk
+            for (const SlotPlaces::Run& run : places.runs(rec)) {
+                pos = kzm::skipValues(b, n, pos, run.slot - next);
+                if (run.first >= 0) {
+                    for (int32_t i = 0; i < run.count; ++i) {
+                        at_[std::size_t(run.first + i)] = uint32_t(pos);
+                        pos += kzm::valueLength(b, n, pos);
+                    }
+                } else {
+                    Cell* cell = cells + (SlotPlaces::kEntity - run.first);
+                    for (int32_t i = 0; i < run.count; ++i, ++cell) {
+                        if (n - pos >= 4 && b[pos] == 2 && b[pos + 1] == 0) {
+                            const auto v = int16_t(uint16_t(b[pos + 2] | (b[pos + 3] << 8)));
+                            if (v != 0) *cell = Cell::integer(v);
+                            pos += 4;
+                        } else if (n - pos >= 2 && b[pos] == 0 && b[pos + 1] == 0) {
+                            *cell = Cell();
+                            pos += 2;
+                        } else {
+                            entity(*cell, rec, run.slot + i, pos);
+                        }
+                    }
                 }
-                zumen_(cell % kZumenFields, row) = std::move(v);
+                next = run.slot + run.count;
             }
-        });
+            pos = kzm::skipValues(b, n, pos, kzm::kRecordSlots - next);
+        }
     }
     // The value of a named slot, decoded from the bytes.
     Cell value(int rec, int slot) const {
@@ -179,6 +221,16 @@ public:
     }
 
 private:
+    // An entity cell of any other type, decoded in full.
+    void entity(Cell& cell, int rec, int slot, std::size_t& pos) {
+        Cell v = kzm::decodeValue(bytes_, pos);
+        if (zumenRiyu_.empty()) {
+            if (v.isNull()) zumenRiyu_ = "a Null value used as a value";
+            else if (notFinite(v)) zumenRiyu_ = notFiniteReason(rec, slot);
+        }
+        cell = std::move(v);
+    }
+
     std::string_view bytes_;
     std::vector<uint32_t> at_;
     CellTable zumen_;

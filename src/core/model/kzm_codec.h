@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -60,38 +61,46 @@ std::string encodeRecords(const std::vector<const Record*>& records);
 // WrongFormat. bytesUsed, when given, receives the length of the decoded part.
 std::vector<Record> decodeRecords(std::string_view bytes, int count, std::size_t* bytesUsed = nullptr);
 
-// Walks count records value by value from the start of bytes, each tag and length checked as
-// decodeValue checks them (throws WrongFormat, nothing after the fault is walked); f(record,
-// slot, pos) is given each value's place (its tag) in order, so a reader can decode the values it
-// needs in the same pass and keep the places of others. Returns the length of the walked part;
-// bytes after it are ignored.
-template <class F>
-std::size_t scanRecords(std::string_view bytes, int count, F&& f) {
-    const std::size_t n = bytes.size();
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
-    std::size_t pos = 0;
-    for (int k = 0; k < count; ++k)
-        for (int s = 0; s < kRecordSlots; ++s) {
-            if (n - pos < 2) throw WrongFormat("value cut off by the end of the file");
-            const unsigned tag = unsigned(b[pos]) | (unsigned(b[pos + 1]) << 8);
-            std::size_t payload;
-            switch (tag) {
-                case 0: case 1: payload = 0; break;
-                case 2: case 11: payload = 2; break;
-                case 3: case 4: payload = 4; break;
-                case 5: case 6: case 7: payload = 8; break;
-                case 17: payload = 1; break;
-                case 8:
-                    if (n - pos - 2 < 2) throw WrongFormat("value cut off by the end of the file");
-                    payload = 2 + (std::size_t(b[pos + 2]) | (std::size_t(b[pos + 3]) << 8));
-                    if (n - pos - 2 < payload) throw WrongFormat("text cut off by the end of the file");
-                    break;
-                default: throw WrongFormat("unknown type tag " + std::to_string(tag));
+// The length of the value at pos (its tag and payload) in the n bytes at b, each tag and length
+// checked as decodeValue checks them: throws WrongFormat for an unknown tag or a value that runs
+// past the end; never reads past it.
+inline std::size_t valueLength(const unsigned char* b, std::size_t n, std::size_t pos) {
+    if (n - pos < 2) throw WrongFormat("value cut off by the end of the file");
+    const unsigned tag = unsigned(b[pos]) | (unsigned(b[pos + 1]) << 8);
+    std::size_t payload;
+    switch (tag) {
+        case 0: case 1: return 2;
+        case 2: case 11: payload = 2; break;
+        case 3: case 4: payload = 4; break;
+        case 5: case 6: case 7: payload = 8; break;
+        case 17: payload = 1; break;
+        case 8:
+            if (n - pos - 2 < 2) throw WrongFormat("value cut off by the end of the file");
+            payload = 2 + (std::size_t(b[pos + 2]) | (std::size_t(b[pos + 3]) << 8));
+            if (n - pos - 2 < payload) throw WrongFormat("text cut off by the end of the file");
+            return 2 + payload;
+        default: throw WrongFormat("unknown type tag " + std::to_string(tag));
+    }
+    if (n - pos - 2 < payload) throw WrongFormat("value cut off by the end of the file");
+    return 2 + payload;
+}
+
+// Skips count values from pos (as many valueLength steps), a run of Empty values eight bytes at a
+// time: the slots no field names, most of a file, are Empty.
+inline std::size_t skipValues(const unsigned char* b, std::size_t n, std::size_t pos, int count) {
+    while (count > 0) {
+        if (count >= 4 && n - pos >= 8) {
+            uint64_t w;
+            std::memcpy(&w, b + pos, 8);
+            if (w == 0) {
+                pos += 8;
+                count -= 4;
+                continue;
             }
-            if (n - pos - 2 < payload) throw WrongFormat("value cut off by the end of the file");
-            f(k, s, pos);
-            pos += 2 + payload;
         }
+        pos += valueLength(b, n, pos);
+        --count;
+    }
     return pos;
 }
 
