@@ -765,25 +765,27 @@ private:
             for (int r = 1; r <= kZumenMax; ++r) zendaiZumenRow(r);
         if (zendai_ && v_ < 1.25) q_.KabeBangoSu = int16_t(kabeBango_);
         const int n = q_.ZumenDataSu;
+        const CellTable& zc = z;  // read without marking rows as written
         for (int r = 1; r <= n; ++r) {
-            const int k = z.toInt(col::ZumenSyubetu, r);
+            const int k = zc.toInt(col::ZumenSyubetu, r);
             if (k == 0) continue;
-            const double kai = z.num(col::ZumenKai, r);
+            const double kai = zc.num(col::ZumenKai, r);
             kakunin(isWhole(kai) && kai >= 1, "row " + std::to_string(r) + " has no storey");
             if (k == kind::TairyokuKabe) {
-                const double no = z.num(col::ZumenNo, r);
+                const double no = zc.num(col::ZumenNo, r);
                 kakunin(isWhole(no) && no >= 1 && no <= kKabeSiyoRows,
                         "wall in row " + std::to_string(r) + " has no specification");
             }
         }
         for (int r = 1; r <= n; ++r) {
-            if (z.toInt(col::ZumenSyubetu, r) == kind::Tantyu) z(col::ZumenIro, r) = Cell::integer(26);
-            if (z.toInt(col::ZumenSyubetu, r) == kind::YukaGousei) yukaGousei_ = true;
+            const int k = zc.toInt(col::ZumenSyubetu, r);
+            if (k == kind::Tantyu) z(col::ZumenIro, r) = Cell::integer(26);
+            if (k == kind::YukaGousei) yukaGousei_ = true;
         }
         SankakuYukaBangoSeiri(q_);
         for (int r = 1; r <= n; ++r) {
-            if (z.toInt(col::ZumenSyubetu, r) != kind::TairyokuKabe) continue;
-            const double x1 = z.num(1, r), y1 = z.num(2, r), x2 = z.num(3, r), y2 = z.num(4, r);
+            if (zc.toInt(col::ZumenSyubetu, r) != kind::TairyokuKabe) continue;
+            const double x1 = zc.num(1, r), y1 = zc.num(2, r), x2 = zc.num(3, r), y2 = zc.num(4, r);
             if ((x1 == x2 && y1 > y2) || (y1 == y2 && x1 > x2)) {
                 std::swap(z(1, r), z(3, r));
                 std::swap(z(2, r), z(4, r));

@@ -9,30 +9,6 @@
 #include "base/file_io.h"
 
 namespace kenmora::kzm {
-namespace {
-
-template <class T>
-void putLE(std::string& out, T v) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    unsigned char b[sizeof(T)];
-    std::memcpy(b, &v, sizeof(T));
-    if constexpr (std::endian::native == std::endian::big) std::reverse(b, b + sizeof(T));
-    out.append(reinterpret_cast<const char*>(b), sizeof(T));
-}
-
-template <class T>
-T getLE(std::string_view buf, std::size_t& pos) {
-    if (buf.size() - pos < sizeof(T)) throw WrongFormat("value cut off by the end of the file");
-    unsigned char b[sizeof(T)];
-    std::memcpy(b, buf.data() + pos, sizeof(T));
-    if constexpr (std::endian::native == std::endian::big) std::reverse(b, b + sizeof(T));
-    T v;
-    std::memcpy(&v, b, sizeof(T));
-    pos += sizeof(T);
-    return v;
-}
-
-}  // namespace
 
 Record newRecord() { return Record(kRecordSlots); }
 
@@ -113,33 +89,46 @@ void encodeText(std::string_view bytes, std::string& out) {
     out.append(bytes);
 }
 
+namespace {
+
+// The little-endian value at p, whose bytes the caller has checked.
+template <class T>
+T loadLE(const unsigned char* p) {
+    unsigned char b[sizeof(T)];
+    std::memcpy(b, p, sizeof(T));
+    if constexpr (std::endian::native == std::endian::big) std::reverse(b, b + sizeof(T));
+    T v;
+    std::memcpy(&v, b, sizeof(T));
+    return v;
+}
+
+}  // namespace
+
 Cell decodeValue(std::string_view buf, std::size_t& pos) {
     if (pos > buf.size()) throw WrongFormat("position past the end of the file");
-    const uint16_t tag = getLE<uint16_t>(buf, pos);
+    const auto* b = reinterpret_cast<const unsigned char*>(buf.data());
+    // The tag and every length checked at once; the payload is then read without checks.
+    const std::size_t length = valueLength(b, buf.size(), pos);
+    const unsigned tag = unsigned(b[pos]) | (unsigned(b[pos + 1]) << 8);
+    const unsigned char* p = b + pos + 2;
+    pos += length;
     switch (tag) {
         case 0: return Cell::empty();
         case 1: return Cell::null();
-        case 2: return Cell::integer(getLE<int16_t>(buf, pos));
-        case 3: return Cell::longInt(getLE<int32_t>(buf, pos));
-        case 4: return Cell::single(getLE<float>(buf, pos));
-        case 5: return Cell::dbl(getLE<double>(buf, pos));
-        case 6: return Cell::currency(getLE<int64_t>(buf, pos));
-        case 7: return Cell::date(getLE<double>(buf, pos));
+        case 2: return Cell::integer(loadLE<int16_t>(p));
+        case 3: return Cell::longInt(loadLE<int32_t>(p));
+        case 4: return Cell::single(loadLE<float>(p));
+        case 5: return Cell::dbl(loadLE<double>(p));
+        case 6: return Cell::currency(loadLE<int64_t>(p));
+        case 7: return Cell::date(loadLE<double>(p));
         case 8: {
-            const uint16_t n = getLE<uint16_t>(buf, pos);
-            if (buf.size() - pos < n) throw WrongFormat("text cut off by the end of the file");
-            std::string_view bytes = buf.substr(pos, n);
-            pos += n;
+            const std::string_view bytes(reinterpret_cast<const char*>(p) + 2, length - 4);
             // An ASCII text is the same bytes in UTF-8: made once, with no conversion.
             return isAscii(bytes) ? Cell::str(bytes) : Cell::str(cp932::toUtf8(bytes));
         }
-        case 11: return Cell::boolean(getLE<uint16_t>(buf, pos) != 0);
-        case 17: {
-            if (buf.size() - pos < 1) throw WrongFormat("value cut off by the end of the file");
-            return Cell::byte(static_cast<uint8_t>(buf[pos++]));
-        }
-        default:
-            throw WrongFormat("unknown type tag " + std::to_string(tag));
+        case 11: return Cell::boolean(loadLE<uint16_t>(p) != 0);
+        case 17: return Cell::byte(*p);
+        default: throw WrongFormat("unknown type tag " + std::to_string(tag));  // valueLength refused it
     }
 }
 
