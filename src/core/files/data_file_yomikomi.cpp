@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <new>
 #include <optional>
@@ -30,71 +32,6 @@ using kzm::Rec;
 using kzm::WrongFormat;
 
 constexpr const char* CRLF = "\r\n";
-
-// Where each field is in the records: the slot map turned around into one table, indexed by
-// field and then by the field's (a, b) within the range the map gives it.
-class SlotIndex {
-public:
-    SlotIndex() {
-        const auto map = kzm::slotMap();
-        std::size_t fields = 0;
-        for (const kzm::SlotEntry& e : map) fields = std::max(fields, std::size_t(e.ref.field) + 1);
-        ranges_.resize(fields);
-        for (const kzm::SlotEntry& e : map) {
-            Range& r = ranges_[std::size_t(e.ref.field)];
-            if (!r.used) r = Range{true, e.ref.a, e.ref.a, e.ref.b, e.ref.b, 0};
-            r.aMin = std::min(r.aMin, int(e.ref.a));
-            r.aMax = std::max(r.aMax, int(e.ref.a));
-            r.bMin = std::min(r.bMin, int(e.ref.b));
-            r.bMax = std::max(r.bMax, int(e.ref.b));
-        }
-        std::size_t size = 0;
-        for (Range& r : ranges_) {
-            if (!r.used) continue;
-            r.offset = size;
-            size += std::size_t(r.aMax - r.aMin + 1) * std::size_t(r.bMax - r.bMin + 1);
-        }
-        entries_.assign(size, nullptr);
-        for (const kzm::SlotEntry& e : map) {
-            const Range& r = ranges_[std::size_t(e.ref.field)];
-            entries_[r.offset + index(r, e.ref.a, e.ref.b)] = &e;
-        }
-        // The reader takes an entity row's cells from consecutive slots.
-        for (int row = 1; row <= kZumenMax; ++row)
-            for (int c = 0; c < kZumenFields; ++c) {
-                const kzm::SlotEntry& e = find(Field::ZumenData, c, row);
-                const kzm::SlotEntry& first = find(Field::ZumenData, 0, row);
-                if (e.rec != first.rec || e.slot != first.slot + c) throw std::logic_error("entity row not in consecutive slots");
-            }
-    }
-    const kzm::SlotEntry& find(Field f, int a, int b) const {
-        const std::size_t k = std::size_t(f);
-        const kzm::SlotEntry* e = nullptr;
-        if (k < ranges_.size()) {
-            const Range& r = ranges_[k];
-            if (r.used && a >= r.aMin && a <= r.aMax && b >= r.bMin && b <= r.bMax) e = entries_[r.offset + index(r, a, b)];
-        }
-        if (!e) throw std::logic_error(kzm::fieldName({f, int16_t(a), int16_t(b)}) + " has no slot");
-        return *e;
-    }
-
-private:
-    struct Range {
-        bool used = false;
-        int aMin = 0, aMax = 0, bMin = 0, bMax = 0;
-        std::size_t offset = 0;
-    };
-    static std::size_t index(const Range& r, int a, int b) {
-        return std::size_t(a - r.aMin) * std::size_t(r.bMax - r.bMin + 1) + std::size_t(b - r.bMin);
-    }
-    std::vector<Range> ranges_;
-    std::vector<const kzm::SlotEntry*> entries_;
-};
-
-const SlotIndex& slotIndex() {
-    static const SlotIndex index;
-    return index;
-}
 
 // Where each slot of the two records goes: a named slot other than the entity table's has a
 // place of its own (0, 1, …); a cell of the entity table is decoded in the walk of the file
@@ -149,6 +86,92 @@ const SlotPlaces& slotPlaces() {
     return places;
 }
 
+// Where each field is in the records: the slot map turned around into one table, indexed by
+// field and then by the field's (a, b) within the range the map gives it.
+class SlotIndex {
+public:
+    SlotIndex() {
+        const auto map = kzm::slotMap();
+        std::size_t fields = 0;
+        for (const kzm::SlotEntry& e : map) fields = std::max(fields, std::size_t(e.ref.field) + 1);
+        ranges_.resize(fields);
+        for (const kzm::SlotEntry& e : map) {
+            Range& r = ranges_[std::size_t(e.ref.field)];
+            if (!r.used) r = Range{true, e.ref.a, e.ref.a, e.ref.b, e.ref.b, 0};
+            r.aMin = std::min(r.aMin, int(e.ref.a));
+            r.aMax = std::max(r.aMax, int(e.ref.a));
+            r.bMin = std::min(r.bMin, int(e.ref.b));
+            r.bMax = std::max(r.bMax, int(e.ref.b));
+        }
+        std::size_t size = 0;
+        for (Range& r : ranges_) {
+            if (!r.used) continue;
+            r.offset = size;
+            size += std::size_t(r.aMax - r.aMin + 1) * std::size_t(r.bMax - r.bMin + 1);
+        }
+        entries_.assign(size, nullptr);
+        places_.assign(size, SlotPlaces::kNone);
+        for (const kzm::SlotEntry& e : map) {
+            const Range& r = ranges_[std::size_t(e.ref.field)];
+            const std::size_t i = r.offset + index(r, e.ref.a, e.ref.b);
+            entries_[i] = &e;
+            places_[i] = slotPlaces().of(e.rec == Rec::Header ? 0 : 1, e.slot);
+        }
+        // The reader takes an entity row's cells from consecutive slots.
+        for (int row = 1; row <= kZumenMax; ++row)
+            for (int c = 0; c < kZumenFields; ++c) {
+                const kzm::SlotEntry& e = find(Field::ZumenData, c, row);
+                const kzm::SlotEntry& first = find(Field::ZumenData, 0, row);
+                if (e.rec != first.rec || e.slot != first.slot + c) throw std::logic_error("entity row not in consecutive slots");
+            }
+    }
+    const kzm::SlotEntry& find(Field f, int a, int b) const {
+        const std::size_t k = std::size_t(f);
+        const kzm::SlotEntry* e = nullptr;
+        if (k < ranges_.size()) {
+            const Range& r = ranges_[k];
+            if (r.used && a >= r.aMin && a <= r.aMax && b >= r.bMin && b <= r.bMax) e = entries_[r.offset + index(r, a, b)];
+        }
+        if (!e) throw std::logic_error(kzm::fieldName({f, int16_t(a), int16_t(b)}) + " has no slot");
+        return *e;
+    }
+    // The slot of a field with its place among the file's named slots, found in one look-up.
+    struct Hit {
+        const kzm::SlotEntry& entry;
+        int32_t place;
+    };
+    Hit hit(Field f, int a, int b) const {
+        const std::size_t k = std::size_t(f);
+        if (k < ranges_.size()) {
+            const Range& r = ranges_[k];
+            if (r.used && a >= r.aMin && a <= r.aMax && b >= r.bMin && b <= r.bMax) {
+                const std::size_t i = r.offset + index(r, a, b);
+                if (entries_[i]) return {*entries_[i], places_[i]};
+            }
+        }
+        return {find(f, a, b), SlotPlaces::kNone};  // find throws
+    }
+
+private:
+    struct Range {
+        bool used = false;
+        int aMin = 0, aMax = 0, bMin = 0, bMax = 0;
+        std::size_t offset = 0;
+    };
+    static std::size_t index(const Range& r, int a, int b) {
+        return std::size_t(a - r.aMin) * std::size_t(r.bMax - r.bMin + 1) + std::size_t(b - r.bMin);
+    }
+    std::vector<Range> ranges_;
+    std::vector<const kzm::SlotEntry*> entries_;
+    std::vector<int32_t> places_;
+};
+
+const SlotIndex& slotIndex() {
+    static const SlotIndex index;
+    return index;
+}
+
+
 // A number that is no finite number (NaN, ±∞): no file of the program holds one.
 bool notFinite(const Cell& v) {
     return (v.type() == CellType::Single || v.type() == CellType::Double || v.type() == CellType::Date) &&
@@ -169,7 +192,7 @@ public:
     explicit FileValues(std::string_view bytes) : bytes_(bytes), zumen_(kZumenFields, kZumenRows) {
         // Places are 32-bit: a file the readers take is far smaller.
         if (bytes.size() > UINT32_MAX) throw WrongFormat("file too large");
-        const SlotPlaces& places = slotPlaces();
+        const SlotPlaces& places = places_;
         at_.resize(std::size_t(places.count()));
         // Every cell made Integer 0 at once, as a file this program writes holds in all but the
         // used rows: such a cell of the file is then only stepped over.
@@ -196,6 +219,9 @@ public:
                         } else if (n - pos >= 2 && b[pos] == 0 && b[pos + 1] == 0) {
                             *cell = Cell();
                             pos += 2;
+                        } else if (n - pos >= 10 && b[pos] == 5 && b[pos + 1] == 0 && finiteDouble(b + pos + 2)) {
+                            *cell = Cell::dbl(loadDouble(b + pos + 2));
+                            pos += 10;
                         } else {
                             entity(*cell, rec, run.slot + i, pos);
                         }
@@ -208,9 +234,13 @@ public:
     }
     // The value of a named slot, decoded from the bytes.
     Cell value(int rec, int slot) const {
-        const int32_t k = slotPlaces().of(rec, slot);
+        const int32_t k = places_.of(rec, slot);
         if (k < 0) throw std::logic_error("the reader reads a slot it has no place for");
-        std::size_t pos = at_[std::size_t(k)];
+        return valueAt(k);
+    }
+    // The same by the slot's place.
+    Cell valueAt(int32_t place) const {
+        std::size_t pos = at_[std::size_t(place)];
         return kzm::decodeValue(bytes_, pos);
     }
     // The entity table as the file holds it (rows 1.., each cell as held; row 0, in no slot,
@@ -221,6 +251,15 @@ public:
     }
 
 private:
+    static double loadDouble(const unsigned char* p) {
+        unsigned char le[8];
+        std::memcpy(le, p, 8);
+        if constexpr (std::endian::native == std::endian::big) std::reverse(le, le + 8);
+        double v;
+        std::memcpy(&v, le, 8);
+        return v;
+    }
+    static bool finiteDouble(const unsigned char* p) { return std::isfinite(loadDouble(p)); }
     // An entity cell of any other type, decoded in full.
     void entity(Cell& cell, int rec, int slot, std::size_t& pos) {
         Cell v = kzm::decodeValue(bytes_, pos);
@@ -231,6 +270,7 @@ private:
         cell = std::move(v);
     }
 
+    const SlotPlaces& places_ = slotPlaces();
     std::string_view bytes_;
     std::vector<uint32_t> at_;
     CellTable zumen_;
@@ -335,8 +375,12 @@ public:
 private:
     // ---- slots ----
     Cell at(Field f, int a = 0, int b = 0) const {
-        const kzm::SlotEntry& e = slotIndex().find(f, a, b);
-        return value(e.rec == Rec::Header ? 0 : 1, e.slot);
+        const SlotIndex::Hit h = slotIndex().hit(f, a, b);
+        const int rec = h.entry.rec == Rec::Header ? 0 : 1;
+        if (h.place < 0) return value(rec, h.entry.slot);  // refused there
+        Cell v = r_.valueAt(h.place);
+        finiteOnly(v, rec, h.entry.slot);
+        return v;
     }
     // Every value comes through here: a number that is no finite number (NaN, ±∞) is refused
     // wherever it stands, as no file of the program holds one.

@@ -12,6 +12,10 @@ namespace kenmora::kzm {
 
 Record newRecord() { return Record(kRecordSlots); }
 
+void valueCutOff() { throw WrongFormat("value cut off by the end of the file"); }
+void textCutOff() { throw WrongFormat("text cut off by the end of the file"); }
+void unknownTag(unsigned tag) { throw WrongFormat("unknown type tag " + std::to_string(tag)); }
+
 namespace {
 
 // A value's tag and fixed payload, assembled in place and appended in one piece.
@@ -128,7 +132,7 @@ Cell decodeValue(std::string_view buf, std::size_t& pos) {
         }
         case 11: return Cell::boolean(loadLE<uint16_t>(p) != 0);
         case 17: return Cell::byte(*p);
-        default: throw WrongFormat("unknown type tag " + std::to_string(tag));  // valueLength refused it
+        default: unknownTag(tag);  // valueLength refused it already
     }
 }
 

@@ -61,11 +61,16 @@ std::string encodeRecords(const std::vector<const Record*>& records);
 // WrongFormat. bytesUsed, when given, receives the length of the decoded part.
 std::vector<Record> decodeRecords(std::string_view bytes, int count, std::size_t* bytesUsed = nullptr);
 
+// The faults of a value, thrown out of line so that valueLength stays small enough to inline.
+[[noreturn]] void valueCutOff();
+[[noreturn]] void textCutOff();
+[[noreturn]] void unknownTag(unsigned tag);
+
 // The length of the value at pos (its tag and payload) in the n bytes at b, each tag and length
 // checked as decodeValue checks them: throws WrongFormat for an unknown tag or a value that runs
 // past the end; never reads past it.
 inline std::size_t valueLength(const unsigned char* b, std::size_t n, std::size_t pos) {
-    if (n - pos < 2) throw WrongFormat("value cut off by the end of the file");
+    if (n - pos < 2) valueCutOff();
     const unsigned tag = unsigned(b[pos]) | (unsigned(b[pos + 1]) << 8);
     std::size_t payload;
     switch (tag) {
@@ -75,13 +80,13 @@ inline std::size_t valueLength(const unsigned char* b, std::size_t n, std::size_
         case 5: case 6: case 7: payload = 8; break;
         case 17: payload = 1; break;
         case 8:
-            if (n - pos - 2 < 2) throw WrongFormat("value cut off by the end of the file");
+            if (n - pos - 2 < 2) valueCutOff();
             payload = 2 + (std::size_t(b[pos + 2]) | (std::size_t(b[pos + 3]) << 8));
-            if (n - pos - 2 < payload) throw WrongFormat("text cut off by the end of the file");
+            if (n - pos - 2 < payload) textCutOff();
             return 2 + payload;
-        default: throw WrongFormat("unknown type tag " + std::to_string(tag));
+        default: unknownTag(tag);
     }
-    if (n - pos - 2 < payload) throw WrongFormat("value cut off by the end of the file");
+    if (n - pos - 2 < payload) valueCutOff();
     return 2 + payload;
 }
 
