@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "base/messages.h"
+#include "model/kzm_codec.h"
 #include "model/project.h"
 #include "model/reset.h"
 #include "settings/settei.h"
@@ -116,6 +124,48 @@ TEST(KyuKeisiki, BadFilesChangeNothing) {
         EXPECT_FALSE(KyuKeisikiYomikomi(*g.p, kData + name, true, g.s, g.msg));
         EXPECT_EQ(g.msg.count(), 0u);
     }
+}
+
+// The read walks both records whole, checking every tag and length, but decodes only the slots it
+// takes: a value of any type in a slot it steps over changes nothing, and a fault anywhere in the
+// file refuses it, even at the last value of the second record or in a cut file.
+TEST(KyuKeisiki, EveryValueIsCheckedButOnlyThePlanIsTaken) {
+    const auto bytes = kzm::readFileBytes(kData + "older.pxb");
+    ASSERT_TRUE(bytes);
+    std::vector<kzm::Record> records = kzm::decodeRecords(*bytes, 2);
+    const fs::path path = fs::temp_directory_path() / ("kenmora_kyu_" + std::to_string(::getpid()) + ".pxb");
+    auto read = [&](const std::string& file, Fixture& f) {
+        std::ofstream(path, std::ios::binary).write(file.data(), std::streamsize(file.size()));
+        return KyuKeisikiYomikomi(*f.p, path.string(), false, f.s, f.msg);
+    };
+    Fixture plain;
+    ASSERT_TRUE(read(*bytes, plain));
+
+    // Values in the slots before, between and after the ones taken, and through the second record.
+    std::vector<kzm::Record> steppedOver = records;
+    for (const int slot : {0, 21, 23, 179, 20200, 30001, kzm::kRecordSlots - 1}) steppedOver[0][std::size_t(slot)] = Cell::str("木造");
+    for (const int slot : {0, 5, 36000}) steppedOver[1][std::size_t(slot)] = Cell::dbl(std::nan(""));
+    steppedOver[0][20196] = Cell::null();
+    Fixture f;
+    ASSERT_TRUE(read(kzm::encodeRecords({&steppedOver[0], &steppedOver[1]}), f));
+    EXPECT_TRUE(f.p->ZumenData == plain.p->ZumenData);
+    EXPECT_EQ(f.p->ModuleSunpo, plain.p->ModuleSunpo);
+
+    std::string badLast = *bytes;
+    const std::size_t lastTag = kzm::encodeRecords({&records[0], &records[1]}).size() - 2;  // an Empty value ends the records
+    ASSERT_EQ(badLast.substr(lastTag), std::string(2, '\0'));
+    badLast[lastTag] = 9;
+    std::vector<std::string> bad = {badLast};
+    std::mt19937 rnd(3);
+    for (int i = 0; i < 40; ++i) bad.push_back(bytes->substr(0, i < 8 ? bytes->size() - 1 - std::size_t(i) : rnd() % bytes->size()));
+    for (const std::string& file : bad) {
+        Fixture g;
+        EXPECT_FALSE(read(file, g)) << file.size();
+        ASSERT_EQ(g.msg.count(), 1u);
+        EXPECT_EQ(g.msg.last().text, "読込ファイルの形式が違います。");
+        EXPECT_EQ(g.p->ZumenDataSu, Fixture().p->ZumenDataSu);
+    }
+    fs::remove(path);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "files/kyu_keisiki.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -23,6 +24,33 @@ bool isWhole(double v) { return std::isfinite(v) && v == std::floor(v); }
 void kakunin(bool ok, const char* what) {
     if (!ok) throw kzm::WrongFormat(what);
 }
+
+// The header slots lo..hi of a file of two records, found in one walk of the bytes in which every
+// tag and length is checked (throws WrongFormat as a decode of both records would); each value is
+// decoded when it is read. The slots outside lo..hi are stepped over.
+class HeaderValues {
+public:
+    HeaderValues(std::string_view bytes, int lo, int hi) : bytes_(bytes), lo_(lo), at_(std::size_t(hi - lo + 1)) {
+        const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+        const std::size_t n = bytes.size();
+        std::size_t pos = kzm::skipValues(b, n, 0, lo);
+        for (std::size_t& at : at_) {
+            at = pos;
+            pos += kzm::valueLength(b, n, pos);
+        }
+        pos = kzm::skipValues(b, n, pos, kzm::kRecordSlots - 1 - hi);
+        kzm::skipValues(b, n, pos, kzm::kRecordSlots);
+    }
+    Cell operator[](int slot) const {
+        std::size_t pos = at_.at(std::size_t(slot - lo_));
+        return kzm::decodeValue(bytes_, pos);
+    }
+
+private:
+    std::string_view bytes_;
+    int lo_;
+    std::vector<std::size_t> at_;
+};
 
 }  // namespace
 
@@ -58,17 +86,18 @@ bool KyuKeisikiYomikomi(Project& p, const std::string& path, bool kido, const Se
             p.DataFileMei.clear();
             return false;
         }
-        const std::vector<kzm::Record> records = kzm::decodeRecords(file.bytes, 2);
-        const kzm::Record& h = records[0];
         const KyuLayout L = kyuLayoutOf(path);
+        const int lastRecord = L.recordBase + 20 * kZumenMax + 15;
+        const HeaderValues h(file.bytes, std::min({L.kaisu, L.rows, L.rects, L.module, L.recordBase + 20}),
+                             std::max({L.kaisu, L.rows, L.rects, L.module, lastRecord}));
 
-        const int16_t kaisu = kzm::readInt(h[std::size_t(L.kaisu)]);
+        const int16_t kaisu = kzm::readInt(h[L.kaisu]);
         kakunin(kaisu >= 0 && kaisu <= 2, "storey count out of range");
-        const int16_t su = kzm::readInt(h[std::size_t(L.rows)]);
+        const int16_t su = kzm::readInt(h[L.rows]);
         kakunin(su >= 0 && su <= kZumenMax, "row count out of range");
-        const int16_t rects = kzm::readInt(h[std::size_t(L.rects)]);
+        const int16_t rects = kzm::readInt(h[L.rects]);
         kakunin(rects >= 0 && rects <= kZumenMax, "rectangle count out of range");
-        const double m = kzm::readNumber(h[std::size_t(L.module)]);
+        const double m = kzm::readNumber(h[L.module]);
         const double module = L.quarterModule ? 4 * m : m;
         // The grid and the scales divide by the module.
         kakunin(std::isfinite(module) && module > 0, "module is not a length");
@@ -80,17 +109,17 @@ bool KyuKeisikiYomikomi(Project& p, const std::string& path, bool kido, const Se
         int16_t walls = 0;
         for (int r = 1; r <= kZumenMax; ++r) {
             const int base = L.recordBase + 20 * r;
-            const Cell& kindCell = h[std::size_t(base)];
+            const Cell kindCell = h[base];
             kakunin(!kindCell.isNull(), "a Null kind");
             const double k = kindCell.numberForm();
             if (k == kind::SeisinSiguti || k == kind::ToshiHasira || k == kind::DesumiHasira || k == kind::Tantyu ||
                 k == kind::JunKabe)
                 continue;
             for (int c = 0; c <= 15; ++c) {
-                const Cell& v = h[std::size_t(base + c)];
+                Cell v = h[base + c];
                 kakunin(!v.isNull(), "a Null value in an element");
                 kakunin(!v.isNumber() || std::isfinite(v.num()), "a number that is no finite number");
-                q->ZumenData(c, r) = v;
+                q->ZumenData(c, r) = std::move(v);
             }
             if (k != 0) {
                 // The storey indexes the storeys' tables.
