@@ -126,18 +126,19 @@ struct Unten {
     }
 };
 
-std::optional<KabeYoso> syonyu(Unten& u, const KabeGyo& g) {
+// Admission of the wall g into e (every field of e written when it is admitted): false when the
+// wall is not counted. The walk keeps one e for all its walls.
+bool syonyu(Unten& u, const KabeGyo& g, KabeYoso& e) {
     Project& p = u.p;
     CellTable& z = p.ZumenData;
     const int row = g.row;
     const KeisanWkSlot& w = g.w;
     // 1. Admission.
-    if (w.Syubetu != kind::TairyokuKabe) return std::nullopt;
+    if (w.Syubetu != kind::TairyokuKabe) return false;
     const double kijun = g.KijunTairyoku;
-    if (!(kijun > 0)) return std::nullopt;
+    if (!(kijun > 0)) return false;
     const bool kaiko = w.Kaiko > 0;
-    if (kaiko && (p.KohoNO == koho::Dento || !p.YuKaikoKabeChk)) return std::nullopt;
-    KabeYoso e;
+    if (kaiko && (p.KohoNO == koho::Dento || !p.YuKaikoKabeChk)) return false;
     e.TakasaHiWk = 0;
     e.bunki = bunkiOf(w);
     kekkaKara(z(col::KabeRenzokuKekka, row));
@@ -147,11 +148,11 @@ std::optional<KabeYoso> syonyu(Unten& u, const KabeGyo& g) {
     e.KabeNagasa = g.Nagasa;
     const double genkai = p.TanKabeSanteiChk ? 599 : 899;
     if (!(e.KabeNagasa >= genkai)) {
-        if (!p.RenKabeSanteiChk) return std::nullopt;
+        if (!p.RenKabeSanteiChk) return false;
         const bool renzoku =
             u.sakuin ? u.sakuin->renzoku(w, e.KabeNagasa) : RenzokuKabeChk(z, p.ZumenDataSu, w, e.KabeNagasa);
         z(col::KabeRenzokuKekka, row) = Cell::boolean(renzoku);
-        if (!renzoku) return std::nullopt;
+        if (!renzoku) return false;
     }
 
     // 3. A wall with an opening counts only next to a counted wall without one.
@@ -160,7 +161,7 @@ std::optional<KabeYoso> syonyu(Unten& u, const KabeGyo& g) {
                                       : KaikoKabeRinsetuChk(z, p.ZumenDataSu, w, u.settei.SakuzuGosa,
                                                             p.TanKabeSanteiChk);
         z(col::KabeKaikoRinsetu, row) = Cell::boolean(rinsetu);
-        if (!rinsetu) return std::nullopt;
+        if (!rinsetu) return false;
     }
 
     // 4. Inputs and counted length (at most 3 m).
@@ -186,7 +187,7 @@ std::optional<KabeYoso> syonyu(Unten& u, const KabeGyo& g) {
 
     // 7. Reduction factors.
     e.keisu = SetugoTeigenKeisan(e.in, u.teigen);
-    return e;
+    return true;
 }
 
 // Outer or inner face element of a precise-method wall without opening, with its height
@@ -377,7 +378,9 @@ void tairyokuSettei(Project& p, const KabeGyo& g, const KabeYoso& e, KabeListRec
 
 std::optional<KabeYoso> KabeSyonyu(Project& p, const SetteiData& settei, int row) {
     Unten u{p, settei, TeigenSetteiSakusei(p, settei)};
-    return syonyu(u, kabeGyo(p.ZumenData, row, p.SindanHohoNO != sindan::Ippan));
+    KabeYoso e;
+    if (!syonyu(u, kabeGyo(p.ZumenData, row, p.SindanHohoNO != sindan::Ippan), e)) return std::nullopt;
+    return e;
 }
 
 void KabeTairyokuSettei(Project& p, int row, const KabeYoso& e, KabeListRec& rec) {
@@ -541,20 +544,20 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
         }
         sakuin.seiri();
         Unten u{p, settei, TeigenSetteiSakusei(p, settei), &sakuin};
+        KabeYoso e;
         for (const KabeGyo& g : gyo) {
-            std::optional<KabeYoso> e = syonyu(u, g);
-            if (!e) continue;
-            if (e->bunki == KabeBunki::Naname) {
+            if (!syonyu(u, g, e)) continue;
+            if (e.bunki == KabeBunki::Naname) {
                 p.KabeSeisinUmu = true;
                 if (p.SindanHohoNO == sindan::Ippan)
-                    NanameKabeIppan(p, settei, g.row, *e);
+                    NanameKabeIppan(p, settei, g.row, e);
                 else
-                    NanameKabeSeimitu(p, g.row, *e);
+                    NanameKabeSeimitu(p, g.row, e);
                 continue;
             }
             const int k = kaiOf(g.w.Kai);
             if (k == 0) continue;
-            const Hoko h = e->bunki == KabeBunki::X ? Hoko::X : Hoko::Y;
+            const Hoko h = e.bunki == KabeBunki::X ? Hoko::X : Hoko::Y;
             const double pos = h == Hoko::X ? g.w.Y1 : g.w.X1;
             KabeList& list = kabeList(p, k, h);
             const int r = list.Tuika();
@@ -564,7 +567,7 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
             rec[kl::KabeListKiten] = h == Hoko::X ? g.w.X1 : g.w.Y1;
             rec[kl::KabeListNagasa] = h == Hoko::X ? std::fabs(g.w.X2 - g.w.X1) : std::fabs(g.w.Y2 - g.w.Y1);
             rec[kl::KabeListSyubetu] = kl::SyubetuKabe;
-            tairyokuSettei(p, g, *e, rec);
+            tairyokuSettei(p, g, e, rec);
             KabeSyukeiKasan(p, k, h, r, pos, g.w.Kaiko > 0);
         }
         if (p.KohoNO == koho::Dento) TantyuSyukei(p);
