@@ -433,8 +433,36 @@ void goseiKasanMoment(Project& p, int k, Hoko h, double moment, double K) {
 
 void GoseiKasan(Project& p, int k, Hoko h, double pos, double K) { goseiKasanMoment(p, k, h, hasu::Fix(pos * K), K); }
 
-void KabeSyukeiKasan(Project& p, int k, Hoko h, int r, double pos, bool kaiko) {
-    KabeListRec& rec = kabeList(p, k, h)(r);
+namespace {
+
+// The centres of strength and rigidity that the walk's additions leave, taken once when the walk
+// hands the sums to another step (or ends) rather than after every wall: each centre is the one
+// of the sums after the last addition that met its condition, so only those sums are kept.
+struct JusinMati {
+    struct Sum {
+        bool mati = false;
+        double mom = 0, kei = 0;
+    };
+    std::array<std::array<Sum, 2>, 4> tairyoku{}, gosei{};  // storey, direction
+
+    void kakutei(Project& p) {
+        for (int k = 1; k <= 3; ++k)
+            for (int x = 0; x < 2; ++x) {
+                Sum& t = tairyoku[std::size_t(k)][std::size_t(x)];
+                if (t.mati) (x == 0 ? p.GosinTairyokuY[k] : p.GosinTairyokuX[k]) = hasu::Fix(t.mom / t.kei);
+                t.mati = false;
+                Sum& g = gosei[std::size_t(k)][std::size_t(x)];
+                if (g.mati) (x == 0 ? p.GosinY[k] : p.GosinX[k]) = hasu::Fix(g.mom / g.kei);
+                g.mati = false;
+            }
+    }
+};
+
+// KabeSyukeiKasan on the record itself. With `mati` the centres wait in it; without, they are
+// taken at once. kaikoBetu: the general method without opening mode, which counts walls with
+// openings apart.
+void syukeiKasan(Project& p, KabeListRec& rec, int k, Hoko h, double pos, bool kaiko, bool seimitu, bool kaikoBetu,
+                 JusinMati* mati) {
     const bool x = h == Hoko::X;
     const double Q = rec[kl::KabeListTairyoku];
     const double K = rec[kl::KabeListGosei];
@@ -443,16 +471,41 @@ void KabeSyukeiKasan(Project& p, int k, Hoko h, int r, double pos, bool kaiko) {
     const double goseiMoment = hasu::Fix(pos * K);
     rec[kl::KabeListGoseiMoment] = goseiMoment / 1000;
 
-    if (p.SindanHohoNO == sindan::Seimitu) {
-        goseiKasanMoment(p, k, h, goseiMoment, K);
+    if (seimitu) {
+        if (mati) {
+            double& momKei = x ? p.GoseiMomKeiX[k] : p.GoseiMomKeiY[k];
+            double& kei = x ? p.GoseiKeiX[k] : p.GoseiKeiY[k];
+            momKei += goseiMoment;
+            kei += K;
+            if (kei > 0) mati->gosei[std::size_t(k)][x ? 0 : 1] = {true, momKei, kei};
+            (x ? p.KabeGoseiX[k] : p.KabeGoseiY[k]) = kei;
+        } else {
+            goseiKasanMoment(p, k, h, goseiMoment, K);
+        }
         if (kaiko) (x ? p.KaikoGoseiX[k] : p.KaikoGoseiY[k]) += K;
     }
 
     if (kaiko) (x ? p.KaikoTairyokuX[k] : p.KaikoTairyokuY[k]) += Q;
-    // Without opening mode the general method counts walls with openings apart, as other strength.
-    const bool hairu = !(kaiko && !kaikoModo(p) && p.SindanHohoNO == sindan::Ippan);
-    if (hairu) tairyokuKasanMoment(p, k, h, moment, Q, JusinJoken::HiZero);
-    else (x ? p.KabeTairyokuX[k] : p.KabeTairyokuY[k]) = x ? p.TairyokuKeiX[k] : p.TairyokuKeiY[k];
+    const bool hairu = !(kaiko && kaikoBetu);
+    if (!hairu) {
+        (x ? p.KabeTairyokuX[k] : p.KabeTairyokuY[k]) = x ? p.TairyokuKeiX[k] : p.TairyokuKeiY[k];
+    } else if (mati) {
+        double& momKei = x ? p.TairyokuMomKeiX[k] : p.TairyokuMomKeiY[k];
+        double& kei = x ? p.TairyokuKeiX[k] : p.TairyokuKeiY[k];
+        momKei += moment;
+        kei += Q;
+        if (kei != 0) mati->tairyoku[std::size_t(k)][x ? 0 : 1] = {true, momKei, kei};
+        (x ? p.KabeTairyokuX[k] : p.KabeTairyokuY[k]) = kei;
+    } else {
+        tairyokuKasanMoment(p, k, h, moment, Q, JusinJoken::HiZero);
+    }
+}
+
+}  // namespace
+
+void KabeSyukeiKasan(Project& p, int k, Hoko h, int r, double pos, bool kaiko) {
+    syukeiKasan(p, kabeList(p, k, h)(r), k, h, pos, kaiko, p.SindanHohoNO == sindan::Seimitu,
+                !kaikoModo(p) && p.SindanHohoNO == sindan::Ippan, nullptr);
 }
 
 void KabeMomentKakutei(Project& p) {
@@ -545,9 +598,14 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
         sakuin.seiri();
         Unten u{p, settei, TeigenSetteiSakusei(p, settei), &sakuin};
         KabeYoso e;
+        JusinMati mati;
+        const bool seimitu = p.SindanHohoNO == sindan::Seimitu;
+        const bool kaikoBetu = !kaikoModo(p) && p.SindanHohoNO == sindan::Ippan;
         for (const KabeGyo& g : gyo) {
             if (!syonyu(u, g, e)) continue;
             if (e.bunki == KabeBunki::Naname) {
+                // The diagonal wall's parts add to the same sums and take their centres at once.
+                mati.kakutei(p);
                 p.KabeSeisinUmu = true;
                 if (p.SindanHohoNO == sindan::Ippan)
                     NanameKabeIppan(p, settei, g.row, e);
@@ -568,8 +626,9 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
             rec[kl::KabeListNagasa] = h == Hoko::X ? std::fabs(g.w.X2 - g.w.X1) : std::fabs(g.w.Y2 - g.w.Y1);
             rec[kl::KabeListSyubetu] = kl::SyubetuKabe;
             tairyokuSettei(p, g, e, rec);
-            KabeSyukeiKasan(p, k, h, r, pos, g.w.Kaiko > 0);
+            syukeiKasan(p, rec, k, h, pos, g.w.Kaiko > 0, seimitu, kaikoBetu, &mati);
         }
+        mati.kakutei(p);
         if (p.KohoNO == koho::Dento) TantyuSyukei(p);
         ShigutiSeisinSyukei(p);
         KabeSeisinSyukei(p, settei);
