@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -112,6 +114,47 @@ void kekkaKara(Cell& c) {
     if (!(c.isString() && c.rawString().empty())) c = Cell::str("");
 }
 
+// The reduction factors of the inputs met last in this run. The factors depend on the inputs and
+// the run's settings alone, and the walls of a house repeat a few kinds of input (specification,
+// joint, deterioration, storey, module lengths), so most walls find theirs here.
+class TeigenKioku {
+public:
+    const TeigenKekka& keisan(const TeigenNyuryoku& in, const TeigenSettei& s) {
+        const uint64_t kagi = bits(in.TeigenKijunTairyoku) * 31 + bits(in.KabeNagasaM) * 17 +
+                              uint64_t(uint32_t(in.TeigenKaiko)) * 13 + uint64_t(uint32_t(in.TeigenKaikoSyurui)) * 11 +
+                              uint64_t(uint32_t(in.TeigenSetugoSiyo)) * 7 + uint64_t(uint32_t(in.TeigenKisoSiyo)) * 5 +
+                              uint64_t(uint32_t(in.TeigenKai)) * 3 + uint64_t(uint32_t(in.TeigenRekka)) * 2 +
+                              uint64_t(in.JokaiYukaNasiChk);
+        Kiroku& k = kiroku_[std::size_t((kagi ^ (kagi >> 29) ^ (kagi >> 47)) % kiroku_.size())];
+        if (!k.aru || !onaji(k.in, in)) {
+            k.in = in;
+            k.kekka = SetugoTeigenKeisan(in, s);
+            k.aru = true;
+        }
+        return k.kekka;
+    }
+
+private:
+    static uint64_t bits(double v) {
+        uint64_t b;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    }
+    // Same bits in every input, so that the factors are those the inputs give.
+    static bool onaji(const TeigenNyuryoku& a, const TeigenNyuryoku& b) {
+        return bits(a.TeigenKijunTairyoku) == bits(b.TeigenKijunTairyoku) && bits(a.KabeNagasaM) == bits(b.KabeNagasaM) &&
+               a.TeigenKaiko == b.TeigenKaiko && a.TeigenKaikoSyurui == b.TeigenKaikoSyurui &&
+               a.TeigenSetugoSiyo == b.TeigenSetugoSiyo && a.TeigenKisoSiyo == b.TeigenKisoSiyo &&
+               a.TeigenKai == b.TeigenKai && a.TeigenRekka == b.TeigenRekka && a.JokaiYukaNasiChk == b.JokaiYukaNasiChk;
+    }
+    struct Kiroku {
+        bool aru = false;
+        TeigenNyuryoku in;
+        TeigenKekka kekka;
+    };
+    std::array<Kiroku, 61> kiroku_{};
+};
+
 // What stays the same for every element of a run.
 struct Unten {
     Project& p;
@@ -120,6 +163,7 @@ struct Unten {
     const KabeSakuin* sakuin = nullptr;  // the walls indexed for the wall tests, when the run has it
     // The floors above each storey, gathered when a wall first asks for them.
     JokaiYukaSakuin jokai{p};
+    TeigenKioku teigenKioku{};
 
     bool jokaiYuka(const KabeGyo& g) {
         return jokai.hantei(code(g.w.Kai), g.w.X1, g.w.Y1, g.w.X2, g.w.Y2, settei.SakuzuGosa);
@@ -186,7 +230,7 @@ bool syonyu(Unten& u, const KabeGyo& g, KabeYoso& e) {
     JokaiYukaNasiSettei(e.in, u.teigen, [&] { return u.jokaiYuka(g); });
 
     // 7. Reduction factors.
-    e.keisu = SetugoTeigenKeisan(e.in, u.teigen);
+    e.keisu = u.teigenKioku.keisan(e.in, u.teigen);
     return true;
 }
 
