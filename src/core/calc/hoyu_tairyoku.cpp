@@ -348,12 +348,72 @@ KabeBunki kabeBunki(const CellTable& z, int row) {
 
 namespace {
 
-void tairyokuSettei(Project& p, const KabeGyo& g, const KabeYoso& e, KabeListRec& rec) {
+// A wall's counted length in m, strength and stiffness from its length L, band strength B and
+// stiffness G and its factors; kaikoIppan: a wall with an opening in the general method, which
+// takes no factor here.
+struct Tairyoku {
+    double n = 0, Q = 0, K = 0;
+};
+Tairyoku tairyokuKeisan(double L, double B, double G, bool kaiko, bool ippan, const TeigenKekka& keisu) {
+    Tairyoku t;
+    const double n = kaiko ? (L > 3000 ? 3 : L / 1000) : L / 1000;
+    double Q = B * n;
+    double K = G * n;
+    if (!(kaiko && ippan)) {
+        const double kt = keisu.KaikoTeigenKeisu;
+        if (kt > 0 && kt < 1) {
+            Q = Q * kt;
+            K = K * kt;
+        }
+        // The general method leaves deterioration to dK of the whole building.
+        const double rekka = ippan ? 1.0 : keisu.RekkaTeigenKeisu;
+        const double setugo = keisu.SetugoTeigenKeisu;
+        const double m = setugo < rekka ? setugo : rekka;
+        Q = Q * m;
+        K = K * m;
+    }
+    t.n = n;
+    t.Q = hasu::Fix(0.01 + 100 * Q) / 100;
+    t.K = hasu::Fix(K);
+    return t;
+}
+
+// The results of tairyokuKeisan for the inputs met last in this run: walls of one kind and module
+// length repeat through a house.
+class TairyokuKioku {
+public:
+    Tairyoku keisan(double L, double B, double G, bool kaiko, bool ippan, const TeigenKekka& keisu) {
+        const double v[] = {L, B, G, keisu.KaikoTeigenKeisu, keisu.SetugoTeigenKeisu, keisu.RekkaTeigenKeisu};
+        Kiroku key;
+        uint64_t h = uint64_t(kaiko) * 2 + uint64_t(ippan);
+        for (std::size_t i = 0; i < std::size(v); ++i) {
+            std::memcpy(&key.bits[i], &v[i], sizeof(double));
+            h = h * 1000003 + key.bits[i];
+        }
+        key.flags = uint8_t(1 + (kaiko ? 2 : 0) + (ippan ? 4 : 0));
+        Kiroku& k = kiroku_[std::size_t((h ^ (h >> 31)) % kiroku_.size())];
+        if (k.flags != key.flags || k.bits != key.bits) {
+            key.t = tairyokuKeisan(L, B, G, kaiko, ippan, keisu);
+            k = key;
+        }
+        return k.t;
+    }
+
+private:
+    struct Kiroku {
+        uint8_t flags = 0;  // 0: empty
+        std::array<uint64_t, 6> bits{};
+        Tairyoku t;
+    };
+    std::array<Kiroku, 61> kiroku_{};
+};
+
+void tairyokuSettei(Project& p, const KabeGyo& g, const KabeYoso& e, KabeListRec& rec, TairyokuKioku* kioku) {
     const bool ippan = p.SindanHohoNO == sindan::Ippan;
     const double kaiko = g.w.Kaiko;
     const double syurui = g.KaikoSyurui;
     const double L = rec[kl::KabeListNagasa];
-    double B = 0, G = 0, n;
+    double B = 0, G = 0;
     if (kaiko > 0) {
         if (ippan) {
             B = syurui == 1 ? 0.6 : syurui == 2 ? 0.3 : 0;
@@ -362,7 +422,6 @@ void tairyokuSettei(Project& p, const KabeGyo& g, const KabeYoso& e, KabeListRec
             G = g.KijunGosei;
             rec[kl::KabeListKijunGosei] = G;
         }
-        n = L > 3000 ? 3 : L / 1000;
     } else {
         if (ippan) {
             B = g.KijunTairyoku;
@@ -381,10 +440,11 @@ void tairyokuSettei(Project& p, const KabeGyo& g, const KabeYoso& e, KabeListRec
             G = rec[kl::KabeListJikugumiGosei] + rec[kl::KabeListSotoGosei] + rec[kl::KabeListUtiGosei];
             rec[kl::KabeListKijunGosei] = G;
         }
-        n = L / 1000;
     }
+    const Tairyoku t = kioku ? kioku->keisan(L, B, G, kaiko > 0, ippan, e.keisu)
+                             : tairyokuKeisan(L, B, G, kaiko > 0, ippan, e.keisu);
     rec[kl::KabeListKijunTairyoku] = B;
-    rec[kl::KabeListNagasaM] = n;
+    rec[kl::KabeListNagasaM] = t.n;
 
     // Common fields, then the factors.
     rec[kl::KabeListKabeTaka] = g.Taka;
@@ -398,24 +458,8 @@ void tairyokuSettei(Project& p, const KabeGyo& g, const KabeYoso& e, KabeListRec
     rec[kl::KabeListRekkaTeigen] = e.keisu.RekkaTeigenKeisu;
     rec[kl::KabeListKaikoTeigen] = e.keisu.KaikoTeigenKeisu;
     rec[kl::KabeListTakasaHi] = e.TakasaHiWk;
-
-    double Q = B * n;
-    double K = G * n;
-    if (!(kaiko > 0 && ippan)) {
-        const double kt = e.keisu.KaikoTeigenKeisu;
-        if (kt > 0 && kt < 1) {
-            Q = Q * kt;
-            K = K * kt;
-        }
-        // The general method leaves deterioration to dK of the whole building.
-        const double rekka = ippan ? 1.0 : e.keisu.RekkaTeigenKeisu;
-        const double setugo = e.keisu.SetugoTeigenKeisu;
-        const double m = setugo < rekka ? setugo : rekka;
-        Q = Q * m;
-        K = K * m;
-    }
-    rec[kl::KabeListTairyoku] = hasu::Fix(0.01 + 100 * Q) / 100;
-    rec[kl::KabeListGosei] = hasu::Fix(K);
+    rec[kl::KabeListTairyoku] = t.Q;
+    rec[kl::KabeListGosei] = t.K;
 }
 
 }  // namespace
@@ -428,7 +472,7 @@ std::optional<KabeYoso> KabeSyonyu(Project& p, const SetteiData& settei, int row
 }
 
 void KabeTairyokuSettei(Project& p, int row, const KabeYoso& e, KabeListRec& rec) {
-    tairyokuSettei(p, kabeGyo(p.ZumenData, row, p.SindanHohoNO != sindan::Ippan), e, rec);
+    tairyokuSettei(p, kabeGyo(p.ZumenData, row, p.SindanHohoNO != sindan::Ippan), e, rec, nullptr);
 }
 
 void KabeListSyokika(Project& p) {
@@ -643,6 +687,7 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
         Unten u{p, settei, TeigenSetteiSakusei(p, settei), &sakuin};
         KabeYoso e;
         JusinMati mati;
+        TairyokuKioku tairyokuKioku;
         const bool seimitu = p.SindanHohoNO == sindan::Seimitu;
         const bool kaikoBetu = !kaikoModo(p) && p.SindanHohoNO == sindan::Ippan;
         for (const KabeGyo& g : gyo) {
@@ -669,7 +714,7 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
             rec[kl::KabeListKiten] = h == Hoko::X ? g.w.X1 : g.w.Y1;
             rec[kl::KabeListNagasa] = h == Hoko::X ? std::fabs(g.w.X2 - g.w.X1) : std::fabs(g.w.Y2 - g.w.Y1);
             rec[kl::KabeListSyubetu] = kl::SyubetuKabe;
-            tairyokuSettei(p, g, e, rec);
+            tairyokuSettei(p, g, e, rec, &tairyokuKioku);
             syukeiKasan(p, rec, k, h, pos, g.w.Kaiko > 0, seimitu, kaikoBetu, &mati);
         }
         mati.kakutei(p);
