@@ -8,6 +8,7 @@
 #include "base/hasu.h"
 #include "base/vb.h"
 #include "calc/hituyo_keisu_hyo.h"
+#include "calc/kekka_moji.h"
 #include "calc/sekourei.h"
 #include "calc/yuka_buhin.h"
 
@@ -425,7 +426,7 @@ void mensekiKeisan(Project& p, const MensekiHoho& hoho) {
 
 // ---------------------------------------------------------------- required strength
 
-std::string f2(double v) { return vb::Format(v, "0.00"); }
+std::string f2(double v) { return formatKioku(v, "0.00"); }
 
 // Results of the required-strength step when there is nothing to compute them from.
 void blankHituyo(Project& p, HituyoKeisuHoho hoho) {

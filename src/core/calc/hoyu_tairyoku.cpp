@@ -20,6 +20,7 @@
 #include "calc/seisin.h"
 #include "calc/tantyu.h"
 #include "calc/kabe_sakuin.h"
+#include "calc/kekka_moji.h"
 #include "calc/renzoku_kabe.h"
 #include "model/jokai_yuka.h"
 #include "calc/kabe_siyo.h"
@@ -611,8 +612,8 @@ void BordKekkaHyoji(Project& p) {
     CaptionArray& L = p.Label1;
     const bool ippan = p.SindanHohoNO == sindan::Ippan;
     const bool tasu = ippan && !kaikoModo(p);
-    L.setText(4, vb::Format(tasu ? p.KabeTairyokuX[k] + p.KaikoTairyokuX[k] : p.KabeTairyokuX[k], "0.00"));
-    L.setText(5, vb::Format(tasu ? p.KabeTairyokuY[k] + p.KaikoTairyokuY[k] : p.KabeTairyokuY[k], "0.00"));
+    L.setText(4, formatKioku(tasu ? p.KabeTairyokuX[k] + p.KaikoTairyokuX[k] : p.KabeTairyokuX[k], "0.00"));
+    L.setText(5, formatKioku(tasu ? p.KabeTairyokuY[k] + p.KaikoTairyokuY[k] : p.KabeTairyokuY[k], "0.00"));
     const double Qr = p.HituyoTairyoku[k];
     auto kara = [&](int i) {
         L.setText(i, "");
@@ -629,7 +630,7 @@ void BordKekkaHyoji(Project& p) {
             return;
         }
         const double v = kekkaHyoten(p.SindanHohoNO, hoyu, Qr);
-        L.setText(i, vb::Format(v, "0.00"));
+        L.setText(i, formatKioku(v, "0.00"));
         L[i].back = kKuro;
         // The board makes the 1.5 step on every report form.
         L[i].fore = hyotenIro(vb::Val(L.text(i)), false);
