@@ -666,9 +666,11 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
         }
         // The walk: every bearing wall read once, the walls without opening indexed for the tests.
         CellTable& z = p.ZumenData;
-        std::vector<KabeGyo> gyo;
+        // Kept between runs (each redraw recalculates), so that their storage is made once.
+        thread_local std::vector<KabeGyo> gyo;
+        thread_local KabeSakuin sakuin;
+        gyo.clear();
         gyo.reserve(std::size_t(n));
-        KabeSakuin sakuin;
         sakuin.hajime(z, p.ZumenDataSu);
         for (int row = 1; row <= n; ++row) {
             if (z.num(col::ZumenSyubetu, row) != kind::TairyokuKabe) continue;
