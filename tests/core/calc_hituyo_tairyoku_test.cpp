@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "base/vb.h"
+#include "calc/kekka_moji.h"
+
 #include "calc/hituyo_tairyoku.h"
 #include "calc_plan_fixture.h"
 
@@ -504,4 +509,15 @@ TEST(RequiredStrength, AlternativeMethodCarriesTheReplacementArea) {
             EXPECT_DOUBLE_EQ(p.HituyoTairyoku[1], 60.61);
         }
     }
+}
+
+// A label's text is the value's own whatever values and patterns were formatted before it: values
+// that share a place among the kept texts, the same value in two patterns, -0 and 0.
+TEST(KekkaMoji, KeptTextsAreEachValuesOwn) {
+    std::vector<double> values = {0.0, -0.0, 1.005, 2.675, -3.14159, 1e20, 0.125, 7.0 / 3};
+    for (int i = 0; i < 600; ++i) values.push_back(i * 0.37 - 50);
+    for (int pass = 0; pass < 3; ++pass)
+        for (double v : values)
+            for (const char* pattern : {"0.00", "0.000", "0.0"})
+                ASSERT_EQ(formatKioku(v, pattern), vb::Format(v, pattern)) << v << " " << pattern;
 }

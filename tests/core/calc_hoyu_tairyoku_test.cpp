@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "calc/hoyu_tairyoku.h"
 #include "calc_kabe_fixture.h"
 #include "calc_plan_fixture.h"
@@ -609,4 +613,73 @@ TEST(NejiriGosei, DistancesAndTermsPerRecord) {
     p.survey.Check3[5] = 1;
     run(p);
     EXPECT_NE(p.KabeListX[1](kl::KabeListTairyokuKyori, 2), 0);
+}
+
+// The walls of a house share a few kinds of input, and a wall's factors must be those of its own
+// inputs whichever wall of a similar kind came before it: the same walls entered in the opposite
+// order give every wall the same factors and strength.
+TEST(KabeList, EachWallsFactorsAreItsOwnWhateverCameBefore) {
+    struct Case {
+        const char* what;
+        Kabe a, b;
+        double kiso = 0;  // foundation code of b's row (0: the project's)
+        double length = 1820;  // b's length
+    } cases[] = {
+        {"joint", {.kijun = 3.0, .setugo = 1}, {.kijun = 3.0, .setugo = 4}},
+        {"deterioration", {.kijun = 3.0, .rekka = 1}, {.kijun = 3.0, .rekka = 3}},
+        {"base strength", {.kijun = 2.0, .setugo = 3}, {.kijun = 5.0, .setugo = 3}},
+        {"storey", {.kai = 1, .kijun = 3.0, .setugo = 3}, {.kai = 2, .kijun = 3.0, .setugo = 3}},
+        {"foundation", {.kijun = 3.0, .setugo = 1}, {.kijun = 3.0, .setugo = 1}, 3},
+        {"opening type", {.kijun = 0.6, .kaiko = 1, .syurui = 1}, {.kijun = 0.6, .kaiko = 1, .syurui = 2}},
+        {"opening length", {.kijun = 0.6, .kaiko = 1}, {.kijun = 0.6, .kaiko = 1}, 0, 910},
+    };
+    for (const auto& c : cases) {
+        auto house = [&](bool reverse) {
+            Project p;
+            p.KaisuNO = 1;
+            p.KisoSiyoNO = 1;
+            // A long wall without opening on each line, so that the opening walls next to it count.
+            for (int kai = 1; kai <= 2; ++kai)
+                for (double y : {0.0, 3640.0}) addKabe(p, -3640, y, 0, y, {.kai = kai, .kijun = 1.0});
+            const double bx2 = c.length;
+            auto a = [&] { addKabe(p, 0, 0, 1820, 0, c.a); };
+            auto b = [&] {
+                const int r = addKabe(p, 0, 3640, bx2, 3640, c.b);
+                if (c.kiso != 0) p.ZumenData(col::KabeKisoSiyo, r) = Cell::integer(int16_t(c.kiso));
+            };
+            if (reverse) {
+                b();
+                a();
+            } else {
+                a();
+                b();
+            }
+            run(p);
+            return p;
+        };
+        const Project p = house(false), q = house(true);
+        struct Kekka {
+            double kaiko, setugo, rekka, tairyoku;
+            bool operator==(const Kekka&) const = default;
+        };
+        // The records of the two walls by their line, in storey order.
+        auto kekka = [](const Project& h) {
+            std::vector<std::pair<double, Kekka>> out;
+            for (int k = 1; k <= 2; ++k) {
+                const KabeList& L = h.KabeListX[k];
+                for (int r = 1; r <= L.Su(); ++r)
+                    if (L.Kiten(r) != -3640)
+                        out.push_back({L(kl::KabeListIti, r),
+                                       {L(kl::KabeListKaikoTeigen, r), L(kl::KabeListSetugoTeigen, r),
+                                        L(kl::KabeListRekkaTeigen, r), L(kl::KabeListTairyoku, r)}});
+            }
+            std::sort(out.begin(), out.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+            return out;
+        };
+        const auto kp = kekka(p), kq = kekka(q);
+        ASSERT_EQ(kp.size(), 2u) << c.what;
+        // The two walls differ in their factors, so a wall given the other's would show.
+        EXPECT_FALSE(kp[0].second == kp[1].second) << c.what;
+        EXPECT_TRUE(kp == kq) << c.what;
+    }
 }

@@ -8,6 +8,7 @@
 #include "base/hasu.h"
 #include "base/vb.h"
 #include "calc/hituyo_keisu_hyo.h"
+#include "calc/kekka_moji.h"
 #include "calc/sekourei.h"
 #include "calc/yuka_buhin.h"
 
@@ -48,15 +49,13 @@ struct Buhin {
 // for a triangle).
 class BuhinGyo {
 public:
-    BuhinGyo(const CellTable& z, int rows, int kind, int maxNo, int need)
-        : need_(need), maxNo_(std::max(maxNo, 0)), rows_(std::size_t(maxNo_ + 1) * 4, 0), count_(maxNo_ + 1, 0) {
-        for (int r = 1; r <= rows; ++r) {
-            if (z.num(col::ZumenSyubetu, r) != kind) continue;
-            double n = z.num(col::ZumenNo, r);
-            if (!(n >= 1 && n <= maxNo_) || n != std::floor(n)) continue;
-            int i = static_cast<int>(n);
-            if (count_[i] < need_) rows_[std::size_t(i) * 4 + count_[i]++] = r;
-        }
+    BuhinGyo(int maxNo, int need)
+        : need_(need), maxNo_(std::max(maxNo, 0)), rows_(std::size_t(maxNo_ + 1) * 4, 0), count_(maxNo_ + 1, 0) {}
+    // Row r of this kind with number n.
+    void tuika(int r, double n) {
+        if (!(n >= 1 && n <= maxNo_) || n != std::floor(n)) return;
+        int i = static_cast<int>(n);
+        if (count_[i] < need_) rows_[std::size_t(i) * 4 + count_[i]++] = r;
     }
     bool complete(int no) const { return count_[no] == need_; }
     int row(int no, int k) const { return rows_[std::size_t(no) * 4 + k]; }
@@ -161,9 +160,10 @@ void clearResults(Project& p) {
         a->fill(0);
     p.MensekiListSu.fill(0);
     for (int c = 5; c <= 9; ++c) p.KajuMenseki[c].fill(0);
-    p.MensekiList1.fill(Cell::zero());
-    p.MensekiList2.fill(Cell::zero());
-    p.MensekiList3.fill(Cell::zero());
+    // Only the rows written since the last clearing need it: the others read zero already.
+    p.MensekiList1.fillZero();
+    p.MensekiList2.fillZero();
+    p.MensekiList3.fillZero();
 }
 
 void widenExtents(Project& p, Sagyo& w, const Buhin& b) {
@@ -348,8 +348,18 @@ void mensekiKeisan(Project& p, const MensekiHoho& hoho) {
     const CellTable& z = p.ZumenData;
     const int rows = zumenGyoSu(p);
 
+    // The rows of the three kinds of part, in one pass over the table.
+    BuhinGyo sikaku(p.SikakuYukaSu, 4), sankaku(p.SankakuYukaSu, 3), koya(p.SikakuYukaSu, 4);
+    for (int r = 1; r <= rows; ++r) {
+        const double syubetu = z.num(col::ZumenSyubetu, r);
+        BuhinGyo* g = syubetu == kind::SikakuYuka    ? &sikaku
+                      : syubetu == kind::SankakuYuka ? &sankaku
+                      : syubetu == kind::KoyaMonooki ? &koya
+                                                     : nullptr;
+        if (g) g->tuika(r, z.num(col::ZumenNo, r));
+    }
     {
-        BuhinGyo g(z, rows, kind::SikakuYuka, p.SikakuYukaSu, 4);
+        const BuhinGyo& g = sikaku;
         for (int no = 1; no <= g.maxNo(); ++no) {
             if (!g.complete(no)) continue;
             Buhin b = sikakuBuhin(z, g, no, false);
@@ -358,7 +368,7 @@ void mensekiKeisan(Project& p, const MensekiHoho& hoho) {
         }
     }
     {
-        BuhinGyo g(z, rows, kind::SankakuYuka, p.SankakuYukaSu, 3);
+        const BuhinGyo& g = sankaku;
         for (int no = 1; no <= g.maxNo(); ++no) {
             if (!g.complete(no)) continue;
             Buhin b = sankakuBuhin(z, g, no);
@@ -367,7 +377,7 @@ void mensekiKeisan(Project& p, const MensekiHoho& hoho) {
         }
     }
     {
-        BuhinGyo g(z, rows, kind::KoyaMonooki, p.SikakuYukaSu, 4);
+        const BuhinGyo& g = koya;
         // Pass 1: every attic storage of a storey counts with the largest height on that storey.
         for (int no = 1; no <= g.maxNo(); ++no) {
             if (!g.complete(no)) continue;
@@ -416,7 +426,7 @@ void mensekiKeisan(Project& p, const MensekiHoho& hoho) {
 
 // ---------------------------------------------------------------- required strength
 
-std::string f2(double v) { return vb::Format(v, "0.00"); }
+std::string f2(double v) { return formatKioku(v, "0.00"); }
 
 // Results of the required-strength step when there is nothing to compute them from.
 void blankHituyo(Project& p, HituyoKeisuHoho hoho) {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "calc/seisin.h"
 #include "calc/tantyu.h"
 #include "calc/kabe_sakuin.h"
+#include "calc/kekka_moji.h"
 #include "calc/renzoku_kabe.h"
 #include "model/jokai_yuka.h"
 #include "calc/kabe_siyo.h"
@@ -112,6 +115,47 @@ void kekkaKara(Cell& c) {
     if (!(c.isString() && c.rawString().empty())) c = Cell::str("");
 }
 
+// The reduction factors of the inputs met last in this run. The factors depend on the inputs and
+// the run's settings alone, and the walls of a house repeat a few kinds of input (specification,
+// joint, deterioration, storey, module lengths), so most walls find theirs here.
+class TeigenKioku {
+public:
+    const TeigenKekka& keisan(const TeigenNyuryoku& in, const TeigenSettei& s) {
+        const uint64_t kagi = bits(in.TeigenKijunTairyoku) * 31 + bits(in.KabeNagasaM) * 17 +
+                              uint64_t(uint32_t(in.TeigenKaiko)) * 13 + uint64_t(uint32_t(in.TeigenKaikoSyurui)) * 11 +
+                              uint64_t(uint32_t(in.TeigenSetugoSiyo)) * 7 + uint64_t(uint32_t(in.TeigenKisoSiyo)) * 5 +
+                              uint64_t(uint32_t(in.TeigenKai)) * 3 + uint64_t(uint32_t(in.TeigenRekka)) * 2 +
+                              uint64_t(in.JokaiYukaNasiChk);
+        Kiroku& k = kiroku_[std::size_t((kagi ^ (kagi >> 29) ^ (kagi >> 47)) % kiroku_.size())];
+        if (!k.aru || !onaji(k.in, in)) {
+            k.in = in;
+            k.kekka = SetugoTeigenKeisan(in, s);
+            k.aru = true;
+        }
+        return k.kekka;
+    }
+
+private:
+    static uint64_t bits(double v) {
+        uint64_t b;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    }
+    // Same bits in every input, so that the factors are those the inputs give.
+    static bool onaji(const TeigenNyuryoku& a, const TeigenNyuryoku& b) {
+        return bits(a.TeigenKijunTairyoku) == bits(b.TeigenKijunTairyoku) && bits(a.KabeNagasaM) == bits(b.KabeNagasaM) &&
+               a.TeigenKaiko == b.TeigenKaiko && a.TeigenKaikoSyurui == b.TeigenKaikoSyurui &&
+               a.TeigenSetugoSiyo == b.TeigenSetugoSiyo && a.TeigenKisoSiyo == b.TeigenKisoSiyo &&
+               a.TeigenKai == b.TeigenKai && a.TeigenRekka == b.TeigenRekka && a.JokaiYukaNasiChk == b.JokaiYukaNasiChk;
+    }
+    struct Kiroku {
+        bool aru = false;
+        TeigenNyuryoku in;
+        TeigenKekka kekka;
+    };
+    std::array<Kiroku, 61> kiroku_{};
+};
+
 // What stays the same for every element of a run.
 struct Unten {
     Project& p;
@@ -120,24 +164,26 @@ struct Unten {
     const KabeSakuin* sakuin = nullptr;  // the walls indexed for the wall tests, when the run has it
     // The floors above each storey, gathered when a wall first asks for them.
     JokaiYukaSakuin jokai{p};
+    TeigenKioku teigenKioku{};
 
     bool jokaiYuka(const KabeGyo& g) {
         return jokai.hantei(code(g.w.Kai), g.w.X1, g.w.Y1, g.w.X2, g.w.Y2, settei.SakuzuGosa);
     }
 };
 
-std::optional<KabeYoso> syonyu(Unten& u, const KabeGyo& g) {
+// Admission of the wall g into e (every field of e written when it is admitted): false when the
+// wall is not counted. The walk keeps one e for all its walls.
+bool syonyu(Unten& u, const KabeGyo& g, KabeYoso& e) {
     Project& p = u.p;
     CellTable& z = p.ZumenData;
     const int row = g.row;
     const KeisanWkSlot& w = g.w;
     // 1. Admission.
-    if (w.Syubetu != kind::TairyokuKabe) return std::nullopt;
+    if (w.Syubetu != kind::TairyokuKabe) return false;
     const double kijun = g.KijunTairyoku;
-    if (!(kijun > 0)) return std::nullopt;
+    if (!(kijun > 0)) return false;
     const bool kaiko = w.Kaiko > 0;
-    if (kaiko && (p.KohoNO == koho::Dento || !p.YuKaikoKabeChk)) return std::nullopt;
-    KabeYoso e;
+    if (kaiko && (p.KohoNO == koho::Dento || !p.YuKaikoKabeChk)) return false;
     e.TakasaHiWk = 0;
     e.bunki = bunkiOf(w);
     kekkaKara(z(col::KabeRenzokuKekka, row));
@@ -147,11 +193,11 @@ std::optional<KabeYoso> syonyu(Unten& u, const KabeGyo& g) {
     e.KabeNagasa = g.Nagasa;
     const double genkai = p.TanKabeSanteiChk ? 599 : 899;
     if (!(e.KabeNagasa >= genkai)) {
-        if (!p.RenKabeSanteiChk) return std::nullopt;
+        if (!p.RenKabeSanteiChk) return false;
         const bool renzoku =
             u.sakuin ? u.sakuin->renzoku(w, e.KabeNagasa) : RenzokuKabeChk(z, p.ZumenDataSu, w, e.KabeNagasa);
         z(col::KabeRenzokuKekka, row) = Cell::boolean(renzoku);
-        if (!renzoku) return std::nullopt;
+        if (!renzoku) return false;
     }
 
     // 3. A wall with an opening counts only next to a counted wall without one.
@@ -160,7 +206,7 @@ std::optional<KabeYoso> syonyu(Unten& u, const KabeGyo& g) {
                                       : KaikoKabeRinsetuChk(z, p.ZumenDataSu, w, u.settei.SakuzuGosa,
                                                             p.TanKabeSanteiChk);
         z(col::KabeKaikoRinsetu, row) = Cell::boolean(rinsetu);
-        if (!rinsetu) return std::nullopt;
+        if (!rinsetu) return false;
     }
 
     // 4. Inputs and counted length (at most 3 m).
@@ -185,8 +231,8 @@ std::optional<KabeYoso> syonyu(Unten& u, const KabeGyo& g) {
     JokaiYukaNasiSettei(e.in, u.teigen, [&] { return u.jokaiYuka(g); });
 
     // 7. Reduction factors.
-    e.keisu = SetugoTeigenKeisan(e.in, u.teigen);
-    return e;
+    e.keisu = u.teigenKioku.keisan(e.in, u.teigen);
+    return true;
 }
 
 // Outer or inner face element of a precise-method wall without opening, with its height
@@ -303,12 +349,72 @@ KabeBunki kabeBunki(const CellTable& z, int row) {
 
 namespace {
 
-void tairyokuSettei(Project& p, const KabeGyo& g, const KabeYoso& e, KabeListRec& rec) {
+// A wall's counted length in m, strength and stiffness from its length L, band strength B and
+// stiffness G and its factors; kaikoIppan: a wall with an opening in the general method, which
+// takes no factor here.
+struct Tairyoku {
+    double n = 0, Q = 0, K = 0;
+};
+Tairyoku tairyokuKeisan(double L, double B, double G, bool kaiko, bool ippan, const TeigenKekka& keisu) {
+    Tairyoku t;
+    const double n = kaiko ? (L > 3000 ? 3 : L / 1000) : L / 1000;
+    double Q = B * n;
+    double K = G * n;
+    if (!(kaiko && ippan)) {
+        const double kt = keisu.KaikoTeigenKeisu;
+        if (kt > 0 && kt < 1) {
+            Q = Q * kt;
+            K = K * kt;
+        }
+        // The general method leaves deterioration to dK of the whole building.
+        const double rekka = ippan ? 1.0 : keisu.RekkaTeigenKeisu;
+        const double setugo = keisu.SetugoTeigenKeisu;
+        const double m = setugo < rekka ? setugo : rekka;
+        Q = Q * m;
+        K = K * m;
+    }
+    t.n = n;
+    t.Q = hasu::Fix(0.01 + 100 * Q) / 100;
+    t.K = hasu::Fix(K);
+    return t;
+}
+
+// The results of tairyokuKeisan for the inputs met last in this run: walls of one kind and module
+// length repeat through a house.
+class TairyokuKioku {
+public:
+    Tairyoku keisan(double L, double B, double G, bool kaiko, bool ippan, const TeigenKekka& keisu) {
+        const double v[] = {L, B, G, keisu.KaikoTeigenKeisu, keisu.SetugoTeigenKeisu, keisu.RekkaTeigenKeisu};
+        Kiroku key;
+        uint64_t h = uint64_t(kaiko) * 2 + uint64_t(ippan);
+        for (std::size_t i = 0; i < std::size(v); ++i) {
+            std::memcpy(&key.bits[i], &v[i], sizeof(double));
+            h = h * 1000003 + key.bits[i];
+        }
+        key.flags = uint8_t(1 + (kaiko ? 2 : 0) + (ippan ? 4 : 0));
+        Kiroku& k = kiroku_[std::size_t((h ^ (h >> 31)) % kiroku_.size())];
+        if (k.flags != key.flags || k.bits != key.bits) {
+            key.t = tairyokuKeisan(L, B, G, kaiko, ippan, keisu);
+            k = key;
+        }
+        return k.t;
+    }
+
+private:
+    struct Kiroku {
+        uint8_t flags = 0;  // 0: empty
+        std::array<uint64_t, 6> bits{};
+        Tairyoku t;
+    };
+    std::array<Kiroku, 61> kiroku_{};
+};
+
+void tairyokuSettei(Project& p, const KabeGyo& g, const KabeYoso& e, KabeListRec& rec, TairyokuKioku* kioku) {
     const bool ippan = p.SindanHohoNO == sindan::Ippan;
     const double kaiko = g.w.Kaiko;
     const double syurui = g.KaikoSyurui;
     const double L = rec[kl::KabeListNagasa];
-    double B = 0, G = 0, n;
+    double B = 0, G = 0;
     if (kaiko > 0) {
         if (ippan) {
             B = syurui == 1 ? 0.6 : syurui == 2 ? 0.3 : 0;
@@ -317,7 +423,6 @@ void tairyokuSettei(Project& p, const KabeGyo& g, const KabeYoso& e, KabeListRec
             G = g.KijunGosei;
             rec[kl::KabeListKijunGosei] = G;
         }
-        n = L > 3000 ? 3 : L / 1000;
     } else {
         if (ippan) {
             B = g.KijunTairyoku;
@@ -336,10 +441,11 @@ void tairyokuSettei(Project& p, const KabeGyo& g, const KabeYoso& e, KabeListRec
             G = rec[kl::KabeListJikugumiGosei] + rec[kl::KabeListSotoGosei] + rec[kl::KabeListUtiGosei];
             rec[kl::KabeListKijunGosei] = G;
         }
-        n = L / 1000;
     }
+    const Tairyoku t = kioku ? kioku->keisan(L, B, G, kaiko > 0, ippan, e.keisu)
+                             : tairyokuKeisan(L, B, G, kaiko > 0, ippan, e.keisu);
     rec[kl::KabeListKijunTairyoku] = B;
-    rec[kl::KabeListNagasaM] = n;
+    rec[kl::KabeListNagasaM] = t.n;
 
     // Common fields, then the factors.
     rec[kl::KabeListKabeTaka] = g.Taka;
@@ -353,35 +459,21 @@ void tairyokuSettei(Project& p, const KabeGyo& g, const KabeYoso& e, KabeListRec
     rec[kl::KabeListRekkaTeigen] = e.keisu.RekkaTeigenKeisu;
     rec[kl::KabeListKaikoTeigen] = e.keisu.KaikoTeigenKeisu;
     rec[kl::KabeListTakasaHi] = e.TakasaHiWk;
-
-    double Q = B * n;
-    double K = G * n;
-    if (!(kaiko > 0 && ippan)) {
-        const double kt = e.keisu.KaikoTeigenKeisu;
-        if (kt > 0 && kt < 1) {
-            Q = Q * kt;
-            K = K * kt;
-        }
-        // The general method leaves deterioration to dK of the whole building.
-        const double rekka = ippan ? 1.0 : e.keisu.RekkaTeigenKeisu;
-        const double setugo = e.keisu.SetugoTeigenKeisu;
-        const double m = setugo < rekka ? setugo : rekka;
-        Q = Q * m;
-        K = K * m;
-    }
-    rec[kl::KabeListTairyoku] = hasu::Fix(0.01 + 100 * Q) / 100;
-    rec[kl::KabeListGosei] = hasu::Fix(K);
+    rec[kl::KabeListTairyoku] = t.Q;
+    rec[kl::KabeListGosei] = t.K;
 }
 
 }  // namespace
 
 std::optional<KabeYoso> KabeSyonyu(Project& p, const SetteiData& settei, int row) {
     Unten u{p, settei, TeigenSetteiSakusei(p, settei)};
-    return syonyu(u, kabeGyo(p.ZumenData, row, p.SindanHohoNO != sindan::Ippan));
+    KabeYoso e;
+    if (!syonyu(u, kabeGyo(p.ZumenData, row, p.SindanHohoNO != sindan::Ippan), e)) return std::nullopt;
+    return e;
 }
 
 void KabeTairyokuSettei(Project& p, int row, const KabeYoso& e, KabeListRec& rec) {
-    tairyokuSettei(p, kabeGyo(p.ZumenData, row, p.SindanHohoNO != sindan::Ippan), e, rec);
+    tairyokuSettei(p, kabeGyo(p.ZumenData, row, p.SindanHohoNO != sindan::Ippan), e, rec, nullptr);
 }
 
 void KabeListSyokika(Project& p) {
@@ -430,8 +522,36 @@ void goseiKasanMoment(Project& p, int k, Hoko h, double moment, double K) {
 
 void GoseiKasan(Project& p, int k, Hoko h, double pos, double K) { goseiKasanMoment(p, k, h, hasu::Fix(pos * K), K); }
 
-void KabeSyukeiKasan(Project& p, int k, Hoko h, int r, double pos, bool kaiko) {
-    KabeListRec& rec = kabeList(p, k, h)(r);
+namespace {
+
+// The centres of strength and rigidity that the walk's additions leave, taken once when the walk
+// hands the sums to another step (or ends) rather than after every wall: each centre is the one
+// of the sums after the last addition that met its condition, so only those sums are kept.
+struct JusinMati {
+    struct Sum {
+        bool mati = false;
+        double mom = 0, kei = 0;
+    };
+    std::array<std::array<Sum, 2>, 4> tairyoku{}, gosei{};  // storey, direction
+
+    void kakutei(Project& p) {
+        for (int k = 1; k <= 3; ++k)
+            for (int x = 0; x < 2; ++x) {
+                Sum& t = tairyoku[std::size_t(k)][std::size_t(x)];
+                if (t.mati) (x == 0 ? p.GosinTairyokuY[k] : p.GosinTairyokuX[k]) = hasu::Fix(t.mom / t.kei);
+                t.mati = false;
+                Sum& g = gosei[std::size_t(k)][std::size_t(x)];
+                if (g.mati) (x == 0 ? p.GosinY[k] : p.GosinX[k]) = hasu::Fix(g.mom / g.kei);
+                g.mati = false;
+            }
+    }
+};
+
+// KabeSyukeiKasan on the record itself. With `mati` the centres wait in it; without, they are
+// taken at once. kaikoBetu: the general method without opening mode, which counts walls with
+// openings apart.
+void syukeiKasan(Project& p, KabeListRec& rec, int k, Hoko h, double pos, bool kaiko, bool seimitu, bool kaikoBetu,
+                 JusinMati* mati) {
     const bool x = h == Hoko::X;
     const double Q = rec[kl::KabeListTairyoku];
     const double K = rec[kl::KabeListGosei];
@@ -440,16 +560,41 @@ void KabeSyukeiKasan(Project& p, int k, Hoko h, int r, double pos, bool kaiko) {
     const double goseiMoment = hasu::Fix(pos * K);
     rec[kl::KabeListGoseiMoment] = goseiMoment / 1000;
 
-    if (p.SindanHohoNO == sindan::Seimitu) {
-        goseiKasanMoment(p, k, h, goseiMoment, K);
+    if (seimitu) {
+        if (mati) {
+            double& momKei = x ? p.GoseiMomKeiX[k] : p.GoseiMomKeiY[k];
+            double& kei = x ? p.GoseiKeiX[k] : p.GoseiKeiY[k];
+            momKei += goseiMoment;
+            kei += K;
+            if (kei > 0) mati->gosei[std::size_t(k)][x ? 0 : 1] = {true, momKei, kei};
+            (x ? p.KabeGoseiX[k] : p.KabeGoseiY[k]) = kei;
+        } else {
+            goseiKasanMoment(p, k, h, goseiMoment, K);
+        }
         if (kaiko) (x ? p.KaikoGoseiX[k] : p.KaikoGoseiY[k]) += K;
     }
 
     if (kaiko) (x ? p.KaikoTairyokuX[k] : p.KaikoTairyokuY[k]) += Q;
-    // Without opening mode the general method counts walls with openings apart, as other strength.
-    const bool hairu = !(kaiko && !kaikoModo(p) && p.SindanHohoNO == sindan::Ippan);
-    if (hairu) tairyokuKasanMoment(p, k, h, moment, Q, JusinJoken::HiZero);
-    else (x ? p.KabeTairyokuX[k] : p.KabeTairyokuY[k]) = x ? p.TairyokuKeiX[k] : p.TairyokuKeiY[k];
+    const bool hairu = !(kaiko && kaikoBetu);
+    if (!hairu) {
+        (x ? p.KabeTairyokuX[k] : p.KabeTairyokuY[k]) = x ? p.TairyokuKeiX[k] : p.TairyokuKeiY[k];
+    } else if (mati) {
+        double& momKei = x ? p.TairyokuMomKeiX[k] : p.TairyokuMomKeiY[k];
+        double& kei = x ? p.TairyokuKeiX[k] : p.TairyokuKeiY[k];
+        momKei += moment;
+        kei += Q;
+        if (kei != 0) mati->tairyoku[std::size_t(k)][x ? 0 : 1] = {true, momKei, kei};
+        (x ? p.KabeTairyokuX[k] : p.KabeTairyokuY[k]) = kei;
+    } else {
+        tairyokuKasanMoment(p, k, h, moment, Q, JusinJoken::HiZero);
+    }
+}
+
+}  // namespace
+
+void KabeSyukeiKasan(Project& p, int k, Hoko h, int r, double pos, bool kaiko) {
+    syukeiKasan(p, kabeList(p, k, h)(r), k, h, pos, kaiko, p.SindanHohoNO == sindan::Seimitu,
+                !kaikoModo(p) && p.SindanHohoNO == sindan::Ippan, nullptr);
 }
 
 void KabeMomentKakutei(Project& p) {
@@ -467,8 +612,8 @@ void BordKekkaHyoji(Project& p) {
     CaptionArray& L = p.Label1;
     const bool ippan = p.SindanHohoNO == sindan::Ippan;
     const bool tasu = ippan && !kaikoModo(p);
-    L.setText(4, vb::Format(tasu ? p.KabeTairyokuX[k] + p.KaikoTairyokuX[k] : p.KabeTairyokuX[k], "0.00"));
-    L.setText(5, vb::Format(tasu ? p.KabeTairyokuY[k] + p.KaikoTairyokuY[k] : p.KabeTairyokuY[k], "0.00"));
+    L.setText(4, formatKioku(tasu ? p.KabeTairyokuX[k] + p.KaikoTairyokuX[k] : p.KabeTairyokuX[k], "0.00"));
+    L.setText(5, formatKioku(tasu ? p.KabeTairyokuY[k] + p.KaikoTairyokuY[k] : p.KabeTairyokuY[k], "0.00"));
     const double Qr = p.HituyoTairyoku[k];
     auto kara = [&](int i) {
         L.setText(i, "");
@@ -485,7 +630,7 @@ void BordKekkaHyoji(Project& p) {
             return;
         }
         const double v = kekkaHyoten(p.SindanHohoNO, hoyu, Qr);
-        L.setText(i, vb::Format(v, "0.00"));
+        L.setText(i, formatKioku(v, "0.00"));
         L[i].back = kKuro;
         // The board makes the 1.5 step on every report form.
         L[i].fore = hyotenIro(vb::Val(L.text(i)), false);
@@ -521,9 +666,11 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
         }
         // The walk: every bearing wall read once, the walls without opening indexed for the tests.
         CellTable& z = p.ZumenData;
-        std::vector<KabeGyo> gyo;
+        // Kept between runs (each redraw recalculates), so that their storage is made once.
+        thread_local std::vector<KabeGyo> gyo;
+        thread_local KabeSakuin sakuin;
+        gyo.clear();
         gyo.reserve(std::size_t(n));
-        KabeSakuin sakuin;
         sakuin.hajime(z, p.ZumenDataSu);
         for (int row = 1; row <= n; ++row) {
             if (z.num(col::ZumenSyubetu, row) != kind::TairyokuKabe) continue;
@@ -541,20 +688,26 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
         }
         sakuin.seiri();
         Unten u{p, settei, TeigenSetteiSakusei(p, settei), &sakuin};
+        KabeYoso e;
+        JusinMati mati;
+        TairyokuKioku tairyokuKioku;
+        const bool seimitu = p.SindanHohoNO == sindan::Seimitu;
+        const bool kaikoBetu = !kaikoModo(p) && p.SindanHohoNO == sindan::Ippan;
         for (const KabeGyo& g : gyo) {
-            std::optional<KabeYoso> e = syonyu(u, g);
-            if (!e) continue;
-            if (e->bunki == KabeBunki::Naname) {
+            if (!syonyu(u, g, e)) continue;
+            if (e.bunki == KabeBunki::Naname) {
+                // The diagonal wall's parts add to the same sums and take their centres at once.
+                mati.kakutei(p);
                 p.KabeSeisinUmu = true;
                 if (p.SindanHohoNO == sindan::Ippan)
-                    NanameKabeIppan(p, settei, g.row, *e);
+                    NanameKabeIppan(p, settei, g.row, e);
                 else
-                    NanameKabeSeimitu(p, g.row, *e);
+                    NanameKabeSeimitu(p, g.row, e);
                 continue;
             }
             const int k = kaiOf(g.w.Kai);
             if (k == 0) continue;
-            const Hoko h = e->bunki == KabeBunki::X ? Hoko::X : Hoko::Y;
+            const Hoko h = e.bunki == KabeBunki::X ? Hoko::X : Hoko::Y;
             const double pos = h == Hoko::X ? g.w.Y1 : g.w.X1;
             KabeList& list = kabeList(p, k, h);
             const int r = list.Tuika();
@@ -564,9 +717,10 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
             rec[kl::KabeListKiten] = h == Hoko::X ? g.w.X1 : g.w.Y1;
             rec[kl::KabeListNagasa] = h == Hoko::X ? std::fabs(g.w.X2 - g.w.X1) : std::fabs(g.w.Y2 - g.w.Y1);
             rec[kl::KabeListSyubetu] = kl::SyubetuKabe;
-            tairyokuSettei(p, g, *e, rec);
-            KabeSyukeiKasan(p, k, h, r, pos, g.w.Kaiko > 0);
+            tairyokuSettei(p, g, e, rec, &tairyokuKioku);
+            syukeiKasan(p, rec, k, h, pos, g.w.Kaiko > 0, seimitu, kaikoBetu, &mati);
         }
+        mati.kakutei(p);
         if (p.KohoNO == koho::Dento) TantyuSyukei(p);
         ShigutiSeisinSyukei(p);
         KabeSeisinSyukei(p, settei);
