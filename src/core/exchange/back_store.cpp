@@ -1,5 +1,6 @@
 #include "exchange/back_store.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/file_io.h"
@@ -15,6 +16,15 @@ namespace kenmora {
 namespace {
 
 int rowBase(int s) { return s == 1 ? 100 : s == 2 ? 10200 : 20300; }
+// The first and one past the last slot of storey s's rows 1..kBackDataMax.
+int firstSlot(int s) { return rowBase(s) + 10; }
+int endSlot(int s) { return rowBase(s) + 10 * (kBackDataMax + 1); }
+// The storey whose rows hold the slot, 0 for a slot outside them.
+int storeyOf(int slot) {
+    for (int s = 1; s <= 3; ++s)
+        if (slot >= firstSlot(s) && slot < endSlot(s)) return s;
+    return 0;
+}
 
 bool sonaKind(const Cell& c) {
     if (c.isEmpty()) return true;
@@ -28,56 +38,99 @@ bool sonaValue(const Cell& c) {
     return c.isEmpty() || c.isString() || c.isNumber();
 }
 
+// n Empty values: an Empty value is its tag 0 alone, two zero bytes.
+void empties(std::string& out, int n) { out.append(std::size_t(2) * std::size_t(n), '\0'); }
+
 }  // namespace
 
-std::string BackStoreBytes(const Project& p) {
-    kzm::Record r = kzm::newRecord();
-    r[0] = Cell::str("Kenmora BackData");
-    r[1] = Cell::str(kVersionMoji);
-    r[5] = Cell::str(kzm::kProducerId);
-    r[6] = Cell::str(kzm::kAttribution);
+void BackStoreBytes(const Project& p, std::string& out) {
+    // The record slot by slot, straight from the tables: no whole record is built.
+    out.clear();
+    kzm::encodeValue(Cell::str("Kenmora BackData"), out);
+    kzm::encodeValue(Cell::str(kVersionMoji), out);
+    empties(out, 3);
+    kzm::encodeValue(Cell::str(kzm::kProducerId), out);
+    kzm::encodeValue(Cell::str(kzm::kAttribution), out);
+    empties(out, 20 - 7);
+    for (int s = 1; s <= 3; ++s) kzm::encodeValue(Cell::integer(p.BackDataSu[std::size_t(s)]), out);
+    int slot = 23;
     for (int s = 1; s <= 3; ++s) {
-        r[std::size_t(19 + s)] = Cell::integer(p.BackDataSu[std::size_t(s)]);
         // A table nothing was written into (no import on that storey) holds no values: its cells
         // would read as Integer 0, which is not what the store keeps.
         const CellTable& t = p.BackData[std::size_t(s)];
         if (!t.written()) continue;
-        for (int row = 1; row <= kBackDataMax; ++row)
-            for (int f = 0; f < 10; ++f)
-                r[std::size_t(rowBase(s) + 10 * row + f)] = t.inRange(f, row) ? t(f, row) : Cell::empty();
+        // Empty values are counted and written as one run: most rows of a store are unused.
+        int empty = firstSlot(s) - slot;
+        const int fields = std::min(t.fields(), 10), rows = std::min(t.rows(), kBackDataMax + 1);
+        // A written table keeps its cells row after row: walked through a pointer, not a
+        // range check a cell.
+        const Cell* cells = &t(0, 0);
+        for (int row = 1; row < rows; ++row) {
+            for (int f = 0; f < fields; ++f) {
+                const Cell& c = cells[std::size_t(row) * std::size_t(t.fields()) + std::size_t(f)];
+                if (c.isEmpty()) {
+                    ++empty;
+                    continue;
+                }
+                empties(out, empty);
+                empty = 0;
+                kzm::encodeValue(c, out);
+            }
+            empty += 10 - fields;
+        }
+        empty += 10 * (kBackDataMax + 1 - rows);
+        slot = endSlot(s) - empty;
     }
-    return kzm::encodeRecords({&r});
+    empties(out, kzm::kRecordSlots - slot);
+}
+
+std::string BackStoreBytes(const Project& p) {
+    std::string out;
+    BackStoreBytes(p, out);
+    return out;
 }
 
 bool BackStoreYomu(Project& p, std::string_view bytes) {
-    std::vector<kzm::Record> recs;
+    // First every value is decoded and checked, the tables untouched, so that a refused store
+    // leaves p as it was; then the rows are decoded a second time straight into p's own tables
+    // (no record and no fresh tables are built).
+    std::size_t first[4] = {};
+    PerStorey<int16_t> counts{};
+    std::size_t pos = 0;
     try {
-        recs = kzm::decodeRecords(bytes, 1);
+        for (int slot = 0; slot < kzm::kRecordSlots; ++slot) {
+            const int s = storeyOf(slot);
+            if (s != 0 && slot == firstSlot(s)) first[s] = pos;
+            const Cell v = kzm::decodeValue(bytes, pos);
+            if (slot >= 20 && slot <= 22) {
+                if (!(v.isEmpty() || v.isNumber())) return false;
+                const double c = v.num();
+                if (!(c >= 0 && c <= kBackDataMax) || c != double(int(c))) return false;
+                counts[std::size_t(slot - 19)] = int16_t(c);
+            } else if (s != 0) {
+                if (!sonaValue(v)) return false;
+                if (v.isNumber() && !std::isfinite(v.num())) return false;
+                const int row = (slot - rowBase(s)) / 10;
+                if (slot % 10 == 0 && row <= counts[std::size_t(s)] && (!sonaKind(v) || v.num() == 0)) return false;
+            }
+        }
     } catch (const kzm::WrongFormat&) {
         return false;
     }
-    const kzm::Record& r = recs.at(0);
-    PerStorey<CellTable> tables{CellTable(), CellTable(kBackDataFields, kBackDataRows),
-                                CellTable(kBackDataFields, kBackDataRows), CellTable(kBackDataFields, kBackDataRows)};
-    PerStorey<int16_t> counts{};
+    p.BackData[0] = CellTable();
     for (int s = 1; s <= 3; ++s) {
-        const Cell& n = r[std::size_t(19 + s)];
-        if (!(n.isEmpty() || n.isNumber())) return false;
-        const double c = n.num();
-        if (!(c >= 0 && c <= kBackDataMax) || c != double(int(c))) return false;
-        counts[std::size_t(s)] = int16_t(c);
-        CellTable& t = tables[std::size_t(s)];
-        for (int row = 1; row <= kBackDataMax; ++row) {
-            for (int f = 0; f < 10; ++f) {
-                const Cell& v = r[std::size_t(rowBase(s) + 10 * row + f)];
-                if (!sonaValue(v)) return false;
-                if (v.isNumber() && !std::isfinite(v.num())) return false;
-                t(f, row) = v;
-            }
-            if (row <= c && (!sonaKind(t(0, row)) || t(0, row).num() == 0)) return false;
-        }
+        CellTable& t = p.BackData[std::size_t(s)];
+        if (t.fields() != kBackDataFields || t.rows() != kBackDataRows) t = CellTable(kBackDataFields, kBackDataRows);
+        // Written through a pointer into the cells, row after row, once the table counts every
+        // row as written (its last row handed out first). Row 0 is no underlay row: it reads
+        // Integer 0, as in a table made new.
+        (void)t(0, kBackDataMax);
+        Cell* cells = &t(0, 0);
+        for (int f = 0; f < kBackDataFields; ++f) cells[f] = Cell::zero();
+        pos = first[s];
+        for (std::size_t i = kBackDataFields; i < std::size_t(kBackDataFields) * kBackDataRows; ++i)
+            cells[i] = kzm::decodeValue(bytes, pos);
     }
-    p.BackData = std::move(tables);
     p.BackDataSu = counts;
     return true;
 }
