@@ -41,6 +41,16 @@ bool sonaValue(const Cell& c) {
 // n Empty values: an Empty value is its tag 0 alone, two zero bytes.
 void empties(std::string& out, int n) { out.append(std::size_t(2) * std::size_t(n), '\0'); }
 
+// The value at pos, advancing past it. Most values of a store are Empty: those are taken from
+// their two zero bytes without the full decode.
+Cell nextValue(std::string_view bytes, std::size_t& pos) {
+    if (bytes.size() - pos >= 2 && bytes[pos] == 0 && bytes[pos + 1] == 0) {
+        pos += 2;
+        return Cell::empty();
+    }
+    return kzm::decodeValue(bytes, pos);
+}
+
 }  // namespace
 
 void BackStoreBytes(const Project& p, std::string& out) {
@@ -101,7 +111,7 @@ bool BackStoreYomu(Project& p, std::string_view bytes) {
         for (int slot = 0; slot < kzm::kRecordSlots; ++slot) {
             const int s = storeyOf(slot);
             if (s != 0 && slot == firstSlot(s)) first[s] = pos;
-            const Cell v = kzm::decodeValue(bytes, pos);
+            const Cell v = nextValue(bytes, pos);
             if (slot >= 20 && slot <= 22) {
                 if (!(v.isEmpty() || v.isNumber())) return false;
                 const double c = v.num();
@@ -129,7 +139,7 @@ bool BackStoreYomu(Project& p, std::string_view bytes) {
         for (int f = 0; f < kBackDataFields; ++f) cells[f] = Cell::zero();
         pos = first[s];
         for (std::size_t i = kBackDataFields; i < std::size_t(kBackDataFields) * kBackDataRows; ++i)
-            cells[i] = kzm::decodeValue(bytes, pos);
+            cells[i] = nextValue(bytes, pos);
     }
     p.BackDataSu = counts;
     return true;
