@@ -19,13 +19,6 @@ int rowBase(int s) { return s == 1 ? 100 : s == 2 ? 10200 : 20300; }
 // The first and one past the last slot of storey s's rows 1..kBackDataMax.
 int firstSlot(int s) { return rowBase(s) + 10; }
 int endSlot(int s) { return rowBase(s) + 10 * (kBackDataMax + 1); }
-// The storey whose rows hold the slot, 0 for a slot outside them.
-int storeyOf(int slot) {
-    for (int s = 1; s <= 3; ++s)
-        if (slot >= firstSlot(s) && slot < endSlot(s)) return s;
-    return 0;
-}
-
 bool sonaKind(const Cell& c) {
     if (c.isEmpty()) return true;
     if (!c.isNumber()) return false;
@@ -108,22 +101,32 @@ bool BackStoreYomu(Project& p, std::string_view bytes) {
     PerStorey<int16_t> counts{};
     std::size_t pos = 0;
     try {
-        for (int slot = 0; slot < kzm::kRecordSlots; ++slot) {
-            const int s = storeyOf(slot);
-            if (s != 0 && slot == firstSlot(s)) first[s] = pos;
-            const Cell v = nextValue(bytes, pos);
-            if (slot >= 20 && slot <= 22) {
-                if (!(v.isEmpty() || v.isNumber())) return false;
-                const double c = v.num();
-                if (!(c >= 0 && c <= kBackDataMax) || c != double(int(c))) return false;
-                counts[std::size_t(slot - 19)] = int16_t(c);
-            } else if (s != 0) {
-                if (!sonaValue(v)) return false;
-                if (v.isNumber() && !std::isfinite(v.num())) return false;
-                const int row = (slot - rowBase(s)) / 10;
-                if (slot % 10 == 0 && row <= counts[std::size_t(s)] && (!sonaKind(v) || v.num() == 0)) return false;
-            }
+        // The slots outside the rows need only be whole values.
+        auto skip = [&](int n) {
+            for (int i = 0; i < n; ++i) (void)nextValue(bytes, pos);
+        };
+        skip(20);
+        for (int s = 1; s <= 3; ++s) {
+            const Cell n = nextValue(bytes, pos);
+            if (!(n.isEmpty() || n.isNumber())) return false;
+            const double c = n.num();
+            if (!(c >= 0 && c <= kBackDataMax) || c != double(int(c))) return false;
+            counts[std::size_t(s)] = int16_t(c);
         }
+        int slot = 23;
+        for (int s = 1; s <= 3; ++s) {
+            skip(firstSlot(s) - slot);
+            first[s] = pos;
+            for (int row = 1; row <= kBackDataMax; ++row)
+                for (int f = 0; f < 10; ++f) {
+                    const Cell v = nextValue(bytes, pos);
+                    if (!sonaValue(v)) return false;
+                    if (v.isNumber() && !std::isfinite(v.num())) return false;
+                    if (f == 0 && row <= counts[std::size_t(s)] && (!sonaKind(v) || v.num() == 0)) return false;
+                }
+            slot = endSlot(s);
+        }
+        skip(kzm::kRecordSlots - slot);
     } catch (const kzm::WrongFormat&) {
         return false;
     }
