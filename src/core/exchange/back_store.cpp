@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "base/file_io.h"
 #include "base/messages.h"
@@ -43,6 +45,23 @@ Cell nextValue(std::string_view bytes, std::size_t& pos) {
     }
     return kzm::decodeValue(bytes, pos);
 }
+
+// Whether the n bytes from pos are all there and all zero: n / 2 Empty values. Compared eight
+// bytes at a time, as the unused rows and the unnamed slots of a store are.
+bool zeros(std::string_view bytes, std::size_t pos, std::size_t n) {
+    if (bytes.size() - pos < n) return false;
+    const char* b = bytes.data() + pos;
+    for (; n >= 8; n -= 8, b += 8) {
+        uint64_t w;
+        std::memcpy(&w, b, 8);
+        if (w != 0) return false;
+    }
+    for (; n > 0; --n, ++b)
+        if (*b != 0) return false;
+    return true;
+}
+
+constexpr std::size_t kRowBytes = 2 * kBackDataFields;  // a row of Empty values
 
 }  // namespace
 
@@ -103,7 +122,15 @@ bool BackStoreYomu(Project& p, std::string_view bytes) {
     try {
         // The slots outside the rows need only be whole values.
         auto skip = [&](int n) {
-            for (int i = 0; i < n; ++i) (void)nextValue(bytes, pos);
+            while (n > 0) {
+                if (n >= 4 && zeros(bytes, pos, 8)) {
+                    pos += 8;
+                    n -= 4;
+                } else {
+                    (void)nextValue(bytes, pos);
+                    --n;
+                }
+            }
         };
         skip(20);
         for (int s = 1; s <= 3; ++s) {
@@ -117,13 +144,20 @@ bool BackStoreYomu(Project& p, std::string_view bytes) {
         for (int s = 1; s <= 3; ++s) {
             skip(firstSlot(s) - slot);
             first[s] = pos;
-            for (int row = 1; row <= kBackDataMax; ++row)
+            for (int row = 1; row <= kBackDataMax; ++row) {
+                // A row past the count may be anything a table keeps: a row of Empty values
+                // passes every check.
+                if (row > counts[std::size_t(s)] && zeros(bytes, pos, kRowBytes)) {
+                    pos += kRowBytes;
+                    continue;
+                }
                 for (int f = 0; f < 10; ++f) {
                     const Cell v = nextValue(bytes, pos);
                     if (!sonaValue(v)) return false;
                     if (v.isNumber() && !std::isfinite(v.num())) return false;
                     if (f == 0 && row <= counts[std::size_t(s)] && (!sonaKind(v) || v.num() == 0)) return false;
                 }
+            }
             slot = endSlot(s);
         }
         skip(kzm::kRecordSlots - slot);
@@ -141,8 +175,16 @@ bool BackStoreYomu(Project& p, std::string_view bytes) {
         Cell* cells = &t(0, 0);
         for (int f = 0; f < kBackDataFields; ++f) cells[f] = Cell::zero();
         pos = first[s];
-        for (std::size_t i = kBackDataFields; i < std::size_t(kBackDataFields) * kBackDataRows; ++i)
-            cells[i] = nextValue(bytes, pos);
+        for (int row = 1; row <= kBackDataMax; ++row) {
+            Cell* r = cells + std::size_t(row) * kBackDataFields;
+            if (zeros(bytes, pos, kRowBytes)) {
+                for (int f = 0; f < kBackDataFields; ++f)
+                    if (!r[f].isEmpty()) r[f] = Cell::empty();
+                pos += kRowBytes;
+            } else {
+                for (int f = 0; f < kBackDataFields; ++f) r[f] = nextValue(bytes, pos);
+            }
+        }
     }
     p.BackDataSu = counts;
     return true;
