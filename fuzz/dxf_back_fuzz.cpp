@@ -38,5 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     if (!BackStoreYomu(q, stored)) fuzz::broken("a saved underlay the store reads as damaged");
     if (q.BackDataSu[1] != p.BackDataSu[1]) fuzz::broken("the store lost rows of the underlay");
+    // The texts this run made are dropped at its end (only rows in use hold any): libFuzzer
+    // looks for leaks after every run that allocated more than it freed, a scan of the whole
+    // heap, and the texts kept until a later run would make most runs such a run.
+    for (CellTable* t : {&p.BackData[1], &q.BackData[1]})
+        for (int row = 1; row <= k.count; ++row)
+            for (int f = 0; f < t->fields(); ++f)
+                if ((*t)(f, row).isString()) (*t)(f, row) = Cell::empty();
     return 0;
 }
