@@ -48,6 +48,7 @@ public:
         }
         at_.push_back(uint32_t(pos));
         out_.reserve(base_.size() + 4096);
+        last_.resize(std::size_t(records) * kSlots);
     }
 
     // The bytes a run reads: the input itself, or the base with the input's changes (from the
@@ -87,17 +88,37 @@ public:
             }
             changes_.push_back({uint32_t(record * kSlots + slot), uint32_t(from), uint32_t(values_.size() - from)});
         }
-        // The last change of a slot wins: stable order by slot, then the last of each run.
-        std::stable_sort(changes_.begin(), changes_.end(),
-                         [](const Change& a, const Change& b) { return a.value < b.value; });
+        // The last change of a slot wins, and the slots are laid in order: each slot changed in
+        // this run is marked with the run's number and its last change, then the marked slots are
+        // taken in order (sorted when few, else found by a walk over every slot: an input of
+        // tens of thousands of changes costs no sort).
+        if (++run_ == 0) {
+            std::fill(last_.begin(), last_.end(), Last{});
+            run_ = 1;
+        }
+        slots_.clear();
+        for (std::size_t k = 0; k < changes_.size(); ++k) {
+            Last& l = last_[changes_[k].value];
+            if (l.run != run_) {
+                l.run = run_;
+                slots_.push_back(changes_[k].value);
+            }
+            l.change = uint32_t(k);
+        }
+        if (slots_.size() * 64 < last_.size()) {
+            std::sort(slots_.begin(), slots_.end());
+        } else {
+            slots_.clear();
+            for (std::size_t v = 0; v < last_.size(); ++v)
+                if (last_[v].run == run_) slots_.push_back(uint32_t(v));
+        }
         out_.clear();
         std::size_t copied = 0;
-        for (std::size_t k = 0; k < changes_.size(); ++k) {
-            if (k + 1 < changes_.size() && changes_[k + 1].value == changes_[k].value) continue;
-            const Change& c = changes_[k];
-            out_.append(base_, copied, at_[c.value] - copied);
+        for (const uint32_t v : slots_) {
+            const Change& c = changes_[last_[v].change];
+            out_.append(base_, copied, at_[v] - copied);
             out_.append(values_, c.from, c.length);
-            copied = at_[c.value + 1];
+            copied = at_[v + 1];
         }
         out_.append(base_, copied, std::string::npos);
         return out_;
@@ -107,6 +128,10 @@ public:
     const std::string& base() const { return base_; }
 
 private:
+    struct Last {
+        uint32_t run = 0;     // the run that last changed the slot
+        uint32_t change = 0;  // its last change in that run (an index into changes_)
+    };
     struct Change {
         uint32_t value;  // record * kSlots + slot
         uint32_t from;   // its encoding in values_
@@ -148,6 +173,9 @@ private:
     std::vector<uint32_t> at_;  // where each value starts, and the end of the last
     std::string values_;        // the changes' encodings, one after the other
     std::vector<Change> changes_;
+    std::vector<Last> last_;       // per slot of every record
+    uint32_t run_ = 0;
+    std::vector<uint32_t> slots_;  // the slots this run changes, in order
     std::string out_;           // kept between runs: no fresh memory for a run's bytes
 };
 

@@ -72,6 +72,19 @@ int main(int argc, char** argv) {
     expect(read(base, mode + change(2, 21, 8, text("B")), p) && p.SekeisyaData[0].text() == before &&
                p.SekeisyaData[1].text() == "B",
            "a change leaves the other slots as the base has them (records count modulo two)");
+    // Thousands of changes (the slots found by a walk instead of a sort): the unnamed slots set
+    // Empty as the base has them, the designer's entry changed first and last. The bytes equal
+    // those of the last change alone.
+    {
+        std::string many = mode + change(0, 20, 8, text("A"));
+        for (int slot = 31999; slot >= 30000; --slot) many += change(1, slot, 0, "");
+        many += change(0, 20, 8, text(siken));
+        const std::string one = mode + change(0, 20, 8, text(siken));
+        const std::string manyBytes(base.bytes(reinterpret_cast<const uint8_t*>(many.data()), many.size()));
+        expect(manyBytes == base.bytes(reinterpret_cast<const uint8_t*>(one.data()), one.size()),
+               "many changes lay the same bytes as the last change of the slot alone");
+        expect(read(base, many, p) && p.SekeisyaData[0].text() == "試験", "the last of many changes wins");
+    }
     // Header slot 101 holds the storey count, which the reader refuses as Null.
     expect(!read(base, mode + change(0, 101, 1, ""), p), "a Null storey count is refused");
     // Any other first byte: the bytes as they are.

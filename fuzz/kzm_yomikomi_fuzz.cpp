@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const bool read = DataFileYomikomiBytes(p, bytes, kName, settei, quiet, opt);
     KabeHokoSettei(p);
     if (read) {
-        HozonRecords r = HozonDataSakusei(p, settei);
-        (void)kzm::encodeRecords({&r.header, &r.body});
+        // What was read saves, by the program's own save: the encode straight from the project.
+        (void)HozonDataBytes(p, settei);
     }
     return 0;
 }

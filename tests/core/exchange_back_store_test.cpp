@@ -8,9 +8,11 @@
 #include <string>
 
 #include "base/messages.h"
+#include "base/version.h"
 #include "exchange/dxf_back.h"
 #include "model/kzm_codec.h"
 #include "model/project.h"
+#include "model/slot_map.h"
 
 namespace kenmora {
 namespace {
@@ -169,6 +171,109 @@ TEST(BackStore, DamagedStoresLeaveTheTables) {
     ScriptedMessages msg;
     EXPECT_FALSE(BackDataYomikomi(*p, d.path / kBackStoreName, msg));
     EXPECT_EQ(msg.last().title, "読込エラー");
+}
+
+// The store as one whole record of the container, encoded: what the store's bytes must be.
+std::string asRecord(const Project& p) {
+    kzm::Record r = kzm::newRecord();
+    r[0] = Cell::str("Kenmora BackData");
+    r[1] = Cell::str(kVersionMoji);
+    r[5] = Cell::str(kzm::kProducerId);
+    r[6] = Cell::str(kzm::kAttribution);
+    for (int s = 1; s <= 3; ++s) {
+        r[std::size_t(19 + s)] = Cell::integer(p.BackDataSu[std::size_t(s)]);
+        const CellTable& t = p.BackData[std::size_t(s)];
+        if (!t.written()) continue;
+        const int base = s == 1 ? 100 : s == 2 ? 10200 : 20300;
+        for (int row = 1; row <= kBackDataMax; ++row)
+            for (int f = 0; f < 10; ++f)
+                r[std::size_t(base + 10 * row + f)] = t.inRange(f, row) ? t(f, row) : Cell::empty();
+    }
+    return kzm::encodeRecords({&r});
+}
+
+// The store is written value by value and read back into the tables a project already holds:
+// the bytes are those of the whole record, and a read into a used project leaves the same tables
+// as a read into a new one.
+TEST(BackStore, BytesAreTheWholeRecordAndReadsReuseNoStaleCell) {
+    auto full = std::make_unique<Project>();
+    storey2(*full);
+    for (int row = 1; row <= kBackDataMax; ++row) {
+        full->BackData[3](0, row) = Cell::integer(int16_t(1 + row % 3));
+        full->BackData[3](9, row) = Cell::dbl(row + 0.5);
+    }
+    full->BackData[3](6, kBackDataMax) = Cell::str("最後の行");
+    full->BackDataSu[3] = int16_t(kBackDataMax);
+    auto shortTable = std::make_unique<Project>();
+    shortTable->BackData[1] = CellTable(7, 3);  // fewer fields and rows than a storey's
+    shortTable->BackData[1](0, 1) = Cell::integer(2);
+    shortTable->BackData[1](6, 2) = Cell::dbl(7);
+    shortTable->BackDataSu[1] = 1;
+    struct Case {
+        const char* name;
+        const Project* p;
+    };
+    auto none = std::make_unique<Project>();
+    const Case cases[] = {{"new project", none.get()}, {"storey 2", nullptr}, {"storeys 2 and 3 full", full.get()},
+                          {"a smaller table", shortTable.get()}};
+    auto two = std::make_unique<Project>();
+    storey2(*two);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Project& p = c.p ? *c.p : *two;
+        const std::string bytes = BackStoreBytes(p);
+        EXPECT_EQ(bytes, asRecord(p));
+        std::string kept = "old bytes";
+        BackStoreBytes(p, kept);
+        EXPECT_EQ(kept, bytes);
+
+        // Into a new project, and into one whose tables hold other cells in every row, row 0
+        // included, one of another shape.
+        auto fresh = std::make_unique<Project>();
+        ASSERT_TRUE(BackStoreYomu(*fresh, bytes));
+        auto used = std::make_unique<Project>();
+        for (int s = 1; s <= 3; ++s)
+            for (int row = 0; row <= kBackDataMax; ++row) used->BackData[std::size_t(s)](4, row) = Cell::str("x");
+        used->BackData[2] = CellTable(3, 4);
+        used->BackData[0] = CellTable(2, 2);
+        ASSERT_TRUE(BackStoreYomu(*used, bytes));
+        for (int s = 0; s <= 3; ++s) {
+            const CellTable& a = fresh->BackData[std::size_t(s)];
+            const CellTable& b = used->BackData[std::size_t(s)];
+            ASSERT_EQ(a.fields(), b.fields()) << s;
+            ASSERT_EQ(a.rows(), b.rows()) << s;
+            for (int row = 0; row < a.rows(); ++row)
+                for (int f = 0; f < a.fields(); ++f) ASSERT_EQ(a(f, row), b(f, row)) << s << ":" << f << "," << row;
+        }
+        EXPECT_EQ(fresh->BackDataSu, used->BackDataSu);
+        EXPECT_EQ(BackStoreBytes(*used), bytes);
+        // Every row read counts as written: clearing the table clears them all.
+        for (int s = 1; s <= 3; ++s) {
+            CellTable t = used->BackData[std::size_t(s)];
+            t.fillZero();
+            EXPECT_TRUE(t == CellTable(kBackDataFields, kBackDataRows)) << s;
+        }
+    }
+}
+
+// A store damaged only in its last value, after every row: refused, the tables untouched.
+TEST(BackStore, DamageAfterTheRowsLeavesTheTables) {
+    auto good = std::make_unique<Project>();
+    storey2(*good);
+    std::string bytes = BackStoreBytes(*good);
+    const std::string cut = bytes.substr(0, bytes.size() - 1);
+    std::string badTag = bytes;
+    badTag[bytes.size() - 2] = char(0x63);
+    for (const std::string* b : {&cut, static_cast<const std::string*>(&badTag)}) {
+        auto p = std::make_unique<Project>();
+        p->BackDataSu[1] = 1;
+        p->BackData[1](0, 1) = Cell::integer(3);
+        EXPECT_FALSE(BackStoreYomu(*p, *b));
+        EXPECT_EQ(p->BackDataSu[1], 1);
+        EXPECT_EQ(p->BackData[1](0, 1), Cell::integer(3));
+        EXPECT_EQ(p->BackDataSu[2], 0);
+        EXPECT_FALSE(p->BackData[2].written());
+    }
 }
 
 }  // namespace

@@ -171,6 +171,42 @@ TEST_P(DxfBackEol, LimitAndLongTexts) {
     EXPECT_EQ(k.count, 0);
 }
 
+// A read into a result kept from earlier reads (of more rows, of texts, refused) leaves what a
+// read into a new result does.
+TEST(DxfBack, AReadIntoAKeptResultEqualsANewOne) {
+    std::vector<std::string> many;
+    for (int i = 0; i < 1001; ++i) {
+        const auto e = i % 2 ? text("TEXT", "寝室") : line(i, 0, i, 1);
+        many.insert(many.end(), e.begin(), e.end());
+    }
+    const std::string big = dxf(many, "\r\n");
+    const std::string small = dxf(join({line(1, 2, 3, 4), text("TEXT", "居間")}), "\n");
+    const std::string bad = dxf({"LINE", " 10", "1e400"}, "\n");
+    struct Case {
+        const char* name;
+        std::vector<const std::string*> before;
+        const std::string* file;
+    };
+    const Case cases[] = {{"small after big", {&big}, &small},
+                          {"small after a refusal", {&big, &bad}, &small},
+                          {"big after small", {&small}, &big},
+                          {"refused after big", {&big}, &bad}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DxfBackKekka k;
+        for (const std::string* b : c.before) DxfBackYomikomi(*b, 2, 3, k);
+        DxfBackYomikomi(*c.file, 2, 3, k);
+        const DxfBackKekka fresh = DxfBackYomikomi(*c.file, 2, 3);
+        EXPECT_EQ(k.ok, fresh.ok);
+        EXPECT_EQ(k.reason, fresh.reason);
+        EXPECT_EQ(k.seigenKoe, fresh.seigenKoe);
+        EXPECT_EQ(k.count, fresh.count);
+        if (fresh.ok) {
+            EXPECT_TRUE(k.table == fresh.table);
+        }
+    }
+}
+
 TEST(DxfBack, RefusedFiles) {
     const std::string good = dxf(line(1, 2, 3, 4), "\r\n");
     const std::string binary = std::string("AutoCAD Binary DXF\r\n\x1a") + '\0' + good;

@@ -16,6 +16,9 @@ inline constexpr const char* kBackStoreName = "WorkBack.Dat";
 // The record of the three tables and counts, encoded. Throws kzm::EncodeError for a text the
 // file cannot hold.
 std::string BackStoreBytes(const Project& p);
+// The same bytes into out (replacing what it held, its storage kept): for a caller that encodes
+// stores again and again. After a throw out holds no store.
+void BackStoreBytes(const Project& p, std::string& out);
 
 // Takes the three tables and counts from a store's bytes into p, whole, only when the record is
 // sound: complete, every count 0..1000, every kind of a row in use a line, circle or text and its

@@ -262,8 +262,12 @@ void nagaiMojiSakujo(DxfBackKekka& k, int DxfMojiSu) {
 
 }  // namespace
 
-DxfBackKekka DxfBackYomikomi(std::string_view bytes, int DxfGentenIti, int DxfMojiSu) {
-    DxfBackKekka k;
+void DxfBackYomikomi(std::string_view bytes, int DxfGentenIti, int DxfMojiSu, DxfBackKekka& k) {
+    k.ok = false;
+    k.reason.clear();
+    k.seigenKoe = false;
+    k.count = 0;
+    if (k.table.fields() != 10 || k.table.rows() != kBackDataMax + 1) k.table = CellTable(10, kBackDataMax + 1);
     k.table.fill(Cell::empty());
     try {
         yomu(bytes, k);
@@ -271,9 +275,16 @@ DxfBackKekka DxfBackYomikomi(std::string_view bytes, int DxfGentenIti, int DxfMo
         if (k.count > 0) nagaiMojiSakujo(k, DxfMojiSu);
         k.ok = true;
     } catch (const Keisiki&) {
-        k = DxfBackKekka{};
+        k.seigenKoe = false;
+        k.count = 0;
         k.reason = kKeisikiChigai;
     }
+}
+
+DxfBackKekka DxfBackYomikomi(std::string_view bytes, int DxfGentenIti, int DxfMojiSu) {
+    DxfBackKekka k;
+    DxfBackYomikomi(bytes, DxfGentenIti, DxfMojiSu, k);
+    if (!k.ok) k.table = CellTable(10, kBackDataMax + 1);
     return k;
 }
 

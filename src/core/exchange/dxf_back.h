@@ -40,6 +40,9 @@ struct DxfBackKekka {
 // characters or more. A binary DXF, a file with NUL bytes, a line over kDxfMaxLine or a number no
 // double holds is refused with "ファイルの形式が違います".
 DxfBackKekka DxfBackYomikomi(std::string_view bytes, int DxfGentenIti, int DxfMojiSu);
+// The same read into k, its table's storage kept (for a caller that reads again and again): k
+// ends as the result above, except that a refused file leaves rows of no meaning in the table.
+void DxfBackYomikomi(std::string_view bytes, int DxfGentenIti, int DxfMojiSu, DxfBackKekka& k);
 
 // The import as the dialog's 読込 runs it: reads the file at path into storey s of p (1..3) only
 // when the whole read succeeded, telling the limit by its message. False with the message line's
