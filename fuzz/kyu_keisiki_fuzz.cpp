@@ -4,6 +4,7 @@
 // file or a list of changes to the base file KENMORA_FUZZ_BASE (fuzz_container.h).
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "base/messages.h"
@@ -36,8 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const SetteiData settei;
     DefaultAnswers quiet;
     if (DataFileAkeru(p, path.string(), false, settei, quiet, FileSteps{})) {
-        // What was read saves, by the program's own save: the encode straight from the project.
-        (void)HozonDataBytes(p, settei);
+        // What was read saves, by the program's own save: the encode straight from the project,
+        // into a buffer kept from run to run as the program keeps its own from save to save.
+        static std::string saved;
+        HozonDataBytes(p, settei, saved);
     }
     return 0;
 }

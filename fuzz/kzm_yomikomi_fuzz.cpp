@@ -5,6 +5,7 @@
 //   kzm_yomikomi_fuzz [libFuzzer options] CORPUS_DIR SEED_DIR
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "base/messages.h"
@@ -45,8 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const bool read = DataFileYomikomiBytes(p, bytes, kName, settei, quiet, opt);
     KabeHokoSettei(p);
     if (read) {
-        // What was read saves, by the program's own save: the encode straight from the project.
-        (void)HozonDataBytes(p, settei);
+        // What was read saves, by the program's own save: the encode straight from the project,
+        // into a buffer kept from run to run as the program keeps its own from save to save.
+        static std::string saved;
+        HozonDataBytes(p, settei, saved);
     }
     return 0;
 }
