@@ -2,6 +2,10 @@
 // elements standing in each end quarter, their tables and strength sums.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <iterator>
+#include <limits>
 #include <vector>
 
 #include "base/vb.h"
@@ -103,6 +107,37 @@ TEST(YonbunTairyoku, ValuesKeepFifteenSignificantDigits) {
         EXPECT_EQ(p.KabeListY[1](35 + i, 1), vb::Val(vb::CStr(values[i]))) << values[i];
     EXPECT_EQ(p.KabeListY[1](kl::KabeListSotoHoseiRitu, 1), 0.3);
     EXPECT_EQ(p.KabeListY[1](kl::KabeListUtiGosei, 1), 12.5);  // no sort key left in it
+}
+
+TEST(YonbunTairyoku, EveryFieldOfEveryRecordTakesItsDecimalForm) {
+    // Fields 1..43 of each record, the coded start among them, become ValCStr of what they held
+    // (minus zero plain zero); fields 44..50 are left as they are. The values straddle the edges
+    // of whole numbers held in 32 and in 64 bits, 10^15 and the values with no decimal text.
+    const double values[] = {-0.0,         0.1 + 0.2,     -1.0 / 3,       2147483647.0,   2147483648.0,
+                             -2147483648.0, -2147483649.0, 2147483647.5,  3e9 + 0.25,     999999999999999.0,
+                             1e15,         1e15 + 2,       -1e15 - 0.5,   1.5e300,        12.5,
+                             4.22 * 4.22 * 2.54, 7e-8 / 3,  std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    const int n = int(std::size(values));
+    Project p = plan8000();
+    for (int i = 0; i < n; ++i) {
+        KabeListRec& r = p.KabeListY[1](p.KabeListY[1].Tuika());
+        for (int f = 1; f < kl::kFields; ++f) r[f] = values[i];
+        r[kl::KabeListIti] = 100.0 * i;  // the records keep their order
+        r[kl::KabeListSyubetu] = kl::SyubetuKabe;
+    }
+    TanbuTairyoku(p, SetteiData{}, 1);
+    auto bits = [](double x) { return std::bit_cast<uint64_t>(x); };
+    for (int i = 0; i < n; ++i) {
+        const KabeListRec& r = p.KabeListY[1](i + 1);
+        const double v = values[i];
+        for (int f = 1; f <= 43; ++f) {
+            if (f == kl::KabeListSyubetu) continue;
+            const double want = vb::ValCStr(f == kl::KabeListKiten ? kl::kKitenFugo + v : v);
+            EXPECT_EQ(bits(r[f]), bits(want)) << "value " << v << " field " << f << " got " << r[f];
+        }
+        for (int f = 44; f < kl::kFields; ++f) EXPECT_EQ(bits(r[f]), bits(v)) << "value " << v << " field " << f;
+    }
 }
 
 TEST(YonbunTairyoku, StraightElementsAtTheQuarterLines) {

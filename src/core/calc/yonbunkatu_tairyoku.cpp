@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/vb.h"
 #include "calc/hoyu_tairyoku.h"
 #include "calc/nejiri.h"
@@ -39,16 +43,17 @@ std::string nokoriText(const KabeListRec& r) {
     return t;
 }
 
-// ValCStr of the values of one list. The values repeat (heights, strengths, specifications), so a
-// value that is no whole number goes through its decimal text once and is then looked up.
+// ValCStr of the values of one list that are not whole numbers of 32 bits (zero among them). The
+// values repeat (heights, strengths, specifications), so each goes through its decimal text once
+// and is then looked up.
 class ValCStrMemo {
 public:
     double operator()(double x) {
-        if (x == 0) return 0;
         if (std::fabs(x) < 1e15 && x == double(int64_t(x))) return x;
         const auto bits = std::bit_cast<uint64_t>(x);
+        // An empty slot holds the bits of +0.0, which never come here.
         Slot& s = slots_[std::size_t((bits * 0x9E3779B97F4A7C15ull) >> 56)];
-        if (!s.used || s.bits != bits) s = {bits, vb::ValCStr(x), true};
+        if (s.bits != bits) s = {bits, vb::ValCStr(x)};
         return s.value;
     }
 
@@ -56,10 +61,41 @@ private:
     struct Slot {
         uint64_t bits = 0;
         double value = 0;
-        bool used = false;
     };
     std::array<Slot, 256> slots_{};
 };
+
+// Record `from` into `to` with fields 1..43 in their decimal form, ValCStr, and the rest as they
+// are. Most fields hold whole numbers (codes, positions, lengths in mm, zeros), which are their own
+// decimal form: those are told apart two at a time, without a branch per field, and only the rest
+// go through the memo.
+void decimalForm(const KabeListRec& from, KabeListRec& to, ValCStrMemo& valCStr) {
+    const double* f = from.f.data();
+    double* t = to.f.data();
+    uint64_t rest = 0;  // bit k: field k is not a whole number of 32 bits
+#if defined(__SSE2__)
+    const __m128d zero = _mm_setzero_pd();
+    for (std::size_t k = 0; k < 44; k += 2) {
+        const __m128d x = _mm_loadu_pd(f + k);
+        const __m128d whole = _mm_cmpeq_pd(x, _mm_cvtepi32_pd(_mm_cvttpd_epi32(x)));
+        rest |= uint64_t(~_mm_movemask_pd(whole) & 3) << k;
+        // x + 0.0 for a whole number: minus zero reads as 0. The rest is written over below.
+        _mm_storeu_pd(t + k, _mm_add_pd(x, zero));
+    }
+#else
+    for (std::size_t k = 0; k < 44; ++k) {
+        const double x = f[k];
+        if (std::fabs(x) < 2147483648.0 && x == double(int64_t(x))) t[k] = x + 0.0;
+        else rest |= uint64_t(1) << k;
+    }
+#endif
+    for (std::size_t k = 44; k < std::size_t(kl::kFields); ++k) t[k] = f[k];
+    rest &= ~uint64_t(1);  // field 0 is not converted here
+    for (; rest != 0; rest &= rest - 1) {
+        const auto k = std::size_t(std::countr_zero(rest));
+        t[k] = valCStr(f[k]);
+    }
+}
 
 // One end quarter being filled: its table, its strength sum and its row count (which goes on
 // counting past the last row, so later elements of the quarter are dropped).
@@ -127,25 +163,21 @@ void list1(Project& p, const SetteiData& settei, int s, Hoko h) {
         const std::string& tb = nokori(b);
         return y ? ta < tb : ta > tb;
     });
-    L.Narabikae(idx);
+    // Each record takes its position back without its block, and fields 1..43 their decimal form,
+    // as it lands in its new place.
+    ValCStrMemo valCStr;
+    L.Narabikae(idx, [&](const KabeListRec& from, KabeListRec& to, int i) {
+        decimalForm(from, to, valCStr);
+        to.f[kl::KabeListIti] = key1[std::size_t(i)] - tanbuBlock(vb::FixInt<int>(from[kl::KabeListSyubetu]), h);
+    });
 
-    // Each record in the new order straight into the end-quarter selection.
+    // Each record in the new order into the end-quarter selection.
     const bool modo = kaikoModo(p);
     const double g = settei.SakuzuGosa;
-    ValCStrMemo valCStr;
     Tanbu sita{y ? p.TanbuKabeY[s][0] : p.TanbuKabeX[s][1], y ? p.TanbuTairyokuY[0][s] : p.TanbuTairyokuX[0][s]};
     Tanbu ue{y ? p.TanbuKabeY[s][1] : p.TanbuKabeX[s][0], y ? p.TanbuTairyokuY[1][s] : p.TanbuTairyokuX[1][s]};
     for (int i = 1; i <= n; ++i) {
-        KabeListRec& r = L(i);
-        const double block = tanbuBlock(vb::FixInt<int>(r[kl::KabeListSyubetu]), h);
-        r[kl::KabeListIti] = key1[std::size_t(idx[std::size_t(i - 1)])] - block;
-        for (std::size_t f = 1; f <= 43; ++f) {
-            const double x = r.f[f];
-            // A whole number below 10^15 is its own decimal form (x + 0.0: minus zero reads as 0).
-            if (std::fabs(x) < 1e15 && x == double(int64_t(x))) r.f[f] = x + 0.0;
-            else r.f[f] = valCStr(x);
-        }
-
+        const KabeListRec& r = L(i);
         if (!modo && r[kl::KabeListKaiko] != 0) continue;
         const double pos = r[kl::KabeListIti];
         const double Q = r[kl::KabeListTairyoku];

@@ -113,12 +113,22 @@ public:
     // The records put in the order of `order`: record i + 1 becomes the one that was
     // order[i] + 1. `order` holds each of 0..Su()-1 once.
     void Narabikae(const std::vector<int>& order) {
+        Narabikae(order, [](const KabeListRec& from, KabeListRec& to, int) { to = from; });
+    }
+    // As above, with `kopi(from, to, i)` writing each record into its new place `to` (every field:
+    // `to` holds stale values), from where it was (`from`, number i + 1): the end-quarter step
+    // rewrites every record it sorts, in the same pass.
+    template <class Kopi>
+    void Narabikae(const std::vector<int>& order, Kopi&& kopi) {
         if (order.size() != recs_.size()) throw std::invalid_argument("wall list order of another length");
-        // The new order is built in a buffer kept between calls: each recalculation sorts every list.
+        // The new order is built in a buffer kept between calls (each recalculation sorts every
+        // list), sized without clearing as every field is written.
         thread_local std::vector<KabeListRec> out;
-        out.clear();
-        out.reserve(recs_.size());
-        for (int i : order) out.push_back(recs_.at(std::size_t(i)));
+        if (out.size() != recs_.size()) out.resize(recs_.size());
+        for (std::size_t j = 0; j < order.size(); ++j) {
+            const int i = order[j];
+            kopi(recs_.at(std::size_t(i)), out[j], i);
+        }
         recs_.swap(out);
     }
     // The start of record r in mm, whether field 8 is coded or plain.
