@@ -398,6 +398,22 @@ TEST(DataFileYomikomi, UnnamedSlotsAreSteppedOverAndEntityCellsAreTakenAsHeld) {
     }
 }
 
+// The entity table a read hands over counts every row it filled as written: the table's own
+// clearing, which walks only the rows written, then leaves no cell of the file behind.
+TEST(DataFileYomikomi, ReadEntityTableIsClearedWholeByItsOwnClearing) {
+    Kiso k;
+    k.row(3, kind::TairyokuKabe, 0, 0, 910, 0, 1);
+    k.at(Field::ZumenData, 6, kZumenMax) = Cell::integer(5);
+    Project q = k.read();
+    ASSERT_EQ(q.ZumenData.toInt(col::ZumenSyubetu, 3), kind::TairyokuKabe);
+    q.ZumenData.fillZero();
+    EXPECT_TRUE(q.ZumenData == CellTable(kZumenFields, kZumenRows));
+    for (int r : {3, kZumenMax}) {
+        EXPECT_TRUE(q.ZumenData(col::ZumenSyubetu, r) == Cell::zero()) << "row " << r;
+        EXPECT_TRUE(q.ZumenData(6, r) == Cell::zero()) << "row " << r;
+    }
+}
+
 TEST(DataFileYomikomi, EntityCountAboveTheTableIsCut) {
     Kiso k;
     k.at(Field::ZumenDataSu) = Cell::integer(1200);

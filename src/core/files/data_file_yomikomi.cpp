@@ -195,7 +195,10 @@ public:
         const SlotPlaces& places = places_;
         at_.resize(std::size_t(places.count()));
         // Every cell made Integer 0 at once, as a file this program writes holds in all but the
-        // used rows: such a cell of the file is then only stepped over.
+        // used rows: such a cell of the file is then only stepped over. The last row is handed out
+        // first, so that the table counts every row as written: the walk writes through a pointer,
+        // which the table does not see, and its clearing walks only the rows it counts.
+        (void)zumen_(0, kZumenRows - 1);
         Cell* cells = &zumen_(0, 0);
         const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
         const std::size_t n = bytes.size();
