@@ -37,10 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const SetteiData settei;
     DefaultAnswers quiet;
     if (DataFileAkeru(p, path.string(), false, settei, quiet, FileSteps{})) {
-        // What was read saves, by the program's own save: the encode straight from the project,
-        // into a buffer kept from run to run as the program keeps its own from save to save.
-        static std::string saved;
-        HozonDataBytes(p, settei, saved);
+        fuzz::saveCheck(p, settei);
     }
     return 0;
 }
