@@ -118,7 +118,8 @@ TEST(CommandLineFile, AFileThatCannotBeReadIsToldAndNeverSavedOver) {
         // The user draws something and lets the auto-save's minute pass: nothing is written.
         app.p().HenkoAri = true;
         w.state().JidoHozonByo = 59;
-        QTest::qWait(1300);
+        // The one-second timer comes late on a loaded machine: wait for its tick, not a fixed time.
+        for (int i = 0; i < 500 && w.state().JidoHozonByo == 59; ++i) QTest::qWait(20);
         EXPECT_EQ(w.state().JidoHozonByo, 0) << "the auto-save's minute did not pass";
         untouched();
         EXPECT_EQ(w.fileDialogWindow(), nullptr);
