@@ -313,9 +313,9 @@ struct KnownFault {
 // An entry reads {"older.kzw", "locked (", "what the user did and what stayed"}.
 const std::vector<KnownFault> kKnownFaults = {};
 
-// Steps in a row with no control to use that make a trap: about 2.8% of the steps are right clicks
-// on the board, so the chance that a way out through the board is not tried in this many is below
-// 1 in 4000.
+// Steps in a row with no control to use that make a trap, after which a right click on the board
+// is tried as the last way out (about 2.8% of the steps are right clicks on the board, but in a
+// state where most steps find nothing to act on, far fewer).
 constexpr int kTrapSteps = 300;
 
 struct WalkCase {
@@ -362,6 +362,15 @@ TEST_P(RandomWalk, TheWindowStaysHonest) {
         for (const char* k : {"item ", "press ", "choose ", "type ", "tab ", "storey ", "close "})
             if (used.rfind(k, 0) == 0) acted = true;
         idleRun = acted ? 0 : idleRun + 1;
+        if (idleRun == kTrapSteps && walk.w->board().isVisible() && walk.w->board().isEnabled()) {
+            // Before calling it a trap, the way out a user tries last: a right click on the board
+            // (the random steps can miss it by chance when board clicks are few).
+            PlanBoard& board = walk.w->board();
+            walk.record("right click on the board at its centre (the way out tried before a trap)");
+            QTest::mouseClick(&board, Qt::RightButton, {}, board.rect().center());
+            QCoreApplication::processEvents();
+            if (!walk.targets().empty()) idleRun = 0;
+        }
         if (idleRun >= kTrapSteps) {
             std::string shown;
             for (QWidget* t : QApplication::topLevelWidgets())
