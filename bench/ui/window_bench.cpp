@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QToolButton>
 
 #include "bench_project.h"
@@ -32,13 +31,7 @@ struct Window : fixtures::MainWindowFixture {
         w->action(QStringLiteral("btn1F"))->trigger();
         QCoreApplication::processEvents();
     }
-    void key(Qt::Key k) {
-        QKeyEvent down(QEvent::KeyPress, k, Qt::NoModifier);
-        QApplication::sendEvent(&board(), &down);
-        QKeyEvent up(QEvent::KeyRelease, k, Qt::NoModifier);
-        QApplication::sendEvent(&board(), &up);
-        QCoreApplication::processEvents();
-    }
+    void key(Qt::Key k) { boardKey(k); }
     void click(double x, double y) {
         MainWindowFixture::click(x, y);
         QCoreApplication::processEvents();

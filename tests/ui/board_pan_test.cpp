@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
-#include <QKeyEvent>
 #include <string>
 #include <vector>
 
@@ -32,13 +31,7 @@ struct Window : fixtures::MainWindowFixture {
         w->action(QString::fromUtf8(name))->trigger();
         QCoreApplication::processEvents();
     }
-    void key(Qt::Key k) {
-        QKeyEvent down(QEvent::KeyPress, k, Qt::NoModifier);
-        QApplication::sendEvent(&board(), &down);
-        QKeyEvent up(QEvent::KeyRelease, k, Qt::NoModifier);
-        QApplication::sendEvent(&board(), &up);
-        QCoreApplication::processEvents();
-    }
+    void key(Qt::Key k) { boardKey(k); }
     // The zoom keys pressed until the view is at the step.
     void zoomTo(int step) {
         for (int i = 0; i < 20 && w->view().ZoomStep != step; ++i) {

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "calc/saikeisan.h"
@@ -85,6 +86,14 @@ MainWindow& MainWindowFixture::open(const MainWindowSetup& s, const QStringList&
 Project& MainWindowFixture::p() { return w->state().p; }
 
 PlanBoard& MainWindowFixture::board() { return w->board(); }
+
+void MainWindowFixture::boardKey(Qt::Key k) {
+    QKeyEvent down(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(&board(), &down);
+    QKeyEvent up(QEvent::KeyRelease, k, Qt::NoModifier);
+    QApplication::sendEvent(&board(), &up);
+    QCoreApplication::processEvents();
+}
 
 void MainWindowFixture::send(QEvent::Type type, Qt::MouseButton b, Qt::MouseButtons held, double x, double y) {
     const QPointF pos = board().toPixel(x, y).toPoint();  // a pointer stands on a whole pixel

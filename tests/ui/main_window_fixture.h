@@ -89,6 +89,8 @@ public:
     void move(double x, double y, Qt::MouseButtons held = Qt::NoButton);
     // A press and release at the point; the pointer moves there first unless still.
     void click(double x, double y, Qt::MouseButton b = Qt::LeftButton, bool still = false);
+    // A key pressed and released on the plan board, and the events it posted handled.
+    void boardKey(Qt::Key k);
 };
 
 }  // namespace kenmora::ui::fixtures
