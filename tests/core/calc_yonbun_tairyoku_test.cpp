@@ -4,8 +4,11 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/vb.h"
@@ -137,6 +140,82 @@ TEST(YonbunTairyoku, EveryFieldOfEveryRecordTakesItsDecimalForm) {
             EXPECT_EQ(bits(r[f]), bits(want)) << "value " << v << " field " << f << " got " << r[f];
         }
         for (int f = 44; f < kl::kFields; ++f) EXPECT_EQ(bits(r[f]), bits(v)) << "value " << v << " field " << f;
+    }
+}
+
+// A run keeps the order and the decimal form it made for the next one, which reuses them only
+// where the records are the same bit for bit. Each case changes a project the run before has seen
+// in one way and must come out as a run on a thread that has seen nothing.
+TEST(YonbunTairyoku, WhatTheLastRunLeftGivesWhatAFirstRunGives) {
+    auto base = [] {
+        Project p = plan8000();
+        for (Hoko h : {Hoko::Y, Hoko::X}) {
+            for (int i = 0; i < 12; ++i) {
+                const int r = add(p, 1, h, {.iti = 650.0 * (i % 7), .kiten = 910.0 * (i % 3), .Q = 0.7 * i + 0.1,
+                                            .siyo = double(1 + i % 5), .nagasa = 455.0 * (1 + i % 4)});
+                KabeListRec& rec = kabeList(p, 1, h)(r);
+                for (int f = 23; f <= 43; ++f) rec[f] = (0.1 + 0.2) * f + i / 3.0;
+                rec[47] = i / 7.0;
+            }
+            // Two records equal but for the specification, by which the second comes first.
+            for (int k = 0; k < 2; ++k) {
+                const int r = add(p, 1, h, {.iti = 3000, .kiten = 100, .siyo = k == 0 ? 6.0 : h == Hoko::Y ? 5.0 : 7.0});
+                kabeList(p, 1, h)(r)[48] = k + 1;
+            }
+            add(p, 1, h, {.iti = 7000, .syubetu = kl::SyubetuTareKabe, .Q = 1.25, .siyo = 100});
+        }
+        return p;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Project&)> change;
+    };
+    auto rec = [](Project& p, Hoko h, int r) -> KabeListRec& { return kabeList(p, 1, h)(r); };
+    const Case cases[] = {
+        {"nothing", [](Project&) {}},
+        {"the first converted field of one record", [&](Project& p) { rec(p, Hoko::Y, 3)[1] = 2.0 / 3; }},
+        {"the last converted field of one record", [&](Project& p) { rec(p, Hoko::X, 5)[43] = 0.1 + 0.7; }},
+        {"a field left as it is", [&](Project& p) { rec(p, Hoko::Y, 4)[50] = 0.1 + 0.2; }},
+        {"a position: the order changes", [&](Project& p) { rec(p, Hoko::X, 2)[kl::KabeListIti] = 7777; }},
+        {"a category: the group changes", [&](Project& p) { rec(p, Hoko::Y, 1)[kl::KabeListSyubetu] = kl::SyubetuKabeSeisin; }},
+        {"two records swapped",
+         [&](Project& p) { std::swap(rec(p, Hoko::Y, 2), rec(p, Hoko::Y, 9)); }},
+        {"those two made equal: they keep the order they came in", [&](Project& p) {
+             rec(p, Hoko::Y, 14)[kl::KabeListSiyoNo] = 6;
+             rec(p, Hoko::X, 14)[kl::KabeListSiyoNo] = 6;
+         }},
+        {"a record added", [&](Project& p) { add(p, 1, Hoko::Y, {.iti = 10, .Q = 1.0 / 3}); }},
+        {"the list emptied", [](Project& p) { p.KabeListX[1].clear(); }},
+    };
+    auto run = [](Project p) {
+        TanbuKabeSyokika(p);
+        TanbuTairyoku(p, SetteiData{}, 1);
+        return p;
+    };
+    auto same = [](const Project& a, const Project& b) {
+        for (Hoko h : {Hoko::Y, Hoko::X}) {
+            const KabeList& A = h == Hoko::Y ? a.KabeListY[1] : a.KabeListX[1];
+            const KabeList& B = h == Hoko::Y ? b.KabeListY[1] : b.KabeListX[1];
+            if (A.Su() != B.Su()) return false;
+            for (int r = 1; r <= A.Su(); ++r)
+                for (int f = 0; f < kl::kFields; ++f)
+                    if (std::bit_cast<uint64_t>(A(f, r)) != std::bit_cast<uint64_t>(B(f, r))) return false;
+        }
+        return a.TanbuKabeX == b.TanbuKabeX && a.TanbuKabeY == b.TanbuKabeY &&
+               a.TanbuTairyokuX == b.TanbuTairyokuX && a.TanbuTairyokuY == b.TanbuTairyokuY;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project changed = base();
+        c.change(changed);
+        Project first;
+        std::thread([&] { first = run(changed); }).join();
+        run(base());
+        EXPECT_TRUE(same(run(changed), first));
+        // And back: the base after the change, as a first run gives it.
+        Project firstBase;
+        std::thread([&] { firstBase = run(base()); }).join();
+        EXPECT_TRUE(same(run(base()), firstBase));
     }
 }
 

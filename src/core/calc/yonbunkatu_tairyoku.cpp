@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,61 @@ void decimalForm(const KabeListRec& from, KabeListRec& to, ValCStrMemo& valCStr)
     }
 }
 
+// Sort keys of a record: its category group, position with the group's block, coded start.
+struct Kagi {
+    int grp;
+    double key1;
+    double key2;
+};
+// Fields 1..43 of a record before and after their decimal form.
+struct Kiroku {
+    std::array<double, 43> mae;
+    std::array<double, 43> ato;
+};
+// When fields 1..43 of `from` are those of `m` bit for bit: `to` takes their decimal form from `m`
+// and fields 44..50 as they are. A record is compared whole and copied in 16-byte steps, as the
+// library's calls for these short lengths cost more than the work.
+bool kirokuKara(const KabeListRec& from, const Kiroku& m, KabeListRec& to) {
+    const double* f = from.f.data() + 1;
+    const double* a = m.mae.data();
+#if defined(__SSE2__)
+    __m128i sa = _mm_setzero_si128();
+    for (std::size_t k = 0; k < 42; k += 2)
+        sa = _mm_or_si128(sa, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(f + k)),
+                                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k))));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(sa, _mm_setzero_si128())) != 0xFFFF ||
+        std::bit_cast<uint64_t>(f[42]) != std::bit_cast<uint64_t>(a[42]))
+        return false;
+    double* t = to.f.data() + 1;
+    const double* b = m.ato.data();
+    for (std::size_t k = 0; k < 42; k += 2) _mm_storeu_pd(t + k, _mm_loadu_pd(b + k));
+    t[42] = b[42];
+    static_assert(kl::kFields == 51);
+    for (std::size_t k = 44; k < 50; k += 2) _mm_storeu_pd(to.f.data() + k, _mm_loadu_pd(from.f.data() + k));
+    to.f[50] = from.f[50];
+#else
+    if (std::memcmp(f, a, sizeof m.mae) != 0) return false;
+    std::memcpy(to.f.data() + 1, m.ato.data(), sizeof m.ato);
+    for (std::size_t k = 44; k < std::size_t(kl::kFields); ++k) to.f[k] = from.f[k];
+#endif
+    return true;
+}
+
+// What the last run of one list left: the keys (scratch), the order it found and the decimal form
+// of each record by its place before the sort, the first `yuko` of them valid. Kept per thread
+// between recalculations and used only where the new records match it bit for bit, so a run of
+// another project, or of another method, finds nothing to reuse instead of wrong values.
+struct Kioku {
+    std::vector<Kagi> kagi;
+    std::vector<int> jun;
+    std::vector<Kiroku> kiroku;
+    std::size_t yuko = 0;
+};
+Kioku& kioku(int s, Hoko h) {
+    thread_local std::array<Kioku, 8> k;
+    return k[std::size_t(s) * 2 + (h == Hoko::Y ? 1 : 0)];
+}
+
 // One end quarter being filled: its table, its strength sum and its row count (which goes on
 // counting past the last row, so later elements of the quarter are dropped).
 struct Tanbu {
@@ -126,25 +182,29 @@ void list1(Project& p, const SetteiData& settei, int s, Hoko h) {
 
     // Sort: by category group, then position (ascending in a Y list, descending in an X list),
     // then the coded start (200000 + start ascending, 200000 - start descending: the start
-    // ascending in both), then the remaining values as text the same way.
+    // ascending in both), then the remaining values as text the same way; equal records keep
+    // their order.
     L.KitenFugoka();
     const int n = L.Su();
     const auto un = static_cast<std::size_t>(n);
+    Kioku& kk = kioku(s, h);
     // The keys once per record; the records stay in the list while an index of them is sorted.
-    std::vector<double> key1(un), key2(un);
-    std::vector<int> idx(un), grp(un);
+    kk.kagi.resize(un);
     for (int i = 0; i < n; ++i) {
         const KabeListRec& r = L(i + 1);
-        const auto u = std::size_t(i);
-        key1[u] = vb::ValCStr(tanbuBlock(vb::FixInt<int>(r[kl::KabeListSyubetu]), h) + r[kl::KabeListIti]);
-        key2[u] = vb::ValCStr(r[kl::KabeListKiten]);
-        grp[u] = guruupu(r[kl::KabeListSyubetu]);
-        idx[u] = i;
+        Kagi& k = kk.kagi[std::size_t(i)];
+        k.grp = guruupu(r[kl::KabeListSyubetu]);
+        k.key1 = vb::ValCStr(tanbuBlock(vb::FixInt<int>(r[kl::KabeListSyubetu]), h) + r[kl::KabeListIti]);
+        k.key2 = vb::ValCStr(r[kl::KabeListKiten]);
     }
     // The remaining values' text only for records that tie on the keys, made once each.
-    std::vector<std::string> text(un);
-    std::vector<char> textMade(un, 0);
+    std::vector<std::string> text;
+    std::vector<char> textMade;
     auto nokori = [&](int i) -> const std::string& {
+        if (text.empty()) {
+            text.resize(un);
+            textMade.assign(un, 0);
+        }
         const auto u = std::size_t(i);
         if (!textMade[u]) {
             text[u] = nokoriText(L(i + 1));
@@ -152,24 +212,47 @@ void list1(Project& p, const SetteiData& settei, int s, Hoko h) {
         }
         return text[u];
     };
-    std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) {
-        const int ga = grp[std::size_t(a)], gb = grp[std::size_t(b)];
-        if (ga != gb) return ga < gb;
-        const double ka = key1[std::size_t(a)], kb = key1[std::size_t(b)];
-        if (ka != kb) return y ? ka < kb : ka > kb;
-        const double sa = key2[std::size_t(a)], sb = key2[std::size_t(b)];
-        if (sa != sb) return y ? sa < sb : sa > sb;
+    // -1: a before b; 1: b before a; 0: equal in every key.
+    auto hikaku = [&](int a, int b) {
+        const Kagi& x = kk.kagi[std::size_t(a)];
+        const Kagi& z = kk.kagi[std::size_t(b)];
+        if (x.grp != z.grp) return x.grp < z.grp ? -1 : 1;
+        if (x.key1 != z.key1) return (y ? x.key1 < z.key1 : x.key1 > z.key1) ? -1 : 1;
+        if (x.key2 != z.key2) return (y ? x.key2 < z.key2 : x.key2 > z.key2) ? -1 : 1;
         const std::string& ta = nokori(a);
         const std::string& tb = nokori(b);
-        return y ? ta < tb : ta > tb;
-    });
+        if (ta == tb) return 0;
+        return (y ? ta < tb : ta > tb) ? -1 : 1;
+    };
+    // The last run's order is the stable sort's one when each record comes before the next or
+    // ties with it from an earlier place: after an edit most lists keep their order, which is
+    // then checked in one pass instead of sorted.
+    std::vector<int>& idx = kk.jun;
+    bool jun = idx.size() == un;
+    for (std::size_t j = 1; jun && j < un; ++j) {
+        const int c = hikaku(idx[j - 1], idx[j]);
+        jun = c < 0 || (c == 0 && idx[j - 1] < idx[j]);
+    }
+    if (!jun) {
+        idx.resize(un);
+        for (int i = 0; i < n; ++i) idx[std::size_t(i)] = i;
+        std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) { return hikaku(a, b) < 0; });
+    }
     // Each record takes its position back without its block, and fields 1..43 their decimal form,
-    // as it lands in its new place.
+    // as it lands in its new place; a record as the last run met it, bit for bit, takes the form
+    // that run made.
+    if (kk.kiroku.size() < un) kk.kiroku.resize(un);
     ValCStrMemo valCStr;
     L.Narabikae(idx, [&](const KabeListRec& from, KabeListRec& to, int i) {
-        decimalForm(from, to, valCStr);
-        to.f[kl::KabeListIti] = key1[std::size_t(i)] - tanbuBlock(vb::FixInt<int>(from[kl::KabeListSyubetu]), h);
+        Kiroku& m = kk.kiroku[std::size_t(i)];
+        if (!(std::size_t(i) < kk.yuko && kirokuKara(from, m, to))) {
+            decimalForm(from, to, valCStr);
+            std::memcpy(m.mae.data(), from.f.data() + 1, sizeof m.mae);
+            std::memcpy(m.ato.data(), to.f.data() + 1, sizeof m.ato);
+        }
+        to.f[kl::KabeListIti] = kk.kagi[std::size_t(i)].key1 - tanbuBlock(vb::FixInt<int>(from[kl::KabeListSyubetu]), h);
     });
+    kk.yuko = un;
 
     // Each record in the new order into the end-quarter selection.
     const bool modo = kaikoModo(p);
