@@ -111,8 +111,16 @@ double siyoAt(const Project& p, int field, int gyo) { return gyo < 0 ? 0.0 : siy
 
 int kaiOf(double v) { return v == 1 ? 1 : v == 2 ? 2 : v == 3 ? 3 : 0; }
 
-void kekkaKara(Cell& c) {
-    if (!(c.isString() && c.rawString().empty())) c = Cell::str("");
+constexpr int kKekkaNasi = -1;
+
+// A result column of a wall: "" when its test did not run this time, else the test's answer. A cell
+// that already holds the value is left as it is (each redraw recalculates, and most answers repeat).
+void kekkaKaku(Cell& c, int kekka) {
+    if (kekka == kKekkaNasi) {
+        if (!(c.isString() && c.rawString().empty())) c = Cell::str("");
+    } else if (!(c.isBoolean() && c.rawInt() == (kekka != 0 ? -1 : 0))) {
+        c = Cell::boolean(kekka != 0);
+    }
 }
 
 // The reduction factors of the inputs met last in this run. The factors depend on the inputs and
@@ -186,28 +194,35 @@ bool syonyu(Unten& u, const KabeGyo& g, KabeYoso& e) {
     if (kaiko && (p.KohoNO == koho::Dento || !p.YuKaikoKabeChk)) return false;
     e.TakasaHiWk = 0;
     e.bunki = bunkiOf(w);
-    kekkaKara(z(col::KabeRenzokuKekka, row));
-    kekkaKara(z(col::KabeKaikoRinsetu, row));
 
-    // 2. Short walls count only when another wall continues them.
-    e.KabeNagasa = g.Nagasa;
-    const double genkai = p.TanKabeSanteiChk ? 599 : 899;
-    if (!(e.KabeNagasa >= genkai)) {
-        if (!p.RenKabeSanteiChk) return false;
-        const bool renzoku =
-            u.sakuin ? u.sakuin->renzoku(w, e.KabeNagasa) : RenzokuKabeChk(z, p.ZumenDataSu, w, e.KabeNagasa);
-        z(col::KabeRenzokuKekka, row) = Cell::boolean(renzoku);
-        if (!renzoku) return false;
-    }
+    // Columns 33 and 34 of the wall take their final value once its tests have answered (neither
+    // test reads the wall's own columns: the candidates are other walls, without opening).
+    int renzokuKekka = kKekkaNasi, rinsetuKekka = kKekkaNasi;
+    const bool ukeru = [&] {
+        // 2. Short walls count only when another wall continues them.
+        e.KabeNagasa = g.Nagasa;
+        const double genkai = p.TanKabeSanteiChk ? 599 : 899;
+        if (!(e.KabeNagasa >= genkai)) {
+            if (!p.RenKabeSanteiChk) return false;
+            const bool renzoku = u.sakuin ? u.sakuin->renzoku(w, e.KabeNagasa)
+                                          : RenzokuKabeChk(z, p.ZumenDataSu, w, e.KabeNagasa);
+            renzokuKekka = renzoku;
+            if (!renzoku) return false;
+        }
 
-    // 3. A wall with an opening counts only next to a counted wall without one.
-    if (kaiko) {
-        const bool rinsetu = u.sakuin ? KaikoKabeRinsetuChk(*u.sakuin, w, u.settei.SakuzuGosa, p.TanKabeSanteiChk)
-                                      : KaikoKabeRinsetuChk(z, p.ZumenDataSu, w, u.settei.SakuzuGosa,
-                                                            p.TanKabeSanteiChk);
-        z(col::KabeKaikoRinsetu, row) = Cell::boolean(rinsetu);
-        if (!rinsetu) return false;
-    }
+        // 3. A wall with an opening counts only next to a counted wall without one.
+        if (kaiko) {
+            const bool rinsetu = u.sakuin ? KaikoKabeRinsetuChk(*u.sakuin, w, u.settei.SakuzuGosa, p.TanKabeSanteiChk)
+                                          : KaikoKabeRinsetuChk(z, p.ZumenDataSu, w, u.settei.SakuzuGosa,
+                                                                p.TanKabeSanteiChk);
+            rinsetuKekka = rinsetu;
+            if (!rinsetu) return false;
+        }
+        return true;
+    }();
+    kekkaKaku(z(col::KabeRenzokuKekka, row), renzokuKekka);
+    kekkaKaku(z(col::KabeKaikoRinsetu, row), rinsetuKekka);
+    if (!ukeru) return false;
 
     // 4. Inputs and counted length (at most 3 m).
     e.in = teigenNyuryoku(g, p.KisoSiyoNO);
