@@ -101,6 +101,32 @@ TEST(CellTable, StartsAsIntegerZeroAndChecksIndexes) {
     EXPECT_EQ(t(5, 3), Cell::zero());
 }
 
+// A row read through its pointer gives each field's cell as the (field, row) lookup does, before
+// the first write (a zero row, also for a table wider than the shared one), after writes and after
+// a clear; a row outside the table is refused as a cell outside it is.
+TEST(CellTable, RowPointerReadsWhatTheCellLookupReads) {
+    for (const int fields : {4, 39, 300}) {
+        CellTable t(fields, 10);
+        auto sameAsLookup = [&](const char* when) {
+            for (int r = 0; r < t.rows(); ++r) {
+                const Cell* g = t.gyo(r);
+                for (int f = 0; f < fields; ++f) ASSERT_EQ(g[f], t(f, r)) << when << " fields " << fields << " (" << f << ',' << r << ')';
+            }
+        };
+        sameAsLookup("unwritten");
+        t(fields - 1, 9) = Cell::dbl(2.5);
+        t(0, 3) = Cell::str("壁");
+        t(1, 0) = Cell::integer(-7);
+        EXPECT_EQ(t.gyo(9)[fields - 1].num(), 2.5);
+        EXPECT_EQ(t.gyo(3)[0].text(), "壁");
+        sameAsLookup("written");
+        t.fillZero();
+        sameAsLookup("cleared");
+        EXPECT_THROW(t.gyo(10), std::out_of_range);
+        EXPECT_THROW(t.gyo(-1), std::out_of_range);
+    }
+}
+
 // fillZero walks only the rows written since the last clear: whatever wrote the table before it
 // (a write at the last row, a fill, a copy of a written table, a table written again after a
 // clear), every cell reads zero afterwards, as after fill(Cell::zero()).

@@ -142,4 +142,14 @@ bool Cell::operator==(const Cell& o) const {
     }
 }
 
+const Cell* CellTable::zeroGyo(int fields) {
+    // One zero row wide enough for every table the program makes, shared; a wider table (none
+    // today) gets a row of its own width per thread, which a still wider one replaces.
+    static const std::vector<Cell> zeros(256, Cell::zero());
+    if (std::size_t(fields) <= zeros.size()) return zeros.data();
+    thread_local std::vector<Cell> wide;
+    if (wide.size() < std::size_t(fields)) wide.assign(std::size_t(fields), Cell::zero());
+    return wide.data();
+}
+
 }  // namespace kenmora

@@ -183,6 +183,13 @@ public:
         const std::size_t i = index(field, row);
         return cells_.empty() ? zeroCell() : cells_[i];
     }
+    // The cells of one row, fields() of them in field order, for a reader that takes several cells
+    // of a row: one range check and one address instead of one per cell. A table not yet written
+    // gives a row of Cell::zero(). The pointer holds until the table is next written or reshaped.
+    const Cell* gyo(int row) const {
+        if (row < 0 || row >= rows_) throw std::out_of_range("cell row out of range");
+        return cells_.empty() ? zeroGyo(fields_) : cells_.data() + std::size_t(row) * std::size_t(fields_);
+    }
     // Arithmetic value of a cell.
     double num(int field, int row) const { return (*this)(field, row).num(); }
     int toInt(int field, int row) const { return (*this)(field, row).toInt(); }
@@ -233,6 +240,7 @@ private:
         static const Cell zero = Cell::zero();
         return zero;
     }
+    static const Cell* zeroGyo(int fields);
     int fields_ = 0;
     int rows_ = 0;
     // Rows 0..kakiGyo_ - 1 may hold cells other than Cell::zero(); the rows after them do not.
