@@ -1,5 +1,6 @@
 #include "calc/hoyu_tairyoku.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -40,27 +41,47 @@ struct KabeGyo {
     double Nagasa = 0;  // segmentNagasa of the ends, measured once for the walk and the wall's tests
 };
 
+// The widest column a wall row is read at.
+constexpr int kKabeGyoSaidaiRetu =
+    std::max({col::ZumenSyubetu, col::ZumenX1, col::ZumenY1, col::ZumenX2, col::ZumenY2, col::ZumenKai,
+              col::KabeHoko, col::KabeKaiko, col::ZumenNo, col::KabeKijunTairyoku, col::KabeSetugoSiyo,
+              col::KabeRekka, col::KabeKaikoSyurui, col::KabeKisoSiyo, col::KabeTaka, col::KabeKijunGosei,
+              col::KabeSiyo13, col::KabeSotoYosoTaka, col::KabeUtiYosoTaka});
+
 // The values of the precise method (stiffness, brace part, face element heights) are read only
-// when it is chosen; they stay 0 otherwise.
-KabeGyo kabeGyo(const CellTable& z, int row, bool seimitu) {
+// when it is chosen; they stay 0 otherwise. c: the row's cells (CellTable::gyo), at least
+// kKabeGyoSaidaiRetu + 1 of them.
+KabeGyo kabeGyo(const Cell* c, int row, bool seimitu) {
     KabeGyo g;
     g.row = row;
-    g.w = keisanWkSlot(z, row);
+    g.w.Syubetu = c[col::ZumenSyubetu].num();
+    g.w.X1 = c[col::ZumenX1].num();
+    g.w.Y1 = c[col::ZumenY1].num();
+    g.w.X2 = c[col::ZumenX2].num();
+    g.w.Y2 = c[col::ZumenY2].num();
+    g.w.Kai = c[col::ZumenKai].num();
+    g.w.Hoko = c[col::KabeHoko].num();
+    g.w.Kaiko = c[col::KabeKaiko].num();
     g.Nagasa = segmentNagasa(g.w.X1, g.w.Y1, g.w.X2, g.w.Y2);
-    g.ZumenNo = z.num(col::ZumenNo, row);
-    g.KijunTairyoku = z.num(col::KabeKijunTairyoku, row);
-    g.SetugoSiyo = z.num(col::KabeSetugoSiyo, row);
-    g.Rekka = z.num(col::KabeRekka, row);
-    g.KaikoSyurui = z.num(col::KabeKaikoSyurui, row);
-    g.KisoSiyo = z.num(col::KabeKisoSiyo, row);
-    g.Taka = z.num(col::KabeTaka, row);
+    g.ZumenNo = c[col::ZumenNo].num();
+    g.KijunTairyoku = c[col::KabeKijunTairyoku].num();
+    g.SetugoSiyo = c[col::KabeSetugoSiyo].num();
+    g.Rekka = c[col::KabeRekka].num();
+    g.KaikoSyurui = c[col::KabeKaikoSyurui].num();
+    g.KisoSiyo = c[col::KabeKisoSiyo].num();
+    g.Taka = c[col::KabeTaka].num();
     if (seimitu) {
-        g.KijunGosei = z.num(col::KabeKijunGosei, row);
-        g.Siyo13 = z.num(col::KabeSiyo13, row);
-        g.SotoYosoTaka = z.num(col::KabeSotoYosoTaka, row);
-        g.UtiYosoTaka = z.num(col::KabeUtiYosoTaka, row);
+        g.KijunGosei = c[col::KabeKijunGosei].num();
+        g.Siyo13 = c[col::KabeSiyo13].num();
+        g.SotoYosoTaka = c[col::KabeSotoYosoTaka].num();
+        g.UtiYosoTaka = c[col::KabeUtiYosoTaka].num();
     }
     return g;
+}
+
+const Cell* kabeGyoRetu(const CellTable& z, int row) {
+    if (z.fields() <= kKabeGyoSaidaiRetu) throw std::out_of_range("cell index out of range");
+    return z.gyo(row);
 }
 
 KabeBunki bunkiOf(const KeisanWkSlot& w) {
@@ -483,12 +504,12 @@ void tairyokuSettei(Project& p, const KabeGyo& g, const KabeYoso& e, KabeListRec
 std::optional<KabeYoso> KabeSyonyu(Project& p, const SetteiData& settei, int row) {
     Unten u{p, settei, TeigenSetteiSakusei(p, settei)};
     KabeYoso e;
-    if (!syonyu(u, kabeGyo(p.ZumenData, row, p.SindanHohoNO != sindan::Ippan), e)) return std::nullopt;
+    if (!syonyu(u, kabeGyo(kabeGyoRetu(p.ZumenData, row), row, p.SindanHohoNO != sindan::Ippan), e)) return std::nullopt;
     return e;
 }
 
 void KabeTairyokuSettei(Project& p, int row, const KabeYoso& e, KabeListRec& rec) {
-    tairyokuSettei(p, kabeGyo(p.ZumenData, row, p.SindanHohoNO != sindan::Ippan), e, rec, nullptr);
+    tairyokuSettei(p, kabeGyo(kabeGyoRetu(p.ZumenData, row), row, p.SindanHohoNO != sindan::Ippan), e, rec, nullptr);
 }
 
 void KabeListSyokika(Project& p) {
@@ -688,8 +709,9 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
         gyo.reserve(std::size_t(n));
         sakuin.hajime(z, p.ZumenDataSu);
         for (int row = 1; row <= n; ++row) {
-            if (z.num(col::ZumenSyubetu, row) != kind::TairyokuKabe) continue;
-            gyo.push_back(kabeGyo(z, row, p.SindanHohoNO != sindan::Ippan));
+            const Cell* cells = kabeGyoRetu(z, row);
+            if (cells[col::ZumenSyubetu].num() != kind::TairyokuKabe) continue;
+            gyo.push_back(kabeGyo(cells, row, p.SindanHohoNO != sindan::Ippan));
             const KabeGyo& g = gyo.back();
             KabeSen c;
             c.row = row;
