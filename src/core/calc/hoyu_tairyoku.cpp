@@ -422,13 +422,15 @@ public:
     Tairyoku keisan(double L, double B, double G, bool kaiko, bool ippan, const TeigenKekka& keisu) {
         const double v[] = {L, B, G, keisu.KaikoTeigenKeisu, keisu.SetugoTeigenKeisu, keisu.RekkaTeigenKeisu};
         Kiroku key;
+        static_assert(sizeof v == sizeof key.bits);
+        std::memcpy(key.bits.data(), v, sizeof v);
+        // Products of separate constants, so that the key's words are mixed side by side.
         uint64_t h = uint64_t(kaiko) * 2 + uint64_t(ippan);
-        for (std::size_t i = 0; i < std::size(v); ++i) {
-            std::memcpy(&key.bits[i], &v[i], sizeof(double));
-            h = h * 1000003 + key.bits[i];
-        }
+        h += key.bits[0] * 0x9E3779B97F4A7C15ull + key.bits[1] * 0xC2B2AE3D27D4EB4Full +
+             key.bits[2] * 0x165667B19E3779F9ull + key.bits[3] * 0xD6E8FEB86659FD93ull +
+             key.bits[4] * 0xFF51AFD7ED558CCDull + key.bits[5] * 0xC4CEB9FE1A85EC53ull;
         key.flags = uint8_t(1 + (kaiko ? 2 : 0) + (ippan ? 4 : 0));
-        Kiroku& k = kiroku_[std::size_t((h ^ (h >> 31)) % kiroku_.size())];
+        Kiroku& k = kiroku_[std::size_t((h ^ (h >> 32) ^ (h >> 47)) & (kiroku_.size() - 1))];
         if (k.flags != key.flags || k.bits != key.bits) {
             key.t = tairyokuKeisan(L, B, G, kaiko, ippan, keisu);
             k = key;
@@ -442,7 +444,7 @@ private:
         std::array<uint64_t, 6> bits{};
         Tairyoku t;
     };
-    std::array<Kiroku, 61> kiroku_{};
+    std::array<Kiroku, 64> kiroku_{};  // a power of two: the slot is a mask of the hash
 };
 
 void tairyokuSettei(Project& p, const KabeGyo& g, const KabeYoso& e, KabeListRec& rec, TairyokuKioku* kioku) {
