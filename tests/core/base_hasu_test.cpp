@@ -105,5 +105,36 @@ TEST(Hasu, NearestWholeNumberIsTheLibrarys) {
     EXPECT_TRUE(std::isnan(hasu::saikinSeisu(NAN)));
 }
 
+// The truncation, taken without a branch on the value, gives trunc(seisu(x)) bit for bit, sign of
+// zero included: on whole numbers and halves, on both sides of each end of the tolerance (absolute
+// below 1000 units, relative above), about 2^52 and on random values of every scale.
+TEST(Hasu, TruncationIsTruncOfTheMeantValue) {
+    const double big = 4503599627370496.0;  // 2^52
+    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, -2.5, 1e-9, -1e-9, 1e-300, -1e-300, 0.3, -0.3,
+                                  0.999999999, -0.999999999, 0.9999999995, -0.9999999995, big - 0.5, -(big - 0.5),
+                                  big - 1.5, big, -big, big + 2, 1e300, -1e300, std::nextafter(big, 0.0),
+                                  -std::nextafter(big, 0.0), std::numeric_limits<double>::denorm_min(),
+                                  -std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    std::mt19937_64 rng(2612);
+    std::uniform_int_distribution<int64_t> whole(-2000000000000LL, 2000000000000LL);
+    std::uniform_int_distribution<int> scale(-12, 15);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (int i = 0; i < 40000; ++i) {
+        values.push_back(unit(rng) * std::pow(10.0, scale(rng)));
+        const double n = double(whole(rng) >> (i % 40));
+        const double g = hasu::hasuGosa(n);
+        for (double d : {g, -g, 1.0000001 * g, -1.0000001 * g, 0.5})
+            for (double v : {n + d, std::nextafter(n + d, 0.0), std::nextafter(n + d, 1e300)}) values.push_back(v);
+    }
+    auto bits = [](double x) {
+        uint64_t b;
+        std::memcpy(&b, &x, sizeof b);
+        return b;
+    };
+    for (double v : values) ASSERT_EQ(bits(hasu::Fix(v)), bits(std::trunc(hasu::seisu(v)))) << v;
+    EXPECT_TRUE(std::isnan(hasu::Fix(-NAN)));
+}
+
 }  // namespace
 }  // namespace kenmora

@@ -92,6 +92,41 @@ TEST(KabeSyonyu, OpeningWallCountsNextToACountedWall) {
     EXPECT_EQ(p.KabeListX[1](kl::KabeListKaiko, 2), 1);
 }
 
+// Whatever a wall's result columns held before (a run's answers, a text, a number), a run leaves
+// the answer of its tests there, and "" where a test did not run; run twice, the same.
+TEST(KabeSyonyu, ResultColumnsHoldThisRunsAnswersWhateverTheyHeld) {
+    enum { Kara, Hai, Iie };
+    struct Case {
+        const char* what;
+        double x1, x2;  // the wall examined, on y 0; a counted wall lies from -1000 to 0
+        int kaiko;
+        int renzoku, rinsetu;
+    } cases[] = {
+        {"short wall continued", 0, 500, 0, Hai, Kara},
+        {"short wall alone", 2000, 2500, 0, Iie, Kara},
+        {"opening wall next to a counted wall", 0, 1000, 1, Kara, Hai},
+        {"opening wall alone", 2000, 3000, 1, Kara, Iie},
+        {"long wall", 2000, 3000, 0, Kara, Kara},
+    };
+    const Cell before[] = {Cell::boolean(true), Cell::boolean(false), Cell::str("False"), Cell::str(""),
+                           Cell::zero(), Cell::dbl(1)};
+    auto holds = [](const Cell& c, int v) { return v == Kara ? isEmptyText(c) : isBool(c, v == Hai); };
+    for (const auto& c : cases)
+        for (const Cell& b33 : before)
+            for (const Cell& b34 : before) {
+                Project p;
+                addKabe(p, -1000, 0, 0, 0);
+                const int r = addKabe(p, c.x1, 0, c.x2, 0, {.kaiko = c.kaiko});
+                p.ZumenData(col::KabeRenzokuKekka, r) = b33;
+                p.ZumenData(col::KabeKaikoRinsetu, r) = b34;
+                for (int i = 0; i < 2; ++i) {
+                    run(p);
+                    EXPECT_TRUE(holds(cell(p, col::KabeRenzokuKekka, r), c.renzoku)) << c.what << " run " << i;
+                    EXPECT_TRUE(holds(cell(p, col::KabeKaikoRinsetu, r), c.rinsetu)) << c.what << " run " << i;
+                }
+            }
+}
+
 TEST(KabeSyonyu, RefusedBeforeAnyTestKeepsItsStoredResults) {
     struct Case {
         const char* what;

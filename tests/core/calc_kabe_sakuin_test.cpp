@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <random>
+#include <iterator>
 #include <utility>
 
 #include "calc/kaiko_rinsetu.h"
@@ -13,8 +14,10 @@ using namespace kenmora;
 using kenmora::testing::addKabe;
 using kenmora::testing::Kabe;
 
-// The index must give the answers of the two table scans for every wall, whatever the table holds.
+// The index must give the answers of the two table scans for every wall, whatever the table holds,
+// for tolerances within a cell of the index, across a few cells and wider than the grid's walk.
 TEST(KabeSakuin, AnswersAsTheTableScans) {
+    const double tolerances[] = {20, 0.5, 50, 130, 400, 1e300};
     std::mt19937 rng(20240611);
     auto pick = [&](int n) { return int(rng() % unsigned(n)); };
     int renzokuYes = 0, rinsetuYes = 0;
@@ -22,9 +25,11 @@ TEST(KabeSakuin, AnswersAsTheTableScans) {
         Project p;
         // Every third round puts the walls on few lines, as a storey with one X and one Y line.
         const int lines = round % 3 == 2 ? 1 : 6;
+        // Some rounds lie about the origin, with ends on both sides of it and off whole mm.
+        const double origin = round % 4 == 3 ? -1000.25 : 0;
         for (int i = 0; i < 120; ++i) {
             // Ends on a coarse grid with small offsets, so that many walls meet within the tolerances.
-            double x1 = 300.0 * pick(6) + pick(4) * 7, y1 = 300.0 * pick(lines) + pick(4) * 7;
+            double x1 = origin + 300.0 * pick(6) + pick(4) * 7, y1 = origin + 300.0 * pick(lines) + pick(4) * 7;
             if (lines == 1 && pick(2)) std::swap(x1, y1);
             double x2 = x1, y2 = y1;
             switch (pick(4)) {
@@ -59,8 +64,10 @@ TEST(KabeSakuin, AnswersAsTheTableScans) {
             ASSERT_EQ(s.renzoku(w, len), renzoku) << "round " << round << " row " << r;
             renzokuYes += renzoku;
             for (bool tan : {false, true}) {
-                const bool rinsetu = KaikoKabeRinsetuChk(p.ZumenData, p.ZumenDataSu, w, 20, tan);
-                ASSERT_EQ(KaikoKabeRinsetuChk(s, w, 20, tan), rinsetu) << "round " << round << " row " << r << " " << tan;
+                const double t = tolerances[std::size_t(round + r + tan) % std::size(tolerances)];
+                const bool rinsetu = KaikoKabeRinsetuChk(p.ZumenData, p.ZumenDataSu, w, t, tan);
+                ASSERT_EQ(KaikoKabeRinsetuChk(s, w, t, tan), rinsetu)
+                    << "round " << round << " row " << r << " " << tan << " tolerance " << t;
                 rinsetuYes += rinsetu;
             }
         }

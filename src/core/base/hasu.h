@@ -59,8 +59,20 @@ inline double seisuHan(double y) {
     return std::fabs(y - h) <= hasuGosa(y) ? h : y;
 }
 
-// Toward zero.
-inline double Fix(double x) { return std::trunc(seisu(x)); }
+// Toward zero: trunc(seisu(x)), computed on |x| without a data-dependent branch (the calculation
+// truncates a strength or moment of every wall, whose fractions follow no pattern a branch
+// predictor could learn). For |x| < 2^52: (|x| + 2^52) - 2^52 is the nearest whole number, halves
+// to even, as saikinSeisu takes it; the sign goes back at the end, so that a value that truncates
+// to zero keeps its sign as trunc gives it.
+inline double Fix(double x) {
+    const double a = std::fabs(x);
+    if (!(a < 4503599627370496.0)) return x;  // 2^52 and beyond: whole already (or no number)
+    const double n = (a + 4503599627370496.0) - 4503599627370496.0;
+    const double r = 1e-12 * a;
+    const double gosa = r > 1e-9 ? r : 1e-9;
+    const double s = std::fabs(a - n) <= gosa ? n : a;
+    return std::copysign(double(int64_t(s)), x);
+}
 // Toward minus infinity.
 inline double Int(double x) { return std::floor(seisu(x)); }
 // Nearest integer, halves to even; nullopt when the result does not fit in 16 bits.

@@ -5,6 +5,7 @@
 
 #include "base/hasu.h"
 #include "base/vb.h"
+#include "calc/kekka_moji.h"
 #include "calc/nejiri.h"
 
 namespace kenmora {
@@ -209,17 +210,17 @@ void IppanHyotenHyoji(Project& p) {
             const IppanTairyokuBubun bubun = ippanTairyokuBubun(p, s, d);
             const double qw = bubun.Qw, qe = bubun.Qe;
             const double edQu = x ? p.HoyuTairyokuX[s] : p.HoyuTairyokuY[s];
-            L.setText(b, vb::Format(qw, "0.00"));
-            L.setText(b + 1, vb::Format(qe, "0.00"));
-            L.setText(b + 2, vb::Format(x ? p.HaitiTeigenX[s] : p.HaitiTeigenY[s], "0.000"));
+            L.setText(b, formatKioku(qw, "0.00"));
+            L.setText(b + 1, formatKioku(qe, "0.00"));
+            L.setText(b + 2, formatKioku(x ? p.HaitiTeigenX[s] : p.HaitiTeigenY[s], "0.000"));
             if (dkJogen) {
                 L.setText(b + 3, "0.90");
                 L[b + 3].fore = kAka;
             } else {
-                L.setText(b + 3, vb::Format(p.RekkadoDK, "0.00"));
+                L.setText(b + 3, formatKioku(p.RekkadoDK, "0.00"));
                 L[b + 3].fore = LabelColor::of(LabelColor::Role::ButtonText);
             }
-            L.setText(b + 4, vb::Format(edQu, "0.00"));
+            L.setText(b + 4, formatKioku(edQu, "0.00"));
             hyotenRanHyoji(L, b + 5, Qr > 0 ? ippanHyoten(edQu, Qr) : 0, Qr > 0, p.HokokusyoNO);
         }
     }
@@ -230,7 +231,7 @@ void IppanHyotenHyoji(Project& p) {
 
 void hyotenRanHyoji(CaptionArray& L, int b, double hyoten, bool QrAri, int HokokusyoNO) {
     if (QrAri) {
-        L.setText(b, vb::Format(hyoten, "0.00"));
+        L.setText(b, formatKioku(hyoten, "0.00"));
         const Hantei ht = hyotenHantei(vb::Val(L.text(b)), HokokusyoNO);
         L.setText(b + 1, ht.text);
         L[b + 1].fore = ht.fore;

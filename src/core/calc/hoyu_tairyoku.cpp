@@ -1,5 +1,6 @@
 #include "calc/hoyu_tairyoku.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -40,27 +41,47 @@ struct KabeGyo {
     double Nagasa = 0;  // segmentNagasa of the ends, measured once for the walk and the wall's tests
 };
 
+// The widest column a wall row is read at.
+constexpr int kKabeGyoSaidaiRetu =
+    std::max({col::ZumenSyubetu, col::ZumenX1, col::ZumenY1, col::ZumenX2, col::ZumenY2, col::ZumenKai,
+              col::KabeHoko, col::KabeKaiko, col::ZumenNo, col::KabeKijunTairyoku, col::KabeSetugoSiyo,
+              col::KabeRekka, col::KabeKaikoSyurui, col::KabeKisoSiyo, col::KabeTaka, col::KabeKijunGosei,
+              col::KabeSiyo13, col::KabeSotoYosoTaka, col::KabeUtiYosoTaka});
+
 // The values of the precise method (stiffness, brace part, face element heights) are read only
-// when it is chosen; they stay 0 otherwise.
-KabeGyo kabeGyo(const CellTable& z, int row, bool seimitu) {
+// when it is chosen; they stay 0 otherwise. c: the row's cells (CellTable::gyo), at least
+// kKabeGyoSaidaiRetu + 1 of them.
+KabeGyo kabeGyo(const Cell* c, int row, bool seimitu) {
     KabeGyo g;
     g.row = row;
-    g.w = keisanWkSlot(z, row);
+    g.w.Syubetu = c[col::ZumenSyubetu].num();
+    g.w.X1 = c[col::ZumenX1].num();
+    g.w.Y1 = c[col::ZumenY1].num();
+    g.w.X2 = c[col::ZumenX2].num();
+    g.w.Y2 = c[col::ZumenY2].num();
+    g.w.Kai = c[col::ZumenKai].num();
+    g.w.Hoko = c[col::KabeHoko].num();
+    g.w.Kaiko = c[col::KabeKaiko].num();
     g.Nagasa = segmentNagasa(g.w.X1, g.w.Y1, g.w.X2, g.w.Y2);
-    g.ZumenNo = z.num(col::ZumenNo, row);
-    g.KijunTairyoku = z.num(col::KabeKijunTairyoku, row);
-    g.SetugoSiyo = z.num(col::KabeSetugoSiyo, row);
-    g.Rekka = z.num(col::KabeRekka, row);
-    g.KaikoSyurui = z.num(col::KabeKaikoSyurui, row);
-    g.KisoSiyo = z.num(col::KabeKisoSiyo, row);
-    g.Taka = z.num(col::KabeTaka, row);
+    g.ZumenNo = c[col::ZumenNo].num();
+    g.KijunTairyoku = c[col::KabeKijunTairyoku].num();
+    g.SetugoSiyo = c[col::KabeSetugoSiyo].num();
+    g.Rekka = c[col::KabeRekka].num();
+    g.KaikoSyurui = c[col::KabeKaikoSyurui].num();
+    g.KisoSiyo = c[col::KabeKisoSiyo].num();
+    g.Taka = c[col::KabeTaka].num();
     if (seimitu) {
-        g.KijunGosei = z.num(col::KabeKijunGosei, row);
-        g.Siyo13 = z.num(col::KabeSiyo13, row);
-        g.SotoYosoTaka = z.num(col::KabeSotoYosoTaka, row);
-        g.UtiYosoTaka = z.num(col::KabeUtiYosoTaka, row);
+        g.KijunGosei = c[col::KabeKijunGosei].num();
+        g.Siyo13 = c[col::KabeSiyo13].num();
+        g.SotoYosoTaka = c[col::KabeSotoYosoTaka].num();
+        g.UtiYosoTaka = c[col::KabeUtiYosoTaka].num();
     }
     return g;
+}
+
+const Cell* kabeGyoRetu(const CellTable& z, int row) {
+    if (z.fields() <= kKabeGyoSaidaiRetu) throw std::out_of_range("cell index out of range");
+    return z.gyo(row);
 }
 
 KabeBunki bunkiOf(const KeisanWkSlot& w) {
@@ -111,8 +132,16 @@ double siyoAt(const Project& p, int field, int gyo) { return gyo < 0 ? 0.0 : siy
 
 int kaiOf(double v) { return v == 1 ? 1 : v == 2 ? 2 : v == 3 ? 3 : 0; }
 
-void kekkaKara(Cell& c) {
-    if (!(c.isString() && c.rawString().empty())) c = Cell::str("");
+constexpr int kKekkaNasi = -1;
+
+// A result column of a wall: "" when its test did not run this time, else the test's answer. A cell
+// that already holds the value is left as it is (each redraw recalculates, and most answers repeat).
+void kekkaKaku(Cell& c, int kekka) {
+    if (kekka == kKekkaNasi) {
+        if (!(c.isString() && c.rawString().empty())) c = Cell::str("");
+    } else if (!(c.isBoolean() && c.rawInt() == (kekka != 0 ? -1 : 0))) {
+        c = Cell::boolean(kekka != 0);
+    }
 }
 
 // The reduction factors of the inputs met last in this run. The factors depend on the inputs and
@@ -186,28 +215,35 @@ bool syonyu(Unten& u, const KabeGyo& g, KabeYoso& e) {
     if (kaiko && (p.KohoNO == koho::Dento || !p.YuKaikoKabeChk)) return false;
     e.TakasaHiWk = 0;
     e.bunki = bunkiOf(w);
-    kekkaKara(z(col::KabeRenzokuKekka, row));
-    kekkaKara(z(col::KabeKaikoRinsetu, row));
 
-    // 2. Short walls count only when another wall continues them.
-    e.KabeNagasa = g.Nagasa;
-    const double genkai = p.TanKabeSanteiChk ? 599 : 899;
-    if (!(e.KabeNagasa >= genkai)) {
-        if (!p.RenKabeSanteiChk) return false;
-        const bool renzoku =
-            u.sakuin ? u.sakuin->renzoku(w, e.KabeNagasa) : RenzokuKabeChk(z, p.ZumenDataSu, w, e.KabeNagasa);
-        z(col::KabeRenzokuKekka, row) = Cell::boolean(renzoku);
-        if (!renzoku) return false;
-    }
+    // Columns 33 and 34 of the wall take their final value once its tests have answered (neither
+    // test reads the wall's own columns: the candidates are other walls, without opening).
+    int renzokuKekka = kKekkaNasi, rinsetuKekka = kKekkaNasi;
+    const bool ukeru = [&] {
+        // 2. Short walls count only when another wall continues them.
+        e.KabeNagasa = g.Nagasa;
+        const double genkai = p.TanKabeSanteiChk ? 599 : 899;
+        if (!(e.KabeNagasa >= genkai)) {
+            if (!p.RenKabeSanteiChk) return false;
+            const bool renzoku = u.sakuin ? u.sakuin->renzoku(w, e.KabeNagasa)
+                                          : RenzokuKabeChk(z, p.ZumenDataSu, w, e.KabeNagasa);
+            renzokuKekka = renzoku;
+            if (!renzoku) return false;
+        }
 
-    // 3. A wall with an opening counts only next to a counted wall without one.
-    if (kaiko) {
-        const bool rinsetu = u.sakuin ? KaikoKabeRinsetuChk(*u.sakuin, w, u.settei.SakuzuGosa, p.TanKabeSanteiChk)
-                                      : KaikoKabeRinsetuChk(z, p.ZumenDataSu, w, u.settei.SakuzuGosa,
-                                                            p.TanKabeSanteiChk);
-        z(col::KabeKaikoRinsetu, row) = Cell::boolean(rinsetu);
-        if (!rinsetu) return false;
-    }
+        // 3. A wall with an opening counts only next to a counted wall without one.
+        if (kaiko) {
+            const bool rinsetu = u.sakuin ? KaikoKabeRinsetuChk(*u.sakuin, w, u.settei.SakuzuGosa, p.TanKabeSanteiChk)
+                                          : KaikoKabeRinsetuChk(z, p.ZumenDataSu, w, u.settei.SakuzuGosa,
+                                                                p.TanKabeSanteiChk);
+            rinsetuKekka = rinsetu;
+            if (!rinsetu) return false;
+        }
+        return true;
+    }();
+    kekkaKaku(z(col::KabeRenzokuKekka, row), renzokuKekka);
+    kekkaKaku(z(col::KabeKaikoRinsetu, row), rinsetuKekka);
+    if (!ukeru) return false;
 
     // 4. Inputs and counted length (at most 3 m).
     e.in = teigenNyuryoku(g, p.KisoSiyoNO);
@@ -386,13 +422,15 @@ public:
     Tairyoku keisan(double L, double B, double G, bool kaiko, bool ippan, const TeigenKekka& keisu) {
         const double v[] = {L, B, G, keisu.KaikoTeigenKeisu, keisu.SetugoTeigenKeisu, keisu.RekkaTeigenKeisu};
         Kiroku key;
+        static_assert(sizeof v == sizeof key.bits);
+        std::memcpy(key.bits.data(), v, sizeof v);
+        // Products of separate constants, so that the key's words are mixed side by side.
         uint64_t h = uint64_t(kaiko) * 2 + uint64_t(ippan);
-        for (std::size_t i = 0; i < std::size(v); ++i) {
-            std::memcpy(&key.bits[i], &v[i], sizeof(double));
-            h = h * 1000003 + key.bits[i];
-        }
+        h += key.bits[0] * 0x9E3779B97F4A7C15ull + key.bits[1] * 0xC2B2AE3D27D4EB4Full +
+             key.bits[2] * 0x165667B19E3779F9ull + key.bits[3] * 0xD6E8FEB86659FD93ull +
+             key.bits[4] * 0xFF51AFD7ED558CCDull + key.bits[5] * 0xC4CEB9FE1A85EC53ull;
         key.flags = uint8_t(1 + (kaiko ? 2 : 0) + (ippan ? 4 : 0));
-        Kiroku& k = kiroku_[std::size_t((h ^ (h >> 31)) % kiroku_.size())];
+        Kiroku& k = kiroku_[std::size_t((h ^ (h >> 32) ^ (h >> 47)) & (kiroku_.size() - 1))];
         if (k.flags != key.flags || k.bits != key.bits) {
             key.t = tairyokuKeisan(L, B, G, kaiko, ippan, keisu);
             k = key;
@@ -406,7 +444,7 @@ private:
         std::array<uint64_t, 6> bits{};
         Tairyoku t;
     };
-    std::array<Kiroku, 61> kiroku_{};
+    std::array<Kiroku, 64> kiroku_{};  // a power of two: the slot is a mask of the hash
 };
 
 void tairyokuSettei(Project& p, const KabeGyo& g, const KabeYoso& e, KabeListRec& rec, TairyokuKioku* kioku) {
@@ -468,12 +506,12 @@ void tairyokuSettei(Project& p, const KabeGyo& g, const KabeYoso& e, KabeListRec
 std::optional<KabeYoso> KabeSyonyu(Project& p, const SetteiData& settei, int row) {
     Unten u{p, settei, TeigenSetteiSakusei(p, settei)};
     KabeYoso e;
-    if (!syonyu(u, kabeGyo(p.ZumenData, row, p.SindanHohoNO != sindan::Ippan), e)) return std::nullopt;
+    if (!syonyu(u, kabeGyo(kabeGyoRetu(p.ZumenData, row), row, p.SindanHohoNO != sindan::Ippan), e)) return std::nullopt;
     return e;
 }
 
 void KabeTairyokuSettei(Project& p, int row, const KabeYoso& e, KabeListRec& rec) {
-    tairyokuSettei(p, kabeGyo(p.ZumenData, row, p.SindanHohoNO != sindan::Ippan), e, rec, nullptr);
+    tairyokuSettei(p, kabeGyo(kabeGyoRetu(p.ZumenData, row), row, p.SindanHohoNO != sindan::Ippan), e, rec, nullptr);
 }
 
 void KabeListSyokika(Project& p) {
@@ -673,8 +711,9 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
         gyo.reserve(std::size_t(n));
         sakuin.hajime(z, p.ZumenDataSu);
         for (int row = 1; row <= n; ++row) {
-            if (z.num(col::ZumenSyubetu, row) != kind::TairyokuKabe) continue;
-            gyo.push_back(kabeGyo(z, row, p.SindanHohoNO != sindan::Ippan));
+            const Cell* cells = kabeGyoRetu(z, row);
+            if (cells[col::ZumenSyubetu].num() != kind::TairyokuKabe) continue;
+            gyo.push_back(kabeGyo(cells, row, p.SindanHohoNO != sindan::Ippan));
             const KabeGyo& g = gyo.back();
             KabeSen c;
             c.row = row;

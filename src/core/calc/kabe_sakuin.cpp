@@ -1,7 +1,5 @@
 #include "calc/kabe_sakuin.h"
 
-#include <algorithm>
-
 #include "model/project.h"
 
 namespace kenmora {
@@ -13,13 +11,12 @@ void KabeSakuin::hajime(const CellTable& z, int ZumenDataSu) {
         for (Sen& s : k) {
             s.walls.clear();
             s.pts.clear();
-            s.grp.clear();
         }
 }
 
 void KabeSakuin::ten(Sen& s, int wall, double x, double y) {
     if (std::isnan(x) || std::isnan(y)) return;
-    s.pts.push_back({y, x, wall});
+    s.pts.push_back({y, x, wall, -1});
 }
 
 void KabeSakuin::tuika(const KeisanWkSlot& g, const KabeSen& c) {
@@ -49,13 +46,19 @@ void KabeSakuin::tuika(const KeisanWkSlot& g, const KabeSen& c) {
 void KabeSakuin::seiri() {
     for (auto& k : kai_)
         for (Sen& s : k) {
-            std::sort(s.pts.begin(), s.pts.end(),
-                      [](const Ten& a, const Ten& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
-            const std::size_t n = s.pts.size();
-            s.grp.assign(n, int(n));
-            for (std::size_t i = n; i-- > 0;)
-                if (i + 1 < n && s.pts[i + 1].y == s.pts[i].y) s.grp[i] = s.grp[i + 1];
-                else s.grp[i] = int(i + 1);
+            // Twice as many slots as points at least, so that chains stay a point or two long.
+            std::size_t size = 16;
+            while (size < 2 * s.pts.size()) size *= 2;
+            s.mask = size - 1;
+            s.atama.assign(size, -1);
+            for (std::size_t i = 0; i < s.pts.size(); ++i) {
+                Ten& p = s.pts[i];
+                p.tugi = -1;
+                if (!masuNai(p.x) || !masuNai(p.y)) continue;
+                int& a = s.atama[s.slot(masu(p.x), masu(p.y))];
+                p.tugi = a;
+                a = int(i);
+            }
         }
 }
 
@@ -66,26 +69,6 @@ void KabeSakuin::tukuru(const CellTable& z, int ZumenDataSu) {
         tuika(keisanWkSlot(z, i), kabeSen(z, i));
     }
     seiri();
-}
-
-bool KabeSakuin::sen(int kai, Retu r, const Ten*& pts, const int*& grp, std::size_t& n,
-                     const std::vector<KabeSen>*& walls) const {
-    if (kai < 1 || kai > 3) return false;
-    const Sen& s = kai_[std::size_t(kai)][std::size_t(r)];
-    pts = s.pts.data();
-    grp = s.grp.data();
-    n = s.pts.size();
-    walls = &s.walls;
-    return n > 0;
-}
-
-std::size_t KabeSakuin::lowerY(const Ten* pts, std::size_t n, double y) {
-    return std::size_t(std::lower_bound(pts, pts + n, y, [](const Ten& a, double v) { return a.y < v; }) - pts);
-}
-
-std::size_t KabeSakuin::lowerX(const Ten* pts, std::size_t from, std::size_t to, double x) {
-    return std::size_t(std::lower_bound(pts + from, pts + to, x, [](const Ten& a, double v) { return a.x < v; }) -
-                       pts);
 }
 
 bool KabeSakuin::renzoku(const KeisanWkSlot& w, double KabeNagasa) const {

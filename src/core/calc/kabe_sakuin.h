@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "base/cell.h"
@@ -41,21 +43,39 @@ public:
     // no number is never near anything and is not indexed.
     template <class F>
     bool tanten(int kai, Retu r, double x, double y, double t, F&& f) const {
-        const Ten* pts;
-        const int* grp;
-        std::size_t n;
-        const std::vector<KabeSen>* walls;
-        if (!sen(kai, r, pts, grp, n, walls)) return false;
+        if (kai < 1 || kai > 3) return false;
+        const Sen& s = kai_[std::size_t(kai)][std::size_t(r)];
+        if (s.pts.empty()) return false;
         // A margin of 1 mm leaves the exact comparison to the test itself.
         const double ylo = y - t - 1, yhi = y + t + 1, xlo = x - t - 1, xhi = x + t + 1;
         if (!(ylo <= yhi) || !(xlo <= xhi)) return false;
-        std::size_t i = lowerY(pts, n, ylo);
-        while (i < n && pts[i].y <= yhi) {
-            const std::size_t g = std::size_t(grp[i]);
-            for (std::size_t j = lowerX(pts, i, g, xlo); j < g && pts[j].x <= xhi; ++j)
-                if (f((*walls)[std::size_t(pts[j].wall)])) return true;
-            i = g;
+        // Every point in the window is asked; in which order does not matter, as f only reads.
+        auto miru = [&](const Ten& p) {
+            return p.y >= ylo && p.y <= yhi && p.x >= xlo && p.x <= xhi && f(s.walls[std::size_t(p.wall)]);
+        };
+        if (masuNai(xlo) && masuNai(xhi) && masuNai(ylo) && masuNai(yhi)) {
+            const int64_t cx0 = masu(xlo), cx1 = masu(xhi), cy0 = masu(ylo), cy1 = masu(yhi);
+            if (cx1 - cx0 < kMasuHaba && cy1 - cy0 < kMasuHaba) {
+                // A window within the grid holds no point off it. Cells that share a slot are
+                // walked once.
+                std::size_t mita[kMasuHaba * kMasuHaba];
+                int su = 0;
+                for (int64_t cy = cy0; cy <= cy1; ++cy)
+                    for (int64_t cx = cx0; cx <= cx1; ++cx) {
+                        const std::size_t slot = s.slot(cx, cy);
+                        bool onaji = false;
+                        for (int i = 0; i < su; ++i) onaji = onaji || mita[i] == slot;
+                        if (onaji) continue;
+                        mita[su++] = slot;
+                        for (int i = s.atama[slot]; i >= 0; i = s.pts[std::size_t(i)].tugi)
+                            if (miru(s.pts[std::size_t(i)])) return true;
+                    }
+                return false;
+            }
         }
+        // A window wider than a few cells, or reaching beyond the grid: every point.
+        for (const Ten& p : s.pts)
+            if (miru(p)) return true;
         return false;
     }
 
@@ -63,19 +83,31 @@ public:
     int gyoSu() const { return n_; }
 
 private:
+    // The points lie in square cells of kMasu mm, chained per slot of a hash of the cell: a query
+    // walks the chains of the few cells its window covers. Coordinates of kMasuGai and beyond (and
+    // infinities) are in no cell; only a window that reaches beyond the grid finds them.
+    static constexpr double kMasu = 128;
+    static constexpr double kMasuGai = 1e15;
+    static constexpr int kMasuHaba = 3;  // a window of up to 3 x 3 cells is walked cell by cell
+    static bool masuNai(double v) { return std::fabs(v) < kMasuGai; }
+    static int64_t masu(double v) { return int64_t(std::floor(v * (1 / kMasu))); }  // exact: 1/128
+
     struct Ten {
         double y, x;
         int wall;
+        int tugi;  // the next point of the same slot, -1 after the last
     };
     struct Sen {
         std::vector<KabeSen> walls;
-        std::vector<Ten> pts;  // by y, then x
-        std::vector<int> grp;  // for each point, the end of the run of points of its y
+        std::vector<Ten> pts;
+        std::vector<int> atama;  // the first point of each slot, -1 when none
+        std::size_t mask = 0;
+        std::size_t slot(int64_t cx, int64_t cy) const {
+            uint64_t h = uint64_t(cx) * 0x9E3779B97F4A7C15ull ^ uint64_t(cy) * 0xC2B2AE3D27D4EB4Full;
+            h ^= h >> 29;
+            return std::size_t(h) & mask;
+        }
     };
-    bool sen(int kai, Retu r, const Ten*& pts, const int*& grp, std::size_t& n,
-             const std::vector<KabeSen>*& walls) const;
-    static std::size_t lowerY(const Ten* pts, std::size_t n, double y);
-    static std::size_t lowerX(const Ten* pts, std::size_t from, std::size_t to, double x);
     static void ten(Sen& s, int wall, double x, double y);
 
     const CellTable* z_ = nullptr;

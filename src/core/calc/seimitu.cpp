@@ -6,6 +6,7 @@
 #include "base/hasu.h"
 #include "base/vb.h"
 #include "calc/henshin.h"
+#include "calc/kekka_moji.h"
 #include "calc/suihei_komen_hyo.h"
 
 namespace kenmora {
@@ -188,11 +189,11 @@ void SeimituHyotenKeisan(Project& p) {
             Hoko1 h = d == 0 ? X(s) : Y(s);
             const int b = 51 + r * 17 + (d == 0 ? 2 : 10);
             const double bubun = dento ? h.HasiraTairyoku : h.KaikoTairyoku;
-            L.setText(b, vb::Format(h.KabeTairyoku - bubun, "0.00"));
-            L.setText(b + 1, vb::Format(bubun, "0.00"));
-            L.setText(b + 2, vb::Format(h.GoseiRitu[3][s], "0.000"));
-            L.setText(b + 3, vb::Format(h.Fe, "0.000"));
-            L.setText(b + 4, vb::Format(h.HoyuTairyoku, "0.00"));
+            L.setText(b, formatKioku(h.KabeTairyoku - bubun, "0.00"));
+            L.setText(b + 1, formatKioku(bubun, "0.00"));
+            L.setText(b + 2, formatKioku(h.GoseiRitu[3][s], "0.000"));
+            L.setText(b + 3, formatKioku(h.Fe, "0.000"));
+            L.setText(b + 4, formatKioku(h.HoyuTairyoku, "0.00"));
             hyotenRanHyoji(L, b + 5, Qr > 0 ? kekkaHyoten(2, h.HoyuTairyoku, Qr) : 0, Qr > 0,
                            p.HokokusyoNO);
         }
