@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
@@ -729,4 +730,60 @@ TEST(QtSurfaceBoard, APatternStartsAtEachLinesFirstPoint) {
                         << "width " << width << ", style " << int(style) << " at " << x << "," << y;
                 }
         }
+}
+
+// A board text is shaped once and its glyphs drawn from then on as they were shaped: the pixels are
+// the ones QPainter::drawText gives at the same baseline, for the first drawing and a repeated one
+// on another surface, for ruler numbers, axis names, Japanese labels and symbols, at positions
+// that fall between pixels.
+TEST(QtSurfaceBoard, ShapedTextsDrawAsDrawTextDrawsThem) {
+    const struct {
+        const char* font;
+        double points;
+        bool bold;
+        const char* text;
+        double u, v;  // top left, paper millimetres
+    } cases[] = {
+        {"ＭＳ ゴシック", 6.67, false, "X0", 10.0, 10.0},
+        {"ＭＳ ゴシック", 4.8, false, "-18200", 20.37, 30.113},
+        {"ＭＳ ゴシック", 4.8, false, "18200", 20.371, 40.5},
+        {"ＭＳ Ｐゴシック", 4.27, false, "①11", 55.123, 12.777},
+        {"ＭＳ Ｐゴシック", 9, true, "い通り", 80.05, 50.05},
+        {"ＭＳ 明朝", 12, false, "洋室（１）", 33.3, 70.9},
+        {"ＭＳ Ｐ明朝", 10.5, true, "X12 通り 壁 2.5", 5.55, 100.01},
+        {"ＭＳ ゴシック", 9, false, "ÅΩ→√ abc", 110.2, 20.8},
+    };
+    for (const auto& c : cases) {
+        QImage reference(600, 450, QImage::Format_RGB32);
+        reference.fill(Qt::white);
+        {
+            QPainter p(&reference);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            QFont f(kenmora::ui::substituteFontFamily(c.font));
+            f.setPointSizeF(c.points);
+            f.setBold(c.bold);
+            f.setKerning(false);
+            p.setFont(f);
+            p.setPen(QColor(0, 0, 160));
+            const QPointF topLeft(c.u * 96 / 25.4, c.v * 96 / 25.4);
+            p.drawText(QPointF(topLeft.x(), topLeft.y() + QFontMetricsF(f, &reference).ascent()), QString::fromUtf8(c.text));
+        }
+        reference.setDotsPerMeterX(3780);
+        reference.setDotsPerMeterY(3780);
+        for (int round = 0; round < 2; ++round) {
+            QImage image(600, 450, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QtSurface s(image);
+                s.setMillimetreScale();
+                s.setFontName(c.font);
+                s.setFontSize(c.points);
+                s.setFontBold(c.bold);
+                s.setForeColor(Rgb{0, 0, 160});
+                s.printAt(c.u, c.v, c.text);
+                s.endDocument();
+            }
+            EXPECT_EQ(image, reference) << c.text << " in " << c.font << ", drawing " << round + 1;
+        }
+    }
 }

@@ -3,6 +3,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QList>
 #include <QPageLayout>
 #include <QPainter>
 #include <QString>
@@ -120,6 +122,9 @@ public:
         struct Measured {
             QString qtext;
             double width = 0;
+            // On the board, the text shaped once: its glyph runs with the baseline at y = 0.
+            bool shaped = false;
+            QList<QGlyphRun> runs;
         };
         std::unordered_map<std::string, Measured> texts;
     };
@@ -131,7 +136,9 @@ private:
     mutable FontCache* lastFont_ = nullptr;  // the last font asked for, and its key
     mutable FontKey lastKey_;
     FontCache& fontCache(const Font& font) const;
-    const FontCache::Measured& measured(std::string_view text, const Font& font) const;
+    FontCache::Measured& measured(std::string_view text, const Font& font) const;
+    // The glyph runs of a board text, or null for a text that is drawn as it comes.
+    const QList<QGlyphRun>* shapedRuns(FontCache::Measured& m, const FontCache& c) const;
 };
 
 }  // namespace kenmora::ui
