@@ -787,3 +787,45 @@ TEST(QtSurfaceBoard, ShapedTextsDrawAsDrawTextDrawsThem) {
         }
     }
 }
+
+// A one-pixel solid line along a pixel axis is filled as the rectangle of the pixels the stroker
+// paints: for ends and positions on whole pixels, on halves, a 1/128 pixel either side of a whole
+// pixel, below zero and beyond the image, in either direction, the pixels are those of the
+// board's pen through QPainter::drawLines.
+TEST(QtSurfaceBoard, AxisLinesFillThePixelsTheStrokerPaints) {
+    std::vector<double> at = {-40.3, -1, -0.5, -1.0 / 128, 0, 1.0 / 128, 0.5, 1 - 1.0 / 128, 1, 1 + 1.0 / 128,
+                              7.25, 31.5, 31.9921875, 32, 59 - 1e-9, 59, 59.5, 60 - 1.0 / 128, 63.999, 64, 99.5};
+    const int W = 64, H = 48;
+    int compared = 0;
+    for (double across : at)
+        for (double a : at)
+            for (double b : at) {
+                if (!(std::fabs(b - a) >= 1)) continue;
+                for (bool tate : {true, false}) {
+                    const QLineF l = tate ? QLineF(across, a, across, b) : QLineF(a, across, b, across);
+                    QImage stroked(W, H, QImage::Format_RGB32), filled(W, H, QImage::Format_RGB32);
+                    stroked.fill(Qt::white);
+                    filled.fill(Qt::white);
+                    {
+                        QPainter p(&stroked);
+                        QPen pen(QColor(255, 0, 0), 1);
+                        pen.setCosmetic(true);
+                        pen.setCapStyle(Qt::SquareCap);
+                        pen.setJoinStyle(Qt::MiterJoin);
+                        p.setPen(pen);
+                        p.drawLines(&l, 1);
+                    }
+                    const std::optional<QRect> r = kenmora::ui::strokedPixels(l);
+                    ASSERT_TRUE(r);
+                    QPainter(&filled).fillRect(*r, QColor(255, 0, 0));
+                    ASSERT_EQ(filled, stroked) << (tate ? "down " : "across ") << across << " from " << a << " to " << b;
+                    ++compared;
+                }
+            }
+    EXPECT_GT(compared, 1000);
+    // Lines off the axes, shorter than a pixel or far out are left to the stroker.
+    EXPECT_FALSE(kenmora::ui::strokedPixels(QLineF(1, 1, 20, 2)));
+    EXPECT_FALSE(kenmora::ui::strokedPixels(QLineF(3, 1, 3, 1.5)));
+    EXPECT_FALSE(kenmora::ui::strokedPixels(QLineF(3, 1, 3, 1e7)));
+    EXPECT_FALSE(kenmora::ui::strokedPixels(QLineF(3, 1, 3, std::nan(""))));
+}

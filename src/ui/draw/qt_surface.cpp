@@ -54,6 +54,22 @@ const Pattern* patternOf(LineStyle s) {
 
 }  // namespace
 
+std::optional<QRect> strokedPixels(const QLineF& l) {
+    constexpr double kFar = 1e6;  // positions in 1/64 pixel stay well inside an int
+    for (double v : {l.x1(), l.y1(), l.x2(), l.y2()})
+        if (!(std::fabs(v) < kFar)) return std::nullopt;
+    // The stroker takes positions to 1/64 pixel, truncated toward zero; a square end reaches from
+    // the pixel holding one end to the pixel holding the other.
+    auto pixel = [](double v) { return static_cast<int>(v * 64) >> 6; };
+    const bool tate = l.x1() == l.x2();
+    if (!tate && l.y1() != l.y2()) return std::nullopt;
+    const double a = tate ? l.y1() : l.x1(), b = tate ? l.y2() : l.x2();
+    if (!(std::fabs(b - a) >= 1)) return std::nullopt;  // a shorter line's ends follow other rules
+    const int across = pixel(tate ? l.x1() : l.y1());
+    const int first = pixel(std::min(a, b)), last = pixel(std::max(a, b));
+    return tate ? QRect(across, first, 1, last - first + 1) : QRect(first, across, last - first + 1, 1);
+}
+
 QString substituteFontFamily(std::string_view name) {
     if (name == "ＭＳ 明朝") return QStringLiteral("IPAMincho");
     if (name == "ＭＳ Ｐ明朝") return QStringLiteral("IPAPMincho");
@@ -203,6 +219,19 @@ QPen QtSurface::qpen(const Pen& pen) const {
 
 void QtSurface::flushLines() {
     if (lines_.empty()) return;
+    // A grid line or frame side of the board, one pixel wide along a pixel axis, fills its pixels
+    // as a rectangle: the stroker sets them one at a time, several times slower.
+    if (kind_ == Kind::Board && linesPen_->width == 1 && !painter_.testRenderHint(QPainter::Antialiasing) &&
+        painter_.transform().isIdentity()) {
+        const QColor color = qcolor(linesPen_->color);
+        std::size_t kept = 0;
+        for (const QLineF& l : lines_) {
+            if (const std::optional<QRect> r = strokedPixels(l)) painter_.fillRect(*r, color);
+            else lines_[kept++] = l;
+        }
+        lines_.resize(kept);
+        if (lines_.empty()) return;
+    }
     usePen(*linesPen_);
     painter_.drawLines(lines_.data(), int(lines_.size()));
     lines_.clear();

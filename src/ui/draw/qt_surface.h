@@ -6,7 +6,9 @@
 #include <QGlyphRun>
 #include <QList>
 #include <QPageLayout>
+#include <QLineF>
 #include <QPainter>
+#include <QRect>
 #include <QString>
 
 #include <map>
@@ -26,6 +28,11 @@ class QPdfWriter;
 class QPrinter;
 
 namespace kenmora::ui {
+
+// The pixels Qt's stroker paints for a solid line one pixel wide with square ends, drawn without
+// antialiasing or transformation, when the line runs along a pixel axis and is at least a pixel
+// long; otherwise nothing.
+std::optional<QRect> strokedPixels(const QLineF& line);
 
 // The installed face for a font name of the program: "ＭＳ 明朝" → IPAMincho, "ＭＳ Ｐ明朝" →
 // IPAPMincho, "ＭＳ ゴシック" → IPAGothic, "ＭＳ Ｐゴシック" → IPAPGothic; other names as they are.
