@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
@@ -729,4 +730,102 @@ TEST(QtSurfaceBoard, APatternStartsAtEachLinesFirstPoint) {
                         << "width " << width << ", style " << int(style) << " at " << x << "," << y;
                 }
         }
+}
+
+// A board text is shaped once and its glyphs drawn from then on as they were shaped: the pixels are
+// the ones QPainter::drawText gives at the same baseline, for the first drawing and a repeated one
+// on another surface, for ruler numbers, axis names, Japanese labels and symbols, at positions
+// that fall between pixels.
+TEST(QtSurfaceBoard, ShapedTextsDrawAsDrawTextDrawsThem) {
+    const struct {
+        const char* font;
+        double points;
+        bool bold;
+        const char* text;
+        double u, v;  // top left, paper millimetres
+    } cases[] = {
+        {"ＭＳ ゴシック", 6.67, false, "X0", 10.0, 10.0},
+        {"ＭＳ ゴシック", 4.8, false, "-18200", 20.37, 30.113},
+        {"ＭＳ ゴシック", 4.8, false, "18200", 20.371, 40.5},
+        {"ＭＳ Ｐゴシック", 4.27, false, "①11", 55.123, 12.777},
+        {"ＭＳ Ｐゴシック", 9, true, "い通り", 80.05, 50.05},
+        {"ＭＳ 明朝", 12, false, "洋室（１）", 33.3, 70.9},
+        {"ＭＳ Ｐ明朝", 10.5, true, "X12 通り 壁 2.5", 5.55, 100.01},
+        {"ＭＳ ゴシック", 9, false, "ÅΩ→√ abc", 110.2, 20.8},
+    };
+    for (const auto& c : cases) {
+        QImage reference(600, 450, QImage::Format_RGB32);
+        reference.fill(Qt::white);
+        {
+            QPainter p(&reference);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            QFont f(kenmora::ui::substituteFontFamily(c.font));
+            f.setPointSizeF(c.points);
+            f.setBold(c.bold);
+            f.setKerning(false);
+            p.setFont(f);
+            p.setPen(QColor(0, 0, 160));
+            const QPointF topLeft(c.u * 96 / 25.4, c.v * 96 / 25.4);
+            p.drawText(QPointF(topLeft.x(), topLeft.y() + QFontMetricsF(f, &reference).ascent()), QString::fromUtf8(c.text));
+        }
+        reference.setDotsPerMeterX(3780);
+        reference.setDotsPerMeterY(3780);
+        for (int round = 0; round < 2; ++round) {
+            QImage image(600, 450, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QtSurface s(image);
+                s.setMillimetreScale();
+                s.setFontName(c.font);
+                s.setFontSize(c.points);
+                s.setFontBold(c.bold);
+                s.setForeColor(Rgb{0, 0, 160});
+                s.printAt(c.u, c.v, c.text);
+                s.endDocument();
+            }
+            EXPECT_EQ(image, reference) << c.text << " in " << c.font << ", drawing " << round + 1;
+        }
+    }
+}
+
+// A one-pixel solid line along a pixel axis is filled as the rectangle of the pixels the stroker
+// paints: for ends and positions on whole pixels, on halves, a 1/128 pixel either side of a whole
+// pixel, below zero and beyond the image, in either direction, the pixels are those of the
+// board's pen through QPainter::drawLines.
+TEST(QtSurfaceBoard, AxisLinesFillThePixelsTheStrokerPaints) {
+    std::vector<double> at = {-40.3, -1, -0.5, -1.0 / 128, 0, 1.0 / 128, 0.5, 1 - 1.0 / 128, 1, 1 + 1.0 / 128,
+                              7.25, 31.5, 31.9921875, 32, 59 - 1e-9, 59, 59.5, 60 - 1.0 / 128, 63.999, 64, 99.5};
+    const int W = 64, H = 48;
+    int compared = 0;
+    for (double across : at)
+        for (double a : at)
+            for (double b : at) {
+                if (!(std::fabs(b - a) >= 1)) continue;
+                for (bool tate : {true, false}) {
+                    const QLineF l = tate ? QLineF(across, a, across, b) : QLineF(a, across, b, across);
+                    QImage stroked(W, H, QImage::Format_RGB32), filled(W, H, QImage::Format_RGB32);
+                    stroked.fill(Qt::white);
+                    filled.fill(Qt::white);
+                    {
+                        QPainter p(&stroked);
+                        QPen pen(QColor(255, 0, 0), 1);
+                        pen.setCosmetic(true);
+                        pen.setCapStyle(Qt::SquareCap);
+                        pen.setJoinStyle(Qt::MiterJoin);
+                        p.setPen(pen);
+                        p.drawLines(&l, 1);
+                    }
+                    const std::optional<QRect> r = kenmora::ui::strokedPixels(l);
+                    ASSERT_TRUE(r);
+                    QPainter(&filled).fillRect(*r, QColor(255, 0, 0));
+                    ASSERT_EQ(filled, stroked) << (tate ? "down " : "across ") << across << " from " << a << " to " << b;
+                    ++compared;
+                }
+            }
+    EXPECT_GT(compared, 1000);
+    // Lines off the axes, shorter than a pixel or far out are left to the stroker.
+    EXPECT_FALSE(kenmora::ui::strokedPixels(QLineF(1, 1, 20, 2)));
+    EXPECT_FALSE(kenmora::ui::strokedPixels(QLineF(3, 1, 3, 1.5)));
+    EXPECT_FALSE(kenmora::ui::strokedPixels(QLineF(3, 1, 3, 1e7)));
+    EXPECT_FALSE(kenmora::ui::strokedPixels(QLineF(3, 1, 3, std::nan(""))));
 }

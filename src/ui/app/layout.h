@@ -17,6 +17,7 @@ struct Box {
     bool visible = true;
     double bottom() const { return top + height; }
     double right() const { return left + width; }
+    bool operator==(const Box&) const = default;
 };
 
 // A scroll bar: place, visibility and range (always 0 .. max).
@@ -25,6 +26,7 @@ struct Bar {
     bool visible = false;
     double max = 0;
     double value = 0;
+    bool operator==(const Bar&) const = default;
 };
 
 // One page of the survey tab whose content scrolls inside a viewport (coordinates of the tab for
@@ -33,6 +35,7 @@ struct ScrollPage {
     Box viewport;
     Box content;
     Bar bar;
+    bool operator==(const ScrollPage&) const = default;
 };
 
 // The user coordinates of a board: the scale rectangle (y up on the plan board).
@@ -90,6 +93,7 @@ struct MainCadGeometry {
     Box Picture5{4500, 4800, 4000, 1000, false};     // progress panel
     Box Picture2_15{990, 7450, 3000, 2000, false};   // sub-panel 接合部仕様
     Box Picture2_16{990, 735, 3000, 960, false};     // X/Y distance panel
+    bool operator==(const MainCadGeometry&) const = default;
 };
 
 // What the step reads besides the geometry.

@@ -911,6 +911,8 @@ void MainWindow::applyGeometry() {
     const char* const wallButtons[4] = {"Command8(40)", "Command8(41)", "Command8(43)", "Check1(1)"};
     for (int i = 0; i < 4; ++i) placeOnly(w(wallButtons[i]), g.wallButtons[i], dy);
     placeShownPanels();
+    placedGeo_ = geo_;
+    placedMode_ = s_.p.display.NyuryokuMode;
 }
 
 namespace {
@@ -1213,7 +1215,6 @@ bool MainWindow::shownEnabled(const std::string& name) const {
 
 void MainWindow::showEnabled(const std::string& name) {
     const bool on = shownEnabled(name);
-    const QString n = QString::fromStdString(name);
     if (name == "Toolbar1") {
         if (toolbar_) toolbar_->setEnabled(on);
         // Its keys' rows are clicked only while it is.
@@ -1242,7 +1243,7 @@ void MainWindow::showEnabled(const std::string& name) {
         if (row->enabled == shown) return;
         row->enabled = shown;
         if (actionBinder_) actionBinder_->refresh(name);
-    } else if (QWidget* x = widgets_.value(n)) {
+    } else if (QWidget* x = widgets_.value(QString::fromStdString(name))) {
         x->setEnabled(on);
     } else if (QWidget* y = findWidget(name.c_str())) {
         y->setEnabled(on);

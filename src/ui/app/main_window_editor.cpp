@@ -661,8 +661,18 @@ MainWindow::Editor::Binding& MainWindow::Editor::binding(const std::string& name
         }
     }
     Binding& r = *b;
+    inOrder_.clear();  // it may hold the binding this one replaces
     bindings_.insert_or_assign(name, std::move(b));
     return r;
+}
+
+MainWindow::Editor::Binding& MainWindow::Editor::bindingAt(std::size_t i, const std::string& name) {
+    if (i < inOrder_.size() && inOrder_[i].second && inOrder_[i].first == name && !inOrder_[i].second->stale())
+        return *inOrder_[i].second;
+    Binding& b = binding(name);
+    if (inOrder_.size() <= i) inOrder_.resize(i + 1);
+    inOrder_[i] = {name, &b};
+    return b;
 }
 
 void MainWindow::Editor::mirror() {
@@ -672,8 +682,9 @@ void MainWindow::Editor::mirror() {
     // Enabled, visible and checked are written every time: the board commands write them too, and
     // the mirror has the last word on the state; what an open window's lock holds stays off.
     // Qt leaves an unchanged one alone.
+    std::size_t at = 0;
     for (const auto& [name, c] : s.controls.all()) {
-        Binding& b = binding(name);
+        Binding& b = bindingAt(at++, name);
         if (b.kind == K::Panel) {
             if (QLabel* l = w_.statusPanels_.value(b.panel)) l->setText(qs(c.caption));
             continue;
@@ -765,7 +776,7 @@ void MainWindow::Editor::mirror() {
     w_.setControlEnabled("m_hensyu_gentenIDO_modosu", s.ido.m_hensyu_gentenIDO_modosu);
     w_.setControlEnabled("m_hensyu_BackDATAIDO_modosu", s.ido.m_hensyu_BackDATAIDO_modosu);
     if (w_.geo_.Picture2_15.visible) w_.hanreiFollow();
-    if (boxes) w_.applyGeometry();
+    if (boxes && !w_.geometryPlaced()) w_.applyGeometry();
     lastTool_ = w_.s_.p.display.ToolNo;
     // The offset panel opens with its two boxes emptied; the boxes are the survey table's.
     const ControlState* offsets = s.controls.find("Picture2(16)");

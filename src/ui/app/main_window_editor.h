@@ -9,6 +9,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "board/editor_session.h"
 #include "editors/zokusei_session.h"
@@ -95,6 +97,10 @@ private:
     int lastTool_ = 0;  // the tool the last mirror showed
     bool offsetShown_ = false;  // the offset panel at the last mirror
     std::map<std::string, std::unique_ptr<Binding>, std::less<>> bindings_;
+    // The bindings in the order the session's controls come, so that a mirror finds each without
+    // a search by name; made again when a binding is made.
+    std::vector<std::pair<std::string, Binding*>> inOrder_;
+    Binding& bindingAt(std::size_t i, const std::string& name);
     std::unique_ptr<QImage> measure_;
     std::unique_ptr<QtSurface> surface_;
     // The companion windows: the attribute editor, and the board tool and origin-move windows,

@@ -6,6 +6,8 @@
 #include <QPolygonF>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +53,22 @@ const Pattern* patternOf(LineStyle s) {
 }
 
 }  // namespace
+
+std::optional<QRect> strokedPixels(const QLineF& l) {
+    constexpr double kFar = 1e6;  // positions in 1/64 pixel stay well inside an int
+    for (double v : {l.x1(), l.y1(), l.x2(), l.y2()})
+        if (!(std::fabs(v) < kFar)) return std::nullopt;
+    // The stroker takes positions to 1/64 pixel, truncated toward zero; a square end reaches from
+    // the pixel holding one end to the pixel holding the other.
+    auto pixel = [](double v) { return static_cast<int>(v * 64) >> 6; };
+    const bool tate = l.x1() == l.x2();
+    if (!tate && l.y1() != l.y2()) return std::nullopt;
+    const double a = tate ? l.y1() : l.x1(), b = tate ? l.y2() : l.x2();
+    if (!(std::fabs(b - a) >= 1)) return std::nullopt;  // a shorter line's ends follow other rules
+    const int across = pixel(tate ? l.x1() : l.y1());
+    const int first = pixel(std::min(a, b)), last = pixel(std::max(a, b));
+    return tate ? QRect(across, first, 1, last - first + 1) : QRect(first, across, last - first + 1, 1);
+}
 
 QString substituteFontFamily(std::string_view name) {
     if (name == "ＭＳ 明朝") return QStringLiteral("IPAMincho");
@@ -201,6 +219,19 @@ QPen QtSurface::qpen(const Pen& pen) const {
 
 void QtSurface::flushLines() {
     if (lines_.empty()) return;
+    // A grid line or frame side of the board, one pixel wide along a pixel axis, fills its pixels
+    // as a rectangle: the stroker sets them one at a time, several times slower.
+    if (kind_ == Kind::Board && linesPen_->width == 1 && !painter_.testRenderHint(QPainter::Antialiasing) &&
+        painter_.transform().isIdentity()) {
+        const QColor color = qcolor(linesPen_->color);
+        std::size_t kept = 0;
+        for (const QLineF& l : lines_) {
+            if (const std::optional<QRect> r = strokedPixels(l)) painter_.fillRect(*r, color);
+            else lines_[kept++] = l;
+        }
+        lines_.resize(kept);
+        if (lines_.empty()) return;
+    }
     usePen(*linesPen_);
     painter_.drawLines(lines_.data(), int(lines_.size()));
     lines_.clear();
@@ -330,7 +361,7 @@ QtSurface::FontCache& QtSurface::fontCache(const Font& font) const {
 
 const QFontMetricsF& QtSurface::metrics(const Font& font) const { return *fontCache(font).fm; }
 
-const QtSurface::FontCache::Measured& QtSurface::measured(std::string_view text, const Font& font) const {
+QtSurface::FontCache::Measured& QtSurface::measured(std::string_view text, const Font& font) const {
     FontCache& c = fontCache(font);
     const std::string key(text);
     auto it = c.texts.find(key);
@@ -344,19 +375,59 @@ const QtSurface::FontCache::Measured& QtSurface::measured(std::string_view text,
     return it->second;
 }
 
+const QList<QGlyphRun>* QtSurface::shapedRuns(FontCache::Measured& m, const FontCache& c) const {
+    if (kind_ != Kind::Board) return nullptr;
+    if (!m.shaped) {
+        m.shaped = true;
+        // Only a plain line of text: what breaks a line or steps to a tab is left to drawText.
+        for (QChar ch : m.qtext)
+            if (ch.unicode() < 0x20 || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator) return nullptr;
+        QTextLayout layout(m.qtext, c.font, device_);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) return nullptr;
+        line.setLineWidth(1e6);
+        layout.endLayout();
+        if (layout.lineCount() != 1) return nullptr;
+        // Positions relative to the baseline, as drawText takes its point; the ascent is a whole
+        // number of 64ths, so the shift is exact.
+        const double ascent = line.ascent();
+        m.runs = line.glyphRuns();
+        for (QGlyphRun& r : m.runs) {
+            QList<QPointF> at = r.positions();
+            for (QPointF& p : at) p.ry() -= ascent;
+            r.setPositions(at);
+        }
+    } else if (m.runs.isEmpty() && !m.qtext.isEmpty()) {
+        return nullptr;
+    }
+    return &m.runs;
+}
+
 void QtSurface::drawText(double u, double v, std::string_view text, const Font& font, Rgb color, bool opaque,
                          Rgb back, const Call&) {
     if (!ensurePage()) return;
     if (!(font.size > 0)) return;  // a font of no size prints nothing
     flushLines();
     const FontCache& c = fontCache(font);
-    const FontCache::Measured& m = measured(text, font);
+    FontCache::Measured& m = measured(text, font);
     const QPointF topLeft(u * dotsPerMmX(), v * dotsPerMmY());
     if (opaque) painter_.fillRect(QRectF(topLeft, QSizeF(m.width, c.fm->height())), qcolor(back));
-    if (painter_.font() != c.font) painter_.setFont(c.font);
     painter_.setPen(qcolor(color));
     painterPen_.reset();
-    painter_.drawText(QPointF(topLeft.x(), topLeft.y() + c.fm->ascent()), m.qtext);
+    const QPointF baseline(topLeft.x(), topLeft.y() + c.fm->ascent());
+    // The board repeats its ruler numbers and axis names on every redraw: they are shaped once
+    // and their glyphs drawn as they were shaped.
+    if (const QList<QGlyphRun>* runs = shapedRuns(m, c)) {
+        for (const QGlyphRun& r : *runs) painter_.drawGlyphRun(baseline, r);
+        return;
+    }
+    if (painter_.font() != c.font) painter_.setFont(c.font);
+    painter_.drawText(baseline, m.qtext);
 }
 
 void QtSurface::drawPolygon(std::span<const double> us, std::span<const double> vs, Rgb color,

@@ -3,8 +3,12 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QList>
 #include <QPageLayout>
+#include <QLineF>
 #include <QPainter>
+#include <QRect>
 #include <QString>
 
 #include <map>
@@ -24,6 +28,11 @@ class QPdfWriter;
 class QPrinter;
 
 namespace kenmora::ui {
+
+// The pixels Qt's stroker paints for a solid line one pixel wide with square ends, drawn without
+// antialiasing or transformation, when the line runs along a pixel axis and is at least a pixel
+// long; otherwise nothing.
+std::optional<QRect> strokedPixels(const QLineF& line);
 
 // The installed face for a font name of the program: "ＭＳ 明朝" → IPAMincho, "ＭＳ Ｐ明朝" →
 // IPAPMincho, "ＭＳ ゴシック" → IPAGothic, "ＭＳ Ｐゴシック" → IPAPGothic; other names as they are.
@@ -120,6 +129,9 @@ public:
         struct Measured {
             QString qtext;
             double width = 0;
+            // On the board, the text shaped once: its glyph runs with the baseline at y = 0.
+            bool shaped = false;
+            QList<QGlyphRun> runs;
         };
         std::unordered_map<std::string, Measured> texts;
     };
@@ -131,7 +143,9 @@ private:
     mutable FontCache* lastFont_ = nullptr;  // the last font asked for, and its key
     mutable FontKey lastKey_;
     FontCache& fontCache(const Font& font) const;
-    const FontCache::Measured& measured(std::string_view text, const Font& font) const;
+    FontCache::Measured& measured(std::string_view text, const Font& font) const;
+    // The glyph runs of a board text, or null for a text that is drawn as it comes.
+    const QList<QGlyphRun>* shapedRuns(FontCache::Measured& m, const FontCache& c) const;
 };
 
 }  // namespace kenmora::ui
