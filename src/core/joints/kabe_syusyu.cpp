@@ -23,7 +23,7 @@ bool IchiList::offer(double v, double tol) {
     return true;
 }
 
-KabeSyusyuYoso::KabeSyusyuYoso(const Project& p) : p_(p) {
+KabeSyusyuYoso::KabeSyusyuYoso(const Project& p) : p_(p), nchi_(p) {
     const CellTable& z = p.ZumenData;
     const int n = zumenGyoSu(p);
     elems_.reserve(static_cast<std::size_t>(n));

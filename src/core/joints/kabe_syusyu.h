@@ -64,10 +64,13 @@ public:
     // The short-wall rule for a wall element: long enough, or continued by another wall when the
     // project counts such walls.
     bool kabeSantei(const Elem& e) const;
+    // The rows the N-value engine and the storey extents read.
+    const NchiYoso& nchi() const { return nchi_; }
 
 private:
     const Project& p_;
     std::vector<Elem> elems_;
+    NchiYoso nchi_;
     KabeSakuin sakuin_;  // built only when short walls may count
 };
 

@@ -374,9 +374,9 @@ void XJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, const Kabe
         if (!first && p.TorisinSuY > 0) addBar(run, 20.0 / p.TorisinSuY);
         run.line.XJikugumiNo = asNo(no);
         prepareLine(run);
-        JikuHaniKeisan(run.line, p, s);
+        JikuHaniKeisan(run.line, p, s, &yoso->nchi());
         XJikuKabeSyusyu(run.line, p, s, run.ListX, 0, run.gawa, yoso);
-        NchiKeisan(run.line, p, s);
+        NchiKeisan(run.line, p, s, &yoso->nchi());
 
         const Headers h = readHeaders(run, p);
         int row = -1;
@@ -415,9 +415,9 @@ void YJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, Messages& 
         if (!first && p.TorisinSuX > 0) addBar(run, 20.0 / p.TorisinSuX);
         run.line.YJikugumiNo = asNo(no);
         prepareLine(run);
-        JikuHaniKeisan(run.line, p, s);
+        JikuHaniKeisan(run.line, p, s, &yoso->nchi());
         YJikuKabeSyusyu(run.line, p, s, run.ListY, run.firstY(), run.gawa, yoso);
-        NchiKeisan(run.line, p, s);
+        NchiKeisan(run.line, p, s, &yoso->nchi());
 
         const Headers h = readHeaders(run, p);
         int column = -1;
@@ -469,7 +469,7 @@ void NanameJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, const
         run.line.NanameJikugumiNo = d;
         prepareLine(run);
         NanameJikuKabeSyusyu(run.line, run.ListNaname, p, s, yoso);
-        NchiKeisan(run.line, p, s);
+        NchiKeisan(run.line, p, s, &yoso->nchi());
 
         const Headers h = readHeaders(run, p);
         const CellTable& t1 = run.line.NchiHasiraData1;
