@@ -16,9 +16,16 @@ double IchiList::keyValue(double v) {
 }
 
 bool IchiList::offer(double v, double tol) {
-    for (double e : v_)
-        if (v - tol <= e && e <= v + tol) return false;
+    if (nan_) {
+        for (double e : v_)
+            if (v - tol <= e && e <= v + tol) return false;
+    } else {
+        // In order: the first key not below v - tol is the only one that can be within reach.
+        const auto it = std::lower_bound(v_.begin(), v_.end(), v - tol);
+        if (it != v_.end() && *it <= v + tol) return false;
+    }
     const double key = keyValue(v);
+    if (std::isnan(key)) nan_ = true;
     v_.insert(std::upper_bound(v_.begin(), v_.end(), key), key);
     return true;
 }

@@ -33,7 +33,10 @@ inline constexpr int TorisinNiniMei = 18;  // free name of the line, 0 when none
 // / 10. Coordinates whose key would not have six digits are kept in coordinate order as well.
 class IchiList {
 public:
-    void clear() { v_.clear(); }
+    void clear() {
+        v_.clear();
+        nan_ = false;
+    }
     // Adds v unless a listed position lies within tol of it (bounds included). The first value
     // offered for a cluster of nearby coordinates therefore becomes the position.
     bool offer(double v, double tol);
@@ -46,6 +49,7 @@ public:
 
 private:
     std::vector<double> v_;
+    bool nan_ = false;  // a key that is no number is listed: v_ is then not in order
 };
 
 // What the collections read of the entity table: its walls, second-kind walls and single columns
