@@ -65,18 +65,24 @@ bool isWall(const Elem& e) { return e.kind == kind::TairyokuKabe || e.kind == ki
 // a within tol of b, both bounds included.
 bool within(double a, double b, double tol) { return b - tol <= a && a <= b + tol; }
 
-// The last axis row of kind `syubetu` whose coordinate lies within tol of pos, 0 when none.
-int crossingRow(const Project& p, int syubetu, double pos, double tol, bool absForm) {
-    const CellTable& t = p.TorisinData;
-    const int field = syubetu == 1 ? torisin::TorisinX1 : torisin::TorisinY1;
-    int found = 0;
-    for (int r = 1, n = torisinRows(p); r <= n; ++r) {
-        if (t.num(torisin::TorisinSyubetu, r) != syubetu) continue;
-        const double c = t.num(field, r);
-        if (absForm ? std::fabs(c - pos) <= tol : within(c, pos, tol)) found = r;
+// The axis rows of one kind with their coordinates (x of vertical lines, y of horizontal ones),
+// in table order: the candidates for the crossing line of a position.
+struct Kousa {
+    Kousa(const Project& p, int syubetu) {
+        const CellTable& t = p.TorisinData;
+        const int field = syubetu == 1 ? torisin::TorisinX1 : torisin::TorisinY1;
+        for (int r = 1, n = torisinRows(p); r <= n; ++r)
+            if (t.num(torisin::TorisinSyubetu, r) == syubetu) rows.push_back({r, t.num(field, r)});
     }
-    return found;
-}
+    // The last row whose coordinate lies within tol of pos, 0 when none.
+    int row(double pos, double tol, bool absForm) const {
+        int found = 0;
+        for (const auto& [r, c] : rows)
+            if (absForm ? std::fabs(c - pos) <= tol : within(c, pos, tol)) found = r;
+        return found;
+    }
+    std::vector<std::pair<int, double>> rows;
+};
 
 // Geometry of an X or Y axis row: along and across coordinates by the direction.
 struct XYGeom {
@@ -144,8 +150,8 @@ void onLine(const std::vector<Elem>& all, const G& g, std::vector<Elem>& out) {
 // elements overwrite what earlier ones wrote. `cross`: the crossing axis row, looked for once an
 // element stands at the position (-1 until then).
 template <class G>
-void fillElement(NchiLine& line, const Project& p, const KabeSyusyuYoso& yoso, const G& g, const Elem& e,
-                 double pos, int k, int& cross) {
+void fillElement(NchiLine& line, const Project& p, const KabeSyusyuYoso& yoso, const G& g, const Kousa& kousa,
+                 const Elem& e, double pos, int k, int& cross) {
     static const Cell umu = Cell::str(nchi::kUmu);
     const CellTable& z = p.ZumenData;
     const CellTable& t = p.TorisinData;
@@ -166,7 +172,7 @@ void fillElement(NchiLine& line, const Project& p, const KabeSyusyuYoso& yoso, c
         return;
     }
     CellTable& T = e.kai == 1 ? line.NchiHasiraData1 : line.NchiHasiraData2;
-    if (cross < 0) cross = crossingRow(p, g.crossKind(), pos, g.tol, g.absCross());
+    if (cross < 0) cross = kousa.row(pos, g.tol, g.absCross());
     if (cross) {
         T(nchi::NchiJikuNo, k) = t(torisin::TorisinNo, cross);
         T(nchi::NchiJikuMei, k) = t(torisin::TorisinNiniMei, cross);
@@ -190,12 +196,13 @@ void fillElement(NchiLine& line, const Project& p, const KabeSyusyuYoso& yoso, c
 template <class G>
 void fillPositions(NchiLine& line, const Project& p, const KabeSyusyuYoso& yoso, const G& g,
                    const std::vector<Elem>& elems, const double* pos, int n) {
+    const Kousa kousa(p, g.crossKind());
     bool ascending = true;
     for (int i = 0; i + 1 < n && ascending; ++i) ascending = pos[i] <= pos[i + 1];
     if (!ascending) {  // a position that is no number: every element at every position
         for (int i = 0; i < n; ++i) {
             int cross = -1;
-            for (const Elem& e : elems) fillElement(line, p, yoso, g, e, pos[i], i + 1, cross);
+            for (const Elem& e : elems) fillElement(line, p, yoso, g, kousa, e, pos[i], i + 1, cross);
         }
         return;
     }
@@ -229,7 +236,7 @@ void fillPositions(NchiLine& line, const Project& p, const KabeSyusyuYoso& yoso,
     for (int i = 0; i < n; ++i) {
         int cross = -1;
         for (int j = start[std::size_t(i)]; j < start[std::size_t(i) + 1]; ++j)
-            fillElement(line, p, yoso, g, elems[std::size_t(order[std::size_t(j)])], pos[i], i + 1, cross);
+            fillElement(line, p, yoso, g, kousa, elems[std::size_t(order[std::size_t(j)])], pos[i], i + 1, cross);
     }
 }
 
