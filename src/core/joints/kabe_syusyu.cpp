@@ -46,6 +46,31 @@ KabeSyusyuYoso::KabeSyusyuYoso(const Project& p) : p_(p), nchi_(p) {
                           z.num(col::ZumenX2, r), z.num(col::ZumenY2, r)});
     }
     if (p.RenKabeSanteiChk) sakuin_.tukuru(z, p.ZumenDataSu);
+    for (int m = 0; m < 2; ++m) {
+        std::vector<Tan>& t = tan_[std::size_t(m)];
+        for (int i = 0, ne = int(elems_.size()); i < ne; ++i) {
+            const Elem& e = elems_[std::size_t(i)];
+            if (e.kai != 1 && e.kai != 2) continue;
+            // A coordinate that is no number lies within no tolerance of a line.
+            for (double c : {m == 0 ? e.y1 : e.x1, m == 0 ? e.y2 : e.x2})
+                if (!std::isnan(c)) t.push_back({c, i});
+        }
+        std::stable_sort(t.begin(), t.end());
+    }
+}
+
+void KabeSyusyuYoso::onLine(int mode, double c, double tol, std::vector<Elem>& out) const {
+    out.clear();
+    const std::vector<Tan>& t = tan_[mode == 1 ? 0 : 1];
+    std::vector<int> idx;
+    const double lo = c - tol, hi = c + tol;
+    for (auto it = std::partition_point(t.begin(), t.end(), [&](const Tan& e) { return e.c < lo; });
+         it != t.end() && it->c <= hi; ++it)
+        idx.push_back(it->i);
+    // Usually one coordinate: already in table order, an element on the line twice in a row.
+    if (!std::is_sorted(idx.begin(), idx.end())) std::sort(idx.begin(), idx.end());
+    idx.erase(std::unique(idx.begin(), idx.end()), idx.end());
+    for (int i : idx) out.push_back(elems_[std::size_t(i)]);
 }
 
 bool KabeSyusyuYoso::kabeSantei(const Elem& e) const {
@@ -266,7 +291,7 @@ void xyKabeSyusyu(int mode, NchiLine& line, const Project& p, const SetteiData& 
         std::vector<Elem> elems;
         for (int row : axisRowsOf(line, p, mode)) {
             const XYGeom g{mode, lineCoord(p, mode, row), s.SakuzuGosa, nullptr};
-            onLine(yoso->elems(), g, elems);
+            yoso->onLine(mode, g.L, g.tol, elems);
             fillPositions(line, p, *yoso, g, elems, list.values().data() + first, count);
             // The window's copy leaves the line once it reaches a 51st position.
             if (gawa == SetugoGawa::Window && n > nchi::kMaxHasira) break;
@@ -317,7 +342,7 @@ void JikuKabeSyusyu(NchiLine& line, IchiList& list, const Project& p, const Sett
     for (int row : rows) {
         const Cell& coord = p.TorisinData(mode == 1 ? torisin::TorisinY1 : torisin::TorisinX1, row);
         const XYGeom g{mode, coord.num(), tol, frameView ? &coord : nullptr};
-        onLine(all, g, elems);
+        yoso.onLine(mode, g.L, g.tol, elems);
         fillPositions(line, p, yoso, g, elems, list.values().data(), std::min(n, nchi::kMaxHasira));
         // Nothing past the 50th position, and no further row of the line, once there are more.
         if (n > nchi::kMaxHasira) break;

@@ -10,6 +10,7 @@
 //   - along a diagonal axis line, which finds its positions and storey extents itself.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -70,10 +71,21 @@ public:
     bool kabeSantei(const Elem& e) const;
     // The rows the N-value engine and the storey extents read.
     const NchiYoso& nchi() const { return nchi_; }
+    // Into `out`, in table order: the elements of storeys 1 and 2 with an end within tol of
+    // coordinate c (bounds included) across the lines of mode 1 (y, horizontal lines) or 2 (x).
+    void onLine(int mode, double c, double tol, std::vector<Elem>& out) const;
 
 private:
     const Project& p_;
     std::vector<Elem> elems_;
+    // The ends of the storey-1 and storey-2 elements by their coordinate across the lines of
+    // mode 1 and 2, ascending; ends at one coordinate in table order, first end first.
+    struct Tan {
+        double c;
+        int i;  // index into elems_
+        bool operator<(const Tan& o) const { return c < o.c; }
+    };
+    std::array<std::vector<Tan>, 2> tan_;
     NchiYoso nchi_;
     KabeSakuin sakuin_;  // built only when short walls may count
 };

@@ -509,6 +509,9 @@ void KanamonoSyukei(Project& p, bool setugoSiyoHyoji) {
         for (int row = 1; row <= 2; ++row) kazu(c, row) = Cell::integer(0);
     const int nx = std::clamp<int>(p.SetugoGridSuX, 0, kMax);
     const int ny = std::clamp<int>(p.SetugoGridSuY, 0, kMax);
+    // The hardware codes of the tally's heading row, as texts once.
+    std::vector<std::string> heading(static_cast<std::size_t>(std::max(kazu.fields(), 0)));
+    for (int c = 0; c < kazu.fields(); ++c) heading[std::size_t(c)] = kazu(c, 0).text();
     for (int y = 1; y <= ny; ++y)
         for (int x = 1; x <= nx; ++x)
             for (int kai = 1; kai <= 2; ++kai) {
@@ -519,7 +522,7 @@ void KanamonoSyukei(Project& p, bool setugoSiyoHyoji) {
                 if (kai == 1 && !fugo.empty() && fugo[0] == '*') fugo.erase(0, 1);
                 if (fugo.empty()) continue;
                 for (int c = 0; c < kazu.fields(); ++c)
-                    if (kazu(c, 0).text() == fugo) kazu(c, kai) = Cell::integer(static_cast<int16_t>(kazu.toInt(c, kai) + 1));
+                    if (heading[std::size_t(c)] == fugo) kazu(c, kai) = Cell::integer(static_cast<int16_t>(kazu.toInt(c, kai) + 1));
             }
 }
 
