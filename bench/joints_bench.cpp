@@ -47,8 +47,9 @@ struct Building {
         (h ? p.TorisinSuY : p.TorisinSuX)++;
     }
 
-    explicit Building(bool tanKabe = false) {
-        const double w = 44590, d = 9100;
+    // `w`: the length in mm; shorter buildings keep the same bays, lines and walls per metre.
+    explicit Building(bool tanKabe = false, double w = 44590) {
+        const double d = 9100;
         const int kaiSu = tanKabe ? 2 : 3;
         p.KaisuNO = int16_t(kaiSu - 1);
         const char* codes[] = {"(い)", "(ろ)", "(は)", "(に)", "(ほ)", "(へ)", "(と)", "(ち)", "(り)", "(ぬ)", "-"};
@@ -118,6 +119,23 @@ void BM_SetugoKekkaKeisan(benchmark::State& state) {
     state.counters["Ypos"] = b.p.SetugoGridSuY;
 }
 BENCHMARK(BM_SetugoKekkaKeisan)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The same run on buildings of 6, 12, 18 and 24.5 bays (~230 to 880 rows): the time per row should
+// not grow with the rows.
+void BM_SetugoKekkaKeisanRows(benchmark::State& state) {
+    Building b(false, 1820.0 * double(state.range(0)) + 910);
+    SetugoRun run(SetugoGawa::Window);
+    DefaultAnswers msg;
+    for (auto _ : state) {
+        b.p.KanamonoKekkaAri = false;
+        SetugoKekkaKeisan(run, b.p, b.s, msg, false);
+        benchmark::DoNotOptimize(b.p.KanamonoKazu(6, 1));
+    }
+    state.counters["rows"] = b.p.ZumenDataSu;
+    state.counters["per_row"] = benchmark::Counter(double(b.p.ZumenDataSu) * double(state.iterations()),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SetugoKekkaKeisanRows)->Arg(6)->Arg(12)->Arg(18)->Arg(24)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The same run when half of the walls are short pieces that count only next to another wall.
 void BM_SetugoKekkaKeisanTanKabe(benchmark::State& state) {

@@ -2,6 +2,9 @@
 // the line only (printed sheets, frame view) and along a diagonal line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "joints_coll_plan.h"
 
 using namespace kenmora;
@@ -38,6 +41,42 @@ TEST(JointsCollLine, PositionListKeepsTheFirstOfACluster) {
     EXPECT_TRUE(l.offer(-250.5, 20));
     EXPECT_TRUE(l.offer(60000, 20));  // beyond the six-digit keys, still in coordinate order
     EXPECT_EQ(l.values(), (std::vector<double>{-250.5, 1015, 1036, 60000}));
+}
+
+// The list finds a neighbour within reach (bounds included) on either side of the offered value,
+// also after a value that is no number has been offered.
+TEST(JointsCollLine, PositionListFindsTheNeighbourOnEitherSide) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    IchiList l;
+    struct Offer {
+        double v;
+        bool taken;
+    };
+    const Offer offers[] = {{1000, true}, {1020, false}, {980, false},  {1020.5, true}, {979.5, true},
+                            {3000, true}, {2000, true},  {2019, false}, {nan, true},    {1040, false},
+                            {959.5, false}, {4000, true}, {3980, false}, {nan, true},   {-5, true}};
+    for (const Offer& o : offers) EXPECT_EQ(l.offer(o.v, 20), o.taken) << o.v;
+    EXPECT_EQ(l.size(), 9);
+    EXPECT_TRUE(std::is_sorted(l.values().begin(), l.values().end()));
+}
+
+// An end within reach of two listed positions stands at both: each row gets the wall.
+TEST(JointsCollLine, AnEndStandsAtEveryPositionWithinReach) {
+    Building b;
+    b.hLine(0, 1);
+    b.wall(5, 0, 1820, 0, 1, Wall{2.5, 0, 2});
+    b.column(15, 0, 2);
+    const NchiLine line = collectX(b, positions({0, 15, 1820}, 10));
+    const CellTable& t1 = line.NchiHasiraData1;
+    ASSERT_EQ(line.NchiHasiraSu, 3);
+    for (int k : {1, 2}) {
+        EXPECT_TRUE(line.hasira1(k)) << k;
+        EXPECT_EQ(num(t1, nchi::NchiKabeBairituA, k), 2.5) << k;
+    }
+    EXPECT_EQ(num(t1, nchi::NchiKabeBairituB, 3), 2.5);
+    EXPECT_TRUE(line.hasira2(1));  // the column at 15 is within 20 of 0 as well
+    EXPECT_TRUE(line.hasira2(2));
+    EXPECT_FALSE(line.hasira2(3));
 }
 
 TEST(JointsCollLine, XLineFieldsPerPosition) {

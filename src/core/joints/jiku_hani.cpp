@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/hasu.h"
 #include "base/vb.h"
@@ -17,32 +18,20 @@ void widen(KaiHani& e, double v) {
     if (v > e[1]) e[1] = v;
 }
 
-// Edges of rectangular floors other than balconies and every edge of a triangular floor.
-bool countedEdge(const CellTable& z, int r) {
-    double k = z.num(col::ZumenSyubetu, r);
-    if (k == kind::SankakuYuka) return true;
-    return k == kind::SikakuYuka && !(z(col::ZumenMei, r).isString() && z(col::ZumenMei, r).rawString() == "Bal");
-}
-
-int storeyOf(const CellTable& z, int r) {
-    double kai = z.num(col::ZumenKai, r);
-    return kai == 1 ? 1 : kai == 2 ? 2 : kai == 3 ? 3 : 0;
-}
-
 bool strictlyBetween(double v, double a, double b) { return std::min(a, b) < v && v < std::max(a, b); }
 
 }  // namespace
 
-void JikuHaniKeisan(NchiLine& line, const Project& p, const SetteiData& settei) {
+void JikuHaniKeisan(NchiLine& line, const Project& p, const SetteiData& settei, const NchiYoso* yoso) {
     for (int s = 1; s <= 3; ++s) line.KaiHaniX[s] = line.KaiHaniY[s] = {kLow, kHigh};
     line.Hari2KaiUmuX = line.Hari2KaiUmuY = 0;
 
     const int mode = line.HyojiMode;
     const bool family = mode == 1 || mode == 2;
     const CellTable& t = p.TorisinData;
-    const CellTable& z = p.ZumenData;
     const int nt = std::clamp<int>(p.TorisinSu, 0, t.rows() - 1);
-    const int nz = zumenGyoSu(p);
+    std::optional<NchiYoso> own;
+    if (!yoso) yoso = &own.emplace(p);
     const double tol = settei.SakuzuGosa;
     const int kindWanted = mode == 1 ? 2 : 1;
     const int no = mode == 1 ? line.XJikugumiNo : line.YJikugumiNo;
@@ -64,14 +53,9 @@ void JikuHaniKeisan(NchiLine& line, const Project& p, const SetteiData& settei) 
     // End points of floor edges on the line keep their stored value.
     if (first) {
         const double lc = t.num(mode == 1 ? torisin::TorisinY1 : torisin::TorisinX1, first);
-        for (int r = 1; r <= nz; ++r) {
-            if (!countedEdge(z, r)) continue;
-            int s = storeyOf(z, r);
-            if (!s) continue;
-            double x1 = z.num(col::ZumenX1, r), y1 = z.num(col::ZumenY1, r);
-            double x2 = z.num(col::ZumenX2, r), y2 = z.num(col::ZumenY2, r);
-            if (std::fabs(across(x1, y1) - lc) <= tol) widen(ext[s], along(x1, y1));
-            if (std::fabs(across(x2, y2) - lc) <= tol) widen(ext[s], along(x2, y2));
+        for (const NchiYoso::Heri& h : yoso->heri) {
+            if (std::fabs(across(h.x1, h.y1) - lc) <= tol) widen(ext[h.kai], along(h.x1, h.y1));
+            if (std::fabs(across(h.x2, h.y2) - lc) <= tol) widen(ext[h.kai], along(h.x2, h.y2));
         }
     }
 
@@ -80,10 +64,8 @@ void JikuHaniKeisan(NchiLine& line, const Project& p, const SetteiData& settei) 
         const double x1L = t.num(torisin::TorisinX1, last), y1L = t.num(torisin::TorisinY1, last);
         const double x2L = t.num(torisin::TorisinX2, last), y2L = t.num(torisin::TorisinY2, last);
         const double cL = x1L * y2L - x2L * y1L;
-        for (int r = 1; r <= nz; ++r) {
-            if (!countedEdge(z, r)) continue;
-            double x1E = z.num(col::ZumenX1, r), y1E = z.num(col::ZumenY1, r);
-            double x2E = z.num(col::ZumenX2, r), y2E = z.num(col::ZumenY2, r);
+        for (const NchiYoso::Heri& h : yoso->heri) {
+            const double x1E = h.x1, y1E = h.y1, x2E = h.x2, y2E = h.y2;
             double D = (x2L - x1L) * (y2E - y1E) - (y2L - y1L) * (x2E - x1E);
             if (std::fabs(D) < 1e-6) continue;
             double cE = x1E * y2E - x2E * y1E;
@@ -91,9 +73,7 @@ void JikuHaniKeisan(NchiLine& line, const Project& p, const SetteiData& settei) 
             double y = hasu::Fix(((y2L - y1L) * cE - (y2E - y1E) * cL) / D);
             if (x1E != x2E && !strictlyBetween(x, x1E, x2E)) continue;
             if (y1E != y2E && !strictlyBetween(y, y1E, y2E)) continue;
-            int s = storeyOf(z, r);
-            if (!s) continue;
-            widen(ext[s], along(x, y));
+            widen(ext[h.kai], along(x, y));
         }
     }
 
@@ -108,10 +88,8 @@ void JikuHaniKeisan(NchiLine& line, const Project& p, const SetteiData& settei) 
     for (int a = 1; a <= nt; ++a) {
         if (!ofLine(a)) continue;
         const double lc = t.num(mode == 1 ? torisin::TorisinY1 : torisin::TorisinX1, a);
-        for (int r = 1; r <= nz; ++r) {
-            if (z.num(col::ZumenSyubetu, r) != kind::Hari || storeyOf(z, r) != 2) continue;
-            if (std::fabs(across(z.num(col::ZumenX1, r), z.num(col::ZumenY1, r)) - lc) <= tol &&
-                std::fabs(across(z.num(col::ZumenX2, r), z.num(col::ZumenY2, r)) - lc) <= tol) {
+        for (const NchiYoso::Hari& h : yoso->hari2) {
+            if (std::fabs(across(h.x1, h.y1) - lc) <= tol && std::fabs(across(h.x2, h.y2) - lc) <= tol) {
                 (mode == 1 ? line.Hari2KaiUmuX : line.Hari2KaiUmuY) = 1;
                 return;
             }

@@ -16,14 +16,21 @@ double IchiList::keyValue(double v) {
 }
 
 bool IchiList::offer(double v, double tol) {
-    for (double e : v_)
-        if (v - tol <= e && e <= v + tol) return false;
+    if (nan_) {
+        for (double e : v_)
+            if (v - tol <= e && e <= v + tol) return false;
+    } else {
+        // In order: the first key not below v - tol is the only one that can be within reach.
+        const auto it = std::lower_bound(v_.begin(), v_.end(), v - tol);
+        if (it != v_.end() && *it <= v + tol) return false;
+    }
     const double key = keyValue(v);
+    if (std::isnan(key)) nan_ = true;
     v_.insert(std::upper_bound(v_.begin(), v_.end(), key), key);
     return true;
 }
 
-KabeSyusyuYoso::KabeSyusyuYoso(const Project& p) : p_(p) {
+KabeSyusyuYoso::KabeSyusyuYoso(const Project& p) : p_(p), nchi_(p) {
     const CellTable& z = p.ZumenData;
     const int n = zumenGyoSu(p);
     elems_.reserve(static_cast<std::size_t>(n));
@@ -39,6 +46,31 @@ KabeSyusyuYoso::KabeSyusyuYoso(const Project& p) : p_(p) {
                           z.num(col::ZumenX2, r), z.num(col::ZumenY2, r)});
     }
     if (p.RenKabeSanteiChk) sakuin_.tukuru(z, p.ZumenDataSu);
+    for (int m = 0; m < 2; ++m) {
+        std::vector<Tan>& t = tan_[std::size_t(m)];
+        for (int i = 0, ne = int(elems_.size()); i < ne; ++i) {
+            const Elem& e = elems_[std::size_t(i)];
+            if (e.kai != 1 && e.kai != 2) continue;
+            // A coordinate that is no number lies within no tolerance of a line.
+            for (double c : {m == 0 ? e.y1 : e.x1, m == 0 ? e.y2 : e.x2})
+                if (!std::isnan(c)) t.push_back({c, i});
+        }
+        std::stable_sort(t.begin(), t.end());
+    }
+}
+
+void KabeSyusyuYoso::onLine(int mode, double c, double tol, std::vector<Elem>& out) const {
+    out.clear();
+    const std::vector<Tan>& t = tan_[mode == 1 ? 0 : 1];
+    std::vector<int> idx;
+    const double lo = c - tol, hi = c + tol;
+    for (auto it = std::partition_point(t.begin(), t.end(), [&](const Tan& e) { return e.c < lo; });
+         it != t.end() && it->c <= hi; ++it)
+        idx.push_back(it->i);
+    // Usually one coordinate: already in table order, an element on the line twice in a row.
+    if (!std::is_sorted(idx.begin(), idx.end())) std::sort(idx.begin(), idx.end());
+    idx.erase(std::unique(idx.begin(), idx.end()), idx.end());
+    for (int i : idx) out.push_back(elems_[std::size_t(i)]);
 }
 
 bool KabeSyusyuYoso::kabeSantei(const Elem& e) const {
@@ -58,18 +90,24 @@ bool isWall(const Elem& e) { return e.kind == kind::TairyokuKabe || e.kind == ki
 // a within tol of b, both bounds included.
 bool within(double a, double b, double tol) { return b - tol <= a && a <= b + tol; }
 
-// The last axis row of kind `syubetu` whose coordinate lies within tol of pos, 0 when none.
-int crossingRow(const Project& p, int syubetu, double pos, double tol, bool absForm) {
-    const CellTable& t = p.TorisinData;
-    const int field = syubetu == 1 ? torisin::TorisinX1 : torisin::TorisinY1;
-    int found = 0;
-    for (int r = 1, n = torisinRows(p); r <= n; ++r) {
-        if (t.num(torisin::TorisinSyubetu, r) != syubetu) continue;
-        const double c = t.num(field, r);
-        if (absForm ? std::fabs(c - pos) <= tol : within(c, pos, tol)) found = r;
+// The axis rows of one kind with their coordinates (x of vertical lines, y of horizontal ones),
+// in table order: the candidates for the crossing line of a position.
+struct Kousa {
+    Kousa(const Project& p, int syubetu) {
+        const CellTable& t = p.TorisinData;
+        const int field = syubetu == 1 ? torisin::TorisinX1 : torisin::TorisinY1;
+        for (int r = 1, n = torisinRows(p); r <= n; ++r)
+            if (t.num(torisin::TorisinSyubetu, r) == syubetu) rows.push_back({r, t.num(field, r)});
     }
-    return found;
-}
+    // The last row whose coordinate lies within tol of pos, 0 when none.
+    int row(double pos, double tol, bool absForm) const {
+        int found = 0;
+        for (const auto& [r, c] : rows)
+            if (absForm ? std::fabs(c - pos) <= tol : within(c, pos, tol)) found = r;
+        return found;
+    }
+    std::vector<std::pair<int, double>> rows;
+};
 
 // Geometry of an X or Y axis row: along and across coordinates by the direction.
 struct XYGeom {
@@ -133,48 +171,97 @@ void onLine(const std::vector<Elem>& all, const G& g, std::vector<Elem>& out) {
             if (g.on(e.x1, e.y1) || g.on(e.x2, e.y2)) out.push_back(e);
 }
 
-// Row k of both tables from the elements of storeys 1 and 2 standing at position pos. Later
-// elements overwrite what earlier ones wrote.
+// Row k of both tables from element e of storey 1 or 2 if it stands at position pos. Later
+// elements overwrite what earlier ones wrote. `cross`: the crossing axis row, looked for once an
+// element stands at the position (-1 until then).
 template <class G>
-void fillPosition(NchiLine& line, const Project& p, const KabeSyusyuYoso& yoso, const G& g,
-                  const std::vector<Elem>& elems, double pos, int k) {
+void fillElement(NchiLine& line, const Project& p, const KabeSyusyuYoso& yoso, const G& g, const Kousa& kousa,
+                 const Elem& e, double pos, int k, int& cross) {
     static const Cell umu = Cell::str(nchi::kUmu);
     const CellTable& z = p.ZumenData;
     const CellTable& t = p.TorisinData;
-    // The crossing axis row is looked for once an element stands at the position.
-    int cross = -1;
-    for (const Elem& e : elems) {
-        const bool on1 = g.on(e.x1, e.y1), on2 = g.on(e.x2, e.y2);
-        const bool at1 = on1 && g.at(e.x1, e.y1, pos), at2 = on2 && g.at(e.x2, e.y2, pos);
-        const bool kabe = e.kind == kind::TairyokuKabe;
-        bool wall = false, startsHere = false, firstEnd = true;
-        if (kabe && on1 && on2 && at1) {
-            wall = startsHere = true;
-        } else if (kabe && on1 && on2 && at2) {
-            wall = true;
-            firstEnd = false;
-        } else if (isWall(e) && (at1 || at2)) {
-            firstEnd = at1;
-        } else if (e.kind == kind::Tantyu && (at1 || (g.columnEndTouches() && at2))) {
-            firstEnd = at1;
-        } else {
-            continue;
+    const bool on1 = g.on(e.x1, e.y1), on2 = g.on(e.x2, e.y2);
+    const bool at1 = on1 && g.at(e.x1, e.y1, pos), at2 = on2 && g.at(e.x2, e.y2, pos);
+    const bool kabe = e.kind == kind::TairyokuKabe;
+    bool wall = false, startsHere = false, firstEnd = true;
+    if (kabe && on1 && on2 && at1) {
+        wall = startsHere = true;
+    } else if (kabe && on1 && on2 && at2) {
+        wall = true;
+        firstEnd = false;
+    } else if (isWall(e) && (at1 || at2)) {
+        firstEnd = at1;
+    } else if (e.kind == kind::Tantyu && (at1 || (g.columnEndTouches() && at2))) {
+        firstEnd = at1;
+    } else {
+        return;
+    }
+    CellTable& T = e.kai == 1 ? line.NchiHasiraData1 : line.NchiHasiraData2;
+    if (cross < 0) cross = kousa.row(pos, g.tol, g.absCross());
+    if (cross) {
+        T(nchi::NchiJikuNo, k) = t(torisin::TorisinNo, cross);
+        T(nchi::NchiJikuMei, k) = t(torisin::TorisinNiniMei, cross);
+    }
+    g.point(T, k, pos, e, firstEnd);
+    T(nchi::HasiraUmu, k) = umu;
+    if (!wall || !yoso.kabeSantei(e)) return;
+    const bool a = g.sideA(startsHere, e);
+    T(a ? nchi::NchiSetugoSiyoA : nchi::NchiSetugoSiyoB, k) = z(col::KabeSetugoSiyo, e.row);
+    if (z.num(col::KabeKaiko, e.row) == 0) {
+        T(a ? nchi::NchiKabeBairituA : nchi::NchiKabeBairituB, k) = z(col::KabeBairitu, e.row);
+        T(a ? nchi::NchiSujikaiA : nchi::NchiSujikaiB, k) = Cell::dbl(z.num(col::SujikaiHoko, e.row) + 30);
+    }
+}
+
+// Rows 1..n of both tables from the elements on the line (storeys 1 and 2, table order) standing
+// at positions pos[0..n-1]. Only an element with an end on the line at a position can write its
+// row, so each end is taken to the positions it stands at: with the positions ascending those
+// are a run of neighbours found by bisection, and each row then sees only its own elements, in
+// table order as a scan of all of them would.
+template <class G>
+void fillPositions(NchiLine& line, const Project& p, const KabeSyusyuYoso& yoso, const G& g,
+                   const std::vector<Elem>& elems, const double* pos, int n) {
+    const Kousa kousa(p, g.crossKind());
+    bool ascending = true;
+    for (int i = 0; i + 1 < n && ascending; ++i) ascending = pos[i] <= pos[i + 1];
+    if (!ascending) {  // a position that is no number: every element at every position
+        for (int i = 0; i < n; ++i) {
+            int cross = -1;
+            for (const Elem& e : elems) fillElement(line, p, yoso, g, kousa, e, pos[i], i + 1, cross);
         }
-        CellTable& T = e.kai == 1 ? line.NchiHasiraData1 : line.NchiHasiraData2;
-        if (cross < 0) cross = crossingRow(p, g.crossKind(), pos, g.tol, g.absCross());
-        if (cross) {
-            T(nchi::NchiJikuNo, k) = t(torisin::TorisinNo, cross);
-            T(nchi::NchiJikuMei, k) = t(torisin::TorisinNiniMei, cross);
+        return;
+    }
+    // (row index, element index) of each end standing at a position, in element order; an
+    // element whose two ends stand at one position is listed there once.
+    std::vector<std::pair<int, int>> hits;
+    std::vector<int> start(std::size_t(n) + 1, 0);
+    auto take = [&](int ei, double x, double y) {
+        if (!g.on(x, y)) return;
+        // The positions before the first one the end stands at: below it and out of reach.
+        const double a = g.along(x, y);
+        int i = int(std::partition_point(pos, pos + n, [&](double v) { return v < a && !g.at(x, y, v); }) - pos);
+        for (; i < n && g.at(x, y, pos[i]); ++i) {
+            bool listed = false;
+            for (auto h = hits.rbegin(); h != hits.rend() && h->second == ei && !listed; ++h) listed = h->first == i;
+            if (listed) continue;
+            hits.push_back({i, ei});
+            ++start[std::size_t(i) + 1];
         }
-        g.point(T, k, pos, e, firstEnd);
-        T(nchi::HasiraUmu, k) = umu;
-        if (!wall || !yoso.kabeSantei(e)) continue;
-        const bool a = g.sideA(startsHere, e);
-        T(a ? nchi::NchiSetugoSiyoA : nchi::NchiSetugoSiyoB, k) = z(col::KabeSetugoSiyo, e.row);
-        if (z.num(col::KabeKaiko, e.row) == 0) {
-            T(a ? nchi::NchiKabeBairituA : nchi::NchiKabeBairituB, k) = z(col::KabeBairitu, e.row);
-            T(a ? nchi::NchiSujikaiA : nchi::NchiSujikaiB, k) = Cell::dbl(z.num(col::SujikaiHoko, e.row) + 30);
-        }
+    };
+    for (int ei = 0, ne = int(elems.size()); ei < ne; ++ei) {
+        const Elem& e = elems[std::size_t(ei)];
+        take(ei, e.x1, e.y1);
+        take(ei, e.x2, e.y2);
+    }
+    for (int i = 0; i < n; ++i) start[std::size_t(i) + 1] += start[std::size_t(i)];
+    // The elements of each row, in element order.
+    std::vector<int> order(hits.size());
+    std::vector<int> next(start.begin(), start.end() - 1);
+    for (const auto& [i, ei] : hits) order[std::size_t(next[std::size_t(i)]++)] = ei;
+    for (int i = 0; i < n; ++i) {
+        int cross = -1;
+        for (int j = start[std::size_t(i)]; j < start[std::size_t(i) + 1]; ++j)
+            fillElement(line, p, yoso, g, kousa, elems[std::size_t(order[std::size_t(j)])], pos[i], i + 1, cross);
     }
 }
 
@@ -204,8 +291,8 @@ void xyKabeSyusyu(int mode, NchiLine& line, const Project& p, const SetteiData& 
         std::vector<Elem> elems;
         for (int row : axisRowsOf(line, p, mode)) {
             const XYGeom g{mode, lineCoord(p, mode, row), s.SakuzuGosa, nullptr};
-            onLine(yoso->elems(), g, elems);
-            for (int i = 0; i < count; ++i) fillPosition(line, p, *yoso, g, elems, list[first + i], i + 1);
+            yoso->onLine(mode, g.L, g.tol, elems);
+            fillPositions(line, p, *yoso, g, elems, list.values().data() + first, count);
             // The window's copy leaves the line once it reaches a 51st position.
             if (gawa == SetugoGawa::Window && n > nchi::kMaxHasira) break;
         }
@@ -255,8 +342,8 @@ void JikuKabeSyusyu(NchiLine& line, IchiList& list, const Project& p, const Sett
     for (int row : rows) {
         const Cell& coord = p.TorisinData(mode == 1 ? torisin::TorisinY1 : torisin::TorisinX1, row);
         const XYGeom g{mode, coord.num(), tol, frameView ? &coord : nullptr};
-        onLine(all, g, elems);
-        for (int i = 0; i < std::min(n, nchi::kMaxHasira); ++i) fillPosition(line, p, yoso, g, elems, list[i], i + 1);
+        yoso.onLine(mode, g.L, g.tol, elems);
+        fillPositions(line, p, yoso, g, elems, list.values().data(), std::min(n, nchi::kMaxHasira));
         // Nothing past the 50th position, and no further row of the line, once there are more.
         if (n > nchi::kMaxHasira) break;
     }
@@ -310,7 +397,7 @@ void NanameJikuKabeSyusyu(NchiLine& line, IchiList& list, const Project& p, cons
     std::vector<Elem> elems;
     onLine(all, g, elems);
     const int n = std::min(list.size(), nchi::kMaxHasira);
-    for (int i = 0; i < n; ++i) fillPosition(line, p, *yoso, g, elems, list[i], i + 1);
+    fillPositions(line, p, *yoso, g, elems, list.values().data(), n);
     line.NchiHasiraSu = n;
 }
 

@@ -10,6 +10,7 @@
 //   - along a diagonal axis line, which finds its positions and storey extents itself.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,10 @@ inline constexpr int TorisinNiniMei = 18;  // free name of the line, 0 when none
 // / 10. Coordinates whose key would not have six digits are kept in coordinate order as well.
 class IchiList {
 public:
-    void clear() { v_.clear(); }
+    void clear() {
+        v_.clear();
+        nan_ = false;
+    }
     // Adds v unless a listed position lies within tol of it (bounds included). The first value
     // offered for a cluster of nearby coordinates therefore becomes the position.
     bool offer(double v, double tol);
@@ -46,6 +50,7 @@ public:
 
 private:
     std::vector<double> v_;
+    bool nan_ = false;  // a key that is no number is listed: v_ is then not in order
 };
 
 // What the collections read of the entity table: its walls, second-kind walls and single columns
@@ -64,10 +69,24 @@ public:
     // The short-wall rule for a wall element: long enough, or continued by another wall when the
     // project counts such walls.
     bool kabeSantei(const Elem& e) const;
+    // The rows the N-value engine and the storey extents read.
+    const NchiYoso& nchi() const { return nchi_; }
+    // Into `out`, in table order: the elements of storeys 1 and 2 with an end within tol of
+    // coordinate c (bounds included) across the lines of mode 1 (y, horizontal lines) or 2 (x).
+    void onLine(int mode, double c, double tol, std::vector<Elem>& out) const;
 
 private:
     const Project& p_;
     std::vector<Elem> elems_;
+    // The ends of the storey-1 and storey-2 elements by their coordinate across the lines of
+    // mode 1 and 2, ascending; ends at one coordinate in table order, first end first.
+    struct Tan {
+        double c;
+        int i;  // index into elems_
+        bool operator<(const Tan& o) const { return c < o.c; }
+    };
+    std::array<std::vector<Tan>, 2> tan_;
+    NchiYoso nchi_;
     KabeSakuin sakuin_;  // built only when short walls may count
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "joints/nchi_round.h"
@@ -9,34 +10,17 @@
 namespace kenmora {
 namespace {
 
-// A beam or corner-column mark of storey 1 or 2, in table order; a and c are the coordinates
-// along and across the current X or Y line.
-struct Ent {
-    bool mark;  // corner-column mark, else beam
-    int kai;
-    double x1, y1, x2, y2;
-    double a1, a2, c1, c2;
-};
+using Ent = NchiYoso::Ent;
 
-std::vector<Ent> collectEnts(const Project& p, int mode) {
-    std::vector<Ent> ents;
-    const CellTable& z = p.ZumenData;
-    for (int r = 1, n = zumenGyoSu(p); r <= n; ++r) {
-        double kindv = z.num(col::ZumenSyubetu, r);
-        if (kindv != kind::Hari && kindv != kind::DesumiHasira) continue;
-        double kai = z.num(col::ZumenKai, r);
-        if (kai != 1 && kai != 2) continue;
-        Ent e{kindv == kind::DesumiHasira, int(kai), z.num(col::ZumenX1, r), z.num(col::ZumenY1, r),
-              z.num(col::ZumenX2, r), z.num(col::ZumenY2, r), 0, 0, 0, 0};
-        if (mode == 2) {
-            e.a1 = e.y1; e.a2 = e.y2; e.c1 = e.x1; e.c2 = e.x2;
-        } else {
-            e.a1 = e.x1; e.a2 = e.x2; e.c1 = e.y1; e.c2 = e.y2;
-        }
-        ents.push_back(e);
+// The gathered rows, or rows gathered for this call when the caller has none.
+struct YosoRef {
+    YosoRef(const Project& p, const NchiYoso* y) {
+        if (!y) y = &own.emplace(p);
+        yoso = y;
     }
-    return ents;
-}
+    std::optional<NchiYoso> own;
+    const NchiYoso* yoso;
+};
 
 // Coordinates of the axis rows that make up the current X or Y line, in table order.
 std::vector<double> axisRows(const NchiLine& line, const Project& p) {
@@ -88,13 +72,14 @@ struct Rules {
 // ---- X and Y lines ----
 
 struct XYRules : Rules {
-    XYRules(NchiLine& l, const Project& pr, const SetteiData& s)
-        : Rules(l, pr, s), ents(collectEnts(pr, l.HyojiMode)), axis(axisRows(l, pr)) {
+    XYRules(NchiLine& l, const Project& pr, const SetteiData& s, const NchiYoso* y)
+        : Rules(l, pr, s), yoso(pr, y), ents(yoso.yoso->ents(l.HyojiMode)), axis(axisRows(l, pr)) {
         const auto& ext = l.HyojiMode == 1 ? l.KaiHaniX : l.KaiHaniY;
         ext1 = ext[1];
         ext2 = ext[2];
     }
-    std::vector<Ent> ents;
+    YosoRef yoso;
+    const std::vector<Ent>& ents;
     std::vector<double> axis;
     KaiHani ext1{}, ext2{};
 
@@ -260,8 +245,10 @@ int nanameKind(const NchiLine& line, const Project& p) {
 }
 
 struct DiagRules : Rules {
-    DiagRules(NchiLine& l, const Project& pr, const SetteiData& s) : Rules(l, pr, s), kind(nanameKind(l, pr)) {
-        for (const Ent& e : collectEnts(pr, 1))
+    DiagRules(NchiLine& l, const Project& pr, const SetteiData& s, const NchiYoso* y)
+        : Rules(l, pr, s), kind(nanameKind(l, pr)) {
+        const YosoRef yoso(pr, y);
+        for (const Ent& e : yoso.yoso->ents(1))
             if (e.mark) marks.push_back(e);
         const auto& ext = kind == 4 ? l.KaiHaniY : l.KaiHaniX;
         ext1 = ext[1];
@@ -282,6 +269,29 @@ struct DiagRules : Rules {
 
 }  // namespace
 
+NchiYoso::NchiYoso(const Project& p) {
+    const CellTable& z = p.ZumenData;
+    for (int r = 1, n = zumenGyoSu(p); r <= n; ++r) {
+        const double k = z.num(col::ZumenSyubetu, r);
+        if (k == kind::DesumiHasira) desumi = true;
+        const bool edge = k == kind::SankakuYuka ||
+                          (k == kind::SikakuYuka && !(z(col::ZumenMei, r).isString() && z(col::ZumenMei, r).rawString() == "Bal"));
+        if (k != kind::Hari && k != kind::DesumiHasira && !edge) continue;
+        const double kai = z.num(col::ZumenKai, r);
+        const double x1 = z.num(col::ZumenX1, r), y1 = z.num(col::ZumenY1, r);
+        const double x2 = z.num(col::ZumenX2, r), y2 = z.num(col::ZumenY2, r);
+        if (edge) {
+            if (kai == 1 || kai == 2 || kai == 3) heri.push_back({int(kai), x1, y1, x2, y2});
+            continue;
+        }
+        if (k == kind::Hari && kai == 2) hari2.push_back({x1, y1, x2, y2});
+        if (kai != 1 && kai != 2) continue;
+        const bool mark = k == kind::DesumiHasira;
+        byX.push_back({mark, int(kai), x1, y1, x2, y2, x1, x2, y1, y2});
+        byY.push_back({mark, int(kai), x1, y1, x2, y2, y1, y2, x1, x2});
+    }
+}
+
 bool NchiDesumiMarkUmu(const Project& p) {
     for (int r = 1, n = zumenGyoSu(p); r <= n; ++r)
         if (p.ZumenData.num(col::ZumenSyubetu, r) == kind::DesumiHasira) return true;
@@ -301,27 +311,27 @@ bool NchiIkkaiSen(const NchiLine& line, const Project& p) {
     return false;
 }
 
-void NchiBSetteiXY(NchiLine& line, const Project& p, const SetteiData& settei) {
-    XYRules x(line, p, settei);
+void NchiBSetteiXY(NchiLine& line, const Project& p, const SetteiData& settei, const NchiYoso* yoso) {
+    XYRules x(line, p, settei, yoso);
     for (int r = 1, n = line.rowsInUse(); r <= n; ++r) x.b(r, line.DesumiMarkUmu);
 }
 
-void NchiLSetteiXY(NchiLine& line, const Project& p, const SetteiData& settei) {
-    XYRules x(line, p, settei);
+void NchiLSetteiXY(NchiLine& line, const Project& p, const SetteiData& settei, const NchiYoso* yoso) {
+    XYRules x(line, p, settei, yoso);
     const bool one = NchiIkkaiSen(line, p);
     for (int r = 1, n = line.rowsInUse(); r <= n; ++r) x.l(r, line.DesumiMarkUmu, one);
 }
 
-void NanameDesumiBSettei(NchiLine& line, const Project& p, const SetteiData& settei) {
-    DiagRules x(line, p, settei);
+void NanameDesumiBSettei(NchiLine& line, const Project& p, const SetteiData& settei, const NchiYoso* yoso) {
+    DiagRules x(line, p, settei, yoso);
     for (int r = 1, n = line.rowsInUse(); r <= n; ++r) {
         x.t1(nchi::NchiB, r) = Cell::dbl(x.markAt(1, x.t1, r) ? 0.8 : 0.5);
         x.t2(nchi::NchiB, r) = Cell::dbl(x.markAt(2, x.t2, r) ? 0.8 : 0.5);
     }
 }
 
-void NanameHaniBSettei(NchiLine& line, const Project& p, const SetteiData& settei) {
-    DiagRules x(line, p, settei);
+void NanameHaniBSettei(NchiLine& line, const Project& p, const SetteiData& settei, const NchiYoso* yoso) {
+    DiagRules x(line, p, settei, yoso);
     const bool byExtent = (x.kind == 3 || x.kind == 4) && !empty(x.ext1);
     for (int r = 1, n = line.rowsInUse(); r <= n; ++r) {
         bool c1 = byExtent && x.extentEnd(x.ext1, x.pos(x.t1, r));
@@ -331,8 +341,8 @@ void NanameHaniBSettei(NchiLine& line, const Project& p, const SetteiData& sette
     }
 }
 
-void NchiLSettei(NchiLine& line, const Project& p, const SetteiData& settei) {
-    DiagRules x(line, p, settei);
+void NchiLSettei(NchiLine& line, const Project& p, const SetteiData& settei, const NchiYoso* yoso) {
+    DiagRules x(line, p, settei, yoso);
     const bool marks = line.DesumiMarkUmu;
     const bool l1Is1 = p.L1HasiraSitei;
     const bool one = NchiIkkaiSen(line, p);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "joints/nchi_alpha.h"
 #include "joints/nchi_bl.h"
@@ -11,11 +12,13 @@
 
 namespace kenmora {
 
-void NchiKeisan(NchiLine& line, const Project& p, const SetteiData& settei) {
+void NchiKeisan(NchiLine& line, const Project& p, const SetteiData& settei, const NchiYoso* yoso) {
     const int n = line.rowsInUse();
     CellTable& t1 = line.NchiHasiraData1;
     CellTable& t2 = line.NchiHasiraData2;
     const bool snow = p.SekisetuTiikiNO == kTasetuKuiki;
+    std::optional<NchiYoso> own;
+    if (!yoso) yoso = &own.emplace(p);
 
     // 1. A from the wall-multiplier difference, in every row.
     for (int r = 1; r <= n; ++r)
@@ -27,16 +30,16 @@ void NchiKeisan(NchiLine& line, const Project& p, const SetteiData& settei) {
     else NchiSujikaiHoseiKihon(line);
 
     // 3. Corner-column marks anywhere switch every line to the mark rules.
-    line.DesumiMarkUmu = NchiDesumiMarkUmu(p);
+    line.DesumiMarkUmu = yoso->desumi;
 
     // 4, 5. B, then L with the snow term.
     if (line.HyojiMode == 1 || line.HyojiMode == 2) {
-        NchiBSetteiXY(line, p, settei);
-        NchiLSetteiXY(line, p, settei);
+        NchiBSetteiXY(line, p, settei, yoso);
+        NchiLSetteiXY(line, p, settei, yoso);
     } else if (line.HyojiMode == 3) {
-        if (line.DesumiMarkUmu) NanameDesumiBSettei(line, p, settei);
-        else NanameHaniBSettei(line, p, settei);
-        NchiLSettei(line, p, settei);
+        if (line.DesumiMarkUmu) NanameDesumiBSettei(line, p, settei, yoso);
+        else NanameHaniBSettei(line, p, settei, yoso);
+        NchiLSettei(line, p, settei, yoso);
     }
 
     // 6. N of each storey, storey 2 first.

@@ -232,7 +232,8 @@ void HasiraIchiSyusyu(SetugoRun& run, Project& p, const SetteiData& s, const Kab
             if (!std::isnan(c1)) ends.push_back({c1, int(2 * i)});
             if (isKabe(e) && !std::isnan(c2)) ends.push_back({c2, int(2 * i + 1)});
         }
-        std::sort(ends.begin(), ends.end());
+        // Stable: the ends at one coordinate stay in table order, the order they are offered in.
+        std::stable_sort(ends.begin(), ends.end());
         run.line.HyojiMode = mode;
         double no = firstNo(p, syubetu);
         for (;;) {
@@ -243,7 +244,7 @@ void HasiraIchiSyusyu(SetugoRun& run, Project& p, const SetteiData& s, const Kab
                 hits.clear();
                 auto it = std::lower_bound(ends.begin(), ends.end(), Tan{L - tol, 0});
                 for (; it != ends.end() && within(it->c, L, tol); ++it) hits.push_back(it->k);
-                std::sort(hits.begin(), hits.end());
+                if (!std::is_sorted(hits.begin(), hits.end())) std::sort(hits.begin(), hits.end());
                 for (int k : hits) {
                     const Elem& e = elems[std::size_t(k / 2)];
                     list.offer(k % 2 == 0 ? (mode == 1 ? e.x1 : e.y1) : (mode == 1 ? e.x2 : e.y2), tol);
@@ -339,15 +340,27 @@ void HasiraIchiSyusyu(SetugoRun& run, Project& p, const SetteiData& s, const Kab
     }
     setBar(run, 18);
 
-    // Through columns and corner-column marks, located in the headers.
-    auto mark = [&](int r, const JointGrid& head, JointGrid& target) {
+    // Through columns and corner-column marks, located in the headers (their values read once).
+    struct HeaderValues {
+        std::array<double, kMax> x{}, y{};
+    };
+    auto headerValues = [&](const JointGrid& head) {
+        HeaderValues v;
+        for (int i = 0; i < kMax; ++i) {
+            v.x[std::size_t(i)] = vb::Val(head(0, i + 2));
+            v.y[std::size_t(i)] = vb::Val(head(i + 2, 0));
+        }
+        return v;
+    };
+    const HeaderValues head1 = headerValues(p.NchiGrid1), head2 = headerValues(p.NchiGrid2);
+    auto mark = [&](int r, const HeaderValues& head, JointGrid& target) {
         const double x = z.num(col::ZumenX1, r), y = z.num(col::ZumenY1, r);
         int xi = -1, yi = -1;
         for (int i = 0; i < kMax; ++i) {
             // The window's copy takes the latest match of a direction, the print side's the first.
             const bool takeLater = run.gawa == SetugoGawa::Window;
-            if (within(x, vb::Val(head(0, i + 2)), tol) && (takeLater || xi < 0)) xi = i;
-            if (within(y, vb::Val(head(i + 2, 0)), tol) && (takeLater || yi < 0)) yi = i;
+            if (within(x, head.x[std::size_t(i)], tol) && (takeLater || xi < 0)) xi = i;
+            if (within(y, head.y[std::size_t(i)], tol) && (takeLater || yi < 0)) yi = i;
             if (xi >= 0 && yi >= 0) {
                 target(yi + 1, xi + 1) = std::string(nchi::kUmu);
                 return;
@@ -355,11 +368,11 @@ void HasiraIchiSyusyu(SetugoRun& run, Project& p, const SetteiData& s, const Kab
         }
     };
     for (int r = 1; r <= nz; ++r)
-        if (z.num(col::ZumenSyubetu, r) == kind::ToshiHasira) mark(r, p.NchiGrid1, p.ToshiHasiraGrid);
+        if (z.num(col::ZumenSyubetu, r) == kind::ToshiHasira) mark(r, head1, p.ToshiHasiraGrid);
     for (int kai = 1; kai <= 2; ++kai)
         for (int r = 1; r <= nz; ++r)
             if (z.num(col::ZumenSyubetu, r) == kind::DesumiHasira && z.num(col::ZumenKai, r) == kai)
-                mark(r, kai == 1 ? p.NchiGrid1 : p.NchiGrid2, kai == 1 ? p.DesumiGrid1 : p.DesumiGrid2);
+                mark(r, kai == 1 ? head1 : head2, kai == 1 ? p.DesumiGrid1 : p.DesumiGrid2);
 }
 
 void XJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, const KabeSyusyuYoso* yoso) {
@@ -374,9 +387,9 @@ void XJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, const Kabe
         if (!first && p.TorisinSuY > 0) addBar(run, 20.0 / p.TorisinSuY);
         run.line.XJikugumiNo = asNo(no);
         prepareLine(run);
-        JikuHaniKeisan(run.line, p, s);
+        JikuHaniKeisan(run.line, p, s, &yoso->nchi());
         XJikuKabeSyusyu(run.line, p, s, run.ListX, 0, run.gawa, yoso);
-        NchiKeisan(run.line, p, s);
+        NchiKeisan(run.line, p, s, &yoso->nchi());
 
         const Headers h = readHeaders(run, p);
         int row = -1;
@@ -415,9 +428,9 @@ void YJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, Messages& 
         if (!first && p.TorisinSuX > 0) addBar(run, 20.0 / p.TorisinSuX);
         run.line.YJikugumiNo = asNo(no);
         prepareLine(run);
-        JikuHaniKeisan(run.line, p, s);
+        JikuHaniKeisan(run.line, p, s, &yoso->nchi());
         YJikuKabeSyusyu(run.line, p, s, run.ListY, run.firstY(), run.gawa, yoso);
-        NchiKeisan(run.line, p, s);
+        NchiKeisan(run.line, p, s, &yoso->nchi());
 
         const Headers h = readHeaders(run, p);
         int column = -1;
@@ -469,7 +482,7 @@ void NanameJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, const
         run.line.NanameJikugumiNo = d;
         prepareLine(run);
         NanameJikuKabeSyusyu(run.line, run.ListNaname, p, s, yoso);
-        NchiKeisan(run.line, p, s);
+        NchiKeisan(run.line, p, s, &yoso->nchi());
 
         const Headers h = readHeaders(run, p);
         const CellTable& t1 = run.line.NchiHasiraData1;
@@ -496,6 +509,9 @@ void KanamonoSyukei(Project& p, bool setugoSiyoHyoji) {
         for (int row = 1; row <= 2; ++row) kazu(c, row) = Cell::integer(0);
     const int nx = std::clamp<int>(p.SetugoGridSuX, 0, kMax);
     const int ny = std::clamp<int>(p.SetugoGridSuY, 0, kMax);
+    // The hardware codes of the tally's heading row, as texts once.
+    std::vector<std::string> heading(static_cast<std::size_t>(std::max(kazu.fields(), 0)));
+    for (int c = 0; c < kazu.fields(); ++c) heading[std::size_t(c)] = kazu(c, 0).text();
     for (int y = 1; y <= ny; ++y)
         for (int x = 1; x <= nx; ++x)
             for (int kai = 1; kai <= 2; ++kai) {
@@ -506,7 +522,7 @@ void KanamonoSyukei(Project& p, bool setugoSiyoHyoji) {
                 if (kai == 1 && !fugo.empty() && fugo[0] == '*') fugo.erase(0, 1);
                 if (fugo.empty()) continue;
                 for (int c = 0; c < kazu.fields(); ++c)
-                    if (kazu(c, 0).text() == fugo) kazu(c, kai) = Cell::integer(static_cast<int16_t>(kazu.toInt(c, kai) + 1));
+                    if (heading[std::size_t(c)] == fugo) kazu(c, kai) = Cell::integer(static_cast<int16_t>(kazu.toInt(c, kai) + 1));
             }
 }
 
