@@ -15,20 +15,9 @@ Record newRecord() { return Record(kRecordSlots); }
 void valueCutOff() { throw WrongFormat("value cut off by the end of the file"); }
 void textCutOff() { throw WrongFormat("text cut off by the end of the file"); }
 void unknownTag(unsigned tag) { throw WrongFormat("unknown type tag " + std::to_string(tag)); }
+void unknownType() { throw EncodeError("unknown value type"); }
 
 namespace {
-
-// A value's tag and fixed payload, assembled in place and appended in one piece.
-template <class T>
-void putTagged(std::string& out, uint16_t tag, T v) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    unsigned char b[2 + sizeof(T)];
-    b[0] = uint8_t(tag & 0xFF);
-    b[1] = uint8_t(tag >> 8);
-    std::memcpy(b + 2, &v, sizeof(T));
-    if constexpr (std::endian::native == std::endian::big) std::reverse(b + 2, b + 2 + sizeof(T));
-    out.append(reinterpret_cast<const char*>(b), sizeof b);
-}
 
 bool isAscii(std::string_view s) {
     for (unsigned char c : s)
@@ -38,25 +27,11 @@ bool isAscii(std::string_view s) {
 
 // Encodes every value but a String; false for a String.
 bool encodeFixed(const Cell& v, std::string& out) {
-    const auto tag = static_cast<uint16_t>(v.type());
-    switch (v.type()) {
-        case CellType::Empty:
-        case CellType::Null: {
-            const char b[2] = {char(tag), 0};
-            out.append(b, 2);
-            return true;
-        }
-        case CellType::Integer: putTagged<int16_t>(out, tag, static_cast<int16_t>(v.rawInt())); return true;
-        case CellType::Long: putTagged<int32_t>(out, tag, static_cast<int32_t>(v.rawInt())); return true;
-        case CellType::Single: putTagged<float>(out, tag, v.rawSingle()); return true;
-        case CellType::Double:
-        case CellType::Date: putTagged<double>(out, tag, v.rawDouble()); return true;
-        case CellType::Currency: putTagged<int64_t>(out, tag, v.rawInt()); return true;
-        case CellType::Boolean: putTagged<uint16_t>(out, tag, v.rawInt() ? 0xFFFF : 0); return true;
-        case CellType::Byte: putTagged<uint8_t>(out, tag, static_cast<uint8_t>(v.rawInt())); return true;
-        case CellType::String: return false;
-    }
-    throw EncodeError("unknown value type");
+    char b[kMaxFixedBytes];
+    const char* end = putFixed(b, v);
+    if (!end) return false;
+    out.append(b, std::size_t(end - b));
+    return true;
 }
 
 }  // namespace
