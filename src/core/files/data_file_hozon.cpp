@@ -155,7 +155,7 @@ bool putValue(SaveWriter& w, const Cell& v) {
         return true;
     }
     static thread_local std::string bytes;
-    bytes = cp932::fromUtf8(text);
+    cp932::fromUtf8(text, bytes);
     if (bytes.size() > kzm::kMaxTextBytes) return false;
     w.advance(kzm::putText(w.room(4 + bytes.size()), bytes));
     return true;
