@@ -25,6 +25,10 @@ bool isAscii(std::string_view s) {
     return true;
 }
 
+[[noreturn]] void textTooLong(std::size_t bytes) {
+    throw EncodeError("a text of " + std::to_string(bytes) + " bytes does not fit its 16-bit byte count");
+}
+
 // Encodes every value but a String; false for a String.
 bool encodeFixed(const Cell& v, std::string& out) {
     char b[kMaxFixedBytes];
@@ -60,8 +64,7 @@ void encodeEmpties(int count, std::string& out) {
 }
 
 void encodeText(std::string_view bytes, std::string& out) {
-    if (bytes.size() > kMaxTextBytes)
-        throw EncodeError("a text of " + std::to_string(bytes.size()) + " bytes does not fit its 16-bit byte count");
+    if (bytes.size() > kMaxTextBytes) textTooLong(bytes.size());
     const auto n = static_cast<uint16_t>(bytes.size());
     const char head[4] = {char(uint16_t(CellType::String)), 0, char(n & 0xFF), char(n >> 8)};
     out.append(head, 4);
@@ -112,13 +115,35 @@ Cell decodeValue(std::string_view buf, std::size_t& pos) {
 }
 
 std::string encodeRecords(const std::vector<const Record*>& records) {
-    std::string out;
-    out.reserve(records.size() * kRecordSlots * 3);
-    for (const Record* r : records) {
+    for (const Record* r : records)
         if (!r || r->size() != std::size_t(kRecordSlots))
             throw EncodeError("a record must hold exactly 36001 values");
-        for (const Cell& c : *r) encodeValue(c, out);
+    // Written through a pointer into a buffer sized once for a full file (4 bytes a slot, an Integer's
+    // length) and grown only when the values are longer.
+    std::string out(records.size() * kRecordSlots * 4, '\0');
+    char* p = out.data();
+    auto room = [&](std::size_t n) {
+        if (std::size_t(out.data() + out.size() - p) < n) {
+            const std::size_t at = std::size_t(p - out.data());
+            out.resize(std::max(out.size() * 2, at + n));
+            p = out.data() + at;
+        }
+    };
+    std::string bytes;
+    for (const Record* r : records) {
+        for (const Cell& c : *r) {
+            room(kMaxFixedBytes);
+            if (char* end = putFixed(p, c)) {
+                p = end;
+                continue;
+            }
+            cp932::fromUtf8(c.rawString(), bytes);
+            if (bytes.size() > kMaxTextBytes) textTooLong(bytes.size());
+            room(4 + bytes.size());
+            p = putText(p, bytes);
+        }
     }
+    out.resize(std::size_t(p - out.data()));
     return out;
 }
 
