@@ -92,12 +92,13 @@ TEST(Cp932, TheTablesGiveIconvsResultForEveryByteAndCharacter) {
     for (const char* s : {"\xED\xA0\x80", "\xC0\xAF", "\xE0\x80\xAF", "\xE3\x81", "\x81\x82", "全\xE3", "\xF4\x90\x80\x80",
                           "\xF0\x9F\x98"})
         same(s);
-    // Mixed texts, made from a fixed sequence of bytes and characters.
+    // Mixed texts, made from a fixed sequence of bytes and characters; every tenth long enough to be
+    // converted apart from the short ones.
     uint32_t x = 12345;
     const char* pieces[] = {"a", "全", "ｶ", "①", "\x81", "\x82\xA0", "\xA0", "\xFF", "\x80", "😀", "～", "\xFD", "\xEF\xBF\xBD"};
     for (int n = 0; n < 3000; ++n) {
         std::string t;
-        for (int k = 0; k < 12; ++k) {
+        for (int k = 0; k < (n % 10 == 0 ? 300 : 12); ++k) {
             x = x * 1103515245u + 12345u;
             t += pieces[(x >> 16) % (sizeof pieces / sizeof *pieces)];
         }

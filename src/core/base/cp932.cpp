@@ -131,43 +131,49 @@ class Tables {
 public:
     // CP932 to UTF-8. False when the text holds a sequence the table cannot stand for (then out
     // is unspecified).
-    bool decode(std::string_view in, std::string& out) {
-        out.clear();
+    // CP932 to UTF-8 at q, which has room for decodeRoom(in.size()) bytes; the length written, or
+    // -1 when the text holds a sequence the table cannot stand for.
+    static std::size_t decodeRoom(std::size_t n) { return n * 4 + 4; }
+    long decode(std::string_view in, char* const dst) {
+        // Each character's bytes are stored 4 at a time (a probe takes at most 4).
+        char* q = dst;
         const auto* b = reinterpret_cast<const unsigned char*>(in.data());
         const std::size_t n = in.size();
         for (std::size_t i = 0; i < n;) {
             const unsigned c = b[i];
             if (c < 0x80 && asciiSame_) {
-                out.push_back(char(c));
+                *q++ = char(c);
                 ++i;
                 continue;
             }
             const Probe& one = single(c);
+            const Probe* put;
             if (one.kind == Probe::Taken) {
-                out.append(one.bytes, one.len);
+                put = &one;
                 ++i;
-                continue;
-            }
-            if (one.kind == Probe::Other) return false;
-            // A byte iconv takes only with the next one; alone at the end it is refused.
-            if (i + 1 == n) {
-                out.append(kReplacement);
-                ++i;
-                continue;
-            }
-            const Probe& two = pairs(c)[b[i + 1]];
-            if (two.kind == Probe::Taken) {
-                out.append(two.bytes, two.len);
-                i += 2;
-            } else if (two.kind == Probe::Refused) {
-                // Only the first byte is dropped: the next starts a character of its own.
-                out.append(kReplacement);
+            } else if (one.kind == Probe::Other) {
+                return -1;
+            } else if (i + 1 == n) {
+                // A byte iconv takes only with the next one; alone at the end it is refused.
+                put = &replacement_;
                 ++i;
             } else {
-                return false;
+                const Probe& two = pairs(c)[b[i + 1]];
+                if (two.kind == Probe::Taken) {
+                    put = &two;
+                    i += 2;
+                } else if (two.kind == Probe::Refused) {
+                    // Only the first byte is dropped: the next starts a character of its own.
+                    put = &replacement_;
+                    ++i;
+                } else {
+                    return -1;
+                }
             }
+            std::memcpy(q, put->bytes, 4);
+            q += put->len;
         }
-        return true;
+        return long(q - dst);
     }
 
     // UTF-8 to CP932, appending to out (count only, when out is null); the number of bytes. -1 when
@@ -270,6 +276,7 @@ private:
         return *blk;
     }
 
+    const Probe replacement_{Probe::Taken, 3, {char(0xEF), char(0xBF), char(0xBD), 0}};
     bool singleMade_ = false;
     bool asciiSame_ = false;
     std::array<Probe, 256> single_{};
@@ -301,10 +308,18 @@ void fromUtf8(std::string_view utf8, std::string& out) {
 
 std::string toUtf8(std::string_view bytes) {
     if (isAscii(bytes)) return std::string(bytes);
-    std::string out;
-    out.reserve(bytes.size() * 3 / 2 + 4);
-    if (!tables().decode(bytes, out)) return fromCp932().run(bytes, kReplacement, false);
-    return out;
+    // Converted on the stack or in a kept buffer and made into the text once, at its length: a
+    // short text then needs no allocation at all.
+    char local[256];
+    thread_local std::string scratch;
+    char* dst = local;
+    if (Tables::decodeRoom(bytes.size()) > sizeof local) {
+        if (scratch.size() < Tables::decodeRoom(bytes.size())) scratch.resize(Tables::decodeRoom(bytes.size()));
+        dst = scratch.data();
+    }
+    const long n = tables().decode(bytes, dst);
+    if (n < 0) return fromCp932().run(bytes, kReplacement, false);
+    return std::string(dst, std::size_t(n));
 }
 
 std::size_t byteLength(std::string_view utf8) {

@@ -110,26 +110,34 @@ public:
         p_ = out_.data();
         end_ = p_ + out_.size();
     }
-    // Room for n more bytes at cursor().
-    char* room(std::size_t n) {
-        if (std::size_t(end_ - p_) < n) {
-            const std::size_t at = std::size_t(p_ - out_.data());
-            out_.resize(std::max(out_.size() * 2, at + n));
-            p_ = out_.data() + at;
-            end_ = out_.data() + out_.size();
-        }
+    // Room for n more bytes at the cursor, which it returns.
+    [[gnu::always_inline]] char* room(std::size_t n) {
+        if (std::size_t(end_ - p_) < n) grow(n);
         return p_;
     }
     void advance(char* to) { p_ = to; }
     void empties(int32_t count) {
         if (count <= 0) return;
         const std::size_t n = std::size_t(count) * 2;
-        std::memset(room(n), 0, n);
-        p_ += n;
+        char* q = room(n);
+        if (count == 1) {
+            // The slot after each entity row: two bytes stored at once, not a fill.
+            const char zero[2] = {0, 0};
+            std::memcpy(q, zero, 2);
+        } else {
+            std::memset(q, 0, n);
+        }
+        p_ = q + n;
     }
     void finish() { out_.resize(std::size_t(p_ - out_.data())); }
 
 private:
+    [[gnu::noinline]] void grow(std::size_t n) {
+        const std::size_t at = std::size_t(p_ - out_.data());
+        out_.resize(std::max(out_.size() * 2, at + n));
+        p_ = out_.data() + at;
+        end_ = out_.data() + out_.size();
+    }
     std::string& out_;
     char* p_;
     char* end_;
@@ -181,22 +189,21 @@ void HozonDataBytes(Project& p, const SetteiData& settei, std::string& out) {
                 const kzm::SlotEntry& e = map[std::size_t(st.entry)];
                 if (st.row) {
                     const Cell* row = zumen.written() ? &zumen(0, st.row) : zeroRow.data();
+                    // Room for the row's fixed values at once; a text makes room of its own.
+                    char* q = w.room(std::size_t(kZumenFields) * kzm::kMaxFixedBytes);
                     for (int c = 0; c < kZumenFields; ++c) {
-                        // The entity cells are mostly Integer: written straight.
-                        const Cell& v = row[c];
-                        if (v.type() == CellType::Integer) {
-                            char* q = w.room(4);
-                            const auto x = static_cast<int16_t>(v.rawInt());
-                            q[0] = char(CellType::Integer);
-                            q[1] = 0;
-                            q[2] = char(uint16_t(x) & 0xFF);
-                            q[3] = char(uint16_t(x) >> 8);
-                            w.advance(q + 4);
-                        } else if (!putValue(w, v)) {
+                        if (char* end = kzm::putFixed(q, row[c])) {
+                            q = end;
+                            continue;
+                        }
+                        w.advance(q);
+                        if (!putValue(w, row[c])) {
                             tooLong(map[std::size_t(st.entry + c)]);
                             w.empties(1);
                         }
+                        q = w.room(std::size_t(kZumenFields - c) * kzm::kMaxFixedBytes);
                     }
+                    w.advance(q);
                     continue;
                 }
                 // A cell the field holds as it is written is encoded in place, without a copy.

@@ -62,24 +62,31 @@ inline constexpr std::size_t kMaxFixedBytes = 10;
 // appending encoders and a writer that sizes its buffer once both write through it.
 [[gnu::always_inline]] inline char* putFixed(char* p, const Cell& v) {
     const auto tag = static_cast<uint16_t>(v.type());
-    p[0] = char(tag & 0xFF);
-    p[1] = char(tag >> 8);
-    auto payload = [&](auto x) {
-        std::memcpy(p + 2, &x, sizeof x);
-        if constexpr (std::endian::native == std::endian::big) std::reverse(p + 2, p + 2 + sizeof x);
-        return p + 2 + sizeof x;
+    // The tag and payload assembled apart and stored in one copy of a fixed length.
+    auto put = [&](auto x) {
+        unsigned char b[2 + sizeof x];
+        b[0] = uint8_t(tag & 0xFF);
+        b[1] = uint8_t(tag >> 8);
+        std::memcpy(b + 2, &x, sizeof x);
+        if constexpr (std::endian::native == std::endian::big) std::reverse(b + 2, b + sizeof b);
+        std::memcpy(p, b, sizeof b);
+        return p + sizeof b;
     };
     switch (v.type()) {
         case CellType::Empty:
-        case CellType::Null: return p + 2;
-        case CellType::Integer: return payload(static_cast<int16_t>(v.rawInt()));
-        case CellType::Long: return payload(static_cast<int32_t>(v.rawInt()));
-        case CellType::Single: return payload(v.rawSingle());
+        case CellType::Null: {
+            const unsigned char b[2] = {uint8_t(tag), 0};
+            std::memcpy(p, b, 2);
+            return p + 2;
+        }
+        case CellType::Integer: return put(static_cast<int16_t>(v.rawInt()));
+        case CellType::Long: return put(static_cast<int32_t>(v.rawInt()));
+        case CellType::Single: return put(v.rawSingle());
         case CellType::Double:
-        case CellType::Date: return payload(v.rawDouble());
-        case CellType::Currency: return payload(static_cast<int64_t>(v.rawInt()));
-        case CellType::Boolean: return payload(static_cast<uint16_t>(v.rawInt() ? 0xFFFF : 0));
-        case CellType::Byte: return payload(static_cast<uint8_t>(v.rawInt()));
+        case CellType::Date: return put(v.rawDouble());
+        case CellType::Currency: return put(static_cast<int64_t>(v.rawInt()));
+        case CellType::Boolean: return put(static_cast<uint16_t>(v.rawInt() ? 0xFFFF : 0));
+        case CellType::Byte: return put(static_cast<uint8_t>(v.rawInt()));
         case CellType::String: return nullptr;
     }
     unknownType();
