@@ -176,10 +176,12 @@ public:
         return long(q - dst);
     }
 
-    // UTF-8 to CP932, appending to out (count only, when out is null); the number of bytes. -1 when
+    // UTF-8 to CP932 at dst, which has room for encodeRoom(in.size()) bytes (counting only, when dst
+    // is null); the number of bytes. -1 when
     // the text holds what the table cannot stand for: a sequence that is not a well-formed
     // character of 1 to 3 bytes, or a character iconv does not take or refuse as one.
-    long encode(std::string_view in, std::string* out) {
+    static std::size_t encodeRoom(std::size_t n) { return n * 2 + 2; }
+    long encode(std::string_view in, char* dst) {
         const auto* b = reinterpret_cast<const unsigned char*>(in.data());
         const std::size_t n = in.size();
         long made = 0;
@@ -202,10 +204,11 @@ public:
             }
             const Probe& p = page(cp >> 8)[cp & 0xFF];
             if (p.kind == Probe::Taken) {
-                if (out) out->append(p.bytes, p.len);
+                // A character gives at most 2 bytes, stored 2 at a time.
+                if (dst) std::memcpy(dst + made, p.bytes, 2);
                 made += p.len;
             } else if (p.kind == Probe::Refused) {
-                if (out) out->push_back('?');
+                if (dst) dst[made] = '?';
                 made += 1;
             } else {
                 return -1;
@@ -302,8 +305,10 @@ void fromUtf8(std::string_view utf8, std::string& out) {
         out.assign(utf8);
         return;
     }
-    out.clear();
-    if (tables().encode(utf8, &out) < 0) out = toCp932().run(utf8, "?", true);
+    out.resize(Tables::encodeRoom(utf8.size()));
+    const long n = tables().encode(utf8, out.data());
+    if (n < 0) out = toCp932().run(utf8, "?", true);
+    else out.resize(std::size_t(n));
 }
 
 std::string toUtf8(std::string_view bytes) {

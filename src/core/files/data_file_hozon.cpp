@@ -149,13 +149,8 @@ bool isAscii(std::string_view s) {
     return true;
 }
 
-// Writes v; false, writing nothing, for a text too long for its 16-bit count once converted.
-bool putValue(SaveWriter& w, const Cell& v) {
-    if (char* end = kzm::putFixed(w.room(kzm::kMaxFixedBytes), v)) {
-        w.advance(end);
-        return true;
-    }
-    const std::string& text = v.rawString();
+// Writes a text; false, writing nothing, when it is too long for its 16-bit count once converted.
+bool putText(SaveWriter& w, const std::string& text) {
     if (isAscii(text)) {
         // The common text is ASCII, the same bytes in code page 932: no conversion.
         if (text.size() > kzm::kMaxTextBytes) return false;
@@ -167,6 +162,15 @@ bool putValue(SaveWriter& w, const Cell& v) {
     if (bytes.size() > kzm::kMaxTextBytes) return false;
     w.advance(kzm::putText(w.room(4 + bytes.size()), bytes));
     return true;
+}
+
+// Writes v; false, writing nothing, for a text too long for its 16-bit count once converted.
+bool putValue(SaveWriter& w, const Cell& v) {
+    if (char* end = kzm::putFixed(w.room(kzm::kMaxFixedBytes), v)) {
+        w.advance(end);
+        return true;
+    }
+    return putText(w, v.rawString());
 }
 
 }  // namespace
@@ -206,9 +210,18 @@ void HozonDataBytes(Project& p, const SetteiData& settei, std::string& out) {
                     w.advance(q);
                     continue;
                 }
-                // A cell the field holds as it is written is encoded in place, without a copy.
-                const Cell* held = e.type == kzm::Forced::AsHeld ? kzm::heldCell(p, e.ref) : nullptr;
-                if (!(held ? putValue(w, *held) : putValue(w, kzm::slotValue(p, e)))) {
+                // A cell the field holds as it is written, or a text field's text, is encoded in
+                // place, without a copy.
+                bool put;
+                if (const Cell* held = e.type == kzm::Forced::AsHeld ? kzm::heldCell(p, e.ref) : nullptr)
+                    put = putValue(w, *held);
+                else if (const std::string* text = e.type == kzm::Forced::AsHeld || e.type == kzm::Forced::String
+                                                       ? kzm::heldText(p, e.ref)
+                                                       : nullptr)
+                    put = putText(w, *text);
+                else
+                    put = putValue(w, kzm::slotValue(p, e));
+                if (!put) {
                     tooLong(e);
                     w.empties(1);
                 }
