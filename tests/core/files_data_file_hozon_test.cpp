@@ -111,6 +111,59 @@ TEST(DataFileHozon, TheFileHoldsTheRecordsOfTheProject) {
     }
 }
 
+// The save writes the runs of unnamed slots with one fill and the entity table a row at a time:
+// every value type at either end of an entity row and of the named runs around an Empty run, in
+// the first and last rows of each record, and texts long enough to outgrow the buffer, give the
+// bytes of the records HozonDataSakusei fills.
+TEST(DataFileHozon, EveryValueTypeAtTheEdgesOfEmptyRunsAndEntityRows) {
+    const Cell kinds[] = {Cell::empty(),          Cell::null(),           Cell::integer(-32768),
+                          Cell::integer(32767),   Cell::longInt(-70000),  Cell::single(-1.5f),
+                          Cell::dbl(-0.0),        Cell::dbl(1e300),       Cell::currency(-123456789),
+                          Cell::date(45000.25),   Cell::str(""),          Cell::str("ASCII text"),
+                          Cell::str("和室①ｶﾅ"),   Cell::str("\xF0\x9F\x98\x80 no CP932"), Cell::boolean(true),
+                          Cell::boolean(false),   Cell::byte(255)};
+    const int rows[] = {1, 2, 699, 700, 701, 999, 1000};
+    const int cols[] = {0, 1, 37, 38};
+    for (const bool written : {false, true}) {
+        for (const Cell& k : kinds) {
+            Project p = shinki();
+            if (written) p.ZumenData(5, 500) = Cell::dbl(2.5);
+            for (int r : rows)
+                for (int c : cols) p.ZumenData(c, r) = k;
+            p.SekeisyaData.front() = k;  // header slot 20, after a run of Empty
+            p.SekeisyaData.back() = k;   // header slot 39, before one
+            p.HokokusyoData.front() = k;
+            p.HokokusyoData.back() = k;
+            const SetteiData settei;
+            Project q = p;
+            EXPECT_TRUE(HozonDataBytes(p, settei) == dftest::encode(HozonDataSakusei(q, settei)))
+                << written << " " << int(k.type()) << " " << k.text();
+        }
+    }
+    // Texts too long for their count in entity cells (skipped, or refusing the save), and texts
+    // that together outgrow the buffer a save first makes.
+    for (const bool skip : {true, false}) {
+        Project p = shinki();
+        for (int r = 1; r <= 40; ++r) p.ZumenData(r % kZumenFields, r * 25) = Cell::str(std::string(60000, 'a' + r % 26));
+        p.ZumenData(38, 1000) = Cell::str(std::string(40000, 'x') + "漢字");
+        p.ZumenData(0, 701) = Cell::str(std::string(70000, 'y'));
+        std::string wide;
+        for (int i = 0; i < 30000; ++i) wide += "全";
+        p.ZumenData(1, 701) = Cell::str(wide);  // 90,000 bytes here, 60,000 once converted: it fits
+        SetteiData settei;
+        settei.FileHozonChk = !skip;
+        Project q = p;
+        std::string kept = "an older file";
+        if (skip) {
+            HozonDataBytes(p, settei, kept);
+            EXPECT_TRUE(kept == dftest::encode(HozonDataSakusei(q, settei)));
+        } else {
+            EXPECT_THROW(HozonDataBytes(p, settei, kept), kzm::EncodeError);
+            EXPECT_THROW(HozonDataSakusei(q, settei), kzm::EncodeError);
+        }
+    }
+}
+
 // The encode into a buffer a caller keeps from save to save gives the bytes of a fresh encode,
 // whatever the buffer held before: a longer file, a save refused part-way by a text too long.
 TEST(DataFileHozon, AKeptBufferHoldsOnlyTheLastFile) {

@@ -15,20 +15,9 @@ Record newRecord() { return Record(kRecordSlots); }
 void valueCutOff() { throw WrongFormat("value cut off by the end of the file"); }
 void textCutOff() { throw WrongFormat("text cut off by the end of the file"); }
 void unknownTag(unsigned tag) { throw WrongFormat("unknown type tag " + std::to_string(tag)); }
+void unknownType() { throw EncodeError("unknown value type"); }
 
 namespace {
-
-// A value's tag and fixed payload, assembled in place and appended in one piece.
-template <class T>
-void putTagged(std::string& out, uint16_t tag, T v) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    unsigned char b[2 + sizeof(T)];
-    b[0] = uint8_t(tag & 0xFF);
-    b[1] = uint8_t(tag >> 8);
-    std::memcpy(b + 2, &v, sizeof(T));
-    if constexpr (std::endian::native == std::endian::big) std::reverse(b + 2, b + 2 + sizeof(T));
-    out.append(reinterpret_cast<const char*>(b), sizeof b);
-}
 
 bool isAscii(std::string_view s) {
     for (unsigned char c : s)
@@ -36,27 +25,17 @@ bool isAscii(std::string_view s) {
     return true;
 }
 
+[[noreturn]] void textTooLong(std::size_t bytes) {
+    throw EncodeError("a text of " + std::to_string(bytes) + " bytes does not fit its 16-bit byte count");
+}
+
 // Encodes every value but a String; false for a String.
 bool encodeFixed(const Cell& v, std::string& out) {
-    const auto tag = static_cast<uint16_t>(v.type());
-    switch (v.type()) {
-        case CellType::Empty:
-        case CellType::Null: {
-            const char b[2] = {char(tag), 0};
-            out.append(b, 2);
-            return true;
-        }
-        case CellType::Integer: putTagged<int16_t>(out, tag, static_cast<int16_t>(v.rawInt())); return true;
-        case CellType::Long: putTagged<int32_t>(out, tag, static_cast<int32_t>(v.rawInt())); return true;
-        case CellType::Single: putTagged<float>(out, tag, v.rawSingle()); return true;
-        case CellType::Double:
-        case CellType::Date: putTagged<double>(out, tag, v.rawDouble()); return true;
-        case CellType::Currency: putTagged<int64_t>(out, tag, v.rawInt()); return true;
-        case CellType::Boolean: putTagged<uint16_t>(out, tag, v.rawInt() ? 0xFFFF : 0); return true;
-        case CellType::Byte: putTagged<uint8_t>(out, tag, static_cast<uint8_t>(v.rawInt())); return true;
-        case CellType::String: return false;
-    }
-    throw EncodeError("unknown value type");
+    char b[kMaxFixedBytes];
+    const char* end = putFixed(b, v);
+    if (!end) return false;
+    out.append(b, std::size_t(end - b));
+    return true;
 }
 
 }  // namespace
@@ -85,8 +64,7 @@ void encodeEmpties(int count, std::string& out) {
 }
 
 void encodeText(std::string_view bytes, std::string& out) {
-    if (bytes.size() > kMaxTextBytes)
-        throw EncodeError("a text of " + std::to_string(bytes.size()) + " bytes does not fit its 16-bit byte count");
+    if (bytes.size() > kMaxTextBytes) textTooLong(bytes.size());
     const auto n = static_cast<uint16_t>(bytes.size());
     const char head[4] = {char(uint16_t(CellType::String)), 0, char(n & 0xFF), char(n >> 8)};
     out.append(head, 4);
@@ -137,13 +115,35 @@ Cell decodeValue(std::string_view buf, std::size_t& pos) {
 }
 
 std::string encodeRecords(const std::vector<const Record*>& records) {
-    std::string out;
-    out.reserve(records.size() * kRecordSlots * 3);
-    for (const Record* r : records) {
+    for (const Record* r : records)
         if (!r || r->size() != std::size_t(kRecordSlots))
             throw EncodeError("a record must hold exactly 36001 values");
-        for (const Cell& c : *r) encodeValue(c, out);
+    // Written through a pointer into a buffer sized once for a full file (4 bytes a slot, an Integer's
+    // length) and grown only when the values are longer.
+    std::string out(records.size() * kRecordSlots * 4, '\0');
+    char* p = out.data();
+    auto room = [&](std::size_t n) {
+        if (std::size_t(out.data() + out.size() - p) < n) {
+            const std::size_t at = std::size_t(p - out.data());
+            out.resize(std::max(out.size() * 2, at + n));
+            p = out.data() + at;
+        }
+    };
+    std::string bytes;
+    for (const Record* r : records) {
+        for (const Cell& c : *r) {
+            room(kMaxFixedBytes);
+            if (char* end = putFixed(p, c)) {
+                p = end;
+                continue;
+            }
+            cp932::fromUtf8(c.rawString(), bytes);
+            if (bytes.size() > kMaxTextBytes) textTooLong(bytes.size());
+            room(4 + bytes.size());
+            p = putText(p, bytes);
+        }
     }
+    out.resize(std::size_t(p - out.data()));
     return out;
 }
 

@@ -4,6 +4,8 @@
 // texts are a 16-bit byte count and code-page-932 bytes.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -42,6 +44,8 @@ public:
 };
 
 // ---- one value ----
+// A cell of a type no tag is known for (never made by Cell's constructors); throws EncodeError.
+[[noreturn]] void unknownType();
 // Appends the encoding of v. Throws EncodeError for a text too long for its 16-bit count.
 void encodeValue(const Cell& v, std::string& out);
 // Appends a String value whose code-page-932 bytes are given (at most kMaxTextBytes).
@@ -50,6 +54,54 @@ void encodeText(std::string_view cp932Bytes, std::string& out);
 bool tryEncodeValue(const Cell& v, std::string& out);
 // Appends count Empty values (nothing for count <= 0).
 void encodeEmpties(int count, std::string& out);
+
+// The longest encoding of a value that is not a String: its tag and 8 bytes.
+inline constexpr std::size_t kMaxFixedBytes = 10;
+// Writes the encoding of v at p, which has room for kMaxFixedBytes, and returns the end of what it
+// wrote; nullptr, writing nothing, for a String. The one place of every fixed value's bytes: the
+// appending encoders and a writer that sizes its buffer once both write through it.
+[[gnu::always_inline]] inline char* putFixed(char* p, const Cell& v) {
+    const auto tag = static_cast<uint16_t>(v.type());
+    // The tag and payload assembled apart and stored in one copy of a fixed length.
+    auto put = [&](auto x) {
+        unsigned char b[2 + sizeof x];
+        b[0] = uint8_t(tag & 0xFF);
+        b[1] = uint8_t(tag >> 8);
+        std::memcpy(b + 2, &x, sizeof x);
+        if constexpr (std::endian::native == std::endian::big) std::reverse(b + 2, b + sizeof b);
+        std::memcpy(p, b, sizeof b);
+        return p + sizeof b;
+    };
+    switch (v.type()) {
+        case CellType::Empty:
+        case CellType::Null: {
+            const unsigned char b[2] = {uint8_t(tag), 0};
+            std::memcpy(p, b, 2);
+            return p + 2;
+        }
+        case CellType::Integer: return put(static_cast<int16_t>(v.rawInt()));
+        case CellType::Long: return put(static_cast<int32_t>(v.rawInt()));
+        case CellType::Single: return put(v.rawSingle());
+        case CellType::Double:
+        case CellType::Date: return put(v.rawDouble());
+        case CellType::Currency: return put(static_cast<int64_t>(v.rawInt()));
+        case CellType::Boolean: return put(static_cast<uint16_t>(v.rawInt() ? 0xFFFF : 0));
+        case CellType::Byte: return put(static_cast<uint8_t>(v.rawInt()));
+        case CellType::String: return nullptr;
+    }
+    unknownType();
+}
+// Writes a String value whose code-page-932 bytes are given (at most kMaxTextBytes) at p, which
+// has room for 4 + bytes.size(), and returns the end.
+inline char* putText(char* p, std::string_view bytes) {
+    const auto n = static_cast<uint16_t>(bytes.size());
+    p[0] = char(uint16_t(CellType::String));
+    p[1] = 0;
+    p[2] = char(n & 0xFF);
+    p[3] = char(n >> 8);
+    if (n) std::memcpy(p + 4, bytes.data(), n);
+    return p + 4 + n;
+}
 // Decodes the value at pos and advances pos past it. Throws WrongFormat for an unknown tag or a
 // value that runs past the end of the buffer; never reads past it.
 Cell decodeValue(std::string_view buf, std::size_t& pos);

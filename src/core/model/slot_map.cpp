@@ -411,6 +411,14 @@ const Cell* heldCell(const Project& p, FieldRef ref) {
     });
 }
 
+const std::string* heldText(const Project& p, FieldRef ref) {
+    if (isConstant(ref.field)) return nullptr;
+    return visitField(p, ref, [](const auto& x) -> const std::string* {
+        if constexpr (std::is_same_v<std::decay_t<decltype(x)>, std::string>) return &x;
+        else return nullptr;
+    });
+}
+
 Cell slotValue(const Project& p, const SlotEntry& e) {
     Cell v = fieldValue(p, e.ref);
     switch (e.type) {

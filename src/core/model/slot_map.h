@@ -90,6 +90,9 @@ Cell fieldValue(const Project& p, FieldRef ref);
 // The cell of a field that holds its value as a cell (the tables and the free-typed values), for
 // a writer that encodes it in place; nullptr for a field of a type of its own.
 const Cell* heldCell(const Project& p, FieldRef ref);
+// The text of a field that holds a text, for a writer that encodes it in place; nullptr for any
+// other field. Written as AsHeld or String, such a slot holds exactly this text.
+const std::string* heldText(const Project& p, FieldRef ref);
 // The value the writer puts in the slot: the field's value with the slot's forced type.
 Cell slotValue(const Project& p, const SlotEntry& e);
 // Stores a value read from a file into the field, converting it by the form the field's type
