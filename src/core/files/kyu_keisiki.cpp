@@ -77,8 +77,17 @@ void SankakuYukaBangoSeiri(Project& p) {
     if (no > 0) p.SankakuYukaSu = no;
 }
 
-bool KyuKeisikiYomikomi(Project& p, const std::string& path, bool kido, const SetteiData& settei, Messages& msg) {
-    auto q = std::make_unique<Project>(p);
+bool KyuKeisikiYomikomi(Project& p, const std::string& path, bool kido, const SetteiData& settei, Messages& msg,
+                        ReadScratch* scratch) {
+    std::unique_ptr<Project> own;
+    Project* q = nullptr;
+    if (scratch) {
+        q = scratch->project.get();
+        copyWithNewTables(p, *q);
+    } else {
+        own = std::make_unique<Project>(p);
+        q = own.get();
+    }
     try {
         const fileio::ReadResult file = fileio::readFile(path, kzm::kMaxFileBytes);
         if (!file.ok()) {
@@ -179,7 +188,8 @@ bool KyuKeisikiYomikomi(Project& p, const std::string& path, bool kido, const Se
         p.DataFileMei.clear();
         return false;
     }
-    p = std::move(*q);
+    if (scratch) std::swap(p, *q);
+    else p = std::move(*q);
     return true;
 }
 
