@@ -85,6 +85,25 @@ void BM_ReadDataFileBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadDataFileBytes)->Unit(benchmark::kMicrosecond);
 
+// The same as the fuzz targets read input after input: into one open project made new again in
+// its own memory after each read, with the reader's memory kept (ReadScratch).
+void BM_ReadDataFileBytesScratch(benchmark::State& state) {
+    SetteiData settei;
+    Project fresh = newProject(settei);
+    DefaultAnswers quiet;
+    const auto bytes = kzm::readFileBytes(kFile);
+    Project p(fresh);
+    ReadScratch scratch;
+    YomikomiOptions opt;
+    opt.scratch = &scratch;
+    for (auto _ : state) {
+        if (!DataFileYomikomiBytes(p, *bytes, "full.kzm", settei, quiet, opt)) state.SkipWithError("not read");
+        benchmark::DoNotOptimize(p.ZumenDataSu);
+        copyWithNewTables(fresh, p);
+    }
+}
+BENCHMARK(BM_ReadDataFileBytesScratch)->Unit(benchmark::kMicrosecond);
+
 // A copy of a new project and its drop: what each read starts from.
 void BM_NewProjectCopy(benchmark::State& state) {
     SetteiData settei;

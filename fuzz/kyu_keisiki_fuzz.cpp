@@ -10,6 +10,7 @@
 #include "base/messages.h"
 #include "files/data_file.h"
 #include "files/data_file_sosa.h"
+#include "files/kyu_keisiki.h"
 #include "fuzz_container.h"
 #include "fuzz_project.h"
 #include "fuzz_util.h"
@@ -33,11 +34,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace kenmora;
     static fuzz::Container base(KENMORA_FUZZ_BASE, 2);
     const auto path = fuzz::put(kName, base.bytes(data, size));
-    Project p = fuzz::newProject();
+    fuzz::OpenProject& open = fuzz::openProject();
+    Project& p = open.p;
     const SetteiData settei;
     DefaultAnswers quiet;
-    if (DataFileAkeru(p, path.string(), false, settei, quiet, FileSteps{})) {
+    // The program's reader of the kind, given the memory kept from run to run.
+    const DataFileReader reader = [&open](DataFileKind, Project& q, const std::string& file, bool kido,
+                                          const SetteiData& s, Messages& msg) {
+        return KyuKeisikiYomikomi(q, file, kido, s, msg, &open.scratch);
+    };
+    if (DataFileAkeru(p, path.string(), false, settei, quiet, FileSteps{}, reader)) {
         fuzz::saveCheck(p, settei);
     }
+    open.renew();
     return 0;
 }

@@ -34,7 +34,8 @@ constexpr const char* kName = "fuzz.kzm";
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace kenmora;
-    Project p = fuzz::newProject();
+    fuzz::OpenProject& open = fuzz::openProject();
+    Project& p = open.p;
     const SetteiData settei;
     DefaultAnswers quiet;
     static fuzz::Container base(KENMORA_FUZZ_BASE, 2);
@@ -43,10 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     YomikomiOptions opt;
     opt.TantyuSetuzokuChk = TantyuSetuzokuChk;
     opt.zendai = kZendai;
+    opt.scratch = &open.scratch;
     const bool read = DataFileYomikomiBytes(p, bytes, kName, settei, quiet, opt);
     KabeHokoSettei(p);
     if (read) {
         fuzz::saveCheck(p, settei);
     }
+    open.renew();
     return 0;
 }

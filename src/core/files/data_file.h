@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 
 namespace kenmora {
 
+class CellTable;
 struct Project;
 struct SetteiData;
 class Messages;
@@ -55,6 +57,21 @@ const char* yomikomiFukaMessage(fileio::ReadStatus status);
 // the caller reports them ("保存操作が行えません。" or its dialog's status text).
 bool DataFileHozon(Project& p, const std::string& path, const SetteiData& settei, Messages& msg);
 
+// What a caller that reads file after file (a fuzz target) keeps from read to read, so that a read
+// does not make a new project's large tables (the entity table alone is ~1 MB) every time: the
+// project a file is read into and the table its entity cells are decoded into. A read clears them
+// to a new project's tables, walking only the rows the last use wrote; a read that succeeds swaps
+// the project with the caller's, whose former contents this then keeps. What a read gives is the
+// same with or without one.
+struct ReadScratch {
+    ReadScratch();
+    ~ReadScratch();
+    ReadScratch(const ReadScratch&) = delete;
+    ReadScratch& operator=(const ReadScratch&) = delete;
+    std::unique_ptr<Project> project;
+    std::unique_ptr<CellTable> zumen;
+};
+
 struct YomikomiOptions {
     // The file named on the command line: a file of the wrong format is not reported.
     bool kido = false;
@@ -64,6 +81,8 @@ struct YomikomiOptions {
     std::string* riyu = nullptr;
     // A predecessor's file (".kzw"): read as ZendaiDataYomikomi reads it.
     bool zendai = false;
+    // When given, the memory the read uses (see ReadScratch); else the read makes its own.
+    ReadScratch* scratch = nullptr;
 };
 
 // Reads a data file of the current format into the project. p must hold a new project

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -189,17 +190,25 @@ std::string notFiniteReason(int rec, int slot) {
 // step that reads the table refuses the file, as it did when the cells were decoded there.
 class FileValues {
 public:
-    explicit FileValues(std::string_view bytes) : bytes_(bytes), zumen_(kZumenFields, kZumenRows) {
+    // zumen: the entity table of a new project (every cell Integer 0), which the walk fills.
+    FileValues(std::string_view bytes, CellTable& zumen) : bytes_(bytes), zumen_(zumen) {
         // Places are 32-bit: a file the readers take is far smaller.
         if (bytes.size() > UINT32_MAX) throw WrongFormat("file too large");
         const SlotPlaces& places = places_;
         at_.resize(std::size_t(places.count()));
-        // Every cell made Integer 0 at once, as a file this program writes holds in all but the
-        // used rows: such a cell of the file is then only stepped over. The last row is handed out
-        // first, so that the table counts every row as written: the walk writes through a pointer,
-        // which the table does not see, and its clearing walks only the rows it counts.
-        (void)zumen_(0, kZumenRows - 1);
+        // Every cell reads Integer 0, as a file this program writes holds in all but the used rows:
+        // such a cell of the file is then only stepped over. The walk writes through a pointer,
+        // which the table does not see: the last row written is handed out afterwards (however
+        // the walk ends), so that the table's clearing walks the rows written and no more.
         Cell* cells = &zumen_(0, 0);
+        struct Mark {
+            CellTable& table;
+            const Cell* first;
+            const Cell* last = nullptr;
+            ~Mark() {
+                if (last) (void)table(0, int((last - first) / kZumenFields));
+            }
+        } mark{zumen_, cells};
         const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
         const std::size_t n = bytes.size();
         std::size_t pos = 0;
@@ -214,21 +223,32 @@ public:
                     }
                 } else {
                     Cell* cell = cells + (SlotPlaces::kEntity - run.first);
+                    // The cells of a run lie in ascending order: its last cell written is the
+                    // highest of the run.
+                    Cell* last = nullptr;
                     for (int32_t i = 0; i < run.count; ++i, ++cell) {
                         if (n - pos >= 4 && b[pos] == 2 && b[pos + 1] == 0) {
                             const auto v = int16_t(uint16_t(b[pos + 2] | (b[pos + 3] << 8)));
-                            if (v != 0) *cell = Cell::integer(v);
+                            if (v != 0) {
+                                *cell = Cell::integer(v);
+                                last = cell;
+                            }
                             pos += 4;
                         } else if (n - pos >= 2 && b[pos] == 0 && b[pos + 1] == 0) {
                             *cell = Cell();
+                            last = cell;
                             pos += 2;
                         } else if (n - pos >= 10 && b[pos] == 5 && b[pos + 1] == 0 && finiteDouble(b + pos + 2)) {
                             *cell = Cell::dbl(loadDouble(b + pos + 2));
+                            last = cell;
                             pos += 10;
                         } else {
+                            // Marked first: the decode may refuse the bytes after writing.
+                            if (cell > mark.last) mark.last = cell;
                             entity(*cell, rec, run.slot + i, pos);
                         }
                     }
+                    if (last > mark.last) mark.last = last;
                 }
                 next = run.slot + run.count;
             }
@@ -247,10 +267,10 @@ public:
         return kzm::decodeValue(bytes_, pos);
     }
     // The entity table as the file holds it (rows 1.., each cell as held; row 0, in no slot,
-    // Integer 0); throws WrongFormat when a cell is Null or no finite number. Taken once.
-    CellTable takeZumen() {
+    // Integer 0); throws WrongFormat when a cell is Null or no finite number.
+    CellTable& zumen() {
         if (!zumenRiyu_.empty()) throw WrongFormat(zumenRiyu_);
-        return std::move(zumen_);
+        return zumen_;
     }
 
 private:
@@ -276,7 +296,7 @@ private:
     const SlotPlaces& places_ = slotPlaces();
     std::string_view bytes_;
     std::vector<uint32_t> at_;
-    CellTable zumen_;
+    CellTable& zumen_;
     std::string zumenRiyu_;
 };
 
@@ -802,11 +822,12 @@ private:
         CellTable& z = q_.ZumenData;
         {
             // The bulk of a file, decoded in the walk of the bytes. Row 0 is in no slot: it keeps
-            // what the project's table holds.
-            CellTable file = r_.takeZumen();
+            // what the project's table holds. The project's table takes the walk's place, to be
+            // cleared and used again by the next read that is given the same memory.
+            CellTable& file = r_.zumen();
             const CellTable& held = z;  // read without making a table not yet written
             for (int c = 0; c < kZumenFields; ++c) file(c, 0) = held(c, 0);
-            z = std::move(file);
+            std::swap(z, file);
         }
         if (zendai_)
             for (int r = 1; r <= kZumenMax; ++r) zendaiZumenRow(r);
@@ -1401,14 +1422,14 @@ void Yomitori::jokaiData() {
         if (z.num(col::ZumenKai, r) >= limit || z.toInt(col::ZumenSyubetu, r) == kind::ToshiHasira) z.clearRow(r);
 }
 
-// Reads decoded records into a fresh project made like p; p takes it only when everything went
-// through.
-bool yomikomu(Project& p, FileValues& records, const std::string& name, const SetteiData& settei,
+// Reads decoded records into q, made like p with a new project's tables; p takes it (and q p's
+// former contents) only when everything went through.
+bool yomikomu(Project& p, Project& q, FileValues& records, const std::string& name, const SetteiData& settei,
               Messages& msg, const YomikomiOptions& opt) {
-    Project q = copyWithNewTables(p);
+    copyWithNewTables(p, q);
     Yomitori(q, records, settei, msg, opt).run();
     q.DataFileMei = name;
-    p = std::move(q);
+    std::swap(p, q);
     return true;
 }
 
@@ -1424,9 +1445,15 @@ bool keisikiChigai(Project& p, Messages& msg, const YomikomiOptions& opt, const 
 
 bool DataFileYomikomiBytes(Project& p, std::string_view bytes, const std::string& name, const SetteiData& settei,
                            Messages& msg, const YomikomiOptions& opt) {
+    std::optional<ReadScratch> own;
+    ReadScratch& scratch = opt.scratch ? *opt.scratch : own.emplace();
     try {
-        FileValues records(bytes);
-        return yomikomu(p, records, name, settei, msg, opt);
+        // The entity table as a new project's: Integer 0 in every cell.
+        CellTable& zumen = *scratch.zumen;
+        if (zumen.fields() != kZumenFields || zumen.rows() != kZumenRows) zumen = CellTable(kZumenFields, kZumenRows);
+        else zumen.fillZero();
+        FileValues records(bytes, zumen);
+        return yomikomu(p, *scratch.project, records, name, settei, msg, opt);
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {
@@ -1434,6 +1461,9 @@ bool DataFileYomikomiBytes(Project& p, std::string_view bytes, const std::string
         return keisikiChigai(p, msg, opt, e.what());
     }
 }
+
+ReadScratch::ReadScratch() : project(std::make_unique<Project>()), zumen(std::make_unique<CellTable>()) {}
+ReadScratch::~ReadScratch() = default;
 
 bool ZendaiDataYomikomi(Project& p, const std::string& path, const SetteiData& settei, Messages& msg,
                         const YomikomiOptions& opt) {

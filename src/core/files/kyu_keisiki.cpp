@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -31,11 +32,12 @@ void kakunin(bool ok, const char* what) {
 class HeaderValues {
 public:
     HeaderValues(std::string_view bytes, int lo, int hi) : bytes_(bytes), lo_(lo), at_(std::size_t(hi - lo + 1)) {
+        if (bytes.size() > UINT32_MAX) throw kzm::WrongFormat("file too large");
         const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
         const std::size_t n = bytes.size();
         std::size_t pos = kzm::skipValues(b, n, 0, lo);
-        for (std::size_t& at : at_) {
-            at = pos;
+        for (uint32_t& at : at_) {
+            at = uint32_t(pos);
             pos += kzm::valueLength(b, n, pos);
         }
         pos = kzm::skipValues(b, n, pos, kzm::kRecordSlots - 1 - hi);
@@ -49,7 +51,9 @@ public:
 private:
     std::string_view bytes_;
     int lo_;
-    std::vector<std::size_t> at_;
+    // 32-bit places (a file read is at most kzm::kMaxFileBytes): the ~20,000 of them stay
+    // within the sanitizer allocator's small blocks instead of a fresh mapping a read.
+    std::vector<uint32_t> at_;
 };
 
 }  // namespace
@@ -77,8 +81,17 @@ void SankakuYukaBangoSeiri(Project& p) {
     if (no > 0) p.SankakuYukaSu = no;
 }
 
-bool KyuKeisikiYomikomi(Project& p, const std::string& path, bool kido, const SetteiData& settei, Messages& msg) {
-    auto q = std::make_unique<Project>(p);
+bool KyuKeisikiYomikomi(Project& p, const std::string& path, bool kido, const SetteiData& settei, Messages& msg,
+                        ReadScratch* scratch) {
+    std::unique_ptr<Project> own;
+    Project* q = nullptr;
+    if (scratch) {
+        q = scratch->project.get();
+        copyWithNewTables(p, *q);
+    } else {
+        own = std::make_unique<Project>(p);
+        q = own.get();
+    }
     try {
         const fileio::ReadResult file = fileio::readFile(path, kzm::kMaxFileBytes);
         if (!file.ok()) {
@@ -179,7 +192,8 @@ bool KyuKeisikiYomikomi(Project& p, const std::string& path, bool kido, const Se
         p.DataFileMei.clear();
         return false;
     }
-    p = std::move(*q);
+    if (scratch) std::swap(p, *q);
+    else p = std::move(*q);
     return true;
 }
 

@@ -31,7 +31,12 @@ KyuLayout kyuLayoutOf(std::string_view path);
 inline constexpr const char* kPxbChui = "床の読込について、支障ありません。\r\n\r\n壁は、全て仕様①で、読み込みますが、"
                                         "基準耐力は、０です。\r\n\r\n壁仕様の設定が、必要です。";
 
-bool KyuKeisikiYomikomi(Project& p, const std::string& path, bool kido, const SetteiData& settei, Messages& msg);
+// With scratch (a caller that reads file after file), the import is made in its project, from p's
+// small members and a new project's tables in the memory the last read used (p holds a new
+// project, so that is p's copy), and swapped with p on success.
+struct ReadScratch;
+bool KyuKeisikiYomikomi(Project& p, const std::string& path, bool kido, const SetteiData& settei, Messages& msg,
+                        ReadScratch* scratch = nullptr);
 
 // Triangle floors take the numbers 1, 2, … in the order of their old numbers, one new number per
 // old number present and three rows to a number; SankakuYukaSu is the last number given.

@@ -61,4 +61,33 @@ Project copyWithNewTables(Project& p) {
     return q;
 }
 
+void copyWithNewTables(Project& p, Project& into) {
+    static const ProjectTables fresh = [] {
+        Project q;
+        return takeTables(q);
+    }();
+    ProjectTables tables = takeTables(into);
+    auto reset = [](CellTable& t, const CellTable& made) {
+        if (t.fields() != made.fields() || t.rows() != made.rows()) t = made;
+        else t.fillZero();
+    };
+    reset(tables.ZumenData, fresh.ZumenData);
+    reset(tables.TorisinData, fresh.TorisinData);
+    reset(tables.NanameTorisinData, fresh.NanameTorisinData);
+    reset(tables.MensekiList1, fresh.MensekiList1);
+    reset(tables.MensekiList2, fresh.MensekiList2);
+    reset(tables.MensekiList3, fresh.MensekiList3);
+    for (std::size_t s = 0; s < tables.BackData.size(); ++s)
+        if (tables.BackData[s].written() || !(tables.BackData[s].fields() == fresh.BackData[s].fields() &&
+                                              tables.BackData[s].rows() == fresh.BackData[s].rows()))
+            tables.BackData[s] = fresh.BackData[s];
+    for (JointGrid& g : tables.grids) g.clear();
+    {
+        // Only the small members are copied while p's tables are lent out.
+        Lent lent(p);
+        into = p;
+    }
+    putTables(into, std::move(tables));
+}
+
 }  // namespace kenmora

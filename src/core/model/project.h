@@ -624,5 +624,10 @@ void putTables(Project& p, ProjectTables&& t);
 // A copy of p in which the large tables are a new project's instead of copies of p's. Where p's
 // are a new project's (the reader's starting point) it equals a copy, for a fraction of the cost.
 Project copyWithNewTables(Project& p);
+// The same into a project kept for it: into takes p's small members and a new project's large
+// tables, made from its own tables' memory (each cleared only up to the last row written into it)
+// instead of new memory. A table of into that is written but all zero reads, compares and saves as
+// a new one; the underlays, whose store tells an untouched table from a written one, are made new.
+void copyWithNewTables(Project& p, Project& into);
 
 }  // namespace kenmora
