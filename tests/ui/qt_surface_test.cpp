@@ -829,3 +829,60 @@ TEST(QtSurfaceBoard, AxisLinesFillThePixelsTheStrokerPaints) {
     EXPECT_FALSE(kenmora::ui::strokedPixels(QLineF(3, 1, 3, 1e7)));
     EXPECT_FALSE(kenmora::ui::strokedPixels(QLineF(3, 1, 3, std::nan(""))));
 }
+
+// A dotted one-pixel line along a pixel axis is filled dot by dot: for ends and positions on
+// whole pixels, on halves, a 1/128 pixel either side of a whole pixel, below zero and beyond the
+// image, drawn either way, the pixels are those of the board's dotted pen through
+// QPainter::drawLine (the pattern starting at the line's first point).
+TEST(QtSurfaceBoard, DottedAxisLinesFillThePixelsTheStrokerPaints) {
+    std::vector<double> at = {-40.3, -1, -0.5, -1.0 / 128, 0, 1.0 / 128, 0.5, 1 - 1.0 / 128, 1, 1 + 1.0 / 128,
+                              2.5, 3, 7.25, 13.75, 31.5, 31.9921875, 32, 33, 34.5, 59 - 1e-9, 59, 59.5,
+                              60 - 1.0 / 128, 63.999, 64, 99.5};
+    const int W = 64, H = 48;
+    int compared = 0;
+    QPen pen(QColor(255, 0, 0), 1);
+    pen.setCosmetic(true);
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setDashPattern({2.0, 2.0});
+    pen.setCapStyle(Qt::FlatCap);
+    std::vector<QRect> dots;
+    for (double across : at)
+        for (double a : at)
+            for (double b : at) {
+                if (!(std::fabs(b - a) >= 1)) continue;
+                for (bool tate : {true, false}) {
+                    const QLineF l = tate ? QLineF(across, a, across, b) : QLineF(a, across, b, across);
+                    QImage stroked(W, H, QImage::Format_RGB32), filled(W, H, QImage::Format_RGB32);
+                    stroked.fill(Qt::white);
+                    filled.fill(Qt::white);
+                    {
+                        QPainter p(&stroked);
+                        p.setPen(pen);
+                        p.drawLine(l);
+                    }
+                    dots.clear();
+                    ASSERT_TRUE(kenmora::ui::dottedPixels(l, QSize(W, H), dots));
+                    {
+                        QPainter p(&filled);
+                        for (const QRect& r : dots) p.fillRect(r, QColor(255, 0, 0));
+                    }
+                    auto row = [&](const QImage& im) {
+                        std::string out;
+                        for (int i = 0; i < (tate ? H : W); ++i) {
+                            const int x = tate ? std::clamp(int(std::floor(across)), 0, W - 1) : i;
+                            const int y = tate ? i : std::clamp(int(std::floor(across)), 0, H - 1);
+                            out += im.pixel(x, y) == QColor(Qt::white).rgb() ? '.' : '#';
+                        }
+                        return out;
+                    };
+                    ASSERT_EQ(filled, stroked) << (tate ? "down " : "across ") << across << " from " << a << " to " << b
+                                               << "\n" << row(filled) << "\n" << row(stroked);
+                    ++compared;
+                }
+            }
+    EXPECT_GT(compared, 1000);
+    // Lines off the axes, shorter than a pixel or far out are left to the stroker.
+    for (const QLineF& l : {QLineF(1, 1, 20, 2), QLineF(3, 1, 3, 1.5), QLineF(3, 1, 3, 1e7), QLineF(3, 1, 3, std::nan(""))}) {
+        EXPECT_FALSE(kenmora::ui::dottedPixels(l, QSize(W, H), dots));
+    }
+}

@@ -2,15 +2,22 @@
 
 namespace kenmora {
 
-void ControlLocks::want(std::string_view name, bool enabled) {
-    auto it = wanted_.find(name);
-    if (it == wanted_.end()) wanted_.emplace(std::string(name), enabled);
-    else it->second = enabled;
+ControlLocks::Entry& ControlLocks::entry(std::string_view name) {
+    auto it = entries_.find(name);
+    if (it == entries_.end()) it = entries_.emplace(std::string(name), Entry{}).first;
+    return it->second;
 }
 
+const ControlLocks::Entry* ControlLocks::find(std::string_view name) const {
+    auto it = entries_.find(name);
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+void ControlLocks::want(std::string_view name, bool enabled) { entry(name).wanted = enabled; }
+
 bool ControlLocks::wanted(std::string_view name) const {
-    auto it = wanted_.find(name);
-    return it == wanted_.end() || it->second;
+    const Entry* e = find(name);
+    return !e || e->wanted;
 }
 
 void ControlLocks::setPart(std::string_view name, std::string_view part) {
@@ -19,21 +26,18 @@ void ControlLocks::setPart(std::string_view name, std::string_view part) {
     else it->second = std::string(part);
 }
 
-void ControlLocks::hold(std::string_view name) {
-    auto it = holders_.find(name);
-    if (it == holders_.end()) holders_.emplace(std::string(name), 1);
-    else ++it->second;
-}
+void ControlLocks::hold(std::string_view name) { ++entry(name).holders; }
 
 bool ControlLocks::release(std::string_view name) {
-    auto it = holders_.find(name);
-    if (it == holders_.end()) return true;
-    if (--it->second > 0) return false;
-    holders_.erase(it);
-    return true;
+    auto it = entries_.find(name);
+    if (it == entries_.end() || it->second.holders == 0) return true;
+    return --it->second.holders == 0;
 }
 
-bool ControlLocks::held(std::string_view name) const { return holders_.find(name) != holders_.end(); }
+bool ControlLocks::held(std::string_view name) const {
+    const Entry* e = find(name);
+    return e && e->holders > 0;
+}
 
 bool ControlLocks::enabled(std::string_view name) const {
     if (!wanted(name) || held(name)) return false;
@@ -43,7 +47,8 @@ bool ControlLocks::enabled(std::string_view name) const {
 
 std::vector<std::string> ControlLocks::heldNames() const {
     std::vector<std::string> out;
-    for (const auto& [name, n] : holders_) out.push_back(name);
+    for (const auto& [name, e] : entries_)
+        if (e.holders > 0) out.push_back(name);
     return out;
 }
 

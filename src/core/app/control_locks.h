@@ -15,6 +15,17 @@ namespace kenmora {
 
 class ControlLocks {
 public:
+    // One control's state and locks. An entry, once made, stays where it is (a released control
+    // keeps its entry with no holders), so a caller that shows the same controls again and again
+    // finds each once and keeps it.
+    struct Entry {
+        bool wanted = true;
+        int holders = 0;
+        bool shownOwn() const { return wanted && holders == 0; }
+    };
+    // The entry of a control, made as a control never written when there is none.
+    Entry& entry(std::string_view name);
+
     // The state's enabled flag of a control (true for a control never written).
     void want(std::string_view name, bool enabled);
     bool wanted(std::string_view name) const;
@@ -35,9 +46,9 @@ public:
     std::vector<std::string> heldNames() const;
 
 private:
-    std::map<std::string, bool, std::less<>> wanted_;
+    const Entry* find(std::string_view name) const;
+    std::map<std::string, Entry, std::less<>> entries_;
     std::map<std::string, std::string, std::less<>> part_;
-    std::map<std::string, int, std::less<>> holders_;
 };
 
 }  // namespace kenmora

@@ -1250,6 +1250,58 @@ void MainWindow::showEnabled(const std::string& name) {
     }
 }
 
+MainWindow::Shown MainWindow::shown(const std::string& name) {
+    Shown c;
+    c.name = name;
+    c.lock = &locks_.entry(name);
+    Control* row = menuTable_.find(name);
+    static constexpr std::string_view kOwnRules[] = {"Toolbar1", "SSTab1", "main_cad:menus", "main_cad:client",
+                                                     "m_yomikomi"};
+    if (!row || row->external || std::find(std::begin(kOwnRules), std::end(kOwnRules), name) != std::end(kOwnRules))
+        return c;
+    c.row = row;
+    const MenuTeigi* r = mainMenuRow(name);
+    c.built = !r || r->built;
+    c.byName = false;
+    return c;
+}
+
+bool MainWindow::enabledFor(const Shown& c, bool wanted) {
+    if (c.byName) return enabledFor(c.name, wanted);
+    c.lock->wanted = wanted;
+    return c.lock->shownOwn();
+}
+
+void MainWindow::showEnabled(const Shown& c) {
+    if (c.byName) return showEnabled(c.name);
+    // As a row of the menu table above.
+    const bool shown = c.lock->shownOwn() && c.built;
+    if (c.row->enabled == shown) return;
+    c.row->enabled = shown;
+    if (actionBinder_) actionBinder_->refresh(c.name);
+}
+
+void MainWindow::setMenuVisible(const Shown& c, bool visible) {
+    if (c.byName) return setMenuVisible(c.name, visible);
+    if (c.row->visible == visible) return;
+    c.row->visible = visible;
+    if (actionBinder_) actionBinder_->refresh(c.row->name);
+}
+
+void MainWindow::setMenuChecked(const Shown& c, bool checked) {
+    if (c.byName) return setMenuChecked(c.name, checked);
+    if (c.row->style != 1 || c.row->value == (checked ? 1 : 0)) return;
+    c.row->value = checked ? 1 : 0;
+    if (actionBinder_) actionBinder_->refresh(c.row->name);
+}
+
+void MainWindow::setMenuCaption(const Shown& c, const std::string& caption) {
+    if (c.byName) return setMenuCaption(c.name, caption);
+    if (c.row->text == "-" || c.row->text == caption) return;
+    c.row->text = caption;
+    if (actionBinder_) actionBinder_->refresh(c.row->name);
+}
+
 void MainWindow::setKeyPressed(std::string_view key, bool on) { setMenuChecked(key, on); }
 
 void MainWindow::setMenuChecked(std::string_view name, bool checked) {

@@ -151,6 +151,23 @@ public:
     void setMenuVisible(std::string_view name, bool visible);
     void setMenuChecked(std::string_view name, bool checked);
     void setMenuCaption(std::string_view name, const std::string& caption);
+    // A control the editor's mirror shows after every key, found once: its lock entry and its
+    // row of the menu table. A control with a rule of its own (the toolbar, the tab, the menu bar,
+    // the client area, the read history) or without a row of its own is still shown by name.
+    struct Shown {
+        std::string name;
+        ControlLocks::Entry* lock = nullptr;
+        Control* row = nullptr;
+        bool built = true;  // a row of the menu table whose command this build has
+        bool byName = true;
+    };
+    Shown shown(const std::string& name);
+    // enabledFor, showEnabled and the menu writes above for a control found once.
+    bool enabledFor(const Shown& c, bool wanted);
+    void showEnabled(const Shown& c);
+    void setMenuVisible(const Shown& c, bool visible);
+    void setMenuChecked(const Shown& c, bool checked);
+    void setMenuCaption(const Shown& c, const std::string& caption);
     // The survey tab and its panels.
     SurveyView& survey() { return *survey_; }
     // The plan editor's state that the survey pages share.

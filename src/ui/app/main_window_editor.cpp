@@ -609,6 +609,7 @@ struct MainWindow::Editor::Binding {
     // left alone (a tooltip written again is an event to the widget).
     std::optional<TwipBox> place;
     std::optional<std::string> tooltip;
+    MainWindow::Shown shown;  // its lock and menu row
 
     // A widget or action it was bound to has gone (a palette button is made again).
     bool stale() const {
@@ -660,6 +661,7 @@ MainWindow::Editor::Binding& MainWindow::Editor::binding(const std::string& name
             }
         }
     }
+    b->shown = w_.shown(name);
     Binding& r = *b;
     inOrder_.clear();  // it may hold the binding this one replaces
     bindings_.insert_or_assign(name, std::move(b));
@@ -714,12 +716,12 @@ void MainWindow::Editor::mirror() {
         // The select tool of axis input opens the attribute editor for free axis names.
         if (name == "Option2(6)" && w_.s_.p.display.NyuryokuMode == 2 && !companions.has("zokuseihensyu")) enabled = false;
         // The state's flag, shown only where no open window's lock holds the control.
-        enabled = w_.enabledFor(name, enabled);
+        enabled = w_.enabledFor(b.shown, enabled);
         // A menu, item, key or panel of the toolbar is a row of the window's menu table: written
         // there, never to its action, so the binder's next refresh shows this state and no other.
         if (b.kind == K::Toolbar) {
-            if (!b.keepsVisibility) w_.setMenuVisible(name, c.visible);
-            w_.showEnabled(name);
+            if (!b.keepsVisibility) w_.setMenuVisible(b.shown, c.visible);
+            w_.showEnabled(b.shown);
             continue;
         }
         if (b.kind == K::Widget) {
@@ -742,12 +744,12 @@ void MainWindow::Editor::mirror() {
             continue;
         }
         if (b.kind == K::Action) {
-            w_.showEnabled(name);
-            w_.setMenuVisible(name, c.visible);
+            w_.showEnabled(b.shown);
+            w_.setMenuVisible(b.shown, c.visible);
             // The Display menus' ticks are the display state's (HyojiMenuView shows them); the
             // editor only shows, hides and enables those items.
-            if (name.rfind("m_hyoji", 0) != 0) w_.setMenuChecked(name, c.checked);
-            if (!c.caption.empty()) w_.setMenuCaption(name, c.caption);
+            if (name.rfind("m_hyoji", 0) != 0) w_.setMenuChecked(b.shown, c.checked);
+            if (!c.caption.empty()) w_.setMenuCaption(b.shown, c.caption);
         }
     }
     // The room-name list shows the names the floor tools loaded; the L1 choice its tick.

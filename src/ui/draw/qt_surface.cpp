@@ -70,6 +70,39 @@ std::optional<QRect> strokedPixels(const QLineF& l) {
     return tate ? QRect(across, first, 1, last - first + 1) : QRect(first, across, last - first + 1, 1);
 }
 
+bool dottedPixels(const QLineF& l, QSize device, std::vector<QRect>& out) {
+    constexpr double kFar = 1e6;
+    for (double v : {l.x1(), l.y1(), l.x2(), l.y2()})
+        if (!(std::fabs(v) < kFar)) return false;
+    const bool tate = l.x1() == l.x2();
+    if (!tate && l.y1() != l.y2()) return false;
+    double a = tate ? l.y1() : l.x1(), b = tate ? l.y2() : l.x2();
+    if (!(std::fabs(b - a) >= 1)) return false;
+    // The stroker first cuts the line to a pixel around the device, and the pattern starts where
+    // the cut line does.
+    const double size = tate ? device.height() : device.width();
+    a = std::clamp(a, -1.0, size + 1);
+    b = std::clamp(b, -1.0, size + 1);
+    // Positions to 1/64 pixel truncated toward zero, as the stroker takes them; with flat ends it
+    // sets the pixels whose centres lie from the lower end up to short of the upper one, and the
+    // pattern (two on, two off) runs from the line's first point.
+    const int a64 = static_cast<int>(a * 64), b64 = static_cast<int>(b * 64);
+    const int across = static_cast<int>((tate ? l.x1() : l.y1()) * 64) >> 6;
+    const int lo = (std::min(a64, b64) + 32) >> 6, end = (std::max(a64, b64) + 32) >> 6;
+    auto put = [&](int from, int n) {
+        out.push_back(tate ? QRect(across, from, 1, n) : QRect(from, across, n, 1));
+    };
+    if (a64 <= b64) {
+        for (int p = lo; p < end; p += 4) put(p, std::min(2, end - p));
+    } else {
+        for (int p = end - 1; p >= lo; p -= 4) {
+            const int from = std::max(p - 1, lo);
+            put(from, p - from + 1);
+        }
+    }
+    return true;
+}
+
 QString substituteFontFamily(std::string_view name) {
     if (name == "ＭＳ 明朝") return QStringLiteral("IPAMincho");
     if (name == "ＭＳ Ｐ明朝") return QStringLiteral("IPAPMincho");
@@ -221,8 +254,7 @@ void QtSurface::flushLines() {
     if (lines_.empty()) return;
     // A grid line or frame side of the board, one pixel wide along a pixel axis, fills its pixels
     // as a rectangle: the stroker sets them one at a time, several times slower.
-    if (kind_ == Kind::Board && linesPen_->width == 1 && !painter_.testRenderHint(QPainter::Antialiasing) &&
-        painter_.transform().isIdentity()) {
+    if (linesPen_->width == 1 && pixelExact()) {
         const QColor color = qcolor(linesPen_->color);
         std::size_t kept = 0;
         for (const QLineF& l : lines_) {
@@ -280,6 +312,15 @@ void QtSurface::drawLine(double u1, double v1, double u2, double v2, const Pen& 
     // One call carries a dash pattern on from line to line: a patterned line is drawn alone, so
     // that its pattern starts at its own first point.
     if (pen.style != LineStyle::Solid) {
+        // A dotted grid line of the board, one pixel wide along a pixel axis, fills its dots.
+        if (pen.style == LineStyle::Dot && pen.width == 1 && pixelExact() && !painter_.hasClipping()) {
+            dots_.clear();
+            if (dottedPixels(l, QSize(painter_.device()->width(), painter_.device()->height()), dots_)) {
+                const QColor color = qcolor(pen.color);
+                for (const QRect& r : dots_) painter_.fillRect(r, color);
+                return;
+            }
+        }
         usePen(pen);
         painter_.drawLine(l);
         return;

@@ -9,6 +9,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <map>
@@ -33,6 +34,10 @@ namespace kenmora::ui {
 // antialiasing or transformation, when the line runs along a pixel axis and is at least a pixel
 // long; otherwise nothing.
 std::optional<QRect> strokedPixels(const QLineF& line);
+// The same for a dotted line (two pixels on, two off, from its first point; flat ends): the dots
+// appended to `out` as rectangles, on a device of that size; false, and nothing appended, for a
+// line it does not cover.
+bool dottedPixels(const QLineF& line, QSize device, std::vector<QRect>& out);
 
 // The installed face for a font name of the program: "ＭＳ 明朝" → IPAMincho, "ＭＳ Ｐ明朝" →
 // IPAPMincho, "ＭＳ ゴシック" → IPAGothic, "ＭＳ Ｐゴシック" → IPAPGothic; other names as they are.
@@ -115,6 +120,12 @@ private:
     void flushLines();
     void usePen(const Pen& pen);
     std::vector<QLineF> lines_;
+    std::vector<QRect> dots_;  // the dots of a dotted line, kept to spare an allocation a line
+    // The board drawn straight to its pixels: no antialiasing, no transformation.
+    bool pixelExact() const {
+        return kind_ == Kind::Board && !painter_.testRenderHint(QPainter::Antialiasing) &&
+               painter_.transform().isIdentity();
+    }
     std::optional<Pen> linesPen_;
     std::optional<Pen> painterPen_;  // the pen the painter holds, when it is one of ours
     QPen qpen_;                      // qpen(*painterPen_)
