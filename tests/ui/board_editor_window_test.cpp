@@ -416,3 +416,17 @@ TEST(EditorWindow, TheAxisNameEditorOfTheSelectToolReadsWhole) {
     const auto found = test::clippedControls(editor);
     EXPECT_TRUE(found.empty()) << test::describe(found).toStdString();
 }
+
+// The wall specifications' list stays hidden once a file command hid it, whatever tool the palette
+// then takes: every mirror of the editor's state places the boxes again, pointer moves among them.
+TEST(EditorWindow, TheSpecificationListAFileCommandHidStaysHiddenThroughTheMirrors) {
+    App app;
+    app.w->action(QStringLiteral("m_file_sinki"))->trigger();
+    app.settle();
+    app.w->action(QStringLiteral("btn1F"))->trigger();
+    app.press("Option3(1)");
+    app.move(4000, 2800);
+    app.move(4100, 2800);
+    app.settle();
+    EXPECT_FALSE(app.shown("List6"));
+}

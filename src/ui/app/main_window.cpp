@@ -911,8 +911,6 @@ void MainWindow::applyGeometry() {
     const char* const wallButtons[4] = {"Command8(40)", "Command8(41)", "Command8(43)", "Check1(1)"};
     for (int i = 0; i < 4; ++i) placeOnly(w(wallButtons[i]), g.wallButtons[i], dy);
     placeShownPanels();
-    placedGeo_ = geo_;
-    placedMode_ = s_.p.display.NyuryokuMode;
 }
 
 namespace {

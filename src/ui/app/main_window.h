@@ -288,13 +288,6 @@ private:
     std::unique_ptr<ResultOpeners> results_;
 
     MainCadGeometry geo_;
-    // The geometry and input mode the widgets were last placed by: a mirror whose boxes leave
-    // them as they are places nothing (the pan keys come here twice a key).
-    std::optional<MainCadGeometry> placedGeo_;
-    int16_t placedMode_ = -1;
-    bool geometryPlaced() const {
-        return placedGeo_ && *placedGeo_ == geo_ && placedMode_ == s_.p.display.NyuryokuMode;
-    }
     LayoutMemory mem_;
     kenmora::BoardView view_;
     kenmora::BoardHooks boardHooks_;

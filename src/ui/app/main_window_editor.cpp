@@ -778,7 +778,9 @@ void MainWindow::Editor::mirror() {
     w_.setControlEnabled("m_hensyu_gentenIDO_modosu", s.ido.m_hensyu_gentenIDO_modosu);
     w_.setControlEnabled("m_hensyu_BackDATAIDO_modosu", s.ido.m_hensyu_BackDATAIDO_modosu);
     if (w_.geo_.Picture2_15.visible) w_.hanreiFollow();
-    if (boxes && !w_.geometryPlaced()) w_.applyGeometry();
+    // Placed every time: widgets the mirror or the board commands show or hide directly (the wall
+    // specifications' list among them) take the boxes' state back, whether or not a box changed.
+    if (boxes) w_.applyGeometry();
     lastTool_ = w_.s_.p.display.ToolNo;
     // The offset panel opens with its two boxes emptied; the boxes are the survey table's.
     const ControlState* offsets = s.controls.find("Picture2(16)");
