@@ -105,8 +105,8 @@ struct Building {
     }
 };
 
-void BM_SetugoKekkaKeisan(benchmark::State& state) {
-    Building b;
+// The window's whole-building joint run, once per iteration, on a building already made.
+void wholeRuns(benchmark::State& state, Building& b) {
     SetugoRun run(SetugoGawa::Window);
     DefaultAnswers msg;
     for (auto _ : state) {
@@ -114,6 +114,11 @@ void BM_SetugoKekkaKeisan(benchmark::State& state) {
         SetugoKekkaKeisan(run, b.p, b.s, msg, false);
         benchmark::DoNotOptimize(b.p.KanamonoKazu(6, 1));
     }
+}
+
+void BM_SetugoKekkaKeisan(benchmark::State& state) {
+    Building b;
+    wholeRuns(state, b);
     state.counters["entities"] = b.p.ZumenDataSu;
     state.counters["Xpos"] = b.p.SetugoGridSuX;
     state.counters["Ypos"] = b.p.SetugoGridSuY;
@@ -124,13 +129,7 @@ BENCHMARK(BM_SetugoKekkaKeisan)->Unit(benchmark::kMillisecond)->Repetitions(10)-
 // not grow with the rows.
 void BM_SetugoKekkaKeisanRows(benchmark::State& state) {
     Building b(false, 1820.0 * double(state.range(0)) + 910);
-    SetugoRun run(SetugoGawa::Window);
-    DefaultAnswers msg;
-    for (auto _ : state) {
-        b.p.KanamonoKekkaAri = false;
-        SetugoKekkaKeisan(run, b.p, b.s, msg, false);
-        benchmark::DoNotOptimize(b.p.KanamonoKazu(6, 1));
-    }
+    wholeRuns(state, b);
     state.counters["rows"] = b.p.ZumenDataSu;
     state.counters["per_row"] = benchmark::Counter(double(b.p.ZumenDataSu) * double(state.iterations()),
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -140,13 +139,7 @@ BENCHMARK(BM_SetugoKekkaKeisanRows)->Arg(6)->Arg(12)->Arg(18)->Arg(24)->Unit(ben
 // The same run when half of the walls are short pieces that count only next to another wall.
 void BM_SetugoKekkaKeisanTanKabe(benchmark::State& state) {
     Building b(true);
-    SetugoRun run(SetugoGawa::Window);
-    DefaultAnswers msg;
-    for (auto _ : state) {
-        b.p.KanamonoKekkaAri = false;
-        SetugoKekkaKeisan(run, b.p, b.s, msg, false);
-        benchmark::DoNotOptimize(b.p.KanamonoKazu(6, 1));
-    }
+    wholeRuns(state, b);
     state.counters["entities"] = b.p.ZumenDataSu;
 }
 BENCHMARK(BM_SetugoKekkaKeisanTanKabe)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
