@@ -1,5 +1,5 @@
-// libFuzzer target of the older formats' import, through the program's open of a data file (the
-// reader takes a path): ".pxb" by default, ".kzs" with KENMORA_FUZZ_KZS. Any bytes are either read
+// libFuzzer target of the older formats' import, through the program's open of a data file:
+// ".pxb" by default, ".kzs" with KENMORA_FUZZ_KZS. Any bytes are either read
 // as a plan (which the writer can then save) or refused with the reader's message. An input is a
 // file or a list of changes to the base file KENMORA_FUZZ_BASE (fuzz_container.h).
 #include <cstddef>
@@ -33,17 +33,19 @@ constexpr const char* kName = "fuzz.pxb";
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace kenmora;
     static fuzz::Container base(KENMORA_FUZZ_BASE, 2);
-    const auto path = fuzz::put(kName, base.bytes(data, size));
+    const std::string_view bytes = base.bytes(data, size);
     fuzz::OpenProject& open = fuzz::openProject();
     Project& p = open.p;
     const SetteiData settei;
     DefaultAnswers quiet;
-    // The program's reader of the kind, given the memory kept from run to run.
-    const DataFileReader reader = [&open](DataFileKind, Project& q, const std::string& file, bool kido,
-                                          const SetteiData& s, Messages& msg) {
-        return KyuKeisikiYomikomi(q, file, kido, s, msg, &open.scratch);
+    // The program's reader of the kind, given the memory kept from run to run, and the input's
+    // bytes as the file's: no file between (the read of a file is the same for every kind and
+    // tested on its own).
+    const DataFileReader reader = [&open, bytes](DataFileKind, Project& q, const std::string& file, bool kido,
+                                                 const SetteiData& s, Messages& msg) {
+        return KyuKeisikiYomikomi(q, bytes, kyuLayoutOf(file), kido, s, msg, &open.scratch);
     };
-    if (DataFileAkeru(p, path.string(), false, settei, quiet, FileSteps{}, reader)) {
+    if (DataFileAkeru(p, kName, false, settei, quiet, FileSteps{}, reader)) {
         fuzz::saveCheck(p, settei);
     }
     open.renew();

@@ -31,8 +31,10 @@ void kakunin(bool ok, const char* what) {
 // decoded when it is read. The slots outside lo..hi are stepped over.
 class HeaderValues {
 public:
-    HeaderValues(std::string_view bytes, int lo, int hi) : bytes_(bytes), lo_(lo), at_(std::size_t(hi - lo + 1)) {
+    HeaderValues(std::string_view bytes, int lo, int hi) : bytes_(bytes), lo_(lo), at_(places()) {
         if (bytes.size() > UINT32_MAX) throw kzm::WrongFormat("file too large");
+        // Every place is written below before any is read.
+        at_.resize(std::size_t(hi - lo + 1));
         const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
         const std::size_t n = bytes.size();
         std::size_t pos = kzm::skipValues(b, n, 0, lo);
@@ -52,8 +54,13 @@ private:
     std::string_view bytes_;
     int lo_;
     // 32-bit places (a file read is at most kzm::kMaxFileBytes): the ~20,000 of them stay
-    // within the sanitizer allocator's small blocks instead of a fresh mapping a read.
-    std::vector<uint32_t> at_;
+    // within the sanitizer allocator's small blocks instead of a fresh mapping a read, in memory
+    // kept from read to read (no zero-fill a read).
+    static std::vector<uint32_t>& places() {
+        static thread_local std::vector<uint32_t> v;
+        return v;
+    }
+    std::vector<uint32_t>& at_;
 };
 
 }  // namespace
@@ -83,6 +90,25 @@ void SankakuYukaBangoSeiri(Project& p) {
 
 bool KyuKeisikiYomikomi(Project& p, const std::string& path, bool kido, const SetteiData& settei, Messages& msg,
                         ReadScratch* scratch) {
+    fileio::ReadResult file;
+    try {
+        file = fileio::readFile(path, kzm::kMaxFileBytes);
+    } catch (const std::exception&) {
+        // As a file that is no plan.
+        if (!kido) msg.warn(kKeisikiChigai, "注意");
+        p.DataFileMei.clear();
+        return false;
+    }
+    if (!file.ok()) {
+        if (!kido) msg.warn(yomikomiFukaMessage(file.status), "注意");
+        p.DataFileMei.clear();
+        return false;
+    }
+    return KyuKeisikiYomikomi(p, file.bytes, kyuLayoutOf(path), kido, settei, msg, scratch);
+}
+
+bool KyuKeisikiYomikomi(Project& p, std::string_view bytes, const KyuLayout& L, bool kido, const SetteiData& settei,
+                        Messages& msg, ReadScratch* scratch) {
     std::unique_ptr<Project> own;
     Project* q = nullptr;
     if (scratch) {
@@ -93,15 +119,8 @@ bool KyuKeisikiYomikomi(Project& p, const std::string& path, bool kido, const Se
         q = own.get();
     }
     try {
-        const fileio::ReadResult file = fileio::readFile(path, kzm::kMaxFileBytes);
-        if (!file.ok()) {
-            if (!kido) msg.warn(yomikomiFukaMessage(file.status), "注意");
-            p.DataFileMei.clear();
-            return false;
-        }
-        const KyuLayout L = kyuLayoutOf(path);
         const int lastRecord = L.recordBase + 20 * kZumenMax + 15;
-        const HeaderValues h(file.bytes, std::min({L.kaisu, L.rows, L.rects, L.module, L.recordBase + 20}),
+        const HeaderValues h(bytes, std::min({L.kaisu, L.rows, L.rects, L.module, L.recordBase + 20}),
                              std::max({L.kaisu, L.rows, L.rects, L.module, lastRecord}));
 
         const int16_t kaisu = kzm::readInt(h[L.kaisu]);

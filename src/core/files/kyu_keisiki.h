@@ -37,6 +37,10 @@ inline constexpr const char* kPxbChui = "床の読込について、支障あり
 struct ReadScratch;
 bool KyuKeisikiYomikomi(Project& p, const std::string& path, bool kido, const SetteiData& settei, Messages& msg,
                         ReadScratch* scratch = nullptr);
+// The same import from a file's bytes read already, in the layout of its name: everything after
+// the file's read (a fuzz target gives its input without a file between).
+bool KyuKeisikiYomikomi(Project& p, std::string_view bytes, const KyuLayout& layout, bool kido,
+                        const SetteiData& settei, Messages& msg, ReadScratch* scratch = nullptr);
 
 // Triangle floors take the numbers 1, 2, … in the order of their old numbers, one new number per
 // old number present and three rows to a number; SankakuYukaSu is the last number given.
