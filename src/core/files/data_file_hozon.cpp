@@ -149,6 +149,28 @@ bool isAscii(std::string_view s) {
     return true;
 }
 
+// Under the fuzzers' coverage instrumentation every compare of a loop over tens of thousands of
+// cells is traced; the pure encoding loops below are left out of that tracing (what they compute
+// is unchanged, the fuzzer only loses them as guidance).
+#if defined(__clang__)
+#define KENMORA_NO_COVERAGE __attribute__((no_sanitize("coverage")))
+#else
+#define KENMORA_NO_COVERAGE
+#endif
+
+// Writes the fixed values of row[from..count) at q (room for them all) up to the first text, and
+// returns the end; at points at that text, or is count.
+KENMORA_NO_COVERAGE char* putFixedRun(char* q, const Cell* row, int from, int count, int& at) {
+    int c = from;
+    for (; c < count; ++c) {
+        char* end = kzm::putFixed(q, row[c]);
+        if (!end) break;
+        q = end;
+    }
+    at = c;
+    return q;
+}
+
 // Writes a text; false, writing nothing, when it is too long for its 16-bit count once converted.
 bool putText(SaveWriter& w, const std::string& text) {
     if (isAscii(text)) {
@@ -195,17 +217,17 @@ void HozonDataBytes(Project& p, const SetteiData& settei, std::string& out) {
                     const Cell* row = zumen.written() ? &zumen(0, st.row) : zeroRow.data();
                     // Room for the row's fixed values at once; a text makes room of its own.
                     char* q = w.room(std::size_t(kZumenFields) * kzm::kMaxFixedBytes);
-                    for (int c = 0; c < kZumenFields; ++c) {
-                        if (char* end = kzm::putFixed(q, row[c])) {
-                            q = end;
-                            continue;
-                        }
+                    int c = 0;
+                    for (;;) {
+                        q = putFixedRun(q, row, c, kZumenFields, c);
+                        if (c == kZumenFields) break;
                         w.advance(q);
                         if (!putValue(w, row[c])) {
                             tooLong(map[std::size_t(st.entry + c)]);
                             w.empties(1);
                         }
-                        q = w.room(std::size_t(kZumenFields - c) * kzm::kMaxFixedBytes);
+                        ++c;
+                        q = w.room(std::size_t(kZumenFields - c + 1) * kzm::kMaxFixedBytes);
                     }
                     w.advance(q);
                     continue;
