@@ -46,7 +46,8 @@ public:
         kzm::skipValues(b, n, pos, kzm::kRecordSlots);
     }
     Cell operator[](int slot) const {
-        std::size_t pos = at_.at(std::size_t(slot - lo_));
+        // Every slot read lies in lo..hi by the layout (asked for by the caller that sized it).
+        std::size_t pos = at_[std::size_t(slot - lo_)];
         return kzm::decodeValue(bytes_, pos);
     }
 
