@@ -168,5 +168,36 @@ TEST(KyuKeisiki, EveryValueIsCheckedButOnlyThePlanIsTaken) {
     fs::remove(path);
 }
 
+
+// An element's values come over as the file holds them, type and value: the Integers and Empties
+// the read takes without a full decode (every 16-bit value's sign and bytes) beside the other types.
+TEST(KyuKeisiki, ElementValuesComeOverAsHeld) {
+    const auto bytes = kzm::readFileBytes(kData + "older.pxb");
+    ASSERT_TRUE(bytes);
+    std::vector<kzm::Record> records = kzm::decodeRecords(*bytes, 2);
+    const fs::path path = fs::temp_directory_path() / ("kenmora_kyu_held_" + std::to_string(::getpid()) + ".pxb");
+    const KyuLayout L = kyuLayoutOf(path.string());
+    const Cell values[] = {Cell::integer(-32768), Cell::integer(-256), Cell::integer(-1), Cell::integer(0),
+                           Cell::integer(1),      Cell::integer(255),  Cell::integer(256), Cell::integer(32767),
+                           Cell::empty(),         Cell::longInt(-2),   Cell::dbl(2.5),     Cell::byte(200),
+                           Cell::boolean(true),   Cell::str("12")};
+    const int row = 6, column = 12;  // a column of a floor triangle that the read leaves as read
+    for (const Cell& v : values) {
+        records[0][std::size_t(L.recordBase + 20 * row + column)] = v;
+        const std::string file = kzm::encodeRecords({&records[0], &records[1]});
+        std::ofstream(path, std::ios::binary).write(file.data(), std::streamsize(file.size()));
+        Fixture f;
+        ASSERT_TRUE(KyuKeisikiYomikomi(*f.p, path.string(), false, f.s, f.msg)) << v.text();
+        const Cell& got = f.p->ZumenData(column, row);
+        EXPECT_EQ(got.type(), v.type()) << v.text();
+        EXPECT_EQ(got.text(), v.text()) << v.text();
+        // The same from the bytes without a file.
+        Fixture g;
+        ASSERT_TRUE(KyuKeisikiYomikomi(*g.p, file, L, false, g.s, g.msg));
+        EXPECT_TRUE(g.p->ZumenData == f.p->ZumenData) << v.text();
+    }
+    fs::remove(path);
+}
+
 }  // namespace
 }  // namespace kenmora

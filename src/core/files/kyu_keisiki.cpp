@@ -48,6 +48,13 @@ public:
     Cell operator[](int slot) const {
         // Every slot read lies in lo..hi by the layout (asked for by the caller that sized it).
         std::size_t pos = at_[std::size_t(slot - lo_)];
+        // The walk checked the value whole: an Integer (most of the plan) and an Empty are taken
+        // at once, the rest decoded.
+        const auto* b = reinterpret_cast<const unsigned char*>(bytes_.data()) + pos;
+        if (b[1] == 0) {
+            if (b[0] == 2) return Cell::integer(int16_t(uint16_t(b[2] | (b[3] << 8))));
+            if (b[0] == 0) return Cell::empty();
+        }
         return kzm::decodeValue(bytes_, pos);
     }
 
