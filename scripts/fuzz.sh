@@ -61,9 +61,10 @@ run_one() {
   local t=$1 log=$logs/$1.log dir=$corpus/$1
   mkdir -p "$dir/inputs" "$dir.findings"
   local start=$SECONDS
-  # -max_total_time counts from the start, the reading of the corpus included.
+  # -max_total_time counts from the start, the reading of the corpus included. No other process
+  # writes into a target's corpus, so it is not listed again every second (-reload=0).
   /usr/bin/time -f 'cpu %U %S' -o "$logs/$t.time" \
-    "$fuzzdir/$t" -max_total_time="$campaign" -max_len="${maxlen[$t]}" -rss_limit_mb=2048 -timeout=10 \
+    "$fuzzdir/$t" -max_total_time="$campaign" -max_len="${maxlen[$t]}" -rss_limit_mb=2048 -timeout=10 -reload=0 \
       -detect_leaks=1 -print_final_stats=1 -artifact_prefix="$dir.findings/" \
       "$dir/inputs" "$fuzzdir/corpora/$t/corpus" "$fuzzdir/corpora/$t/seeds" >"$log" 2>&1 &
   local pid=$!
