@@ -227,26 +227,13 @@ public:
                     // highest of the run.
                     Cell* last = nullptr;
                     for (int32_t i = 0; i < run.count; ++i, ++cell) {
-                        if (n - pos >= 4 && b[pos] == 2 && b[pos + 1] == 0) {
-                            const auto v = int16_t(uint16_t(b[pos + 2] | (b[pos + 3] << 8)));
-                            if (v != 0) {
-                                *cell = Cell::integer(v);
-                                last = cell;
-                            }
-                            pos += 4;
-                        } else if (n - pos >= 2 && b[pos] == 0 && b[pos + 1] == 0) {
-                            *cell = Cell();
-                            last = cell;
-                            pos += 2;
-                        } else if (n - pos >= 10 && b[pos] == 5 && b[pos + 1] == 0 && finiteDouble(b + pos + 2)) {
-                            *cell = Cell::dbl(loadDouble(b + pos + 2));
-                            last = cell;
-                            pos += 10;
-                        } else {
-                            // Marked first: the decode may refuse the bytes after writing.
-                            if (cell > mark.last) mark.last = cell;
-                            entity(*cell, rec, run.slot + i, pos);
-                        }
+                        const int32_t taken = plainCells(b, n, pos, cell, run.count - i, last);
+                        i += taken;
+                        cell += taken;
+                        if (i == run.count) break;
+                        // Marked first: the decode may refuse the bytes after writing.
+                        if (cell > mark.last) mark.last = cell;
+                        entity(*cell, rec, run.slot + i, pos);
                     }
                     if (last > mark.last) mark.last = last;
                 }
@@ -283,6 +270,48 @@ private:
         return v;
     }
     static bool finiteDouble(const unsigned char* p) { return std::isfinite(loadDouble(p)); }
+    // Takes entity cells from pos into cell, cell + 1, … (at most count) while each is an Integer,
+    // an Empty or a finite Double, as nearly every cell of a file is, and returns how many it took;
+    // last becomes the highest cell written. Integer 0, the table's own value, is only stepped
+    // over, two at a time by one word compare (bytes 02 00 00 00 02 00 00 00): the cells of every
+    // row a file does not use.
+    KENMORA_UNTRACED static int32_t plainCells(const unsigned char* b, std::size_t n, std::size_t& pos, Cell* cell,
+                                               int32_t count, Cell*& last) {
+        constexpr uint64_t kTwoZeros = std::endian::native == std::endian::little ? 0x0000000200000002ull
+                                                                                  : 0x0200000002000000ull;
+        int32_t i = 0;
+        while (i < count) {
+            if (count - i >= 2 && n - pos >= 8) {
+                uint64_t w;
+                std::memcpy(&w, b + pos, 8);
+                if (w == kTwoZeros) {
+                    pos += 8;
+                    i += 2;
+                    continue;
+                }
+            }
+            if (n - pos >= 4 && b[pos] == 2 && b[pos + 1] == 0) {
+                const auto v = int16_t(uint16_t(b[pos + 2] | (b[pos + 3] << 8)));
+                if (v != 0) {
+                    cell[i] = Cell::integer(v);
+                    last = cell + i;
+                }
+                pos += 4;
+            } else if (n - pos >= 2 && b[pos] == 0 && b[pos + 1] == 0) {
+                cell[i] = Cell();
+                last = cell + i;
+                pos += 2;
+            } else if (n - pos >= 10 && b[pos] == 5 && b[pos + 1] == 0 && finiteDouble(b + pos + 2)) {
+                cell[i] = Cell::dbl(loadDouble(b + pos + 2));
+                last = cell + i;
+                pos += 10;
+            } else {
+                break;
+            }
+            ++i;
+        }
+        return i;
+    }
     // An entity cell of any other type, decoded in full.
     void entity(Cell& cell, int rec, int slot, std::size_t& pos) {
         Cell v = kzm::decodeValue(bytes_, pos);
