@@ -463,19 +463,19 @@ private:
     // A check box's value: 0, 1 or 2 (greyed); anything else cannot be a box's value.
     CheckValue checkValue(Field f, int a) const {
         const int16_t v = integer(f, a);
-        kakunin(v >= 0 && v <= 2, kzm::fieldName({f, int16_t(a), 0}) + " is not a check-box value");
+        if (v < 0 || v > 2) throw WrongFormat(kzm::fieldName({f, int16_t(a), 0}) + " is not a check-box value");
         return v;
     }
 
     static void range(int v, int lo, int hi, const char* what) {
-        kakunin(v >= lo && v <= hi, std::string(what) + " out of range: " + std::to_string(v));
+        if (v < lo || v > hi) throw WrongFormat(std::string(what) + " out of range: " + std::to_string(v));
     }
     // A switch that chooses one of its options: a value outside them is refused, an absent one
     // leaves the new project's choice.
     void sentakuSuti(Field f, int16_t& target, int lo, int hi, int a = 0) {
         if (at(f, a).isEmpty()) return;
         const int16_t v = integer(f, a);
-        kakunin(v >= lo && v <= hi, kzm::fieldName({f, int16_t(a), 0}) + " out of range: " + std::to_string(v));
+        if (v < lo || v > hi) throw WrongFormat(kzm::fieldName({f, int16_t(a), 0}) + " out of range: " + std::to_string(v));
         target = v;
     }
 
@@ -550,7 +550,7 @@ private:
             const Cell c = value(0, v_ < 1.2 ? 113 : 116 + s);
             if (c.isEmpty()) continue;
             const int16_t v = kzm::readInt(c);
-            kakunin(v >= 1 && v <= 4, "SetugoSiyoKai(" + std::to_string(s) + ") out of range: " + std::to_string(v));
+            if (v < 1 || v > 4) throw WrongFormat("SetugoSiyoKai(" + std::to_string(s) + ") out of range: " + std::to_string(v));
             q_.SetugoSiyoKai[s] = v;
         }
     }
@@ -760,7 +760,7 @@ private:
             for (int c = 0; c < kNanameTorisinFields; ++c) copy(Field::NanameTorisinData, c, r);
         auto style = [&](Field f) {
             const auto v = vb::CInt(num(f));
-            kakunin(v.has_value(), kzm::fieldName({f, 0, 0}) + " out of range");
+            if (!v) throw WrongFormat(kzm::fieldName({f, 0, 0}) + " out of range");
             return *v;
         };
         q_.XJikumeiSyubetu = style(Field::XJikumeiSyubetu);
@@ -867,11 +867,12 @@ private:
             const int k = zc.toInt(col::ZumenSyubetu, r);
             if (k == 0) continue;
             const double kai = zc.num(col::ZumenKai, r);
-            kakunin(isWhole(kai) && kai >= 1, "row " + std::to_string(r) + " has no storey");
+            // The reason is made only for a row that fails, not for every row checked.
+            if (!(isWhole(kai) && kai >= 1)) throw WrongFormat("row " + std::to_string(r) + " has no storey");
             if (k == kind::TairyokuKabe) {
                 const double no = zc.num(col::ZumenNo, r);
-                kakunin(isWhole(no) && no >= 1 && no <= kKabeSiyoRows,
-                        "wall in row " + std::to_string(r) + " has no specification");
+                if (!(isWhole(no) && no >= 1 && no <= kKabeSiyoRows))
+                    throw WrongFormat("wall in row " + std::to_string(r) + " has no specification");
             }
         }
         for (int r = 1; r <= n; ++r) {
