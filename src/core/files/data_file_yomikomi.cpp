@@ -613,7 +613,13 @@ private:
     // them, and gives them back unchanged.
     void seigyoJotai() {
         ProjectTables lent = takeTables(q_);
-        Project w(q_);
+        // A read given memory to use copies into the project it keeps for this, reusing its texts'
+        // and lists' memory, instead of making a new copy each time.
+        std::optional<Project> own;
+        std::unique_ptr<Project>* kept = opt_.scratch ? &opt_.scratch->work : nullptr;
+        if (kept && *kept) **kept = q_;
+        else if (kept) *kept = std::make_unique<Project>(q_);
+        Project& w = kept ? **kept : own.emplace(q_);
         putTables(w, std::move(lent));
         w.NyuryokuKanoChk = false;
         w.SyokikaChu = true;
