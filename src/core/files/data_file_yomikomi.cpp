@@ -227,26 +227,13 @@ public:
                     // highest of the run.
                     Cell* last = nullptr;
                     for (int32_t i = 0; i < run.count; ++i, ++cell) {
-                        if (n - pos >= 4 && b[pos] == 2 && b[pos + 1] == 0) {
-                            const auto v = int16_t(uint16_t(b[pos + 2] | (b[pos + 3] << 8)));
-                            if (v != 0) {
-                                *cell = Cell::integer(v);
-                                last = cell;
-                            }
-                            pos += 4;
-                        } else if (n - pos >= 2 && b[pos] == 0 && b[pos + 1] == 0) {
-                            *cell = Cell();
-                            last = cell;
-                            pos += 2;
-                        } else if (n - pos >= 10 && b[pos] == 5 && b[pos + 1] == 0 && finiteDouble(b + pos + 2)) {
-                            *cell = Cell::dbl(loadDouble(b + pos + 2));
-                            last = cell;
-                            pos += 10;
-                        } else {
-                            // Marked first: the decode may refuse the bytes after writing.
-                            if (cell > mark.last) mark.last = cell;
-                            entity(*cell, rec, run.slot + i, pos);
-                        }
+                        const int32_t taken = plainCells(b, n, pos, cell, run.count - i, last);
+                        i += taken;
+                        cell += taken;
+                        if (i == run.count) break;
+                        // Marked first: the decode may refuse the bytes after writing.
+                        if (cell > mark.last) mark.last = cell;
+                        entity(*cell, rec, run.slot + i, pos);
                     }
                     if (last > mark.last) mark.last = last;
                 }
@@ -283,6 +270,48 @@ private:
         return v;
     }
     static bool finiteDouble(const unsigned char* p) { return std::isfinite(loadDouble(p)); }
+    // Takes entity cells from pos into cell, cell + 1, … (at most count) while each is an Integer,
+    // an Empty or a finite Double, as nearly every cell of a file is, and returns how many it took;
+    // last becomes the highest cell written. Integer 0, the table's own value, is only stepped
+    // over, two at a time by one word compare (bytes 02 00 00 00 02 00 00 00): the cells of every
+    // row a file does not use.
+    KENMORA_UNTRACED static int32_t plainCells(const unsigned char* b, std::size_t n, std::size_t& pos, Cell* cell,
+                                               int32_t count, Cell*& last) {
+        constexpr uint64_t kTwoZeros = std::endian::native == std::endian::little ? 0x0000000200000002ull
+                                                                                  : 0x0200000002000000ull;
+        int32_t i = 0;
+        while (i < count) {
+            if (count - i >= 2 && n - pos >= 8) {
+                uint64_t w;
+                std::memcpy(&w, b + pos, 8);
+                if (w == kTwoZeros) {
+                    pos += 8;
+                    i += 2;
+                    continue;
+                }
+            }
+            if (n - pos >= 4 && b[pos] == 2 && b[pos + 1] == 0) {
+                const auto v = int16_t(uint16_t(b[pos + 2] | (b[pos + 3] << 8)));
+                if (v != 0) {
+                    cell[i] = Cell::integer(v);
+                    last = cell + i;
+                }
+                pos += 4;
+            } else if (n - pos >= 2 && b[pos] == 0 && b[pos + 1] == 0) {
+                cell[i] = Cell();
+                last = cell + i;
+                pos += 2;
+            } else if (n - pos >= 10 && b[pos] == 5 && b[pos + 1] == 0 && finiteDouble(b + pos + 2)) {
+                cell[i] = Cell::dbl(loadDouble(b + pos + 2));
+                last = cell + i;
+                pos += 10;
+            } else {
+                break;
+            }
+            ++i;
+        }
+        return i;
+    }
     // An entity cell of any other type, decoded in full.
     void entity(Cell& cell, int rec, int slot, std::size_t& pos) {
         Cell v = kzm::decodeValue(bytes_, pos);
@@ -434,19 +463,19 @@ private:
     // A check box's value: 0, 1 or 2 (greyed); anything else cannot be a box's value.
     CheckValue checkValue(Field f, int a) const {
         const int16_t v = integer(f, a);
-        kakunin(v >= 0 && v <= 2, kzm::fieldName({f, int16_t(a), 0}) + " is not a check-box value");
+        if (v < 0 || v > 2) throw WrongFormat(kzm::fieldName({f, int16_t(a), 0}) + " is not a check-box value");
         return v;
     }
 
     static void range(int v, int lo, int hi, const char* what) {
-        kakunin(v >= lo && v <= hi, std::string(what) + " out of range: " + std::to_string(v));
+        if (v < lo || v > hi) throw WrongFormat(std::string(what) + " out of range: " + std::to_string(v));
     }
     // A switch that chooses one of its options: a value outside them is refused, an absent one
     // leaves the new project's choice.
     void sentakuSuti(Field f, int16_t& target, int lo, int hi, int a = 0) {
         if (at(f, a).isEmpty()) return;
         const int16_t v = integer(f, a);
-        kakunin(v >= lo && v <= hi, kzm::fieldName({f, int16_t(a), 0}) + " out of range: " + std::to_string(v));
+        if (v < lo || v > hi) throw WrongFormat(kzm::fieldName({f, int16_t(a), 0}) + " out of range: " + std::to_string(v));
         target = v;
     }
 
@@ -521,7 +550,7 @@ private:
             const Cell c = value(0, v_ < 1.2 ? 113 : 116 + s);
             if (c.isEmpty()) continue;
             const int16_t v = kzm::readInt(c);
-            kakunin(v >= 1 && v <= 4, "SetugoSiyoKai(" + std::to_string(s) + ") out of range: " + std::to_string(v));
+            if (v < 1 || v > 4) throw WrongFormat("SetugoSiyoKai(" + std::to_string(s) + ") out of range: " + std::to_string(v));
             q_.SetugoSiyoKai[s] = v;
         }
     }
@@ -584,7 +613,13 @@ private:
     // them, and gives them back unchanged.
     void seigyoJotai() {
         ProjectTables lent = takeTables(q_);
-        Project w(q_);
+        // A read given memory to use copies into the project it keeps for this, reusing its texts'
+        // and lists' memory, instead of making a new copy each time.
+        std::optional<Project> own;
+        std::unique_ptr<Project>* kept = opt_.scratch ? &opt_.scratch->work : nullptr;
+        if (kept && *kept) **kept = q_;
+        else if (kept) *kept = std::make_unique<Project>(q_);
+        Project& w = kept ? **kept : own.emplace(q_);
         putTables(w, std::move(lent));
         w.NyuryokuKanoChk = false;
         w.SyokikaChu = true;
@@ -731,7 +766,7 @@ private:
             for (int c = 0; c < kNanameTorisinFields; ++c) copy(Field::NanameTorisinData, c, r);
         auto style = [&](Field f) {
             const auto v = vb::CInt(num(f));
-            kakunin(v.has_value(), kzm::fieldName({f, 0, 0}) + " out of range");
+            if (!v) throw WrongFormat(kzm::fieldName({f, 0, 0}) + " out of range");
             return *v;
         };
         q_.XJikumeiSyubetu = style(Field::XJikumeiSyubetu);
@@ -838,11 +873,12 @@ private:
             const int k = zc.toInt(col::ZumenSyubetu, r);
             if (k == 0) continue;
             const double kai = zc.num(col::ZumenKai, r);
-            kakunin(isWhole(kai) && kai >= 1, "row " + std::to_string(r) + " has no storey");
+            // The reason is made only for a row that fails, not for every row checked.
+            if (!(isWhole(kai) && kai >= 1)) throw WrongFormat("row " + std::to_string(r) + " has no storey");
             if (k == kind::TairyokuKabe) {
                 const double no = zc.num(col::ZumenNo, r);
-                kakunin(isWhole(no) && no >= 1 && no <= kKabeSiyoRows,
-                        "wall in row " + std::to_string(r) + " has no specification");
+                if (!(isWhole(no) && no >= 1 && no <= kKabeSiyoRows))
+                    throw WrongFormat("wall in row " + std::to_string(r) + " has no specification");
             }
         }
         for (int r = 1; r <= n; ++r) {
