@@ -7,6 +7,7 @@
 #include "base/file_io.h"
 #include "base/messages.h"
 #include "files/data_file.h"
+#include "model/kzm_codec.h"
 #include "model/project.h"
 #include "model/slot_map.h"
 #include "settings/settei.h"
@@ -149,18 +150,11 @@ bool isAscii(std::string_view s) {
     return true;
 }
 
-// Under the fuzzers' coverage instrumentation every compare of a loop over tens of thousands of
-// cells is traced; the pure encoding loops below are left out of that tracing (what they compute
-// is unchanged, the fuzzer only loses them as guidance).
-#if defined(__clang__)
-#define KENMORA_NO_COVERAGE __attribute__((no_sanitize("coverage")))
-#else
-#define KENMORA_NO_COVERAGE
-#endif
-
 // Writes the fixed values of row[from..count) at q (room for them all) up to the first text, and
 // returns the end; at points at that text, or is count.
-KENMORA_NO_COVERAGE char* putFixedRun(char* q, const Cell* row, int from, int count, int& at) {
+// Left out of a fuzz build's comparison tracing (KENMORA_UNTRACED): a pure loop over tens of
+// thousands of cells a save.
+KENMORA_UNTRACED char* putFixedRun(char* q, const Cell* row, int from, int count, int& at) {
     int c = from;
     for (; c < count; ++c) {
         char* end = kzm::putFixed(q, row[c]);
