@@ -260,18 +260,22 @@ bool QtSurface::fillsDirectly() const {
     return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
 }
 
-void QtSurface::fillDirectly(const QRect& r, QRgb color) {
-    const int left = std::max(r.left(), 0), right = std::min(r.right(), boardImage_->width() - 1);
-    const int top = std::max(r.top(), 0), bottom = std::min(r.bottom(), boardImage_->height() - 1);
-    if (left > right || top > bottom) return;
+void QtSurface::fillDirectly(std::span<const QRect> rects, QRgb color) {
     if (!pixels_) {
         // The painter holds the image detached while it paints, so its pixels stay where they are.
         pixels_ = boardImage_->bits();
         bytesPerLine_ = boardImage_->bytesPerLine();
     }
-    for (int y = top; y <= bottom; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(pixels_ + y * bytesPerLine_);
-        std::fill(row + left, row + right + 1, color);
+    const int w = boardImage_->width(), h = boardImage_->height();
+    for (const QRect& r : rects) {
+        const int left = std::max(r.left(), 0), right = std::min(r.right(), w - 1);
+        const int top = std::max(r.top(), 0), bottom = std::min(r.bottom(), h - 1);
+        if (left > right || top > bottom) continue;
+        uchar* line = pixels_ + top * bytesPerLine_;
+        for (int y = top; y <= bottom; ++y, line += bytesPerLine_) {
+            QRgb* row = reinterpret_cast<QRgb*>(line);
+            for (int x = left; x <= right; ++x) row[x] = color;
+        }
     }
 }
 
@@ -303,7 +307,7 @@ void QtSurface::flushLineBatch() {
         std::size_t kept = 0;
         for (const QLineF& l : lines_) {
             if (const std::optional<QRect> r = strokedPixels(l)) {
-                if (direct) fillDirectly(*r, color.rgba());
+                if (direct) fillDirectly({&*r, 1}, color.rgba());
                 else painter_.fillRect(*r, color);
             } else {
                 lines_[kept++] = l;
@@ -367,7 +371,7 @@ void QtSurface::drawLine(double u1, double v1, double u2, double v2, const Pen& 
             if (dottedPixels(l, QSize(painter_.device()->width(), painter_.device()->height()), dots_)) {
                 const QColor color = qcolor(pen.color);
                 if (fillsDirectly()) {
-                    for (const QRect& r : dots_) fillDirectly(r, color.rgba());
+                    fillDirectly(dots_, color.rgba());
                 } else {
                     for (const QRect& r : dots_) painter_.fillRect(r, color);
                 }

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -138,8 +139,8 @@ private:
     // Whether a rectangle of one opaque colour can be written straight into the board's pixels:
     // what QPainter::fillRect does there, without its cost per call (a dotted line is hundreds).
     bool fillsDirectly() const;
-    // Sets the pixels of the rectangle, cut to the image, to the opaque colour.
-    void fillDirectly(const QRect& r, QRgb color);
+    // Sets the pixels of the rectangles, cut to the image, to the opaque colour.
+    void fillDirectly(std::span<const QRect> rects, QRgb color);
     // The board drawn straight to its pixels: no antialiasing, no transformation.
     bool pixelExact() const {
         return kind_ == Kind::Board && !painter_.testRenderHint(QPainter::Antialiasing) &&
