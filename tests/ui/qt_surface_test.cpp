@@ -886,3 +886,135 @@ TEST(QtSurfaceBoard, DottedAxisLinesFillThePixelsTheStrokerPaints) {
         EXPECT_FALSE(kenmora::ui::dottedPixels(l, QSize(W, H), dots));
     }
 }
+
+// The one-pixel axis lines a board surface writes straight into a 32-bit image: solid and dotted,
+// in several colours, on the image, crossing its edges, wholly outside it and just beside it,
+// drawn either way, with a box between them, give the pixels the same drawing gives through the
+// painter (on an image of another format, which takes QPainter::fillRect).
+TEST(QtSurfaceBoard, AxisLinesWrittenIntoTheImageAreThePaintersPixels) {
+    const int W = 61, H = 45;
+    struct Line {
+        double x1, y1, x2, y2;
+        bool dotted;
+        Rgb color;
+    };
+    std::vector<Line> lines;
+    const std::vector<double> across = {-3.5, -1, -0.5, 0, 0.5, 7.25, 22.5, 44.5, 45, 59.75, 60.5, 61, 64.5};
+    const std::vector<std::pair<double, double>> spans = {{-20, 80}, {3.5, 40}, {40, 3.5}, {-9.5, 12.25},
+                                                          {50.5, 70}, {70, 90}, {-30, -2}, {17, 18.5}};
+    const Rgb colors[] = {Rgb{255, 0, 0}, Rgb{0, 128, 64}, Rgb{10, 20, 250}};
+    int n = 0;
+    for (double a : across)
+        for (auto [from, to] : spans)
+            for (bool tate : {true, false}) {
+                const Rgb c = colors[n % 3];
+                const bool dotted = ++n % 2 == 0;
+                if (tate) lines.push_back({a, from, a, to, dotted, c});
+                else lines.push_back({from, a, to, a, dotted, c});
+            }
+    auto draw = [&](QImage::Format format) {
+        QImage image(W, H, format);
+        image.fill(Qt::white);
+        QtSurface s(image);
+        s.setScale(0, 0, W, H);  // user units are pixels
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const Line& l = lines[i];
+            s.setLineStyle(l.dotted ? LineStyle::Dot : LineStyle::Solid);
+            s.line(l.x1, l.y1, l.x2, l.y2, l.color);
+            if (i == lines.size() / 2) s.filledBox(10, 10, 20, 30, Rgb{200, 200, 0});
+        }
+        s.endDocument();
+        return image.convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage painted = draw(QImage::Format_RGB888);
+    int inked = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) inked += painted.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(inked, 500);
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied}) {
+        const QImage drawn = draw(format);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                ASSERT_EQ(drawn.pixel(x, y), painted.pixel(x, y)) << "format " << int(format) << " at " << x << "," << y;
+    }
+}
+
+// Texts printed one after another, as a redraw prints its axis names and ruler numbers, are
+// painted as each text's own drawText paints it, in the order printed: overlapping texts in one
+// colour and in two, in two faces, a text of Latin and Japanese (glyph runs of two faces), an
+// opaque text covering earlier ones, and texts with a line between them.
+TEST(QtSurfaceBoard, TextsPrintedInARowPaintAsEachTextAloneInOrder) {
+    struct Step {
+        const char* font;
+        double points;
+        bool bold;
+        const char* text;
+        double u, v;  // top left, paper millimetres
+        QColor color;
+        bool opaque = false;
+        int line = 0;  // a line after the text: 1 across it, 2 down
+    };
+    const QColor red(255, 0, 0), blue(0, 0, 160), green(0, 140, 0);
+    const std::vector<Step> steps = {
+        {"ＭＳ ゴシック", 4.8, false, "X1", 10.0, 10.0, blue},
+        {"ＭＳ ゴシック", 4.8, false, "X2", 11.3, 10.4, blue},  // overlaps X1
+        {"ＭＳ ゴシック", 4.8, false, "X3", 12.6, 10.0, red},   // overlaps X2, another colour
+        {"ＭＳ ゴシック", 4.8, false, "-18200", 20.37, 30.113, red},
+        {"ＭＳ ゴシック", 6.67, false, "Y0", 21.0, 30.5, red},  // another size over it
+        {"ＭＳ Ｐゴシック", 9, true, "X12 通り", 40.05, 20.05, blue},
+        {"ＭＳ Ｐゴシック", 9, true, "い通り", 42.5, 21.25, blue},
+        {"ＭＳ ゴシック", 9, false, "opaque", 44.0, 20.5, green, true},
+        {"ＭＳ ゴシック", 9, false, "after", 46.0, 21.0, red, false, 1},
+        {"ＭＳ ゴシック", 9, false, "line", 47.0, 21.5, red, false, 2},
+        {"ＭＳ 明朝", 12, false, "洋室（１）", 33.3, 40.9, blue},
+        {"ＭＳ 明朝", 12, false, "洋室（２）", 35.1, 41.7, blue},
+    };
+    QImage reference(400, 300, QImage::Format_RGB32);
+    reference.fill(Qt::white);
+    {
+        QPainter p(&reference);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        for (const Step& s : steps) {
+            QFont f(kenmora::ui::substituteFontFamily(s.font));
+            f.setPointSizeF(s.points);
+            f.setBold(s.bold);
+            f.setKerning(false);
+            p.setFont(f);
+            const QFontMetricsF fm(f, &reference);
+            const QString text = QString::fromUtf8(s.text);
+            const QPointF topLeft(s.u * 96 / 25.4, s.v * 96 / 25.4);
+            if (s.opaque) p.fillRect(QRectF(topLeft, QSizeF(fm.horizontalAdvance(text), fm.height())), Qt::white);
+            p.setPen(s.color);
+            p.drawText(QPointF(topLeft.x(), topLeft.y() + fm.ascent()), text);
+            if (s.line == 1) p.fillRect(QRect(int(topLeft.x()), int(topLeft.y()) + 4, 30, 1), green);
+            if (s.line == 2) p.fillRect(QRect(int(topLeft.x()) + 3, int(topLeft.y()), 1, 10), green);
+        }
+    }
+    reference.setDotsPerMeterX(3780);
+    reference.setDotsPerMeterY(3780);
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QtSurface s(image);
+        s.setScale(0, 0, 400, 300);  // user units are pixels
+        for (const Step& st : steps) {
+            s.setFontName(st.font);
+            s.setFontSize(st.points);
+            s.setFontBold(st.bold);
+            s.setForeColor(Rgb{uint8_t(st.color.red()), uint8_t(st.color.green()), uint8_t(st.color.blue())});
+            s.setTextOpaque(st.opaque);
+            s.setBackColor(kenmora::kWhite);
+            const double x = st.u * 96 / 25.4, y = st.v * 96 / 25.4;
+            s.printAt(x, y, st.text);
+            const Rgb g{0, 140, 0};
+            if (st.line == 1) s.line(int(x) + 0.5, int(y) + 4.5, int(x) + 29.5, int(y) + 4.5, g);
+            if (st.line == 2) s.line(int(x) + 3.5, int(y) + 0.5, int(x) + 3.5, int(y) + 9.5, g);
+        }
+        s.endDocument();
+    }
+    int differ = 0, fx = -1, fy = -1;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (image.pixel(x, y) != reference.pixel(x, y) && differ++ == 0) fx = x, fy = y;
+    EXPECT_EQ(differ, 0) << "the first at " << fx << "," << fy;
+}

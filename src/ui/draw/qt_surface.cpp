@@ -115,6 +115,7 @@ QtSurface::QtSurface(Kind kind, QPaintDevice* device, QPagedPaintDevice* paged)
     : kind_(kind), device_(device), paged_(paged) {}
 
 QtSurface::QtSurface(QImage& board) : QtSurface(Kind::Board, &board, nullptr) {
+    boardImage_ = &board;
     const int dotsPerMetre = static_cast<int>(std::lround(kenmora::kBoardPixelsPerInch / 0.0254));
     board.setDotsPerMeterX(dotsPerMetre);
     board.setDotsPerMeterY(dotsPerMetre);
@@ -196,6 +197,7 @@ void QtSurface::newPage() {
 void QtSurface::endDocument() {
     flushLines();
     painterPen_.reset();
+    pixels_ = nullptr;
     if (painter_.isActive() && !painter_.end()) failed_ = true;
     pageOpen_ = false;
     if (paged_) ended_ = true;
@@ -250,16 +252,66 @@ QPen QtSurface::qpen(const Pen& pen) const {
     return p;
 }
 
+bool QtSurface::fillsDirectly() const {
+    if (!boardImage_ || !pixelExact() || painter_.hasClipping() ||
+        painter_.compositionMode() != QPainter::CompositionMode_SourceOver || painter_.opacity() != 1)
+        return false;
+    const QImage::Format f = boardImage_->format();
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+}
+
+void QtSurface::fillDirectly(std::span<const QRect> rects, QRgb color) {
+    if (!pixels_) {
+        // The painter holds the image detached while it paints, so its pixels stay where they are.
+        pixels_ = boardImage_->bits();
+        bytesPerLine_ = boardImage_->bytesPerLine();
+    }
+    const int w = boardImage_->width(), h = boardImage_->height();
+    for (const QRect& r : rects) {
+        const int left = std::max(r.left(), 0), right = std::min(r.right(), w - 1);
+        const int top = std::max(r.top(), 0), bottom = std::min(r.bottom(), h - 1);
+        if (left > right || top > bottom) continue;
+        uchar* line = pixels_ + top * bytesPerLine_;
+        for (int y = top; y <= bottom; ++y, line += bytesPerLine_) {
+            QRgb* row = reinterpret_cast<QRgb*>(line);
+            for (int x = left; x <= right; ++x) row[x] = color;
+        }
+    }
+}
+
+void QtSurface::flushGlyphs() {
+    if (!glyphs_) return;
+    glyphs_->setGlyphIndexes(glyphIndexes_);
+    glyphs_->setPositions(glyphPositions_);
+    painter_.setPen(glyphColor_);
+    painterPen_.reset();
+    // Each position already holds the text's baseline, as drawGlyphRun would have added it.
+    painter_.drawGlyphRun(QPointF(0, 0), *glyphs_);
+    glyphs_.reset();
+    glyphIndexes_.clear();
+    glyphPositions_.clear();
+}
+
 void QtSurface::flushLines() {
+    flushGlyphs();
+    flushLineBatch();
+}
+
+void QtSurface::flushLineBatch() {
     if (lines_.empty()) return;
     // A grid line or frame side of the board, one pixel wide along a pixel axis, fills its pixels
     // as a rectangle: the stroker sets them one at a time, several times slower.
     if (linesPen_->width == 1 && pixelExact()) {
         const QColor color = qcolor(linesPen_->color);
+        const bool direct = fillsDirectly();
         std::size_t kept = 0;
         for (const QLineF& l : lines_) {
-            if (const std::optional<QRect> r = strokedPixels(l)) painter_.fillRect(*r, color);
-            else lines_[kept++] = l;
+            if (const std::optional<QRect> r = strokedPixels(l)) {
+                if (direct) fillDirectly({&*r, 1}, color.rgba());
+                else painter_.fillRect(*r, color);
+            } else {
+                lines_[kept++] = l;
+            }
         }
         lines_.resize(kept);
         if (lines_.empty()) return;
@@ -305,6 +357,7 @@ void QtSurface::hatch(const QPainterPath& area, Rgb color) {
 
 void QtSurface::drawLine(double u1, double v1, double u2, double v2, const Pen& pen, const Call&) {
     if (!ensurePage()) return;
+    flushGlyphs();
     const QLineF l(QPointF(u1 * dotsPerMmX(), v1 * dotsPerMmY()), QPointF(u2 * dotsPerMmX(), v2 * dotsPerMmY()));
     if (!lines_.empty() && !(linesPen_->color == pen.color && linesPen_->width == pen.width &&
                              linesPen_->style == pen.style))
@@ -317,7 +370,11 @@ void QtSurface::drawLine(double u1, double v1, double u2, double v2, const Pen& 
             dots_.clear();
             if (dottedPixels(l, QSize(painter_.device()->width(), painter_.device()->height()), dots_)) {
                 const QColor color = qcolor(pen.color);
-                for (const QRect& r : dots_) painter_.fillRect(r, color);
+                if (fillsDirectly()) {
+                    fillDirectly(dots_, color.rgba());
+                } else {
+                    for (const QRect& r : dots_) painter_.fillRect(r, color);
+                }
                 return;
             }
         }
@@ -453,20 +510,34 @@ void QtSurface::drawText(double u, double v, std::string_view text, const Font& 
                          Rgb back, const Call&) {
     if (!ensurePage()) return;
     if (!(font.size > 0)) return;  // a font of no size prints nothing
-    flushLines();
+    flushLineBatch();
     const FontCache& c = fontCache(font);
     FontCache::Measured& m = measured(text, font);
     const QPointF topLeft(u * dotsPerMmX(), v * dotsPerMmY());
-    if (opaque) painter_.fillRect(QRectF(topLeft, QSizeF(m.width, c.fm->height())), qcolor(back));
-    painter_.setPen(qcolor(color));
-    painterPen_.reset();
+    if (opaque) {
+        flushGlyphs();
+        painter_.fillRect(QRectF(topLeft, QSizeF(m.width, c.fm->height())), qcolor(back));
+    }
     const QPointF baseline(topLeft.x(), topLeft.y() + c.fm->ascent());
     // The board repeats its ruler numbers and axis names on every redraw: they are shaped once
     // and their glyphs drawn as they were shaped.
     if (const QList<QGlyphRun>* runs = shapedRuns(m, c)) {
-        for (const QGlyphRun& r : *runs) painter_.drawGlyphRun(baseline, r);
+        const QColor qc = qcolor(color);
+        for (const QGlyphRun& r : *runs) {
+            if (glyphs_ && !(glyphColor_ == qc && glyphs_->flags() == r.flags() && glyphs_->rawFont() == r.rawFont()))
+                flushGlyphs();
+            if (!glyphs_) {
+                glyphs_ = r;
+                glyphColor_ = qc;
+            }
+            glyphIndexes_.append(r.glyphIndexes());
+            for (const QPointF& at : r.positions()) glyphPositions_.append(baseline + at);
+        }
         return;
     }
+    flushGlyphs();
+    painter_.setPen(qcolor(color));
+    painterPen_.reset();
     if (painter_.font() != c.font) painter_.setFont(c.font);
     painter_.drawText(baseline, m.qtext);
 }

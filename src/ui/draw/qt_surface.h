@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -118,9 +119,28 @@ private:
     // Solid lines of one pen drawn one after another go to the painter in one call; anything
     // else drawn, and the end of a page or of the document, sends them first.
     void flushLines();
+    void flushLineBatch();
     void usePen(const Pen& pen);
+    // The glyphs of board texts printed one after another in one face and colour go to the
+    // painter in one call, at the device positions each text's own call would give them: a call
+    // costs far more than the few glyphs of an axis name or a ruler number. Anything else drawn,
+    // and the end of a page or of the document, sends them first.
+    void flushGlyphs();
+    std::optional<QGlyphRun> glyphs_;  // the face and flags of the pending glyphs
+    QColor glyphColor_;
+    QList<quint32> glyphIndexes_;
+    QList<QPointF> glyphPositions_;
     std::vector<QLineF> lines_;
     std::vector<QRect> dots_;  // the dots of a dotted line, kept to spare an allocation a line
+    // The board's image, whose pixels the one-pixel axis lines are written into directly.
+    QImage* boardImage_ = nullptr;
+    uchar* pixels_ = nullptr;  // its pixels while the painter is open on it
+    qsizetype bytesPerLine_ = 0;
+    // Whether a rectangle of one opaque colour can be written straight into the board's pixels:
+    // what QPainter::fillRect does there, without its cost per call (a dotted line is hundreds).
+    bool fillsDirectly() const;
+    // Sets the pixels of the rectangles, cut to the image, to the opaque colour.
+    void fillDirectly(std::span<const QRect> rects, QRgb color);
     // The board drawn straight to its pixels: no antialiasing, no transformation.
     bool pixelExact() const {
         return kind_ == Kind::Board && !painter_.testRenderHint(QPainter::Antialiasing) &&
