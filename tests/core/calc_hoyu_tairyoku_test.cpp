@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -616,6 +618,77 @@ TEST(KabeList, EmptyTableClearsListsAndResults) {
     EXPECT_DOUBLE_EQ(p.HoyuTairyokuX[1], 0);
     EXPECT_EQ(p.Label1.text(4), "0.00");
     EXPECT_EQ(p.Label1.text(5), "0.00");
+}
+
+// The walk writes its records into list storage that the runs before left full of their own records
+// (the precise method's face elements, frame component and stiffness): a run after another gives
+// every list, field for field, what a first run gives.
+TEST(KabeList, ARunAfterAnotherGivesWhatAFirstRunGives) {
+    struct Case {
+        const char* what;
+        void (*mae)(Project&);  // the first run's settings
+        void (*ato)(Project&);  // the second's
+        int field;              // a field that the first run fills and the second leaves
+    } cases[] = {
+        {"precise, then general", [](Project& p) { p.SindanHohoNO = 2; }, [](Project& p) { p.SindanHohoNO = 1; },
+         kl::KabeListSotoTairyoku},
+        {"face elements lower than the wall, then full height",
+         [](Project& p) {
+             p.SindanHohoNO = 2;
+             for (int r = 1; r <= p.ZumenDataSu; ++r) {
+                 p.ZumenData(col::KabeSotoYosoTaka, r) = Cell::dbl(2.4);
+                 p.ZumenData(col::KabeUtiYosoTaka, r) = Cell::dbl(2.4);
+             }
+         },
+         [](Project& p) {
+             for (int r = 1; r <= p.ZumenDataSu; ++r) {
+                 p.ZumenData(col::KabeSotoYosoTaka, r) = Cell::zero();
+                 p.ZumenData(col::KabeUtiYosoTaka, r) = Cell::zero();
+             }
+         },
+         kl::KabeListSotoHoseiRitu},
+    };
+    auto house = [] {
+        Project p;
+        siyoGyo(p, 0, "筋かい45×90", 2.5, 1.6, 2.5, 0.8, 640, 320, 640, 1.6, 320);
+        for (int kai = 1; kai <= 2; ++kai)
+            for (double y : {0.0, 1820.0, 3640.0}) {
+                addKabe(p, 0, y, 1820, y, {.kai = kai, .gosei = 300, .taka = 2.7, .siyo13 = 1.6});
+                addKabe(p, 1820, y, 2730, y, {.kai = kai, .kijun = 0.6, .gosei = 100, .kaiko = 1, .taka = 2.7});
+                addKabe(p, y, 0, y, 1820, {.kai = kai, .gosei = 300, .taka = 2.7});
+            }
+        return p;
+    };
+    auto lists = [](const Project& p) {
+        std::vector<std::pair<int, KabeListRec>> out;
+        for (int k = 1; k <= 3; ++k)
+            for (const KabeList* L : {&p.KabeListX[k], &p.KabeListY[k]})
+                for (int r = 1; r <= L->Su(); ++r) out.push_back({k, (*L)(r)});
+        return out;
+    };
+    for (const auto& c : cases) {
+        Project p = house();
+        c.mae(p);
+        run(p);
+        // The first run fills a field that the second leaves, so that a stale value would show.
+        bool filled = false;
+        for (const auto& [k, r] : lists(p)) filled = filled || r[c.field] != 0;
+        ASSERT_TRUE(filled) << c.what;
+        c.ato(p);
+        run(p);
+        Project q = house();
+        c.mae(q);
+        c.ato(q);
+        run(q);
+        const auto lp = lists(p), lq = lists(q);
+        ASSERT_EQ(lp.size(), lq.size()) << c.what;
+        ASSERT_FALSE(lp.empty()) << c.what;
+        for (std::size_t i = 0; i < lp.size(); ++i)
+            for (int f = 0; f < kl::kFields; ++f)
+                EXPECT_EQ(std::bit_cast<uint64_t>(lp[i].second[f]), std::bit_cast<uint64_t>(lq[i].second[f]))
+                    << c.what << ": record " << i << " field " << f << ": " << lp[i].second[f] << " against "
+                    << lq[i].second[f];
+    }
 }
 
 // ---------------------------------------------------------------- torsion sums

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -49,10 +51,9 @@ constexpr int kKabeGyoSaidaiRetu =
               col::KabeSiyo13, col::KabeSotoYosoTaka, col::KabeUtiYosoTaka});
 
 // The values of the precise method (stiffness, brace part, face element heights) are read only
-// when it is chosen; they stay 0 otherwise. c: the row's cells (CellTable::gyo), at least
-// kKabeGyoSaidaiRetu + 1 of them.
-KabeGyo kabeGyo(const Cell* c, int row, bool seimitu) {
-    KabeGyo g;
+// when it is chosen; they are 0 otherwise. c: the row's cells (CellTable::gyo), at least
+// kKabeGyoSaidaiRetu + 1 of them. Every field of g is written: the walk reuses its entries.
+void kabeGyoYomu(const Cell* c, int row, bool seimitu, KabeGyo& g) {
     g.row = row;
     g.w.Syubetu = c[col::ZumenSyubetu].num();
     g.w.X1 = c[col::ZumenX1].num();
@@ -75,7 +76,14 @@ KabeGyo kabeGyo(const Cell* c, int row, bool seimitu) {
         g.Siyo13 = c[col::KabeSiyo13].num();
         g.SotoYosoTaka = c[col::KabeSotoYosoTaka].num();
         g.UtiYosoTaka = c[col::KabeUtiYosoTaka].num();
+    } else {
+        g.KijunGosei = g.Siyo13 = g.SotoYosoTaka = g.UtiYosoTaka = 0;
     }
+}
+
+KabeGyo kabeGyo(const Cell* c, int row, bool seimitu) {
+    KabeGyo g;
+    kabeGyoYomu(c, row, seimitu, g);
     return g;
 }
 
@@ -341,6 +349,23 @@ void jikugumi(const Project& p, KabeListRec& rec, int gyo, double T) {
     rec[kl::KabeListJikugumiGosei] = fg;
 }
 
+// A wall's new record (KabeList::TuikaKakikomi) before the walk fills it: the fields that the walk
+// and tairyokuSettei do not write for every wall are zeroed, as KabeListTuika leaves them. Those
+// written for every wall: 0..2, 7..10, 12..22, 31 and 34.
+void kabeRecNokoriZero(KabeListRec& rec) {
+#ifndef NDEBUG
+    // A field that the walk stops writing shows as no number in the debug builds' tests.
+    rec.f.fill(std::numeric_limits<double>::quiet_NaN());
+#endif
+    double* f = rec.f.data();
+    auto zero = [f](int a, int b) { std::fill(f + a, f + b + 1, 0.0); };
+    zero(kl::KabeListTantyuSunpo, kl::KabeListTantyuHaba);  // 3..6
+    f[kl::KabeListKijunGosei] = 0;  // 11, written by the precise method only
+    zero(kl::KabeListTairyokuMoment, kl::KabeListNanameY);  // 23..30
+    zero(kl::KabeListSotoTaka, kl::KabeListUtiTaka);  // 32, 33
+    zero(kl::KabeListSotoHoseiRitu, kl::kFields - 1);  // 35..50
+}
+
 void kigoTest(Project& p, int mode, HoyuKekka& kekka) {
     const int k = p.display.HyojiKai;
     if (k < 1 || k > 3) return;
@@ -424,13 +449,13 @@ public:
         Kiroku key;
         static_assert(sizeof v == sizeof key.bits);
         std::memcpy(key.bits.data(), v, sizeof v);
-        // Products of separate constants, so that the key's words are mixed side by side.
-        uint64_t h = uint64_t(kaiko) * 2 + uint64_t(ippan);
-        h += key.bits[0] * 0x9E3779B97F4A7C15ull + key.bits[1] * 0xC2B2AE3D27D4EB4Full +
-             key.bits[2] * 0x165667B19E3779F9ull + key.bits[3] * 0xD6E8FEB86659FD93ull +
-             key.bits[4] * 0xFF51AFD7ED558CCDull + key.bits[5] * 0xC4CEB9FE1A85EC53ull;
+        // The words turned apart and folded, then one product: a slot in a few cycles (the key is
+        // compared whole, so a poorer spread costs only a recomputation).
+        uint64_t h = key.bits[0] ^ std::rotl(key.bits[1], 13) ^ std::rotl(key.bits[2], 27) ^
+                     std::rotl(key.bits[3], 41) ^ std::rotl(key.bits[4], 7) ^ std::rotl(key.bits[5], 53);
+        h = (h + uint64_t(kaiko) * 2 + uint64_t(ippan)) * 0x9E3779B97F4A7C15ull;
         key.flags = uint8_t(1 + (kaiko ? 2 : 0) + (ippan ? 4 : 0));
-        Kiroku& k = kiroku_[std::size_t((h ^ (h >> 32) ^ (h >> 47)) & (kiroku_.size() - 1))];
+        Kiroku& k = kiroku_[std::size_t(h >> 58)];
         if (k.flags != key.flags || k.bits != key.bits) {
             key.t = tairyokuKeisan(L, B, G, kaiko, ippan, keisu);
             k = key;
@@ -444,7 +469,7 @@ private:
         std::array<uint64_t, 6> bits{};
         Tairyoku t;
     };
-    std::array<Kiroku, 64> kiroku_{};  // a power of two: the slot is a mask of the hash
+    std::array<Kiroku, 64> kiroku_{};  // the slot is the top 6 bits of the hash
 };
 
 void tairyokuSettei(Project& p, const KabeGyo& g, const KabeYoso& e, KabeListRec& rec, TairyokuKioku* kioku) {
@@ -705,16 +730,19 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
         // The walk: every bearing wall read once, the walls without opening indexed for the tests.
         CellTable& z = p.ZumenData;
         // Kept between runs (each redraw recalculates), so that their storage is made once.
+        // The entries are overwritten in place (every field), the first `gyoSu` of them this run's.
         thread_local std::vector<KabeGyo> gyo;
         thread_local KabeSakuin sakuin;
-        gyo.clear();
-        gyo.reserve(std::size_t(n));
+        if (gyo.size() < std::size_t(n)) gyo.resize(std::size_t(n));
+        std::size_t gyoSu = 0;
         sakuin.hajime(z, p.ZumenDataSu);
+        const bool yomuSeimitu = p.SindanHohoNO != sindan::Ippan;
+        if (n > 0) kabeGyoRetu(z, n);  // the table's width, checked once
         for (int row = 1; row <= n; ++row) {
-            const Cell* cells = kabeGyoRetu(z, row);
+            const Cell* cells = z.gyo(row);
             if (cells[col::ZumenSyubetu].num() != kind::TairyokuKabe) continue;
-            gyo.push_back(kabeGyo(cells, row, p.SindanHohoNO != sindan::Ippan));
-            const KabeGyo& g = gyo.back();
+            KabeGyo& g = gyo[gyoSu++];
+            kabeGyoYomu(cells, row, yomuSeimitu, g);
             KabeSen c;
             c.row = row;
             c.X1 = g.w.X1;
@@ -732,7 +760,8 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
         TairyokuKioku tairyokuKioku;
         const bool seimitu = p.SindanHohoNO == sindan::Seimitu;
         const bool kaikoBetu = !kaikoModo(p) && p.SindanHohoNO == sindan::Ippan;
-        for (const KabeGyo& g : gyo) {
+        for (std::size_t i = 0; i < gyoSu; ++i) {
+            const KabeGyo& g = gyo[i];
             if (!syonyu(u, g, e)) continue;
             if (e.bunki == KabeBunki::Naname) {
                 // The diagonal wall's parts add to the same sums and take their centres at once.
@@ -749,8 +778,8 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
             const Hoko h = e.bunki == KabeBunki::X ? Hoko::X : Hoko::Y;
             const double pos = h == Hoko::X ? g.w.Y1 : g.w.X1;
             KabeList& list = kabeList(p, k, h);
-            const int r = list.Tuika();
-            KabeListRec& rec = list(r);
+            KabeListRec& rec = list.TuikaKakikomi();
+            kabeRecNokoriZero(rec);
             rec[kl::KabeListIti] = pos;
             rec[kl::KabeListSiyoNo] = g.ZumenNo;
             rec[kl::KabeListKiten] = h == Hoko::X ? g.w.X1 : g.w.Y1;

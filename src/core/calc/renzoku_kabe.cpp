@@ -42,14 +42,7 @@ KabeSen kabeSen(const CellTable& z, int row) {
     return c;
 }
 
-double segmentNagasa(double x1, double y1, double x2, double y2) {
-    // Most walls lie along an axis and are whole millimetres long: the root of the one square is
-    // the difference itself (sqrt of a correctly rounded d * d is |d| while d * d neither
-    // overflows nor underflows), and a whole number truncates to itself.
-    const double d = x1 == x2 && std::isfinite(x1) ? std::fabs(y2 - y1)
-                     : y1 == y2 && std::isfinite(y1) ? std::fabs(x2 - x1)
-                                                     : -1.0;
-    if (d >= 0 && d < 1e150 && d == std::trunc(d)) return d;
+double segmentNagasaNaname(double x1, double y1, double x2, double y2) {
     return hasu::Fix(std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)));
 }
 

@@ -4,6 +4,8 @@
 // the frame views) asks this same test.
 #pragma once
 
+#include <cmath>
+
 #include "base/cell.h"
 
 namespace kenmora {
@@ -35,8 +37,19 @@ KabeSen kabeSen(const CellTable& ZumenData, int row);
 // How near the ends of two walls must lie to meet, mm (fixed, not the drawing tolerance).
 inline constexpr double kRenzokuTanbuGosa = 10;
 
-// Length of a segment in whole mm, truncated toward zero.
-double segmentNagasa(double x1, double y1, double x2, double y2);
+// Length of a segment in whole mm, truncated toward zero: Fix of the root of the sum of squares
+// (segmentNagasaNaname), found at once for the common case. Inline: the walk measures every wall.
+double segmentNagasaNaname(double x1, double y1, double x2, double y2);
+inline double segmentNagasa(double x1, double y1, double x2, double y2) {
+    // Most walls lie along an axis and are whole millimetres long: the root of the one square is
+    // the difference itself (sqrt of a correctly rounded d * d is |d| while d * d neither
+    // overflows nor underflows), and a whole number truncates to itself.
+    const double d = x1 == x2 && std::isfinite(x1) ? std::fabs(y2 - y1)
+                     : y1 == y2 && std::isfinite(y1) ? std::fabs(x2 - x1)
+                                                     : -1.0;
+    if (d >= 0 && d < 1e150 && d == std::trunc(d)) return d;
+    return segmentNagasaNaname(x1, y1, x2, y2);
+}
 
 // True (RenzokuKabeUmu -1) when a row of ZumenData continues the wall `w` of length KabeNagasa
 // (mm, truncated). Reads the rows as they stand; changes nothing.

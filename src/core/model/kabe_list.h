@@ -71,7 +71,11 @@ inline constexpr double kKitenFugo = 200000;
 }  // namespace kl
 
 struct KabeListRec {
-    std::array<double, kl::kFields> f{};
+    // The tag of a record whose fields are left unwritten (KabeList::TuikaKakikomi).
+    struct Kakikomi {};
+    std::array<double, kl::kFields> f;
+    KabeListRec() : f{} {}
+    explicit KabeListRec(Kakikomi) {}
     double& operator[](int i) { return f.at(std::size_t(i)); }
     double operator[](int i) const { return f.at(std::size_t(i)); }
     bool operator==(const KabeListRec&) const = default;
@@ -102,6 +106,9 @@ public:
         recs_.emplace_back();
         return Su();
     }
+    // The same for a caller that writes every field of the new record itself before any is read:
+    // the record is not zeroed first (the wall walk appends most of a recalculation's records).
+    KabeListRec& TuikaKakikomi() { return recs_.emplace_back(KabeListRec::Kakikomi{}); }
 
     // Field 8 of every record turned into its coded form (the end-quarter step leaves the lists so).
     void KitenFugoka() {
