@@ -398,6 +398,36 @@ TEST(DataFileYomikomi, UnnamedSlotsAreSteppedOverAndEntityCellsAreTakenAsHeld) {
     }
 }
 
+// The walk takes the entity cells holding 0 two at a time, but never past the end of a run of
+// entity slots: a run ending in a lone 0 (the cell before it not 0) followed by a slot holding 0
+// too, where the two read as one pair of zero cells, is read as held.
+TEST(DataFileYomikomi, ZeroCellsAtTheEndOfAnEntityRunAreNotPairedWithTheNextSlot) {
+    Kiso k;
+    int ends = 0;
+    for (const kzm::Rec rec : {kzm::Rec::Header, kzm::Rec::Body}) {
+        kzm::Record& record = rec == kzm::Rec::Header ? k.r.header : k.r.body;
+        auto entity = [rec](int s) {
+            const kzm::SlotEntry* e = s < kzm::kRecordSlots ? kzm::findSlot(rec, s) : nullptr;
+            return e && e->ref.field == Field::ZumenData;
+        };
+        for (int s = 1; s + 1 < kzm::kRecordSlots; ++s) {
+            // s is the last entity slot before an unnamed one.
+            if (!entity(s) || !entity(s - 1) || kzm::findSlot(rec, s + 1)) continue;
+            record[std::size_t(s - 1)] = Cell::integer(1);
+            record[std::size_t(s)] = Cell::integer(0);
+            record[std::size_t(s + 1)] = Cell::integer(0);
+            ++ends;
+        }
+    }
+    ASSERT_GT(ends, 0);
+    const Project q = k.read();
+    for (const kzm::SlotEntry& e : kzm::slotMap()) {
+        if (e.ref.field != Field::ZumenData) continue;
+        const Cell& held = (e.rec == kzm::Rec::Header ? k.r.header : k.r.body)[std::size_t(e.slot)];
+        ASSERT_TRUE(q.ZumenData(e.ref.a, e.ref.b) == held) << "cell " << e.ref.a << ", row " << e.ref.b;
+    }
+}
+
 // The entity table a read hands over counts every row it filled as written: the table's own
 // clearing, which walks only the rows written, then leaves no cell of the file behind.
 TEST(DataFileYomikomi, ReadEntityTableIsClearedWholeByItsOwnClearing) {

@@ -53,6 +53,13 @@ void expectSame(Project& a, Project& b, const std::string& what) {
     EXPECT_EQ(a.DataFileMei, b.DataFileMei) << what;
     EXPECT_EQ(a.NyuryokuKanoChk, b.NyuryokuKanoChk) << what;
     EXPECT_EQ(a.ZumenDataSu, b.ZumenDataSu) << what;
+    // What the survey pages' clicks of a read leave: the controls' states and the values and
+    // captions the options derive (worked out on a copy the scratch keeps from read to read).
+    EXPECT_TRUE(a.survey == b.survey) << what;
+    EXPECT_TRUE(a.Label3 == b.Label3) << what;
+    EXPECT_TRUE(a.Label8 == b.Label8) << what;
+    EXPECT_EQ(a.JuryoKeisu1, b.JuryoKeisu1) << what;
+    EXPECT_EQ(a.JuryoKeisu2, b.JuryoKeisu2) << what;
     const SetteiData settei;
     EXPECT_EQ(HozonDataBytes(a, settei), HozonDataBytes(b, settei)) << what;
     EXPECT_EQ(BackStoreBytes(a), BackStoreBytes(b)) << what;
@@ -73,7 +80,11 @@ TEST(ReadScratch, ReadsIntoUsedMemoryAsIntoNew) {
         {"house2.kzm", bytesOf(kData / "kzm/house2.kzm")},
         {"infinite.kzm", bytesOf(kData / "kzm/seeds/refused_infinite_wall.kzm")},
         {"cut.kzm", full.substr(0, full.size() / 2)},
+        // Files whose survey options differ from those of the file before (the pages' clicks of a
+        // read run on a copy kept in the scratch).
+        {"diaphragm.kzm", bytesOf(kData / "kzm/diaphragm.kzm")},
         {"house.kzm", bytesOf(kData / "kzm/house.kzm")},
+        {"siyo_list.kzm", bytesOf(kData / "kzm/siyo_list.kzm")},
         {"precise.kzm", bytesOf(kData / "kzm/seeds/precise.kzm")},
         {"older.kzw", bytesOf(kData / "kzm/older.kzw")},
         {"brisolde.kzw", bytesOf(kData / "kzm/brisolde.kzw")},
