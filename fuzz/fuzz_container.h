@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/untraced.h"
+
 namespace kenmora::fuzz {
 
 inline constexpr unsigned char kChangesMode = 0xFF;
@@ -53,20 +55,33 @@ public:
 
     // The bytes a run reads: the input itself, or the base with the input's changes (from the
     // second byte on) laid over it. The view stays valid until the next call.
-    std::string_view bytes(const uint8_t* data, std::size_t size) {
+    // Untraced (base/untraced.h): every input byte is a valid change, so the expansion has nothing
+    // for the fuzzer to steer by; what it steers by is the reader's handling of the bytes made.
+    KENMORA_UNTRACED std::string_view bytes(const uint8_t* data, std::size_t size) {
         if (size == 0 || data[0] != kChangesMode) return {reinterpret_cast<const char*>(data), size};
-        values_.clear();
-        changes_.clear();
+        // Written in place into room made once for the whole input, not byte by byte: a change's
+        // encoding is never longer than the input bytes it takes, save that the last change's
+        // missing bytes read as zero (at most a text of 255 bytes more), and every change takes
+        // at least one byte of the input.
+        if (values_.size() < size + kLastChangeRoom) values_.resize(size + kLastChangeRoom);
+        if (changes_.size() < size) changes_.resize(size);
+        char* const values = values_.data();
+        std::size_t written = 0;
+        std::size_t count = 0;
         std::size_t i = 1;
         auto take = [&](std::size_t n) {
             uint64_t v = 0;
             for (std::size_t k = 0; k < n; ++k, ++i) v |= uint64_t(i < size ? data[i] : 0) << (8 * k);
             return v;
         };
+        auto put = [&](uint64_t v, int n) {
+            for (int k = 0; k < n; ++k) values[written++] = char((v >> (8 * k)) & 0xFF);
+        };
+        auto tag = [&](unsigned t) { put(t, 2); };
         while (i < size) {
             const int record = int(take(1) % uint64_t(records_));
             const int slot = int(take(2) % kSlots);
-            const std::size_t from = values_.size();
+            const std::size_t from = written;
             switch (take(1) % 11) {
                 case 0: tag(0); break;
                 case 1: tag(1); break;
@@ -80,13 +95,13 @@ public:
                     const std::size_t n = std::size_t(take(1));
                     tag(8);
                     put(n, 2);
-                    for (std::size_t k = 0; k < n; ++k) values_.push_back(char(take(1)));
+                    for (std::size_t k = 0; k < n; ++k) values[written++] = char(take(1));
                     break;
                 }
                 case 9: tag(11); put(take(2), 2); break;
                 default: tag(17); put(take(1), 1); break;
             }
-            changes_.push_back({uint32_t(record * kSlots + slot), uint32_t(from), uint32_t(values_.size() - from)});
+            changes_[count++] = {uint32_t(record * kSlots + slot), uint32_t(from), uint32_t(written - from)};
         }
         // The last change of a slot wins, and the slots are laid in order: each slot changed in
         // this run is marked with the run's number and its last change, then the marked slots are
@@ -97,7 +112,7 @@ public:
             run_ = 1;
         }
         slots_.clear();
-        for (std::size_t k = 0; k < changes_.size(); ++k) {
+        for (std::size_t k = 0; k < count; ++k) {
             Last& l = last_[changes_[k].value];
             if (l.run != run_) {
                 l.run = run_;
@@ -142,10 +157,6 @@ private:
         std::fprintf(stderr, "fuzz: %s is no container to lay changes on\n", path);
         std::abort();
     }
-    void tag(unsigned t) { put(t, 2); }
-    void put(uint64_t v, int n) {
-        for (int k = 0; k < n; ++k) values_.push_back(char((v >> (8 * k)) & 0xFF));
-    }
     // The length of the value at pos (tag and payload), 0 when it is not a whole value.
     std::size_t valueLength(std::size_t pos) const {
         if (base_.size() - pos < 2) return 0;
@@ -171,8 +182,10 @@ private:
     int records_;
     std::string base_;
     std::vector<uint32_t> at_;  // where each value starts, and the end of the last
-    std::string values_;        // the changes' encodings, one after the other
-    std::vector<Change> changes_;
+    // Room beyond the input's size for the last change (its header and a text of 255 bytes).
+    static constexpr std::size_t kLastChangeRoom = 2 + 2 + 255 + 8;
+    std::string values_;           // the changes' encodings, one after the other (room, kept)
+    std::vector<Change> changes_;  // the changes of the run first (room, kept)
     std::vector<Last> last_;       // per slot of every record
     uint32_t run_ = 0;
     std::vector<uint32_t> slots_;  // the slots this run changes, in order

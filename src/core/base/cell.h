@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/untraced.h"
+
 namespace kenmora {
 
 enum class CellType : uint16_t {
@@ -133,6 +135,12 @@ public:
         return *this;
     }
     ~Cell() { delete s_; }
+    // Makes the cell Cell::zero() in place: a table's clearing, inlined into its loop.
+    [[gnu::always_inline]] void setZero() noexcept {
+        delete std::exchange(s_, nullptr);
+        type_ = CellType::Integer;
+        u_.i = 0;
+    }
 
 private:
     double textNum() const;  // the leading number of a text cell
@@ -201,11 +209,13 @@ public:
     }
     // Every cell to Cell::zero(), as fill(Cell::zero()), walking only the rows from 0 up to the
     // last one handed out for writing since the table was last cleared: the rows after it still
-    // read zero.
-    void fillZero() {
-        if (!cells_.empty())
-            std::fill(cells_.begin(), cells_.begin() + std::ptrdiff_t(std::size_t(kakiGyo_) * std::size_t(fields_)),
-                      Cell::zero());
+    // read zero. Untraced (base/untraced.h): a pure fill, run between every two reads of a fuzz
+    // target over the rows a read wrote.
+    KENMORA_UNTRACED void fillZero() {
+        if (!cells_.empty()) {
+            Cell* const end = cells_.data() + std::size_t(kakiGyo_) * std::size_t(fields_);
+            for (Cell* c = cells_.data(); c != end; ++c) c->setZero();
+        }
         kakiGyo_ = 0;
     }
     void clearRow(int row) {

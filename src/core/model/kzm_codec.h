@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/cell.h"
+#include "base/untraced.h"
 
 namespace kenmora::kzm {
 
@@ -142,21 +143,9 @@ inline std::size_t valueLength(const unsigned char* b, std::size_t n, std::size_
     return 2 + payload;
 }
 
-// A loop that only steps over values (tens of thousands of them a file) is left out of a fuzz
-// build's comparison tracing, and kept out of line so that inlining cannot bring the tracing back:
-// every one of its checks still runs, under every sanitizer; the fuzzer only no longer steers by
-// them, as no input gains anything from one Empty slot more or less.
-#if defined(__has_feature)
-#if __has_feature(coverage_sanitizer)
-#define KENMORA_UNTRACED __attribute__((noinline, no_sanitize("coverage")))
-#endif
-#endif
-#ifndef KENMORA_UNTRACED
-#define KENMORA_UNTRACED
-#endif
-
 // Skips count values from pos (as many valueLength steps), a run of Empty values eight bytes at a
-// time: the slots no field names, most of a file, are Empty.
+// time: the slots no field names, most of a file, are Empty. Untraced (base/untraced.h): no input
+// gains anything from one Empty slot more or less.
 KENMORA_UNTRACED inline std::size_t skipValues(const unsigned char* b, std::size_t n, std::size_t pos, int count) {
     while (count > 0) {
         if (count >= 4 && n - pos >= 8) {
