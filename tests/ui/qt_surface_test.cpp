@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <iomanip>
 #include <memory>
 #include <string>
 #include <utility>
@@ -788,41 +789,73 @@ TEST(QtSurfaceBoard, ShapedTextsDrawAsDrawTextDrawsThem) {
     }
 }
 
+namespace {
+// Positions a hair either side of where the stroker's 1/64-pixel steps and the pixel centres and
+// edges fall: half and whole pixels a 1e-7 and a double's last bit away, 1/64 steps a 1e-9 away,
+// what the board's mapping of user units to millimetres and back makes of 18.5 (a last bit short),
+// below zero, and either side of a pixel beyond the image's edges (where the stroker cuts a line).
+// Ends are every pair of them, drawn either way; the positions across are a few such hairs.
+struct NearPositions {
+    std::vector<double> ends, across;
+};
+NearPositions nearPositions(int width, int height) {
+    NearPositions n;
+    auto hairs = [](double v, double e) {
+        return std::vector<double>{v - e, std::nextafter(v, -1e9), v, std::nextafter(v, 1e9), v + e};
+    };
+    for (double v : {18.5, 17.0, -0.5, -1.0, double(width + 1), double(height + 1), double(width) - 0.5})
+        for (double x : hairs(v, 1e-7)) n.ends.push_back(x);
+    for (double v : {17 + 1.0 / 64, 17 + 31.0 / 64, 17 + 33.0 / 64, 17 + 63.0 / 64, -3 + 1.0 / 64, -3 - 63.0 / 64})
+        for (double e : {-1e-9, 1e-9}) n.ends.push_back(v + e);
+    const double mm = 18.5 / 61 * (61 * 25.4 / 96);  // a board 61 pixels wide in user units of a pixel
+    n.ends.push_back(mm * (96 / 25.4));
+    n.across = {5, 5.5 - 1e-7, 5.5 + 1e-7, 5 - 1e-7, std::nextafter(5.0, 0.0), std::nextafter(0.0, -1.0)};
+    return n;
+}
+}  // namespace
+
 // A one-pixel solid line along a pixel axis is filled as the rectangle of the pixels the stroker
 // paints: for ends and positions on whole pixels, on halves, a 1/128 pixel either side of a whole
-// pixel, below zero and beyond the image, in either direction, the pixels are those of the
-// board's pen through QPainter::drawLines.
+// pixel, below zero and beyond the image, in either direction, and for ends and positions a hair
+// either side of them, the pixels are those of the board's pen through QPainter::drawLines.
 TEST(QtSurfaceBoard, AxisLinesFillThePixelsTheStrokerPaints) {
     std::vector<double> at = {-40.3, -1, -0.5, -1.0 / 128, 0, 1.0 / 128, 0.5, 1 - 1.0 / 128, 1, 1 + 1.0 / 128,
                               7.25, 31.5, 31.9921875, 32, 59 - 1e-9, 59, 59.5, 60 - 1.0 / 128, 63.999, 64, 99.5};
     const int W = 64, H = 48;
     int compared = 0;
-    for (double across : at)
-        for (double a : at)
-            for (double b : at) {
-                if (!(std::fabs(b - a) >= 1)) continue;
-                for (bool tate : {true, false}) {
-                    const QLineF l = tate ? QLineF(across, a, across, b) : QLineF(a, across, b, across);
-                    QImage stroked(W, H, QImage::Format_RGB32), filled(W, H, QImage::Format_RGB32);
-                    stroked.fill(Qt::white);
-                    filled.fill(Qt::white);
-                    {
-                        QPainter p(&stroked);
-                        QPen pen(QColor(255, 0, 0), 1);
-                        pen.setCosmetic(true);
-                        pen.setCapStyle(Qt::SquareCap);
-                        pen.setJoinStyle(Qt::MiterJoin);
-                        p.setPen(pen);
-                        p.drawLines(&l, 1);
+    auto compare = [&](const std::vector<double>& acrossAt, const std::vector<double>& endsAt) {
+        for (double across : acrossAt)
+            for (double a : endsAt)
+                for (double b : endsAt) {
+                    if (!(std::fabs(b - a) >= 1)) continue;
+                    for (bool tate : {true, false}) {
+                        const QLineF l = tate ? QLineF(across, a, across, b) : QLineF(a, across, b, across);
+                        QImage stroked(W, H, QImage::Format_RGB32), filled(W, H, QImage::Format_RGB32);
+                        stroked.fill(Qt::white);
+                        filled.fill(Qt::white);
+                        {
+                            QPainter p(&stroked);
+                            QPen pen(QColor(255, 0, 0), 1);
+                            pen.setCosmetic(true);
+                            pen.setCapStyle(Qt::SquareCap);
+                            pen.setJoinStyle(Qt::MiterJoin);
+                            p.setPen(pen);
+                            p.drawLines(&l, 1);
+                        }
+                        const std::optional<QRect> r = kenmora::ui::strokedPixels(l);
+                        ASSERT_TRUE(r);
+                        QPainter(&filled).fillRect(*r, QColor(255, 0, 0));
+                        ASSERT_EQ(filled, stroked) << (tate ? "down " : "across ") << std::setprecision(17) << across
+                                                   << " from " << a << " to " << b;
+                        ++compared;
                     }
-                    const std::optional<QRect> r = kenmora::ui::strokedPixels(l);
-                    ASSERT_TRUE(r);
-                    QPainter(&filled).fillRect(*r, QColor(255, 0, 0));
-                    ASSERT_EQ(filled, stroked) << (tate ? "down " : "across ") << across << " from " << a << " to " << b;
-                    ++compared;
                 }
-            }
+    };
+    compare(at, at);
     EXPECT_GT(compared, 1000);
+    const NearPositions hair = nearPositions(W, H);
+    compare(hair.across, hair.ends);
+    EXPECT_GT(compared, 5000);
     // Lines off the axes, shorter than a pixel or far out are left to the stroker.
     EXPECT_FALSE(kenmora::ui::strokedPixels(QLineF(1, 1, 20, 2)));
     EXPECT_FALSE(kenmora::ui::strokedPixels(QLineF(3, 1, 3, 1.5)));
@@ -832,8 +865,9 @@ TEST(QtSurfaceBoard, AxisLinesFillThePixelsTheStrokerPaints) {
 
 // A dotted one-pixel line along a pixel axis is filled dot by dot: for ends and positions on
 // whole pixels, on halves, a 1/128 pixel either side of a whole pixel, below zero and beyond the
-// image, drawn either way, the pixels are those of the board's dotted pen through
-// QPainter::drawLine (the pattern starting at the line's first point).
+// image, drawn either way, and for ends and positions a hair either side of them, the pixels are
+// those of the board's dotted pen through QPainter::drawLine (the pattern starting at the line's
+// first point).
 TEST(QtSurfaceBoard, DottedAxisLinesFillThePixelsTheStrokerPaints) {
     std::vector<double> at = {-40.3, -1, -0.5, -1.0 / 128, 0, 1.0 / 128, 0.5, 1 - 1.0 / 128, 1, 1 + 1.0 / 128,
                               2.5, 3, 7.25, 13.75, 31.5, 31.9921875, 32, 33, 34.5, 59 - 1e-9, 59, 59.5,
@@ -846,41 +880,48 @@ TEST(QtSurfaceBoard, DottedAxisLinesFillThePixelsTheStrokerPaints) {
     pen.setDashPattern({2.0, 2.0});
     pen.setCapStyle(Qt::FlatCap);
     std::vector<QRect> dots;
-    for (double across : at)
-        for (double a : at)
-            for (double b : at) {
-                if (!(std::fabs(b - a) >= 1)) continue;
-                for (bool tate : {true, false}) {
-                    const QLineF l = tate ? QLineF(across, a, across, b) : QLineF(a, across, b, across);
-                    QImage stroked(W, H, QImage::Format_RGB32), filled(W, H, QImage::Format_RGB32);
-                    stroked.fill(Qt::white);
-                    filled.fill(Qt::white);
-                    {
-                        QPainter p(&stroked);
-                        p.setPen(pen);
-                        p.drawLine(l);
-                    }
-                    dots.clear();
-                    ASSERT_TRUE(kenmora::ui::dottedPixels(l, QSize(W, H), dots));
-                    {
-                        QPainter p(&filled);
-                        for (const QRect& r : dots) p.fillRect(r, QColor(255, 0, 0));
-                    }
-                    auto row = [&](const QImage& im) {
-                        std::string out;
-                        for (int i = 0; i < (tate ? H : W); ++i) {
-                            const int x = tate ? std::clamp(int(std::floor(across)), 0, W - 1) : i;
-                            const int y = tate ? i : std::clamp(int(std::floor(across)), 0, H - 1);
-                            out += im.pixel(x, y) == QColor(Qt::white).rgb() ? '.' : '#';
+    auto compare = [&](const std::vector<double>& acrossAt, const std::vector<double>& endsAt) {
+        for (double across : acrossAt)
+            for (double a : endsAt)
+                for (double b : endsAt) {
+                    if (!(std::fabs(b - a) >= 1)) continue;
+                    for (bool tate : {true, false}) {
+                        const QLineF l = tate ? QLineF(across, a, across, b) : QLineF(a, across, b, across);
+                        QImage stroked(W, H, QImage::Format_RGB32), filled(W, H, QImage::Format_RGB32);
+                        stroked.fill(Qt::white);
+                        filled.fill(Qt::white);
+                        {
+                            QPainter p(&stroked);
+                            p.setPen(pen);
+                            p.drawLine(l);
                         }
-                        return out;
-                    };
-                    ASSERT_EQ(filled, stroked) << (tate ? "down " : "across ") << across << " from " << a << " to " << b
-                                               << "\n" << row(filled) << "\n" << row(stroked);
-                    ++compared;
+                        dots.clear();
+                        ASSERT_TRUE(kenmora::ui::dottedPixels(l, QSize(W, H), dots));
+                        {
+                            QPainter p(&filled);
+                            for (const QRect& r : dots) p.fillRect(r, QColor(255, 0, 0));
+                        }
+                        auto row = [&](const QImage& im) {
+                            std::string out;
+                            for (int i = 0; i < (tate ? H : W); ++i) {
+                                const int x = tate ? std::clamp(int(std::floor(across)), 0, W - 1) : i;
+                                const int y = tate ? i : std::clamp(int(std::floor(across)), 0, H - 1);
+                                out += im.pixel(x, y) == QColor(Qt::white).rgb() ? '.' : '#';
+                            }
+                            return out;
+                        };
+                        ASSERT_EQ(filled, stroked) << (tate ? "down " : "across ") << std::setprecision(17) << across
+                                                   << " from " << a << " to " << b << "\n"
+                                                   << row(filled) << "\n" << row(stroked);
+                        ++compared;
+                    }
                 }
-            }
+    };
+    compare(at, at);
     EXPECT_GT(compared, 1000);
+    const NearPositions hair = nearPositions(W, H);
+    compare(hair.across, hair.ends);
+    EXPECT_GT(compared, 5000);
     // Lines off the axes, shorter than a pixel or far out are left to the stroker.
     for (const QLineF& l : {QLineF(1, 1, 20, 2), QLineF(3, 1, 3, 1.5), QLineF(3, 1, 3, 1e7), QLineF(3, 1, 3, std::nan(""))}) {
         EXPECT_FALSE(kenmora::ui::dottedPixels(l, QSize(W, H), dots));
