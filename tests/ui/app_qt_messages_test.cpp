@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace kenmora::ui {
 namespace {
@@ -44,6 +45,9 @@ TEST(QtMessages, QtsOwnDialogsTakeTheJapaneseTranslation) {
     if (!QFileInfo::exists(dir + QStringLiteral("/qtbase_ja.qm"))) GTEST_SKIP() << "qtbase_ja is not installed";
     ASSERT_TRUE(installQtJapanese());
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+    // The translation goes with the test: the tests after it in the same process start as alone.
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) delete t;
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
 }  // namespace

@@ -36,7 +36,12 @@ TEST(MainWindow, ClosingItEndsTheEventLoopCleanly) {
     const QPixmap shot = w->grab();
     EXPECT_EQ(shot.size(), w->size());
     QTimer::singleShot(0, w.data(), &QWidget::close);
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });  // a window that would not close
+    // A window that would not close ends the loop after ten seconds. The guard dies with the test:
+    // left running it would tell a later test's event loops, message boxes' included, to quit.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
     EXPECT_EQ(QApplication::exec(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
