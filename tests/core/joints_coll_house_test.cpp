@@ -242,3 +242,36 @@ TEST(JointsCollHouse, TwoStoreyGridsMatchTheReviewedDump) {
         ADD_FAILURE() << "the grids differ from " << path << "; see two_storey_grids.actual";
     }
 }
+
+// A run on a project whose grids hold a larger building's results (more positions, a diagonal,
+// corner marks) leaves nothing of them: its grids, counts and tally are those of a run on the
+// project alone. Runs keep grid cells and texts from run to run; none of it may show through.
+TEST(JointsCollHouse, ARunOverEarlierResultsLeavesNothingOfThem) {
+    ScriptedMessages msg;
+    Building big = goldenHouse();
+    SetugoRun first(SetugoGawa::Window);
+    ASSERT_TRUE(SetugoKekkaKeisan(first, big.p, big.s, msg, false));
+
+    Building alone = oneStorey();
+    SetugoRun run(SetugoGawa::Window);
+    ASSERT_TRUE(SetugoKekkaKeisan(run, alone.p, alone.s, msg, false));
+
+    Building over = oneStorey();
+    for (auto [to, from] : {std::pair{&over.p.NchiGrid1, &big.p.NchiGrid1}, {&over.p.NchiGrid2, &big.p.NchiGrid2},
+                            {&over.p.KanamonoGrid1, &big.p.KanamonoGrid1}, {&over.p.KanamonoGrid2, &big.p.KanamonoGrid2},
+                            {&over.p.ToshiHasiraGrid, &big.p.ToshiHasiraGrid}, {&over.p.DesumiGrid1, &big.p.DesumiGrid1},
+                            {&over.p.DesumiGrid2, &big.p.DesumiGrid2}, {&over.p.SetugoSiyoGrid1, &big.p.SetugoSiyoGrid1},
+                            {&over.p.SetugoSiyoGrid2, &big.p.SetugoSiyoGrid2}})
+        *to = *from;
+    // The window's run object of the larger building does the run.
+    over.p.KanamonoKekkaAri = false;
+    ASSERT_TRUE(SetugoKekkaKeisan(first, over.p, over.s, msg, false));
+    EXPECT_EQ(SetugoGridDump(over.p), SetugoGridDump(alone.p));
+    EXPECT_EQ(over.p.SetugoGridSuX, alone.p.SetugoGridSuX);
+    EXPECT_EQ(over.p.SetugoGridSuY, alone.p.SetugoGridSuY);
+    // The print side the same, one run object for both buildings.
+    SetugoRun print(SetugoGawa::Print);
+    InsatuSetugoKeisan(print, big.p, big.s, msg, false);
+    InsatuSetugoKeisan(print, over.p, over.s, msg, false);
+    EXPECT_EQ(SetugoGridDump(over.p), SetugoGridDump(alone.p));
+}

@@ -45,15 +45,15 @@ KabeSyusyuYoso::KabeSyusyuYoso(const Project& p) : p_(p), nchi_(p) {
         elems_.push_back({r, kindv, KabeSakuin::kaiOf(kai), z.num(col::ZumenX1, r), z.num(col::ZumenY1, r),
                           z.num(col::ZumenX2, r), z.num(col::ZumenY2, r)});
     }
-    if (p.RenKabeSanteiChk) sakuin_.tukuru(z, p.ZumenDataSu);
     for (int m = 0; m < 2; ++m) {
         std::vector<Tan>& t = tan_[std::size_t(m)];
+        t.reserve(2 * elems_.size());
         for (int i = 0, ne = int(elems_.size()); i < ne; ++i) {
             const Elem& e = elems_[std::size_t(i)];
-            if (e.kai != 1 && e.kai != 2) continue;
             // A coordinate that is no number lies within no tolerance of a line.
-            for (double c : {m == 0 ? e.y1 : e.x1, m == 0 ? e.y2 : e.x2})
-                if (!std::isnan(c)) t.push_back({c, i});
+            const double c1 = m == 0 ? e.y1 : e.x1, c2 = m == 0 ? e.y2 : e.x2;
+            if (!std::isnan(c1)) t.push_back({c1, i, 0});
+            if (!std::isnan(c2)) t.push_back({c2, i, 1});
         }
         std::stable_sort(t.begin(), t.end());
     }
@@ -62,11 +62,14 @@ KabeSyusyuYoso::KabeSyusyuYoso(const Project& p) : p_(p), nchi_(p) {
 void KabeSyusyuYoso::onLine(int mode, double c, double tol, std::vector<Elem>& out) const {
     out.clear();
     const std::vector<Tan>& t = tan_[mode == 1 ? 0 : 1];
-    std::vector<int> idx;
+    thread_local std::vector<int> idx;
+    idx.clear();
     const double lo = c - tol, hi = c + tol;
     for (auto it = std::partition_point(t.begin(), t.end(), [&](const Tan& e) { return e.c < lo; });
-         it != t.end() && it->c <= hi; ++it)
-        idx.push_back(it->i);
+         it != t.end() && it->c <= hi; ++it) {
+        const int kai = elems_[std::size_t(it->i)].kai;
+        if (kai == 1 || kai == 2) idx.push_back(it->i);
+    }
     // Usually one coordinate: already in table order, an element on the line twice in a row.
     if (!std::is_sorted(idx.begin(), idx.end())) std::sort(idx.begin(), idx.end());
     idx.erase(std::unique(idx.begin(), idx.end()), idx.end());
@@ -76,7 +79,13 @@ void KabeSyusyuYoso::onLine(int mode, double c, double tol, std::vector<Elem>& o
 bool KabeSyusyuYoso::kabeSantei(const Elem& e) const {
     const double nagasa = segmentNagasa(e.x1, e.y1, e.x2, e.y2);
     if (nagasa >= (p_.TanKabeSanteiChk ? 599 : 899)) return true;
-    return p_.RenKabeSanteiChk && sakuin_.renzoku(keisanWkSlot(p_.ZumenData, e.row), nagasa);
+    if (!p_.RenKabeSanteiChk) return false;
+    // Indexed at the first short wall: a building of long walls never needs the index.
+    if (!sakuinMade_) {
+        sakuin_.tukuru(p_.ZumenData, p_.ZumenDataSu);
+        sakuinMade_ = true;
+    }
+    return sakuin_.renzoku(keisanWkSlot(p_.ZumenData, e.row), nagasa);
 }
 
 namespace {
@@ -203,7 +212,8 @@ void fillElement(NchiLine& line, const Project& p, const KabeSyusyuYoso& yoso, c
         T(nchi::NchiJikuMei, k) = t(torisin::TorisinNiniMei, cross);
     }
     g.point(T, k, pos, e, firstEnd);
-    T(nchi::HasiraUmu, k) = umu;
+    Cell& hasira = T(nchi::HasiraUmu, k);
+    if (!NchiLine::isUmu(hasira)) hasira = umu;
     if (!wall || !yoso.kabeSantei(e)) return;
     const bool a = g.sideA(startsHere, e);
     T(a ? nchi::NchiSetugoSiyoA : nchi::NchiSetugoSiyoB, k) = z(col::KabeSetugoSiyo, e.row);
@@ -232,9 +242,12 @@ void fillPositions(NchiLine& line, const Project& p, const KabeSyusyuYoso& yoso,
         return;
     }
     // (row index, element index) of each end standing at a position, in element order; an
-    // element whose two ends stand at one position is listed there once.
-    std::vector<std::pair<int, int>> hits;
-    std::vector<int> start(std::size_t(n) + 1, 0);
+    // element whose two ends stand at one position is listed there once. The room is kept from
+    // line to line.
+    thread_local std::vector<std::pair<int, int>> hits;
+    thread_local std::vector<int> start, order, next;
+    hits.clear();
+    start.assign(std::size_t(n) + 1, 0);
     auto take = [&](int ei, double x, double y) {
         if (!g.on(x, y)) return;
         // The positions before the first one the end stands at: below it and out of reach.
@@ -255,8 +268,8 @@ void fillPositions(NchiLine& line, const Project& p, const KabeSyusyuYoso& yoso,
     }
     for (int i = 0; i < n; ++i) start[std::size_t(i) + 1] += start[std::size_t(i)];
     // The elements of each row, in element order.
-    std::vector<int> order(hits.size());
-    std::vector<int> next(start.begin(), start.end() - 1);
+    order.resize(hits.size());
+    next.assign(start.begin(), start.end() - 1);
     for (const auto& [i, ei] : hits) order[std::size_t(next[std::size_t(i)]++)] = ei;
     for (int i = 0; i < n; ++i) {
         int cross = -1;
@@ -288,7 +301,7 @@ void xyKabeSyusyu(int mode, NchiLine& line, const Project& p, const SetteiData& 
     if (line.HyojiMode == mode) {
         std::optional<KabeSyusyuYoso> own;
         if (!yoso) yoso = &own.emplace(p);
-        std::vector<Elem> elems;
+        thread_local std::vector<Elem> elems;
         for (int row : axisRowsOf(line, p, mode)) {
             const XYGeom g{mode, lineCoord(p, mode, row), s.SakuzuGosa, nullptr};
             yoso->onLine(mode, g.L, g.tol, elems);

@@ -75,19 +75,26 @@ public:
     // coordinate c (bounds included) across the lines of mode 1 (y, horizontal lines) or 2 (x).
     void onLine(int mode, double c, double tol, std::vector<Elem>& out) const;
 
+    // An end of an element: its coordinate across the lines of a mode, the element's index in
+    // elems() and which end (0 the first, 1 the second).
+    struct Tan {
+        double c;
+        int i;
+        int end;
+        bool operator<(const Tan& o) const { return c < o.c; }
+    };
+    // The ends of every element across the lines of mode 1 (y) or 2 (x) whose coordinate is a
+    // number, ascending; ends at one coordinate in table order, the first end before the second.
+    const std::vector<Tan>& ends(int mode) const { return tan_[mode == 1 ? 0 : 1]; }
+
 private:
     const Project& p_;
     std::vector<Elem> elems_;
-    // The ends of the storey-1 and storey-2 elements by their coordinate across the lines of
-    // mode 1 and 2, ascending; ends at one coordinate in table order, first end first.
-    struct Tan {
-        double c;
-        int i;  // index into elems_
-        bool operator<(const Tan& o) const { return c < o.c; }
-    };
-    std::array<std::vector<Tan>, 2> tan_;
+    std::array<std::vector<Tan>, 2> tan_;  // ends(1), ends(2)
     NchiYoso nchi_;
-    KabeSakuin sakuin_;  // built only when short walls may count
+    // Built at the first short wall that may count by continuing another.
+    mutable KabeSakuin sakuin_;
+    mutable bool sakuinMade_ = false;
 };
 
 // Which of the two copies of the whole-building run a collection belongs to. They run one

@@ -1,7 +1,10 @@
 #include "joints/setugo_zentai.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "base/vb.h"
@@ -91,6 +94,13 @@ Headers readHeaders(const SetugoRun& run, const Project& p) {
 // The number in an axis-name header ("X3", "Y12"); "" reads 0.
 double headerNo(const std::string& text) { return vb::Val(vb::Mid(text, 2)); }
 
+// The numbers of the first n row headers (rows) or column headers of NchiGrid1.
+std::array<double, kMax> headerNos(const Project& p, int n, bool rows) {
+    std::array<double, kMax> no{};
+    for (int i = 0; i < n; ++i) no[std::size_t(i)] = headerNo(rows ? p.NchiGrid1(i + 2, 1) : p.NchiGrid1(1, i + 2));
+    return no;
+}
+
 // ---- what a column of the current line puts into the grids ----
 
 struct ColumnValue {
@@ -116,29 +126,72 @@ struct StoreyGrids {
     JointGrid& siyo;
 };
 
+// The run the kept texts below belong to: each run starts with none, so that a run gains only
+// from the values it repeats itself (a kept text is right for any run: it follows from the value).
+thread_local unsigned textRun = 0;
+
+// The text of a cell. The same N values recur over the positions and lines of a building, and a
+// number's text follows from its type and value alone: the texts of Single and Double values are
+// kept for the run in a small table by their bits. The reference holds until the next call.
+const std::string& cellText(const Cell& v) {
+    struct Kept {
+        unsigned run = 0;
+        CellType type = CellType::Empty;
+        uint64_t bits = 0;
+        std::string text;
+    };
+    thread_local std::array<Kept, 256> kept;
+    thread_local std::string other;
+    if (v.type() != CellType::Double && v.type() != CellType::Single) {
+        if (v.isString()) return v.rawString();
+        other = v.text();
+        return other;
+    }
+    const uint64_t bits = std::bit_cast<uint64_t>(v.rawDouble());
+    Kept& k = kept[(bits ^ (bits >> 23) ^ (bits >> 41)) & 255];
+    if (k.run != textRun || k.type != v.type() || k.bits != bits) {
+        k.run = textRun;
+        k.type = v.type();
+        k.bits = bits;
+        k.text = v.text();
+    }
+    return k.text;
+}
+
 void writeCell(const StoreyGrids& g, int r, int c, const ColumnValue& v) {
-    g.n(r, c) = v.n->text();
-    g.code(r, c) = v.code->text();
+    g.n(r, c) = cellText(*v.n);
+    g.code(r, c) = cellText(*v.code);
     g.siyo(r, c) = std::to_string(SetugoSiyoSenKyu(v.a, v.b));
+}
+
+// A joint class as the grid holds it: one digit (written by this run) or any other text.
+double siyoValue(const std::string& s) {
+    if (s.size() == 1 && s[0] >= '0' && s[0] <= '9') return s[0] - '0';
+    return vb::Val(s);
 }
 
 // A larger N value replaces the cell's value and code; a tie keeps them, and a value that reads
 // as the cell does is a tie also when one of the two is held in single precision (1.2, 1.2f).
-// The better joint class wins.
+// The better joint class wins. The value's text is made only when it may replace the cell's.
 void mergeCell(const StoreyGrids& g, int r, int c, const ColumnValue& v) {
     std::string& n = g.n(r, c);
-    const std::string text = v.n->text();
-    if (n.empty() || (text != n && vb::Val(n) < v.n->num())) {
-        n = text;
-        g.code(r, c) = v.code->text();
+    if (n.empty() || vb::Val(n) < v.n->num()) {
+        const std::string& text = cellText(*v.n);
+        if (n.empty() || text != n) {
+            n = text;
+            g.code(r, c) = cellText(*v.code);
+        }
     }
-    g.siyo(r, c) = std::to_string(SetugoSiyoMerge(vb::Val(g.siyo(r, c)), v.a, v.b));
+    std::string& siyo = g.siyo(r, c);
+    siyo = std::to_string(SetugoSiyoMerge(siyoValue(siyo), v.a, v.b));
 }
 
 // A storey-1 column below a storey-2 column with the larger N takes the upper code, starred.
-void storeyComparison(Project& p) {
-    for (int r = 2; r < kGridSize; ++r)
-        for (int c = 2; c < kGridSize; ++c) {
+// The passes write the cells of the headers' positions only (h), the grids having been emptied
+// before them: the cells beyond stay "".
+void storeyComparison(Project& p, const Headers& h) {
+    for (int r = 2; r < h.ny + 2; ++r)
+        for (int c = 2; c < h.nx + 2; ++c) {
             const std::string& n1 = p.NchiGrid1(r, c);
             const std::string& n2 = p.NchiGrid2(r, c);
             if (n1.empty() || n2.empty() || !(vb::Val(n1) < vb::Val(n2))) continue;
@@ -147,9 +200,9 @@ void storeyComparison(Project& p) {
 }
 
 // The N cell of a starred storey-1 column stays empty: its hardware answers another column.
-void clearStarredN(Project& p) {
-    for (int r = 2; r < kGridSize; ++r)
-        for (int c = 2; c < kGridSize; ++c)
+void clearStarredN(Project& p, const Headers& h) {
+    for (int r = 2; r < h.ny + 2; ++r)
+        for (int c = 2; c < h.nx + 2; ++c)
             if (!p.KanamonoGrid1(r, c).empty() && p.KanamonoGrid1(r, c)[0] == '*') p.NchiGrid1(r, c).clear();
 }
 
@@ -190,9 +243,16 @@ void SetugoGridMerge(Project& p, int kai, int r, int c, const Cell& n, const Cel
 }
 
 void SetugoGridClear(Project& p) {
+    ++textRun;  // a new run: the grids are filled afresh
+    // Emptied cell by cell, keeping the cells made for the run that refills them (a grid not made
+    // reads "" everywhere and stays as it is).
     for (JointGrid* g : {&p.NchiGrid1, &p.NchiGrid2, &p.KanamonoGrid1, &p.KanamonoGrid2, &p.ToshiHasiraGrid,
-                         &p.DesumiGrid1, &p.DesumiGrid2, &p.SetugoSiyoGrid1, &p.SetugoSiyoGrid2})
-        g->clear();
+                         &p.DesumiGrid1, &p.DesumiGrid2, &p.SetugoSiyoGrid1, &p.SetugoSiyoGrid2}) {
+        const JointGrid& made = *g;
+        for (int r = 0; r < kGridSize; ++r)
+            for (int c = 0; c < kGridSize; ++c)
+                if (!made(r, c).empty()) (*g)(r, c).clear();
+    }
 }
 
 void HasiraIchiSyusyu(SetugoRun& run, Project& p, const SetteiData& s, const KabeSyusyuYoso* yoso) {
@@ -210,30 +270,16 @@ void HasiraIchiSyusyu(SetugoRun& run, Project& p, const SetteiData& s, const Kab
     auto isKabe = [](const Elem& e) { return e.kind == kind::TairyokuKabe || e.kind == kind::JunKabe; };
 
     // Positions along one direction from the element ends on the lines of the other kind that
-    // carry walls, line number by line number. The ends are sorted by their coordinate across the
-    // lines, so that a line looks at the ends within its tolerance only; they are then offered in
-    // table order, the first end of an element before its second, as a scan of the table does.
-    struct Tan {
-        double c;
-        int k;  // 2 x element index, + 1 for a wall's second end
-        bool operator<(const Tan& o) const { return c < o.c; }
-    };
-    std::vector<Tan> ends;
+    // carry walls, line number by line number. The ends sorted by their coordinate across the
+    // lines let a line look at the ends within its tolerance only; they are then offered in table
+    // order, the first end of an element before its second, as a scan of the table does. Of an
+    // element other than a wall only the first end counts.
     std::vector<int> hits;
     auto fromLines = [&](int mode) {
         const int syubetu = mode == 1 ? 2 : 1;
         IchiList& list = mode == 1 ? run.ListX : run.ListY;
         const int lineField = mode == 1 ? torisin::TorisinY1 : torisin::TorisinX1;
-        ends.clear();
-        for (std::size_t i = 0; i < elems.size(); ++i) {
-            const Elem& e = elems[i];
-            const double c1 = mode == 1 ? e.y1 : e.x1, c2 = mode == 1 ? e.y2 : e.x2;
-            // A coordinate that is no number lies within no tolerance of a line.
-            if (!std::isnan(c1)) ends.push_back({c1, int(2 * i)});
-            if (isKabe(e) && !std::isnan(c2)) ends.push_back({c2, int(2 * i + 1)});
-        }
-        // Stable: the ends at one coordinate stay in table order, the order they are offered in.
-        std::stable_sort(ends.begin(), ends.end());
+        const std::vector<KabeSyusyuYoso::Tan>& ends = yoso->ends(mode);
         run.line.HyojiMode = mode;
         double no = firstNo(p, syubetu);
         for (;;) {
@@ -242,8 +288,9 @@ void HasiraIchiSyusyu(SetugoRun& run, Project& p, const SetteiData& s, const Kab
                 if (t.num(torisin::TorisinSyubetu, a) != syubetu || t.num(torisin::TorisinNo, a) != no) continue;
                 const double L = t.num(lineField, a);
                 hits.clear();
-                auto it = std::lower_bound(ends.begin(), ends.end(), Tan{L - tol, 0});
-                for (; it != ends.end() && within(it->c, L, tol); ++it) hits.push_back(it->k);
+                auto it = std::lower_bound(ends.begin(), ends.end(), KabeSyusyuYoso::Tan{L - tol, 0, 0});
+                for (; it != ends.end() && within(it->c, L, tol); ++it)
+                    if (it->end == 0 || isKabe(elems[std::size_t(it->i)])) hits.push_back(2 * it->i + it->end);
                 if (!std::is_sorted(hits.begin(), hits.end())) std::sort(hits.begin(), hits.end());
                 for (int k : hits) {
                     const Elem& e = elems[std::size_t(k / 2)];
@@ -352,7 +399,9 @@ void HasiraIchiSyusyu(SetugoRun& run, Project& p, const SetteiData& s, const Kab
         }
         return v;
     };
-    const HeaderValues head1 = headerValues(p.NchiGrid1), head2 = headerValues(p.NchiGrid2);
+    // The four grids carry the same headers: the values are read once, from the first.
+    const HeaderValues head1 = headerValues(p.NchiGrid1);
+    const HeaderValues& head2 = head1;
     auto mark = [&](int r, const HeaderValues& head, JointGrid& target) {
         const double x = z.num(col::ZumenX1, r), y = z.num(col::ZumenY1, r);
         int xi = -1, yi = -1;
@@ -382,6 +431,9 @@ void XJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, const Kabe
     run.line.HyojiMode = 1;
     std::optional<KabeSyusyuYoso> own;
     if (!yoso) yoso = &own.emplace(p);
+    // The headers and the line numbers of the grid's rows stay as the position pass wrote them.
+    const Headers h = readHeaders(run, p);
+    const std::array<double, kMax> rowNo = headerNos(p, h.ny, true);
     double no = firstNo(p, 2);
     for (bool first = true;; first = false) {
         if (!first && p.TorisinSuY > 0) addBar(run, 20.0 / p.TorisinSuY);
@@ -391,10 +443,9 @@ void XJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, const Kabe
         XJikuKabeSyusyu(run.line, p, s, run.ListX, 0, run.gawa, yoso);
         NchiKeisan(run.line, p, s, &yoso->nchi());
 
-        const Headers h = readHeaders(run, p);
         int row = -1;
         for (int i = 0; i < h.ny && row < 0; ++i)
-            if (headerNo(p.NchiGrid1(i + 2, 1)) == no) row = i;
+            if (rowNo[std::size_t(i)] == no) row = i;
         if (row >= 0) {
             const CellTable& t1 = run.line.NchiHasiraData1;
             const CellTable& t2 = run.line.NchiHasiraData2;
@@ -423,6 +474,8 @@ void YJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, Messages& 
     run.line.HyojiMode = 2;
     std::optional<KabeSyusyuYoso> own;
     if (!yoso) yoso = &own.emplace(p);
+    const Headers h = readHeaders(run, p);
+    const std::array<double, kMax> columnNo = headerNos(p, h.nx, false);
     double no = firstNo(p, 1);
     for (bool first = true;; first = false) {
         if (!first && p.TorisinSuX > 0) addBar(run, 20.0 / p.TorisinSuX);
@@ -432,10 +485,9 @@ void YJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, Messages& 
         YJikuKabeSyusyu(run.line, p, s, run.ListY, run.firstY(), run.gawa, yoso);
         NchiKeisan(run.line, p, s, &yoso->nchi());
 
-        const Headers h = readHeaders(run, p);
         int column = -1;
         for (int j = 0; j < h.nx && column < 0; ++j)
-            if (headerNo(p.NchiGrid1(1, j + 2)) == no) column = j;
+            if (columnNo[std::size_t(j)] == no) column = j;
         if (column >= 0) {
             const CellTable& t1 = run.line.NchiHasiraData1;
             const CellTable& t2 = run.line.NchiHasiraData2;
@@ -454,8 +506,8 @@ void YJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, Messages& 
         no = *next;
     }
 
-    storeyComparison(p);
-    if (nanameRows(p) == 0) clearStarredN(p);
+    storeyComparison(p, h);
+    if (nanameRows(p) == 0) clearStarredN(p, h);
 
     // Columns beyond the 50th position of a direction are not calculated; the joint window says so,
     // the print shows no box (it would stand in the middle of a print job).
@@ -477,6 +529,7 @@ void NanameJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, const
     run.line.HyojiMode = 3;
     std::optional<KabeSyusyuYoso> own;
     if (!yoso) yoso = &own.emplace(p);
+    const Headers h = readHeaders(run, p);
     for (int d = 1; d <= nd; ++d) {
         addBar(run, 20.0 / nd);
         run.line.NanameJikugumiNo = d;
@@ -484,23 +537,26 @@ void NanameJikuNchiKeisan(SetugoRun& run, Project& p, const SetteiData& s, const
         NanameJikuKabeSyusyu(run.line, run.ListNaname, p, s, yoso);
         NchiKeisan(run.line, p, s, &yoso->nchi());
 
-        const Headers h = readHeaders(run, p);
         const CellTable& t1 = run.line.NchiHasiraData1;
         const CellTable& t2 = run.line.NchiHasiraData2;
-        for (int k = 1, n = run.line.rowsInUse(); k <= n; ++k)
+        for (int k = 1, n = run.line.rowsInUse(); k <= n; ++k) {
+            // A row's presence and position, read once for every grid cell it is compared with.
+            const bool c1 = run.line.hasira1(k), c2 = run.line.hasira2(k);
+            if (!c1 && !c2) continue;
+            const double x1 = t1.num(nchi::NchiIchi, k), y1 = t1.num(nchi::NchiIchi2, k);
+            const double x2 = t2.num(nchi::NchiIchi, k), y2 = t2.num(nchi::NchiIchi2, k);
             for (int j = 0; j < h.nx; ++j)
                 for (int i = 0; i < h.ny; ++i) {
-                    if (run.line.hasira1(k) && std::fabs(t1.num(nchi::NchiIchi, k) - h.x[j]) <= tol &&
-                        std::fabs(t1.num(nchi::NchiIchi2, k) - h.y[i]) <= tol)
+                    if (c1 && std::fabs(x1 - h.x[j]) <= tol && std::fabs(y1 - h.y[i]) <= tol)
                         mergeCell(g1, i + 2, j + 2, storey1(t1, k, snow));
-                    if (run.line.hasira2(k) && std::fabs(t2.num(nchi::NchiIchi, k) - h.x[j]) <= tol &&
-                        std::fabs(t2.num(nchi::NchiIchi2, k) - h.y[i]) <= tol)
+                    if (c2 && std::fabs(x2 - h.x[j]) <= tol && std::fabs(y2 - h.y[i]) <= tol)
                         mergeCell(g2, i + 2, j + 2, storey2(t2, k, snow));
                 }
+        }
     }
     run.line.NanameJikugumiNo = nd + 1;
-    storeyComparison(p);
-    clearStarredN(p);
+    storeyComparison(p, h);
+    clearStarredN(p, h);
 }
 
 void KanamonoSyukei(Project& p, bool setugoSiyoHyoji) {
