@@ -89,6 +89,26 @@ TEST(Cell, CopiesAndMovesKeepEachCellsValue) {
     EXPECT_EQ(Cell::integer(7).rawDouble(), 0.0);
 }
 
+// A text copied over another holds the memory of a copy of it, whatever the cell held before: a
+// short text over a long one gives the long one's memory back (a kept project's cells then hold
+// the same memory after every read, which the fuzz targets' leak checks rely on).
+TEST(Cell, CopyOverATextHoldsWhatACopyHolds) {
+    const std::string longText(40, 'x');
+    const Cell texts[] = {Cell::str(""), Cell::str("壁"), Cell::str(longText), Cell::str(std::string(100, 'y'))};
+    for (const Cell& before : texts)
+        for (const Cell& source : texts) {
+            Cell x = before;
+            x = source;
+            EXPECT_EQ(x, source);
+            const Cell copy = source;
+            if (source.rawString().size() <= std::string().capacity()) {
+                EXPECT_EQ(x.rawString().capacity(), copy.rawString().capacity());
+            } else {
+                EXPECT_GT(x.rawString().capacity(), std::string().capacity());
+            }
+        }
+}
+
 TEST(CellTable, StartsAsIntegerZeroAndChecksIndexes) {
     CellTable t(39, 1001);
     EXPECT_EQ(t(0, 0), Cell::zero());

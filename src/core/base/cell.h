@@ -113,11 +113,15 @@ public:
     Cell(const Cell& o) : type_(o.type_), u_(o.u_), s_(o.s_ ? new std::string(*o.s_) : nullptr) {}
     Cell(Cell&& o) noexcept : type_(o.type_), u_(o.u_), s_(std::exchange(o.s_, nullptr)) {}
     // A new text is made before anything of this cell changes, and the old one freed only once it
-    // is replaced: a failed allocation leaves the cell as it was.
+    // is replaced: a failed allocation leaves the cell as it was. A text copied over a longer one
+    // keeps the memory a copy would have, no more: a short text gives back the long one's, so what
+    // a cell holds does not depend on the texts it held before (a fuzz target's run over a kept
+    // project then frees what it allocated, and libFuzzer's leak re-run stays rare).
     Cell& operator=(const Cell& o) {
         if (this == &o) return *this;
         if (o.s_ && s_) {
             *s_ = *o.s_;
+            if (s_->size() <= shortText() && s_->capacity() > shortText()) s_->shrink_to_fit();
         } else {
             std::string* t = o.s_ ? new std::string(*o.s_) : nullptr;
             delete std::exchange(s_, t);
@@ -143,6 +147,8 @@ public:
     }
 
 private:
+    // The longest text a std::string holds without memory of its own.
+    static std::size_t shortText() { return std::string().capacity(); }
     double textNum() const;  // the leading number of a text cell
     bool holdsInt() const {
         return type_ == CellType::Integer || type_ == CellType::Long || type_ == CellType::Currency ||

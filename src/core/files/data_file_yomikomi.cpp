@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/messages.h"
+#include "base/untraced.h"
 #include "base/vb.h"
 #include "calc/henshin.h"
 #include "calc/kaju.h"
@@ -170,6 +171,20 @@ private:
 const SlotIndex& slotIndex() {
     static const SlotIndex index;
     return index;
+}
+
+// Where a field the reader names is held: its record (0 the header, 1 the body), its slot and its
+// place among the named slots (SlotPlaces::kNone when it has none). Untraced (base/untraced.h): a
+// look-up of the reader's own fields in tables made from the slot map, which no input steers; it
+// runs for every value a read takes.
+struct Held {
+    int rec;
+    int slot;
+    int32_t place;
+};
+KENMORA_UNTRACED Held heldAt(Field f, int a, int b) {
+    const SlotIndex::Hit h = slotIndex().hit(f, a, b);
+    return {h.entry.rec == Rec::Header ? 0 : 1, h.entry.slot, h.place};
 }
 
 
@@ -427,11 +442,10 @@ public:
 private:
     // ---- slots ----
     Cell at(Field f, int a = 0, int b = 0) const {
-        const SlotIndex::Hit h = slotIndex().hit(f, a, b);
-        const int rec = h.entry.rec == Rec::Header ? 0 : 1;
-        if (h.place < 0) return value(rec, h.entry.slot);  // refused there
+        const Held h = heldAt(f, a, b);
+        if (h.place < 0) return value(h.rec, h.slot);  // refused there
         Cell v = r_.valueAt(h.place);
-        finiteOnly(v, rec, h.entry.slot);
+        finiteOnly(v, h.rec, h.slot);
         return v;
     }
     // Every value comes through here: a number that is no finite number (NaN, ±∞) is refused
