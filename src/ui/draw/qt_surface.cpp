@@ -70,14 +70,25 @@ std::optional<QRect> strokedPixels(const QLineF& l) {
     return tate ? QRect(across, first, 1, last - first + 1) : QRect(first, across, last - first + 1, 1);
 }
 
-bool dottedPixels(const QLineF& l, QSize device, std::vector<QRect>& out) {
+// The dots of a dotted one-pixel line along a pixel axis, as the stroker sets them: runs of one or
+// two pixels along the line at `across`, one every four pixels from the line's first point.
+struct DotRuns {
+    bool tate = false;    // down the image
+    int across = 0;       // its column or row
+    int lo = 0, end = 0;  // the pixels from lo up to short of end
+    bool forward = true;  // drawn from lo (else from end, the pattern starting there)
+};
+
+namespace {
+
+std::optional<DotRuns> dotRuns(const QLineF& l, QSize device) {
     constexpr double kFar = 1e6;
     for (double v : {l.x1(), l.y1(), l.x2(), l.y2()})
-        if (!(std::fabs(v) < kFar)) return false;
+        if (!(std::fabs(v) < kFar)) return std::nullopt;
     const bool tate = l.x1() == l.x2();
-    if (!tate && l.y1() != l.y2()) return false;
+    if (!tate && l.y1() != l.y2()) return std::nullopt;
     double a = tate ? l.y1() : l.x1(), b = tate ? l.y2() : l.x2();
-    if (!(std::fabs(b - a) >= 1)) return false;
+    if (!(std::fabs(b - a) >= 1)) return std::nullopt;
     // The stroker first cuts the line to a pixel around the device, and the pattern starts where
     // the cut line does.
     const double size = tate ? device.height() : device.width();
@@ -87,19 +98,36 @@ bool dottedPixels(const QLineF& l, QSize device, std::vector<QRect>& out) {
     // sets the pixels whose centres lie from the lower end up to short of the upper one, and the
     // pattern (two on, two off) runs from the line's first point.
     const int a64 = static_cast<int>(a * 64), b64 = static_cast<int>(b * 64);
-    const int across = static_cast<int>((tate ? l.x1() : l.y1()) * 64) >> 6;
-    const int lo = (std::min(a64, b64) + 32) >> 6, end = (std::max(a64, b64) + 32) >> 6;
-    auto put = [&](int from, int n) {
-        out.push_back(tate ? QRect(across, from, 1, n) : QRect(from, across, n, 1));
-    };
-    if (a64 <= b64) {
-        for (int p = lo; p < end; p += 4) put(p, std::min(2, end - p));
+    DotRuns d;
+    d.tate = tate;
+    d.across = static_cast<int>((tate ? l.x1() : l.y1()) * 64) >> 6;
+    d.lo = (std::min(a64, b64) + 32) >> 6;
+    d.end = (std::max(a64, b64) + 32) >> 6;
+    d.forward = a64 <= b64;
+    return d;
+}
+
+// Calls put(from, n) for each run of the dots.
+template <class Put>
+void eachDot(const DotRuns& d, Put&& put) {
+    if (d.forward) {
+        for (int p = d.lo; p < d.end; p += 4) put(p, std::min(2, d.end - p));
     } else {
-        for (int p = end - 1; p >= lo; p -= 4) {
-            const int from = std::max(p - 1, lo);
+        for (int p = d.end - 1; p >= d.lo; p -= 4) {
+            const int from = std::max(p - 1, d.lo);
             put(from, p - from + 1);
         }
     }
+}
+
+}  // namespace
+
+bool dottedPixels(const QLineF& l, QSize device, std::vector<QRect>& out) {
+    const std::optional<DotRuns> d = dotRuns(l, device);
+    if (!d) return false;
+    eachDot(*d, [&](int from, int n) {
+        out.push_back(d->tate ? QRect(d->across, from, 1, n) : QRect(from, d->across, n, 1));
+    });
     return true;
 }
 
@@ -279,6 +307,31 @@ void QtSurface::fillDirectly(std::span<const QRect> rects, QRgb color) {
     }
 }
 
+void QtSurface::fillDotsDirectly(const DotRuns& d, QRgb color) {
+    if (!pixels_) {
+        pixels_ = boardImage_->bits();
+        bytesPerLine_ = boardImage_->bytesPerLine();
+    }
+    // The pixels dottedPixels' rectangles cover, cut to the image, set one run at a time: a grid
+    // line's hundreds of dots without a rectangle each.
+    const int w = boardImage_->width(), h = boardImage_->height();
+    if (d.tate) {
+        if (d.across < 0 || d.across >= w) return;
+        uchar* column = pixels_ + qsizetype(d.across) * sizeof(QRgb);
+        eachDot(d, [&](int from, int n) {
+            const int top = std::max(from, 0), bottom = std::min(from + n - 1, h - 1);
+            for (int y = top; y <= bottom; ++y) *reinterpret_cast<QRgb*>(column + y * bytesPerLine_) = color;
+        });
+    } else {
+        if (d.across < 0 || d.across >= h) return;
+        QRgb* row = reinterpret_cast<QRgb*>(pixels_ + d.across * bytesPerLine_);
+        eachDot(d, [&](int from, int n) {
+            const int left = std::max(from, 0), right = std::min(from + n - 1, w - 1);
+            for (int x = left; x <= right; ++x) row[x] = color;
+        });
+    }
+}
+
 void QtSurface::flushGlyphs() {
     if (!glyphs_) return;
     glyphs_->setGlyphIndexes(glyphIndexes_);
@@ -367,12 +420,14 @@ void QtSurface::drawLine(double u1, double v1, double u2, double v2, const Pen& 
     if (pen.style != LineStyle::Solid) {
         // A dotted grid line of the board, one pixel wide along a pixel axis, fills its dots.
         if (pen.style == LineStyle::Dot && pen.width == 1 && pixelExact() && !painter_.hasClipping()) {
-            dots_.clear();
-            if (dottedPixels(l, QSize(painter_.device()->width(), painter_.device()->height()), dots_)) {
+            const QSize device(painter_.device()->width(), painter_.device()->height());
+            if (const std::optional<DotRuns> d = dotRuns(l, device)) {
                 const QColor color = qcolor(pen.color);
                 if (fillsDirectly()) {
-                    fillDirectly(dots_, color.rgba());
+                    fillDotsDirectly(*d, color.rgba());
                 } else {
+                    dots_.clear();
+                    dottedPixels(l, device, dots_);
                     for (const QRect& r : dots_) painter_.fillRect(r, color);
                 }
                 return;

@@ -40,6 +40,8 @@ std::optional<QRect> strokedPixels(const QLineF& line);
 // line it does not cover.
 bool dottedPixels(const QLineF& line, QSize device, std::vector<QRect>& out);
 
+struct DotRuns;
+
 // The installed face for a font name of the program: "ＭＳ 明朝" → IPAMincho, "ＭＳ Ｐ明朝" →
 // IPAPMincho, "ＭＳ ゴシック" → IPAGothic, "ＭＳ Ｐゴシック" → IPAPGothic; other names as they are.
 QString substituteFontFamily(std::string_view name);
@@ -141,6 +143,8 @@ private:
     bool fillsDirectly() const;
     // Sets the pixels of the rectangles, cut to the image, to the opaque colour.
     void fillDirectly(std::span<const QRect> rects, QRgb color);
+    // The same for the dots of a dotted axis line.
+    void fillDotsDirectly(const DotRuns& d, QRgb color);
     // The board drawn straight to its pixels: no antialiasing, no transformation.
     bool pixelExact() const {
         return kind_ == Kind::Board && !painter_.testRenderHint(QPainter::Antialiasing) &&
