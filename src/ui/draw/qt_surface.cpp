@@ -516,15 +516,21 @@ const QFontMetricsF& QtSurface::metrics(const Font& font) const { return *fontCa
 
 QtSurface::FontCache::Measured& QtSurface::measured(std::string_view text, const Font& font) const {
     FontCache& c = fontCache(font);
+    // A label is measured, placed and printed one call after another: the same text again.
+    if (c.lastMeasured && c.lastMeasured->first == text) return c.lastMeasured->second;
     const std::string key(text);
     auto it = c.texts.find(key);
     if (it == c.texts.end()) {
-        if (c.texts.size() >= 4096) c.texts.clear();
+        if (c.texts.size() >= 4096) {
+            c.lastMeasured = nullptr;
+            c.texts.clear();
+        }
         FontCache::Measured m;
         m.qtext = qstr(text);
         m.width = c.fm->horizontalAdvance(m.qtext);
         it = c.texts.emplace(key, std::move(m)).first;
     }
+    c.lastMeasured = &*it;
     return it->second;
 }
 

@@ -169,6 +169,8 @@ public:
             QList<QGlyphRun> runs;
         };
         std::unordered_map<std::string, Measured> texts;
+        // The text measured last (its entry stays where it is until the texts are emptied).
+        std::pair<const std::string, Measured>* lastMeasured = nullptr;
     };
     using FontKey = std::tuple<std::string, double, bool>;
 
