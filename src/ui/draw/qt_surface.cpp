@@ -453,6 +453,25 @@ void QtSurface::drawBox(double u1, double v1, double u2, double v2, const Pen& p
         path.addRect(r);
         hatch(path, fill.color);
     }
+    // A box of the board lying on the image, outlined by a one-pixel solid pen: its fill and its
+    // sides written into the pixels, which are the painter's (the fill's corners rounded to whole
+    // pixels, the outline the four sides' own stroked pixels); the stroker sets an outline a pixel
+    // at a time. A box the image cuts stays with the painter, whose clipped outline leaves corners
+    // out.
+    if (fill.style != FillStyle::DownwardDiagonal && pen.width == 1 && pen.style == LineStyle::Solid &&
+        r.width() >= 1 && r.height() >= 1 && fillsDirectly() && r.left() >= 0 && r.top() >= 0 &&
+        r.right() <= boardImage_->width() - 1 && r.bottom() <= boardImage_->height() - 1) {
+        if (fill.style == FillStyle::Solid) {
+            const int x1 = qRound(r.left()), y1 = qRound(r.top()), x2 = qRound(r.right()), y2 = qRound(r.bottom());
+            const QRect inside(x1, y1, x2 - x1, y2 - y1);
+            fillDirectly({&inside, 1}, qcolor(fill.color).rgba());
+        }
+        const QPointF tl = r.topLeft(), tr = r.topRight(), br = r.bottomRight(), bl = r.bottomLeft();
+        const QRgb color = qcolor(pen.color).rgba();
+        for (const QLineF& side : {QLineF(tl, tr), QLineF(tr, br), QLineF(br, bl), QLineF(bl, tl)})
+            if (const std::optional<QRect> px = strokedPixels(side)) fillDirectly({&*px, 1}, color);
+        return;
+    }
     usePen(pen);
     painter_.setBrush(fill.style == FillStyle::Solid ? QBrush(qcolor(fill.color)) : QBrush(Qt::NoBrush));
     painter_.drawRect(r);
