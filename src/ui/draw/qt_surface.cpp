@@ -524,6 +524,8 @@ QtSurface::FontCache& QtSurface::fontCache(const Font& font) const {
         auto c = std::make_unique<FontCache>();
         c->font = qfont(font);
         c->fm.emplace(c->font, device_);
+        c->ascent = c->fm->ascent();
+        c->height = c->fm->height();
         it = all.emplace(key, std::move(c)).first;
     }
     lastKey_ = std::move(key);
@@ -579,6 +581,9 @@ const QList<QGlyphRun>* QtSurface::shapedRuns(FontCache::Measured& m, const Font
             QList<QPointF> at = r.positions();
             for (QPointF& p : at) p.ry() -= ascent;
             r.setPositions(at);
+            m.fonts.append(r.rawFont());
+            m.indexes.append(r.glyphIndexes());
+            m.positions.append(at);
         }
     } else if (m.runs.isEmpty() && !m.qtext.isEmpty()) {
         return nullptr;
@@ -596,22 +601,26 @@ void QtSurface::drawText(double u, double v, std::string_view text, const Font& 
     const QPointF topLeft(u * dotsPerMmX(), v * dotsPerMmY());
     if (opaque) {
         flushGlyphs();
-        painter_.fillRect(QRectF(topLeft, QSizeF(m.width, c.fm->height())), qcolor(back));
+        painter_.fillRect(QRectF(topLeft, QSizeF(m.width, c.height)), qcolor(back));
     }
-    const QPointF baseline(topLeft.x(), topLeft.y() + c.fm->ascent());
+    const QPointF baseline(topLeft.x(), topLeft.y() + c.ascent);
     // The board repeats its ruler numbers and axis names on every redraw: they are shaped once
     // and their glyphs drawn as they were shaped.
     if (const QList<QGlyphRun>* runs = shapedRuns(m, c)) {
         const QColor qc = qcolor(color);
-        for (const QGlyphRun& r : *runs) {
-            if (glyphs_ && !(glyphColor_ == qc && glyphs_->flags() == r.flags() && glyphs_->rawFont() == r.rawFont()))
+        for (qsizetype i = 0; i < runs->size(); ++i) {
+            const QGlyphRun& r = (*runs)[i];
+            // The run's face, glyphs and positions as shaped, read without copying them out of it.
+            const QRawFont& face = m.fonts[i];
+            if (glyphs_ && !(glyphColor_ == qc && glyphs_->flags() == r.flags() && glyphFace_ == face))
                 flushGlyphs();
             if (!glyphs_) {
                 glyphs_ = r;
+                glyphFace_ = face;
                 glyphColor_ = qc;
             }
-            glyphIndexes_.append(r.glyphIndexes());
-            for (const QPointF& at : r.positions()) glyphPositions_.append(baseline + at);
+            glyphIndexes_.append(m.indexes[i]);
+            for (const QPointF& at : m.positions[i]) glyphPositions_.append(baseline + at);
         }
         return;
     }
@@ -652,7 +661,7 @@ void QtSurface::measureText(std::string_view text, const Font& font, double& wid
     widthMm = heightMm = 0;
     if (!(font.size > 0)) return;
     widthMm = measured(text, font).width / dotsPerMmX();
-    heightMm = metrics(font).height() / dotsPerMmY();
+    heightMm = fontCache(font).height / dotsPerMmY();
 }
 
 }  // namespace kenmora::ui

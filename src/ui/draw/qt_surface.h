@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QLineF>
 #include <QPainter>
+#include <QRawFont>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -130,6 +131,7 @@ private:
     void flushGlyphs();
     std::optional<QGlyphRun> glyphs_;  // the face and flags of the pending glyphs
     QColor glyphColor_;
+    QRawFont glyphFace_;  // of the pending glyphs
     QList<quint32> glyphIndexes_;
     QList<QPointF> glyphPositions_;
     std::vector<QLineF> lines_;
@@ -161,12 +163,17 @@ public:
     struct FontCache {
         QFont font;
         std::optional<QFontMetricsF> fm;
+        double ascent = 0, height = 0;  // fm's, asked once (each asks the font cache for the engine)
         struct Measured {
             QString qtext;
             double width = 0;
             // On the board, the text shaped once: its glyph runs with the baseline at y = 0.
             bool shaped = false;
             QList<QGlyphRun> runs;
+            // Each run's face, glyphs and positions, as the run holds them.
+            QList<QRawFont> fonts;
+            QList<QList<quint32>> indexes;
+            QList<QList<QPointF>> positions;
         };
         std::unordered_map<std::string, Measured> texts;
         // The text measured last (its entry stays where it is until the texts are emptied).
