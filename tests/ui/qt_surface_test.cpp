@@ -980,6 +980,51 @@ TEST(QtSurfaceBoard, AxisLinesWrittenIntoTheImageAreThePaintersPixels) {
     }
 }
 
+// Boxes with a one-pixel solid outline that a board surface writes straight into a 32-bit image
+// (outlined, filled in another colour, filled boxes; corners on whole pixels, on halves, a hair
+// either side, on the image's first and last pixels, and boxes the image cuts, left to the
+// painter) give the pixels the painter gives them on an image of another format.
+TEST(QtSurfaceBoard, BoxesWrittenIntoTheImageAreThePaintersPixels) {
+    const int W = 40, H = 30;
+    const std::vector<double> xs = {-7.5, 0, 0.5, 0.9921875, 1, 3.25, 3.5, 4.0078125, 10, 10.5, 17.75, 38.5, 39, 39.5, 45};
+    const std::vector<double> ys = {-3, 0, 0.25, 1.5, 2, 5.9921875, 6, 14.5, 28.5, 29, 29.25, 33.5};
+    int boxes = 0;
+    for (int kind = 0; kind < 3; ++kind) {
+        // One box to an image, so that no box hides another's pixels.
+        for (std::size_t i = 0; i + 1 < xs.size(); ++i)
+            for (std::size_t j = 0; j + 1 < ys.size(); ++j)
+                for (int turn = 0; turn < 2; ++turn) {
+                    double x1 = xs[i], x2 = xs[(i * 7 + j * 3 + 5) % xs.size()];
+                    double y1 = ys[j], y2 = ys[(j * 5 + i + 3) % ys.size()];
+                    if (turn == 1) {
+                        std::swap(x1, x2);
+                        x2 = xs[i + 1];
+                        y2 = ys[j + 1];
+                    }
+                    auto one = [&](QImage::Format format) {
+                        QImage image(W, H, format);
+                        image.fill(Qt::white);
+                        QtSurface s(image);
+                        s.setScale(0, 0, W, H);
+                        s.setFillStyle(kind == 1 ? FillStyle::Solid : FillStyle::Transparent);
+                        s.setFillColor(Rgb{0, 160, 0});
+                        if (kind == 2) s.filledBox(x1, y1, x2, y2, Rgb{200, 0, 0});
+                        else s.box(x1, y1, x2, y2, Rgb{0, 0, 200});
+                        s.endDocument();
+                        return image.convertToFormat(QImage::Format_RGB32);
+                    };
+                    const QImage painted = one(QImage::Format_RGB888);
+                    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+                        const QImage drawn = one(format);
+                        ASSERT_EQ(drawn, painted) << "kind " << kind << " box " << std::setprecision(17) << x1 << ","
+                                                  << y1 << " " << x2 << "," << y2 << " format " << int(format);
+                    }
+                    ++boxes;
+                }
+    }
+    EXPECT_GT(boxes, 900);
+}
+
 // Texts printed one after another, as a redraw prints its axis names and ruler numbers, are
 // painted as each text's own drawText paints it, in the order printed: overlapping texts in one
 // colour and in two, in two faces, a text of Latin and Japanese (glyph runs of two faces), an

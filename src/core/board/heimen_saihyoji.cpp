@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <unordered_map>
 
 #include "base/vb.h"
 #include "draw/bord_draw.h"
@@ -147,6 +148,23 @@ void hojosen(Surface& s, Project& p, int k) {
     }
 }
 
+// A ruler number's text, made once per value: every pan and zoom prints the same ones again.
+const std::string& rulerText(double w) {
+    thread_local std::unordered_map<double, std::string> made;
+    if (w == 0) {
+        // 0 and -0 are one key; their texts are made as they come.
+        thread_local std::string zero;
+        zero = vb::CStr(w);
+        return zero;
+    }
+    auto it = made.find(w);
+    if (it == made.end()) {
+        if (made.size() >= 4096) made.clear();
+        it = made.emplace(w, vb::CStr(w)).first;
+    }
+    return it->second;
+}
+
 void scale(Surface& s, const Project& p, const BoardView& v, const Ryoiki& a) {
     const double HS = v.HyojiScale;
     // 1. The margin is masked.
@@ -180,7 +198,7 @@ void scale(Surface& s, const Project& p, const BoardView& v, const Ryoiki& a) {
             if (-v < lo && v > hi) break;
             if (i % 2 != 0) continue;
             for (double w : {v, -v}) {
-                const std::string t = vb::CStr(w);
+                const std::string& t = rulerText(w);
                 if (x && a.inX(w)) s.printAt(w - s.textWidth(t) / 2, a.bottom() - aki, t);
                 if (!x && a.inY(w)) s.printAt(a.left() - aki - s.textWidth(t), w + std::fabs(s.textHeight(t)) / 2, t);
             }

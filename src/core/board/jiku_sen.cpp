@@ -100,9 +100,11 @@ std::string torisinHyojiMei(const Project& p, int r) {
     return torisinMei(p, t.toInt(Syubetu, r), t.toInt(No, r), t(NiniMei, r), "");
 }
 
-MeiHako torisinMeiHako(const Project& p, const BoardView& v, Surface& s, int r) {
+namespace {
+
+// The box of the name `mei` of axis row r.
+MeiHako meiHako(const Project& p, const BoardView& v, Surface& s, int r, const std::string& mei) {
     torisinFont(s, v);
-    const std::string mei = torisinHyojiMei(p, r);
     const double w = std::fabs(s.textWidth(mei)), h = std::fabs(s.textHeight(mei));
     const CellTable& t = p.TorisinData;
     MeiHako b;
@@ -120,6 +122,12 @@ MeiHako torisinMeiHako(const Project& p, const BoardView& v, Surface& s, int r) 
         b.y2 = y + h / 2;
     }
     return b;
+}
+
+}  // namespace
+
+MeiHako torisinMeiHako(const Project& p, const BoardView& v, Surface& s, int r) {
+    return meiHako(p, v, s, r, torisinHyojiMei(p, r));
 }
 
 // ---- bulk creation ----
@@ -433,9 +441,11 @@ bool NiniJikumeiChk(Project& p, Messages& msg) {
 namespace {
 
 void meiPrint(const BoardDraw& d, int r, Rgb iro) {
-    const MeiHako b = torisinMeiHako(d.p, d.view, d.s, r);
+    // The name is made once for its box and its print: a redraw prints every axis's.
+    const std::string mei = torisinHyojiMei(d.p, r);
+    const MeiHako b = meiHako(d.p, d.view, d.s, r, mei);
     d.s.setForeColor(iro);
-    d.s.printAt(b.x1, b.y2, torisinHyojiMei(d.p, r));
+    d.s.printAt(b.x1, b.y2, mei);
 }
 
 void senPrint(const BoardDraw& d, int r, Rgb iro) {

@@ -1265,9 +1265,12 @@ MainWindow::Shown MainWindow::shown(const std::string& name) {
 }
 
 bool MainWindow::enabledFor(const Shown& c, bool wanted) {
-    if (c.byName) return enabledFor(c.name, wanted);
+    // The entry found once stands for the name: a widget's state is written and read there
+    // without looking the name up three times on every mirror.
     c.lock->wanted = wanted;
-    return c.lock->shownOwn();
+    bool on = c.lock->shownOwn();
+    if (c.byName && c.name == "m_yomikomi") on = on && s_.rireki.menuEnabled();
+    return on;
 }
 
 void MainWindow::showEnabled(const Shown& c) {

@@ -70,14 +70,25 @@ std::optional<QRect> strokedPixels(const QLineF& l) {
     return tate ? QRect(across, first, 1, last - first + 1) : QRect(first, across, last - first + 1, 1);
 }
 
-bool dottedPixels(const QLineF& l, QSize device, std::vector<QRect>& out) {
+// The dots of a dotted one-pixel line along a pixel axis, as the stroker sets them: runs of one or
+// two pixels along the line at `across`, one every four pixels from the line's first point.
+struct DotRuns {
+    bool tate = false;    // down the image
+    int across = 0;       // its column or row
+    int lo = 0, end = 0;  // the pixels from lo up to short of end
+    bool forward = true;  // drawn from lo (else from end, the pattern starting there)
+};
+
+namespace {
+
+std::optional<DotRuns> dotRuns(const QLineF& l, QSize device) {
     constexpr double kFar = 1e6;
     for (double v : {l.x1(), l.y1(), l.x2(), l.y2()})
-        if (!(std::fabs(v) < kFar)) return false;
+        if (!(std::fabs(v) < kFar)) return std::nullopt;
     const bool tate = l.x1() == l.x2();
-    if (!tate && l.y1() != l.y2()) return false;
+    if (!tate && l.y1() != l.y2()) return std::nullopt;
     double a = tate ? l.y1() : l.x1(), b = tate ? l.y2() : l.x2();
-    if (!(std::fabs(b - a) >= 1)) return false;
+    if (!(std::fabs(b - a) >= 1)) return std::nullopt;
     // The stroker first cuts the line to a pixel around the device, and the pattern starts where
     // the cut line does.
     const double size = tate ? device.height() : device.width();
@@ -87,19 +98,36 @@ bool dottedPixels(const QLineF& l, QSize device, std::vector<QRect>& out) {
     // sets the pixels whose centres lie from the lower end up to short of the upper one, and the
     // pattern (two on, two off) runs from the line's first point.
     const int a64 = static_cast<int>(a * 64), b64 = static_cast<int>(b * 64);
-    const int across = static_cast<int>((tate ? l.x1() : l.y1()) * 64) >> 6;
-    const int lo = (std::min(a64, b64) + 32) >> 6, end = (std::max(a64, b64) + 32) >> 6;
-    auto put = [&](int from, int n) {
-        out.push_back(tate ? QRect(across, from, 1, n) : QRect(from, across, n, 1));
-    };
-    if (a64 <= b64) {
-        for (int p = lo; p < end; p += 4) put(p, std::min(2, end - p));
+    DotRuns d;
+    d.tate = tate;
+    d.across = static_cast<int>((tate ? l.x1() : l.y1()) * 64) >> 6;
+    d.lo = (std::min(a64, b64) + 32) >> 6;
+    d.end = (std::max(a64, b64) + 32) >> 6;
+    d.forward = a64 <= b64;
+    return d;
+}
+
+// Calls put(from, n) for each run of the dots.
+template <class Put>
+void eachDot(const DotRuns& d, Put&& put) {
+    if (d.forward) {
+        for (int p = d.lo; p < d.end; p += 4) put(p, std::min(2, d.end - p));
     } else {
-        for (int p = end - 1; p >= lo; p -= 4) {
-            const int from = std::max(p - 1, lo);
+        for (int p = d.end - 1; p >= d.lo; p -= 4) {
+            const int from = std::max(p - 1, d.lo);
             put(from, p - from + 1);
         }
     }
+}
+
+}  // namespace
+
+bool dottedPixels(const QLineF& l, QSize device, std::vector<QRect>& out) {
+    const std::optional<DotRuns> d = dotRuns(l, device);
+    if (!d) return false;
+    eachDot(*d, [&](int from, int n) {
+        out.push_back(d->tate ? QRect(d->across, from, 1, n) : QRect(from, d->across, n, 1));
+    });
     return true;
 }
 
@@ -279,6 +307,31 @@ void QtSurface::fillDirectly(std::span<const QRect> rects, QRgb color) {
     }
 }
 
+void QtSurface::fillDotsDirectly(const DotRuns& d, QRgb color) {
+    if (!pixels_) {
+        pixels_ = boardImage_->bits();
+        bytesPerLine_ = boardImage_->bytesPerLine();
+    }
+    // The pixels dottedPixels' rectangles cover, cut to the image, set one run at a time: a grid
+    // line's hundreds of dots without a rectangle each.
+    const int w = boardImage_->width(), h = boardImage_->height();
+    if (d.tate) {
+        if (d.across < 0 || d.across >= w) return;
+        uchar* column = pixels_ + qsizetype(d.across) * sizeof(QRgb);
+        eachDot(d, [&](int from, int n) {
+            const int top = std::max(from, 0), bottom = std::min(from + n - 1, h - 1);
+            for (int y = top; y <= bottom; ++y) *reinterpret_cast<QRgb*>(column + y * bytesPerLine_) = color;
+        });
+    } else {
+        if (d.across < 0 || d.across >= h) return;
+        QRgb* row = reinterpret_cast<QRgb*>(pixels_ + d.across * bytesPerLine_);
+        eachDot(d, [&](int from, int n) {
+            const int left = std::max(from, 0), right = std::min(from + n - 1, w - 1);
+            for (int x = left; x <= right; ++x) row[x] = color;
+        });
+    }
+}
+
 void QtSurface::flushGlyphs() {
     if (!glyphs_) return;
     glyphs_->setGlyphIndexes(glyphIndexes_);
@@ -367,12 +420,14 @@ void QtSurface::drawLine(double u1, double v1, double u2, double v2, const Pen& 
     if (pen.style != LineStyle::Solid) {
         // A dotted grid line of the board, one pixel wide along a pixel axis, fills its dots.
         if (pen.style == LineStyle::Dot && pen.width == 1 && pixelExact() && !painter_.hasClipping()) {
-            dots_.clear();
-            if (dottedPixels(l, QSize(painter_.device()->width(), painter_.device()->height()), dots_)) {
+            const QSize device(painter_.device()->width(), painter_.device()->height());
+            if (const std::optional<DotRuns> d = dotRuns(l, device)) {
                 const QColor color = qcolor(pen.color);
                 if (fillsDirectly()) {
-                    fillDirectly(dots_, color.rgba());
+                    fillDotsDirectly(*d, color.rgba());
                 } else {
+                    dots_.clear();
+                    dottedPixels(l, device, dots_);
                     for (const QRect& r : dots_) painter_.fillRect(r, color);
                 }
                 return;
@@ -397,6 +452,25 @@ void QtSurface::drawBox(double u1, double v1, double u2, double v2, const Pen& p
         QPainterPath path;
         path.addRect(r);
         hatch(path, fill.color);
+    }
+    // A box of the board lying on the image, outlined by a one-pixel solid pen: its fill and its
+    // sides written into the pixels, which are the painter's (the fill's corners rounded to whole
+    // pixels, the outline the four sides' own stroked pixels); the stroker sets an outline a pixel
+    // at a time. A box the image cuts stays with the painter, whose clipped outline leaves corners
+    // out.
+    if (fill.style != FillStyle::DownwardDiagonal && pen.width == 1 && pen.style == LineStyle::Solid &&
+        r.width() >= 1 && r.height() >= 1 && fillsDirectly() && r.left() >= 0 && r.top() >= 0 &&
+        r.right() <= boardImage_->width() - 1 && r.bottom() <= boardImage_->height() - 1) {
+        if (fill.style == FillStyle::Solid) {
+            const int x1 = qRound(r.left()), y1 = qRound(r.top()), x2 = qRound(r.right()), y2 = qRound(r.bottom());
+            const QRect inside(x1, y1, x2 - x1, y2 - y1);
+            fillDirectly({&inside, 1}, qcolor(fill.color).rgba());
+        }
+        const QPointF tl = r.topLeft(), tr = r.topRight(), br = r.bottomRight(), bl = r.bottomLeft();
+        const QRgb color = qcolor(pen.color).rgba();
+        for (const QLineF& side : {QLineF(tl, tr), QLineF(tr, br), QLineF(br, bl), QLineF(bl, tl)})
+            if (const std::optional<QRect> px = strokedPixels(side)) fillDirectly({&*px, 1}, color);
+        return;
     }
     usePen(pen);
     painter_.setBrush(fill.style == FillStyle::Solid ? QBrush(qcolor(fill.color)) : QBrush(Qt::NoBrush));
@@ -450,6 +524,8 @@ QtSurface::FontCache& QtSurface::fontCache(const Font& font) const {
         auto c = std::make_unique<FontCache>();
         c->font = qfont(font);
         c->fm.emplace(c->font, device_);
+        c->ascent = c->fm->ascent();
+        c->height = c->fm->height();
         it = all.emplace(key, std::move(c)).first;
     }
     lastKey_ = std::move(key);
@@ -461,15 +537,21 @@ const QFontMetricsF& QtSurface::metrics(const Font& font) const { return *fontCa
 
 QtSurface::FontCache::Measured& QtSurface::measured(std::string_view text, const Font& font) const {
     FontCache& c = fontCache(font);
+    // A label is measured, placed and printed one call after another: the same text again.
+    if (c.lastMeasured && c.lastMeasured->first == text) return c.lastMeasured->second;
     const std::string key(text);
     auto it = c.texts.find(key);
     if (it == c.texts.end()) {
-        if (c.texts.size() >= 4096) c.texts.clear();
+        if (c.texts.size() >= 4096) {
+            c.lastMeasured = nullptr;
+            c.texts.clear();
+        }
         FontCache::Measured m;
         m.qtext = qstr(text);
         m.width = c.fm->horizontalAdvance(m.qtext);
         it = c.texts.emplace(key, std::move(m)).first;
     }
+    c.lastMeasured = &*it;
     return it->second;
 }
 
@@ -499,6 +581,9 @@ const QList<QGlyphRun>* QtSurface::shapedRuns(FontCache::Measured& m, const Font
             QList<QPointF> at = r.positions();
             for (QPointF& p : at) p.ry() -= ascent;
             r.setPositions(at);
+            m.fonts.append(r.rawFont());
+            m.indexes.append(r.glyphIndexes());
+            m.positions.append(at);
         }
     } else if (m.runs.isEmpty() && !m.qtext.isEmpty()) {
         return nullptr;
@@ -516,22 +601,26 @@ void QtSurface::drawText(double u, double v, std::string_view text, const Font& 
     const QPointF topLeft(u * dotsPerMmX(), v * dotsPerMmY());
     if (opaque) {
         flushGlyphs();
-        painter_.fillRect(QRectF(topLeft, QSizeF(m.width, c.fm->height())), qcolor(back));
+        painter_.fillRect(QRectF(topLeft, QSizeF(m.width, c.height)), qcolor(back));
     }
-    const QPointF baseline(topLeft.x(), topLeft.y() + c.fm->ascent());
+    const QPointF baseline(topLeft.x(), topLeft.y() + c.ascent);
     // The board repeats its ruler numbers and axis names on every redraw: they are shaped once
     // and their glyphs drawn as they were shaped.
     if (const QList<QGlyphRun>* runs = shapedRuns(m, c)) {
         const QColor qc = qcolor(color);
-        for (const QGlyphRun& r : *runs) {
-            if (glyphs_ && !(glyphColor_ == qc && glyphs_->flags() == r.flags() && glyphs_->rawFont() == r.rawFont()))
+        for (qsizetype i = 0; i < runs->size(); ++i) {
+            const QGlyphRun& r = (*runs)[i];
+            // The run's face, glyphs and positions as shaped, read without copying them out of it.
+            const QRawFont& face = m.fonts[i];
+            if (glyphs_ && !(glyphColor_ == qc && glyphs_->flags() == r.flags() && glyphFace_ == face))
                 flushGlyphs();
             if (!glyphs_) {
                 glyphs_ = r;
+                glyphFace_ = face;
                 glyphColor_ = qc;
             }
-            glyphIndexes_.append(r.glyphIndexes());
-            for (const QPointF& at : r.positions()) glyphPositions_.append(baseline + at);
+            glyphIndexes_.append(m.indexes[i]);
+            for (const QPointF& at : m.positions[i]) glyphPositions_.append(baseline + at);
         }
         return;
     }
@@ -572,7 +661,7 @@ void QtSurface::measureText(std::string_view text, const Font& font, double& wid
     widthMm = heightMm = 0;
     if (!(font.size > 0)) return;
     widthMm = measured(text, font).width / dotsPerMmX();
-    heightMm = metrics(font).height() / dotsPerMmY();
+    heightMm = fontCache(font).height / dotsPerMmY();
 }
 
 }  // namespace kenmora::ui

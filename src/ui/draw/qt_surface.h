@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QLineF>
 #include <QPainter>
+#include <QRawFont>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -39,6 +40,8 @@ std::optional<QRect> strokedPixels(const QLineF& line);
 // appended to `out` as rectangles, on a device of that size; false, and nothing appended, for a
 // line it does not cover.
 bool dottedPixels(const QLineF& line, QSize device, std::vector<QRect>& out);
+
+struct DotRuns;
 
 // The installed face for a font name of the program: "ＭＳ 明朝" → IPAMincho, "ＭＳ Ｐ明朝" →
 // IPAPMincho, "ＭＳ ゴシック" → IPAGothic, "ＭＳ Ｐゴシック" → IPAPGothic; other names as they are.
@@ -128,6 +131,7 @@ private:
     void flushGlyphs();
     std::optional<QGlyphRun> glyphs_;  // the face and flags of the pending glyphs
     QColor glyphColor_;
+    QRawFont glyphFace_;  // of the pending glyphs
     QList<quint32> glyphIndexes_;
     QList<QPointF> glyphPositions_;
     std::vector<QLineF> lines_;
@@ -141,6 +145,8 @@ private:
     bool fillsDirectly() const;
     // Sets the pixels of the rectangles, cut to the image, to the opaque colour.
     void fillDirectly(std::span<const QRect> rects, QRgb color);
+    // The same for the dots of a dotted axis line.
+    void fillDotsDirectly(const DotRuns& d, QRgb color);
     // The board drawn straight to its pixels: no antialiasing, no transformation.
     bool pixelExact() const {
         return kind_ == Kind::Board && !painter_.testRenderHint(QPainter::Antialiasing) &&
@@ -157,14 +163,21 @@ public:
     struct FontCache {
         QFont font;
         std::optional<QFontMetricsF> fm;
+        double ascent = 0, height = 0;  // fm's, asked once (each asks the font cache for the engine)
         struct Measured {
             QString qtext;
             double width = 0;
             // On the board, the text shaped once: its glyph runs with the baseline at y = 0.
             bool shaped = false;
             QList<QGlyphRun> runs;
+            // Each run's face, glyphs and positions, as the run holds them.
+            QList<QRawFont> fonts;
+            QList<QList<quint32>> indexes;
+            QList<QList<QPointF>> positions;
         };
         std::unordered_map<std::string, Measured> texts;
+        // The text measured last (its entry stays where it is until the texts are emptied).
+        std::pair<const std::string, Measured>* lastMeasured = nullptr;
     };
     using FontKey = std::tuple<std::string, double, bool>;
 
