@@ -89,9 +89,10 @@ TEST(Cell, CopiesAndMovesKeepEachCellsValue) {
     EXPECT_EQ(Cell::integer(7).rawDouble(), 0.0);
 }
 
-// A text copied over another holds the memory of a copy of it, whatever the cell held before: a
-// short text over a long one gives the long one's memory back (a kept project's cells then hold
-// the same memory after every read, which the fuzz targets' leak checks rely on).
+// A text that needs no memory of its own, copied over another, holds what a copy of it holds,
+// whatever the cell held before: a short text over a long one gives the long one's memory back (a
+// kept project's short texts then hold no memory after a read, which the fuzz targets' leak
+// checks rely on). A longer text keeps memory of its own.
 TEST(Cell, CopyOverATextHoldsWhatACopyHolds) {
     const std::string longText(40, 'x');
     const Cell texts[] = {Cell::str(""), Cell::str("壁"), Cell::str(longText), Cell::str(std::string(100, 'y'))};

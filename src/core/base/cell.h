@@ -113,10 +113,11 @@ public:
     Cell(const Cell& o) : type_(o.type_), u_(o.u_), s_(o.s_ ? new std::string(*o.s_) : nullptr) {}
     Cell(Cell&& o) noexcept : type_(o.type_), u_(o.u_), s_(std::exchange(o.s_, nullptr)) {}
     // A new text is made before anything of this cell changes, and the old one freed only once it
-    // is replaced: a failed allocation leaves the cell as it was. A text copied over a longer one
-    // keeps the memory a copy would have, no more: a short text gives back the long one's, so what
-    // a cell holds does not depend on the texts it held before (a fuzz target's run over a kept
-    // project then frees what it allocated, and libFuzzer's leak re-run stays rare).
+    // is replaced: a failed allocation leaves the cell as it was. A text short enough to need no
+    // memory of its own, copied over a longer one, gives the long one's memory back (a longer text
+    // keeps what the cell held): a kept project's short texts, made new by copying over what a
+    // fuzz target's run read, then hold no memory that run allocated, and libFuzzer's leak re-run
+    // stays rare.
     Cell& operator=(const Cell& o) {
         if (this == &o) return *this;
         if (o.s_ && s_) {
