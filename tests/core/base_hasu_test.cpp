@@ -46,6 +46,23 @@ TEST(Hasu, WholeResultsTruncateToThemselves) {
     EXPECT_EQ(hasu::FixStep(0.0099999, 100, 0.01), 0.01);  // 0.99999 + 0.01 = 1.00999
 }
 
+// A plan coordinate worked out of others keeps the tenth of a millimetre its exact value has; a
+// typed or stored one stays as it is.
+TEST(Hasu, PlanCoordinatesKeepTheirTenth) {
+    struct { const char* what; double v, fix01; } cases[] = {
+        {"midpoint of 4438.4 and 581.2", (4438.4 + 581.2) / 2, 2509.8},  // 2509.7999999999997 in binary
+        {"4357.4 moved by 6111.2", 4357.4 + 6111.2, 10468.6},             // 10468.599999999999
+        {"midpoint of 160.9 and 8881.3", (160.9 + 8881.3) / 2, 4521.1},
+        {"34.95 (not a tenth)", 34.95, 34.9},
+        {"-0.05", -0.05, 0},
+        {"-1234.5", -1234.5, -1234.5},
+    };
+    for (const auto& c : cases) EXPECT_EQ(hasu::Fix01(c.v), c.fix01) << c.what;
+    EXPECT_EQ(vb::Fix(10 * ((4438.4 + 581.2) / 2)) / 10, 2509.7);  // the binary value's cut
+    // Every tenth typed or read back stays itself.
+    for (int k = -200000; k <= 200000; ++k) ASSERT_EQ(hasu::Fix01(k / 10.0), k / 10.0) << k;
+}
+
 TEST(Hasu, RoundingsTakeTheExactHalf) {
     struct { const char* formula; double x; int decimals; double round; } cases[] = {
         {"3 × 1.65 = 4.95 to tenths: the half, to even", 3 * 1.65, 1, 5.0},  // 4.9499999… in binary

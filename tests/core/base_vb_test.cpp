@@ -20,7 +20,6 @@ TEST(Vb, FixAndInt) {
     }
     // Truncation works on the double value: 1 - 11/20 lands just below 0.45.
     EXPECT_EQ(Fix((1.0 - 11.0 / 20.0) * 100.0) / 100.0, 0.44);
-    EXPECT_DOUBLE_EQ(Fix01(34.95), 34.9);
 }
 
 TEST(Vb, CIntRoundsHalfToEvenAndReportsOverflow) {

@@ -1,6 +1,8 @@
-// Every truncating formula family of the calculation against exact rational arithmetic of the same
-// formula: random operands with the decimals they carry, over the ranges the pages allow. A
-// formula whose exact result is a whole number of units must give it, so no difference is allowed.
+// Every truncating formula family of the calculation, and of the pages that feed it (the snow
+// surcharge, the face-height deduction, the deterioration factor, the floor-area breakdown), against
+// exact rational arithmetic of the same formula: random operands with the decimals they carry, over
+// the ranges the pages allow. A formula whose exact result is a whole number of units must give it,
+// so no difference is allowed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,13 +11,18 @@
 #include <sstream>
 #include <string>
 
+#include "base/vb.h"
 #include "calc/henshin.h"
 #include "calc/hituyo_tairyoku.h"
+#include "calc/kabe_siyo.h"
+#include "calc/kaju.h"
 #include "calc/seimitu.h"
 #include "calc/yonbunkatu_hyoten.h"
 #include "calc/yonbunkatu_jusoku.h"
 #include "joints/nchi_round.h"
 #include "model/project.h"
+#include "survey/rekka.h"
+#include "survey/utiwake.h"
 
 namespace kenmora {
 namespace {
@@ -46,6 +53,7 @@ struct Q {
     friend bool operator<(Q a, Q b) { return a.n * b.d < b.n * a.d; }
     friend bool operator>=(Q a, Q b) { return !(a < b); }
     friend bool operator<=(Q a, Q b) { return !(b < a); }
+    friend bool operator==(Q a, Q b) { return a.n == b.n && a.d == b.d; }
 };
 // Toward zero, as Fix.
 int64_t kiri(Q q) { return int64_t(q.n / q.d); }
@@ -194,6 +202,92 @@ TEST(HasuProperty, NValueRoundings) {
         const Q h = Q(100) * n.q();
         const int64_t floorH = kiri(h) - (h < Q(kiri(h)) ? 1 : 0);
         ASSERT_EQ(units(NchiKiriHyaku(Cell::dbl(n.v())).num(), 100), floorH) << operands({n});
+    }
+}
+
+// The snow surcharge of a flat roof (μb = 1): Fix(100 d w r k) / 100 for the deepest snow d, the unit
+// weight w, the reduction r and the eaves factor k.
+TEST(HasuProperty, SnowSurcharge) {
+    Zufall z;
+    const Dec kk[4] = {{12, 1}, {13, 1}, {14, 1}, {15, 1}};
+    for (int i = 0; i < kKaisu; ++i) {
+        const Dec d = z(0, 4, 2), w = z(2, 5, 2), r = z(0.01, 1, 2), k = kk[i % 4];
+        ASSERT_EQ(units(sekisetuWarimasi(d.v(), w.v(), r.v(), k.v(), 0), 100), kiri(Q(100) * d.q() * w.q() * r.q() * k.q()))
+            << operands({d, w, r, k});
+    }
+}
+
+// The face-height deduction of a face h high on a wall H high, of an element of strength Q and
+// stiffness K. A face of exactly 70 % of the wall is left out: whether it reduces is a comparison,
+// not a cut.
+TEST(HasuProperty, FaceHeightDeduction) {
+    Zufall z;
+    for (int i = 0; i < kKaisu; ++i) {
+        const Dec H = z(1, 4, 3);
+        const Dec h = z(0.6 * H.v(), H.v(), 3), Qs = z(0, 10, 2), K = z(0, 3000, i % 2);
+        const Q ritu = h.q() / H.q();
+        if (ritu == Q(7, 10)) continue;
+        const MenTakaKojo m = menTakaKojo(h.v(), H.v(), Qs.v(), K.v());
+        if (!(Q(7, 10) < ritu) || !(ritu < Q(1))) {
+            ASSERT_EQ(m.tairyoku, 0) << operands({h, H});
+            ASSERT_EQ(m.gosei, 0) << operands({h, H});
+            continue;
+        }
+        const Q r = Q(kiri(Q(900) * ritu), 1000);
+        ASSERT_EQ(units(m.tairyoku, 100), kiri(Q(1, 100) + Q(100) * (Q(1) - r) * Qs.q())) << operands({h, H, Qs});
+        ASSERT_EQ(units(m.gosei, 1), kiri(Q(1, 100) + (Q(1) - r) * K.q())) << operands({h, H, K});
+    }
+}
+
+// The deterioration factor dK = Fix(100 (1 − d / e)) / 100 of the deterioration sum d over the
+// existence sum e: every pair of whole-point sums up to 60, and sums with decimals.
+TEST(HasuProperty, DeteriorationFactor) {
+    auto dK = [](const Dec& e, const Dec& d) {
+        const RekkaKeisu k = rekkaKeisu(vb::CStr(e.v()), vb::CStr(d.v()));
+        const std::size_t eq = k.formula.find(" = ");
+        return vb::Val(eq == std::string::npos ? k.dK : k.formula.substr(eq + 3));
+    };
+    for (int e = 1; e <= 60; ++e)
+        for (int d = 1; d <= e; ++d) {
+            const Dec E{e, 0}, D{d, 0};
+            ASSERT_EQ(units(dK(E, D), 100), kiri(Q(100) * (Q(1) - D.q() / E.q()))) << d << " of " << e;
+        }
+    Zufall z;
+    for (int i = 0; i < kKaisu; ++i) {
+        const Dec e = z(0.1, 60, 1 + i % 2);
+        const Dec d = z(0.1, e.v(), e.dec);
+        ASSERT_EQ(units(dK(e, d), 100), kiri(Q(100) * (Q(1) - d.q() / e.q()))) << operands({d, e});
+    }
+}
+
+// The floor-area breakdown's defaults (attic storage and balcony rounded up to hundredths from an
+// excess of 0.001 m², the other items truncated) and the end quarter's attic storage of the
+// storeys above, each taken to hundredths, as the calculation takes them.
+TEST(HasuProperty, BreakdownAreas) {
+    Zufall z;
+    Project p;
+    p.KaisuNO = 2;
+    for (int i = 0; i < kKaisu; ++i) {
+        const Dec a = z(0, 50, 4), b = z(0, 50, 4), c = z(0, 200, 4);
+        p.KoyaMensekiDf[1] = a.v();
+        p.KoyaMensekiDf2[1] = b.v();
+        p.BalMenseki[2] = c.v();
+        p.OHMensekiDf[1] = c.v();
+        ASSERT_EQ(units(utiwakeDefault(p, UtiwakeKomoku::Koya, 1), 100), kiri(Q(100) * (a.q() + b.q()) + Q(9, 10)))
+            << operands({a, b});
+        ASSERT_EQ(units(utiwakeDefault(p, UtiwakeKomoku::Bal, 2), 100), kiri(Q(100) * c.q() + Q(9, 10))) << operands({c});
+        ASSERT_EQ(units(utiwakeDefault(p, UtiwakeKomoku::OH, 1), 100), kiri(Q(100) * c.q())) << operands({c});
+
+        const Dec A = z(0, 100, 4), k2 = z(0, 20, 4), k3 = z(0, 20, 4);
+        p.KoyaTanbuMenseki2[1][2] = k2.v();
+        p.KoyaTanbuMenseki2[1][3] = k3.v();
+        p.KoyaTanbuMenseki3[1][3] = k3.v();
+        const Q hyaku = Q(kiri(Q(100) * k2.q()), 100) + Q(kiri(Q(100) * k3.q()), 100);
+        ASSERT_EQ(units(yonbunTanbuKoyaKasan(p, 1, 1, A.v()), 10000), kiri(Q(10000) * (A.q() + hyaku)))
+            << operands({A, k2, k3});
+        ASSERT_EQ(units(yonbunTanbuKoyaKasan(p, 1, 2, A.v()), 10000),
+                  kiri(Q(10000) * (A.q() + Q(kiri(Q(100) * k3.q()), 100))))
+            << operands({A, k3});
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "model/project.h"
 #include "settings/settei.h"
@@ -55,8 +56,8 @@ public:
         double x[4] = {ox, ox + l12 * c, ox + l12 * c - l13 * s, ox - l13 * s};
         double y[4] = {oy, oy + l12 * s, oy + l12 * s + l13 * c, oy + l13 * c};
         for (int k = 0; k < 4; ++k) {
-            x[k] = vb::Fix01(x[k]);
-            y[k] = vb::Fix01(y[k]);
+            x[k] = hasu::Fix01(x[k]);
+            y[k] = hasu::Fix01(y[k]);
         }
         Cell n = Cell::str(name);
         for (int k = 0; k < 4; ++k)

@@ -2,6 +2,7 @@
 // on straight and diagonal host walls, and their sums and centres.
 #include <gtest/gtest.h>
 
+#include "base/hasu.h"
 #include "calc/hoyu_tairyoku.h"
 #include "calc/seisin.h"
 #include "calc_kabe_fixture.h"
@@ -32,7 +33,7 @@ struct Damper {
 // A wall-type damper on the host wall (x1, y1)-(x2, y2), its mark at the wall's middle cut to
 // 0.1 mm, as the damper tool places it.
 int addKabeSeisin(Project& p, double x1, double y1, double x2, double y2, const Damper& d = {}) {
-    const int r = kenmora::testing::addRow(p, kind::SeisinKabe, vb::Fix01((x1 + x2) / 2), vb::Fix01((y1 + y2) / 2), 0,
+    const int r = kenmora::testing::addRow(p, kind::SeisinKabe, hasu::Fix01((x1 + x2) / 2), hasu::Fix01((y1 + y2) / 2), 0,
                                            0, d.kai);
     CellTable& z = p.ZumenData;
     z(col::ZumenIro, r) = Cell::integer(46);

@@ -253,6 +253,10 @@ TEST(ZokuseiApply, FaceHeightReductionTable) {
         EXPECT_DOUBLE_EQ(m.dQ, c.dQ) << c.h;
         EXPECT_DOUBLE_EQ(m.dK, c.dK) << c.h;
     }
+    // 2.4 on 2.7 is 80 % of 0.9 exactly: the ratio 0.800 takes 200 of a stiffness of 1000 (0.799,
+    // the binary value's cut, took 201), as the apply step does.
+    EXPECT_DOUBLE_EQ(menzaiTeigen("2.4", 2.7, 2.0, 1000).dK, 200);
+    EXPECT_DOUBLE_EQ(menzaiTeigen("2.4", 2.7, 2.0, 1000).dQ, 0.4);
 }
 
 TEST(ZokuseiApply, LengthRefusalMarksTheProjectChangedAndWritesNothing) {

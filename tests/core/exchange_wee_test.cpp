@@ -133,6 +133,20 @@ TEST(Wee, PointsBeyondTheCornerTakeTheirDistance) {
               (std::vector<std::string>{" 1 ", " 2880 ", " 2880 ", " 2400 ", " 2400 "}));
 }
 
+// An exact half rounds up: with a module of 1280 mm a point 1930 mm right of the left edge is
+// 1447.5 units, 1448 with the half (1447.9999999999995 in binary, which gave 1447).
+TEST(Wee, AnExactHalfRoundsUp) {
+    auto p = plan();
+    p->ModuleSunpo = 1280;
+    p->HeimenMinX[1] = 2429.4;
+    addRow(*p, kind::YukaGaisyuLine, 4359.4, 3640, 2429.4, 3640 - 1280, 1);
+    addRow(*p, kind::TairyokuKabe, 2429.4, 3640, 4359.4, 3640, 1, 1);
+    const std::vector<std::string> l = lines(WeeSyuturyoku(*p).bytes);
+    ASSERT_GT(l.size(), 65u);
+    EXPECT_EQ(std::vector<std::string>(l.begin() + 60, l.begin() + 65),
+              (std::vector<std::string>{" 1 ", " 3848 ", " 2400 ", " 2400 ", " 3360 "}));
+}
+
 TEST(Wee, StoreysRefusalAndLimits) {
     // Two storeys: storey 3's elements are neither tested nor written.
     auto p = plan(koho::Jiku, 1);

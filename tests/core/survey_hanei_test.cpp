@@ -177,7 +177,7 @@ TEST(NyuryokuHanei, FaceHeightDeductions) {
     };
     const Case cases[] = {
         {"2.25 m outer face on a 2.5 m wall", 2.5, 2.25, 0, 0.38, 95},
-        {"2.4 on 2.7: v = 0.799", 2.7, 2.4, 0, 0.40, 100},
+        {"2.4 on 2.7: v = 0.800", 2.7, 2.4, 0, 0.40, 100},
         {"inner face only", 2.5, 0, 2.25, 0.19, 114},
         {"both faces", 2.5, 2.25, 2.25, 0.57, 209},
         {"1.8 on 2.7 covers 67 %", 2.7, 1.8, 0, 0, 0},
@@ -201,16 +201,16 @@ TEST(NyuryokuHanei, FaceHeightDeductions) {
     }
 }
 
-TEST(NyuryokuHanei, StiffnessDeductionShowsTheTruncatedRatio) {
-    // 2.4 / 2.7 x 0.9 x 1000 lands just below 800: v = 0.799, so the stiffness deduction of a
-    // 1000 kN/rad/m element is 201, not 200.
+TEST(NyuryokuHanei, StiffnessDeductionTakesTheExactRatio) {
+    // 2.4 / 2.7 x 0.9 x 1000 is 800 exactly (just below it in binary): v = 0.800, so the stiffness
+    // deduction of a 1000 kN/rad/m element is 200, as the attribute editor and the wall list take it.
     Fixture f;
     CellTable& t = f.p.KabeSiyoData;
     t(SiyoGaihekiGosei, 0) = Cell::dbl(1000);
     t(SiyoKijunGosei, 0) = Cell::dbl(1000);
     const int r = addWall(f.p, 1, 2.7, 2.4, 0);
     NyuryokuHanei(f.env);
-    EXPECT_DOUBLE_EQ(f.p.ZumenData.num(col::KabeKijunGosei, r), 1000 - 201);
+    EXPECT_DOUBLE_EQ(f.p.ZumenData.num(col::KabeKijunGosei, r), 1000 - 200);
 }
 
 TEST(NyuryokuHanei, WallsTakeTheirSpecificationRow) {

@@ -4,6 +4,7 @@
 
 #include "base/vb.h"
 #include "calc/survey_env.h"
+#include "calc/yonbunkatu_jusoku.h"
 
 namespace kenmora {
 namespace {
@@ -189,6 +190,46 @@ TEST(Check1, ShortWallsAndTheReset) {
     EXPECT_EQ(f.msg.last().text,
               "連続している壁でも、長さが900mm未満の場合、\r\n耐力に算定しません。\r\n\r\n"
               "変更する場合は、「環境設定」「耐震診断計算」\r\n「900mm未満の連続壁」を操作します。\r\n");
+}
+
+// The attic storage of the storeys above an end quarter, 0.29 and 0.57 m², counts with 0.29 and 0.57
+// on the page as in the calculation (100 × 0.29 is just below 29 in binary: the page showed 0.28).
+TEST(Tanbu, TheAtticAboveCountsAsTheCalculationCountsIt) {
+    Fixture f;
+    Project& p = f.p;
+    p.KaisuNO = 2;
+    p.HituyoTairyokuHohoNO = 3;
+    for (int q = 0; q < 4; ++q) {
+        p.TanbuMenseki[q][1] = 20;
+        p.SikakuTanbuMenseki[q][1] = 18;
+        p.SikakuTanbuMenseki[q][2] = 10;
+        p.KoyaTanbuMenseki2[q][2] = 0.29;
+        p.KoyaTanbuMenseki2[q][3] = 0.57;
+        p.KoyaTanbuMenseki3[q][3] = 0.29;
+    }
+    Tanbu4bunkatuMensekiHyoji(f.env);
+    for (int q = 0; q < 4; ++q) {
+        EXPECT_EQ(f2(p.TanbuYukaMensekiDf[q][1]), "18.86") << q;
+        EXPECT_EQ(f2(p.TanbuYukaMensekiHosei[q][1]), "18.86") << q;
+        EXPECT_EQ(f2(p.TanbuYukaMensekiDf[q][2]), "10.29") << q;
+        EXPECT_DOUBLE_EQ(p.TanbuYukaMensekiDf[q][1], yonbunTanbuKoyaKasan(p, q, 1, 18)) << q;
+        EXPECT_DOUBLE_EQ(p.TanbuYukaMensekiDf[q][2], yonbunTanbuKoyaKasan(p, q, 2, 10)) << q;
+    }
+}
+
+// The breakdown's defaults: an item of 0.29 m² is 0.29 (it was 0.28); attic storage of 0.141 m²
+// and a balcony of 0.571 m² round up from their excess to 0.15 and 0.58 (100 x + 0.9 is 15 and 58
+// exactly; they were 0.14 and 0.57).
+TEST(Utiwake, DefaultsTakeTheExactHundredth) {
+    Fixture f;
+    Project& p = f.p;
+    p.KaisuNO = 1;
+    p.OHMensekiDf[1] = 0.29;
+    p.KoyaMensekiDf[1] = 0.141;
+    p.BalMenseki[1] = 0.571;
+    EXPECT_EQ(utiwakeDefault(p, K::OH, 1), 0.29);
+    EXPECT_EQ(utiwakeDefault(p, K::Koya, 1), 0.15);
+    EXPECT_EQ(utiwakeDefault(p, K::Bal, 1), 0.58);
 }
 
 TEST(Tanbu, CorrectionSurvivesARebuildAndUntickingReturnsTheDefaults) {

@@ -271,6 +271,21 @@ TEST(SurveyPages, FurringCorrectionOfAFacing) {
     EXPECT_FALSE(app.shown("Picture2(11)"));
 }
 
+// The furring correction's stiffness is the exact one: 1 / (1/4320 + 0.00125) is 675 and
+// 1 / (1/2625 + 0.002) is 420 (both just below in binary; they showed 674 and 419).
+TEST(SurveyPages, FurringStiffnessTakesTheExactWholeNumber) {
+    App app;
+    app.click("Option8(3)");
+    app.page(1);
+    app.click("Command7(25)");
+    app.type("Text7(55)", u("4320"));
+    app.type("Text7(57)", u("2625"));
+    app.click("Command7(59)");
+    EXPECT_EQ(app.text("Label3(291)"), u("675"));
+    EXPECT_EQ(app.text("Label3(297)"), u("420"));
+    app.click("Command7(46)");
+}
+
 // Range copy ⑪..⑳ onto Ｐ copies ⑪..⑮ onto Ｐ..Ｔ and stops.
 TEST(SurveyPages, RangeCopyOntoPStopsAtT) {
     App app;
@@ -344,6 +359,28 @@ TEST(SurveyPages, SnowSurchargeCases) {
     EXPECT_EQ(app.text("Text7(59)"), u("0.00"));
     EXPECT_DOUBLE_EQ(app.p().KajuNyuryoku1, 0);
     EXPECT_FALSE(app.shown("Picture2(20)"));
+}
+
+// A flat roof, deepest snow 1.0 m, unit weight 2.00, reduction 0.35, eaves 0.6 m (k = 1.3):
+// 100 × 1.0 × 2.00 × 0.35 × 1.3 is 91 exactly (90.99999999999999 in binary), so the surcharge is
+// 0.91, shown and taken into the project (it was 0.90).
+TEST(SurveyPages, SnowSurchargeOfAFlatRoofIsTheExactOne) {
+    App app;
+    app.click("Option8(3)");
+    app.click("Option19(4)");
+    app.click("Option13(1)");
+    app.type("Text6", u("1.0"));
+    app.click("Command5(3)");
+    app.click("Command5(20)");
+    app.type("Text7(70)", u("2.00"));
+    app.type("Text7(71)", u("0"));
+    app.type("Text7(73)", u("0.6"));
+    app.type("Text7(74)", u("0.35"));
+    app.click("Command5(21)");
+    EXPECT_EQ(app.text("Text7(72)"), u("0.91"));
+    app.click("Command5(22)");
+    EXPECT_EQ(app.text("Text7(59)"), u("0.91"));
+    EXPECT_DOUBLE_EQ(app.p().KajuNyuryoku1, 0.91);
 }
 
 // ---- faults of the original design, mended ----

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/hasu.h"
 #include "base/messages.h"
 #include "base/vb.h"
 #include "model/form_caption.h"
@@ -628,7 +629,7 @@ void Kankyo::load() {
     t_.assignValue("Check17(7)", s_.KetaHyojiChk ? 1 : 0);
     {
         const double k = p_.KaisyuHyojiSitei.numberForm();
-        if (k >= 0 && k <= 19 && k == std::floor(k)) t_.choose(controlName("Option5", int(k)));
+        if (k >= 0 && k <= 19 && vb::isWhole(k)) t_.choose(controlName("Option5", int(k)));
     }
     // 16.
     l1_ = settingBool(store_.read(kSectionSettei, "L1HasiraCHK", "True")).value_or(true);
@@ -700,7 +701,7 @@ void Kankyo::Settei() {
         }
     }
     // 3. The module, to 0.1 mm; none or a negative one would divide the grid by zero.
-    s_.DfGrid = vb::Fix01(val("Text4"));
+    s_.DfGrid = hasu::Fix01(val("Text4"));
     if (!(s_.DfGrid > 0)) s_.DfGrid = 1820;
     s_.DfGrid = settei_hani::DfGrid(s_.DfGrid);
     p_.ModuleSunpo = s_.DfGrid;

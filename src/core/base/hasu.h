@@ -7,7 +7,8 @@
 // functions here take the value the formula means: a value within `hasuGosa` of a whole number (of
 // a half, for the roundings) counts as that number, then the VB rule of the same name applies.
 //
-// The VB rules in vb.h stay the rule for a typed text and for a count, where the value is what it is.
+// The VB cut of vb.h stays only where the binary value is the value, each reason with its own name
+// there: a typed or stored number (FixNyuryoku), a count (FixKazu), a place of the layout (FixIti).
 #pragma once
 
 #include <cmath>
@@ -82,5 +83,11 @@ double Round(double x, int decimals = 0);
 
 // Fix(scale * x + offset) / scale.
 inline double FixStep(double x, double scale, double offset) { return Fix(scale * x + offset) / scale; }
+
+// A plan coordinate cut to 0.1 mm: Fix(10 v) / 10. One typed or read from a file is a whole number
+// of tenths and stays as it is (ten times the double of a tenth is that whole number); one worked
+// out of others (a midpoint, an intersection, a point moved by a typed offset) keeps the tenth its
+// exact value has, where the binary value may lie just below it.
+inline double Fix01(double v) { return Fix(10.0 * v) / 10.0; }
 
 }  // namespace kenmora::hasu

@@ -12,13 +12,15 @@
 
 namespace kenmora::vb {
 
-// Toward zero. (Inline: the calculation truncates in its inner loops.)
+// Toward zero. Outside this folder a truncation is the decimal cut (hasu.h) or one of the kept
+// cuts named below, never Fix itself.
 inline double Fix(double x) { return std::trunc(x); }
 // Toward minus infinity.
 inline double Int(double x) { return std::floor(x); }
-// Nearest integer, halves to even; nullopt when the result does not fit in 16 bits.
+// Nearest integer, halves to even; nullopt when the result does not fit in 16 bits. Outside this
+// folder for a typed or stored number and a code only; a computed one takes hasu::CInt.
 std::optional<int16_t> CInt(double x);
-// Nearest integer, halves to even; nullopt when the result does not fit in 32 bits.
+// Nearest integer, halves to even; nullopt when the result does not fit in 32 bits (as CInt).
 std::optional<int32_t> CLng(double x);
 // Halves to even at the given number of decimals (the Round function).
 double Round(double x, int decimals = 0);
@@ -66,11 +68,19 @@ constexpr I FixInt(double x, I hanigai = 0) {
     return static_cast<I>(x);
 }
 
-// Fix(scale * x + offset) / scale: the truncation with an offset that the formulas use.
-inline double FixStep(double x, double scale, double offset) { return Fix(scale * x + offset) / scale; }
+// The VB cut kept on purpose. A computed decimal quantity is cut by the decimal cut (hasu.h); the
+// binary value is cut as it stands only for one of these reasons, each with its own name, so that
+// a reader sees which it is:
+// - a number as it was typed or as a file or the settings hold it, where the value is the text;
+inline double FixNyuryoku(double x) { return Fix(x); }
+// - a count of pages, rows, copies or steps, worked out of whole numbers;
+inline double FixKazu(double x) { return Fix(x); }
+// - a place or size of the layout (twips, mm of paper, pixels, a scale of the drawing), where a
+//   hair either side of a unit draws the same.
+inline double FixIti(double x) { return Fix(x); }
 
-// Truncation of a plan coordinate to 0.1 mm: Fix(10 * v) / 10.
-inline double Fix01(double v) { return Fix(10.0 * v) / 10.0; }
+// Whether a number held for a code, a storey, a row or a count is a whole number (no NaN).
+inline bool isWhole(double v) { return std::isfinite(v) && v == std::floor(v); }
 
 // VB string helpers on UTF-8 text, counting characters (code points), 1-based.
 std::string Trim(std::string_view s);      // blanks only (U+0020), both sides

@@ -3,6 +3,7 @@
 // group, the room-name list and the L1 choice, the wall and floor tidy.
 #include <algorithm>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "board/editor_session.h"
 #include "board/ikkatu_sakujo.h"
@@ -31,8 +32,8 @@ bool EditorSession::gentenPick(int button, double x, double y) {
     st.NyuryokuTenX = x;
     st.NyuryokuTenY = y;
     snap();
-    ido.GentenIdoX = vb::Fix(10 * st.NyuryokuTenX) / 10;
-    ido.GentenIdoY = vb::Fix(10 * st.NyuryokuTenY) / 10;
+    ido.GentenIdoX = hasu::Fix01(st.NyuryokuTenX);
+    ido.GentenIdoY = hasu::Fix01(st.NyuryokuTenY);
     ido.GentenBordSitei = false;
     ido.GentenUpMusi = true;
     host_.openWindow("zokuseihensyu1", 1);
@@ -73,8 +74,8 @@ bool EditorSession::hensyuClick(bool left, double x, double y) {
             } else {
                 st.SyutenX = st.NyuryokuTenX;
                 st.SyutenY = st.NyuryokuTenY;
-                p_.IdoDeltaX = vb::Fix(10 * (st.SyutenX - st.SitenX)) / 10;
-                p_.IdoDeltaY = vb::Fix(10 * (st.SyutenY - st.SitenY)) / 10;
+                p_.IdoDeltaX = hasu::Fix01(st.SyutenX - st.SitenX);
+                p_.IdoDeltaY = hasu::Fix01(st.SyutenY - st.SitenY);
                 NitenIdo(p_, ido);
                 host_.redraw();
                 st.Panel1 = kNitenSiten;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "draw/board_view.h"
 #include "board/editor_session.h"
@@ -216,8 +217,8 @@ void EditorSession::paletteRestore() {
 bool EditorSession::pointerFigure(double x, double y) {
     const int tool = p_.display.ToolNo, mode = p_.display.NyuryokuMode;
     // The pointer's place under the board, before any lock or offset.
-    controls["Label1(0)"].caption = CStr(Fix(10 * x) / 10);
-    controls["Label1(1)"].caption = CStr(Fix(10 * y) / 10);
+    controls["Label1(0)"].caption = CStr(hasu::Fix01(x));
+    controls["Label1(1)"].caption = CStr(hasu::Fix01(y));
     auto lock = [&] {
         if (!TyokkoLock) return;
         if (std::fabs(x - st.SitenX) <= std::fabs(y - st.SitenY)) x = st.SitenX;

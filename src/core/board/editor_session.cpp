@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "board/kyuchaku.h"
 #include "board/nyuryoku.h"
@@ -530,16 +531,16 @@ void EditorSession::tareKabeNyuryoku() {
         genkai(host_.messages(), "ＤＡＴＡが、許容値に達しています。");
     } else {
         const double sx = st.SitenX, sy = st.SitenY, ex = st.SyutenX, ey = st.SyutenY;
-        const bool yoko = Fix(10 * sy) == Fix(10 * ey), tate = !yoko && Fix(10 * sx) == Fix(10 * ex);
+        const bool yoko = hasu::Fix01(sy) == hasu::Fix01(ey), tate = !yoko && hasu::Fix01(sx) == hasu::Fix01(ex);
         const bool sFirst = tate ? sy <= ey : sx <= ex;
         const double x1 = sFirst ? sx : ex, y1 = sFirst ? sy : ey, x2 = sFirst ? ex : sx, y2 = sFirst ? ey : sy;
         const int r = ++p_.ZumenDataSu;
         p_.ZumenData.clearRow(r);
         p_.ZumenData(col::ZumenSyubetu, r) = Cell::integer(tool == 37 ? kind::TareKabe : kind::TareKosiKabe);
-        p_.ZumenData(col::ZumenX1, r) = Cell::dbl(Fix01(x1));
-        p_.ZumenData(col::ZumenY1, r) = Cell::dbl(Fix01(y1));
-        p_.ZumenData(col::ZumenX2, r) = Cell::dbl(Fix01(x2));
-        p_.ZumenData(col::ZumenY2, r) = Cell::dbl(Fix01(y2));
+        p_.ZumenData(col::ZumenX1, r) = Cell::dbl(hasu::Fix01(x1));
+        p_.ZumenData(col::ZumenY1, r) = Cell::dbl(hasu::Fix01(y1));
+        p_.ZumenData(col::ZumenX2, r) = Cell::dbl(hasu::Fix01(x2));
+        p_.ZumenData(col::ZumenY2, r) = Cell::dbl(hasu::Fix01(y2));
         p_.ZumenData(col::ZumenKai, r) = Cell::integer(p_.display.HyojiKai);
         if (!yoko && !tate) {
             MessageRequest m;
@@ -580,10 +581,10 @@ void EditorSession::hariNyuryoku() {
         const int r = ++p_.ZumenDataSu;
         p_.ZumenData.clearRow(r);
         p_.ZumenData(col::ZumenSyubetu, r) = Cell::integer(kind::Hari);
-        p_.ZumenData(col::ZumenX1, r) = Cell::dbl(Fix01(x1));
-        p_.ZumenData(col::ZumenY1, r) = Cell::dbl(Fix01(y1));
-        p_.ZumenData(col::ZumenX2, r) = Cell::dbl(Fix01(x2));
-        p_.ZumenData(col::ZumenY2, r) = Cell::dbl(Fix01(y2));
+        p_.ZumenData(col::ZumenX1, r) = Cell::dbl(hasu::Fix01(x1));
+        p_.ZumenData(col::ZumenY1, r) = Cell::dbl(hasu::Fix01(y1));
+        p_.ZumenData(col::ZumenX2, r) = Cell::dbl(hasu::Fix01(x2));
+        p_.ZumenData(col::ZumenY2, r) = Cell::dbl(hasu::Fix01(y2));
         p_.ZumenData(col::ZumenSenHaba, r) = Cell::integer(1);
         p_.ZumenData(col::ZumenIro, r) = Cell::integer(31);
         p_.ZumenData(col::ZumenKai, r) = Cell::integer(p_.display.HyojiKai);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <initializer_list>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "board/editor_session.h"
 #include "board/hanrei.h"
@@ -110,8 +111,8 @@ void EditorSession::yomitoriReset() {
 }
 
 void EditorSession::yomitoriSa(double x1, double y1, double x2, double y2) {
-    controls["Label1(2)"].caption = CStr(Fix(10 * (x2 - x1)) / 10);
-    controls["Label1(3)"].caption = CStr(Fix(10 * (y2 - y1)) / 10);
+    controls["Label1(2)"].caption = CStr(hasu::Fix01(x2 - x1));
+    controls["Label1(3)"].caption = CStr(hasu::Fix01(y2 - y1));
 }
 
 void EditorSession::modeSyuhen(int mode) {

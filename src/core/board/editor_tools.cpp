@@ -6,6 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "board/editor_session.h"
 #include "board/kyuchaku.h"
@@ -72,10 +73,10 @@ void yukaGyo(Project& p, int r, int syu, double x1, double y1, double x2, double
     CellTable& z = p.ZumenData;
     z.clearRow(r);
     z(col::ZumenSyubetu, r) = Cell::integer(int16_t(syu));
-    z(col::ZumenX1, r) = Cell::dbl(Fix01(x1));
-    z(col::ZumenY1, r) = Cell::dbl(Fix01(y1));
-    z(col::ZumenX2, r) = Cell::dbl(Fix01(x2));
-    z(col::ZumenY2, r) = Cell::dbl(Fix01(y2));
+    z(col::ZumenX1, r) = Cell::dbl(hasu::Fix01(x1));
+    z(col::ZumenY1, r) = Cell::dbl(hasu::Fix01(y1));
+    z(col::ZumenX2, r) = Cell::dbl(hasu::Fix01(x2));
+    z(col::ZumenY2, r) = Cell::dbl(hasu::Fix01(y2));
     z(col::ZumenMei, r) = mei;
     z(col::ZumenSenHaba, r) = Cell::integer(1);
     z(col::ZumenIro, r) = Cell::integer(int16_t(iro));
@@ -97,7 +98,7 @@ void EditorSession::sikakuYuka() {
         for (int i = 0; i < 4; ++i) {
             p_.HyojiHaniWaku[0][std::size_t(i + 1)] = 1000;
             for (int c = 0; c < 4; ++c)
-                p_.HyojiHaniWaku[std::size_t(c + 1)][std::size_t(i + 1)] = Fix01(hen[std::size_t(i)][std::size_t(c)]);
+                p_.HyojiHaniWaku[std::size_t(c + 1)][std::size_t(i + 1)] = hasu::Fix01(hen[std::size_t(i)][std::size_t(c)]);
         }
         st.Panel1 = "四角の始点を左クリック";
         p_.HenkoAri = true;
@@ -175,7 +176,7 @@ void EditorSession::sankakuYuka() {
     if (heyameiKyohi()) {
         // refused: no redraw of its own
     } else if ((X[0] == X[1] && X[1] == X[2]) || (Y[0] == Y[1] && Y[1] == Y[2]) ||
-               Fix(std::fabs((Y[1] - Y[0]) * (X[2] - X[0]) - (Y[2] - Y[0]) * (X[1] - X[0])) / 2) < 10000) {
+               hasu::Fix(std::fabs((Y[1] - Y[0]) * (X[2] - X[0]) - (Y[2] - Y[0]) * (X[1] - X[0])) / 2) < 10000) {
         host_.redraw();
     } else {
         const int no = ++p_.SankakuYukaSu;
@@ -218,7 +219,7 @@ void EditorSession::sankakuYuka() {
 void EditorSession::tyotenNyuryoku() {
     ++TyotenClick;
     snap();
-    const double x = Fix01(st.NyuryokuTenX), y = Fix01(st.NyuryokuTenY);
+    const double x = hasu::Fix01(st.NyuryokuTenX), y = hasu::Fix01(st.NyuryokuTenY);
     if (st.NyuryokuJotai == 0) {
         st.Tyoten.assign(1, {x, y});
         st.TyotenSu = 2;
@@ -263,7 +264,7 @@ void EditorSession::tyotenTojiru() {
     }
     double S = 0;
     for (std::size_t i = 0; i + 1 < v.size(); ++i) S += (v[i + 1][1] - v[i][1]) * (v[i][0] + v[i + 1][0]) / 1000000;
-    const double A = Fix(100 * std::fabs(S) / 2) / 100;
+    const double A = hasu::Fix(100 * std::fabs(S) / 2) / 100;
     const int no = ++p_.YukaGouseiSu;
     const int kai = p_.display.HyojiKai;
     for (std::size_t i = 0; i + 1 < v.size(); ++i) {
@@ -315,7 +316,7 @@ bool EditorSession::ankaAri(double x, double y) const {
 
 void EditorSession::tantyuNyuryoku() {
     snap();
-    const double x = Fix01(st.NyuryokuTenX) + st.HensyuX1, y = Fix01(st.NyuryokuTenY) + st.HensyuY1;
+    const double x = hasu::Fix01(st.NyuryokuTenX) + st.HensyuX1, y = hasu::Fix01(st.NyuryokuTenY) + st.HensyuY1;
     bool kept = false;
     if (p_.ZumenDataSu >= kZumenMax) {
         EditorEnv e = env();
@@ -357,7 +358,7 @@ void EditorSession::tantyuNyuryoku() {
 void EditorSession::tenKigoNyuryoku() {
     snap();
     const int tool = p_.display.ToolNo;
-    const double x = Fix01(st.NyuryokuTenX), y = Fix01(st.NyuryokuTenY);
+    const double x = hasu::Fix01(st.NyuryokuTenX), y = hasu::Fix01(st.NyuryokuTenY);
     bool kept = false;
     if (p_.ZumenDataSu >= kZumenMax) {
         EditorEnv e = env();
@@ -406,7 +407,7 @@ void EditorSession::seisinSiguti() {
         EditorEnv e = env();
         gyoAki(e, 1);
     } else {
-        const double x = Fix01(st.NyuryokuTenX), y = Fix01(st.NyuryokuTenY);
+        const double x = hasu::Fix01(st.NyuryokuTenX), y = hasu::Fix01(st.NyuryokuTenY);
         bool ok = p_.ZumenDataSu == 0;
         if (!ok && ankaAri(x, y)) {
             ok = true;
@@ -449,10 +450,10 @@ void EditorSession::hiutiHari() {
     if (HiutiHoko >= 0 && HiutiHoko <= 3 && HiutiSyurui >= 0 && HiutiSyurui <= 6) {
         const double cx = st.NyuryokuTenX + HeikoOffset[0], cy = st.NyuryokuTenY + HeikoOffset[1];
         const int ax = kSx[HiutiHoko], ay = kSy[HiutiHoko];
-        st.SitenX = Fix01(cx + 747 * ax);
-        st.SitenY = Fix01(cy + 153 * ay);
-        st.GenzaiTenX = Fix01(cx + 153 * ax);
-        st.GenzaiTenY = Fix01(cy + 747 * ay);
+        st.SitenX = hasu::Fix01(cx + 747 * ax);
+        st.SitenY = hasu::Fix01(cy + 153 * ay);
+        st.GenzaiTenX = hasu::Fix01(cx + 153 * ax);
+        st.GenzaiTenY = hasu::Fix01(cy + 747 * ay);
         EditorEnv e = env();
         if (gyoAki(e, 1)) {
             const int r = ++p_.ZumenDataSu;
@@ -495,7 +496,7 @@ void EditorSession::seisinKabe() {
             const double x1 = q.num(col::ZumenX1, qr), y1 = q.num(col::ZumenY1, qr);
             const double x2 = q.num(col::ZumenX2, qr), y2 = q.num(col::ZumenY2, qr);
             const int hoko = q.toInt(col::KabeHoko, qr);
-            double x = Fix01((x1 + x2) / 2), y = Fix01((y1 + y2) / 2);
+            double x = hasu::Fix01((x1 + x2) / 2), y = hasu::Fix01((y1 + y2) / 2);
             int h = 0;
             if (hoko == 1) {
                 y = y1;
@@ -567,10 +568,10 @@ void EditorSession::heikoIdo() {
             heikoIdoKiroku(p_, st, g);
             st.SagyoData.clearRow(1);
             for (int c = 0; c < kZumenFields; ++c) st.SagyoData(c, 1) = z(c, g);
-            z(col::ZumenX1, g) = Cell::dbl(Fix01(w[0]));
-            z(col::ZumenY1, g) = Cell::dbl(Fix01(w[1]));
-            z(col::ZumenX2, g) = Cell::dbl(Fix01(w[2]));
-            z(col::ZumenY2, g) = Cell::dbl(Fix01(w[3]));
+            z(col::ZumenX1, g) = Cell::dbl(hasu::Fix01(w[0]));
+            z(col::ZumenY1, g) = Cell::dbl(hasu::Fix01(w[1]));
+            z(col::ZumenX2, g) = Cell::dbl(hasu::Fix01(w[2]));
+            z(col::ZumenY2, g) = Cell::dbl(hasu::Fix01(w[3]));
             kept = true;
         }
     } else {
@@ -587,10 +588,10 @@ void EditorSession::heikoIdo() {
                 z(col::ZumenIro, r) = Cell::integer(6);
                 z(col::ZumenKai, r) = Cell::integer(p_.display.HyojiKai);
             }
-            z(col::ZumenX1, r) = Cell::dbl(Fix01(w[0]));
-            z(col::ZumenY1, r) = Cell::dbl(Fix01(w[1]));
-            z(col::ZumenX2, r) = Cell::dbl(Fix01(w[2]));
-            z(col::ZumenY2, r) = Cell::dbl(Fix01(w[3]));
+            z(col::ZumenX1, r) = Cell::dbl(hasu::Fix01(w[0]));
+            z(col::ZumenY1, r) = Cell::dbl(hasu::Fix01(w[1]));
+            z(col::ZumenX2, r) = Cell::dbl(hasu::Fix01(w[2]));
+            z(col::ZumenY2, r) = Cell::dbl(hasu::Fix01(w[3]));
             kept = true;
         }
     }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/vb.h"
+
 namespace kenmora {
 
 using bord::Seg;
@@ -78,7 +80,7 @@ std::vector<Seg> sujikaiBatu(const SujikaiKigoData& k, double h) {
 
 std::optional<SeisinSankaku> seisinSankaku(double px, double py, double code, double a, double h, double w,
                                            double bunkatu) {
-    if (!(code >= 0 && code <= 7) || code != std::floor(code)) return std::nullopt;
+    if (!(code >= 0 && code <= 7) || !vb::isWhole(code)) return std::nullopt;
     const int c = int(code);
     double ex = 0, ey = 0;
     switch (c % 4) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 
 namespace kenmora {
@@ -130,8 +131,8 @@ bool kosaTen(const KosaSen& a, const KosaSen& b, double& x, double& y) {
     if (std::fabs(d) < 1e-6) return false;
     const double c1 = a.x1 * a.y2 - a.x2 * a.y1;
     const double c2 = b.x1 * b.y2 - b.x2 * b.y1;
-    x = Fix01(((a.x2 - a.x1) * c2 - (b.x2 - b.x1) * c1) / d);
-    y = Fix01(((a.y2 - a.y1) * c2 - (b.y2 - b.y1) * c1) / d);
+    x = hasu::Fix01(((a.x2 - a.x1) * c2 - (b.x2 - b.x1) * c1) / d);
+    y = hasu::Fix01(((a.y2 - a.y1) * c2 - (b.y2 - b.y1) * c1) / d);
     auto naka = [](double v, double e1, double e2) {
         return e1 == e2 || (v > std::min(e1, e2) && v < std::max(e1, e2));
     };
@@ -353,8 +354,8 @@ void SenSentaku(const Project& p, const SetteiData& settei, EditorState& st, int
     if ((KyuchakuMode == kyuchaku::Senjoten && nyuryokuTool(tool)) || tool == 18) {
         double fx, fy;
         suisen(sen[std::size_t(found - 1)], X, Y, fx, fy);
-        st.NyuryokuTenX = Fix01(fx);
-        st.NyuryokuTenY = Fix01(fy);
+        st.NyuryokuTenX = hasu::Fix01(fx);
+        st.NyuryokuTenY = hasu::Fix01(fy);
     }
 }
 
@@ -487,7 +488,7 @@ void KotenKyuchaku(KyuchakuEnv& e) {
 
 double gridTen(double v, double G, int bunkatu) {
     const double sgn = v >= 0 ? 1 : -1;
-    auto r = [](double a) { return Fix(10 * a + 0.5) / 10; };
+    auto r = [](double a) { return hasu::Fix(10 * a + 0.5) / 10; };
     double c;
     switch (bunkatu) {
     case 2:
@@ -497,7 +498,7 @@ double gridTen(double v, double G, int bunkatu) {
     default: return v;
     }
     if (c == 0) return v;
-    const double t = Fix(v / c);
+    const double t = hasu::Fix(v / c);
     const double d = std::fabs(v - c * t);
     switch (bunkatu) {
     case 2:
@@ -534,8 +535,8 @@ void TyutenKyuchaku(KyuchakuEnv& e) {
         return;
     }
     const auto t = senSentakuTen(e.p, e.st);
-    e.st.NyuryokuTenX = Fix01((t[0] + t[2]) / 2);
-    e.st.NyuryokuTenY = Fix01((t[1] + t[3]) / 2);
+    e.st.NyuryokuTenX = hasu::Fix01((t[0] + t[2]) / 2);
+    e.st.NyuryokuTenY = hasu::Fix01((t[1] + t[3]) / 2);
 }
 
 void SenjotenKyuchaku(KyuchakuEnv& e) {
@@ -557,8 +558,8 @@ void SuityokutenKyuchaku(KyuchakuEnv& e) {
         e.sig.beep();
         return;
     }
-    const double rx = Fix01(st.NyuryokuJotai == 2 ? st.SitenX : st.SyutenX);
-    const double ry = Fix01(st.NyuryokuJotai == 2 ? st.SitenY : st.SyutenY);
+    const double rx = hasu::Fix01(st.NyuryokuJotai == 2 ? st.SitenX : st.SyutenX);
+    const double ry = hasu::Fix01(st.NyuryokuJotai == 2 ? st.SitenY : st.SyutenY);
     suisen(s, rx, ry, st.NyuryokuTenX, st.NyuryokuTenY);
 }
 

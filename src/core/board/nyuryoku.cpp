@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "model/seiri.h"
 
@@ -42,19 +43,19 @@ void chui(Messages& msg, const std::string& text) {
 
 Senbun senbunJun(double sx, double sy, double ex, double ey) {
     Senbun s;
-    if (Fix(10 * sy) == Fix(10 * ey)) {
+    if (hasu::Fix01(sy) == hasu::Fix01(ey)) {
         s = {std::min(sx, ex), sy, std::max(sx, ex), sy, 1};
-    } else if (Fix(10 * sx) == Fix(10 * ex)) {
+    } else if (hasu::Fix01(sx) == hasu::Fix01(ex)) {
         s = {sx, std::min(sy, ey), sx, std::max(sy, ey), 2};
     } else if (std::fabs(ex - sx) >= std::fabs(ey - sy)) {
         s = sx < ex ? Senbun{sx, sy, ex, ey, 3} : Senbun{ex, ey, sx, sy, 3};
     } else {
         s = sy < ey ? Senbun{sx, sy, ex, ey, 4} : Senbun{ex, ey, sx, sy, 4};
     }
-    s.x1 = Fix01(s.x1);
-    s.y1 = Fix01(s.y1);
-    s.x2 = Fix01(s.x2);
-    s.y2 = Fix01(s.y2);
+    s.x1 = hasu::Fix01(s.x1);
+    s.y1 = hasu::Fix01(s.y1);
+    s.x2 = hasu::Fix01(s.x2);
+    s.y2 = hasu::Fix01(s.y2);
     return s;
 }
 

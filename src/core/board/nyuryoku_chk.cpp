@@ -7,6 +7,7 @@
 #include "base/vb.h"
 #include "settings/settei.h"
 #include "calc/kabe_siyo.h"
+#include "calc/renzoku_kabe.h"
 
 namespace kenmora {
 
@@ -25,10 +26,10 @@ SujikaiTanKabe tanKabe(const Project& p, Filter filter) {
         if (!z(col::ZumenSyubetu, r).equals(kind::TairyokuKabe)) continue;
         const double x1 = z.num(1, r), y1 = z.num(2, r), x2 = z.num(3, r), y2 = z.num(4, r);
         if (!filter(x1, y1, x2, y2)) continue;
-        const double l = vb::Fix(std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)));
+        const double l = segmentNagasa(x1, y1, x2, y2);
         const double sj = z.num(col::SujikaiHoko, r);
         const int kai = kaiOf(z, r);
-        if (l < 899 && sj >= 1 && sj <= 9 && sj == std::floor(sj) && kai >= 1 && kai <= 3) f[std::size_t(kai)] = true;
+        if (l < 899 && sj >= 1 && sj <= 9 && vb::isWhole(sj) && kai >= 1 && kai <= 3) f[std::size_t(kai)] = true;
     }
     return f;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "board/kyuchaku.h"
 #include "model/seiri.h"
@@ -329,8 +330,8 @@ void KosaSentaku(EditorEnv& e, double xmin, double ymin, double xmax, double yma
             if (std::fabs(d) < 0.000001) continue;
             const double c1 = h[0][0] * h[1][1] - h[1][0] * h[0][1];
             const double c2 = a[0] * b[1] - b[0] * a[1];
-            const double x = Fix01(((h[1][0] - h[0][0]) * c2 - (b[0] - a[0]) * c1) / d);
-            const double y = Fix01(((h[1][1] - h[0][1]) * c2 - (b[1] - a[1]) * c1) / d);
+            const double x = hasu::Fix01(((h[1][0] - h[0][0]) * c2 - (b[0] - a[0]) * c1) / d);
+            const double y = hasu::Fix01(((h[1][1] - h[0][1]) * c2 - (b[1] - a[1]) * c1) / d);
             auto in = [](double v, double e1, double e2) { return std::min(e1, e2) <= v && v <= std::max(e1, e2); };
             // A horizontal side's y is the raw pointer position, the point's is cut to 0.1 mm: the
             // y range is asked of the vertical sides only.

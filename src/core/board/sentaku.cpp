@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "board/kyuchaku.h"
 
@@ -39,8 +40,8 @@ bool yokoKosa(const Ten& a, const Ten& b, double y, double& cx, double& cy) {
     if (std::fabs(d) < 1e-6) return false;
     const double c1 = h1[0] * h2[1] - h2[0] * h1[1];
     const double c2 = a[0] * b[1] - b[0] * a[1];
-    cx = Fix01(((h2[0] - h1[0]) * c2 - (b[0] - a[0]) * c1) / d);
-    cy = Fix01(((h2[1] - h1[1]) * c2 - (b[1] - a[1]) * c1) / d);
+    cx = hasu::Fix01(((h2[0] - h1[0]) * c2 - (b[0] - a[0]) * c1) / d);
+    cy = hasu::Fix01(((h2[1] - h1[1]) * c2 - (b[1] - a[1]) * c1) / d);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "board/kyuchaku.h"
 #include "board/nyuryoku.h"
@@ -142,10 +143,10 @@ bool KabeNyuryokuToroku(EditorEnv& e, const SuutiNyuryoku& s) {
         CellTable& z = p.ZumenData;
         z.clearRow(r);
         z(col::ZumenSyubetu, r) = Cell::integer(int16_t(syu));
-        z(col::ZumenX1, r) = Cell::dbl(Fix01(h[0][0]));
-        z(col::ZumenY1, r) = Cell::dbl(Fix01(h[0][1]));
-        z(col::ZumenX2, r) = Cell::dbl(Fix01(h[1][0]));
-        z(col::ZumenY2, r) = Cell::dbl(Fix01(h[1][1]));
+        z(col::ZumenX1, r) = Cell::dbl(hasu::Fix01(h[0][0]));
+        z(col::ZumenY1, r) = Cell::dbl(hasu::Fix01(h[0][1]));
+        z(col::ZumenX2, r) = Cell::dbl(hasu::Fix01(h[1][0]));
+        z(col::ZumenY2, r) = Cell::dbl(hasu::Fix01(h[1][1]));
         z(col::ZumenMei, r) = Cell::str(mode == 6 ? s.KoyaTakaSentaku : s.HensyuHeyaMei);
         z(col::ZumenSenHaba, r) = Cell::integer(1);
         z(col::ZumenIro, r) = Cell::integer(mode == 6 ? 2 : 7);

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "base/hasu.h"
 #include "base/messages.h"
 #include "base/vb.h"
 
@@ -37,8 +38,8 @@ bool kosa(const Ten& a1, const Ten& a2, const Ten& b1, const Ten& b2, double& x,
     if (std::fabs(d) < 1e-6) return false;
     const double c1 = a1[0] * a2[1] - a2[0] * a1[1];
     const double c2 = b1[0] * b2[1] - b2[0] * b1[1];
-    x = Fix01(((a2[0] - a1[0]) * c2 - (b2[0] - b1[0]) * c1) / d);
-    y = Fix01(((a2[1] - a1[1]) * c2 - (b2[1] - b1[1]) * c1) / d);
+    x = hasu::Fix01(((a2[0] - a1[0]) * c2 - (b2[0] - b1[0]) * c1) / d);
+    y = hasu::Fix01(((a2[1] - a1[1]) * c2 - (b2[1] - b1[1]) * c1) / d);
     return true;
 }
 
@@ -84,32 +85,32 @@ bool senKosa(const Ten& a1, const Ten& a2, const Ten& b1, const Ten& b2) {
 JuhukuYukaKeijo JuhukuYukaKeijo::sikaku(double x1, double y1, double x2, double y2) {
     JuhukuYukaKeijo k;
     k.syu = Syu::Sikaku;
-    k.xmin = Fix01(std::min(x1, x2));
-    k.xmax = Fix01(std::max(x1, x2));
-    k.ymin = Fix01(std::min(y1, y2));
-    k.ymax = Fix01(std::max(y1, y2));
-    k.cx = Fix01((k.xmin + k.xmax) / 2);
-    k.cy = Fix01((k.ymin + k.ymax) / 2);
+    k.xmin = hasu::Fix01(std::min(x1, x2));
+    k.xmax = hasu::Fix01(std::max(x1, x2));
+    k.ymin = hasu::Fix01(std::min(y1, y2));
+    k.ymax = hasu::Fix01(std::max(y1, y2));
+    k.cx = hasu::Fix01((k.xmin + k.xmax) / 2);
+    k.cy = hasu::Fix01((k.ymin + k.ymax) / 2);
     return k;
 }
 
 JuhukuYukaKeijo JuhukuYukaKeijo::kaiten(const std::array<std::array<double, 2>, 4>& c) {
     JuhukuYukaKeijo k;
     k.syu = Syu::Kaiten;
-    for (int i = 0; i < 4; ++i) k.ten[std::size_t(i)] = {Fix01(c[std::size_t(i)][0]), Fix01(c[std::size_t(i)][1])};
+    for (int i = 0; i < 4; ++i) k.ten[std::size_t(i)] = {hasu::Fix01(c[std::size_t(i)][0]), hasu::Fix01(c[std::size_t(i)][1])};
     k.ten[4] = k.ten[0];
-    k.cx = Fix01((k.ten[0][0] + k.ten[2][0]) / 2);
-    k.cy = Fix01((k.ten[0][1] + k.ten[2][1]) / 2);
+    k.cx = hasu::Fix01((k.ten[0][0] + k.ten[2][0]) / 2);
+    k.cy = hasu::Fix01((k.ten[0][1] + k.ten[2][1]) / 2);
     return k;
 }
 
 JuhukuYukaKeijo JuhukuYukaKeijo::sankaku(const std::array<std::array<double, 2>, 3>& v) {
     JuhukuYukaKeijo k;
     k.syu = Syu::Sankaku;
-    for (int i = 0; i < 3; ++i) k.ten[std::size_t(i)] = {Fix01(v[std::size_t(i)][0]), Fix01(v[std::size_t(i)][1])};
+    for (int i = 0; i < 3; ++i) k.ten[std::size_t(i)] = {hasu::Fix01(v[std::size_t(i)][0]), hasu::Fix01(v[std::size_t(i)][1])};
     k.ten[3] = k.ten[0];
-    k.cx = Fix01((k.ten[0][0] + k.ten[1][0] + k.ten[2][0]) / 3);
-    k.cy = Fix01((k.ten[0][1] + k.ten[1][1] + k.ten[2][1]) / 3);
+    k.cx = hasu::Fix01((k.ten[0][0] + k.ten[1][0] + k.ten[2][0]) / 3);
+    k.cy = hasu::Fix01((k.ten[0][1] + k.ten[1][1] + k.ten[2][1]) / 3);
     return k;
 }
 

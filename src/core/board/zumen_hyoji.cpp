@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "draw/bord_draw.h"
 #include "calc/setugo_teigen.h"
@@ -49,7 +50,7 @@ bool kirokuFalse(const Cell& c) {
 double takasaNagasa(const Seg& s) {
     if (s.vertical()) return std::fabs(s.y2 - s.y1);
     if (s.horizontal()) return std::fabs(s.x2 - s.x1);
-    return vb::Fix(s.length());
+    return segmentNagasaNaname(s.x1, s.y1, s.x2, s.y2);
 }
 
 // The outline of a 60 mm band: a box, or the two offsets of a slanted wall without caps.
@@ -108,7 +109,7 @@ std::string weeMoji(const Gyo& g) {
     double S = weeKyodo(g.cell(col::KabeSotoYoso).text());
     const double jiku = g.n(col::KabeJikugumiYoso);
     std::string jikuCode = g.cell(col::KabeJikugumiYoso).text();
-    if (jiku >= 51 && jiku <= 59 && jiku == std::floor(jiku)) jikuCode = std::to_string(int(jiku) - 45) + "W";
+    if (jiku >= 51 && jiku <= 59 && vb::isWhole(jiku)) jikuCode = std::to_string(int(jiku) - 45) + "W";
     S += weeKyodo(jikuCode);
     S += weeKyodo(g.cell(col::KabeUtiYoso).text());
     if (S > 9.8) S = 9.8;
@@ -160,7 +161,7 @@ std::optional<std::string> siyoKindMoji(const BoardDraw& b, const Gyo& g, KabeMo
                 const double L = takasaNagasa(g.seg());
                 if (L == 0) return std::nullopt;  // no length to divide by
                 const double r = 1000 * g.n(col::KabeTaka) / L;
-                return r > 3.5 ? vb::CStr(vb::Fix(10 * r) / 10) : std::string();
+                return r > 3.5 ? vb::CStr(hasu::Fix(10 * r) / 10) : std::string();
             }
             break;
         case 8:
@@ -196,8 +197,8 @@ std::optional<std::string> kijunMoji(const BoardDraw& b, const Gyo& g, bool kaik
     const double Lm = kabeNagasaM(g.seg());
     if (Lm == 0) return std::nullopt;  // no length to divide by
     const double k = g.i(col::KabeKaikoSyurui) == 1 ? 40 : 20;
-    const double f = vb::Fix(k / Lm) / 100;
-    return vb::Format(vb::Fix(100 * f * kijun) / 100, "0.00");
+    const double f = hasu::Fix(k / Lm) / 100;
+    return vb::Format(hasu::Fix(100 * f * kijun) / 100, "0.00");
 }
 
 std::optional<std::string> santeiMoji(const BoardDraw& b, const Gyo& g, bool kaiko) {
@@ -220,7 +221,7 @@ std::optional<std::string> santeiMoji(const BoardDraw& b, const Gyo& g, bool kai
         if (t == 1) Q = in.KabeNagasaM * 0.6;
         else if (t == 2) Q = in.KabeNagasaM * 0.3;
     }
-    return vb::Format(vb::Fix(100 * Q + 0.1) / 100, "0.00");
+    return vb::Format(hasu::Fix(100 * Q + 0.1) / 100, "0.00");
 }
 
 Rgb memberColor(const BoardDraw& b, KabeMojiMember m) {
@@ -262,7 +263,8 @@ bool kabeMojiGate(const Project& p, const CellTable& table, int row, bool kiroku
     const Gyo g{table, row};
     if (g.n(col::KabeKijunTairyoku) == 0) return false;
     // Short walls.
-    const double KabeNagasa = vb::Fix(g.seg().length());
+    const Seg s = g.seg();
+    const double KabeNagasa = segmentNagasa(s.x1, s.y1, s.x2, s.y2);
     const double limit = p.TanKabeSanteiChk ? 599 : 899;
     if (KabeNagasa < limit) {
         if (!p.RenKabeSanteiChk) return false;

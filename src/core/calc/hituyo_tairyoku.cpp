@@ -53,7 +53,7 @@ public:
         : need_(need), maxNo_(std::max(maxNo, 0)), rows_(std::size_t(maxNo_ + 1) * 4, 0), count_(maxNo_ + 1, 0) {}
     // Row r of this kind with number n.
     void tuika(int r, double n) {
-        if (!(n >= 1 && n <= maxNo_) || n != std::floor(n)) return;
+        if (!(n >= 1 && n <= maxNo_) || !vb::isWhole(n)) return;
         int i = static_cast<int>(n);
         if (count_[i] < need_) rows_[std::size_t(i) * 4 + count_[i]++] = r;
     }

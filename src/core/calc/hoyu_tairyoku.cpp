@@ -132,7 +132,7 @@ TeigenNyuryoku teigenNyuryoku(const KabeGyo& g, int KisoSiyoNO) {
 
 // The specification row of a wall's ZumenNo, or -1 when the number names none of the 40 rows.
 int siyoGyo(double no) {
-    if (!(no >= 1 && no <= kKabeSiyoRows) || no != std::floor(no)) return -1;
+    if (!(no >= 1 && no <= kKabeSiyoRows) || !vb::isWhole(no)) return -1;
     return int(no) - 1;
 }
 

@@ -166,6 +166,12 @@ JikugumiBunrui jikugumiBunrui(std::string_view name) {
 
 double T2(double x) { return hasu::Fix(100 * x + 0.01) / 100; }
 
+MenTakaKojo menTakaKojo(double h, double H, double Q, double K) {
+    if (!(h > 0 && H > h && h / H > 0.7)) return {};
+    const double r = hasu::Fix(h / H * 0.9 * 1000) / 1000;
+    return {hasu::Fix(0.01 + 100 * (1 - r) * Q) / 100, hasu::Fix(0.01 + (1 - r) * K)};
+}
+
 SujikaiTeigenTi sujikaiTeigenTi(std::string_view frameName, double Q, double K, double r) {
     const JikugumiBunrui k = jikugumiBunrui(frameName);
     const double U = k.syu == JikugumiSyu::DonuriSujikai ? k.U : 0;

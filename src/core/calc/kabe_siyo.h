@@ -68,6 +68,16 @@ JikugumiBunrui jikugumiBunrui(std::string_view name);
 // Fix(100 x + 0.01) / 100: strengths truncated to 0.01 kN/m.
 double T2(double x);
 
+// The face-height deduction of one face element (strength Q kN/m, stiffness K kN/rad/m) of a wall
+// H m high whose face reaches h m: when 0 < h < H and h / H > 0.7, with r = Fix(h / H × 0.9 × 1000)
+// / 1000, the strength Fix(0.01 + 100 (1 − r) Q) / 100 and the stiffness Fix(0.01 + (1 − r) K);
+// none otherwise. The apply step and the attribute editor both take it from here.
+struct MenTakaKojo {
+    double tairyoku = 0;
+    double gosei = 0;
+};
+MenTakaKojo menTakaKojo(double h, double H, double Q, double K);
+
 // The frame element's base strength and stiffness after the brace end-joint reduction r (rate of
 // the end-joint class): only the brace share is reduced, the earthen wall that carries a brace
 // keeps its own part (jikugumiBunrui). Strength T2(((Q - U) r + U)), stiffness

@@ -1,5 +1,8 @@
 #include "calc/kaju.h"
 
+#include <cmath>
+
+#include "base/hasu.h"
 #include "base/vb.h"
 
 namespace kenmora {
@@ -16,6 +19,16 @@ void KajuGokeiKeisan(Project& p) {
         put(2 * s + 60, KajuSuti(p, 2 * s + 21));
     }
     p.TatemonoTakasa = KajuSuti(p, 3) + KajuSuti(p, 4) + KajuSuti(p, 5);
+}
+
+double sekisetuWarimasi(double d, double w, double r, double k, double koubai) {
+    const double mu = std::sqrt(std::cos(1.5 * std::atan(koubai)));
+    double v = d * w;
+    v = v * r;
+    v = v * k;
+    v = v * mu;
+    v = v * 100;
+    return hasu::Fix(v) / 100;
 }
 
 }  // namespace kenmora

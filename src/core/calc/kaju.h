@@ -17,4 +17,9 @@ double KajuSuti(const Project& p, int slot);
 // sums with two); and TatemonoTakasa = slot 3 + slot 4 + slot 5.
 void KajuGokeiKeisan(Project& p);
 
+// The snow surcharge load S (kN/m²) of a roof of pitch tan β = `koubai` for the deepest snow d (m),
+// the unit weight w, the reduction r and the eaves factor k: with μb = √cos(1.5 β),
+// Fix(100 × μb × k × r × d × w) / 100, the product taken in the order d × w × r × k × μb × 100.
+double sekisetuWarimasi(double d, double w, double r, double k, double koubai);
+
 }  // namespace kenmora

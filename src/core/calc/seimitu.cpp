@@ -18,7 +18,7 @@ int bairituKyu(double a) { return a >= 1.0 ? 1 : a >= 0.5 ? 2 : 3; }
 
 // Whole number v as an index into [0, n), or -1.
 int index(double v, int n) {
-    if (!(v >= 0 && v < n) || v != std::floor(v)) return -1;
+    if (!(v >= 0 && v < n) || !vb::isWhole(v)) return -1;
     return int(v);
 }
 

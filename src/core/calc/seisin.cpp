@@ -106,7 +106,7 @@ void ShigutiSeisinSyukei(Project& p) {
     for (int r = 1; r <= n; ++r) {
         if (z.num(col::ZumenSyubetu, r) != kind::SeisinSiguti) continue;
         const double code = z.num(col::SigutiHaiti, r);
-        if (!(code >= 0 && code <= 7) || code != std::floor(code)) continue;
+        if (!(code >= 0 && code <= 7) || !vb::isWhole(code)) continue;
         const int c = int(code);
         const bool x = c % 2 == 1;     // marks right or left of the joint act along X
         const double kazu = c < 4 ? 1 : 2;  // codes 4..7: a pair at the top and bottom

@@ -72,6 +72,13 @@ double yonbunTanbuHituyo(double A, double K, bool kiriage) {
     return Fix(100 * Qr + (kiriage ? 0.9 : 0.5)) / 100;
 }
 
+double yonbunTanbuKoyaKasan(const Project& p, int q, int s, double A) {
+    const auto Q = std::size_t(q);
+    if (s == 1) return A + Fix(100 * p.KoyaTanbuMenseki2[Q][2]) / 100 + Fix(100 * p.KoyaTanbuMenseki2[Q][3]) / 100;
+    if (s == 2) return A + Fix(100 * p.KoyaTanbuMenseki3[Q][3]) / 100;
+    return A;
+}
+
 double yonbunJusokuRitu(double Qu, double Qr) { return Qr != 0 ? Fix(100 * (Qu / Qr)) / 100 : 0; }
 
 void Jusoku4bunkatuKeisan(Project& p) {
@@ -121,8 +128,7 @@ void Jusoku4bunkatuKeisan(Project& p) {
         if (p.Utiwake4bunkatuChk)
             A = p.TanbuYukaMensekiHosei[std::size_t(q)][1];
         else
-            A = A + Fix(100 * p.KoyaTanbuMenseki2[std::size_t(q)][2]) / 100 +
-                Fix(100 * p.KoyaTanbuMenseki2[std::size_t(q)][3]) / 100;
+            A = yonbunTanbuKoyaKasan(p, q, 1, A);
     }
     hosei(p, 1, 3);
     {
@@ -142,7 +148,7 @@ void Jusoku4bunkatuKeisan(Project& p) {
         if (p.Utiwake4bunkatuChk)
             A = p.TanbuYukaMensekiHosei[std::size_t(q)][2];
         else
-            A = A + Fix(100 * p.KoyaTanbuMenseki3[std::size_t(q)][3]) / 100;
+            A = yonbunTanbuKoyaKasan(p, q, 2, A);
     }
     hosei(p, 2, 2);
     {

@@ -11,6 +11,11 @@ namespace kenmora {
 // Required strength of an end quarter of area A (m²) with the required strength per floor area K:
 // A × K to hundredths, rounded half up, or up from an excess of 0.001 kN (`kiriage`).
 double yonbunTanbuHituyo(double A, double K, bool kiriage);
+// The end-quarter area A of quarter q (0..3) of storey s with the attic storage of the storeys above
+// standing over the quarter added, each cut to hundredths of a m²: for storey 1 that of storeys 2
+// and 3 (KoyaTanbuMenseki2), for storey 2 that of storey 3 (KoyaTanbuMenseki3); A itself for
+// storey 3. The calculation and the floor-area breakdown page both add it so.
+double yonbunTanbuKoyaKasan(const Project& p, int q, int s, double A);
 // Sufficiency ratio of an end quarter, strength Qu over required strength Qr, truncated to
 // hundredths; 0 without a requirement.
 double yonbunJusokuRitu(double Qu, double Qr);

@@ -78,7 +78,7 @@ public:
             const double kai = z.num(col::ZumenKai, r);
             const double no = z.num(col::ZumenNo, r);
             if (!(kai == 1 || kai == 2 || kai == 3)) continue;
-            if (!(no >= 1 && no <= maxNo) || no != std::floor(no)) continue;
+            if (!(no >= 1 && no <= maxNo) || !vb::isWhole(no)) continue;
             const std::size_t i = slot(b, int(kai), int(no));
             const int need = b == int(Bunrui::Sankaku) ? 3 : 4;
             if (count[i] < need) rows[i * 4 + count[i]++] = r;

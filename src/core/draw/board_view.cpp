@@ -40,7 +40,7 @@ void SyukusyoView(BoardView& v) {
 
 void ZoomKakudaiView(BoardView& v, const SetteiData& settei, double x, double y) {
     v.setZoomStep(-settei.ZoomBaiRitu);
-    auto metres = [](double m) { return vb::Fix(m >= 0 ? m / 1000 + 0.5 : m / 1000 - 0.5); };
+    auto metres = [](double m) { return vb::FixIti(m >= 0 ? m / 1000 + 0.5 : m / 1000 - 0.5); };
     const double mx = metres(x), my = metres(y);
     v.IdoKaisuX = int16_t(v.IdoKaisuX + mx);
     v.IdoKaisuY = int16_t(v.IdoKaisuY + my);

@@ -267,7 +267,7 @@ bool ZokuseiSession::koya() {
     const double X1 = SinZahyo[0], X2 = SinZahyo[1], Y1 = SinZahyo[2], Y2 = SinZahyo[3];
     // Numeric entry counts the attic at the same greatest height as the edit.
     if (val("Text2") > 2100) text("Text2", "2100");
-    const double hoehe = Fix(val("Text2")) / 1000;
+    const double hoehe = FixNyuryoku(val("Text2")) / 1000;
     if (!suuti) {
         CellTable& z = p.ZumenData;
         int k = 0;

@@ -4,10 +4,12 @@
 
 #include "base/cp932.h"
 #include "base/file_io.h"
+#include "base/hasu.h"
 #include "base/input_items.h"
 #include "base/messages.h"
 #include "base/vb.h"
 #include "model/project.h"
+#include "calc/kabe_siyo.h"
 
 namespace kenmora::zokusei::detail {
 
@@ -115,17 +117,15 @@ std::optional<Ende> keijo(int no, KeijoFall fall, const KeijoEingabe& in) {
 
 double jituNagasa(const Ende& e) {
     const double dx = e[1] - e[0], dy = e[3] - e[2];
-    return Fix((std::sqrt(dx * dx + dy * dy) + 0.01) * 10) / 10;
+    return hasu::Fix((std::sqrt(dx * dx + dy * dy) + 0.01) * 10) / 10;
 }
 
 MenzaiTeigen menzaiTeigen(const std::string& hText, double H, double Q, double K) {
     MenzaiTeigen m;
     if (hText.empty()) return m;
-    const double h = Val(hText);
-    if (!(h < H) || !(h / H > 0.7)) return m;
-    const double rf = Fix(h / H * 0.9 * 1000) / 1000;
-    m.dQ = Fix(0.01 + 100 * ((1 - rf) * Q)) / 100;
-    m.dK = Fix(0.01 + (1 - rf) * K);
+    const MenTakaKojo k = menTakaKojo(Val(hText), H, Q, K);
+    m.dQ = k.tairyoku;
+    m.dK = k.gosei;
     return m;
 }
 
@@ -138,9 +138,9 @@ std::optional<DampaText> dampaNyuryoku(const std::string& entry, double L, bool 
     const std::string rest = entry.substr(p + 1);
     const auto q = rest.find(';');
     const double s = Val(rest.substr(0, q));
-    d.strength = Format(Fix(s * L * 100) / 100, "0.00");
+    d.strength = Format(hasu::Fix(s * L * 100) / 100, "0.00");
     d.stiffness = stiffness;
-    if (seimitu && q != std::string::npos && !rest.substr(q + 1).empty()) d.stiffness = CStr(Fix(Val(rest.substr(q + 1)) * L));
+    if (seimitu && q != std::string::npos && !rest.substr(q + 1).empty()) d.stiffness = CStr(hasu::Fix(Val(rest.substr(q + 1)) * L));
     return d;
 }
 

@@ -1,6 +1,7 @@
 // The attribute editor's follow timer, the reference point and the choices of its controls.
 #include <cmath>
 
+#include "base/hasu.h"
 #include "base/messages.h"
 #include "base/vb.h"
 #include "board/editor_session.h"
@@ -792,9 +793,9 @@ void ZokuseiSession::Command3Click(int i) {
     const double x = std::fabs(L * SabunX / JituNagasa), y = std::fabs(L * SabunY / JituNagasa);
     text("Text1(0)", f1(x));
     text("Text1(1)", f1(y));
-    SabunX = Fix01(x);
-    SabunY = Fix01(y);
-    JituNagasa = Fix01(L);
+    SabunX = hasu::Fix01(x);
+    SabunY = hasu::Fix01(y);
+    JituNagasa = hasu::Fix01(L);
 }
 
 void ZokuseiSession::Command4Click() {

@@ -6,6 +6,7 @@
 
 #include "base/cp932.h"
 #include "base/file_io.h"
+#include "base/hasu.h"
 #include "base/messages.h"
 #include "base/vb.h"
 #include "model/project.h"
@@ -71,7 +72,7 @@ double suti(std::string_view line) {
         }
     }
     // Cutting to 0.1 mm multiplies by ten: a value near the top of the range would become infinite.
-    const double r = vb::Fix01(v) + 0.0;  // +0.0: -0.05 is 0, not -0
+    const double r = hasu::Fix01(v) + 0.0;  // +0.0: -0.05 is 0, not -0
     if (!std::isfinite(r)) throw Keisiki{};
     return r;
 }
@@ -232,8 +233,8 @@ void haiti(DxfBackKekka& k, int DxfGentenIti) {
     case 4: X = (xmin + xmax) / 2, Y = (ymin + ymax) / 2; break;
     default: break;
     }
-    X = vb::Fix01(X) + 0.0;
-    Y = vb::Fix01(Y) + 0.0;
+    X = hasu::Fix01(X) + 0.0;
+    Y = hasu::Fix01(Y) + 0.0;
     for (int r = 1; r <= n; ++r) {
         t(1, r) = Cell::dbl(t.num(1, r) - X);
         t(2, r) = Cell::dbl(t.num(2, r) - Y);

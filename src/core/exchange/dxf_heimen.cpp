@@ -6,6 +6,7 @@
 
 #include "base/file_io.h"
 #include "base/messages.h"
+#include "base/vb.h"
 #include "board/zumen_hyoji.h"
 #include "model/project.h"
 #include "settings/settei.h"
@@ -97,7 +98,7 @@ void kabeSen(const Heimen& h, int r, const char* layer, int colour, bool waku) {
 void sigutiKigo(const Heimen& h, int r) {
     const CellTable& z = h.p.ZumenData;
     const double code = z.num(col::SigutiHaiti, r);
-    if (code < 0 || code > 7 || code != std::floor(code)) return;
+    if (code < 0 || code > 7 || !vb::isWhole(code)) return;
     const int c = int(code);
     const char* layer = c <= 3 ? "20" : "21";
     const int colour = c <= 3 ? 4 : 1;

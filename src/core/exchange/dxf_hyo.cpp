@@ -100,21 +100,18 @@ void jikugumiCells(Hyo& t, const Project& p, int row, bool seimitu, double F) {
         return;
     }
     const double r = num(p, SiyoTeigenRitu, row);
-    // Only the brace part of an earthen wall with a brace is reduced.
-    const JikugumiBunrui b = jikugumiBunrui(text(p, SiyoJikugumiYoso, row));
-    const bool donuri = b.syu == JikugumiSyu::DonuriSujikai;
+    // Only the brace part of an earthen wall with a brace is reduced, as the wall list reduces it.
+    const SujikaiTeigenTi teigen = sujikaiTeigenTi(text(p, SiyoJikugumiYoso, row), S, K, r);
     t.c.H = 180;
     t.left(11500, F + 160, tanbu == 1 ? "2.0倍用金物以上" : tanbu == 2 ? "1.5倍用金物" : "釘打ち(2-N75程度)以下");
     t.left(11500, F - 110, "接合仕様低減係数：" + vb::Format(r, "0.0"));
     if (S > 0) {
         t.right(15300, F + 160, "(" + vb::Format(S, "0.00"), ")");
-        const double s = donuri ? vb::Fix(((S - b.U) * r + b.U) * 100 + 0.01) / 100 : vb::Fix(S * r * 100 + 0.01) / 100;
-        t.right(15300, F - 110, vb::Format(s, "0.00"));
+        t.right(15300, F - 110, vb::Format(teigen.tairyoku, "0.00"));
     }
     if (K > 0) {
         t.right(17300, F + 160, "(" + text(p, SiyoJikugumiGosei, row), ")");
-        const double k = donuri ? vb::Fix(r * (K - b.K) + b.K + 0.01) : vb::Fix(K * r + 0.01);
-        t.right(17300, F - 110, vb::CStr(k));
+        t.right(17300, F - 110, vb::CStr(teigen.gosei));
     }
     t.c.H = 250;
 }

@@ -112,7 +112,7 @@ void DxfSikakuHeyamei(const Heimen& h) {
     for (int r = 1; r <= n; ++r) {
         if (z.num(col::ZumenSyubetu, r) != kind::SikakuYuka || z.num(col::ZumenKai, r) != h.kai) continue;
         const double no = z.num(col::ZumenNo, r);
-        if (no < 1 || no > su || no != std::floor(no)) continue;
+        if (no < 1 || no > su || !vb::isWhole(no)) continue;
         std::vector<int>& g = yuka[int(no)];
         if (g.size() < 4) g.push_back(r);
     }
@@ -141,7 +141,7 @@ void DxfSankakuHeyamei(const Heimen& h) {
     for (int r = 1; r <= n; ++r) {
         if (z.num(col::ZumenSyubetu, r) != kind::SankakuYuka || z.num(col::ZumenKai, r) != h.kai) continue;
         const double no = z.num(col::ZumenNo, r);
-        if (no < 1 || no > su || no != std::floor(no)) continue;
+        if (no < 1 || no > su || !vb::isWhole(no)) continue;
         std::vector<int>& g = yuka[int(no)];
         if (g.size() < 3) g.push_back(r);
     }
@@ -171,7 +171,7 @@ void DxfSujikaiKigo(const Heimen& h, int r) {
     if (p.SetugoKeisanUMU != 0 && yoso.find("15*90") == std::string::npos &&
         yoso.find("鉄筋9φ") == std::string::npos) {
         const double code = z.num(col::SujikaiHoko, r);
-        const int g = code == std::floor(code) && std::fabs(code) < 100 ? sujikaiGroup(int(code)) : 0;
+        const int g = vb::isWhole(code) && std::fabs(code) < 100 ? sujikaiGroup(int(code)) : 0;
         shape = g == 1 ? A : g == 2 ? B : g == 3 ? AB : Nasi;
     } else {
         const double syu = siyoNum(p.KabeSiyoData, siyo::SiyoSujikaiSyurui, no - 1);

@@ -8,6 +8,7 @@
 
 #include "base/cp932.h"
 #include "base/file_io.h"
+#include "base/hasu.h"
 #include "base/messages.h"
 #include "base/vb.h"
 #include "model/project.h"
@@ -101,8 +102,8 @@ WeeKekka WeeSyuturyoku(const Project& p) {
     const CellTable& z = p.ZumenData;
     const double xmin = p.HeimenMinX[1], ymax = p.HeimenMaxY[1];
     const double module = p.ModuleSunpo;
-    auto ux = [&](double x) { return 2400 + vb::Fix(std::fabs(x - xmin) * 960 / module + 0.5); };
-    auto uy = [&](double y) { return 2400 + vb::Fix(std::fabs(y - ymax) * 960 / module + 0.5); };
+    auto ux = [&](double x) { return 2400 + hasu::Fix(std::fabs(x - xmin) * 960 / module + 0.5); };
+    auto uy = [&](double y) { return 2400 + hasu::Fix(std::fabs(y - ymax) * 960 / module + 0.5); };
     const bool dento = p.KohoNO == koho::Dento;
 
     std::array<Kai, 4> kai;

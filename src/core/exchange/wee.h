@@ -29,7 +29,8 @@ inline constexpr const char* kWeeKyohi =
 inline constexpr const char* kWeeTitle = "エクスポートＤＡＴＡ確認";
 
 // Builds the file from the project as it stands (no recalculation: the storey-1 extents are those
-// of the last floor-area calculation). Units: 2400 + Fix(|x − xmin| × 960 / module + 0.5), from
+// of the last floor-area calculation). Units: 2400 + Fix(|x − xmin| × 960 / module + 0.5) (an exact
+// half rounds up), from
 // storey 1's left and top edges, for every storey; a point beyond them takes its distance without
 // sign, as the reading program has always been given. Frame codes 51..59 count as "6W".."14W" for
 // the strengths, as the board's labels do; the code itself is written as held.

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/hasu.h"
 #include "base/messages.h"
 #include "base/untraced.h"
 #include "base/vb.h"
@@ -363,8 +364,6 @@ void kakunin(bool ok, const std::string& what) {
     if (!ok) throw WrongFormat(what);
 }
 
-bool isWhole(double v) { return std::isfinite(v) && v == std::floor(v); }
-
 // The program's version number: the number form of the version text from its fifth character.
 double versionOf(const std::string& text) { return vb::Val(vb::Mid(text, 5)); }
 
@@ -713,7 +712,7 @@ private:
                 }
                 const double cap = q_.SindanHohoNO == 1 ? 10 : 14;
                 if ((q_.SindanHohoNO == 1 || q_.SindanHohoNO == 2) && t.num(6, r) > cap) t(6, r) = Cell::dbl(cap);
-                t(11, r) = Cell::dbl(vb::Fix(t.num(11, r) + 0.01));
+                t(11, r) = Cell::dbl(hasu::Fix(t.num(11, r) + 0.01));
             }
             copy(Field::KabeSiyoData, 12, r);
         }
@@ -846,7 +845,7 @@ private:
         if (!isTrueOrFalse(Field::KaisyuKabeHyojiChu)) return;
         q_.KaisyuKabeHyojiChu = bol(Field::KaisyuKabeHyojiChu);
         const double k = num(Field::KaisyuHyojiSitei);
-        kakunin(isWhole(k) && k >= 0 && k <= 19, "KaisyuHyojiSitei out of range");
+        kakunin(vb::isWhole(k) && k >= 0 && k <= 19, "KaisyuHyojiSitei out of range");
         q_.KaisyuHyojiSitei = Cell::dbl(k);
     }
 
@@ -888,10 +887,10 @@ private:
             if (k == 0) continue;
             const double kai = zc.num(col::ZumenKai, r);
             // The reason is made only for a row that fails, not for every row checked.
-            if (!(isWhole(kai) && kai >= 1)) throw WrongFormat("row " + std::to_string(r) + " has no storey");
+            if (!(vb::isWhole(kai) && kai >= 1)) throw WrongFormat("row " + std::to_string(r) + " has no storey");
             if (k == kind::TairyokuKabe) {
                 const double no = zc.num(col::ZumenNo, r);
-                if (!(isWhole(no) && no >= 1 && no <= kKabeSiyoRows))
+                if (!(vb::isWhole(no) && no >= 1 && no <= kKabeSiyoRows))
                     throw WrongFormat("wall in row " + std::to_string(r) + " has no specification");
             }
         }
@@ -1125,7 +1124,7 @@ private:
                 break;
             }
         const double f7 = t.num(siyo::SiyoTeigenRitu, r);
-        return vb::Fix(t.num(8, r) + k + (t.num(9, r) - k) * f7 + t.num(10, r));
+        return hasu::Fix(t.num(8, r) + k + (t.num(9, r) - k) * f7 + t.num(10, r));
     }
 
     // The conversions of an entity row by the predecessor's version.
@@ -1266,8 +1265,8 @@ void Yomitori::sujikaiTeigen() {
         const JikugumiBunrui k = jikugumiBunrui(t(siyo::SiyoJikugumiYoso, r).text());
         if (k.syu == JikugumiSyu::Nasi) continue;
         const double f4 = t.num(4, r), f7 = t.num(7, r), f9 = t.num(9, r);
-        t(siyo::SiyoSujikaiTeigenTairyoku, r) = single(vb::Fix((f4 - k.U) * f7 * 100 + 0.01) / 100);
-        t(siyo::SiyoSujikaiTeigenGosei, r) = single(vb::Fix((f9 - k.K) * f7 + 0.01));
+        t(siyo::SiyoSujikaiTeigenTairyoku, r) = single(hasu::Fix((f4 - k.U) * f7 * 100 + 0.01) / 100);
+        t(siyo::SiyoSujikaiTeigenGosei, r) = single(hasu::Fix((f9 - k.K) * f7 + 0.01));
     }
     q_.YuKaikoKabeChk = true;
     sentaku(s_.Option8, {50, 51}, 50);

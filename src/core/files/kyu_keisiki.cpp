@@ -20,8 +20,6 @@ namespace kenmora {
 
 namespace {
 
-bool isWhole(double v) { return std::isfinite(v) && v == std::floor(v); }
-
 void kakunin(bool ok, const char* what) {
     if (!ok) throw kzm::WrongFormat(what);
 }
@@ -86,7 +84,7 @@ void SankakuYukaBangoSeiri(Project& p) {
     for (int r = 1; r <= p.ZumenDataSu; ++r) {
         if (z.num(col::ZumenSyubetu, r) != kind::SankakuYuka) continue;
         const double g = z.num(col::ZumenNo, r);
-        if (isWhole(g) && g >= 1) rows[g].push_back(r);
+        if (vb::isWhole(g) && g >= 1) rows[g].push_back(r);
     }
     int16_t no = 0;
     for (const auto& [g, rs] : rows) {

@@ -64,8 +64,8 @@ void RirekiMado::fill() {
 }
 
 void RirekiMado::load() {
-    const double w = std::max(8280.0, std::floor(vb::Val(store_.read(kSectionSettei, "RirekiW", "8280"))));
-    const double hgt = std::max(3840.0, std::floor(vb::Val(store_.read(kSectionSettei, "RirekiH", "3840"))));
+    const double w = std::max(8280.0, vb::FixNyuryoku(vb::Val(store_.read(kSectionSettei, "RirekiW", "8280"))));
+    const double hgt = std::max(3840.0, vb::FixNyuryoku(vb::Val(store_.read(kSectionSettei, "RirekiH", "3840"))));
     fill();
     resize(w, hgt);
 }

@@ -14,7 +14,6 @@
 
 namespace kenmora {
 using vb::CStr;
-using vb::Fix;
 using vb::Format;
 using vb::Val;
 namespace {

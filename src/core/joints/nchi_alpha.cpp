@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "base/vb.h"
+
 namespace kenmora {
 namespace {
 
@@ -137,7 +139,7 @@ std::optional<double> NchiAlphaRule(double a, double b) { return full(a, b); }
 
 int NchiSujikaiIndex(double code) {
     if (code == 0) return 0;
-    if (code >= 30 && code <= 39 && code == std::floor(code)) return static_cast<int>(code) - 29;
+    if (code >= 30 && code <= 39 && vb::isWhole(code)) return static_cast<int>(code) - 29;
     return -1;
 }
 

@@ -137,7 +137,7 @@ double takasaHoseiHeight(int n, int page) {
     return 2000;
 }
 
-int takasaHoseiPejiSu(int n) { return int(vb::Fix(double(n) / kTakasaHoseiPejiGyo + 0.99)); }
+int takasaHoseiPejiSu(int n) { return int(vb::FixKazu(double(n) / kTakasaHoseiPejiGyo + 0.99)); }
 
 void TakasaHoseiListHyoji(const Project& p, const std::vector<std::string>& records, int page, Surface& s) {
     s.setScale(0, 0, s.areaWidthMm() * kTwipsPerMm, s.areaHeightMm() * kTwipsPerMm);

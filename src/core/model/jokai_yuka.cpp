@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 
 namespace kenmora {
@@ -22,7 +23,7 @@ struct Sankaku {
 // The floor number 1..count that cell c equals, or 0 when it equals none of them.
 int yukaBango(const Cell& c, int count) {
     const double v = c.num();
-    if (!(v >= 1 && v <= count) || v != std::floor(v) || !c.equals(v)) return 0;
+    if (!(v >= 1 && v <= count) || !vb::isWhole(v) || !c.equals(v)) return 0;
     return int(v);
 }
 
@@ -48,8 +49,8 @@ bool testEnd(const Sankaku& t, Pt e, double g, Stop stop) {
         }
         if (crossings >= 2) continue;
         double ix = a.x == b.x ? a.x : a.x + (e.y - a.y) * (b.x - a.x) / (b.y - a.y);
-        ix = vb::Fix01(ix);
-        const double iy = vb::Fix01(e.y);
+        ix = hasu::Fix01(ix);
+        const double iy = hasu::Fix01(e.y);
         bool counts = true;
         if (a.x != b.x) {
             if (a.x < b.x) counts = ix >= a.x && ix <= b.x;

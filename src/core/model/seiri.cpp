@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/cell.h"
+#include "base/hasu.h"
 #include "base/messages.h"
 #include "base/vb.h"
 #include "model/project.h"
@@ -89,7 +90,7 @@ void forGroups(const MemberList& mem, int m, double maxNo, F f) {
         int b = a;
         while (b < m && mem[b].no == mem[a].no) ++b;
         double no = mem[a].no;
-        if (no >= 1 && no <= maxNo && no == std::floor(no)) f(no, a, b);
+        if (no >= 1 && no <= maxNo && vb::isWhole(no)) f(no, a, b);
         a = b;
     }
 }
@@ -529,7 +530,7 @@ void ZumenDataSeiri(Project& p, const SetteiData& settei, Messages& msg) {
         const bool point = k == kind::Tantyu || k == kind::ToshiHasira || k == kind::DesumiHasira;
         for (int c = 1; c <= 4; ++c) {
             Cell& cell = t(c, i);
-            const double v = vb::Fix01((c <= 2 || !point) ? cleanCoordinate(cell) : cell.num());
+            const double v = hasu::Fix01((c <= 2 || !point) ? cleanCoordinate(cell) : cell.num());
             if (cell.type() != CellType::Double || cell.rawDouble() != v) cell = Cell::dbl(v);
         }
     }

@@ -76,7 +76,7 @@ std::string headerLine2(const Project& p) {
 
 int32_t pageNumberOf(int32_t pageCount, bool cover, std::string_view startPageText) {
     if (cover) return pageCount;
-    double start = vb::Fix(vb::Val(startPageText));
+    double start = vb::FixNyuryoku(vb::Val(startPageText));
     if (start > kKaisiPageMax) start = kKaisiPageMax;
     if (start <= 0) return pageCount;
     return pageCount + static_cast<int32_t>(start) - 1;

@@ -117,7 +117,7 @@ void HasiraTyokkaRituKeisan(const Project& p, double g, HaitiKekka& k) {
             if (found) ++matched;
         }
         k.HasiraTyokkaRitu[std::size_t(i)] =
-            matched == 0 ? 0 : vb::Fix(100 * double(matched) / double(ue.size())) / 100;
+            matched == 0 ? 0 : hasu::Fix(100 * double(matched) / double(ue.size())) / 100;
     }
 }
 
@@ -137,7 +137,7 @@ Yuka yuka(const Project& p, int kai) {
     eachRow(p, [&](const Gyo& g) {
         if (g.kai != kai) return;
         const double no = z.num(col::ZumenNo, g.row);
-        if (no != std::floor(no)) return;
+        if (!vb::isWhole(no)) return;
         if (g.kind == kind::SikakuYuka) {
             const Cell& mei = z(col::ZumenMei, g.row);
             if (mei.isString() && mei.rawString() == "Bal") return;  // a balcony is never inside

@@ -369,7 +369,7 @@ void clampSettei(SetteiData& s) {
     // The retrofit display number chooses one of the options A..T.
     {
         const double n = vb::Val(s.KaisyuHyojiNO);
-        if (!(n >= 0 && n <= 19 && n == std::floor(n))) s.KaisyuHyojiNO = "0";
+        if (!(n >= 0 && n <= 19 && vb::isWhole(n))) s.KaisyuHyojiNO = "0";
     }
     s.HDhyojiChk = formatHDhyojiChk(parseHDhyojiChk(s.HDhyojiChk));
 }

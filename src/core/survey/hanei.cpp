@@ -12,18 +12,6 @@ namespace {
 
 bool contains(std::string_view s, std::string_view needle) { return s.find(needle) != std::string_view::npos; }
 
-// Face-height deduction of one face of a wall (strength in kN/m, stiffness in kN/rad/m).
-struct Kojo {
-    double tairyoku = 0;
-    double gosei = 0;
-};
-
-Kojo menTakaKojo(double h, double kabeTaka, double elemTairyoku, double elemGosei) {
-    if (!(h > 0 && kabeTaka > h && h / kabeTaka > 0.7)) return {};
-    const double v = vb::Fix(h / kabeTaka * 0.9 * 1000) / 1000;
-    return {vb::Fix(0.01 + 100 * (1 - v) * elemTairyoku) / 100, vb::Fix(0.01 + (1 - v) * elemGosei)};
-}
-
 // The brace code a wall keeps or takes from its specification's code s.
 int sujikaiHoko(int w, int s) {
     if ((w == 2 && s == 1) || (w == 5 && s == 4) || (w == 8 && s == 7)) return w;
@@ -48,8 +36,8 @@ void kabeHanei(Project& p) {
         const double uti = z.num(col::KabeUtiYosoTaka, row);
         const double taka = z.num(col::KabeTaka, row);
         if ((soto != 0 || uti != 0) && taka >= 1) {
-            const Kojo a = menTakaKojo(soto, taka, siyoNum(t, SiyoGaihekiTairyoku, k), siyoNum(t, SiyoGaihekiGosei, k));
-            const Kojo b = menTakaKojo(uti, taka, siyoNum(t, SiyoNaihekiTairyoku, k), siyoNum(t, SiyoNaihekiGosei, k));
+            const MenTakaKojo a = menTakaKojo(soto, taka, siyoNum(t, SiyoGaihekiTairyoku, k), siyoNum(t, SiyoGaihekiGosei, k));
+            const MenTakaKojo b = menTakaKojo(uti, taka, siyoNum(t, SiyoNaihekiTairyoku, k), siyoNum(t, SiyoNaihekiGosei, k));
             z(col::KabeKijunTairyoku, row) = Cell::dbl(siyoNum(t, SiyoKijunTairyoku, k) - a.tairyoku - b.tairyoku);
             z(col::KabeKijunGosei, row) = Cell::dbl(siyoNum(t, SiyoKijunGosei, k) - a.gosei - b.gosei);
         }
@@ -116,7 +104,7 @@ void tokusyuYukaHanei(SurveyEnv& env) {
 
 double fixTyped2(double x) {
     const std::string s = vb::CStr(x);
-    if (s.find('E') != std::string::npos) return vb::Fix(x * 100) / 100;
+    if (s.find('E') != std::string::npos) return vb::FixNyuryoku(x * 100) / 100;
     const std::size_t dot = s.find('.');
     if (dot == std::string::npos || s.size() - dot - 1 <= 2) return x;
     return vb::Val(s.substr(0, dot + 3));

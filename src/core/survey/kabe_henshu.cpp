@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/hasu.h"
 #include "base/messages.h"
 #include "base/vb.h"
 #include "model/project.h"
@@ -378,7 +379,7 @@ std::string dobutiTairyoku(double q, bool sonota) {
     return twoDecimals(v);
 }
 std::string dobutiGosei(double k, bool sonota) {
-    return plain(vb::Fix(1 / (1 / k + (sonota ? 0.002 : 0.00125))));
+    return plain(hasu::Fix(1 / (1 / k + (sonota ? 0.002 : 0.00125))));
 }
 
 }  // namespace

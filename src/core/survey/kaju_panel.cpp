@@ -277,14 +277,7 @@ void sekisetuKeisan(SurveySession& S) {
         p.KajuNyuryoku3 = 1.73;
         return;
     }
-    const double beta = std::atan(p.KajuNyuryoku3);
-    const double mu = std::sqrt(std::cos(1.5 * beta));
-    double v = p.SaisinSekisetu * p.KajuNyuryoku2;
-    v = v * p.KajuNyuryoku5;
-    v = v * k;
-    v = v * mu;
-    v = v * 100;
-    s.Text7[72] = f2(vb::Fix(v) / 100);
+    s.Text7[72] = f2(sekisetuWarimasi(p.SaisinSekisetu, p.KajuNyuryoku2, p.KajuNyuryoku5, k, p.KajuNyuryoku3));
 }
 
 void sekisetuSetteiModoru(SurveySession& S) {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "model/project.h"
 #include "survey/hanei.h"
@@ -138,7 +139,7 @@ RekkaKeisu rekkaKeisu(const std::string& existenceSum, const std::string& deteri
     const double e = vb::Val(existenceSum);
     const double d = vb::Val(deteriorationSum);
     double dK = 1.0;
-    if (e > 0 && d > 0) dK = vb::Fix((1 - d / e) * 100) / 100;
+    if (e > 0 && d > 0) dK = hasu::Fix((1 - d / e) * 100) / 100;
     RekkaKeisu k;
     k.dK = vb::Format(dK, "0.00");
     k.formula = "1 - ( " + deteriorationSum + " / " + existenceSum;

@@ -2,6 +2,7 @@
 
 #include "base/cp932.h"
 #include "base/file_io.h"
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "model/kzm_codec.h"
 #include "model/project.h"
@@ -66,7 +67,7 @@ const char* const kSampleKowareta =
 }  // namespace
 
 std::string taTairyokuKeisuText(double L, double Lo) {
-    return vb::Format(vb::Fix((0.25 - 0.2 * Lo / L) * 100 + 0.1) / 100, "0.00");
+    return vb::Format(hasu::Fix((0.25 - 0.2 * Lo / L) * 100 + 0.1) / 100, "0.00");
 }
 
 void Text4Change(SurveyEnv& env, int i, const std::string& text) {

@@ -1,5 +1,6 @@
 #include "survey/survey_buttons.h"
 
+#include "base/hasu.h"
 #include "base/messages.h"
 #include "base/vb.h"
 #include "calc/mukaiko.h"
@@ -132,8 +133,8 @@ void tatemonoNagasa(SurveySession& S) {
         const double dx = p.HeimenMaxX[std::size_t(s)] - p.HeimenMinX[std::size_t(s)];
         const double dy = p.HeimenMaxY[std::size_t(s)] - p.HeimenMinY[std::size_t(s)];
         if (dx != 0 && dy != 0) {
-            Text4Change(env, x, vb::Format(vb::Fix(std::abs(dx)) / 1000, "0.000"));
-            Text4Change(env, y, vb::Format(vb::Fix(std::abs(dy)) / 1000, "0.000"));
+            Text4Change(env, x, vb::Format(hasu::Fix(std::abs(dx)) / 1000, "0.000"));
+            Text4Change(env, y, vb::Format(hasu::Fix(std::abs(dy)) / 1000, "0.000"));
             const MukaikoNagasa m = MukaikoKabeNagasa(p, S.settei(), s);
             Text4Change(env, x + 1, vb::CStr(m.X));
             Text4Change(env, y + 1, vb::CStr(m.Y));

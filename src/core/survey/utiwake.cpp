@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "model/project.h"
+#include "calc/yonbunkatu_jusoku.h"
 #include "calc/survey_env.h"
 
 namespace kenmora {
@@ -90,8 +92,8 @@ double utiwakeDefault(const Project& p, K k, int s) {
     switch (k) {
         case K::Hituyo: return x;
         case K::Koya:
-        case K::Bal: return vb::Fix(100 * x + 0.9) / 100;
-        default: return vb::Fix(100 * x) / 100;
+        case K::Bal: return hasu::Fix(100 * x + 0.9) / 100;
+        default: return hasu::Fix(100 * x) / 100;
     }
 }
 
@@ -351,7 +353,7 @@ void YukaMensekiUtiwakeHyoji(SurveyEnv& env) {
                     item = d;
                     setChosei(env, adj, 0);
                 } else {
-                    setChosei(env, adj, vb::CInt(100 * (d - item)).value_or(0));
+                    setChosei(env, adj, hasu::CInt(100 * (d - item)).value_or(0));
                 }
             } else {
                 item = 0;
@@ -396,12 +398,11 @@ void Tanbu4bunkatuMensekiHyoji(SurveyEnv& env) {
             p.TanbuYukaMensekiDf[q][st] =
                 p.SikakuTanbuMenseki[q][st] + p.SankakuTanbuMenseki[q][st] + p.KoyaTanbuMenseki1[q][st];
     for (int q = 0; q < 4; ++q)
-        p.TanbuYukaMensekiDf[q][1] = p.TanbuYukaMensekiDf[q][1] + vb::Fix(100 * p.KoyaTanbuMenseki2[q][2]) / 100 +
-                                     vb::Fix(100 * p.KoyaTanbuMenseki2[q][3]) / 100;
+        p.TanbuYukaMensekiDf[q][1] = yonbunTanbuKoyaKasan(p, q, 1, p.TanbuYukaMensekiDf[q][1]);
     for (int st = 1; st <= n; ++st) {
         if (st == 2)
             for (int q = 0; q < 4; ++q)
-                p.TanbuYukaMensekiDf[q][2] = p.TanbuYukaMensekiDf[q][2] + vb::Fix(100 * p.KoyaTanbuMenseki3[q][3]) / 100;
+                p.TanbuYukaMensekiDf[q][2] = yonbunTanbuKoyaKasan(p, q, 2, p.TanbuYukaMensekiDf[q][2]);
         for (int q : kTanbuSide) {
             const double shownValue = p.Utiwake4bunkatuChk ? p.TanbuYukaMensekiHosei[q][st] : p.TanbuYukaMensekiDf[q][st];
             p.TanbuYukaMensekiHosei[q][st] = shown2(shownValue);
@@ -415,7 +416,7 @@ void Tanbu4bunkatuMensekiHyoji(SurveyEnv& env) {
                 h = d;
                 setChosei(env, adj, 0);
             } else {
-                setChosei(env, adj, vb::CInt(100 * (d - h)).value_or(0));
+                setChosei(env, adj, hasu::CInt(100 * (d - h)).value_or(0));
             }
         }
     }

@@ -273,7 +273,7 @@ void overlays(InsatuEnv& e, const HeimenzuYoshi& y) {
         e.s.setLineWidth(1);
         auto sen = [](double a, double b) {
             const double lo = std::min(a, b), hi = std::max(a, b);
-            return std::array<double, 2>{vb::Fix(lo + (hi - lo) / 4), vb::Fix(hi - (hi - lo) / 4)};
+            return std::array<double, 2>{vb::FixIti(lo + (hi - lo) / 4), vb::FixIti(hi - (hi - lo) / 4)};
         };
         for (double q : sen(p.HeimenMinX.at(i), p.HeimenMaxX.at(i))) {
             for (double d : {0.0, -10.0, 10.0, -20.0, 20.0}) e.s.line(q + d, -j.HeimenHanTaka, q + d, j.HeimenHanTaka, c);

@@ -263,7 +263,7 @@ JikugumiMado jikugumiMado(const Project& p, bool syukusyo) {
         big = std::max(big, std::fabs(v));
     }
     if (!inside) {
-        m.W = 1000 * vb::Fix((big - 9000) / 1000) + 11000;
+        m.W = 1000 * vb::FixIti((big - 9000) / 1000) + 11000;
         m.f = m.W / 10000;
     }
     if (syukusyo) m.f *= 2;

@@ -133,7 +133,7 @@ void hokoHyo(InsatuEnv& e, bool y) {
 
 std::string tanbuFugo(const TanbuKabeHyo& t, int r) {
     const double code = t(1, r);
-    if (code == std::floor(code)) {
+    if (vb::isWhole(code)) {
         const int c = int(code);
         if (c >= 1 && c <= 20) return kMaruSuji[c - 1];
         if (c >= 21 && c <= 40) return kZenkakuEiji[c - 21];
@@ -364,12 +364,12 @@ std::vector<int> tanbuKabePaging(double y0, int n) {
     double L = y0 + 18;
     int left = std::max(n, 0);
     for (;;) {
-        const int fitLast = int(std::floor((kNaiyoSoko - L - kSimeTaka) / 3 + 1e-9));
+        const int fitLast = int(hasu::Int((kNaiyoSoko - L - kSimeTaka) / 3));
         if (left <= fitLast) {
             pages.push_back(left);
             return pages;
         }
-        int m = int(std::floor((kNaiyoSoko - L - 3.5) / 3 + 1e-9));
+        int m = int(hasu::Int((kNaiyoSoko - L - 3.5) / 3));
         m = std::clamp(m, 0, left - 1);
         pages.push_back(m);
         left -= m;

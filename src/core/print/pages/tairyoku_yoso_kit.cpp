@@ -27,7 +27,7 @@ const char* const kTantyuZai[] = {"", "杉 ", "桧 ", "欅 "};
 template <std::size_t N>
 const char* pick(const char* const (&table)[N], double v, int first = 0) {
     const int i = vb::FixInt<int>(v, -1) - first;
-    return i >= 0 && i < int(N) && v == std::floor(v) ? table[i] : "";
+    return i >= 0 && i < int(N) && vb::isWhole(v) ? table[i] : "";
 }
 
 std::string numText(double v) { return vb::CStr(v); }

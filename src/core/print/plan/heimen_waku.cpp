@@ -326,7 +326,7 @@ HeimenMado heimenMadoA4(const Project& p) {
     if (e[0] > -9000 && e[1] < 9000 && e[2] > -9000 && e[3] < 9000) return m;
     double E = 0;
     for (double v : e) E = std::max(E, std::fabs(v));
-    m.hanHaba = m.hanTaka = 11000 + 1000 * vb::Fix((E - 9000) / 1000);
+    m.hanHaba = m.hanTaka = 11000 + 1000 * vb::FixIti((E - 9000) / 1000);
     m.S = m.hanHaba / 10000;
     return m;
 }
@@ -343,7 +343,7 @@ HeimenMado heimenMadoA3(const Project& p) {
 
 void planFontSize(InsatuEnv& e, double points) {
     e.s.setFontSize(points);
-    if (e.job.HeimenBairitu == kA3Bairitu) e.s.setFontSize(vb::Fix(e.s.fontSize() / 1.1));
+    if (e.job.HeimenBairitu == kA3Bairitu) e.s.setFontSize(vb::FixIti(e.s.fontSize() / 1.1));
 }
 
 void InsatuHeimenA4(InsatuEnv& e) {
