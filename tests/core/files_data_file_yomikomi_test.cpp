@@ -9,6 +9,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "files/data_file.h"
@@ -168,8 +169,9 @@ TEST(DataFileYomikomi, BadFilesAreReportedAndLeaveTheOpenProjectAsItWas) {
     }
 }
 
-// A file that cannot be read at all is reported for what it is: missing, too large, or no data file
-// (a folder, a cut file). The start-up read says nothing; the open project stays as it was.
+// A file that cannot be read at all is reported for what it is: missing, too large, not to be
+// opened (a folder or a FIFO in its place), or no data file (a cut file). The start-up read says
+// nothing; the open project stays as it was.
 TEST(DataFileYomikomi, FilesThatCannotBeReadAreReportedForWhatTheyAreAndTheStartupReadSaysNothing) {
     const auto dir = tempDir();
     writeFile(dir / "short.kzm", fileBytes(shinki()).substr(0, 5000));
@@ -179,8 +181,10 @@ TEST(DataFileYomikomi, FilesThatCannotBeReadAreReportedForWhatTheyAreAndTheStart
         std::filesystem::path path;
         const char* text;
     };
+    ASSERT_EQ(::mkfifo((dir / "fifo.kzm").c_str(), 0600), 0);
     const Case cases[] = {
-        {dir, "読込ファイルの形式が違います。"},
+        {dir, "読込ファイルを、開くことができません。"},
+        {dir / "fifo.kzm", "読込ファイルを、開くことができません。"},
         {dir / "short.kzm", "読込ファイルの形式が違います。"},
         {dir / "missing.kzm", "読込ファイルが、見つかりません。"},
         {dir / "huge.kzm", "読込ファイルが大きすぎて、読み込めません。\r\n\r\n読み込めるのは 64 MB までです。"},

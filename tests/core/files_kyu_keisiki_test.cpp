@@ -109,6 +109,7 @@ TEST(KyuKeisiki, BadFilesChangeNothing) {
         {"bad_storey.pxb", "読込ファイルの形式が違います。"},
         {"bad_tag.kzm", "読込ファイルの形式が違います。"},
         {"missing.pxb", "読込ファイルが、見つかりません。"},
+        {".", "読込ファイルを、開くことができません。"},  // the data folder itself
     };
     for (const auto& [name, text] : cases) {
         Fixture f;

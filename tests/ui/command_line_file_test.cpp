@@ -85,8 +85,8 @@ TEST(CommandLineFile, AFileThatCannotBeReadIsToldAndNeverSavedOver) {
              fs::resize_file(f, kzm::kMaxFileBytes + 1);
          },
          kYomikomiFileOkisugi},
-        {"FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, wrongFormat},
-        {"folder", [](const fs::path& f) { fs::create_directory(f); }, wrongFormat},
+        {"FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, kYomikomiFileHirakenai},
+        {"folder", [](const fs::path& f) { fs::create_directory(f); }, kYomikomiFileHirakenai},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -47,7 +47,8 @@ inline constexpr const char* kYomikomiFileHirakenai = "読込ファイルを、�
 bool kaisoFukasugi(std::string_view path);
 
 // What the user is told when a data file could not be read from the disk at all: that it is
-// missing, too large or cannot be opened; anything else in its place is of the wrong format.
+// missing, too large or cannot be opened (no permission, or a folder, a FIFO or a device in its
+// place).
 const char* yomikomiFukaMessage(fileio::ReadStatus status);
 
 // Writes the records of the project to path (a full path) by the durable save (base/file_io.h),

@@ -1535,7 +1535,8 @@ const char* yomikomiFukaMessage(fileio::ReadStatus status) {
     switch (status) {
     case fileio::ReadStatus::Missing: return kYomikomiFileNai;
     case fileio::ReadStatus::TooLarge: return kYomikomiFileOkisugi;
-    case fileio::ReadStatus::Failed: return kYomikomiFileHirakenai;
+    case fileio::ReadStatus::Failed:
+    case fileio::ReadStatus::NotRegular: return kYomikomiFileHirakenai;
     default: return kKeisikiChigai;
     }
 }
