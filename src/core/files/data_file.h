@@ -3,12 +3,11 @@
 // Where each value lives in the records is the slot map (model/slot_map.h).
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <cmath>
 
 #include "base/file_io.h"
 #include "model/kzm_codec.h"
@@ -109,8 +108,8 @@ struct YomikomiOptions {
 // value no drawing of the program holds (a number that is NaN or infinite, a coordinate beyond
 // kZahyoGendo, a module of 0 or less, a count beyond its table), kKeisikiChigai is shown (unless
 // opt.kido), p keeps every value it had except its data-file name, which is cleared so that
-// nothing saves over the unreadable file, and false is returned. On success p.DataFileMei is the file's name, HenkoAri is clear and
-// the survey controls are live. Callers open files through DataFileAkeru (files/data_file_sosa.h).
+// nothing saves over the unreadable file, and false is returned. On success p.DataFileMei is the
+// file's name, HenkoAri is clear and the survey controls are live. Callers open files through DataFileAkeru (files/data_file_sosa.h).
 bool DataFileYomikomi(Project& p, const std::string& path, const SetteiData& settei, Messages& msg,
                       const YomikomiOptions& opt = {});
 
