@@ -27,6 +27,8 @@
 #include "ui/app/file_service.h"
 #include "ui/app/main_window.h"
 
+#include "clip_check.h"
+
 using namespace kenmora;
 using namespace kenmora::ui;
 
@@ -123,6 +125,11 @@ TEST(Exchange, DxfImportIntoStorey2AndTheStore) {
     d->session().Yomikomi();
     EXPECT_EQ(d->session().table().at("Label2").text, "読み込める線・円・文字がありません");
     EXPECT_TRUE(d->session().table().at("Label2").visible);
+    d->binder().refresh();
+    QApplication::processEvents();
+    for (const test::Clipped& c : test::clippedControls(d)) EXPECT_NE(c.name, QStringLiteral("Label2")) << c.why.toStdString();
+    QDir().mkpath(KENMORA_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(d->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/dxf-nothing-read.png")));
     EXPECT_EQ(w.fileDialogWindow(), d);
     EXPECT_EQ(p.BackDataSu[2], 2);
     EXPECT_EQ(p.BackData[2](6, 2), Cell::str("居間"));

@@ -117,6 +117,8 @@ TEST(RirekiWindow, ANameCp932CannotHoldOpensAgainAfterARestart) {
     auto* list = r->findChild<QListWidget*>("List1");
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), file);
+    QDir().mkpath(KENMORA_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(r->grab().save(KENMORA_TEST_OUTPUT_DIR "/rireki-any-name.png"));
     auto* yomikomi = r->findChild<QPushButton*>("Command4(1)");
     ASSERT_NE(yomikomi, nullptr);
     QTest::mouseClick(yomikomi, Qt::LeftButton);
