@@ -95,8 +95,6 @@ TEST_P(DxfBackEol, ReaderQuirks) {
          Cell::integer(0)},
         {"MTEXT in braces", text("MTEXT", "{\\fMS Gothic;居間}"), 1, 3, Cell::dbl(0), Cell::str("居間")},
         {"braces without ';'", text("TEXT", "{ab}"), 1, 3, Cell::dbl(0), Cell::str("{ab")},
-        // An ENTITIES section with nothing in it (the frame is dxf()'s).
-        {"no entity", {}, 0, 0, Cell::empty(), Cell::empty()},
         // The value line of a closing group is read while no entity is open: "TEXT" opens one.
         {"value that names an entity", {"LINE", " 21", "5", "  1", "TEXT", " 10", "7"}, 2, 3, Cell::dbl(7),
          Cell::empty()},
@@ -106,7 +104,6 @@ TEST_P(DxfBackEol, ReaderQuirks) {
         const DxfBackKekka k = DxfBackYomikomi(dxf(c.lines, eol), 2, 10);
         ASSERT_TRUE(k.ok);
         EXPECT_EQ(k.count, c.count);
-        if (c.count == 0) continue;
         EXPECT_EQ(k.table(0, c.count), Cell::integer(int16_t(c.kind)));
         EXPECT_EQ(k.table(1, c.count), c.f1);
         EXPECT_EQ(k.table(6, c.count), c.f6);
@@ -165,10 +162,10 @@ TEST_P(DxfBackEol, LimitAndLongTexts) {
     EXPECT_EQ(k.table.num(1, 800), 999);
     EXPECT_TRUE(k.table(0, 801).isEmpty());
     // Characters are counted, not bytes: eight characters stay under a limit of 9, not of 8.
-    k = DxfBackYomikomi(dxf(text("TEXT", "寝室123456"), eol), 2, 9);
+    k = DxfBackYomikomi(dxf(join({line(0, 0, 1, 1), text("TEXT", "寝室123456")}), eol), 2, 9);
+    EXPECT_EQ(k.count, 2);
+    k = DxfBackYomikomi(dxf(join({line(0, 0, 1, 1), text("TEXT", "寝室123456")}), eol), 2, 8);
     EXPECT_EQ(k.count, 1);
-    k = DxfBackYomikomi(dxf(text("TEXT", "寝室123456"), eol), 2, 8);
-    EXPECT_EQ(k.count, 0);
 }
 
 // A read into a result kept from earlier reads (of more rows, of texts, refused) leaves what a
@@ -255,7 +252,7 @@ TEST(DxfBack, AFileThatIsNotAWholeDrawingIsRefused) {
     // The whole file is read, also with blank lines or an old end-of-file mark after its end, and
     // with group codes written without their blanks around the sections.
     for (const std::string& whole : {good, good + "\r\n", good + "\x1a", header + good,
-                                     std::string("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n")}) {
+                                     std::string("0\nSECTION\n2\nENTITIES\n0\nLINE\n 10\n1\n0\nENDSEC\n0\nEOF\n")}) {
         const DxfBackKekka k = DxfBackYomikomi(whole, 4, 10);
         EXPECT_TRUE(k.ok) << whole;
     }
@@ -277,6 +274,53 @@ TEST(DxfBack, AFileThatIsNotAWholeDrawingIsRefused) {
         EXPECT_EQ(p->BackData[1](6, 2), Cell::str("居間")) << c.what;
     }
     EXPECT_EQ(msg.count(), 0u);
+    fs::remove_all(dir);
+}
+
+// A whole drawing that holds nothing the underlay takes (no entity, only entities of other kinds,
+// lines that are no DXF, only texts too long to keep), or a value written as no finite number,
+// leaves the storey's underlay as it was and says why in the dialog's message line.
+TEST(DxfBack, NothingToTakeAndNoNumbersLeaveTheUnderlay) {
+    const fs::path dir = fs::temp_directory_path() / "kenmora_dxf_back_nothing";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto p = std::make_unique<Project>();
+    ScriptedMessages msg;
+    std::string reason;
+    std::ofstream(dir / "good.dxf", std::ios::binary) << dxf(join({line(1, 2, 3, 4), line(5, 6, 7, 8)}), "\r\n");
+    ASSERT_TRUE(DxfBackTorikomi(*p, 1, (dir / "good.dxf").string(), 2, 10, msg, reason));
+    const std::string nothing = "読み込める線・円・文字がありません";
+    const std::string wrong = "ファイルの形式が違います";
+    auto withValue = [](const char* v) { return std::vector<std::string>{"  0", "LINE", " 10", "1", " 20", v}; };
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        const std::string& reason;
+    };
+    const Case cases[] = {
+        {"no entity", {}, nothing},
+        {"only a polyline", {"  0", "LWPOLYLINE", " 90", "2", " 10", "0", " 20", "0", " 10", "910", " 20", "0"}, nothing},
+        {"lines that are no DXF", {"居間", "abc", "  7", "x"}, nothing},
+        {"only long texts", text("TEXT", "0123456789"), nothing},
+        {"nan", withValue("nan"), wrong},
+        {"-inf", withValue("-inf"), wrong},
+        {"NAN", withValue("  NAN"), wrong},
+        {"Infinity", withValue("+Infinity"), wrong},
+        {"1.#INF", withValue("1.#INF"), wrong},
+        {"-1.#IND", withValue("-1.#IND"), wrong},
+        {"1.#QNAN", withValue("1.#QNAN"), wrong},
+        {"nan radius", {"  0", "CIRCLE", " 10", "0", " 20", "0", " 40", "nan"}, wrong},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(dir / "bad.dxf", std::ios::binary | std::ios::trunc) << dxf(c.lines, "\r\n");
+        EXPECT_FALSE(DxfBackTorikomi(*p, 1, (dir / "bad.dxf").string(), 2, 10, msg, reason)) << c.what;
+        EXPECT_EQ(reason, c.reason) << c.what;
+        EXPECT_EQ(p->BackDataSu[1], 2) << c.what;
+        EXPECT_EQ(p->BackData[1].num(3, 2), 6) << c.what;
+    }
+    EXPECT_EQ(msg.count(), 0u);
+    // A plain number is read as ever.
+    EXPECT_TRUE(DxfBackYomikomi(dxf(withValue("12.5"), "\n"), 7, 10).ok);
     fs::remove_all(dir);
 }
 

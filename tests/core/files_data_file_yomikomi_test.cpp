@@ -9,6 +9,8 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <tuple>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "files/data_file.h"
@@ -103,6 +105,11 @@ TEST(DataFileYomikomi, BadFilesAreReportedAndLeaveTheOpenProjectAsItWas) {
         slotOf(r, f, a, b) = std::move(v);
         return encode(r);
     };
+    auto withSlots = [&](std::initializer_list<std::tuple<Field, int, int, Cell>> changes) {
+        HozonRecords r = good;
+        for (const auto& [f, a, b, v] : changes) slotOf(r, f, a, b) = v;
+        return encode(r);
+    };
     std::mt19937 rnd(42);
     std::string noise(200000, '\0');
     for (char& c : noise) c = char(rnd());
@@ -158,6 +165,24 @@ TEST(DataFileYomikomi, BadFilesAreReportedAndLeaveTheOpenProjectAsItWas) {
         {"Single +∞ strength", withSlot(Field::KabeSiyoData, 6, 0, Cell::single(float(kInf)))},
         {"NaN date in the report sheet", withSlot(Field::HokokusyoData, 9, 0, Cell::date(kNaN))},
         {"+∞ caption", withSlot(Field::Label7, 5, 0, Cell::dbl(kInf))},
+        // Finite values no drawing of the program holds: an end point, an axis line or the
+        // display-range frame far beyond the plan, a module of 0 or less (or beyond the plan),
+        // more entity rows than the table has.
+        {"wall end at 1e308", withSlot(Field::ZumenData, 3, 5, Cell::dbl(1e308))},
+        {"wall start beyond the plan", withSlot(Field::ZumenData, 2, 5, Cell::dbl(-1.0001e9))},
+        {"end point as a text beyond the plan", withSlot(Field::ZumenData, 4, 5, Cell::str("2e9"))},
+        {"end point beyond the plan in an unused row", withSlot(Field::ZumenData, 1, 900, Cell::dbl(1e12))},
+        {"damper's wall end beyond the plan",
+         withSlots({{Field::ZumenData, 0, 5, Cell::integer(kind::SeisinKabe)},
+                    {Field::ZumenData, col::SeisinKabeX1 + 3, 5, Cell::dbl(1e308)}})},
+        {"axis line at 1e308", withSlot(Field::TorisinData, 1, 1, Cell::dbl(1e308))},
+        {"oblique line beyond the plan", withSlot(Field::NanameTorisinData, 4, 3, Cell::dbl(-2e9))},
+        {"display frame beyond the plan", withSlot(Field::HyojiHaniWaku, 2, 3, Cell::dbl(1e300))},
+        {"module 0", withSlot(Field::ModuleSunpo, 0, 0, Cell::dbl(0))},
+        {"module -910", withSlot(Field::ModuleSunpo, 0, 0, Cell::dbl(-910))},
+        {"module 1e308", withSlot(Field::ModuleSunpo, 0, 0, Cell::dbl(1e308))},
+        {"1001 entity rows", withSlot(Field::ZumenDataSu, 0, 0, Cell::integer(1001))},
+        {"32767 entity rows", withSlot(Field::ZumenDataSu, 0, 0, Cell::integer(32767))},
     };
     for (const auto& [what, file] : cases) {
         OpenProject open;
@@ -168,8 +193,9 @@ TEST(DataFileYomikomi, BadFilesAreReportedAndLeaveTheOpenProjectAsItWas) {
     }
 }
 
-// A file that cannot be read at all is reported for what it is: missing, too large, or no data file
-// (a folder, a cut file). The start-up read says nothing; the open project stays as it was.
+// A file that cannot be read at all is reported for what it is: missing, too large, not to be
+// opened (a folder or a FIFO in its place), or no data file (a cut file). The start-up read says
+// nothing; the open project stays as it was.
 TEST(DataFileYomikomi, FilesThatCannotBeReadAreReportedForWhatTheyAreAndTheStartupReadSaysNothing) {
     const auto dir = tempDir();
     writeFile(dir / "short.kzm", fileBytes(shinki()).substr(0, 5000));
@@ -179,8 +205,10 @@ TEST(DataFileYomikomi, FilesThatCannotBeReadAreReportedForWhatTheyAreAndTheStart
         std::filesystem::path path;
         const char* text;
     };
+    ASSERT_EQ(::mkfifo((dir / "fifo.kzm").c_str(), 0600), 0);
     const Case cases[] = {
-        {dir, "読込ファイルの形式が違います。"},
+        {dir, "読込ファイルを、開くことができません。"},
+        {dir / "fifo.kzm", "読込ファイルを、開くことができません。"},
         {dir / "short.kzm", "読込ファイルの形式が違います。"},
         {dir / "missing.kzm", "読込ファイルが、見つかりません。"},
         {dir / "huge.kzm", "読込ファイルが大きすぎて、読み込めません。\r\n\r\n読み込めるのは 64 MB までです。"},
@@ -444,10 +472,24 @@ TEST(DataFileYomikomi, ReadEntityTableIsClearedWholeByItsOwnClearing) {
     }
 }
 
-TEST(DataFileYomikomi, EntityCountAboveTheTableIsCut) {
+// The bounds refuse nothing a drawing of the program holds: end points, axis lines and the
+// display-range frame at the bound, the axis lines' own ±100 m, a small module, a full table.
+TEST(DataFileYomikomi, ValuesAtTheirBoundsAreRead) {
     Kiso k;
-    k.at(Field::ZumenDataSu) = Cell::integer(1200);
-    EXPECT_EQ(k.read().ZumenDataSu, 1000);
+    k.row(3, kind::TairyokuKabe, -kZahyoGendo, 0, kZahyoGendo, 0, 1);
+    k.row(4, kind::SeisinKabe, 0, -kZahyoGendo, 0, kZahyoGendo, 1);
+    k.at(Field::ZumenData, col::SeisinKabeX1 + 3, 4) = Cell::dbl(kZahyoGendo);
+    k.at(Field::TorisinData, 2, 1) = Cell::dbl(-100000);
+    k.at(Field::TorisinData, 4, 1) = Cell::dbl(100000);
+    k.at(Field::HyojiHaniWaku, 0, 1) = Cell::integer(1000);
+    k.at(Field::HyojiHaniWaku, 3, 1) = Cell::dbl(-kZahyoGendo);
+    k.at(Field::ModuleSunpo) = Cell::dbl(0.1);
+    k.at(Field::ZumenDataSu) = Cell::integer(kZumenMax);
+    const Project q = k.read();
+    EXPECT_EQ(q.ZumenDataSu, kZumenMax);
+    EXPECT_EQ(q.ZumenData.num(col::ZumenX2, 3), kZahyoGendo);
+    EXPECT_EQ(q.ModuleSunpo, 0.1);
+    EXPECT_EQ(q.HyojiHaniWaku[3][1], -kZahyoGendo);
 }
 
 TEST(DataFileYomikomi, TrianglesAreNumberedAfreshWithoutALimit) {

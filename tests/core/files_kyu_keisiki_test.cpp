@@ -109,6 +109,7 @@ TEST(KyuKeisiki, BadFilesChangeNothing) {
         {"bad_storey.pxb", "読込ファイルの形式が違います。"},
         {"bad_tag.kzm", "読込ファイルの形式が違います。"},
         {"missing.pxb", "読込ファイルが、見つかりません。"},
+        {".", "読込ファイルを、開くことができません。"},  // the data folder itself
     };
     for (const auto& [name, text] : cases) {
         Fixture f;
@@ -156,6 +157,18 @@ TEST(KyuKeisiki, EveryValueIsCheckedButOnlyThePlanIsTaken) {
     ASSERT_EQ(badLast.substr(lastTag), std::string(2, '\0'));
     badLast[lastTag] = 9;
     std::vector<std::string> bad = {badLast};
+    // Values no plan holds: a module of 0 or less or beyond the plan, an end point beyond it.
+    const KyuLayout L = kyuLayoutOf(path.string());
+    for (const auto& [slot, v] : std::initializer_list<std::pair<int, Cell>>{
+             {L.module, Cell::dbl(0)},
+             {L.module, Cell::dbl(-910)},
+             {L.module, Cell::dbl(1e308)},
+             {L.recordBase + 20 * 1 + col::ZumenX2, Cell::dbl(1e308)},
+             {L.recordBase + 20 * 3 + col::ZumenY1, Cell::dbl(-2e9)}}) {
+        std::vector<kzm::Record> r = records;
+        r[0][std::size_t(slot)] = v;
+        bad.push_back(kzm::encodeRecords({&r[0], &r[1]}));
+    }
     std::mt19937 rnd(3);
     for (int i = 0; i < 40; ++i) bad.push_back(bytes->substr(0, i < 8 ? bytes->size() - 1 - std::size_t(i) : rnd() % bytes->size()));
     for (const std::string& file : bad) {

@@ -198,4 +198,87 @@ TEST_F(History, FailedRewriteIsReportedAndLeavesNoTemporaryFile) {
     EXPECT_FALSE(RirekiKakikomi(h, dir / "missing"));
 }
 
+// Every name the file system holds comes back from the file: a name CP932 has no characters for,
+// bytes that are no text, a line end or "%" in a name. A name CP932 holds keeps its CP932 line.
+TEST_F(History, EveryNameComesBackAndCp932KeepsItsLines) {
+    const std::vector<std::string> names = {
+        "/home/u/Café_ü_한.kzm",      // outside CP932: became "Caf?_?_?.kzm"
+        "/home/u/診断/山田邸①.kzm",   // CP932
+        "/home/u/\xff\xfe\x81.kzm",  // bytes that are no text
+        "/home/u/a\nb\r%0A%25.kzm",   // a line end and what reads as an escape
+        "/home/u/～〜.kzm",           // two characters CP932 writes alike
+        "/home/u/?.kzm",
+    };
+    for (auto it = names.rbegin(); it != names.rend(); ++it) RirekiKosin(h, *it);
+    ASSERT_TRUE(RirekiKakikomi(h, dir));
+    const std::string raw = readRaw();
+    EXPECT_NE(raw.find("\r\n" + cp932::fromUtf8("/home/u/診断/山田邸①.kzm") + "\r\n"), std::string::npos) << raw;
+    EXPECT_NE(raw.find("\r\n/home/u/?.kzm\r\n"), std::string::npos) << raw;
+    ReadHistory back;
+    RirekiYomikomi(back, dir, msg);
+    EXPECT_EQ(msg.count(), 0u);
+    EXPECT_EQ(back.entries(), names);
+    for (const std::string& n : names) EXPECT_EQ(rirekiPath(rirekiGyo(n)), n);
+    // A line of the file that is no CP932 text names its own bytes.
+    writeRaw("/home/u/\x81.kzm\r\n");
+    RirekiYomikomi(back, dir, msg);
+    EXPECT_EQ(back.entries(), std::vector<std::string>{"/home/u/\x81.kzm"});
+}
+
+// The shut-down leaves the file alone while the history is what the file holds: its own line ends
+// and bytes stay, and whatever stands in its place that is not the history's (a FIFO, a folder) is
+// neither written nor removed. A link in its place is never written through: the file it points
+// to stays as it was, the link is replaced by the history file.
+TEST_F(History, RewriteOnlyWhatChangedAndNeverThroughALink) {
+    // LF line ends and a byte that is no CP932 text: read and shut down, nothing is written.
+    const std::string own = "/a/x.kzm\n/a/\xa0\xff.kzm\n";
+    writeRaw(own);
+    const auto before = fs::last_write_time(file());
+    RirekiYomikomi(h, dir, msg);
+    ASSERT_EQ(h.YomikomiRirekiSu, 2);
+    RirekiKosin(h, "/a/x.kzm");  // read again: it was at the front already
+    ASSERT_TRUE(RirekiKakikomi(h, dir));
+    EXPECT_EQ(readRaw(), own);
+    EXPECT_EQ(fs::last_write_time(file()), before);
+    // A new entry rewrites it, keeping the others as they were.
+    RirekiKosin(h, "/a/y.kzm");
+    ASSERT_TRUE(RirekiKakikomi(h, dir));
+    EXPECT_EQ(readRaw(), "/a/y.kzm\r\n/a/x.kzm\r\n" + rirekiGyo("/a/\xa0\xff.kzm") + "\r\n");
+
+    // Things not ours in its place, with an empty history: left where they are.
+    for (const char* what : {"FIFO", "folder"}) {
+        fs::remove(file());
+        if (what[0] == 'F') ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+        else fs::create_directory(file());
+        h = ReadHistory{};
+        RirekiYomikomi(h, dir, msg);
+        RirekiKakikomi(h, dir);
+        EXPECT_NE(fs::symlink_status(file()).type(), fs::file_type::not_found) << what;
+        fs::remove(file());
+    }
+
+    // A link to a file of the user's, of a history's form.
+    const fs::path users = dir / "notes.txt";
+    const std::string notes = "/a/one.kzm\n/a/two.kzm\n";
+    { std::ofstream(users, std::ios::binary) << notes; }
+    fs::create_symlink(users, file());
+    h = ReadHistory{};
+    RirekiYomikomi(h, dir, msg);
+    ASSERT_TRUE(RirekiKakikomi(h, dir));
+    EXPECT_TRUE(fs::is_symlink(file()));  // nothing changed: nothing done
+    RirekiKosin(h, "/a/three.kzm");
+    ASSERT_TRUE(RirekiKakikomi(h, dir));
+    std::ifstream in(users, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), notes);
+    EXPECT_FALSE(fs::is_symlink(file()));
+    EXPECT_EQ(readRaw(), "/a/three.kzm\r\n/a/one.kzm\r\n/a/two.kzm\r\n");
+    // Emptied, the history removes the file, not a file a link would lead to.
+    fs::remove(file());
+    fs::create_symlink(users, file());
+    RirekiYomikomi(h, dir, msg);
+    RirekiZenSakujo(h, dir);
+    EXPECT_EQ(fs::symlink_status(file()).type(), fs::file_type::not_found);
+    EXPECT_TRUE(fs::exists(users));
+}
+
 }  // namespace

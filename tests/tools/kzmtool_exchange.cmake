@@ -64,11 +64,11 @@ execute_process(COMMAND ${KZMTOOL} underlay --read ${OUT}/WorkBack.Dat RESULT_VA
 if(NOT rc EQUAL 0 OR NOT out STREQUAL want)
   message(FATAL_ERROR "kzmtool underlay --read: status ${rc}: ${err}\nprinted\n${out}")
 endif()
-# An import that finds nothing gets the store save's own message and leaves the store as it was.
+# An import that finds nothing is refused with the dialog's message and leaves the store as it was.
 file(WRITE ${OUT}/empty.dxf "  0${CR}\nSECTION${CR}\n  2${CR}\nENTITIES${CR}\n  0${CR}\nENDSEC${CR}\n  0${CR}\nEOF${CR}\n")
 execute_process(COMMAND ${KZMTOOL} underlay ${OUT}/empty.dxf ${OUT}/WorkBack.Dat --storey 2
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 3 OR NOT err MATCHES "保存するバックデータが、ありません。")
+if(NOT rc EQUAL 3 OR NOT err MATCHES "読み込める線・円・文字がありません")
   message(FATAL_ERROR "kzmtool underlay of an empty DXF: status ${rc}: ${err}")
 endif()
 execute_process(COMMAND ${KZMTOOL} underlay --read ${OUT}/WorkBack.Dat RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)

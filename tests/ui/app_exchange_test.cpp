@@ -27,6 +27,8 @@
 #include "ui/app/file_service.h"
 #include "ui/app/main_window.h"
 
+#include "clip_check.h"
+
 using namespace kenmora;
 using namespace kenmora::ui;
 
@@ -116,6 +118,21 @@ TEST(Exchange, DxfImportIntoStorey2AndTheStore) {
     d->session().Yomikomi();
     EXPECT_EQ(d->session().table().at("Label2").text, "ファイルの形式が違います");
     EXPECT_EQ(p.BackDataSu[2], 2);
+    // A whole drawing of polylines only: nothing the underlay takes, said so, the underlay kept.
+    writeFile(app.dxf + "/poly.dxf", "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLWPOLYLINE\r\n 90\r\n2\r\n"
+                                     " 10\r\n0\r\n 20\r\n0\r\n 10\r\n910\r\n 20\r\n0\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
+    d->session().table().at("Text1").text = "poly.dxf";
+    d->session().Yomikomi();
+    EXPECT_EQ(d->session().table().at("Label2").text, "読み込める線・円・文字がありません");
+    EXPECT_TRUE(d->session().table().at("Label2").visible);
+    d->binder().refresh();
+    QApplication::processEvents();
+    for (const test::Clipped& c : test::clippedControls(d)) EXPECT_NE(c.name, QStringLiteral("Label2")) << c.why.toStdString();
+    QDir().mkpath(KENMORA_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(d->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/dxf-nothing-read.png")));
+    EXPECT_EQ(w.fileDialogWindow(), d);
+    EXPECT_EQ(p.BackDataSu[2], 2);
+    EXPECT_EQ(p.BackData[2](6, 2), Cell::str("居間"));
     d->session().Modoru();
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -20,8 +20,10 @@
 #include <QWindow>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/file_io.h"
 #include "base/messages.h"
@@ -481,36 +483,87 @@ TEST(MainWindowOnX11, ScreenshotsAtTheDefaultSize) {
     w.close();
 }
 
-// A FIFO in the settings file's place, or a file far larger than any settings file (a 100 MB one
-// kept the window blank for seconds), neither stops the start-up nor is written: the window starts
-// on the defaults and says why once.
-TEST(MainWindowApp, ASettingsFileThatIsNoSettingsFileIsToldOnceAndLeftAlone) {
+// The part of a user other than root, for a test run by root (who may read and write every file):
+// while an object lives, the process's effective user is "nobody", so the permissions of the
+// files it looks at count as they do for the user.
+struct AsUser {
+    const bool root = ::geteuid() == 0;
+    AsUser() {
+        if (root) {
+            EXPECT_EQ(::seteuid(65534), 0);
+        }
+    }
+    ~AsUser() {
+        if (root) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
+    }
+    AsUser(const AsUser&) = delete;
+    AsUser& operator=(const AsUser&) = delete;
+};
+
+// A settings file the program cannot use as it should neither stops the start-up nor is written,
+// and the start-up says why, once: a FIFO in its place, a file far larger than any settings file
+// (a 100 MB one kept the window blank for seconds), one that cannot be read (the session on the
+// defaults), one that cannot be written or holds what QSettings cannot read (its settings used,
+// never written over), a folder in the way that is a plain file.
+TEST(MainWindowApp, ASettingsFileThatCannotBeUsedIsToldOnceAndLeftAlone) {
     const TestWatchdog dog(60);
+    using R = SettingsFileRefusal;
     struct Case {
         const char* what;
-        SettingsFileRefusal why;
+        std::string bytes;  // the file's bytes ("" for none)
+        std::function<void(const std::string& ini, const std::string& folder)> make;
+        R why;
         std::string told;
+        int grid;  // the module the window starts with
+    };
+    const std::string own = "[Settei]\nDfGrid=910\n";
+    auto chmodFile = [](mode_t m) {
+        return [m](const std::string& ini, const std::string&) { ASSERT_EQ(::chmod(ini.c_str(), m), 0); };
     };
     const Case cases[] = {
-        {"FIFO", SettingsFileRefusal::NotRegular, "が通常のファイルではないため、読み込みも書き込みもしません。"},
-        {"too large", SettingsFileRefusal::TooLarge, "が大きすぎるため、読み込みも書き込みもしません。"},
+        {"FIFO", "", [](const std::string& ini, const std::string&) { ASSERT_EQ(::mkfifo(ini.c_str(), 0600), 0); },
+         R::NotRegular, "が通常のファイルではないため、読み込みも書き込みもしません。", 1820},
+        // Settings of their own form, the grid among them, padded past the bound.
+        {"too large", own + std::string(fileio::kUserFileMaxBytes, ' ') + "\n", {}, R::TooLarge,
+         "が大きすぎるため、読み込みも書き込みもしません。", 1820},
+        {"unreadable", own, chmodFile(0), R::Unreadable,
+         "を読み込めないため、読み込みも書き込みもしません。\r\n\r\n標準の設定で起動します。", 1820},
+        {"read-only", own, chmodFile(0444), R::Unwritable, "に書き込めないため、書き込みはしません。", 910},
+        {"read-only folder", own,
+         [](const std::string& ini, const std::string& folder) {
+             ASSERT_EQ(::chmod(ini.c_str(), 0666), 0);
+             ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+         },
+         R::Unwritable, "に書き込めないため、書き込みはしません。", 910},
+        {"folder is a plain file", "",
+         [](const std::string&, const std::string& folder) {
+             std::filesystem::remove_all(folder);
+             std::ofstream(folder) << "x";
+         },
+         R::Uncreatable, "を作成できないため、書き込みはしません。\r\n\r\n標準の設定で起動します。", 1820},
+        {"not understood", "[Settei\nDfGrid=910\n", chmodFile(0666), R::Malformed,
+         "に読み取れない内容があるため、書き込みはしません。", 910},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         App app;
         app.store.reset();
-        QFile::remove(app.ini);
-        const std::string ini = app.ini.toStdString();
-        std::string before;
-        if (c.why == SettingsFileRefusal::NotRegular) {
-            ASSERT_EQ(::mkfifo(ini.c_str(), 0600), 0);
-        } else {
-            // Settings of their own form, the grid among them, padded past the bound.
-            before = "[Settei]\nDfGrid=910\n" + std::string(fileio::kUserFileMaxBytes, ' ') + "\n";
-            std::ofstream(ini, std::ios::binary) << before;
-        }
+        // The settings in a folder of their own, which the user may enter and write in.
+        ASSERT_EQ(::chmod(app.tmp.path().toUtf8().constData(), 0777), 0);
+        const std::string folder = app.tmp.filePath("config").toStdString();
+        std::filesystem::create_directory(folder);
+        ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+        const std::string ini = folder + "/Orvane.ini";
+        if (!c.bytes.empty()) std::ofstream(ini, std::ios::binary) << c.bytes;
+        if (c.make) c.make(ini, folder);
         const auto type = std::filesystem::symlink_status(ini).type();
-        app.store = std::make_unique<QSettingsStore>(app.ini);
+        const std::string before = type == std::filesystem::file_type::regular ? readAll(ini) : std::string();
+        {
+            const AsUser user;
+            app.store = std::make_unique<QSettingsStore>(QString::fromStdString(ini));
+        }
         MainWindow& w = app.start();
         int told = 0;
         for (const auto& r : app.msg.shown())
@@ -521,12 +574,38 @@ TEST(MainWindowApp, ASettingsFileThatIsNoSettingsFileIsToldOnceAndLeftAlone) {
                 EXPECT_NE(r.text.find(c.told), std::string::npos) << r.text;
             }
         EXPECT_EQ(told, 1);
-        EXPECT_EQ(w.state().settei.DfGrid, 1820);
+        EXPECT_EQ(w.state().settei.DfGrid, c.grid);
+        // A setting changed in the session stays for the session and is not written.
+        app.store->write(kSectionSettei, "DfGrid", "455");
+        EXPECT_EQ(app.store->read(kSectionSettei, "DfGrid", ""), "455");
+        app.msg.clear();
         w.close();
-        app.store->sync();
+        EXPECT_EQ(app.msg.count(), 0u) << app.msg.last().text;  // told once, at the start
         EXPECT_EQ(std::filesystem::symlink_status(ini).type(), type);
-        if (c.why == SettingsFileRefusal::TooLarge) {
+        if (type == std::filesystem::file_type::regular) {
+            ::chmod(ini.c_str(), 0644);
             EXPECT_TRUE(readAll(ini) == before) << "the file was written";
         }
+        ::chmod(folder.c_str(), 0755);
     }
+}
+
+// Settings that cannot be written at the end of the session (the folder has become a plain file)
+// are not lost without a word.
+TEST(MainWindowApp, SettingsThatCannotBeWrittenAtTheEndAreTold) {
+    const TestWatchdog dog(60);
+    App app;
+    const std::string folder = app.tmp.filePath("config").toStdString();
+    const std::string ini = folder + "/Orvane.ini";
+    app.store = std::make_unique<QSettingsStore>(QString::fromStdString(ini));
+    MainWindow& w = app.start();
+    EXPECT_FALSE(app.store->refusedFile());
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "x";
+    app.msg.clear();
+    w.close();
+    ASSERT_EQ(app.msg.count(), 1u);
+    EXPECT_EQ(app.msg.last().text, settingsFileUnsavedMessage(ini));
+    EXPECT_EQ(app.msg.last().title, "注意");
+    EXPECT_EQ(app.msg.last().icon, MsgIcon::Warning);
 }

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <fstream>
 
 #include "base/messages.h"
@@ -15,6 +16,8 @@
 #include "model/project.h"
 #include "settings/settings_store.h"
 #include "ui/app/main_window.h"
+
+#include "main_window_fixture.h"
 
 using namespace kenmora;
 using namespace kenmora::ui;
@@ -90,4 +93,37 @@ TEST(RirekiOnX11, Screenshot) {
     QApplication::processEvents();
     QDir().mkpath(KENMORA_TEST_OUTPUT_DIR);
     EXPECT_TRUE(app.w->rirekiWindow()->grab().save(KENMORA_TEST_OUTPUT_DIR "/rireki.png"));
+}
+
+// A file whose name code page 932 has no characters for, opened, comes back from the history after
+// the program is started again: the history file keeps every name the file system holds.
+TEST(RirekiWindow, ANameCp932CannotHoldOpensAgainAfterARestart) {
+    fixtures::MainWindowFixture app;
+    app.silenceStartUpNotices();
+    const QString name = QString::fromUtf8("Café_ü_한.kzm");
+    const QString file = app.tmp.filePath(name);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KENMORA_TEST_DATA_DIR "/kzm/house.kzm"), file));
+    app.open(app.setup(), {file});
+    ASSERT_EQ(app.p().DataFileMei, name.toStdString());
+    app.close();
+    app.w.reset();
+
+    MainWindow& w = app.open(app.setup());
+    app.msg.clear();
+    ASSERT_TRUE(w.action("m_yomikomi")->isEnabled());
+    w.action("m_yomikomi")->trigger();
+    QWidget* r = w.rirekiWindow();
+    ASSERT_NE(r, nullptr);
+    auto* list = r->findChild<QListWidget*>("List1");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), file);
+    QDir().mkpath(KENMORA_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(r->grab().save(KENMORA_TEST_OUTPUT_DIR "/rireki-any-name.png"));
+    auto* yomikomi = r->findChild<QPushButton*>("Command4(1)");
+    ASSERT_NE(yomikomi, nullptr);
+    QTest::mouseClick(yomikomi, Qt::LeftButton);
+    QApplication::processEvents();
+    for (const auto& m : app.msg.shown()) EXPECT_EQ(m.text.find("存在していません"), std::string::npos) << m.text;
+    EXPECT_EQ(app.p().DataFileMei, name.toStdString());
+    EXPECT_EQ(w.state().rireki.YomikomiRireki[0], file.toStdString());
 }

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
+#include <filesystem>
 #include <QTimer>
 #include <QToolButton>
 
@@ -429,4 +430,21 @@ TEST(EditorWindow, TheSpecificationListAFileCommandHidStaysHiddenThroughTheMirro
     app.move(4100, 2800);
     app.settle();
     EXPECT_FALSE(app.shown("List6"));
+}
+
+// A room-name list that cannot be read (a folder in its place) is told once for the one click that
+// reads it: the storey key that opens the plan in floor input.
+TEST(EditorWindow, AnUnreadableRoomNameListIsToldOncePerClick) {
+    fixtures::MainWindowFixture app;
+    app.makeDataFolder();
+    std::filesystem::create_directory(app.dataFolder() / std::filesystem::u8path(kSitumeiListFileMei));
+    app.open(app.setup(), {app.copyTestFile(QStringLiteral("kzm/house.kzm"))}, QSize(0, 707));
+    app.msg.clear();
+    app.w->action(QStringLiteral("btn1F"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app.p().display.NyuryokuMode, 0);
+    EXPECT_EQ(app.p().display.ToolNo, 3);
+    int told = 0;
+    for (const auto& m : app.msg.shown()) told += m.title == "読込不能";
+    EXPECT_EQ(told, 1);
 }

@@ -41,9 +41,9 @@ std::string readAll(const fs::path& p) {
 
 void writeAll(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
-// A data file whose module length is NaN: written by the program with a marked value, the mark's
-// eight bytes then replaced by a NaN.
-std::string withNaN() {
+// A data file whose module length is v (a NaN, or one no drawing holds): written by the program
+// with a marked value, the mark's eight bytes then replaced by v.
+std::string withModule(double v) {
     Project p;
     SetteiData settei;
     MemorySettingsStore store;
@@ -56,8 +56,7 @@ std::string withNaN() {
     std::memcpy(m, &mark, 8);
     const auto at = bytes.find(std::string(m, 8));
     if (at == std::string::npos) return {};
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    std::memcpy(bytes.data() + at, &nan, 8);
+    std::memcpy(bytes.data() + at, &v, 8);
     return bytes;
 }
 
@@ -67,8 +66,9 @@ TEST(CommandLineFile, AFileThatCannotBeReadIsToldAndNeverSavedOver) {
     const TestWatchdog dog(120);
     const std::string house = readAll(KENMORA_TEST_DATA_DIR "/kzm/house.kzm");
     ASSERT_GT(house.size(), 1000u);
-    const std::string nan = withNaN();
+    const std::string nan = withModule(std::numeric_limits<double>::quiet_NaN());
     ASSERT_FALSE(nan.empty());
+    const std::string huge = withModule(1e308);
     const std::string wrongFormat = kKeisikiChigai;
     struct Case {
         const char* what;
@@ -79,14 +79,15 @@ TEST(CommandLineFile, AFileThatCannotBeReadIsToldAndNeverSavedOver) {
         {"cut", [&](const fs::path& f) { writeAll(f, house.substr(0, house.size() / 2)); }, wrongFormat},
         {"empty", [](const fs::path& f) { writeAll(f, ""); }, wrongFormat},
         {"NaN", [&](const fs::path& f) { writeAll(f, nan); }, wrongFormat},
+        {"module 1e308", [&](const fs::path& f) { writeAll(f, huge); }, wrongFormat},
         {"too large",
          [&](const fs::path& f) {
              writeAll(f, house);
              fs::resize_file(f, kzm::kMaxFileBytes + 1);
          },
          kYomikomiFileOkisugi},
-        {"FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, wrongFormat},
-        {"folder", [](const fs::path& f) { fs::create_directory(f); }, wrongFormat},
+        {"FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, kYomikomiFileHirakenai},
+        {"folder", [](const fs::path& f) { fs::create_directory(f); }, kYomikomiFileHirakenai},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -95,8 +95,7 @@ int underlay(int argc, char** argv) {
     }
     BackDataHyojiKirikae(*p);
     const int rc = print(rows(*p));
-    // Saved as 読込バックデータ保存 saves it, whatever the import found: an import without an entity
-    // gets that command's own message, and nothing is written.
+    // Saved as 読込バックデータ保存 saves it.
     if (!BackDataHozon(*p, argv[1], msg)) return 3;
     return rc;
 }

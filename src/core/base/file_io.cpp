@@ -138,17 +138,20 @@ SaveFaultForTest::~SaveFaultForTest() {
     tFaultFn = previous_ ? &previous_->failAt_ : nullptr;
 }
 
-bool saveFile(const fs::path& path, std::string_view bytes, std::string* error) {
+bool saveFile(const fs::path& path, std::string_view bytes, std::string* error, LinkRule links) {
     fs::path target = path;
-    if (!resolveLinks(target, error)) return false;
+    if (links == LinkRule::Follow && !resolveLinks(target, error)) return false;
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
 
-    // What is there now: nothing, or a regular file that may be replaced.
+    // What is there now: nothing, or a regular file that may be replaced (or a link that is).
     mode_t mode = 0;
     bool keepMode = false;
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) {
+    const int looked = links == LinkRule::Follow ? ::stat(target.c_str(), &st) : ::lstat(target.c_str(), &st);
+    if (looked == 0 && S_ISLNK(st.st_mode)) {
+        // Replaced as a new file would be made: nothing of the file it points to is taken.
+    } else if (looked == 0) {
         if (!S_ISREG(st.st_mode)) return fail(error, target.string() + " is not a regular file");
         // Write permission for nobody is a file kept from changes, whoever the user is.
         if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)

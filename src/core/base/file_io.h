@@ -22,15 +22,23 @@ enum class SaveStep {
     FolderSync,  // the folder's entry to the disk (fsync of the folder)
 };
 
+// What a save does with a symbolic link at the path.
+enum class LinkRule {
+    Follow,   // the file it points to is replaced and the link stays (a file the user named)
+    Replace,  // the link itself is replaced by the file (a file the program keeps for itself,
+              // which a link must never lead into a file of the user's)
+};
+
 // Writes bytes to path so that after any failure, crash or power cut the file is either the old
 // one or the new one, whole: into a temporary file with a short name in the same folder, flushed
-// to the disk, renamed over the target, then the folder flushed. A symbolic link is followed:
-// the file it points to is replaced and the link stays. A file that exists without write
-// permission for anyone (mode 444) is not replaced. The new file keeps the old one's permission
-// bits (a new file gets the process's default). Returns true only when the whole save went
-// through; otherwise false with the reason in *error when given. Only a failure of FolderSync
-// comes after the rename: the new file is then in place but not known to be on the disk.
-bool saveFile(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+// to the disk, renamed over the target, then the folder flushed. A symbolic link is treated by
+// the rule. A file that exists without write permission for anyone (mode 444) is not replaced.
+// The new file keeps the old one's permission bits (a new file gets the process's default).
+// Returns true only when the whole save went through; otherwise false with the reason in *error
+// when given. Only a failure of FolderSync comes after the rename: the new file is then in place
+// but not known to be on the disk.
+bool saveFile(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
+              LinkRule links = LinkRule::Follow);
 
 // For tests: while an object lives, saves on this thread ask it before each step and fail at the
 // step for which it returns true, as the system call there would have failed.

@@ -16,6 +16,9 @@ namespace kenmora {
 namespace {
 
 constexpr const char* kKeisikiChigai = "ファイルの形式が違います";
+// A drawing with nothing the underlay takes: taken, it would replace the storey's underlay with
+// nothing.
+constexpr const char* kYomuMonoNasi = "読み込める線・円・文字がありません";
 
 struct Keisiki {};  // the file is no DXF we can read
 
@@ -31,9 +34,23 @@ std::size_t mojiSu(std::string_view s) {
     return std::size_t(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+// A value written as no finite number: "nan" or "inf" ("infinity" too) in any case, signed or not,
+// or the Windows run-time's "1.#INF", "-1.#IND", "1.#QNAN". Val reads them as 0 or 1.
+bool hiSuti(std::string_view line) {
+    std::size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i < line.size() && (line[i] == '+' || line[i] == '-')) ++i;
+    const std::string w = upper(line.substr(i, 3));
+    if (w == "NAN" || w == "INF") return true;
+    while (i < line.size() && ((line[i] >= '0' && line[i] <= '9') || line[i] == '.')) ++i;
+    return i < line.size() && line[i] == '#';
+}
+
 // The leading number of a value line as vb::Val reads it, truncated toward zero to 0.1. A number
-// beyond the range of a double is no number this file can give: refused, never read as 0.
+// beyond the range of a double, or one written as no finite number, is no number this file can
+// give: refused, never read as 0.
 double suti(std::string_view line) {
+    if (hiSuti(line)) throw Keisiki{};
     const double v = vb::Val(line);
     if (v == 0) {
         // Val reads an overflow as 0: tell it from a real 0 or an underflow by the magnitude of
@@ -274,6 +291,11 @@ void DxfBackYomikomi(std::string_view bytes, int DxfGentenIti, int DxfMojiSu, Dx
         yomu(bytes, k);
         haiti(k, DxfGentenIti);
         if (k.count > 0) nagaiMojiSakujo(k, DxfMojiSu);
+        if (k.count == 0) {
+            k.seigenKoe = false;
+            k.reason = kYomuMonoNasi;
+            return;
+        }
         k.ok = true;
     } catch (const Keisiki&) {
         k.seigenKoe = false;

@@ -38,7 +38,8 @@ struct DxfBackKekka {
 // and MTEXT with their listed group codes, values truncated to 0.1 mm, placed by the load origin
 // DxfGentenIti (0 top left .. 3 bottom right, 4 centre) and cleared of texts of DxfMojiSu
 // characters or more. A binary DXF, a file with NUL bytes, a line over kDxfMaxLine or a number no
-// double holds is refused with "ファイルの形式が違います".
+// double holds (or written as NaN or infinity) is refused with "ファイルの形式が違います"; a
+// drawing left with no entity is refused with "読み込める線・円・文字がありません".
 DxfBackKekka DxfBackYomikomi(std::string_view bytes, int DxfGentenIti, int DxfMojiSu);
 // The same read into k, its table's storage kept (for a caller that reads again and again): k
 // ends as the result above, except that a refused file leaves rows of no meaning in the table.

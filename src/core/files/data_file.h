@@ -3,6 +3,7 @@
 // Where each value lives in the records is the slot map (model/slot_map.h).
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "base/file_io.h"
 #include "model/kzm_codec.h"
+#include "settings/settei.h"
 
 namespace kenmora {
 
@@ -42,12 +44,23 @@ inline constexpr const char* kYomikomiFileOkisugi =
     "読込ファイルが大きすぎて、読み込めません。\r\n\r\n読み込めるのは 64 MB までです。";
 inline constexpr const char* kYomikomiFileHirakenai = "読込ファイルを、開くことができません。";
 
+// The farthest from the plan's origin a coordinate or a length in a file may lie, mm: a thousand
+// kilometres. The display range, the working area the program offers, reaches at most 1e7 mm
+// (settei_hani::HyojiZahyo); an element can lie beyond it (its check only warns), panned to or
+// moved by origin moves of at most 15 m each, so the bound leaves a hundredfold margin. No
+// drawing of the program comes near it; a value beyond it is damage (a coordinate of 1e308 made
+// a floor's area 0).
+inline constexpr double kZahyoGendo = 100 * settei_hani::HyojiZahyo.hi;
+// Whether a coordinate or length lies within kZahyoGendo (a NaN does not).
+inline bool zahyoNai(double v) { return std::fabs(v) <= kZahyoGendo; }
+
 // A save path with eleven or more folder separators (the root, nine folders below it and the file
 // at most): the writers refuse it with kKaisoFukasugi.
 bool kaisoFukasugi(std::string_view path);
 
 // What the user is told when a data file could not be read from the disk at all: that it is
-// missing, too large or cannot be opened; anything else in its place is of the wrong format.
+// missing, too large or cannot be opened (no permission, or a folder, a FIFO or a device in its
+// place).
 const char* yomikomiFukaMessage(fileio::ReadStatus status);
 
 // Writes the records of the project to path (a full path) by the durable save (base/file_io.h),
@@ -92,10 +105,11 @@ struct YomikomiOptions {
 // read, into a fresh project made like p (p's switches and pages, a new project's large tables),
 // which replaces p only when the whole read succeeded. Only a regular file of at most
 // kzm::kMaxFileBytes is read. On a file that cannot be read, is not of this format or holds a
-// number that is NaN or infinite, kKeisikiChigai is shown (unless opt.kido), p keeps every value
-// it had except its data-file name, which is cleared so that nothing saves over the unreadable
-// file, and false is returned. On success p.DataFileMei is the file's name, HenkoAri is clear and
-// the survey controls are live. Callers open files through DataFileAkeru (files/data_file_sosa.h).
+// value no drawing of the program holds (a number that is NaN or infinite, a coordinate beyond
+// kZahyoGendo, a module of 0 or less, a count beyond its table), kKeisikiChigai is shown (unless
+// opt.kido), p keeps every value it had except its data-file name, which is cleared so that
+// nothing saves over the unreadable file, and false is returned. On success p.DataFileMei is the
+// file's name, HenkoAri is clear and the survey controls are live. Callers open files through DataFileAkeru (files/data_file_sosa.h).
 bool DataFileYomikomi(Project& p, const std::string& path, const SetteiData& settei, Messages& msg,
                       const YomikomiOptions& opt = {});
 

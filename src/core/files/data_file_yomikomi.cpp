@@ -270,9 +270,19 @@ public:
         return kzm::decodeValue(bytes_, pos);
     }
     // The entity table as the file holds it (rows 1.., each cell as held; row 0, in no slot,
-    // Integer 0); throws WrongFormat when a cell is Null or no finite number.
+    // Integer 0); throws WrongFormat when a cell is Null or no finite number, or when an end point
+    // (a wall-mounted damper's wall ends too) lies beyond kZahyoGendo.
     CellTable& zumen() {
         if (!zumenRiyu_.empty()) throw WrongFormat(zumenRiyu_);
+        const CellTable& z = zumen_;  // read without marking rows as written
+        for (int r = 1; r <= kZumenMax; ++r) {
+            const Cell* row = z.gyo(r);
+            const bool seisin = row[col::ZumenSyubetu].toInt() == kind::SeisinKabe;
+            for (int c : {col::ZumenX1, col::ZumenY1, col::ZumenX2, col::ZumenY2, col::SeisinKabeX1,
+                          col::SeisinKabeX1 + 1, col::SeisinKabeX1 + 2, col::SeisinKabeX1 + 3})
+                if ((c < col::SeisinKabeX1 || seisin) && !zahyoNai(row[c].num()))
+                    throw WrongFormat("entity row " + std::to_string(r) + " lies beyond the plan");
+        }
         return zumen_;
     }
 
@@ -445,7 +455,23 @@ private:
         if (h.place < 0) return value(h.rec, h.slot);  // refused there
         Cell v = r_.valueAt(h.place);
         finiteOnly(v, h.rec, h.slot);
+        hanniNai(v, f, a, b);
         return v;
+    }
+    // A value no drawing of the program holds, in a slot whose values have bounds: a coordinate
+    // beyond kZahyoGendo, a module of 0 or less (the grid and the scales divide by it) or beyond
+    // it, more entity rows than the table has.
+    static void hanniNai(const Cell& v, Field f, int a, int b) {
+        bool ok = true;
+        switch (f) {
+        case Field::TorisinData:
+        case Field::NanameTorisinData: ok = a < 1 || a > 4 || zahyoNai(v.num()); break;
+        case Field::HyojiHaniWaku: ok = a < 1 || zahyoNai(v.num()); break;
+        case Field::ModuleSunpo: ok = v.num() > 0 && zahyoNai(v.num()); break;
+        case Field::ZumenDataSu: ok = v.num() <= kZumenMax; break;
+        default: return;
+        }
+        if (!ok) throw WrongFormat(kzm::fieldName({f, int16_t(a), int16_t(b)}) + " out of range");
     }
     // Every value comes through here: a number that is no finite number (NaN, ±∞) is refused
     // wherever it stands, as no file of the program holds one.
@@ -591,7 +617,6 @@ private:
         if (!zendai_) copy(Field::KozotaiKeisu);
         q_.ZumenDataSu = integer(Field::ZumenDataSu);
         kakunin(q_.ZumenDataSu >= 0, "ZumenDataSu below 0");
-        if (q_.ZumenDataSu > kZumenMax) q_.ZumenDataSu = kZumenMax;
         copy(Field::SikakuYukaSu);
         range(q_.SikakuYukaSu, 0, kZumenMax, "SikakuYukaSu");
         copy(Field::ModuleSunpo);
@@ -1534,7 +1559,8 @@ const char* yomikomiFukaMessage(fileio::ReadStatus status) {
     switch (status) {
     case fileio::ReadStatus::Missing: return kYomikomiFileNai;
     case fileio::ReadStatus::TooLarge: return kYomikomiFileOkisugi;
-    case fileio::ReadStatus::Failed: return kYomikomiFileHirakenai;
+    case fileio::ReadStatus::Failed:
+    case fileio::ReadStatus::NotRegular: return kYomikomiFileHirakenai;
     default: return kKeisikiChigai;
     }
 }

@@ -138,7 +138,7 @@ bool KyuKeisikiYomikomi(Project& p, std::string_view bytes, const KyuLayout& L, 
         const double m = kzm::readNumber(h[L.module]);
         const double module = L.quarterModule ? 4 * m : m;
         // The grid and the scales divide by the module.
-        kakunin(std::isfinite(module) && module > 0, "module is not a length");
+        kakunin(module > 0 && zahyoNai(module), "module is not a length");
         q->KaisuNO = kaisu;
         q->ZumenDataSu = su;
         q->SikakuYukaSu = rects;
@@ -157,6 +157,7 @@ bool KyuKeisikiYomikomi(Project& p, std::string_view bytes, const KyuLayout& L, 
                 Cell v = h[base + c];
                 kakunin(!v.isNull(), "a Null value in an element");
                 kakunin(!v.isNumber() || std::isfinite(v.num()), "a number that is no finite number");
+                kakunin(c < col::ZumenX1 || c > col::ZumenY2 || zahyoNai(v.num()), "an end point beyond the plan");
                 q->ZumenData(c, r) = std::move(v);
             }
             if (k != 0) {

@@ -86,9 +86,7 @@ void RirekiMado::closing() {
 }
 
 void RirekiMado::clearAll() {
-    std::error_code ec;
-    fs::remove(folder_ / fs::u8path(kRirekiFileName), ec);
-    h_ = ReadHistory{};
+    RirekiZenSakujo(h_, folder_);
     if (hooks_.historyChanged) hooks_.historyChanged();
     if (hooks_.close) hooks_.close();
 }
@@ -98,6 +96,7 @@ void RirekiMado::removeSelected() {
     if (i < 0 || i >= h_.YomikomiRirekiSu) return;
     h_.YomikomiRireki[std::size_t(i)].clear();
     ReadHistory kept;
+    kept.fileEntries = h_.fileEntries;
     for (const std::string& e : h_.YomikomiRireki)
         if (!e.empty()) kept.YomikomiRireki[std::size_t(kept.YomikomiRirekiSu++)] = e;
     if (kept.YomikomiRirekiSu == 0) {

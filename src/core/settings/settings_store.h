@@ -16,18 +16,31 @@ inline constexpr const char* kSectionSettei = "Settei";
 inline constexpr const char* kSectionSettei2 = "Settei2";
 inline constexpr const char* kSectionUser = "User";
 
-// Why a settings file is neither read nor written: something else than a regular file stands in
-// its place (a link to nothing too), or a file far larger than any settings file
-// (fileio::kUserFileMaxBytes).
-enum class SettingsFileRefusal { NotRegular, TooLarge };
+// Why a settings file is not used as it should be. The first three and Uncreatable leave the
+// file alone entirely (the session runs on the defaults); Unwritable and Malformed read it but
+// never write it.
+enum class SettingsFileRefusal {
+    NotRegular,   // something else than a regular file stands in its place (a link to nothing too)
+    TooLarge,     // far larger than any settings file (fileio::kUserFileMaxBytes)
+    Unreadable,   // there, but it cannot be read
+    Unwritable,   // read, but it (or its folder, where the new file is made) cannot be written
+    Uncreatable,  // not there, and its folder cannot be made or take it (a plain file in its way)
+    Malformed,    // read as far as it is understood; written over, the rest would be lost
+};
+
+// Whether the file is read at all.
+inline bool settingsFileRead(SettingsFileRefusal why) {
+    return why == SettingsFileRefusal::Unwritable || why == SettingsFileRefusal::Malformed;
+}
 
 struct RefusedSettingsFile {
     std::string path;
     SettingsFileRefusal why = SettingsFileRefusal::NotRegular;
 };
 
-// Whether the settings file at path may be used (nullopt: a regular file of at most the bound, or
-// nothing yet). Looked at without opening it, so a FIFO there cannot block.
+// Whether the settings file at path may be read and written (nullopt: a regular file of at most
+// the bound that this process can read and write, or nothing yet where it can be made). Looked at
+// without opening it, so a FIFO there cannot block. Malformed is for the store to say.
 std::optional<SettingsFileRefusal> settingsFileRefusal(const std::filesystem::path& path);
 
 class SettingsStore {
@@ -53,12 +66,9 @@ public:
 };
 
 // What the user is told when the settings file is refused (title "注意").
-inline std::string settingsFileRefusedMessage(const RefusedSettingsFile& f) {
-    return "環境設定のファイル\r\n\r\n" + f.path + "\r\n\r\n" +
-           (f.why == SettingsFileRefusal::TooLarge ? "が大きすぎるため" : "が通常のファイルではないため") +
-           "、読み込みも書き込みもしません。\r\n\r\n"
-           "標準の設定で起動します。今回変更した設定は、保存されません。";
-}
+std::string settingsFileRefusedMessage(const RefusedSettingsFile& f);
+// What the user is told at the end of the session when the settings could not be written.
+std::string settingsFileUnsavedMessage(const std::string& path);
 
 class MemorySettingsStore final : public SettingsStore {
 public:

@@ -347,10 +347,10 @@ void MainWindow::Editor::start() {
         });
     }
     resize();
-    // As after the first apply of the pages: grid snap, floor input, the rectangle floor.
+    // As after the first apply of the pages: grid snap, floor input, the rectangle floor (the tool
+    // floor input chooses; chosen again, its set-up would read the room-name list a second time).
     s.Option1Click(3);
     s.Option3Click(0);
-    s.Option2Click(3);
     mirror();
 }
 

@@ -257,7 +257,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         savePlacement(*store_, pl);
         saveFolders(*store_, s_.settei);
         RirekiKakikomi(s_.rireki, s_.programFolder);
-        if (auto* qs = dynamic_cast<QSettingsStore*>(store_)) qs->sync();
+        if (auto* qs = dynamic_cast<QSettingsStore*>(store_); qs && !qs->sync())
+            msg_->warn(settingsFileUnsavedMessage(qs->path()), "注意");
     } catch (const std::exception& e) {
         msg_->unexpected("終了処理", e.what());
     }

@@ -30,29 +30,44 @@ QSettingsStore::QSettingsStore() {
 QSettingsStore::QSettingsStore(const QString& iniFile) { open(iniFile, QSettings::IniFormat); }
 
 void QSettingsStore::open(const QString& file, QSettings::Format format) {
-    if (const auto why = settingsFileRefusal(file.toStdString())) {
-        refused_ = RefusedSettingsFile{file.toStdString(), *why};
-        return;
+    path_ = file.toStdString();
+    if (const auto why = settingsFileRefusal(path_)) {
+        refused_ = RefusedSettingsFile{path_, *why};
+        if (!settingsFileRead(*why)) return;
+        readOnly_ = true;
     }
     settings_ = std::make_unique<QSettings>(file, format);
+    if (refused_ || settings_->status() == QSettings::NoError) return;
+    if (settings_->status() == QSettings::FormatError) {
+        refused_ = RefusedSettingsFile{path_, SettingsFileRefusal::Malformed};
+        readOnly_ = true;
+    } else {
+        refused_ = RefusedSettingsFile{path_, SettingsFileRefusal::Unreadable};
+        settings_.reset();
+    }
 }
 
 std::optional<std::string> QSettingsStore::value(std::string_view section, std::string_view key) const {
-    if (!settings_) return memory_.value(section, key);
+    if (!settings_ || readOnly_) {
+        if (auto v = memory_.value(section, key)) return v;
+        if (!settings_) return std::nullopt;
+    }
     const QVariant v = settings_->value(keyPath(section, key));
     if (!v.isValid()) return std::nullopt;
     return v.toString().toStdString();
 }
 
 void QSettingsStore::setValue(std::string_view section, std::string_view key, std::string_view text) {
-    if (!settings_) return memory_.setValue(section, key, text);
+    if (!settings_ || readOnly_) return memory_.setValue(section, key, text);
     settings_->setValue(keyPath(section, key), QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 std::optional<RefusedSettingsFile> QSettingsStore::refusedFile() const { return refused_; }
 
-void QSettingsStore::sync() {
-    if (settings_) settings_->sync();
+bool QSettingsStore::sync() {
+    if (!settings_ || readOnly_) return true;
+    settings_->sync();
+    return settings_->status() == QSettings::NoError;
 }
 
 }  // namespace kenmora::ui

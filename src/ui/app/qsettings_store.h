@@ -3,7 +3,9 @@
 // A settings file is used only when a regular file of a settings file's size (or nothing) stands at
 // its path: QSettings opens and replaces it by its own path, so a FIFO there would stop the
 // start-up, a link to a device would be replaced and a file of 100 MB would keep the window blank
-// for seconds. Otherwise the store keeps the values in memory for the session.
+// for seconds. Otherwise the store keeps the values in memory for the session: on the defaults,
+// or over what it read from a file it cannot write or does not wholly understand, which it then
+// never writes (QSettings would write what it understood in place of the whole).
 #pragma once
 
 #include <QSettings>
@@ -24,14 +26,18 @@ public:
     std::optional<std::string> value(std::string_view section, std::string_view key) const override;
     void setValue(std::string_view section, std::string_view key, std::string_view text) override;
     std::optional<RefusedSettingsFile> refusedFile() const override;
-    // Writes pending changes to permanent storage.
-    void sync();
+    // Writes pending changes to permanent storage; false when they could not be written.
+    bool sync();
+    // The settings file (empty where the settings are no file).
+    const std::string& path() const { return path_; }
 
 private:
     void open(const QString& file, QSettings::Format format);
 
-    std::unique_ptr<QSettings> settings_;
-    MemorySettingsStore memory_;  // the session's values when the file is refused
+    std::string path_;
+    std::unique_ptr<QSettings> settings_;  // read from; written to unless readOnly_
+    bool readOnly_ = false;
+    MemorySettingsStore memory_;  // the session's values when the file is refused or only read
     std::optional<RefusedSettingsFile> refused_;
 };
 
