@@ -469,7 +469,11 @@ void ControlBinder::apply(const Control& c, QWidget* w) {
         if (c.value >= 0 && c.value < tw->count()) tw->setCurrentIndex(c.value);
     }
 
-    QPalette pal = w->palette();
+    // Only the control's own colours are the widget's; a colour back to its default is the
+    // container's again: a cell the calculation once painted (a judgement's yellow text and frame)
+    // keeps nothing of it once emptied.
+    QPalette pal = w->parentWidget() ? w->parentWidget()->palette() : basePal;
+    pal.setResolveMask(0);
     if (auto col = toColor(c.fore, basePal)) {
         pal.setColor(QPalette::WindowText, *col);
         pal.setColor(QPalette::Text, *col);
