@@ -119,9 +119,11 @@ TEST(SuutiHani, ABoxLeftWithNonsenseIsPutBackAndNothingElseRuns) {
         EXPECT_EQ(m.t.setText("Text2(0)", "x"), ControlTable::Result::Done);
         EXPECT_EQ(m.model, "3.1");
         EXPECT_EQ(m.msg.count(), 1u);
-        // A value typed and typed back is no entry to judge; a timer does not end one.
+        // A value typed and typed back is no entry to judge; a timer does not end one, nor the
+        // focus arriving in another box (the window ends it once the focus has moved).
         m.t.setText("Text7(4)", "-1");
         m.t.fire("Timer1", ControlEvent::Timer);
+        m.t.fire("Text2(0)", ControlEvent::GotFocus);
         EXPECT_EQ(m.t.kinyuChu(), "Text7(4)");
         m.t.setText("Text7(4)", "3.1");
         EXPECT_EQ(m.t.commit(), ControlTable::Result::Done);

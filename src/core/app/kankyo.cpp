@@ -405,7 +405,7 @@ void Kankyo::build() {
     {
         namespace h = settei_hani;
         auto hani = [&](const char* box, SuutiHani r) { t_.at(box).suuti = std::move(r); };
-        hani("Text4", suutiHaniUe("１間寸法", 0, h::DfGrid.hi, "mm"));
+        hani("Text4", suutiHani("１間寸法", h::DfGrid.lo, h::DfGrid.hi, "mm"));
         SuutiHani sakuzu = suutiHaniUe("作図誤差", 0, 50, "mm");
         hani("Text6", sakuzu);
         hani("Text1(0)", suutiHani("吸着距離", 50, h::Gosa.hi, "mm"));

@@ -321,7 +321,11 @@ void ControlTable::assignIndex(std::string_view name, int index) {
 }
 
 bool ControlTable::leaveEntryFor(const Control& c, ControlEvent event) {
-    if (kinyu_.empty() || c.name == kinyu_ || event == ControlEvent::Timer) return true;
+    // A timer is no user's action; the focus moving to another box is the window's to end the
+    // entry by, once it has moved (a message inside the move would take the focus again).
+    if (kinyu_.empty() || c.name == kinyu_ || event == ControlEvent::Timer || event == ControlEvent::GotFocus ||
+        event == ControlEvent::LostFocus)
+        return true;
     if (c.kind == ControlKind::Button && !c.causesValidation) {
         settle();
         return true;

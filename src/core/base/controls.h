@@ -199,7 +199,8 @@ public:
     // ---- leaving a box that takes a number ----
     // Typing into a box with a range (`Control::suuti`) starts an entry, which the user ends by
     // leaving the box: focus out, Enter, or any action on another control of the table (which
-    // then runs only when the entry is taken). A typed value the box may not hold is refused:
+    // then runs only when the entry is taken; the focus arriving in another box is no action: the
+    // window ends the entry once the focus has moved). A typed value the box may not hold is refused:
     // a message through `setMessages` that names the box and its range, the box back to the text
     // it held before the typing (its Change command runs again with it), and Result::Refused.
     // A value the program itself put into the box meanwhile ends the entry unjudged.
