@@ -51,8 +51,9 @@ struct Fixture {
     std::string stored(const char* key) { return store.read(kSectionSettei, key, "<none>"); }
 };
 
-// 設定 clamps what the user typed; the values reach the settings and the store.
-TEST(Kankyo, EntriesAreClampedOnSettei) {
+// 設定 keeps what the user typed within the setting's range, by the setting's own rule; the values
+// reach the settings and the store.
+TEST(Kankyo, EntriesInRangeAreKeptByTheirRule) {
     struct Case {
         const char* box;
         const char* typed;
@@ -60,34 +61,66 @@ TEST(Kankyo, EntriesAreClampedOnSettei) {
         const char* storedText;
     };
     const Case cases[] = {
-        {"Text6", "", "SakuzuGosa", "20"},         {"Text6", "60", "SakuzuGosa", "50"},
-        {"Text6", "-5", "SakuzuGosa", "20"},       {"Text6", "35.5", "SakuzuGosa", "35.5"},
-        {"Text1(0)", "49.9", "Gosa", "50"},        {"Text1(0)", "50.5", "Gosa", "50"},
-        {"Text1(0)", "51.5", "Gosa", "52"},        {"Text14", "-12000", "HyojiZahyo", "12000"},
-        {"Text14", "10000", "HyojiZahyo", "10000"}, {"Text14", "9000", "HyojiZahyo", "10000"},
-        {"Text14", "abc", "HyojiZahyo", "10000"},  {"Text1(1)", "3", "Ykiten", "10"},
-        {"Text1(2)", "99", "Ytaka", "100"},        {"Text1(4)", "4", "Ybunkatu", "5"},
-        {"Text12(9)", "-1", "NanameGosa", "0"},    {"Text12(0)", "-8", "DxfMojiSu", "5"},
-        {"Text12(0)", "12", "DxfMojiSu", "12"},    {"Text11(0)", "-120", "DxfHasiraHaba", "120"},
-        {"Text4", "910.37", "DfGrid", "910.3"},    {"Text4", "0", "DfGrid", "1820"},
-        {"Text4", "-455", "DfGrid", "1820"},       {"Text12(10)", "0.8", "UtinoriKabeTaka1", "1"},
-        {"Text12(12)", "2.75", "UtinoriKabeTaka3", "2.75"},
+        {"Text6", "", "SakuzuGosa", "20"},          {"Text6", "35.5", "SakuzuGosa", "35.5"},
+        {"Text6", "50", "SakuzuGosa", "50"},        {"Text1(0)", "50.5", "Gosa", "50"},
+        {"Text1(0)", "51.5", "Gosa", "52"},         {"Text14", "10000", "HyojiZahyo", "10000"},
+        {"Text14", "", "HyojiZahyo", "10000"},      {"Text1(1)", "10", "Ykiten", "10"},
+        {"Text1(4)", "5", "Ybunkatu", "5"},         {"Text12(9)", "0", "NanameGosa", "0"},
+        {"Text12(0)", "12", "DxfMojiSu", "12"},     {"Text11(0)", "120", "DxfHasiraHaba", "120"},
+        {"Text4", "910.37", "DfGrid", "910.3"},     {"Text4", "", "DfGrid", "1820"},
+        {"Text12(10)", "1", "UtinoriKabeTaka1", "1"}, {"Text12(12)", "2.75", "UtinoriKabeTaka3", "2.75"},
     };
     for (const Case& c : cases) {
         Fixture f;
         f.open();
         ASSERT_EQ(f.type(c.box, c.typed), ControlTable::Result::Done) << c.box;
-        f.press("Command2(0)");
+        EXPECT_EQ(f.press("Command2(0)"), ControlTable::Result::Done) << c.box << " = \"" << c.typed << "\"";
         EXPECT_EQ(f.stored(c.key), c.storedText) << c.box << " = \"" << c.typed << "\"";
+        EXPECT_EQ(f.msg.count(), 0u) << c.box;
     }
 }
 
-// The auto-save interval: empty or 0 gives 10, and so does any interval of 0 or less, which would
-// save on every tick; any other is whole minutes, at least one, as the start-up reads it;
-// unticking stops the timer at once.
+// A typed value the setting cannot keep is refused with a word when the box is left: the box is
+// back to what it showed, 設定 does not run, and the setting keeps its value.
+TEST(Kankyo, EntriesOutOfRangeAreRefusedWithAWord) {
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* mei;
+    };
+    const Case cases[] = {
+        {"Text1(0)", "99999999999999", "吸着距離"}, {"Text1(0)", "49.9", "吸着距離"},
+        {"Text6", "60", "作図誤差"},                {"Text6", "-5", "作図誤差"},
+        {"Text6", "abc", "作図誤差"},               {"Text14", "-12000", "表示座標範囲"},
+        {"Text14", "9000", "表示座標範囲"},         {"Text14", "abc", "表示座標範囲"},
+        {"Text1(1)", "3", "制震金具の記号基点"},    {"Text1(2)", "99", "制震金具の記号高さ"},
+        {"Text1(4)", "4", "制震金具の記号の分割数"}, {"Text1(4)", "5.5", "制震金具の記号の分割数"},
+        {"Text12(9)", "-1", "斜め壁誤差"},          {"Text12(0)", "-8", "ＤＸＦ読込文字の制限"},
+        {"Text11(0)", "-120", "ＤＸＦ出力の柱幅"},  {"Text4", "0", "１間寸法"},
+        {"Text4", "-455", "１間寸法"},              {"Text12(10)", "0.8", "耐力壁内法高さ（１階）"},
+        {"Text12(1)", "-3", "剛性率低減（建築基準法施行令 ２階 Ｘ方向）"}, {"Text12(8)", "1e300", "剛性率低減（略算 ３階 Ｙ方向）"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.open();
+        const std::string shown = f.t().at(c.box).text;
+        const std::string before = f.store.read(kSectionSettei, "Gosa", "<none>");
+        ASSERT_EQ(f.type(c.box, c.typed), ControlTable::Result::Done) << c.box;
+        EXPECT_EQ(f.press("Command2(0)"), ControlTable::Result::Refused) << c.box << " = \"" << c.typed << "\"";
+        ASSERT_EQ(f.msg.count(), 1u) << c.box << " = \"" << c.typed << "\"";
+        EXPECT_EQ(f.msg.last().title, "入力不適");
+        EXPECT_NE(f.msg.last().text.find(std::string("「") + c.mei + "」に入力された「" + c.typed + "」"), std::string::npos)
+            << f.msg.last().text;
+        EXPECT_EQ(f.t().at(c.box).text, shown) << c.box;
+        EXPECT_TRUE(f.log.empty()) << c.box;  // 設定 did not run
+        EXPECT_EQ(f.store.read(kSectionSettei, "Gosa", "<none>"), before);
+    }
+}
+
+// The auto-save interval: empty or 0 gives 10; any other is whole minutes, up to what the start-up
+// keeps; a part of a minute or less than none is refused; unticking stops the timer at once.
 TEST(Kankyo, AutoSaveInterval) {
-    const std::pair<const char*, const char*> cases[] = {{"", "10"}, {"0", "10"}, {"-5", "10"}, {"abc", "10"},
-                                                         {"15", "15"}, {"2.5", "3"}, {"0.001", "1"}};
+    const std::pair<const char*, const char*> cases[] = {{"", "10"}, {"0", "10"}, {"15", "15"}, {"32767", "32767"}};
     for (const auto& [typed, storedText] : cases) {
         Fixture f;
         f.open();
@@ -100,6 +133,15 @@ TEST(Kankyo, AutoSaveInterval) {
         EXPECT_EQ(f.stored("JidoHozonChk"), "True");
         EXPECT_EQ(f.log.front(), "timer on");
     }
+    for (const char* typed : {"-5", "abc", "2.5", "0.001", "32768"}) {
+        Fixture f;
+        f.open();
+        f.press("Check2");
+        f.type("Text5", typed);
+        EXPECT_EQ(f.press("Command2(0)"), ControlTable::Result::Refused) << typed;
+        EXPECT_EQ(f.t().at("Text5").text, "10") << typed;
+        EXPECT_EQ(f.stored("JidoHozonTime"), "<none>") << typed;
+    }
     Fixture f;
     f.s.JidoHozonChk = true;
     f.open();
@@ -111,8 +153,7 @@ TEST(Kankyo, AutoSaveInterval) {
 
 // Whatever is typed, 設定 keeps only what the next start-up keeps: read back by the loader and
 // written again, every number is the same, and the project holds what a new project takes from
-// the store. Nothing beyond the program's limits is kept (a module or a mark of 1e300, an
-// auto-save every 0.001 minutes, a storey factor of -3).
+// the store. The limits of every box are the loader's.
 TEST(Kankyo, WhatSetteiStoresTheNextStartUpKeeps) {
     std::vector<std::string> boxes = {"Text4",     "Text6",     "Text1(0)",   "Text1(1)",   "Text1(2)",
                                       "Text1(3)",  "Text1(4)",  "Text12(9)",  "Text14",     "Text11(0)",
@@ -122,11 +163,14 @@ TEST(Kankyo, WhatSetteiStoresTheNextStartUpKeeps) {
                                 "Ytaka",         "Yhaba",         "Ybunkatu",      "HyojiZahyo",    "JidoHozonTime",
                                 "DxfHasiraHaba", "DxfMojiSu",     "UtinoriKabeTaka1", "UtinoriKabeTaka2",
                                 "UtinoriKabeTaka3"};
-    for (const char* typed : {"1e300", "-1e300", "0.001", "-3", "2.5", "0", "abc", "1e-300", "910.37"}) {
+    for (const char* typed : {"1e300", "-1e300", "0.001", "-3", "2.5", "0", "abc", "1e-300", "910.37", "10000", "10"}) {
         Fixture f;
         f.open();
         f.press("Check2");
-        for (const std::string& box : boxes) ASSERT_EQ(f.type(box, typed), ControlTable::Result::Done) << box;
+        for (const std::string& box : boxes) {
+            f.type(box, typed);
+            f.t().commit();
+        }
         f.press("Command2(0)");
         SetteiData again = loadSettei(f.store, "");
         MemorySettingsStore rewritten;
@@ -139,22 +183,33 @@ TEST(Kankyo, WhatSetteiStoresTheNextStartUpKeeps) {
         SinkiSyokika(*fresh, again, f.store, quiet);
         EXPECT_EQ(fresh->KaiHokoKeisu, f.p.KaiHokoKeisu) << typed;
     }
-    // The limits themselves.
-    const std::pair<const char*, const char*> huge[] = {
-        {"DfGrid", "10000"},        {"Ykiten", "10000"},         {"Ytaka", "10000"},
-        {"Yhaba", "10000"},         {"Ybunkatu", "1000"},        {"HyojiZahyo", "10000000"},
-        {"DxfHasiraHaba", "10000"}, {"UtinoriKabeTaka1", "100"}, {"SyokiGosei1", "10;10;10;10"},
-        {"NanameGosa", "10000"},    {"JidoHozonTime", "32767"},
+    // Each box takes its upper limit, and the loader keeps it.
+    const std::pair<const char*, const char*> limits[] = {
+        {"Text4", "10000"},      {"Text1(1)", "10000"}, {"Text1(2)", "10000"},   {"Text1(3)", "10000"},
+        {"Text1(4)", "1000"},    {"Text14", "10000000"}, {"Text11(0)", "10000"}, {"Text12(10)", "10"},
+        {"Text12(9)", "10000"},  {"Text5", "32767"},     {"Text1(0)", "10000"},  {"Text12(0)", "32767"},
     };
     Fixture f;
     f.open();
     f.press("Check2");
-    for (const std::string& box : boxes) f.type(box, "1e300");
+    for (const auto& [box, text] : limits) {
+        f.type(box, text);
+        EXPECT_EQ(f.t().commit(), ControlTable::Result::Done) << box;
+    }
+    for (int b = 1; b <= 8; ++b) f.type(controlName("Text12", b), "10");
     f.press("Command2(0)");
-    for (const auto& [key, text] : huge) EXPECT_EQ(f.stored(key), text) << key;
+    EXPECT_EQ(f.msg.count(), 0u);
+    SetteiData again = loadSettei(f.store, "");
+    EXPECT_EQ(again.DfGrid, 10000);
+    EXPECT_EQ(again.Ybunkatu, 1000);
+    EXPECT_EQ(again.HyojiZahyo, 1e7);
+    EXPECT_EQ(again.UtinoriKabeTaka[1], 10);
+    EXPECT_EQ(again.JidoHozonTime, 32767);
+    EXPECT_EQ(again.Gosa, 10000);
+    EXPECT_EQ(f.stored("SyokiGosei1"), "10;10;10;10");
     Fixture g;
     g.open();
-    for (int b = 1; b <= 8; ++b) g.type(controlName("Text12", b), "-3");
+    for (int b = 1; b <= 8; ++b) g.type(controlName("Text12", b), "0");
     g.press("Command2(0)");
     EXPECT_EQ(g.stored("SyokiGosei1"), ".7;.7;.7;.7");
     EXPECT_EQ(g.stored("SyokiGosei2"), "1;1;1;1");
@@ -320,10 +375,14 @@ TEST(Kankyo, IkkatuHenkan) {
     row(3, kind::TairyokuKabe, 2);
     f.p.ZumenDataSu = 3;
     f.open();
-    f.type("Text12(12)", "0.8");  // even on a one-storey house
-    f.press("Command2(2)");
+    // A height below 1 m is refused as the box is left (even on a one-storey house); the box
+    // shows its height again and nothing changes.
+    f.type("Text12(12)", "0.8");
+    EXPECT_EQ(f.t().commit(), ControlTable::Result::Refused);
     ASSERT_EQ(f.msg.count(), 1u);
-    EXPECT_EQ(f.msg.last().text, "３階の高さが、１ｍ未満なので変更しません。");
+    EXPECT_NE(f.msg.last().text.find("「耐力壁内法高さ（３階）」に入力された「0.8」"), std::string::npos);
+    EXPECT_EQ(f.t().at("Text12(12)").text, "3.000");
+    EXPECT_EQ(f.p.ZumenData.num(col::KabeTaka, 3), 3);
     f.type("Text12(10)", "2.4");
     f.type("Text12(11)", "2.6");
     f.type("Text12(12)", "3");

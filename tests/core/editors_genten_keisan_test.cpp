@@ -51,46 +51,50 @@ struct Mado {
 
 }  // namespace
 
+// A move of more than 15 m is refused with the window's own words as its box is left; the box is
+// back to what it held and the window stays open. A move within the limit is asked, then made.
 TEST(GentenIdoMado, MovesOfMoreThan15mAreRefusedAndTheWindowStaysOpen) {
     struct Fall {
-        const char* x;
-        const char* y;
-        bool refused;
-        double moved;  // x of the storey-1 row afterwards
+        const char* box;
+        const char* typed;
+        const char* message;  // nullptr: taken
     };
+    const char* const kMax = "１回に移動できる最大値は 15m 迄です。";
     const Fall faelle[] = {
-        {"15000", "-15000", false, -15000},
-        {"15000.1", "0", true, 0},
-        {"0", "-15000.1", true, 0},
-        {"-15000", "15000", false, 15000},
-        {"20000abc", "0", true, 0},
+        {"Text1(2)", "15000", nullptr},  {"Text1(3)", "-15000", nullptr}, {"Text1(2)", "15000.1", kMax},
+        {"Text1(3)", "-15000.1", kMax},  {"Text1(2)", "1e9", kMax},
     };
     for (const Fall& f : faelle) {
         Mado m;
         m.oeffnen();
-        m.t().setText("Text1(2)", f.x);
-        m.t().setText("Text1(3)", f.y);
-        m.host.msg.push(MsgAnswer::Yes);
-        m.t().click("Command1(0)");
-        ASSERT_EQ(m.host.msg.count(), 1u) << f.x;
-        const MessageRequest& r = m.host.msg.last();
-        if (f.refused) {
-            EXPECT_EQ(r.text, "１回に移動できる最大値は 15m 迄です。");
-            EXPECT_EQ(r.title, "注意");
-            EXPECT_EQ(r.icon, MsgIcon::Warning);
+        const std::string held = m.t()[f.box].text;
+        m.t().setText(f.box, f.typed);
+        const ControlTable::Result r = m.t().commit();
+        if (f.message) {
+            EXPECT_EQ(r, ControlTable::Result::Refused) << f.typed;
+            ASSERT_EQ(m.host.msg.count(), 1u) << f.typed;
+            EXPECT_EQ(m.host.msg.last().text, f.message);
+            EXPECT_EQ(m.host.msg.last().title, "注意");
+            EXPECT_EQ(m.host.msg.last().icon, MsgIcon::Warning);
+            EXPECT_EQ(m.t()[f.box].text, held);
             EXPECT_TRUE(m.w.Zokusei1HyojiChu);
             EXPECT_FALSE(m.p.HenkoAri);
+            EXPECT_EQ(m.x1(1), 0);
         } else {
-            EXPECT_EQ(r.title, "確認");
-            EXPECT_EQ(r.defaultButton, MsgAnswer::No);
+            EXPECT_EQ(r, ControlTable::Result::Done) << f.typed;
+            m.host.msg.push(MsgAnswer::Yes);
+            m.t().click("Command1(0)");
+            ASSERT_EQ(m.host.msg.count(), 1u) << f.typed;
+            EXPECT_EQ(m.host.msg.last().title, "確認");
+            EXPECT_EQ(m.host.msg.last().defaultButton, MsgAnswer::No);
             EXPECT_FALSE(m.w.Zokusei1HyojiChu);
         }
-        EXPECT_EQ(m.x1(1), f.moved) << f.x;
     }
 }
 
+// The question shows the numbers the move applies; a text that is no number ("1,000", "455.5mm")
+// is refused as its box is left, and Ｏ　Ｋ does not run then.
 TEST(GentenIdoMado, TheQuestionShowsTheNumbersTheMoveApplies) {
-    // "1,000" is read as 1: the question must say 1 mm, not repeat the text as typed.
     struct Fall {
         const char* x;
         const char* y;
@@ -98,8 +102,7 @@ TEST(GentenIdoMado, TheQuestionShowsTheNumbersTheMoveApplies) {
         double moved;
     };
     const Fall faelle[] = {
-        {"1,000", "0", "原点を移動します。\r\nＸ方向：　1\r\nＹ方向：　0\r\n\r\nよろしいですか？", -1},
-        {" 455.5mm", "", "原点を移動します。\r\nＸ方向：　455.5\r\nＹ方向：　0\r\n\r\nよろしいですか？", -455.5},
+        {" 455.5 ", "", "原点を移動します。\r\nＸ方向：　455.5\r\nＹ方向：　0\r\n\r\nよろしいですか？", -455.5},
         {"-910", "1e3", "原点を移動します。\r\nＸ方向：　-910\r\nＹ方向：　1000\r\n\r\nよろしいですか？", 910},
     };
     for (const Fall& f : faelle) {
@@ -112,6 +115,18 @@ TEST(GentenIdoMado, TheQuestionShowsTheNumbersTheMoveApplies) {
         ASSERT_EQ(m.host.msg.count(), 1u);
         EXPECT_EQ(m.host.msg.last().text, f.shown);
         EXPECT_EQ(m.x1(1), f.moved);
+    }
+    for (const char* typed : {"1,000", "455.5mm"}) {
+        Mado m;
+        m.oeffnen();
+        m.t().setText("Text1(2)", typed);
+        EXPECT_EQ(m.t().click("Command1(0)"), ControlTable::Result::Refused) << typed;
+        ASSERT_EQ(m.host.msg.count(), 1u);
+        EXPECT_EQ(m.host.msg.last().title, "注意");  // the window's own title for its boxes
+        EXPECT_NE(m.host.msg.last().text.find(std::string("「移動量 Ｘ座標」に入力された「") + typed + "」は、数値ではありません。"),
+                  std::string::npos);
+        EXPECT_TRUE(m.w.Zokusei1HyojiChu);
+        EXPECT_EQ(m.x1(1), 0);
     }
 }
 
@@ -222,9 +237,9 @@ TEST(Keisan, TheTotalIsTheSumOfTheLeadingNumbers) {
         const char* total;
     };
     const Fall faelle[] = {
-        {{"12.5", "abc", "", "7", ""}, "19.5"},
+        {{"12.5", "", "", "7", ""}, "19.5"},
         {{"0.1", "0.2", "", "", ""}, "0.3"},
-        {{"-910", "455", "1,000", " 3mm", "1e2"}, "-351"},
+        {{"-910", "455", "1", " 3 ", "1e2"}, "-351"},
         {{"", "0", "", "", ""}, "0"},
     };
     for (const Fall& f : faelle) {
@@ -237,6 +252,17 @@ TEST(Keisan, TheTotalIsTheSumOfTheLeadingNumbers) {
         m.t().click("Command1(3)");
         for (int i = 0; i <= 5; ++i) EXPECT_EQ(m.t()[controlName("Text3", i)].text, "") << i;
         EXPECT_TRUE(m.w.Zokusei1HyojiChu);
+    }
+    // A text that is no number is refused as its box is left, and the total stays.
+    {
+        Mado m;
+        m.w.load(3, 0, 0);
+        m.t().setText("Text3(0)", "12.5");
+        m.t().setText("Text3(1)", "3mm");
+        EXPECT_EQ(m.t().setText("Text3(2)", "1"), ControlTable::Result::Refused);
+        EXPECT_EQ(m.t()["Text3(1)"].text, "");
+        EXPECT_EQ(m.t()["Text3(5)"].text, "12.5");
+        EXPECT_EQ(m.host.msg.count(), 1u);
     }
     // Every opening starts empty.
     Mado m;

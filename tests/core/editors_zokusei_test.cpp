@@ -378,6 +378,8 @@ TEST(ZokuseiClose, NumericEntryWaitsForItsClickOrReturnsToTheSelectTool) {
     }
 }
 
+// The average inner height of an attic is at most 2100 mm: a greater one is refused with a word
+// as its box is left (nothing is written), 2100 is taken, and the height is stored in whole mm.
 TEST(ZokuseiAttic, HeightIsCappedInEditAndNumericEntry) {
     for (int tool : {6, 35}) {
         Sitzung s(6, tool);
@@ -388,11 +390,21 @@ TEST(ZokuseiAttic, HeightIsCappedInEditAndNumericEntry) {
         ZokuseiSession& z = s.open();
         z.t.setText("Text1(0)", "1820");
         z.t.setText("Text1(1)", "1820");
+        const std::string held = s.text("Text2");
         z.t.setText("Text2", "2500");
+        EXPECT_EQ(z.t.click("Command1(0)"), ControlTable::Result::Refused);
+        EXPECT_EQ(s.text("Text2"), held);
+        EXPECT_NE(s.host.msg.last().text.find("「物置内法平均高」に入力された「2500」"), std::string::npos);
+        EXPECT_EQ(s.p.ZumenData.num(col::ZumenMei, r), 0);
+        z.t.setText("Text2", "2100");
         z.t.click("Command1(0)");
         EXPECT_EQ(s.text("Text2"), "2100");
         if (tool == 35) EXPECT_EQ(s.es.suuti.KoyaTakaSentaku, "2.1");
         else EXPECT_EQ(s.p.ZumenData.num(col::ZumenMei, r), 2.1);
+        if (tool == 35) continue;
+        z.t.setText("Text2", "1234.7");
+        z.t.click("Command1(0)");
+        EXPECT_EQ(s.p.ZumenData.num(col::ZumenMei, r), 1.234);
     }
 }
 

@@ -175,6 +175,13 @@ TEST_F(Reset, EmptiesTheProjectToTheValuesOfANewOne) {
         {"KanamonoKazu(10, 0)", p.KanamonoKazu(10, 0).text(), "-"},
         {"Label7(8)", p.Label7.text(8), ""},
         {"Label8(18)", p.Label8.text(18), "1.0"},
+        // What the options the reset starts on write: Z in the building-code table too.
+        {"Label8(51)", p.Label8.text(51), "1.0"},
+        {"Label8(29)", p.Label8.text(29), "構造体係数=1.0"},
+        {"Label3(284)", p.Label3.text(284), "1.0"},
+        {"Label3(170)", p.Label3.text(170), "剪断調整係数 0.20Ｃi"},
+        {"Label3(223)", p.Label3.text(223), "0.20"},
+        {"Label3(76)", p.Label3.text(76), "軽い建物"},
         {"Label8(53)", p.Label8.text(53), "1.0"},
         {"Label5(5)", p.Label5.text(5), "1.00"},
         {"Text1(0)", p.survey.Text1[0], ""},

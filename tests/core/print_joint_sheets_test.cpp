@@ -19,6 +19,7 @@
 #include "joints_test_plan.h"
 #include "print/page_frame.h"
 #include "print/pages/joint_pages.h"
+#include "print_plan_fixture.h"
 
 namespace kenmora {
 namespace {
@@ -244,6 +245,30 @@ TEST(JointSheets, ScaleMarksEveryTwoGridStepsAndLevelsByStoreys) {
     EXPECT_EQ(y.countText("Y0"), 1);
     EXPECT_EQ(y.countText("2FL"), 0);
     EXPECT_EQ(y.countText("RFL"), 1);
+}
+
+// The frame sheet of a house 9.1 m wide: the scale's numbers under the elevation never touch one
+// another, as the plan's do not.
+TEST(JointSheets, ScaleNumbersOfAWideHouseStandApart) {
+    for (bool reduced : {false, true}) {
+        Sheets f;
+        f.p.HeimenMinX[1] = 0;
+        f.p.HeimenMaxX[1] = 9100;
+        f.p.HeimenMinY[1] = 0;
+        f.p.HeimenMaxY[1] = 7280;
+        f.job.SyukusyoInsatu = reduced ? 1 : 0;
+        f.jiku(2, 0, 1);
+        f.wall(0, 0, 9100, 0, 1);
+        JikugumiInsatu(f.e, 1);
+        ASSERT_EQ(f.countText("X0"), 1);
+        // The scale's texts: those along its line, a quarter of the window below the ground.
+        const double line = -f.job.HeimenHanTaka / 4;
+        std::vector<Op> scale;
+        for (const Op& o : f.rs.ops(Kind::Text))
+            if (std::fabs(o.y1 - line) < f.job.HeimenHanTaka / 20) scale.push_back(o);
+        EXPECT_GT(scale.size(), 10u);
+        EXPECT_EQ(testing::touchingTexts(scale), std::vector<std::string>{}) << reduced;
+    }
 }
 
 // ---- the walk of the line in the paper's style ----

@@ -105,4 +105,20 @@ struct PlanFixture {
 
 inline Rgb planIroOf(int code) { return bord::iro(code); }
 
+// The pairs of texts drawn that overlap or stand nearer each other than a quarter of the taller
+// one's height, as one would read them (their boxes on paper); "「-10920」「-10010」".
+inline std::vector<std::string> touchingTexts(const std::vector<RecordingSurface::Op>& texts) {
+    std::vector<std::string> out;
+    for (std::size_t a = 0; a < texts.size(); ++a)
+        for (std::size_t b = a + 1; b < texts.size(); ++b) {
+            const auto& p = texts[a];
+            const auto& q = texts[b];
+            const double gap = std::max(p.heightMm, q.heightMm) / 4;
+            if (p.u1 < q.u1 + q.widthMm + gap && q.u1 < p.u1 + p.widthMm + gap && p.v1 < q.v1 + q.heightMm + gap &&
+                q.v1 < p.v1 + p.heightMm + gap)
+                out.push_back("「" + p.text + "」「" + q.text + "」");
+        }
+    return out;
+}
+
 }  // namespace kenmora::testing

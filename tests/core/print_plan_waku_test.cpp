@@ -129,6 +129,33 @@ TEST(PrintPlanFrame, GridLabelsAndLines) {
               LineStyle::DashDot);
 }
 
+// A house 9.1 m wide widens the window (S = 1.1), and the numbers of five digits with a sign stand
+// as wide as their step: they are printed every second numbered step, and no two texts of the page
+// touch, at the corner where the rulers meet neither; on A4 and A3, wider houses too.
+TEST(PrintPlanFrame, NoRulerNumberTouchesAnother) {
+    for (bool a3 : {false, true})
+        for (double width : {9100.0, 12740.0, 18200.0, 30000.0}) {
+            PlanFixture f;
+            f.grid(true);
+            extents(f.p, 0, width, 0, 7280);
+            if (a3) f.s.setPageSize(PageSize::A3Landscape);
+            a3 ? InsatuHeimenA3(f.e) : InsatuHeimenA4(f.e);
+            EXPECT_EQ(touchingTexts(f.ops(PKind::Text)), std::vector<std::string>{}) << (a3 ? "A3 " : "A4 ") << width;
+            EXPECT_EQ(f.lines(910, -f.job.HeimenHanTaka, 910, f.job.HeimenHanTaka).size(), 1u);  // the grid stays
+        }
+    PlanFixture f;
+    extents(f.p, 0, 9100, 0, 7280);
+    InsatuHeimenA4(f.e);
+    ASSERT_EQ(f.job.HeimenSyukusyaku, 1.1);
+    // Across, under the frame: every second numbered step; up, beside it, every one.
+    std::vector<std::string> across;
+    for (const POp& o : f.ops(PKind::Text))
+        if (o.y1 < -f.job.HeimenHanTaka) across.push_back(o.text);
+    for (const char* shown : {"1820", "-1820", "10920", "-10920", "X0"}) EXPECT_EQ(count(across, shown), 1) << shown;
+    for (const char* left : {"910", "-910", "10010", "-10010"}) EXPECT_EQ(count(across, left), 0) << left;
+    EXPECT_EQ(count(f.texts(), "910"), 1);
+}
+
 // Font sizes are points divided by S, on A3 cut to whole points by Fix(size / 1.1).
 TEST(PrintPlanFrame, FontSizesOnBothPapers) {
     const struct {

@@ -180,7 +180,8 @@ TEST(Settei, ValuesAreClampedToWhatTheDialogAllows) {
         {"Ykiten", "1e300", 10000, [](const SetteiData& s) { return s.Ykiten; }},
         {"Ybunkatu", "30000", 1000, [](const SetteiData& s) { return double(s.Ybunkatu); }},
         {"DxfHasiraHaba", "-1e300", 10000, [](const SetteiData& s) { return s.DxfHasiraHaba; }},
-        {"UtinoriKabeTaka3", "1e300", 100, [](const SetteiData& s) { return s.UtinoriKabeTaka[3]; }},
+        {"UtinoriKabeTaka3", "1e300", 10, [](const SetteiData& s) { return s.UtinoriKabeTaka[3]; }},
+        {"Gosa", "30000", 10000, [](const SetteiData& s) { return double(s.Gosa); }},
     };
     for (auto& c : cases) {
         MemorySettingsStore st;

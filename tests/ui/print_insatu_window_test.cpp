@@ -181,3 +181,43 @@ TEST(InsatuWindowApp, PdfJobWritesAFileAndAFailedWriteKeepsTheOldOne) {
     EXPECT_TRUE(reported);
     EXPECT_EQ(QDir(app.tmp.path()).entryList({"*.pdf*"}, QDir::Files), QStringList{"report.pdf"});
 }
+
+// With no printer on the system, or one, and none remembered, the dialog starts on it: 印　刷
+// pressed at once prints (to the PDF file here, the printers of a test machine being none), without
+// the message that sends the user to the system's printer settings. The header's date is written
+// the Japanese way whatever the desktop's locale (ui_tests.english_locale runs this under one).
+TEST(InsatuWindowApp, ALonePrinterIsChosenAndTheHeaderDateIsJapanese) {
+    PrintApp app;
+    app.start();
+    app.w->state().p.survey.Option12.fill(false);
+    const QString file = app.tmp.filePath("alone.pdf");
+    app.pdf = file.toStdString();
+    InsatuWindow& d = app.open();
+    const QRegularExpression japanese(QStringLiteral("^\\d{4}/\\d{2}/\\d{2}( \\d{1,2}:\\d{2}:\\d{2})?$"));
+    for (bool withTime : {true, false}) {
+        const QString date = QString::fromStdString(d.dateText(withTime));
+        EXPECT_TRUE(japanese.match(date).hasMatch()) << date.toStdString();
+        EXPECT_EQ(date.contains(QLatin1Char(':')), withTime) << date.toStdString();
+    }
+    auto* printers = app.widget<QComboBox>(d, "Combo1");
+    ASSERT_TRUE(printers);
+    if (printers->count() > 2) GTEST_SKIP() << "this machine has several printers";
+    if (printers->count() == 2) {
+        EXPECT_EQ(printers->currentText(), printers->itemText(0));
+        GTEST_SKIP() << "this machine has a printer: the dialog starts on it, and a test prints to no printer";
+    }
+    EXPECT_EQ(printers->currentText(), QStringLiteral("PDFファイル"));
+    std::string hizuke;
+    d.dialog().pages() = PageTable{};
+    d.dialog().pages().add("HyosiInsatu", {[&hizuke](InsatuEnv& e) {
+                                               PageFrame(e, {"□　試験　□", "試　　験"});
+                                               hizuke = e.job.InsatuHizuke;
+                                           },
+                                           {}});
+    app.msg.clear();
+    app.widget<QPushButton>(d, "Command1")->click();
+    for (const auto& m : app.msg.shown()) EXPECT_NE(m.text, kPrinterYomikomiFuka);
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(japanese.match(QString::fromStdString(hizuke)).hasMatch()) << hizuke;
+    EXPECT_NE(hizuke.find(':'), std::string::npos);
+}

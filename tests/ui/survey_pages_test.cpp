@@ -330,8 +330,8 @@ TEST(SurveyPages, SnowSurchargeCases) {
         const char* eaves;
         const char* surcharge;
     } cases[] = {{"1.0", "3", "4.5", "0.6", "1.22"},   {"1.0", "3", "4.5", "0.45", "1.13"},
-                 {"1.0", "3", "4.5", "0.46", "1.22"},  {"1.0", "1.5", "4.5", "0.6", "0.81"},
-                 {"2.0", "3", "17.3", "1.0", "0.08"},  {"2.0", "3", "17.4", "1.0", "0"}};
+                 {"1.0", "3", "4.5", "0.46", "1.22"},  {"1.0", "2", "4.5", "0.6", "0.81"},
+                 {"2.0", "3", "17.3", "1.0", "0.08"}};
     QString depth;
     for (const Case& c : cases) {
         if (depth != u(c.depth)) {
@@ -353,11 +353,23 @@ TEST(SurveyPages, SnowSurchargeCases) {
         app.type("Text7(74)", u("0.35"));
         app.click("Command5(21)");
         EXPECT_EQ(app.text("Text7(72)"), u(c.surcharge)) << c.pitch << " " << c.eaves;
-        if (std::string(c.weight) == "1.5") { EXPECT_EQ(app.text("Text7(70)"), u("2.00")); }
+    }
+    // A unit weight below 2 and a pitch steeper than 17.3 寸 are refused with a word as their box
+    // is left (a click on 計　算), not changed silently; the surcharge stays as computed.
+    app.msg.clear();
+    for (const auto& [box, typed] : {std::pair{"Text7(70)", "1.5"}, std::pair{"Text7(71)", "17.4"}}) {
+        const QString held = app.text(box);
+        app.type(box, u(typed));
+        app.click("Command5(21)");
+        ASSERT_EQ(app.msg.count(), 1u) << box;
+        EXPECT_EQ(app.msg.last().title, "入力不適");
+        EXPECT_EQ(app.text(box), held) << box;
+        EXPECT_EQ(app.text("Text7(72)"), u("0.08")) << box;
+        app.msg.clear();
     }
     app.click("Command5(22)");
-    EXPECT_EQ(app.text("Text7(59)"), u("0.00"));
-    EXPECT_DOUBLE_EQ(app.p().KajuNyuryoku1, 0);
+    EXPECT_EQ(app.text("Text7(59)"), u("0.08"));
+    EXPECT_DOUBLE_EQ(app.p().KajuNyuryoku1, 0.08);
     EXPECT_FALSE(app.shown("Picture2(20)"));
 }
 

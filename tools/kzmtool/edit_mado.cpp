@@ -94,8 +94,10 @@ SousaKekka MadoScript::step(const std::vector<std::string>& w, const std::string
         std::string text = pos == std::string::npos ? "" : rest.substr(pos + w[1].size());
         while (!text.empty() && text.front() == ' ') text.erase(0, 1);
         r = t->setText(name, crlf(text));
+        if (r == ControlTable::Result::Done) r = t->commit(name);
     }
     if (r == ControlTable::Result::Disabled) std::printf("disabled %s\n", w[1].c_str());
+    if (r == ControlTable::Result::Refused) std::printf("refused %s\n", w[1].c_str());
     return SousaKekka::Ok;
 }
 

@@ -162,6 +162,7 @@ SousaKekka sousaStep(EditorSession& s, ControlTable* haupt, const std::vector<st
             if (survey) s.paletteRestore();
             return SousaKekka::Ok;
         case ControlTable::Result::Disabled: std::printf("disabled %s\n", w[1].c_str()); return SousaKekka::Ok;
+        case ControlTable::Result::Refused: std::printf("refused %s\n", w[1].c_str()); return SousaKekka::Ok;
         default: why = "unknown control"; return SousaKekka::Error;
         }
     };
@@ -179,7 +180,12 @@ SousaKekka sousaStep(EditorSession& s, ControlTable* haupt, const std::vector<st
         std::string text = pos == std::string::npos ? "" : rest.substr(pos + w[1].size());
         while (!text.empty() && text.front() == ' ') text.erase(0, 1);
         if (setzen(s, w[1], crlf(text))) return SousaKekka::Ok;
-        if (haupt && haupt->contains(w[1])) return ergebnis(haupt->setText(w[1], crlf(text)), true);
+        if (haupt && haupt->contains(w[1])) {
+            // Typed, then left, as a user does: a number box judges it.
+            ControlTable::Result r = haupt->setText(w[1], crlf(text));
+            if (r == ControlTable::Result::Done) r = haupt->commit(w[1]);
+            return ergebnis(r, true);
+        }
         why = "unknown name or bad value";
         return SousaKekka::Error;
     }

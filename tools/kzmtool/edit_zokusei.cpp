@@ -26,6 +26,7 @@ SousaKekka ZokuseiScript::step(const std::vector<std::string>& w, const std::str
     const std::string& c = w[0];
     auto ergebnis = [&](ControlTable::Result r) {
         if (r == ControlTable::Result::Disabled) std::printf("disabled %s\n", w[1].c_str());
+        if (r == ControlTable::Result::Refused) std::printf("refused %s\n", w[1].c_str());
         return SousaKekka::Ok;
     };
     if (c == "tick" && w.size() == 1) {
@@ -51,7 +52,9 @@ SousaKekka ZokuseiScript::step(const std::vector<std::string>& w, const std::str
         std::string text = pos == std::string::npos ? "" : rest.substr(pos + w[1].size());
         while (!text.empty() && text.front() == ' ') text.erase(0, 1);
         if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
-        return ergebnis(t.setText(name, text));
+        ControlTable::Result r = t.setText(name, text);
+        if (r == ControlTable::Result::Done) r = t.commit(name);
+        return ergebnis(r);
     }
     if (c == "?show" && w.size() == 2) {
         tafelZeigen(t.at(name));

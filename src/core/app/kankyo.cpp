@@ -400,6 +400,45 @@ void Kankyo::build() {
         note(pg, "ホ－ルダウン金物記号表示 ↑", {6250, 5120, 2250, 240}).align = TextAlign::Right;
     }
 
+    // What each number box may hold: the settings' own limits (settei_hani, which the loader
+    // keeps too) from the least value the setting takes on; a typed value outside is refused with
+    // a word instead of being changed silently at 設定.
+    {
+        namespace h = settei_hani;
+        auto hani = [&](const char* box, SuutiHani r) { t_.at(box).suuti = std::move(r); };
+        hani("Text4", suutiHani("１間寸法", h::DfGrid.lo, h::DfGrid.hi, "mm"));
+        SuutiHani sakuzu = suutiHaniUe("作図誤差", 0, 50, "mm");
+        hani("Text6", sakuzu);
+        hani("Text1(0)", suutiHani("吸着距離", 50, h::Gosa.hi, "mm"));
+        hani("Text1(1)", suutiHani("制震金具の記号基点", h::Ykiten.lo, h::Ykiten.hi, "mm"));
+        hani("Text1(2)", suutiHani("制震金具の記号高さ", h::Ytaka.lo, h::Ytaka.hi, "mm"));
+        hani("Text1(3)", suutiHani("制震金具の記号幅", h::Yhaba.lo, h::Yhaba.hi, "mm"));
+        SuutiHani bunkatu = suutiHani("制震金具の記号の分割数", h::Ybunkatu.lo, h::Ybunkatu.hi);
+        bunkatu.seisu = true;
+        hani("Text1(4)", bunkatu);
+        // 0 and an empty box are the default of ten minutes.
+        SuutiHani jido = suutiHani("自動保存の間隔", 0, h::JidoHozonTime.hi, "分");
+        jido.seisu = true;
+        hani("Text5", jido);
+        hani("Text14", suutiHani("表示座標範囲", h::HyojiZahyo.lo, h::HyojiZahyo.hi, "mm"));
+        hani("Text11(0)", suutiHani("ＤＸＦ出力の柱幅", h::DxfHasiraHaba.lo, h::DxfHasiraHaba.hi, "mm"));
+        SuutiHani moji = suutiHani("ＤＸＦ読込文字の制限", h::DxfMojiSu.lo, h::DxfMojiSu.hi, "文字");
+        moji.seisu = true;
+        hani("Text12(0)", moji);
+        static const char* const gosei[8] = {"２階 Ｘ方向", "３階 Ｘ方向", "２階 Ｙ方向", "３階 Ｙ方向"};
+        for (int b = 1; b <= 8; ++b)
+            hani(controlName("Text12", b).c_str(),
+                 suutiHani(std::string(b <= 4 ? "剛性率低減（建築基準法施行令 " : "剛性率低減（略算 ") + gosei[(b - 1) % 4] + "）",
+                           h::KaiHokoKeisu.lo, h::KaiHokoKeisu.hi));
+        hani("Text12(9)", suutiHani("斜め壁誤差", h::NanameGosa.lo, h::NanameGosa.hi, "mm"));
+        static const char* const kai[3] = {"１階", "２階", "３階"};
+        for (int k = 0; k < 3; ++k)
+            hani(controlName("Text12", 10 + k).c_str(),
+                 suutiHani(std::string("耐力壁内法高さ（") + kai[k] + "）", h::UtinoriKabeTaka.lo, h::UtinoriKabeTaka.hi, "m"));
+    }
+    t_.at("Command2(1)").causesValidation = false;
+    t_.setMessages(&msg_);
+
     // Entry boxes swallow the Enter key.
     for (auto& c : t_.controls()) {
         if (c.kind != ControlKind::TextBox) continue;
@@ -716,7 +755,7 @@ void Kankyo::Settei() {
     s_.NanameGosa = settei_hani::NanameGosa(val("Text12(9)"));
     {
         const double g = val("Text1(0)");
-        s_.Gosa = g < 50 ? int16_t(50) : int16Of(g);
+        s_.Gosa = g < 50 ? int16_t(50) : int16Of(settei_hani::Gosa(g));
     }
     s_.Ykiten = settei_hani::Ykiten(val("Text1(1)"));
     s_.Ytaka = settei_hani::Ytaka(val("Text1(2)"));

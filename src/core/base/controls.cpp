@@ -1,6 +1,9 @@
 #include "base/controls.h"
 
 #include <stdexcept>
+#include <utility>
+
+#include "base/messages.h"
 
 namespace kenmora {
 
@@ -174,6 +177,7 @@ ControlTable::Result ControlTable::click(std::string_view name) {
     Result r;
     Control* c = usable(name, r);
     if (!c) return r;
+    if (!leaveEntryFor(*c, ControlEvent::Click)) return Result::Refused;
     action([&] {
         switch (c->kind) {
         case ControlKind::Option:
@@ -197,9 +201,15 @@ ControlTable::Result ControlTable::setText(std::string_view name, std::string_vi
     Control* c = usable(name, r);
     if (!c) return r;
     if (c->locked) return Result::Disabled;
+    if (!leaveEntryFor(*c, ControlEvent::Change)) return Result::Refused;
     action([&] {
         if (c->text == text) return;
+        if (c->suuti && kinyu_ != c->name) {
+            kinyu_ = c->name;
+            kinyuMae_ = c->text;
+        }
         c->text = std::string(text);
+        if (kinyu_ == c->name) kinyuAto_ = c->text;
         ControlEventArgs a{ControlEvent::Change, 0};
         run(*c, a);
     });
@@ -210,6 +220,7 @@ ControlTable::Result ControlTable::choose(std::string_view name, int index) {
     Result r;
     Control* c = usable(name, r);
     if (!c) return r;
+    if (!leaveEntryFor(*c, ControlEvent::Click)) return Result::Refused;
     action([&] {
         if (index < -1 || index >= int(c->items.size())) index = -1;
         c->listIndex = index;
@@ -224,6 +235,7 @@ ControlTable::Result ControlTable::setValue(std::string_view name, int value) {
     Result r;
     Control* c = usable(name, r);
     if (!c) return r;
+    if (!leaveEntryFor(*c, ControlEvent::Change)) return Result::Refused;
     action([&] {
         if (value < c->min) value = c->min;
         if (value > c->max) value = c->max;
@@ -244,6 +256,13 @@ ControlTable::Result ControlTable::fire(std::string_view name, ControlEventArgs&
         c = usable(name, r);
         if (!c) return r;
     }
+    // Enter in a one-line box ends its entry; a refused value swallows the key.
+    if (args.event == ControlEvent::KeyPress && args.key == 13 && c->name == kinyu_ && !c->multiLine &&
+        commit() == Result::Refused) {
+        args.key = 0;
+        return Result::Refused;
+    }
+    if (!leaveEntryFor(*c, args.event)) return Result::Refused;
     action([&] { run(*c, args); });
     return Result::Done;
 }
@@ -299,6 +318,56 @@ void ControlTable::assignIndex(std::string_view name, int index) {
         ControlEventArgs a{ControlEvent::Click, 0};
         run(c, a);
     });
+}
+
+bool ControlTable::leaveEntryFor(const Control& c, ControlEvent event) {
+    // A timer is no user's action; the focus moving to another box is the window's to end the
+    // entry by, once it has moved (a message inside the move would take the focus again).
+    if (kinyu_.empty() || c.name == kinyu_ || event == ControlEvent::Timer || event == ControlEvent::GotFocus ||
+        event == ControlEvent::LostFocus)
+        return true;
+    if (c.kind == ControlKind::Button && !c.causesValidation) {
+        settle();
+        return true;
+    }
+    return commit() != Result::Refused;
+}
+
+void ControlTable::restore(Control& c) {
+    const std::string mae = kinyuMae_;
+    action([&] {
+        c.text = mae;
+        ControlEventArgs a{ControlEvent::Change, 0};
+        run(c, a);
+    });
+}
+
+ControlTable::Result ControlTable::commit() {
+    if (kinyu_.empty()) return Result::Done;
+    const std::string name = std::exchange(kinyu_, {});
+    Control* c = find(name);
+    // The program put another text into the box meanwhile (a file read, a new pick): that text
+    // stands, unjudged.
+    if (!c || !c->suuti || c->text != kinyuAto_ || c->text == kinyuMae_) return Result::Done;
+    const std::optional<MessageRequest> refusal = suutiHaniChk(*c->suuti, c->text);
+    if (!refusal) return Result::Done;
+    if (!messages_) throw std::logic_error("a number box refuses without a way to say so: " + name);
+    messages_->show(*refusal);
+    restore(*c);
+    return Result::Refused;
+}
+
+ControlTable::Result ControlTable::commit(std::string_view name) {
+    if (kinyu_ != name) return Result::Done;
+    return commit();
+}
+
+void ControlTable::settle() {
+    if (kinyu_.empty()) return;
+    const std::string name = std::exchange(kinyu_, {});
+    Control* c = find(name);
+    if (!c || !c->suuti || c->text != kinyuAto_ || c->text == kinyuMae_) return;
+    if (suutiHaniChk(*c->suuti, c->text)) restore(*c);
 }
 
 std::string ControlTable::chosenOption(std::string_view container) const {

@@ -11,13 +11,16 @@
 #include <string>
 #include <string_view>
 #include <deque>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "base/colour.h"
+#include "base/suuti_hani.h"
 
 namespace kenmora {
 
+class Messages;
 class Surface;
 
 enum class ControlKind : uint8_t {
@@ -100,6 +103,12 @@ struct Control {
     bool external = false;
     // A combo box shows at most this many items of its list at once (0: the platform's choice).
     int visibleItems = 0;
+    // A text box that takes a number: what it may hold. A value typed into it is judged when the
+    // box is left (see ControlTable::commit).
+    std::optional<SuutiHani> suuti;
+    // A button that leaves what a box was being typed: clicking it judges no typed value; a value
+    // the box would refuse is put back silently (キャンセル, 戻る, 終了: what they close is dropped).
+    bool causesValidation = true;
 
     bool operator==(const Control&) const = default;
 };
@@ -123,6 +132,7 @@ public:
         Done,       // the action ran (also when no command is bound to it)
         NoControl,  // no control of that name
         Disabled,   // the control, or a container of it, is disabled or hidden: nothing happens
+        Refused,    // a number typed into a box was refused when the box was left: nothing else ran
     };
 
     explicit ControlTable(std::string formName = {}) { form.name = std::move(formName); }
@@ -186,6 +196,24 @@ public:
     // The option of a container that is chosen (empty: none).
     std::string chosenOption(std::string_view container) const;
 
+    // ---- leaving a box that takes a number ----
+    // Typing into a box with a range (`Control::suuti`) starts an entry, which the user ends by
+    // leaving the box: focus out, Enter, or any action on another control of the table (which
+    // then runs only when the entry is taken; the focus arriving in another box is no action: the
+    // window ends the entry once the focus has moved). A typed value the box may not hold is refused:
+    // a message through `setMessages` that names the box and its range, the box back to the text
+    // it held before the typing (its Change command runs again with it), and Result::Refused.
+    // A value the program itself put into the box meanwhile ends the entry unjudged.
+    void setMessages(Messages* messages) { messages_ = messages; }
+    // The box whose entry is open (empty: none).
+    const std::string& kinyuChu() const { return kinyu_; }
+    // Ends the open entry (of the named box only, with a name).
+    Result commit();
+    Result commit(std::string_view name);
+    // Ends the open entry without a word: a value the box takes is kept, another put back (a
+    // window closing, a cancel).
+    void settle();
+
     // The model behind the table. A window whose controls show the values of a model (a project,
     // a record) adds sources that copy the model into the controls; the commands change the model.
     // The sources run after every outermost action and program setting (also one that threw),
@@ -212,6 +240,9 @@ private:
     void run(Control& c, ControlEventArgs& args);
     template <class F>
     void action(F&& f);
+    // Before a user action on control c: ends an entry of another box. False when it was refused.
+    bool leaveEntryFor(const Control& c, ControlEvent event);
+    void restore(Control& c);
     void clearSiblingOptions(const Control& c);
     Control* usable(std::string_view name, Result& r);
 
@@ -222,6 +253,9 @@ private:
     std::unordered_map<std::string, Painter> painters_;
     int depth_ = 0;
     uint64_t revision_ = 0;
+    Messages* messages_ = nullptr;
+    // The open entry: its box, the text the box held before it and the text last typed.
+    std::string kinyu_, kinyuMae_, kinyuAto_;
 };
 
 // "Text1(12)" from a control array's name and index.

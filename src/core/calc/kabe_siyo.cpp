@@ -208,7 +208,7 @@ RowValues rowValues(const CellTable& t, int row) {
 }
 
 double capped(double kijun, int SindanHohoNO) {
-    const double cap = SindanHohoNO == sindan::Ippan ? 10 : 14;
+    const double cap = kabeSiyoTairyokuJogen(SindanHohoNO);
     return kijun > cap ? cap : kijun;
 }
 

@@ -92,7 +92,9 @@ SujikaiTeigenTi sujikaiTeigenTi(std::string_view frameName, double Q, double K, 
 // "１．５倍用金物", "釘打ち（2-N75程度）以下", "低減なし" (option index + 1), nullopt for none.
 // Writes SiyoTeigenRitu and, when a class is given, SiyoSujikaiTanbuNO.
 void teigenRituSettei(CellTable& KabeSiyoData, int row, std::optional<int> tanbuClass);
-// Totals of the element panel (with the cap of 10 kN/m general, 14 kN/m precise).
+// The cap of a row's total base strength, kN/m: 10 with the general method, 14 with the precise.
+inline double kabeSiyoTairyokuJogen(int SindanHohoNO) { return SindanHohoNO == 1 ? 10 : 14; }
+// Totals of the element panel (with the cap of kabeSiyoTairyokuJogen).
 void yosoGokeiKeisan(CellTable& KabeSiyoData, int row, int SindanHohoNO);
 // Totals of the correction panel: the typed rate applies with either method to the reduced brace.
 void teiseiGokeiKeisan(CellTable& KabeSiyoData, int row, int SindanHohoNO);

@@ -52,6 +52,19 @@ void Zokuseihensyu1::build() {
     sum.align = TextAlign::Right;
     for (int i = 0; i <= 4; ++i) t_[controlName("Text3", i)].align = TextAlign::Right;
 
+    // The move takes at most 15 m a time, as Ｏ　Ｋ says; the calculator's values are lengths of
+    // the board.
+    for (const char* box : {"Text1(2)", "Text1(3)"}) {
+        SuutiHani h = suutiHani(box == std::string("Text1(2)") ? "移動量 Ｘ座標" : "移動量 Ｙ座標", -kGentenIdoMax,
+                                kGentenIdoMax, "mm");
+        h.message = "１回に移動できる最大値は 15m 迄です。";
+        h.title = "注意";
+        t_[box].suuti = h;
+    }
+    for (int i = 0; i <= 4; ++i)
+        t_[controlName("Text3", i)].suuti = suutiHani("計算", -kZahyoGendo, kZahyoGendo, "mm");
+    t_["Command1(1)"].causesValidation = false;
+    t_.setMessages(&msg_);
     t_.onClick("Command1(0)", [this] { ok(); });
     t_.onClick("Command1(1)", [this] { tojiru(); });
     t_.onClick("Command1(2)", [this] {

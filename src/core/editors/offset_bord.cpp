@@ -5,6 +5,7 @@
 #include "base/control_teigi.h"
 #include "base/vb.h"
 #include "board/editor_session.h"
+#include "board/sentaku.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
 
@@ -107,7 +108,16 @@ void OffsetBord::build() {
         });
         t_.on(n, ControlEvent::GotFocus, [this](ControlEventArgs& a) { a.selectAll = s_.env().settei.TextSentakuChk; });
     }
-    for (const char* n : {"Command1(1)", "Command2(1)", "Command3(1)"}) t_.onClick(n, [this] { syuryo(); });
+    for (const char* n : {"Command1(1)", "Command2(1)", "Command3(1)"}) {
+        t_.onClick(n, [this] { syuryo(); });
+        t_[n].causesValidation = false;
+    }
+    // The distance and the offsets within what the board holds (a distance of 0 or none is told at
+    // the board's pick).
+    t_["Text1(0)"].suuti = suutiHani("距離", 0, kZahyoGendo, "mm");
+    t_["Text1(1)"].suuti = suutiHani("オフセット X", -kZahyoGendo, kZahyoGendo, "mm");
+    t_["Text1(2)"].suuti = suutiHani("オフセット Y", -kZahyoGendo, kZahyoGendo, "mm");
+    t_.setMessages(&s_.env().sig.messages());
 }
 
 MadoBasyo OffsetBord::load(int mode, double mainTop, double mainLeft) {

@@ -25,6 +25,16 @@ const char* const kLaenge = "長さが、０以下なので、処理できませ
 const char* const kGroesse = "大きさが、０以下なので、処理できません。";
 const char* const kYukaNull = "床の大きさが　０　なので、入力できません。\r\n\r\n確認してください。";
 
+// The ends an edit would give, within what the board holds; else told and nothing written.
+bool imaZahyoNai(Messages& msg, std::initializer_list<double> zahyo) {
+    for (double v : zahyo)
+        if (!(std::fabs(v) <= kZahyoGendo)) {
+            msg.warn("座標の絶対値が、" + CStr(kZahyoGendo) + " mm を超えるので、処理できません。", "注意");
+            return false;
+        }
+    return true;
+}
+
 Cell zahl(double v) { return Cell::dbl(v); }
 Cell ganz(int v) { return Cell::integer(int16_t(std::clamp(v, -32768, 32767))); }
 
@@ -72,6 +82,7 @@ void ZokuseiSession::kabeHensyu() {
         return;
     }
     ZokuseiKeijoKeisan();
+    if (!imaZahyoNai(msg_, {SinZahyo[0], SinZahyo[1], SinZahyo[2], SinZahyo[3]})) return;
     const double X1 = SinZahyo[0], X2 = SinZahyo[1], Y1 = SinZahyo[2], Y2 = SinZahyo[3];
     z(col::ZumenX1, r) = zahl(X1);
     z(col::ZumenY1, r) = zahl(Y1);
@@ -223,6 +234,7 @@ bool ZokuseiSession::suutiKabe() {
     slot(21) = t["Text1(12)"].text;
     slot(22) = t["Text1(13)"].text;
     ZokuseiKeijoKeisan();
+    if (!imaZahyoNai(msg_, {SinZahyo[0], SinZahyo[1], SinZahyo[2], SinZahyo[3]})) return false;
     slot(3) = t["Text1(0)"].text;
     slot(4) = t["Text1(1)"].text;
     slot(25) = CStr(t["Check4(2)"].value);
@@ -264,6 +276,7 @@ bool ZokuseiSession::koya() {
         slot(22) = t["Text1(13)"].text;
     }
     ZokuseiKeijoKeisan();
+    if (!imaZahyoNai(msg_, {SinZahyo[0], SinZahyo[1], SinZahyo[2], SinZahyo[3]})) return false;
     const double X1 = SinZahyo[0], X2 = SinZahyo[1], Y1 = SinZahyo[2], Y2 = SinZahyo[3];
     // Numeric entry counts the attic at the same greatest height as the edit.
     if (val("Text2") > 2100) text("Text2", "2100");
@@ -319,6 +332,7 @@ void ZokuseiSession::tantyu() {
     const int r = gyo();
     if (!r) return;
     const double x = val("Text1(2)") + val("Text1(9)"), y = val("Text1(3)") + val("Text1(10)");
+    if (!imaZahyoNai(msg_, {x, y})) return;
     // A column whose row kept its second point on the first keeps it there.
     const bool punkt = z.num(col::ZumenX2, r) == z.num(col::ZumenX1, r) && z.num(col::ZumenY2, r) == z.num(col::ZumenY1, r);
     z(col::ZumenX1, r) = zahl(x);
@@ -356,6 +370,7 @@ void ZokuseiSession::hari() {
         return;
     }
     ZokuseiKeijoKeisan();
+    if (!imaZahyoNai(msg_, {SinZahyo[0], SinZahyo[1], SinZahyo[2], SinZahyo[3]})) return;
     const double X1 = SinZahyo[0], X2 = SinZahyo[1], Y1 = SinZahyo[2], Y2 = SinZahyo[3];
     if (Y1 == Y2) {
         z(col::ZumenX1, r) = zahl(std::min(X1, X2));
@@ -425,6 +440,7 @@ bool ZokuseiSession::yuka() {
     const int r = gyo();
     if (r && z.toInt(col::ZumenSyubetu, r) == kind::Hojosen) {
         ZokuseiKeijoKeisan();
+        if (!imaZahyoNai(msg_, {SinZahyo[0], SinZahyo[1], SinZahyo[2], SinZahyo[3]})) return false;
         z(col::ZumenX1, r) = zahl(SinZahyo[0]);
         z(col::ZumenY1, r) = zahl(SinZahyo[2]);
         z(col::ZumenX2, r) = zahl(SinZahyo[1]);
@@ -443,6 +459,7 @@ bool ZokuseiSession::yuka() {
             slot(22) = t["Text1(13)"].text;
         }
         ZokuseiKeijoKeisan();
+        if (!imaZahyoNai(msg_, {SinZahyo[0], SinZahyo[1], SinZahyo[2], SinZahyo[3]})) return false;
     }
     if (suuti) {
         if (SinZahyo[0] == SinZahyo[1] || SinZahyo[2] == SinZahyo[3]) {

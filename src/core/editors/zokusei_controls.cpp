@@ -350,6 +350,34 @@ void ZokuseiSession::build() {
     // The number boxes of the window: Enter swallowed, select-all on focus with the setting.
     for (Control& c : T.controls())
         if (c.kind == K::TextBox) c.back = LabelColor::of(LabelColor::Role::Window);
+
+    // What each number box may hold. Sizes, lengths, coordinates and offsets within what the board
+    // holds; the heights as a wall of a house has them (the inner height from 1 m on: the apply
+    // step would store 3 m instead of a smaller one; an attic's average height up to the 2100 mm
+    // the apply step keeps); the damper's values as the wall specification table's.
+    const double Z = kZahyoGendo;
+    T["Text1(0)"].suuti = suutiHani("X 方向の大きさ・長さ", 0, Z, "mm");
+    T["Text1(1)"].suuti = suutiHani("Y 方向の大きさ・長さ", 0, Z, "mm");
+    T["Text1(4)"].suuti = suutiHani("実長", 0, Z, "mm");
+    T["Text1(12)"].suuti = suutiHani("X 方向の増減", -Z, Z, "mm");
+    T["Text1(13)"].suuti = suutiHani("Y 方向の増減", -Z, Z, "mm");
+    T["Text1(14)"].suuti = suutiHani("実長の増減", -Z, Z, "mm");
+    T["Text1(2)"].suuti = suutiHani("基準点のX座標", -Z, Z, "mm");
+    T["Text1(3)"].suuti = suutiHani("基準点のY座標", -Z, Z, "mm");
+    T["Text1(9)"].suuti = suutiHani("X 方向のｵﾌｾｯﾄ", -Z, Z, "mm");
+    T["Text1(10)"].suuti = suutiHani("Y 方向のｵﾌｾｯﾄ", -Z, Z, "mm");
+    SuutiHani kakudo = suutiHani("角度", -90, 90);
+    kakudo.minHiraki = kakudo.maxHiraki = true;
+    T["Text6"].suuti = kakudo;
+    T["Text1(6)"].suuti = suutiHani("制震金具の基準耐力", 0, 14, "kN/m");
+    T["Text1(7)"].suuti = suutiHani("制震金具の基準剛性", 0, 99999, "kN/rad/m");
+    T["Text1(8)"].suuti = suutiHaniUe("制震金具の基準柱間隔", 0, 10, "m");
+    T["Text1(15)"].suuti = suutiHani("壁の内法高", 1, 10, "m");
+    T["Text1(16)"].suuti = suutiHani("外面材要素高", 0, 10, "m");
+    T["Text1(17)"].suuti = suutiHani("内面材要素高", 0, 10, "m");
+    T["Text2"].suuti = suutiHani("物置内法平均高", 0, 2100, "mm");
+    // 終　了 drops what the window holds.
+    T["Command1(1)"].causesValidation = false;
 }
 
 }  // namespace kenmora

@@ -21,6 +21,7 @@ using namespace zokusei::detail;
 ZokuseiSession::ZokuseiSession(EditorSession& es, ZokuseiKioku& kioku, Messages& msg, ProgramFolders folders,
                                ZokuseiHost* host, int mainTop, int mainLeft)
     : es_(es), kioku_(kioku), msg_(msg), folders_(std::move(folders)), host_(host), mainTop_(mainTop), mainLeft_(mainLeft) {
+    t.setMessages(&msg_);
     build();
     bind();
 }

@@ -5,6 +5,7 @@
 #include "base/messages.h"
 #include "base/vb.h"
 #include "model/project.h"
+#include "model/sentaku_captions.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
 
@@ -110,7 +111,13 @@ bool SinkiSyokika(Project& p, SetteiData& settei, const SettingsStore& store, Me
     takeModelDefaults(fresh, settei, store);
 
     for (int c = 0; c <= 10; ++c) fresh.KanamonoKazu(c, 0) = Cell::str(kKanamonoKigo[c]);
-    for (int i : {18, 19, 28, 53}) fresh.Label8.setText(i, "1.0");
+    for (int i : {19, 28, 53}) fresh.Label8.setText(i, "1.0");
+    // What the options a new project starts on write when they are chosen: Z = 1.0 (Option19(0))
+    // into both required-strength tables, the structure class Ⅲ類 (Option19(16)), the light
+    // building (Option4(0)).
+    tiikiKeisuSentaku(fresh, 0);
+    kozotaiKeisuSentaku(fresh, 16);
+    fresh.Label3.setText(76, "軽い建物");
     // The storey column of both required-strength tables shows its names from the start, as the
     // recalculation writes them (the data file does not keep them): a file just read shows them.
     static const char* const kKai[3] = {"１階", "２階", "３階"};

@@ -1,5 +1,6 @@
 #include "print/insatu_dialog.h"
 
+#include <cstdio>
 #include <exception>
 #include <stdexcept>
 
@@ -8,6 +9,15 @@
 #include "settings/settings_store.h"
 
 namespace kenmora {
+
+std::string insatuHizukeText(int year, int month, int day, int hour, int minute, int second, bool withTime) {
+    char buf[48];
+    if (withTime)
+        std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %d:%02d:%02d", year, month, day, hour, minute, second);
+    else
+        std::snprintf(buf, sizeof buf, "%04d/%02d/%02d", year, month, day);
+    return buf;
+}
 
 namespace {
 
@@ -521,6 +531,12 @@ bool InsatuDialog::load() {
             printers.listIndex = -1;
             for (std::size_t i = 0; i < printers.items.size(); ++i)
                 if (printers.items[i] == printers.text) printers.listIndex = int(i);
+            // A printer remembered that is not there, or none yet: with one printer on the system,
+            // or none but the PDF file, there is nothing to choose, and the dialog starts on it.
+            if (printers.listIndex < 0 && printers.items.size() <= 2) {
+                printers.listIndex = 0;
+                printers.text = printers.items.front();
+            }
         } catch (const std::exception&) {
             d_.msg.warn(kPrinterYomikomiFuka, "注意");
             close();

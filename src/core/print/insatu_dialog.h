@@ -22,6 +22,10 @@
 
 namespace kenmora {
 
+// The date of header line 1 in the form of a Japanese desktop, whatever the process's locale
+// ("2026/12/16 9:30:00", "2026/12/16"): the report is Japanese. Fields as std::tm holds them.
+std::string insatuHizukeText(int year, int month, int day, int hour, int minute, int second, bool withTime);
+
 // What the dialog asks of its window and of the main window.
 class InsatuDialogHost {
 public:

@@ -340,7 +340,7 @@ void clampSettei(SetteiData& s) {
     s.DfGrid = h::DfGrid(s.DfGrid);
     if (s.SakuzuGosa > 50) s.SakuzuGosa = 50;
     if (!(s.SakuzuGosa > 0)) s.SakuzuGosa = 20;
-    if (s.Gosa < 50) s.Gosa = 50;
+    s.Gosa = int16_t(h::Gosa(s.Gosa));
     s.NanameGosa = h::NanameGosa(s.NanameGosa);
     s.Ykiten = h::Ykiten(s.Ykiten);
     s.Ytaka = h::Ytaka(s.Ytaka);

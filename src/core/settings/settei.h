@@ -150,6 +150,7 @@ struct SetteiHani {
 namespace settei_hani {
 inline constexpr SetteiHani DfGrid{0.1, 10000};          // the module, mm (0 or less: 1820)
 inline constexpr SetteiHani NanameGosa{0, 10000};        // mm
+inline constexpr SetteiHani Gosa{50, 10000};             // the snap distance, mm
 inline constexpr SetteiHani Ykiten{10, 10000};           // the damper marks, mm
 inline constexpr SetteiHani Ytaka{100, 10000};
 inline constexpr SetteiHani Yhaba{100, 10000};
@@ -158,7 +159,7 @@ inline constexpr SetteiHani HyojiZahyo{10000, 1e7};      // the display range, m
 inline constexpr SetteiHani JidoHozonTime{1, 32767};     // whole minutes (0 or less: 10)
 inline constexpr SetteiHani DxfHasiraHaba{0, 10000};     // mm, the absolute value
 inline constexpr SetteiHani DxfMojiSu{5, 32767};
-inline constexpr SetteiHani UtinoriKabeTaka{1, 100};     // m
+inline constexpr SetteiHani UtinoriKabeTaka{1, 10};      // m: a storey of a house
 inline constexpr SetteiHani KaiHokoKeisu{0, 10};         // 0 or less: the group's default
 }  // namespace settei_hani
 

@@ -63,10 +63,12 @@ void SurveySession::Pages::bord() {
     external("Picture2(16)");
     named("Label3(307)", ControlKind::Label, "Picture2(16)", "X方向", 120, 150, 800, 240);
     named("Label3(308)", ControlKind::Label, "Picture2(16)", "Y方向", 120, 520, 800, 240);
-    for (int i : {61, 62})
-        textBox(N("Text7", i), "Picture2(16)", 950, i == 61 ? 120 : 490, 1200, 285, &s.Text7[i], &en.Text7[i],
-                [i](SurveyEnv& e, const std::string& v) { Text7Change(e, i, v); })
-            .align = TextAlign::Right;
+    for (int i : {61, 62}) {
+        Control& b = textBox(N("Text7", i), "Picture2(16)", 950, i == 61 ? 120 : 490, 1200, 285, &s.Text7[i],
+                             &en.Text7[i], [i](SurveyEnv& e, const std::string& v) { Text7Change(e, i, v); });
+        b.align = TextAlign::Right;
+        b.suuti = suutiHani(i == 61 ? "X方向の移動量" : "Y方向の移動量", -kZahyoGendo, kZahyoGendo, "mm");
+    }
     label("Picture2(16)", "mm", 2200, 150, 400);
     label("Picture2(16)", "mm", 2200, 520, 400);
     // 設　定 moves or copies the rows an area pick holds by the typed distances; the offset column

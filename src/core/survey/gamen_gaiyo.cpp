@@ -119,6 +119,9 @@ void SurveySession::Pages::gaiyo() {
     Control& l137 = named("Label3(137)", ControlKind::Label, keijo, "３階", 2700, 270, 380, 240);
     text7(2, keijo, 3080, 240, 700);
     button("Command5(15)", keijo, "？", 3900, 210, 400, 330, [this] { Command5Click(S, 15); });
+    // An entered surcharge is taken from 1 on (the apply step raises a smaller one to 1).
+    for (int k = 0; k <= 2; ++k)
+        t.at(N("Text7", k)).suuti = suutiHani(std::string("形状割増（") + (k == 0 ? "１階" : k == 1 ? "２階" : "３階") + "）", 1, 2);
 
     button("Command5(0)", kP, "評点再計算", 6600, 4860, 1700, 420, [this] { Command5Click(S, 0); });
     button("Command5(17)", kP, "計算内容", 8400, 4860, 1400, 420, [this] { Command5Click(S, 17); });
@@ -131,6 +134,7 @@ void SurveySession::Pages::gaiyo() {
             [](SurveyEnv& e, const std::string& v) { Text11Change(e, v); })
         .align = TextAlign::Right;
     label(kP, "mm", 11170, 5450, 380);
+    t.at("Text11").suuti = suutiHani("１間", settei_hani::DfGrid.lo, settei_hani::DfGrid.hi, "mm");
 
     // ---- below the score table: ground, snow and the other options ----
     const std::string jiban = waku_(kP, "地盤種別", 150, 7900, 4000, 920);
@@ -139,9 +143,13 @@ void SurveySession::Pages::gaiyo() {
         option(N("Option6", i), jiban, jibanMei[i], 120 + 1270 * i, 240, 1250, 255, &s.Option6[i], nullptr,
                [i](SurveyEnv& e) { Option6Click(e, i); });
     check3(0, jiban, "軟弱地盤割増", 120, 570, 1800);
-    textBox("Text8", jiban, 2000, 540, 800, 285, &s.Text8, &en.Text8,
-            [](SurveyEnv& e, const std::string& v) { Text8Change(e, v); })
-        .align = TextAlign::Right;
+    {
+        Control& b = textBox("Text8", jiban, 2000, 540, 800, 285, &s.Text8, &en.Text8,
+                             [](SurveyEnv& e, const std::string& v) { Text8Change(e, v); });
+        b.align = TextAlign::Right;
+        // The surcharge the apply step takes: 1.00 to 1.50.
+        b.suuti = suutiHani("軟弱地盤割増", 1, 1.5);
+    }
 
     const std::string sekisetu = waku_(kP, "積雪地域", 4250, 7900, 2900, 920);
     option("Option13(0)", sekisetu, "一般", 120, 240, 1000, 255, &s.Option13[0], nullptr,
@@ -149,9 +157,12 @@ void SurveySession::Pages::gaiyo() {
     option("Option13(1)", sekisetu, "多雪", 1200, 240, 1000, 255, &s.Option13[1], nullptr,
            [](SurveyEnv& e) { Option13Click(e, 1); });
     label(sekisetu, "最深積雪", 120, 570, 900);
-    textBox("Text6", sekisetu, 1050, 540, 700, 285, &s.Text6, &en.Text6,
-            [](SurveyEnv& e, const std::string& v) { Text6Change(e, v); })
-        .align = TextAlign::Right;
+    {
+        Control& b = textBox("Text6", sekisetu, 1050, 540, 700, 285, &s.Text6, &en.Text6,
+                             [](SurveyEnv& e, const std::string& v) { Text6Change(e, v); });
+        b.align = TextAlign::Right;
+        b.suuti = suutiHani("最深積雪", 0, 10, "m");
+    }
     label(sekisetu, "m", 1800, 570, 300);
 
     Control& teigen = frame("Frame4(15)", kP, "壁耐力低減係数", 7250, 7900, 2150, 920);

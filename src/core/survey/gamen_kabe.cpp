@@ -97,6 +97,10 @@ void SurveySession::Pages::kabe() {
     textBox("Text3(3)", d, 1450, 1360, 900, 285, &s.Text3[3], &en.Text3[3],
             [](SurveyEnv& e, const std::string& v) { Text3Change(e, 3, v); });
     Control& settei = button("Command5(11)", d, "設定", 4400, 1360, 850, 330, [this] { Command5Click(S, 11); });
+    // A damper's strength per metre at most what a wall's may be, per place as its data sheets give.
+    t.at("Text3(1)").suuti = suutiHani("制震金具（壁取付タイプ）の基準耐力", 0, kabeSiyoTairyokuJogen(2), "kN/m");
+    t.at("Text3(2)").suuti = suutiHani("制震金具（壁取付タイプ）の基準剛性", 0, 99999, "kN/rad/m");
+    t.at("Text3(3)").suuti = suutiHaniUe("制震金具（壁取付タイプ）の柱間隔", 0, 10, "m");
 
     check("Check3(6)", d, "制震金具（仕口タイプ）　１箇所", 5600, 60, 3800, 255, &s.Check3[6], &en.Check3[6],
           [](SurveyEnv& e) { Check3Click(e, 6); });
@@ -109,6 +113,8 @@ void SurveySession::Pages::kabe() {
     Control& l31 = named("Label3(31)", ControlKind::Label, d, "基準剛性 kN/rad", 5600, 1060, 1900, 240);
     textBox("Text5(10)", d, 7500, 1030, 1000, 285, &s.Text5[10], &en.Text5[10],
             [](SurveyEnv& e, const std::string& v) { Text5Change(e, 10, v); });
+    t.at("Text5(9)").suuti = suutiHani("制震金具（仕口タイプ）の基準耐力", 0, 100, "kN");
+    t.at("Text5(10)").suuti = suutiHani("制震金具（仕口タイプ）の基準剛性", 0, 99999, "kN/rad");
     button("Command10(0)", d, "Def登録", 8700, 700, 1100, 330, [this] { Command10Click(S, 0); });
     button("Command10(1)", d, "Def読込", 9900, 700, 1100, 330, [this] { Command10Click(S, 1); });
 
@@ -225,7 +231,7 @@ void SurveySession::Pages::kabePanels() {
     textBox("Text1(13)", l, 120, 700, 5760, 3600, &s.Text1[13], &en.Text1[13],
             [](SurveyEnv& e, const std::string& v) { Text1Change(e, 13, v); }, true);
     button("Command7(47)", l, "設　　定", 1200, 4450, 1500, 400, [this] { listHensyuSettei(S); });
-    button("Command7(48)", l, "戻　　る", 3300, 4450, 1500, 400, [this] { listHensyuModoru(S); });
+    button("Command7(48)", l, "戻　　る", 3300, 4450, 1500, 400, [this] { listHensyuModoru(S); }).causesValidation = false;
     source([this, &list, fmtLabels] {
         const SurveyPanelJotai& pj = j();
         list.visible = pj.listPanel;
@@ -273,8 +279,27 @@ void SurveySession::Pages::kabePanels() {
         braces[std::size_t(k)] = &o;
         t.onClick(o.name, [this, k] { j().Option17 = k; });
     }
+    // What the row's values may be: an element's strength at most the row total's cap (10 kN/m
+    // with the general method, 14 with the precise), a stiffness as a wall of a house has, the
+    // rate and the multiplier as the table derives them.
+    {
+        static const char* const yoso[3] = {"外壁要素", "軸組要素", "内壁要素"};
+        constexpr double kGoseiMax = 99999;
+        for (int k = 0; k <= 2; ++k) {
+            t.at(N("Text7", 55 + k)).suuti = suutiHani(std::string(yoso[k]) + "の剛性", 0, kGoseiMax, "kN/rad/m");
+        }
+        t.at("Text7(54)").suuti = suutiHani("低減率", 0, 1);
+        t.at("Text7(64)").suuti = suutiHani("接合仕様低減後の剛性", 0, kGoseiMax, "kN/rad/m");
+        t.at("Text7(58)").suuti = suutiHani("壁倍率", 0, 20);
+        source([this] {
+            const double cap = kabeSiyoTairyokuJogen(p().SindanHohoNO);
+            for (int k = 0; k <= 2; ++k)
+                t.at(N("Text7", 51 + k)).suuti = suutiHani(std::string(yoso[k]) + "の基準耐力", 0, cap, "kN/m");
+            t.at("Text7(63)").suuti = suutiHani("接合仕様低減後の基準耐力", 0, cap, "kN/m");
+        });
+    }
     button("Command7(45)", c, "設　　定", 1000, 3400, 1600, 450, [this] { teiseiSettei(S); });
-    button("Command7(46)", c, "戻　　る", 2900, 3400, 1600, 450, [this] { teiseiModoru(S); });
+    button("Command7(46)", c, "戻　　る", 2900, 3400, 1600, 450, [this] { teiseiModoru(S); }).causesValidation = false;
     button("Command7(54)", c, "ク リ ア", 4800, 3400, 1600, 450, [this] { teiseiClear(S); });
     Control& dobutiButton = button("Command7(59)", c, "胴縁仕様", 6700, 3400, 1600, 450, [this] { teiseiDobutiKirikae(S); });
     // The furring frame in the widened part of the panel.

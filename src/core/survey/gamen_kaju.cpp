@@ -5,6 +5,43 @@
 
 namespace kenmora {
 
+namespace {
+
+const char* const kKai[3] = {"１階", "２階", "３階"};
+
+// What each box of the panel may hold: storey heights of a house (above 0, at most 10 m; the
+// panel asks beyond 5 m), loads of a floor (kN/㎡), areas of a storey as the cells show them, and
+// the factors as the calculation takes them.
+SuutiHani kajuHani(int k) {
+    static const char* const kaju[5] = {"屋根荷重", "外壁荷重", "内壁荷重", "床荷重", "積載荷重"};
+    static const char* const kakuMei[4] = {"床", "屋根", "ﾊﾞﾙｺﾆｰ", "小屋物置"};
+    static const char* const sou[4] = {"１階床", "１層", "２層", "３層"};
+    static const char* const gosei[4] = {"２階 Ｘ", "３階 Ｘ", "２階 Ｙ", "３階 Ｙ"};
+    constexpr double kKajuMax = 20, kMensekiMax = 9999.99;
+    if (k >= 3 && k <= 5) return suutiHaniUe(std::string(kKai[k - 3]) + "の階高", 0, 10, "m");
+    if (k >= 6 && k <= 20) return suutiHani(std::string(kKai[(k - 6) / 5]) + "の" + kaju[(k - 6) % 5], 0, kKajuMax, "kN/㎡");
+    if (k == 21) return suutiHaniUe("標準せん断力係数 Ｃ0", 0, 5);
+    if (k >= 22 && k <= 27)
+        return suutiHani(std::string(kKai[(k - 22) / 2]) + "の" + (k % 2 == 0 ? "ﾊﾞﾙｺﾆｰ荷重" : "小屋物置荷重"), 0, kKajuMax,
+                         "kN/㎡");
+    if (k >= 28 && k <= 43)
+        return suutiHani(std::string(sou[(k - 28) / 4]) + "の" + kakuMei[(k - 28) % 4] + "面積", 0, kMensekiMax, "㎡");
+    if (k >= 44 && k <= 47)
+        return suutiHani(std::string("剛性率低減（") + gosei[k - 44] + "）", settei_hani::KaiHokoKeisu.lo,
+                         settei_hani::KaiHokoKeisu.hi);
+    switch (k) {
+        case 59: return suutiHani("積雪割増荷重", 0, kKajuMax, "kN/㎡");
+        case 70: return suutiHani("単位積雪重量", 2, 10, "kN/m・㎡");
+        case 71: return suutiHani("屋根勾配", 0, 17.3, "寸");
+        case 72: return suutiHani("積雪割増荷重", 0, kKajuMax, "kN/㎡");
+        case 73: return suutiHani("軒の出", 0, 10, "m");
+        case 74: return suutiHani("地震力と同時に作用する場合低減係数", 0, 1);
+        default: return {};
+    }
+}
+
+}  // namespace
+
 void SurveySession::Pages::kaju() {
     SurveyInputs& s = in();
     auto& en = s.enabled;
@@ -14,6 +51,7 @@ void SurveySession::Pages::kaju() {
         Control& c = textBox(N("Text7", i), parent, l, tp, w, 270, &s.Text7[i], &en.Text7[i],
                              [i](SurveyEnv& e, const std::string& v) { Text7Change(e, i, v); });
         c.align = TextAlign::Right;
+        c.suuti = kajuHani(i);
         return c;
     };
     auto sum = [&](int i, const std::string& parent, double l, double tp, double w) -> Control& {
@@ -51,7 +89,7 @@ void SurveySession::Pages::kaju() {
         h.fontSize = 8;
         sumHeads.push_back(&h);
     }
-    static const char* const kaiMei[3] = {"１階", "２階", "３階"};
+    const char* const* kaiMei = kKai;
     for (int st = 1; st <= 3; ++st) {
         const double y = 550 + 350 * (st - 1);
         rowLabels.push_back(&named(N("Label3", 140 + st), ControlKind::Label, "Frame4(41)", kaiMei[st - 1], 120, y + 30, 500, 240));
@@ -119,7 +157,8 @@ void SurveySession::Pages::kaju() {
         }
     }
     button("Command5(4)", P, "設定", 120, 4650, 1500, 450, [this] { Command5Click(S, 4); });
-    button("Command5(13)", P, "キャンセル", 1800, 4650, 1500, 450, [this] { Command5Click(S, 13); });
+    button("Command5(13)", P, "キャンセル", 1800, 4650, 1500, 450, [this] { Command5Click(S, 13); }).causesValidation =
+        false;
 
     // The snow sub-panel.
     const std::string sp = "Picture2(20)";

@@ -47,9 +47,13 @@ void SurveySession::Pages::sonotaTairyoku() {
             const int off = d == 0 ? 0 : 10;
             for (int m = 0; m < 2; ++m) {
                 const int i = 2 * st - 2 + m + off;
-                textBox(N("Text4", i), f, m == 0 ? 600 : 2000, y, m == 0 ? 1300 : 1400, 285, &s.Text4[i],
-                        &en.Text4[i], [i](SurveyEnv& e, const std::string& v) { Text4Change(e, i, v); })
-                    .align = TextAlign::Right;
+                Control& b = textBox(N("Text4", i), f, m == 0 ? 600 : 2000, y, m == 0 ? 1300 : 1400, 285, &s.Text4[i],
+                                     &en.Text4[i], [i](SurveyEnv& e, const std::string& v) { Text4Change(e, i, v); });
+                b.align = TextAlign::Right;
+                // Lengths along one direction of a house: its outline's sides summed.
+                b.suuti = suutiHani(std::string(d == 0 ? "Ｘ方向" : "Ｙ方向") + kaiMei[st - 1] + "の" +
+                                        (m == 0 ? "建物長さ" : "無開口壁長さ"),
+                                    0, 400, "m");
             }
             const int c = st + off;
             Control& box = check(N("Check8", c), f, "", 3500, y + 15, 255, 255, &s.Check8[c], &en.Check8[c],
@@ -299,9 +303,10 @@ void SurveySession::Pages::tokusyu() {
         label(P, std::to_string(31 + k), 200, y + 30, 600).align = TextAlign::Center;
         for (int m = 0; m < 2; ++m) {
             const int i = 20 + 2 * k + m;
-            textBox(N("Text2", i), P, m == 0 ? 900 : 6300, y, m == 0 ? 5200 : 1200, 285, &s.Text2[i], &en.Text2[i],
-                    [i](SurveyEnv& e, const std::string& v) { Text2Change(e, i, v); })
-                .align = m == 0 ? TextAlign::Left : TextAlign::Right;
+            Control& b = textBox(N("Text2", i), P, m == 0 ? 900 : 6300, y, m == 0 ? 5200 : 1200, 285, &s.Text2[i],
+                                 &en.Text2[i], [i](SurveyEnv& e, const std::string& v) { Text2Change(e, i, v); });
+            b.align = m == 0 ? TextAlign::Left : TextAlign::Right;
+            if (m == 1) b.suuti = suutiHani("特殊床倍率 " + std::to_string(31 + k) + " の床倍率", 0, 10);
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "base/vb.h"
 #include "model/project.h"
+#include "model/sentaku_captions.h"
 #include "survey/hanei.h"
 #include "calc/kabe_siyo.h"
 #include "survey/rekka.h"
@@ -563,16 +564,10 @@ void Option19Click(SurveyEnv& env, int i) {
     p.HenkoAri = true;
     chooseIn(s.Option19, option19Group(i), i);
     switch (i) {
-        case 0: case 1: case 2: case 3: case 7: {
-            static const std::pair<double, const char*> z[] = {{1, "1.0"}, {0.9, "0.9"}, {0.8, "0.8"}, {0.7, "0.7"}};
-            const auto zz = i == 7 ? std::pair<double, const char*>{1.2, "1.2"} : z[i];
-            p.TiikiKeisu = zz.first;
-            p.TiikiKeisuNO = int16_t(i);
-            p.Label8.setText(18, zz.second);
-            p.Label8.setText(51, zz.second);
+        case 0: case 1: case 2: case 3: case 7:
+            tiikiKeisuSentaku(p, i);
             ZenSaiKeisan(env);
             break;
-        }
         case 4: case 5: case 6: {
             const int hoho = i - 3;
             p.HituyoTairyokuHohoNO = int16_t(hoho);
@@ -627,22 +622,10 @@ void Option19Click(SurveyEnv& env, int i) {
             env.torisinBangoSettei();
             env.heimenSaihyoji();
             break;
-        case 14: case 15: case 16: {
-            static const struct {
-                double k;
-                const char *l829, *l284, *l170, *l223;
-            } kz[] = {{1.5, "構造体係数=1.5", "1.5", "剪断調整係数 0.30Ｃi", "0.30"},
-                      {1.25, "構造体係数=1.25", "1.25", "剪断調整係数 0.25Ｃi", "0.25"},
-                      {1, "構造体係数=1.0", "1.0", "剪断調整係数 0.20Ｃi", "0.20"}};
-            const auto& c = kz[i - 14];
-            p.KozotaiKeisu = c.k;
-            p.Label8.setText(29, c.l829);
-            p.Label3.setText(284, c.l284);
-            p.Label3.setText(170, c.l170);
-            p.Label3.setText(223, c.l223);
+        case 14: case 15: case 16:
+            kozotaiKeisuSentaku(p, i);
             ZenSaiKeisan(env);
             break;
-        }
         default: break;
     }
 }

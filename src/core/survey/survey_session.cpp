@@ -195,6 +195,7 @@ SurveySession::SurveySession(Project& p, const SetteiData& settei, Messages& msg
       folders_(std::move(folders)),
       store_(store),
       hensyu_(hensyu) {
+    table_.setMessages(&msg_);
     build();
 }
 

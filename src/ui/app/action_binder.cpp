@@ -7,6 +7,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ui/app/control_binder.h"
+
 namespace kenmora::ui {
 
 namespace {
@@ -52,7 +54,10 @@ void ActionBinder::build() {
                                                : in->addAction(qs(c.text));
             if (c.kind == ControlKind::ToolKey && icon_) a->setIcon(icon_(c));
             a->setCheckable(c.style == 1);
-            connect(a, &QAction::triggered, this, [this, name = c.name] { table_.click(name); });
+            connect(a, &QAction::triggered, this, [this, name = c.name] {
+                // A box left with a value it refuses keeps the item from running.
+                if (ControlBinder::commitPending()) table_.click(name);
+            });
             // Qt's own toggles (a key's group releasing it too) are the row's.
             connect(a, &QAction::toggled, this, [this, name = c.name](bool on) {
                 if (Control* row = table_.find(name)) row->value = on ? 1 : 0;

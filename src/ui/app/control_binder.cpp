@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <cmath>
 #include <optional>
+#include <set>
 
 #include "ui/app/layout.h"
 #include "ui/draw/qt_surface.h"
@@ -164,8 +165,69 @@ int keyCode(const QKeyEvent* e) {
 
 }  // namespace
 
+// Every live binder, so that an entry open in one window ends before the user does anything
+// elsewhere; and the application's watch for the clicks that leave a box without a focus change
+// (a toolbar key, the plan board, a key of another window's palette).
+std::set<ControlBinder*>& binders() {
+    static std::set<ControlBinder*> all;
+    return all;
+}
+
+class EntryWatch : public QObject {
+public:
+    static void install() {
+        static EntryWatch* watch = nullptr;
+        if (watch || !qApp) return;
+        watch = new EntryWatch(qApp);
+        qApp->installEventFilter(watch);
+    }
+
+protected:
+    explicit EntryWatch(QObject* parent) : QObject(parent) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // A click somewhere, or a key that runs a shortcut, leaves the box being typed.
+        const bool press = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+        if (!(press && o->isWidgetType()) && e->type() != QEvent::Shortcut) return false;
+        if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
+        for (ControlBinder* b : binders()) {
+            if (b->table_.kinyuChu().empty() || b->isEntryWidget(o)) continue;
+            if (!b->commitEntry()) return true;  // refused: the click does not happen
+        }
+        return false;
+    }
+};
+
+bool ControlBinder::commitPending() {
+    for (ControlBinder* b : binders())
+        if (!b->table_.kinyuChu().empty() && !b->commitEntry()) return false;
+    return true;
+}
+
+bool ControlBinder::commitEntry() {
+    if (dispatching_) return true;  // an action of this table is running: it ends the entry itself
+    ControlTable::Result r = ControlTable::Result::Done;
+    dispatching_ = true;
+    try {
+        r = table_.commit();
+    } catch (const std::exception& e) {
+        if (onError) onError(e);
+    }
+    dispatching_ = false;
+    actionDone();
+    return r != ControlTable::Result::Refused;
+}
+
+bool ControlBinder::isEntryWidget(const QObject* o) const {
+    const QWidget* w = widget(table_.kinyuChu());
+    for (; o && w; o = o->parent())
+        if (o == w) return true;
+    return false;
+}
+
 ControlBinder::ControlBinder(ControlTable& table, QWidget* form, QObject* parent)
     : QObject(parent), table_(table), form_(form) {
+    binders().insert(this);
+    EntryWatch::install();
     onError = [this](const std::exception& e) {
         QMessageBox::critical(form_, QStringLiteral("エラー"), QString::fromUtf8(e.what()));
     };
@@ -175,7 +237,10 @@ ControlBinder::ControlBinder(ControlTable& table, QWidget* form, QObject* parent
     };
 }
 
-ControlBinder::~ControlBinder() { table_.afterAction = nullptr; }
+ControlBinder::~ControlBinder() {
+    binders().erase(this);
+    table_.afterAction = nullptr;
+}
 
 template <class F>
 void ControlBinder::guarded(F&& f) {
@@ -404,7 +469,11 @@ void ControlBinder::apply(const Control& c, QWidget* w) {
         if (c.value >= 0 && c.value < tw->count()) tw->setCurrentIndex(c.value);
     }
 
-    QPalette pal = w->palette();
+    // Only the control's own colours are the widget's; a colour back to its default is the
+    // container's again: a cell the calculation once painted (a judgement's yellow text and frame)
+    // keeps nothing of it once emptied.
+    QPalette pal = w->parentWidget() ? w->parentWidget()->palette() : basePal;
+    pal.setResolveMask(0);
     if (auto col = toColor(c.fore, basePal)) {
         pal.setColor(QPalette::WindowText, *col);
         pal.setColor(QPalette::Text, *col);
@@ -525,14 +594,27 @@ bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
             if (a.selectAll) e->selectAll();
         }
         break;
-    case QEvent::FocusOut:
+    case QEvent::FocusOut: {
+        // Leaving a box ends its entry; a menu opening over it does not leave it. The entry ends
+        // once the focus has moved, not inside the move: a refusal's message box would take the
+        // focus again.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && table_.kinyuChu() == name) {
+            QPointer<ControlBinder> self(this);
+            QTimer::singleShot(0, this, [self, name] {
+                if (self && self->table_.kinyuChu() == name) self->commitEntry();
+            });
+        }
         if (table_.hasCommand(name, ControlEvent::LostFocus))
             guarded([&] { table_.fire(name, ControlEvent::LostFocus); });
         break;
+    }
     case QEvent::KeyPress: {
-        if (!table_.hasCommand(name, ControlEvent::KeyPress)) break;
         auto* ke = static_cast<QKeyEvent*>(event);
         ControlEventArgs a{ControlEvent::KeyPress, keyCode(ke)};
+        // Enter in a box with an open entry ends it, bound command or not.
+        const bool enter = a.key == 13 && table_.kinyuChu() == name;
+        if (!enter && !table_.hasCommand(name, ControlEvent::KeyPress)) break;
         if (a.key == 0) break;
         guarded([&] { table_.fire(name, a); });
         if (a.key == 0) return true;  // the command swallowed the key

@@ -42,6 +42,13 @@ public:
     QWidget* widget(const std::string& name) const;
     QTimer* timer(const std::string& name) const;
 
+    // Ends the entry of a number box that is open in any window's table, as leaving the box
+    // does (ControlTable::commit): false when the typed value was refused, so that what the user
+    // did instead (a menu item, a toolbar key, a click elsewhere, closing the main window) does
+    // not run. The binders' own widgets end their entries themselves (focus out, Enter); a menu,
+    // toolbar or window of no table calls this first.
+    static bool commitPending();
+
     // Run after every user action on the table, before the refresh (e.g. a redraw of a board).
     std::function<void()> afterCommand;
     // An exception thrown by a command; the default shows it in a message box titled "エラー".
@@ -60,6 +67,11 @@ private:
     template <class F>
     void guarded(F&& f);
     void actionDone();
+    // Ends this table's open entry; false when refused.
+    bool commitEntry();
+    // Whether w is the widget of the box whose entry is open (or inside it).
+    bool isEntryWidget(const QObject* w) const;
+    friend class EntryWatch;
 
     ControlTable& table_;
     QPointer<QWidget> form_;

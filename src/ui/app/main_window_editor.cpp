@@ -336,7 +336,9 @@ void MainWindow::Editor::call(F&& f) {
 void MainWindow::Editor::start() {
     if (started_ || w_.s_.p.display.HyojiMode != 0) return;
     started_ = true;
-    // The window's widgets are all built by now: the controls are bound afresh for this project.
+    // The window's widgets are all built by now: the controls are bound afresh for this project
+    // (the list in the session's order points into the bindings: it goes with them).
+    inOrder_.clear();
     bindings_.clear();
     s.view = &w_.view_;
     // A name chosen in the room-name list goes to the next floor.

@@ -239,8 +239,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    // Unsaved changes.
-    if (!commands_->SyuryoKakunin()) {
+    // A survey box left with a value it refuses, then unsaved changes.
+    if (!ControlBinder::commitPending() || !commands_->SyuryoKakunin()) {
         event->ignore();
         return;
     }

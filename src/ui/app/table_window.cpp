@@ -31,6 +31,8 @@ void TableWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // What the window's boxes were being typed goes with it; nothing it would refuse stays.
+    table_.settle();
     event->accept();
 }
 

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFileDialog>
-#include <QLocale>
 
 #include "ui/app/control_binder.h"
 
@@ -66,9 +65,10 @@ std::optional<std::string> InsatuWindow::choosePdfFile() {
 }
 
 std::string InsatuWindow::dateText(bool withTime) {
-    const QLocale l = QLocale::system();
     const QDateTime now = QDateTime::currentDateTime();
-    return (withTime ? l.toString(now, QLocale::ShortFormat) : l.toString(now.date(), QLocale::ShortFormat)).toStdString();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return insatuHizukeText(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), withTime);
 }
 
 void InsatuWindow::setugoSiyoHyojiChanged() {

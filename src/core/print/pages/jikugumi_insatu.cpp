@@ -166,8 +166,9 @@ void elevation(InsatuEnv& e, bool yName) {
     s.setFontSize(9 / f);
     s.setForeColor(e.colour() ? kAka : kBlack);
     const char* origin = yName ? "Y0" : "X0";
+    RulerMoji ruler(e);
     measure(e, origin);
-    s.printAt(P - j.MojiHaba / 2, bottom - j.MojiTaka / 2, origin);
+    ruler.print(P - j.MojiHaba / 2, bottom - j.MojiTaka / 2, origin);
     leftMiddle(e, W + 100 + P, 0, "Z0");
     s.setForeColor(kBlack);
     leftMiddle(e, W + 100 + P, 500, "1FL");
@@ -180,16 +181,23 @@ void elevation(InsatuEnv& e, bool yName) {
 
     const double G = e.p.GridKankaku;
     if (G > 0) {
+        // The numbers every second grid step, as far apart as the sheet's ruler leaves them.
+        int every = 1;
         for (int k = 1; k <= 100 && k * G <= W; ++k) {
             s.setLineStyle(LineStyle::Dot);
             if (k % 2) continue;
             s.setForeColor(kBlack);
             s.setFontSize(7 / f);
+            if (k == 2) {
+                std::vector<std::string> numbers;
+                for (int i = 2; i <= 100 && i * G <= W; i += 2) numbers.push_back(CStr(-i * G));
+                every = ruler.every(2 * G, numbers, false);
+            }
             const double a = k * G;
             for (double v : {a, -a}) {
                 const std::string t = CStr(v);
                 measure(e, t);
-                s.printAt(v + P - j.MojiHaba / 2, bottom - j.MojiTaka / 2, t);
+                if ((k / 2) % every == 0) ruler.print(v + P - j.MojiHaba / 2, bottom - j.MojiTaka / 2, t);
                 if (e.grid()) s.line(v, bottom, v, top, kBlack);
             }
         }

@@ -32,11 +32,6 @@ void printMid(InsatuEnv& e, double x, double y, const std::string& t) {
     measure(e, t);
     e.s.printAt(x - e.job.MojiHaba / 2, y + e.job.MojiTaka / 2, t);
 }
-// Text with its left edge on x, centred vertically on y.
-void printLeftMid(InsatuEnv& e, double x, double y, const std::string& t) {
-    measure(e, t);
-    e.s.printAt(x, y + e.job.MojiTaka / 2, t);
-}
 
 // Blanks a floor's inside in white before its outline is drawn, so that the grid and the axes stay
 // hidden inside the room: one solid polygon, the outline drawn next covers its edges.
@@ -67,11 +62,24 @@ void wakuJiku(InsatuEnv& e, bool a3) {
     const double S = j.HeimenSyukusyaku;
     s.setForeColor(e.colour() ? bord::kAka : kBlack);
     planFontSize(e, 9 / S);
+    RulerMoji ruler(e);
     measure(e, "X0");
-    s.printAt(j.PrinLeft - j.MojiHaba / 2, -H - j.MojiTaka / 2, "X0");
-    printLeftMid(e, W + j.PrinLeft + 100, 0, "Y0");
+    ruler.print(j.PrinLeft - j.MojiHaba / 2, -H - j.MojiTaka / 2, "X0");
+    measure(e, "Y0");
+    ruler.print(W + j.PrinLeft + 100, j.MojiTaka / 2, "Y0");
 
+    // The numbers every second grid step, as far as the room leaves them apart (a house wider
+    // than the standard window prints five digits with a sign as wide as the step).
     const double step = e.p.GridKankaku;
+    auto numbers = [&](double to, bool minus) {
+        std::vector<std::string> t;
+        for (int i = 2; i <= 100 && i * step <= to; i += 2) {
+            t.push_back(suuji(i * step));
+            if (minus) t.push_back(suuji(-i * step));
+        }
+        return t;
+    };
+    int everyX = 1, everyY = 1;
     for (int i = 1; i <= 100; ++i) {
         const double p = i * step;
         if (p > W) break;
@@ -80,11 +88,13 @@ void wakuJiku(InsatuEnv& e, bool a3) {
         s.setLineStyle(LineStyle::Dot);
         s.setForeColor(kBlack);
         planFontSize(e, 7 / S);
-        for (double x : {p, -p}) {
-            const std::string t = suuji(x);
-            measure(e, t);
-            s.printAt(x + j.PrinLeft - j.MojiHaba / 2, -H - j.MojiTaka / 2, t);
-        }
+        if (i == 2) everyX = ruler.every(2 * step, numbers(W, true), false);
+        if ((i / 2) % everyX == 0)
+            for (double x : {p, -p}) {
+                const std::string t = suuji(x);
+                measure(e, t);
+                ruler.print(x + j.PrinLeft - j.MojiHaba / 2, -H - j.MojiTaka / 2, t);
+            }
         if (e.grid()) {
             s.line(p, -H, p, H, kBlack);
             s.line(-p, -H, -p, H, kBlack);
@@ -97,8 +107,12 @@ void wakuJiku(InsatuEnv& e, bool a3) {
         s.setLineWidth(1);
         s.setLineStyle(LineStyle::Dot);
         s.setForeColor(kBlack);
-        printLeftMid(e, W + j.PrinLeft + 100, p, suuji(p));
-        printLeftMid(e, W + j.PrinLeft + 100, -p, "-" + suuji(p));
+        if (i == 2) everyY = ruler.every(2 * step, numbers(H, true), true);
+        if ((i / 2) % everyY == 0)
+            for (const std::string& t : {suuji(p), "-" + suuji(p)}) {
+                measure(e, t);
+                ruler.print(W + j.PrinLeft + 100, (t[0] == '-' ? -p : p) + j.MojiTaka / 2, t);
+            }
         if (e.grid()) {
             s.line(-W, p, W, p, kBlack);
             s.line(-W, -p, W, -p, kBlack);

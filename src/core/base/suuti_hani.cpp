@@ -1,0 +1,80 @@
+#include "base/suuti_hani.h"
+
+#include <cmath>
+
+#include "base/vb.h"
+
+namespace kenmora {
+
+namespace {
+
+const char* const kCrLf = "\r\n";
+
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+std::optional<double> suutiYomu(std::string_view t) {
+    std::size_t a = 0, b = t.size();
+    while (a < b && blank(t[a])) ++a;
+    while (b > a && blank(t[b - 1])) --b;
+    const std::string_view s = t.substr(a, b - a);
+    std::size_t i = 0;
+    const std::size_t n = s.size();
+    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+    bool digits = false;
+    while (i < n && s[i] >= '0' && s[i] <= '9') ++i, digits = true;
+    if (i < n && s[i] == '.') {
+        ++i;
+        while (i < n && s[i] >= '0' && s[i] <= '9') ++i, digits = true;
+    }
+    if (!digits) return std::nullopt;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+        bool ex = false;
+        while (i < n && s[i] >= '0' && s[i] <= '9') ++i, ex = true;
+        if (!ex) return std::nullopt;
+    }
+    if (i != n) return std::nullopt;
+    // The value every reader of the box takes, its leading number, except that a value beyond the
+    // largest number is no 0 here but beyond every range.
+    const double v = vb::Val(s);
+    if (v == 0 && s.find_first_of("123456789") != std::string_view::npos) {
+        const std::size_t e = s.find_first_of("eE");
+        const std::string_view mantisse = s.substr(0, e);
+        if (mantisse.find_first_of("123456789") != std::string_view::npos && e != std::string_view::npos &&
+            s.find('-', e) == std::string_view::npos)
+            return s[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+    }
+    return v;
+}
+
+std::string suutiHaniMoji(const SuutiHani& h) {
+    const std::string u = h.tani.empty() ? "" : " " + h.tani;
+    return vb::CStr(h.min) + u + (h.minHiraki ? " より大きく " : " 以上 ") + vb::CStr(h.max) + u +
+           (h.maxHiraki ? " 未満" : " 以下");
+}
+
+std::optional<MessageRequest> suutiHaniChk(const SuutiHani& h, std::string_view text) {
+    const std::string naraba = suutiHaniMoji(h) + (h.seisu ? "の整数を入力してください。" : "の数値を入力してください。");
+    auto refusal = [&](std::string body) {
+        return MessageRequest{std::move(body), h.title.empty() ? "入力不適" : h.title, MsgIcon::Warning, MsgButtons::Ok,
+                              MsgAnswer::Ok};
+    };
+    if (vb::Trim(text).empty()) {
+        if (h.kuuhakuKa) return std::nullopt;
+        return refusal("「" + h.mei + "」が、入力されていません。" + kCrLf + kCrLf + naraba);
+    }
+    const std::optional<double> v = suutiYomu(text);
+    const std::string mita = "「" + h.mei + "」に入力された「" + std::string(text) + "」は、";
+    if (!v) return refusal(mita + "数値ではありません。" + kCrLf + kCrLf + naraba);
+    const double x = *v;
+    const bool ue = h.minHiraki ? x > h.min : x >= h.min;
+    const bool sita = h.maxHiraki ? x < h.max : x <= h.max;
+    if (ue && sita && !(h.seisu && x != std::floor(x))) return std::nullopt;
+    if (!h.message.empty()) return refusal(h.message);
+    return refusal(mita + "入力できる範囲にありません。" + kCrLf + kCrLf + naraba);
+}
+
+}  // namespace kenmora

@@ -1,0 +1,65 @@
+// What a box that takes a number may hold, and the words with which a typed value outside it is
+// refused. A window gives each of its number boxes its range (`Control::suuti`); the control table
+// judges the value the user typed when the box is left, so that no box takes nonsense silently and
+// every refusal reads alike.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "base/messages.h"
+
+namespace kenmora {
+
+struct SuutiHani {
+    std::string mei;   // the box as the user knows it: "２階の階高", "吸着距離"
+    double min = 0, max = 0;
+    std::string tani;  // the unit the box is in ("m", "mm", "kN/㎡"), empty for a pure number
+    bool minHiraki = false;  // the lower bound itself is not taken ("より大きく")
+    bool maxHiraki = false;  // nor the upper ("未満")
+    bool seisu = false;      // whole numbers only
+    // The box may be left empty (the windows then read 0 or their own default).
+    bool kuuhakuKa = true;
+    // A message the window's own rule gives for a value out of range, used instead of the
+    // composed one (its title too).
+    std::string message;
+    std::string title;
+
+    bool operator==(const SuutiHani&) const = default;
+};
+
+// What a house can be, for the boxes that take its sizes: plan coordinates, offsets and lengths in
+// mm within ±99 999.9 (the windows' and the report's cells show positions within ±99.999 m).
+inline constexpr double kZahyoGendo = 99999.9;
+
+// A range: "mei" in "tani" from min to max, both taken.
+inline SuutiHani suutiHani(std::string mei, double min, double max, std::string tani = {}) {
+    SuutiHani h;
+    h.mei = std::move(mei);
+    h.min = min;
+    h.max = max;
+    h.tani = std::move(tani);
+    return h;
+}
+// A range whose lower bound itself is no value of the box (a height, a factor that must be
+// above 0).
+inline SuutiHani suutiHaniUe(std::string mei, double min, double max, std::string tani = {}) {
+    SuutiHani h = suutiHani(std::move(mei), min, max, std::move(tani));
+    h.minHiraki = true;
+    return h;
+}
+
+// The value of a text that is wholly a number as the user types one: blanks around it, an optional
+// sign, digits with an optional decimal point, an optional exponent. Nothing else: "2.9m", "1,000",
+// full-width digits and an empty text are no number.
+std::optional<double> suutiYomu(std::string_view text);
+
+// The refusal of a typed text, or nullopt when the box takes it.
+std::optional<MessageRequest> suutiHaniChk(const SuutiHani& h, std::string_view text);
+
+// "1 m 以上 10 m 以下" — the range as the refusals word it.
+std::string suutiHaniMoji(const SuutiHani& h);
+
+}  // namespace kenmora

@@ -1,0 +1,168 @@
+// Number boxes: what a typed text is, and a typed value judged when the box is left — refused with
+// a word and put back, or taken.
+#include "base/suuti_hani.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/controls.h"
+#include "base/messages.h"
+
+namespace kenmora {
+namespace {
+
+TEST(SuutiHani, AWholeNumberIsAllThatIsTaken) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"2.9", 2.9},   {" -2.9 ", -2.9}, {"+3", 3},          {".5", 0.5},      {"5.", 5},
+        {"1e9", 1e9},   {"1E-2", 0.01},   {"abc", {}},        {"2.9m", {}},     {"1,000", {}},
+        {"", {}},       {"-", {}},        {".", {}},          {"1e", {}},       {"２．９", {}},
+        {"1 2", {}},    {"0x10", {}},     {"--1", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(suutiYomu(c.text), c.value) << c.text;
+    // Beyond the largest number is beyond every range, not the 0 the lenient reading gives.
+    EXPECT_TRUE(std::isinf(*suutiYomu("1e999")));
+    EXPECT_LT(*suutiYomu("-1e999"), 0);
+}
+
+TEST(SuutiHani, TheRefusalNamesTheBoxAndItsRange) {
+    const SuutiHani takasa = suutiHaniUe("２階の階高", 0, 10, "m");
+    EXPECT_FALSE(suutiHaniChk(takasa, "2.9"));
+    EXPECT_FALSE(suutiHaniChk(takasa, "10"));
+    EXPECT_FALSE(suutiHaniChk(takasa, ""));  // empty: the panel's own check tells it
+    for (const char* bad : {"-2.9", "0", "10.01", "1e9"}) {
+        const auto r = suutiHaniChk(takasa, bad);
+        ASSERT_TRUE(r) << bad;
+        EXPECT_EQ(r->text, std::string("「２階の階高」に入力された「") + bad +
+                               "」は、入力できる範囲にありません。\r\n\r\n0 m より大きく 10 m 以下の数値を入力してください。");
+        EXPECT_EQ(r->title, "入力不適");
+        EXPECT_EQ(r->icon, MsgIcon::Warning);
+    }
+    const auto abc = suutiHaniChk(takasa, "abc");
+    ASSERT_TRUE(abc);
+    EXPECT_EQ(abc->text, "「２階の階高」に入力された「abc」は、数値ではありません。\r\n\r\n0 m より大きく 10 m 以下の数値を入力してください。");
+
+    SuutiHani bunkatu = suutiHani("分割数", 5, 1000);
+    bunkatu.seisu = true;
+    bunkatu.kuuhakuKa = false;
+    EXPECT_FALSE(suutiHaniChk(bunkatu, "12"));
+    ASSERT_TRUE(suutiHaniChk(bunkatu, "12.5"));
+    EXPECT_NE(suutiHaniChk(bunkatu, "12.5")->text.find("5 以上 1000 以下の整数を入力してください。"), std::string::npos);
+    ASSERT_TRUE(suutiHaniChk(bunkatu, " "));
+    EXPECT_EQ(suutiHaniChk(bunkatu, " ")->text, "「分割数」が、入力されていません。\r\n\r\n5 以上 1000 以下の整数を入力してください。");
+
+    // A window's own rule and message stand for a value out of range.
+    SuutiHani ido = suutiHani("移動量 Ｘ座標", -15000, 15000, "mm");
+    ido.message = "１回に移動できる最大値は 15m 迄です。";
+    ido.title = "注意";
+    EXPECT_EQ(suutiHaniChk(ido, "15001")->text, "１回に移動できる最大値は 15m 迄です。");
+    EXPECT_EQ(suutiHaniChk(ido, "15001")->title, "注意");
+    EXPECT_NE(suutiHaniChk(ido, "x")->text.find("数値ではありません"), std::string::npos);
+}
+
+// A window with a number box whose Change command copies its text into a model, a plain text
+// box, a button, and a button that leaves what was typed.
+struct Mado {
+    ControlTable t{"form"};
+    ScriptedMessages msg;
+    std::string model = "2.9";
+    std::vector<std::string> log;
+    Mado() {
+        t.setMessages(&msg);
+        t.add("Text7(4)", ControlKind::TextBox).suuti = suutiHaniUe("２階の階高", 0, 10, "m");
+        t.add("Text2(0)", ControlKind::TextBox);
+        t.add("Command5(4)", ControlKind::Button);
+        t.add("Command5(13)", ControlKind::Button).causesValidation = false;
+        t.add("Timer1", ControlKind::Timer);
+        t.onChange("Text7(4)", [this] { model = t.at("Text7(4)").text; });
+        for (const char* b : {"Command5(4)", "Command5(13)"}) t.onClick(b, [this, b] { log.push_back(b); });
+        t.on("Timer1", ControlEvent::Timer, [this](ControlEventArgs&) { log.push_back("tick"); });
+        t.on("Text7(4)", ControlEvent::KeyPress, [this](ControlEventArgs& a) { log.push_back("key " + std::to_string(a.key)); });
+        t.addSource([this] { t.at("Text7(4)").text = model; });
+        t.pull();
+    }
+};
+
+TEST(SuutiHani, ABoxLeftWithNonsenseIsPutBackAndNothingElseRuns) {
+    // Left by a click on a button: refused, the button's command does not run.
+    {
+        Mado m;
+        ASSERT_EQ(m.t.setText("Text7(4)", "-2.9"), ControlTable::Result::Done);
+        EXPECT_EQ(m.model, "-2.9");  // the Change command runs as the user types
+        EXPECT_EQ(m.t.kinyuChu(), "Text7(4)");
+        EXPECT_EQ(m.t.click("Command5(4)"), ControlTable::Result::Refused);
+        ASSERT_EQ(m.msg.count(), 1u);
+        EXPECT_NE(m.msg.last().text.find("「２階の階高」"), std::string::npos);
+        EXPECT_EQ(m.model, "2.9");
+        EXPECT_EQ(m.t.at("Text7(4)").text, "2.9");
+        EXPECT_TRUE(m.log.empty());
+        EXPECT_TRUE(m.t.kinyuChu().empty());
+        // The next click runs.
+        EXPECT_EQ(m.t.click("Command5(4)"), ControlTable::Result::Done);
+        EXPECT_EQ(m.log, std::vector<std::string>{"Command5(4)"});
+    }
+    // Left by Enter: refused, the key swallowed; typing into another box ends it as well.
+    {
+        Mado m;
+        m.t.setText("Text7(4)", "abc");
+        ControlEventArgs enter{ControlEvent::KeyPress, 13};
+        EXPECT_EQ(m.t.fire("Text7(4)", enter), ControlTable::Result::Refused);
+        EXPECT_EQ(enter.key, 0);
+        EXPECT_EQ(m.model, "2.9");
+        m.t.setText("Text7(4)", "3.1");
+        EXPECT_EQ(m.t.setText("Text2(0)", "x"), ControlTable::Result::Done);
+        EXPECT_EQ(m.model, "3.1");
+        EXPECT_EQ(m.msg.count(), 1u);
+        // A value typed and typed back is no entry to judge; a timer does not end one, nor the
+        // focus arriving in another box (the window ends it once the focus has moved).
+        m.t.setText("Text7(4)", "-1");
+        m.t.fire("Timer1", ControlEvent::Timer);
+        m.t.fire("Text2(0)", ControlEvent::GotFocus);
+        EXPECT_EQ(m.t.kinyuChu(), "Text7(4)");
+        m.t.setText("Text7(4)", "3.1");
+        EXPECT_EQ(m.t.commit(), ControlTable::Result::Done);
+        EXPECT_EQ(m.msg.count(), 1u);
+    }
+    // A value taken stays; the box's own commit.
+    {
+        Mado m;
+        m.t.setText("Text7(4)", "3.15");
+        EXPECT_EQ(m.t.commit("Text2(0)"), ControlTable::Result::Done);  // not that box's entry
+        EXPECT_EQ(m.t.kinyuChu(), "Text7(4)");
+        EXPECT_EQ(m.t.commit("Text7(4)"), ControlTable::Result::Done);
+        EXPECT_EQ(m.model, "3.15");
+        EXPECT_EQ(m.msg.count(), 0u);
+    }
+    // A button that leaves what was typed puts nonsense back without a word, keeps a good value,
+    // and runs.
+    {
+        Mado m;
+        m.t.setText("Text7(4)", "99");
+        EXPECT_EQ(m.t.click("Command5(13)"), ControlTable::Result::Done);
+        EXPECT_EQ(m.model, "2.9");
+        m.t.setText("Text7(4)", "3.3");
+        m.t.click("Command5(13)");
+        EXPECT_EQ(m.model, "3.3");
+        EXPECT_EQ(m.msg.count(), 0u);
+        EXPECT_EQ(m.log, (std::vector<std::string>{"Command5(13)", "Command5(13)"}));
+    }
+    // The program put another text into the box meanwhile (a file read): it stands, unjudged.
+    {
+        Mado m;
+        m.t.setText("Text7(4)", "-5");
+        m.model = "abc";
+        m.t.pull();
+        EXPECT_EQ(m.t.commit(), ControlTable::Result::Done);
+        EXPECT_EQ(m.model, "abc");
+        EXPECT_EQ(m.msg.count(), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace kenmora

@@ -1,0 +1,125 @@
+// Every box of the survey pages, the attribute editor and its companion window, the board tool
+// window and the settings either takes a number within a range, refusing nonsense when it is left,
+// or takes a text (a name, a date, a remark). A box added later has to be one or the other.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/kankyo.h"
+#include "base/messages.h"
+#include "board/editor_session.h"
+#include "editors/genten_keisan.h"
+#include "editors/offset_bord.h"
+#include "editors/zokusei_session.h"
+#include "model/project.h"
+#include "model/reset.h"
+#include "settings/settei.h"
+#include "settings/settings_store.h"
+#include "survey/survey_session.h"
+
+namespace kenmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Host final : EditorHost {
+    ScriptedMessages msg;
+    void beep() override {}
+    Messages& messages() override { return msg; }
+};
+
+// Checks the table: each text box is a number box or named among the text boxes, and a number box
+// refuses a text that is no number and puts the box back. With KENMORA_LIST_BOXES set, prints the
+// number boxes as a table (window, box, name, range).
+void pruefen(ControlTable& t, Messages& msg, const std::string& mado, const std::set<std::string>& texte) {
+    auto* scripted = dynamic_cast<ScriptedMessages*>(&msg);
+    ASSERT_TRUE(scripted);
+    int zahlen = 0;
+    for (Control& c : t.controls()) {
+        if (c.kind != ControlKind::TextBox) continue;
+        if (texte.count(c.name)) {
+            EXPECT_FALSE(c.suuti) << mado << " " << c.name << " is a text box";
+            continue;
+        }
+        if (!c.suuti) {
+            ADD_FAILURE() << mado << " " << c.name << " takes no range and is no text box";
+            continue;
+        }
+        ++zahlen;
+        if (std::getenv("KENMORA_LIST_BOXES"))
+            std::printf("| %s | %s | %s | %s |\n", mado.c_str(), c.name.c_str(), c.suuti->mei.c_str(),
+                        suutiHaniMoji(*c.suuti).c_str());
+        // Typed and left, as the program's own settings would not: the table judges it.
+        // (the box and its containers opened for it, as its page or panel shows it)
+        const std::string held = c.text;
+        for (Control* k = &c; k; k = k->parent.empty() ? nullptr : t.find(k->parent)) k->enabled = k->visible = true;
+        scripted->clear();
+        ASSERT_EQ(t.setText(c.name, "x1"), ControlTable::Result::Done) << c.name;
+        EXPECT_EQ(t.commit(), ControlTable::Result::Refused) << mado << " " << c.name;
+        EXPECT_EQ(scripted->count(), 1u) << c.name;
+        EXPECT_EQ(c.text, held) << c.name;
+    }
+    EXPECT_GT(zahlen, 0) << mado;
+}
+
+TEST(NumberBoxes, EveryBoxOfTheWindowsTakesANumberWithinARangeOrATextOnPurpose) {
+    // The survey pages.
+    {
+        auto p = std::make_unique<Project>();
+        SetteiData settei;
+        ScriptedMessages msg;
+        MemorySettingsStore store;
+        SinkiSyokika(*p, settei, store, msg);
+        HeadlessSurveyHost host{msg};
+        const fs::path dir = fs::temp_directory_path() / "kenmora-number-boxes";
+        SurveySession s(*p, settei, msg, KeisanHooks{}, host, ProgramFolders{dir / "user", dir / "res"}, &store);
+        std::set<std::string> texte;
+        // Names, dates, remarks and the products' names.
+        for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 28})
+            texte.insert(controlName("Text2", i));
+        for (int i = 0; i <= 13; ++i) texte.insert(controlName("Text1", i));
+        for (int i : {48, 49, 50}) texte.insert(controlName("Text7", i));
+        texte.insert("Text3(0)");
+        texte.insert("Text5(8)");
+        pruefen(s.table(), msg, "調査（main_cad）", texte);
+    }
+    // The attribute editor, its companion window and the board tool window.
+    {
+        Project p;
+        SetteiData settei;
+        Host host;
+        EditorSession es{p, settei, host};
+        ZokuseiKioku kioku;
+        const fs::path dir = fs::temp_directory_path() / "kenmora-number-boxes";
+        ZokuseiSession z(es, kioku, host.msg, ProgramFolders{dir, dir / "none"});
+        pruefen(z.t, host.msg, "属性編集（zokuseihensyu）", {"Text1(5)", "Text1(11)"});
+        MemorySettingsStore store;
+        Zokuseihensyu1 z1(es, store, host.msg);
+        pruefen(z1.table(), host.msg, "原点移動・数値計算（zokuseihensyu1）", {"Text3(5)"});
+        OffsetBord ob(es, store);
+        pruefen(ob.table(), host.msg, "入力補助（OffsetBord）", {});
+    }
+    // The settings.
+    {
+        auto p = std::make_unique<Project>();
+        SetteiData s;
+        MemorySettingsStore store;
+        ScriptedMessages msg;
+        SinkiSyokika(*p, s, store, msg);
+        KankyoHost h;
+        h.printers = [] { return std::vector<std::string>{}; };
+        Kankyo k(*p, s, store, msg, KeisanHooks{}, h);
+        k.load();
+        std::set<std::string> texte = {"Text13"};
+        for (int i = 0; i <= 10; ++i) texte.insert(controlName("Text3", i));
+        pruefen(k.table(), msg, "環境設定（kankyo）", texte);
+    }
+}
+
+}  // namespace
+}  // namespace kenmora

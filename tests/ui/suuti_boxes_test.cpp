@@ -1,0 +1,340 @@
+// Number boxes typed into and left as a user does (Tab, Enter, a click elsewhere): a value that
+// makes no sense is refused with a word, the box is back to what it held and nothing else changed;
+// on the survey pages, in the attribute editor and in the settings.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <vector>
+
+#include "base/messages.h"
+#include "board/editor_session.h"
+#include "calc/kabe_siyo.h"
+#include "model/project.h"
+#include "settings/settings_store.h"
+#include "survey/survey_session.h"
+#include "ui/app/main_window.h"
+
+#include "main_window_fixture.h"
+#include "user_input.h"
+
+using namespace kenmora;
+using namespace kenmora::ui;
+
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// How the user leaves a box.
+enum class Leave { Tab, Enter, Click };
+
+struct App : fixtures::MainWindowFixture {
+    // The main window started on a copy of a test file, as a double-click on the file starts it.
+    explicit App(const char* file = nullptr) {
+        makeDataFolder();
+        silenceStartUpNotices();
+        QStringList args;
+        if (file) args << copyTestFile(QString::fromUtf8(file));
+        open(setup(1024), args);
+        msg.clear();
+    }
+    using fixtures::MainWindowFixture::click;  // on the board, at a point of the plan
+    template <class W = QWidget>
+    W* find(QWidget* in, const std::string& name) const {
+        return in->findChild<W*>(QString::fromStdString(name));
+    }
+    void click(QWidget* in, const std::string& name) {
+        auto* b = find<QAbstractButton>(in, name);
+        ASSERT_TRUE(b) << name;
+        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << name;
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(3, b->height() / 2));
+        settle();
+    }
+    void click(const std::string& name) { click(w.get(), name); }
+    // Types into the box, its old text selected and replaced, and leaves it: by Tab, by Enter or
+    // by a click on the control `elsewhere`.
+    void type(QWidget* in, const std::string& name, const QString& text, Leave how, const std::string& elsewhere = {}) {
+        auto* e = find<QLineEdit>(in, name);
+        ASSERT_TRUE(e) << name;
+        ASSERT_TRUE(e->isVisible() && e->isEnabled()) << name;
+        QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(4, e->height() / 2));
+        e->selectAll();
+        fixtures::typeKeys(e, text);
+        switch (how) {
+        case Leave::Tab: QTest::keyClick(e, Qt::Key_Tab); break;
+        case Leave::Enter: QTest::keyClick(e, Qt::Key_Return); break;
+        case Leave::Click: {
+            auto* other = find<QWidget>(in, elsewhere);
+            ASSERT_TRUE(other) << elsewhere;
+            QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(4, other->height() / 2));
+            break;
+        }
+        }
+        settle();
+    }
+    void type(const std::string& name, const QString& text, Leave how, const std::string& elsewhere = {}) {
+        type(w.get(), name, text, how, elsewhere);
+    }
+    QString text(QWidget* in, const std::string& name) const {
+        QWidget* wdg = find(in, name);
+        if (auto* l = qobject_cast<QLabel*>(wdg)) return l->text();
+        if (auto* e = qobject_cast<QLineEdit*>(wdg)) return e->text();
+        return {};
+    }
+    QString text(const std::string& name) const { return text(w.get(), name); }
+    bool shown(const std::string& name) const {
+        QWidget* x = find(w.get(), name);
+        return x && x->isVisible();
+    }
+    // What the outline page shows of the calculation.
+    std::vector<std::string> captions() {
+        std::vector<std::string> v;
+        for (int i = 0; i < p().Label7.size(); ++i) v.push_back(p().Label7.text(i));
+        for (int i = 0; i < p().Label8.size(); ++i) v.push_back(p().Label8.text(i));
+        return v;
+    }
+    // One refusal was told, naming the box.
+    void refused(const char* mei) {
+        ASSERT_EQ(msg.count(), 1u) << mei;
+        EXPECT_EQ(msg.last().title, "入力不適");
+        EXPECT_NE(msg.last().text.find(std::string("「") + mei + "」"), std::string::npos) << msg.last().text;
+        msg.clear();
+    }
+};
+
+}  // namespace
+
+// 床荷重・高さ入力 of the two-storey house by the building-code method: a storey height, a load or an
+// area below zero or no number is refused, however the box is left, and 設定 then computes with
+// the value the box held (storey 2's Ai from its height, not 1.00 from a negative one).
+TEST(SuutiBoxes, TheLoadPanelRefusesHeightsLoadsAndAreasThatMakeNoSense) {
+    App app("kzm/house2.kzm");
+    ASSERT_EQ(app.p().KaisuNO, 1);
+    app.click("Option8(3)");   // precise method
+    app.click("Option19(4)");  // building-code required strength
+    app.click("Option4(1)");   // heavy building
+    app.click("Command5(3)");
+    ASSERT_TRUE(app.shown("Picture2(6)"));
+    app.click("Command5(6)");  // heavy presets
+    app.type("Text7(3)", u("2.9"), Leave::Tab);
+    app.type("Text7(4)", u("2.9"), Leave::Tab);
+    app.msg.clear();
+    app.click("Command5(4)");
+    ASSERT_FALSE(app.shown("Picture2(6)")) << (app.msg.count() ? app.msg.last().text : "");
+    const auto good = app.captions();
+    const std::string ai2 = app.p().Label8.text(41);
+    ASSERT_NE(ai2, "1.00");
+
+    struct Case {
+        const char* box;
+        const char* typed;
+        Leave how;
+        const char* mei;
+    };
+    const Case cases[] = {
+        {"Text7(4)", "-2.9", Leave::Tab, "２階の階高"},   {"Text7(4)", "abc", Leave::Enter, "２階の階高"},
+        {"Text7(3)", "0", Leave::Click, "１階の階高"},    {"Text7(11)", "-1.3", Leave::Tab, "２階の屋根荷重"},
+        {"Text7(9)", "x", Leave::Enter, "１階の床荷重"},  {"Text7(22)", "-0.6", Leave::Click, "１階のﾊﾞﾙｺﾆｰ荷重"},
+        {"Text7(21)", "-1", Leave::Tab, "標準せん断力係数 Ｃ0"},
+    };
+    for (const Case& c : cases) {
+        app.click("Command5(3)");
+        const QString held = app.text(c.box);
+        app.msg.clear();
+        // A click elsewhere is one on 設定: refused, the panel stays open, nothing is set.
+        app.type(c.box, u(c.typed), c.how, "Command5(4)");
+        app.refused(c.mei);
+        EXPECT_EQ(app.text(c.box), held) << c.box;
+        EXPECT_TRUE(app.shown("Picture2(6)")) << c.box;
+        app.click("Command5(4)");
+        EXPECT_FALSE(app.shown("Picture2(6)")) << c.box;
+        EXPECT_EQ(app.captions(), good) << c.box << " = " << c.typed;
+    }
+    EXPECT_EQ(app.p().Label8.text(41), ai2);
+
+    // The directly entered areas, once their box is ticked.
+    app.click("Command5(3)");
+    app.click("Check5");
+    ASSERT_TRUE(app.find<QLineEdit>(app.w.get(), "Text7(28)")->isEnabled());
+    app.type("Text7(28)", u("-20"), Leave::Enter);
+    app.refused("１階床の床面積");
+    app.type("Text7(28)", u("1e9"), Leave::Tab);
+    app.refused("１階床の床面積");
+    app.type("Text7(28)", u("39.74"), Leave::Tab);
+    EXPECT_EQ(app.msg.count(), 0u);
+    EXPECT_EQ(app.text("Text7(28)"), u("39.74"));
+    app.click("Command5(13)");
+}
+
+// The correction panel of the wall specification table: an element's strength beyond the table's
+// cap (10 kN/m with the general method) or no number is refused as its box is left; 設　　定 then
+// stores what the box held, not 1e9 over the element's name.
+TEST(SuutiBoxes, TheCorrectionPanelRefusesStrengthsBeyondTheTable) {
+    App app("kzm/house.kzm");
+    QTabWidget* tab = app.find<QTabWidget>(app.w.get(), "SSTab1");
+    ASSERT_TRUE(tab);
+    tab->setCurrentIndex(1);
+    app.settle();
+    const CellTable& k = app.p().KabeSiyoData;
+    const double before = k.num(siyo::SiyoGaihekiTairyoku, 0);
+    app.msg.clear();
+    app.click("Command7(25)");  // 訂　正 of row ①
+    ASSERT_TRUE(app.shown("Picture2(11)"));
+    const QString held = app.text("Text7(51)");
+    for (const auto& [typed, how] : {std::pair{"1e9", Leave::Tab}, std::pair{"10.01", Leave::Enter},
+                                     std::pair{"-2.5", Leave::Click}, std::pair{"２．５", Leave::Tab}}) {
+        app.type("Text7(51)", u(typed), how, "Command7(45)");
+        app.refused("外壁要素の基準耐力");
+        EXPECT_EQ(app.text("Text7(51)"), held) << typed;
+        EXPECT_TRUE(app.shown("Picture2(11)")) << typed;
+    }
+    app.click("Command7(45)");
+    EXPECT_FALSE(app.shown("Picture2(11)"));
+    EXPECT_EQ(k.num(siyo::SiyoGaihekiTairyoku, 0), before);
+    // A strength within the table is taken.
+    app.click("Command7(25)");
+    app.type("Text7(51)", u("9.5"), Leave::Tab);
+    EXPECT_EQ(app.msg.count(), 0u);
+    app.click("Command7(45)");
+    EXPECT_EQ(k.num(siyo::SiyoGaihekiTairyoku, 0), 9.5);
+}
+
+// 形状割増 with 1階 ticked: a text in the entered surcharge is refused as the box is left, so the
+// storey keeps the surcharge typed before and its judgement; before, the text read as 0, became
+// 1.00 and moved the judgement.
+TEST(SuutiBoxes, TheShapeSurchargeRefusesText) {
+    App app("kzm/house2.kzm");
+    app.click("Check3(2)");
+    app.type("Text7(0)", u("1.15"), Leave::Tab);
+    app.click("Command5(0)");  // 評点再計算
+    const auto judged = app.captions();
+    for (const auto& [typed, how] : {std::pair{"abc", Leave::Tab}, std::pair{"0.5", Leave::Enter},
+                                     std::pair{"", Leave::Click}}) {
+        app.msg.clear();
+        if (std::string(typed).empty()) continue;
+        app.type("Text7(0)", u(typed), how, "Command5(0)");
+        app.refused("形状割増（１階）");
+        EXPECT_EQ(app.text("Text7(0)"), u("1.15")) << typed;
+        app.click("Command5(0)");
+        EXPECT_EQ(app.captions(), judged) << typed;
+    }
+    // Typed 1.00 instead, the judgement moves: the box's value is what it judges by.
+    app.type("Text7(0)", u("1.00"), Leave::Tab);
+    app.click("Command5(0)");
+    EXPECT_NE(app.captions(), judged);
+}
+
+// 環境設定: 吸着距離 beyond what the board can snap by, no number, below zero — each refused as its box
+// is left, the box back to what it showed; 設　　定 stores the settings as they were.
+TEST(SuutiBoxes, TheSettingsRefuseWhatTheyCannotKeep) {
+    App app;
+    app.w->action(QStringLiteral("m_kankyo"))->trigger();
+    QWidget* k = app.w->kankyoWindow();
+    ASSERT_TRUE(k);
+    auto* tabs = app.find<QTabWidget>(k, "SSTab1");
+    ASSERT_TRUE(tabs);
+    struct Case {
+        int tab;
+        const char* box;
+        const char* typed;
+        Leave how;
+        const char* mei;
+    };
+    const Case cases[] = {
+        {0, "Text1(0)", "99999999999999", Leave::Tab, "吸着距離"},
+        {0, "Text6", "abc", Leave::Enter, "作図誤差"},
+        {0, "Text1(2)", "-5", Leave::Click, "制震金具の記号高さ"},
+        {2, "Text12(1)", "-5", Leave::Tab, "剛性率低減（建築基準法施行令 ２階 Ｘ方向）"},
+        {3, "Text12(10)", "abc", Leave::Tab, "耐力壁内法高さ（１階）"},
+    };
+    for (const Case& c : cases) {
+        tabs->setCurrentIndex(c.tab);
+        app.settle();
+        const QString held = app.text(k, c.box);
+        app.msg.clear();
+        app.type(k, c.box, u(c.typed), c.how, "Command2(0)");
+        app.refused(c.mei);
+        EXPECT_EQ(app.text(k, c.box), held) << c.box;
+        ASSERT_EQ(app.w->kankyoWindow(), k) << "設定 ran";
+    }
+    app.click(k, "Command2(0)");
+    app.settle();
+    EXPECT_EQ(app.w->state().settei.Gosa, 200);
+    EXPECT_EQ(app.store->read(kSectionSettei, "Gosa", "<none>"), "200");
+}
+
+// The attribute editor of a wall: a length or a coordinate beyond what the board holds is refused
+// as its box is left, and an edit whose end would leave the board is refused by 設　　定; the wall
+// stays as it was.
+TEST(SuutiBoxes, TheAttributeEditorRefusesWallsBeyondTheBoard) {
+    App app("kzm/house.kzm");
+    app.w->action(QStringLiteral("btn1F"))->trigger();
+    app.settle();
+    auto* mode = app.find<QAbstractButton>(app.w.get(), "Option3(1)");
+    ASSERT_TRUE(mode);
+    QTest::mouseClick(mode, Qt::LeftButton);
+    auto* select = app.find<QAbstractButton>(app.w.get(), "Option2(6)");
+    ASSERT_TRUE(select);
+    QTest::mouseClick(select, Qt::LeftButton);
+    app.settle();
+    app.click(1000, 0);
+    ASSERT_EQ(app.w->editorSession().st.SentakuGyo, 5);
+    app.click(1000, 0, Qt::RightButton);
+    app.settle();
+    QWidget* z = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible() && t->objectName() == QLatin1String("zokuseihensyu")) z = t;
+    ASSERT_TRUE(z);
+    QTest::qWait(600);  // the follow timer fills the boxes from the wall
+    const CellTable& d = app.p().ZumenData;
+    const double x2 = d.num(col::ZumenX2, 5);
+    const QString length = app.text(z, "Text1(0)");
+    ASSERT_EQ(length, u("3640.0"));
+    app.msg.clear();
+    app.type(z, "Text1(0)", u("999999999999"), Leave::Tab);
+    app.refused("X 方向の大きさ・長さ");
+    EXPECT_EQ(app.text(z, "Text1(0)"), length);
+    app.type(z, "Text1(12)", u("abc"), Leave::Click, "Command1(0)");
+    app.refused("X 方向の増減");
+    app.type(z, "Text1(2)", u("-200000"), Leave::Enter);
+    app.refused("基準点のX座標");
+    EXPECT_EQ(d.num(col::ZumenX2, 5), x2);
+    // Each box within the board, the end beyond it: 設　　定 says so and writes nothing.
+    app.type(z, "Text1(0)", u("99999"), Leave::Tab);
+    app.type(z, "Text1(12)", u("99999"), Leave::Tab);
+    EXPECT_EQ(app.msg.count(), 0u);
+    app.click(z, "Command1(0)");
+    ASSERT_EQ(app.msg.count(), 1u);
+    EXPECT_EQ(app.msg.last().text, "座標の絶対値が、99999.9 mm を超えるので、処理できません。");
+    EXPECT_EQ(d.num(col::ZumenX2, 5), x2);
+    app.click(z, "Command1(1)");
+}
+
+// 新規作成 after a house with results: the building-code table shows Z 1.0 as the Z option's click
+// writes it, and the emptied judgement cells keep nothing of the house's yellow.
+TEST(SuutiBoxes, ANewProjectShowsZAndNoOldJudgementColours) {
+    App app("kzm/house.kzm");
+    app.click("Command5(0)");  // 評点再計算
+    QLabel* hantei = app.find<QLabel>(app.w.get(), "Label7(8)");
+    ASSERT_TRUE(hantei);
+    ASSERT_FALSE(hantei->text().isEmpty());
+    const QColor yellow = hantei->palette().color(QPalette::WindowText);
+    app.p().HenkoAri = false;
+    app.msg.push(MsgAnswer::Yes);  // よろしいですか？
+    app.w->action(QStringLiteral("m_file_sinki"))->trigger();
+    app.settle();
+    EXPECT_EQ(app.p().Label8.text(51), "1.0");
+    EXPECT_EQ(app.p().Label8.text(18), "1.0");
+    EXPECT_EQ(hantei->text(), QString());
+    EXPECT_NE(hantei->palette().color(QPalette::WindowText), yellow);
+    EXPECT_EQ(hantei->palette().color(QPalette::WindowText), hantei->parentWidget()->palette().color(QPalette::WindowText));
+    // The building-code table, as the user sees it once chosen.
+    app.click("Option8(3)");
+    app.click("Option19(4)");
+    EXPECT_EQ(app.text("Label8(51)"), u("1.0"));
+}
