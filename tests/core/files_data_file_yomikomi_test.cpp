@@ -476,20 +476,20 @@ TEST(DataFileYomikomi, ReadEntityTableIsClearedWholeByItsOwnClearing) {
 // display-range frame at the bound, the axis lines' own ±100 m, a small module, a full table.
 TEST(DataFileYomikomi, ValuesAtTheirBoundsAreRead) {
     Kiso k;
-    k.row(3, kind::TairyokuKabe, -kZahyoGendo, 0, kZahyoGendo, 0, 1);
-    k.row(4, kind::SeisinKabe, 0, -kZahyoGendo, 0, kZahyoGendo, 1);
-    k.at(Field::ZumenData, col::SeisinKabeX1 + 3, 4) = Cell::dbl(kZahyoGendo);
+    k.row(3, kind::TairyokuKabe, -kFileZahyoGendo, 0, kFileZahyoGendo, 0, 1);
+    k.row(4, kind::SeisinKabe, 0, -kFileZahyoGendo, 0, kFileZahyoGendo, 1);
+    k.at(Field::ZumenData, col::SeisinKabeX1 + 3, 4) = Cell::dbl(kFileZahyoGendo);
     k.at(Field::TorisinData, 2, 1) = Cell::dbl(-100000);
     k.at(Field::TorisinData, 4, 1) = Cell::dbl(100000);
     k.at(Field::HyojiHaniWaku, 0, 1) = Cell::integer(1000);
-    k.at(Field::HyojiHaniWaku, 3, 1) = Cell::dbl(-kZahyoGendo);
+    k.at(Field::HyojiHaniWaku, 3, 1) = Cell::dbl(-kFileZahyoGendo);
     k.at(Field::ModuleSunpo) = Cell::dbl(0.1);
     k.at(Field::ZumenDataSu) = Cell::integer(kZumenMax);
     const Project q = k.read();
     EXPECT_EQ(q.ZumenDataSu, kZumenMax);
-    EXPECT_EQ(q.ZumenData.num(col::ZumenX2, 3), kZahyoGendo);
+    EXPECT_EQ(q.ZumenData.num(col::ZumenX2, 3), kFileZahyoGendo);
     EXPECT_EQ(q.ModuleSunpo, 0.1);
-    EXPECT_EQ(q.HyojiHaniWaku[3][1], -kZahyoGendo);
+    EXPECT_EQ(q.HyojiHaniWaku[3][1], -kFileZahyoGendo);
 }
 
 TEST(DataFileYomikomi, TrianglesAreNumberedAfreshWithoutALimit) {

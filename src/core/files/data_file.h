@@ -50,9 +50,9 @@ inline constexpr const char* kYomikomiFileHirakenai = "読込ファイルを、�
 // moved by origin moves of at most 15 m each, so the bound leaves a hundredfold margin. No
 // drawing of the program comes near it; a value beyond it is damage (a coordinate of 1e308 made
 // a floor's area 0).
-inline constexpr double kZahyoGendo = 100 * settei_hani::HyojiZahyo.hi;
-// Whether a coordinate or length lies within kZahyoGendo (a NaN does not).
-inline bool zahyoNai(double v) { return std::fabs(v) <= kZahyoGendo; }
+inline constexpr double kFileZahyoGendo = 100 * settei_hani::HyojiZahyo.hi;
+// Whether a coordinate or length lies within kFileZahyoGendo (a NaN does not).
+inline bool zahyoNai(double v) { return std::fabs(v) <= kFileZahyoGendo; }
 
 // A save path with eleven or more folder separators (the root, nine folders below it and the file
 // at most): the writers refuse it with kKaisoFukasugi.
@@ -106,7 +106,7 @@ struct YomikomiOptions {
 // which replaces p only when the whole read succeeded. Only a regular file of at most
 // kzm::kMaxFileBytes is read. On a file that cannot be read, is not of this format or holds a
 // value no drawing of the program holds (a number that is NaN or infinite, a coordinate beyond
-// kZahyoGendo, a module of 0 or less, a count beyond its table), kKeisikiChigai is shown (unless
+// kFileZahyoGendo, a module of 0 or less, a count beyond its table), kKeisikiChigai is shown (unless
 // opt.kido), p keeps every value it had except its data-file name, which is cleared so that
 // nothing saves over the unreadable file, and false is returned. On success p.DataFileMei is the
 // file's name, HenkoAri is clear and the survey controls are live. Callers open files through DataFileAkeru (files/data_file_sosa.h).

@@ -271,7 +271,7 @@ public:
     }
     // The entity table as the file holds it (rows 1.., each cell as held; row 0, in no slot,
     // Integer 0); throws WrongFormat when a cell is Null or no finite number, or when an end point
-    // (a wall-mounted damper's wall ends too) lies beyond kZahyoGendo.
+    // (a wall-mounted damper's wall ends too) lies beyond kFileZahyoGendo.
     CellTable& zumen() {
         if (!zumenRiyu_.empty()) throw WrongFormat(zumenRiyu_);
         const CellTable& z = zumen_;  // read without marking rows as written
@@ -459,7 +459,7 @@ private:
         return v;
     }
     // A value no drawing of the program holds, in a slot whose values have bounds: a coordinate
-    // beyond kZahyoGendo, a module of 0 or less (the grid and the scales divide by it) or beyond
+    // beyond kFileZahyoGendo, a module of 0 or less (the grid and the scales divide by it) or beyond
     // it, more entity rows than the table has.
     static void hanniNai(const Cell& v, Field f, int a, int b) {
         bool ok = true;
