@@ -7,6 +7,9 @@
 // functions here take the value the formula means: a value within `hasuGosa` of a whole number (of
 // a half, for the roundings) counts as that number, then the VB rule of the same name applies.
 //
+// A comparison of decimal quantities (a ratio against 0.7, a score against 1.0, an extent against
+// 4000 mm) takes the same rule: lt, le, gt, ge, eq, ne below.
+//
 // The VB cut of vb.h stays only where the binary value is the value, each reason with its own name
 // there: a typed or stored number (FixNyuryoku), a count (FixKazu), a place of the layout (FixIti).
 #pragma once
@@ -28,7 +31,11 @@ namespace kenmora::hasu {
 // denominator (the product of the scaled divisors: an area of at most 10^4 m² in 0.0001 m², a
 // strength in hundredths, a factor in thousandths) stays below 10^8, so it lies at least 1e-8 units
 // from every whole number, ten times the absolute bound and, below 10^4 units, far above the
-// relative one. So the correction never moves a value that is not whole, and always one that is.
+// relative one. So for these operands the correction never moves a value that is not whole, and
+// always one that is. A plan coordinate worked out as an intersection of two lines (Fix01) is a
+// quotient with no such bound on its divisor: one that lies less than the bound below a tenth (1e-6
+// of a tenth for a plan within 100 m of the origin, that is 1e-7 mm) is taken for that tenth, a
+// shift far below anything a plan shows or a formula reads.
 // (Written without fmax, which is a library call here: the calculation truncates in its inner loops.)
 inline double hasuGosa(double y) {
     const double r = 1e-12 * std::fabs(y);
@@ -58,6 +65,33 @@ inline double seisuHan(double y) {
     if (!std::isfinite(y)) return y;
     const double h = saikinSeisu(2 * y) / 2;
     return std::fabs(y - h) <= hasuGosa(y) ? h : y;
+}
+
+// Comparisons of decimal quantities: a value within hasuGosa of the other counts as equal to it, as
+// the cuts above take a value within it of a whole number for that number. A limit such as 0.7 of a
+// ratio 2.1 / 3.0 (0.70000000000000007 in doubles), 3.5 of 2.1 / 0.6 or 1 of a strength 1.40 − 0.40
+// (0.99999999999999989) is met exactly by the decimal quantity, whichever side of it the binary value
+// lands on; two distinct decimals of the formulas lie at least 1e-8 apart (see hasuGosa), far outside
+// it. The bound is taken of the larger magnitude, so that lt(a, b) == gt(b, a). A NaN compares false
+// throughout, as with the bare operators (so le is not !gt).
+inline bool onaji(double a, double b) {
+    const double m = std::fabs(a) > std::fabs(b) ? a : b;
+    return std::fabs(a - b) <= hasuGosa(m);
+}
+inline bool eq(double a, double b) { return a == b || onaji(a, b); }
+inline bool ne(double a, double b) { return !eq(a, b); }
+inline bool lt(double a, double b) { return a < b && !onaji(a, b); }
+inline bool gt(double a, double b) { return lt(b, a); }
+inline bool le(double a, double b) { return a <= b || onaji(a, b); }
+inline bool ge(double a, double b) { return le(b, a); }
+
+// A sum or difference of decimals of four places or fewer (a specification strength less its
+// deductions) as the decimal it is, that is the double nearest it: 1.40 − 0.40 is 1 where doubles
+// give 0.99999999999999989, and 0.9 − 0.6 − 0.3 is 0, not 5.6e-17, so that a stored strength is
+// read alike by every comparison after it. A value with more places is left as it is.
+inline double Kagen(double x) {
+    const double n = seisu(10000 * x);
+    return n == std::trunc(n) ? n / 10000 : x;
 }
 
 // Toward zero: trunc(seisu(x)), computed on |x| without a data-dependent branch (the calculation
