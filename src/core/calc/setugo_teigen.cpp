@@ -29,9 +29,9 @@ double rekkaKeisu(const TeigenNyuryoku& in, const TeigenSettei& s, double K) {
     int rekka = in.TeigenRekka == 1 ? 1 : in.TeigenRekka == 2 ? 2 : 3;
     for (const auto& r : teigen_hyo::kRekkaTeigenHyo) {
         if (r.saijokai != saijokai || r.rekka != rekka) continue;
-        if (K < 2.5) return r.k0;
-        if (K < 4) return r.k25;
-        if (K < 6) return r.k4;
+        if (hasu::lt(K, 2.5)) return r.k0;
+        if (hasu::lt(K, 4)) return r.k25;
+        if (hasu::lt(K, 6)) return r.k4;
         return r.k6;
     }
     return 1.0;  // not reached: the table covers every class and grade
@@ -55,19 +55,21 @@ TeigenIti TeigenItiSentaku(const TeigenNyuryoku& in, const TeigenSettei& s) {
 }
 
 double TeigenBandKeisu(const TeigenBand& b, double K) {
-    if (K < 1) return 1.0;
-    if (K <= 2) return b.f2;
-    if (K < 3) {
+    // K is a strength worked out of decimals (a specification less its deductions, times the
+    // opening factor): its bands are met by the decimal value.
+    if (hasu::lt(K, 1)) return 1.0;
+    if (hasu::le(K, 2)) return b.f2;
+    if (hasu::lt(K, 3)) {
         double t = K - 2;
         return hokanKiri(b.f2 - t * (b.f2 - b.f3));
     }
-    if (K == 3) return b.f3;
-    if (K < 5) {
+    if (hasu::eq(K, 3)) return b.f3;
+    if (hasu::lt(K, 5)) {
         double t = (K - 3) / 2;
         return hokanKiri(b.f3 - t * (b.f3 - b.f5));
     }
-    if (K == 5) return b.f5;
-    if (K < 7) {
+    if (hasu::eq(K, 5)) return b.f5;
+    if (hasu::lt(K, 7)) {
         double t = (K - 5) / 2;
         return hokanKiri(b.f5 - t * (b.f5 - b.f7));
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/messages.h"
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "board/editor_session.h"
 #include "editors/zokusei_detail.h"
@@ -132,8 +133,8 @@ void ZokuseiSession::kabeHensyu() {
                                        : MenzaiTeigen{};
         const MenzaiTeigen b = gueltig ? menzaiTeigen(hi, H, k.num(siyo::SiyoNaihekiTairyoku, s), k.num(siyo::SiyoNaihekiGosei, s))
                                        : MenzaiTeigen{};
-        z(col::KabeKijunTairyoku, r) = zahl(sy.tairyoku - a.dQ - b.dQ);
-        z(col::KabeKijunGosei, r) = zahl(sy.gosei - a.dK - b.dK);
+        z(col::KabeKijunTairyoku, r) = zahl(hasu::Kagen(sy.tairyoku - a.dQ - b.dQ));
+        z(col::KabeKijunGosei, r) = zahl(hasu::Kagen(sy.gosei - a.dK - b.dK));
         if (t["Picture2(14)"].enabled) {
             const int spalte[3] = {col::KabeSotoYoso, col::KabeJikugumiYoso, col::KabeUtiYoso};
             for (int i = 0; i < 3; ++i) {

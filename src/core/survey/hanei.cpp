@@ -1,5 +1,6 @@
 #include "survey/hanei.h"
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "model/form_caption.h"
 #include "model/project.h"
@@ -38,8 +39,8 @@ void kabeHanei(Project& p) {
         if ((soto != 0 || uti != 0) && taka >= 1) {
             const MenTakaKojo a = menTakaKojo(soto, taka, siyoNum(t, SiyoGaihekiTairyoku, k), siyoNum(t, SiyoGaihekiGosei, k));
             const MenTakaKojo b = menTakaKojo(uti, taka, siyoNum(t, SiyoNaihekiTairyoku, k), siyoNum(t, SiyoNaihekiGosei, k));
-            z(col::KabeKijunTairyoku, row) = Cell::dbl(siyoNum(t, SiyoKijunTairyoku, k) - a.tairyoku - b.tairyoku);
-            z(col::KabeKijunGosei, row) = Cell::dbl(siyoNum(t, SiyoKijunGosei, k) - a.gosei - b.gosei);
+            z(col::KabeKijunTairyoku, row) = Cell::dbl(hasu::Kagen(siyoNum(t, SiyoKijunTairyoku, k) - a.tairyoku - b.tairyoku));
+            z(col::KabeKijunGosei, row) = Cell::dbl(hasu::Kagen(siyoNum(t, SiyoKijunGosei, k) - a.gosei - b.gosei));
         }
         z(col::KabeBairitu, row) = t(SiyoKabeBairitu, k);
         const int syurui = t.toInt(SiyoSujikaiSyurui, k);
