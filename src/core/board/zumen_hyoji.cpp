@@ -161,7 +161,7 @@ std::optional<std::string> siyoKindMoji(const BoardDraw& b, const Gyo& g, KabeMo
                 const double L = takasaNagasa(g.seg());
                 if (L == 0) return std::nullopt;  // no length to divide by
                 const double r = 1000 * g.n(col::KabeTaka) / L;
-                return r > 3.5 ? vb::CStr(hasu::Fix(10 * r) / 10) : std::string();
+                return takasaHiKoeru(g.n(col::KabeTaka), L / 1000) ? vb::CStr(hasu::Fix(10 * r) / 10) : std::string();
             }
             break;
         case 8:
@@ -402,15 +402,15 @@ std::optional<Rgb> KabeHyojiIro(const BoardDraw& b, const CellTable& table, int 
             const Seg s = g.seg();
             if (s.vertical() || s.horizontal()) return kGin;
             const double dx = std::fabs(s.x2 - s.x1), dy = std::fabs(s.y2 - s.y1);
-            if (dx < 50 || dy < 50) return kAka;
-            if (dx < 100 || dy < 100) return kMomoiro;
+            if (hasu::lt(dx, 50) || hasu::lt(dy, 50)) return kAka;
+            if (hasu::lt(dx, 100) || hasu::lt(dy, 100)) return kMomoiro;
             return kMizuiro;
         }
         case 7: {
             if (kaiko) return kGin;
             const double L = takasaNagasa(g.seg());
             if (L == 0) return kGin;  // no length to divide by
-            return 1000 * g.n(col::KabeTaka) / L > 3.5 ? kAka : kGin;
+            return takasaHiKoeru(g.n(col::KabeTaka), L / 1000) ? kAka : kGin;
         }
         case 8: {
             if (kaiko) return kGin;

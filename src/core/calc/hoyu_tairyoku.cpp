@@ -260,7 +260,7 @@ bool syonyu(Unten& u, const KabeGyo& g, KabeYoso& e) {
     const double siyo13 = g.Siyo13;
     const double taka = g.Taka;
     const double M = e.in.KabeNagasaM;
-    if (p.SindanHohoNO == sindan::Seimitu && siyo13 > 0 && M != 0 && taka / M > 3.5) {
+    if (p.SindanHohoNO == sindan::Seimitu && siyo13 > 0 && takasaHiKoeru(taka, M)) {
         const int gyo = siyoGyo(g.ZumenNo);
         const double syurui = siyoAt(p, siyo::SiyoSujikaiSyurui, gyo);
         if (gyo >= 0 && (syurui == 1 || syurui == 2)) {
@@ -289,7 +289,7 @@ void menYoso(Project& p, KabeListRec& rec, double h, double s, double tairyoku, 
         p.TakasaHoseiKabeUmu = true;
         st = 0;
         sg = 0;
-        if (!(h < 1) && s / h > 0.7) {
+        if (!(h < 1) && hasu::gt(s / h, 0.7)) {
             const double r = hasu::Fix(s / h * 0.9 * 1000 + 0.01) / 1000;
             rec[fRitu] = r;
             st = hasu::Fix(tairyoku * r * 100 + 0.01) / 100;

@@ -166,8 +166,10 @@ JikugumiBunrui jikugumiBunrui(std::string_view name) {
 
 double T2(double x) { return hasu::Fix(100 * x + 0.01) / 100; }
 
+bool takasaHiKoeru(double h, double L) { return L != 0 && hasu::gt(h / L, 3.5); }
+
 MenTakaKojo menTakaKojo(double h, double H, double Q, double K) {
-    if (!(h > 0 && H > h && h / H > 0.7)) return {};
+    if (!(h > 0 && H > h && hasu::gt(h / H, 0.7))) return {};  // a ratio of exactly 0.7 counts nothing
     const double r = hasu::Fix(h / H * 0.9 * 1000) / 1000;
     return {hasu::Fix(0.01 + 100 * (1 - r) * Q) / 100, hasu::Fix(0.01 + (1 - r) * K)};
 }
@@ -184,7 +186,7 @@ void teigenRituSettei(CellTable& t, int row, std::optional<int> tanbuClass) {
     const JikugumiBunrui k = jikugumiBunrui(siyoText(t, SiyoJikugumiYoso, row));
     const double sf = siyoNum(t, SiyoJikugumiTairyoku, row);
     const double b = k.syu == JikugumiSyu::DonuriSujikai ? sf - k.U : sf;
-    const int band = b < 3 ? 0 : (b < 5 ? 1 : 2);
+    const int band = hasu::lt(b, 3) ? 0 : (hasu::lt(b, 5) ? 1 : 2);  // b may be a difference of decimals
     static const double rates[4][3] = {{1.0, 0.9, 0.8}, {0.9, 0.8, 0.7}, {0.8, 0.7, 0.6}, {1.0, 1.0, 1.0}};
     double rate = 1.0;
     if (tanbuClass && *tanbuClass >= 1 && *tanbuClass <= 4) rate = rates[*tanbuClass - 1][band];

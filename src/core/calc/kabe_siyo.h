@@ -72,6 +72,12 @@ double T2(double x);
 // H m high whose face reaches h m: when 0 < h < H and h / H > 0.7, with r = Fix(h / H × 0.9 × 1000)
 // / 1000, the strength Fix(0.01 + 100 (1 − r) Q) / 100 and the stiffness Fix(0.01 + (1 − r) K);
 // none otherwise. The apply step and the attribute editor both take it from here.
+// Whether the precise method takes a wall for slender: its inner height h more than 3.5 times its
+// length L (both in m), by the decimal ratio, so that 2.1 m over 0.6 m (exactly 3.5) is not. The
+// calculation's brace correction, the joint results' list and marks, the printed tables and the
+// board's mark and colour all ask here.
+bool takasaHiKoeru(double h, double L);
+
 struct MenTakaKojo {
     double tairyoku = 0;
     double gosei = 0;

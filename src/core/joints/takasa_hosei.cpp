@@ -48,7 +48,7 @@ std::vector<TakasaHoseiKiroku> takasaHoseiKiroku(const Project& p, int s) {
             const KabeListRec& k = list(r);
             const double nagasa = k[KabeListNagasa];
             if (k[KabeListKaiko] != 0 || nagasa == 0) continue;
-            const bool takai = 1000 * k[KabeListKabeTaka] / nagasa > 3.5;
+            const bool takai = takasaHiKoeru(k[KabeListKabeTaka], nagasa / 1000);
             const bool soto = k[KabeListSotoTaka] > 0, uti = k[KabeListUtiTaka] > 0;
             if (!takai && !soto && !uti) continue;
 
@@ -62,9 +62,7 @@ std::vector<TakasaHoseiKiroku> takasaHoseiKiroku(const Project& p, int s) {
                 else if (kiso == 2) siyo += "Ⅱ";
                 else if (kiso == 3) siyo += "Ⅲ";
             }
-            // The mark takes the ratio in its own order of operations (height over length, then
-            // times 1000); the selection above multiplies first.
-            if (k[KabeListKabeTaka] / nagasa * 1000 > 3.5) {
+            if (takai) {
                 const std::string jikugumi = siyoText(p.KabeSiyoData, siyo::SiyoJikugumiYoso, siyoGyo(k[KabeListSiyoNo2]));
                 if (jikugumi.find("筋かい") == std::string::npos) siyo += "面高";
                 else siyo += soto || uti ? "壁面高" : "壁高";
@@ -229,7 +227,7 @@ void TakasaHoseiListHyoji(const Project& p, const std::vector<std::string>& reco
         const double yc = Y + 600;
         right(s, 4725, yc, vb::Format(val(f, 8), "0.000"));
         const double V4 = siyoVal(siyo, siyo::SiyoJikugumiTairyoku, row);
-        if (val(f, 6) != 0 && val(f, 8) / val(f, 6) > 3.5 && V4 > 0) centred(s, 5400, yc, vb::Format(val(f, 12), "0.000"));
+        if (takasaHiKoeru(val(f, 8), val(f, 6)) && V4 > 0) centred(s, 5400, yc, vb::Format(val(f, 12), "0.000"));
         double b = 0;
         if (V4 > 0) {
             const double tanbu = siyoVal(siyo, siyo::SiyoSujikaiTanbuNO, row);

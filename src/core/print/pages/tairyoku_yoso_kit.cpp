@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/vb.h"
+#include "calc/kabe_siyo.h"
 #include "model/project.h"
 #include "print/pages/keisan_kit.h"
 #include "print/pages/keisan_pages.h"
@@ -131,9 +132,8 @@ std::string YosoSiyoCode(const Project& p, const KabeListRec& r, int kai, YosoHy
     // The height mark: the first precise table gives it to walls without an opening only.
     const double nagasa = r[kl::KabeListNagasa];
     if (hyo == YosoHyo::Ippan || nagasa == 0 || (hyo == YosoHyo::Seimitu1 && kaiko)) return s;
-    const double ratio = r[kl::KabeListKabeTaka] / (nagasa / 1000);
     const bool men = r[kl::KabeListSotoTaka] > 0 || r[kl::KabeListUtiTaka] > 0;
-    if (ratio > 3.5) {
+    if (takasaHiKoeru(r[kl::KabeListKabeTaka], nagasa / 1000)) {
         const int row = vb::FixInt<int>(r[kl::KabeListSiyoNo2], 0) - 1;
         const bool sujikai = p.KabeSiyoData.inRange(1, row) &&
                              p.KabeSiyoData(1, row).text().find("筋かい") != std::string::npos;

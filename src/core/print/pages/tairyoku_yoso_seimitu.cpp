@@ -2,6 +2,7 @@
 // corrected strength and stiffness, sums and the footer) and table 2 (stiffness moments,
 // distances to the centre of rigidity and the torsion terms, followed by the eccentricity block).
 #include "base/hasu.h"
+#include "calc/kabe_siyo.h"
 #include "calc/setugo_teigen.h"
 #include "model/project.h"
 #include "print/page_frame.h"
@@ -122,7 +123,7 @@ double hyo1Part(InsatuEnv& e, int kai, bool xHoko, const KabeList& L, const Yoso
         } else if (!siguti) {
             const double nagasa = rec[kl::KabeListNagasa];
             ue(e, 88, y, lengthText(e, nagasa), Yose::Right);
-            if (!kaiko && nagasa != 0 && rec[kl::KabeListKabeTaka] / (nagasa / 1000) > 3.5)
+            if (!kaiko && takasaHiKoeru(rec[kl::KabeListKabeTaka], nagasa / 1000))
                 ue(e, 88, y, "(壁高" + f3(rec[kl::KabeListKabeTaka]) + ")");
             if (kaiko) {
                 const double t = rec[kl::KabeListKaikoSyurui];

@@ -101,7 +101,7 @@ void block(InsatuEnv& e, const TakasaHoseiKiroku& k, double s) {
     const double y = s + 4.5;
     naka(e, 85, y, f3(k.kabeTaka), Yose::Right);
     const double a = num(SiyoJikugumiTairyoku);
-    if (k.kabeTaka / k.nagasa > 3.5 && a > 0) naka(e, 99, y, f3(k.takasaHi), Yose::Centre);
+    if (takasaHiKoeru(k.kabeTaka, k.nagasa) && a > 0) naka(e, 99, y, f3(k.takasaHi), Yose::Centre);
     double F2 = 0;
     if (a > 0) {
         const double tanbu = num(SiyoSujikaiTanbuNO);
