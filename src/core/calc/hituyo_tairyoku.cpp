@@ -459,7 +459,7 @@ double keijoOwn(const Project& p, int s, bool hitai1) {
     double dX = std::fabs(p.HeimenMaxX[s] - p.HeimenMinX[s]);
     double dY = std::fabs(p.HeimenMaxY[s] - p.HeimenMinY[s]);
     if (dX == 0 || dY == 0) return 0;
-    return (dX < 4000 || dY < 4000) ? 1.13 : 1;
+    return (hasu::lt(dX, 4000) || hasu::lt(dY, 4000)) ? 1.13 : 1;
 }
 
 void keijoWarimasi(Project& p, bool hitai1) {
@@ -788,8 +788,9 @@ double KeijoWarimasiHeimen(const Project& p, int s) {
     double dX = std::fabs(p.HeimenMaxX[s] - p.HeimenMinX[s]);
     double dY = std::fabs(p.HeimenMaxY[s] - p.HeimenMinY[s]);
     if (dX == 0 || dY == 0) return 0;
-    if (dX < 4000 || dY < 4000) return 1.3;
-    if (dX < 6000 || dY < 6000) return 1.15;
+    // The extents are differences of plan coordinates: 4096.4 − 96.4 is 3999.9999999999995 in doubles.
+    if (hasu::lt(dX, 4000) || hasu::lt(dY, 4000)) return 1.3;
+    if (hasu::lt(dX, 6000) || hasu::lt(dY, 6000)) return 1.15;
     return 1;
 }
 

@@ -13,8 +13,9 @@ namespace kenmora {
 
 namespace {
 
-// Column of the Fe ladder for an average floor multiplier.
-int bairituKyu(double a) { return a >= 1.0 ? 1 : a >= 0.5 ? 2 : 3; }
+// Column of the Fe ladder for an average floor multiplier, an area-weighted mean whose decimal value
+// meets the class bounds (6.62 m² at 0.7 and at 1.3 over 13.24 m² is 1, not 0.99999999999999989).
+int bairituKyu(double a) { return hasu::ge(a, 1.0) ? 1 : hasu::ge(a, 0.5) ? 2 : 3; }
 
 // Whole number v as an index into [0, n), or -1.
 int index(double v, int n) {
