@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "board/editor_state.h"
 #include "board/hanrei.h"
@@ -484,7 +485,7 @@ void KeisanKekkaButtonClick(BoardEnv& e) {
     for (int r = 1; r <= n; ++r) {
         if (z.num(col::ZumenSyubetu, r) != kind::TairyokuKabe) continue;
         const double dx = std::fabs(z.num(1, r) - z.num(3, r)), dy = std::fabs(z.num(2, r) - z.num(4, r));
-        if ((dx > 0 && dx < 100) || (dy > 0 && dy < 100)) {
+        if ((dx > 0 && hasu::lt(dx, 100)) || (dy > 0 && hasu::lt(dy, 100))) {
             e.msg.info("水平または垂直ではなく、誤差１００ｍｍ未満の\r\n斜め壁が存在しています。\r\n\r\n"
                        "入力ミスではないでしょうか？\r\n\r\n「壁入力」時に、「表示」「斜め壁表示」で確認\r\nできます。",
                        "斜め壁有無");

@@ -75,8 +75,8 @@ bool HokoGosaKakunin(Project& p, const SetteiData& settei, Messages& msg) {
     const Gyo g = gyo(p, r);
     const double dx = std::fabs(g.x2 - g.x1), dy = std::fabs(g.y2 - g.y1);
     std::string t;
-    if (dx > 0 && dx < 100) t = "入力されたラインは、垂直ではありません。";
-    else if (dy > 0 && dy < 100) t = "入力されたラインは、水平ではありません。";
+    if (dx > 0 && hasu::lt(dx, 100)) t = "入力されたラインは、垂直ではありません。";
+    else if (dy > 0 && hasu::lt(dy, 100)) t = "入力されたラインは、水平ではありません。";
     else return true;
     MessageRequest m;
     m.text = t + CRLF + "誤差 < 100mm" + CRLF + CRLF + "登録しますか？";

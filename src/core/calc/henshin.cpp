@@ -87,7 +87,7 @@ double HaitiTeigenKeisu(double Re, int kyu) {
 
 double ippanHyoten(double edQu, double Qr) {
     double ritu = edQu / Qr;
-    if (ritu >= 0.999 && ritu < 1) return hasu::Fix(100 * edQu / Qr) / 100;
+    if (hasu::ge(ritu, 0.999) && hasu::lt(ritu, 1)) return hasu::Fix(100 * edQu / Qr) / 100;
     return hasu::Fix(100 * edQu / Qr + 0.01) / 100;
 }
 

@@ -19,7 +19,7 @@ namespace {
 double f1(double R0, double R1) {
     if (R0 <= 0 && R1 <= 0) return 0;
     const double Rmin = std::min(R0, R1), Rmax = std::max(R0, R1);
-    if (Rmin >= 1 || Rmin / Rmax >= 0.5) return 1;
+    if (Rmin >= 1 || hasu::ge(Rmin / Rmax, 0.5)) return 1;  // the ratios are held in hundredths; their quotient is not
     return Fix(1000 * (R0 + R1) / (2 * Rmax)) / 1000;
 }
 

@@ -79,6 +79,11 @@ double yonbunTanbuKoyaKasan(const Project& p, int q, int s, double A) {
     return A;
 }
 
+double yonbunTanbuSokuMenseki(const Project& p, int q, int s) {
+    const std::size_t i = std::size_t(q), j = std::size_t(s);
+    return p.SankakuTanbuMenseki[i][j] + p.KoyaTanbuMenseki1[i][j] + p.SikakuTanbuMenseki[i][j];
+}
+
 double yonbunJusokuRitu(double Qu, double Qr) { return Qr != 0 ? Fix(100 * (Qu / Qr)) / 100 : 0; }
 
 void Jusoku4bunkatuKeisan(Project& p) {
@@ -116,11 +121,7 @@ void Jusoku4bunkatuKeisan(Project& p) {
     // 3. End-quarter areas of the building's storeys; those above it are 0.
     for (int q = 0; q < 4; ++q)
         for (int s = 1; s <= 3; ++s)
-            p.TanbuMenseki[std::size_t(q)][std::size_t(s)] =
-                s <= kaisu + 1 ? p.SankakuTanbuMenseki[std::size_t(q)][std::size_t(s)] +
-                                     p.KoyaTanbuMenseki1[std::size_t(q)][std::size_t(s)] +
-                                     p.SikakuTanbuMenseki[std::size_t(q)][std::size_t(s)]
-                               : 0;
+            p.TanbuMenseki[std::size_t(q)][std::size_t(s)] = s <= kaisu + 1 ? yonbunTanbuSokuMenseki(p, q, s) : 0;
 
     // 4. Storey 1.
     for (int q = 0; q < 4; ++q) {

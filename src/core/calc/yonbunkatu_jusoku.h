@@ -11,6 +11,10 @@ namespace kenmora {
 // Required strength of an end quarter of area A (m²) with the required strength per floor area K:
 // A × K to hundredths, rounded half up, or up from an excess of 0.001 kN (`kiriage`).
 double yonbunTanbuHituyo(double A, double K, bool kiriage);
+// The floor area of end quarter q (0..3) of storey s as measured: its triangle parts, its attic
+// storage and its rectangle parts, summed in this order (the calculation and the floor-area
+// breakdown page both take it from here, so their binary sums agree).
+double yonbunTanbuSokuMenseki(const Project& p, int q, int s);
 // The end-quarter area A of quarter q (0..3) of storey s with the attic storage of the storeys above
 // standing over the quarter added, each cut to hundredths of a m²: for storey 1 that of storeys 2
 // and 3 (KoyaTanbuMenseki2), for storey 2 that of storey 3 (KoyaTanbuMenseki3); A itself for

@@ -1304,7 +1304,7 @@ void Yomitori::nanameKabe() {
         if (z.toInt(col::ZumenSyubetu, r) != kind::TairyokuKabe) continue;
         const double dx = std::fabs(z.num(3, r) - z.num(1, r));
         const double dy = std::fabs(z.num(4, r) - z.num(2, r));
-        if ((dx > 0 && dx < 100) || (dy > 0 && dy < 100)) {
+        if ((dx > 0 && hasu::lt(dx, 100)) || (dy > 0 && hasu::lt(dy, 100))) {
             MessageRequest m;
             m.text = std::string("水平または垂直ではなく、誤差１００ｍｍ未満の") + CRLF + "斜め壁が存在しています。" +
                      CRLF + CRLF + "入力ミスではないでしょうか？" + CRLF + CRLF +

@@ -254,15 +254,15 @@ KadoKabe kadoKabe(const Project& p, int storey, const DesumiKado& c) {
         const double len = std::sqrt(dx * dx + dy * dy);
         if (!k.x) {
             if (g.y1 == c.y && g.y2 == c.y)
-                k.x = dx >= 900 && xJoken(g.x1, g.x2);
+                k.x = hasu::ge(dx, 900) && xJoken(g.x1, g.x2);
             else
-                k.x = (g.y1 == c.y || g.y2 == c.y) && xJoken(g.x1, g.x2) && dx > dy && len >= 900;
+                k.x = (g.y1 == c.y || g.y2 == c.y) && xJoken(g.x1, g.x2) && dx > dy && hasu::ge(len, 900);
         }
         if (!k.y) {
             if (g.x1 == c.x && g.x2 == c.x)
-                k.y = dy >= 900 && yJoken(g.y1, g.y2);
+                k.y = hasu::ge(dy, 900) && yJoken(g.y1, g.y2);
             else
-                k.y = (g.x1 == c.x || g.x2 == c.x) && yJoken(g.y1, g.y2) && dy > dx && len >= 900;
+                k.y = (g.x1 == c.x || g.x2 == c.x) && yJoken(g.y1, g.y2) && dy > dx && hasu::ge(len, 900);
         }
     });
     return k;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 #include "calc/renzoku_kabe.h"
 
@@ -103,7 +104,7 @@ void NanameKabeChk(const Project& p, Messages& msg) {
         if (kindOf(p, r) != kind::TairyokuKabe) continue;
         const double dx = std::fabs(numAt(p, col::ZumenX2, r) - numAt(p, col::ZumenX1, r));
         const double dy = std::fabs(numAt(p, col::ZumenY2, r) - numAt(p, col::ZumenY1, r));
-        if ((dx > 0 && dx < 100) || (dy > 0 && dy < 100)) {
+        if ((dx > 0 && hasu::lt(dx, 100)) || (dy > 0 && hasu::lt(dy, 100))) {
             msg.info("水平または垂直ではなく、誤差１００ｍｍ未満の" + CRLF + "斜め壁が存在しています。" + CRLF + CRLF +
                          "入力ミスではないでしょうか？" + CRLF + CRLF + "「壁入力」時に、「表示」「斜め壁表示」で確認" +
                          CRLF + "できます。",

@@ -239,7 +239,7 @@ bool tanbuSubeteDefault(const Project& p) {
         for (int q : kTanbuSide) {
             const double v = shown2(p.TanbuYukaMensekiHosei[q][s]);
             const double d = shown2(p.TanbuYukaMensekiDf[q][s]);
-            if (!(std::fabs(v - d) < 0.01)) return false;
+            if (!hasu::lt(std::fabs(v - d), 0.01)) return false;  // 2.01 − 2.00 is 0.0099999999999998
         }
     return true;
 }
@@ -395,8 +395,7 @@ void Tanbu4bunkatuMensekiHyoji(SurveyEnv& env) {
     const int n = kaisu(p);
     for (int st = 1; st <= n; ++st)
         for (int q = 0; q < 4; ++q)
-            p.TanbuYukaMensekiDf[q][st] =
-                p.SikakuTanbuMenseki[q][st] + p.SankakuTanbuMenseki[q][st] + p.KoyaTanbuMenseki1[q][st];
+            p.TanbuYukaMensekiDf[q][st] = yonbunTanbuSokuMenseki(p, q, st);
     for (int q = 0; q < 4; ++q)
         p.TanbuYukaMensekiDf[q][1] = yonbunTanbuKoyaKasan(p, q, 1, p.TanbuYukaMensekiDf[q][1]);
     for (int st = 1; st <= n; ++st) {
