@@ -78,6 +78,12 @@ inline double FixKazu(double x) { return Fix(x); }
 // - a place or size of the layout (twips, mm of paper, pixels, a scale of the drawing), where a
 //   hair either side of a unit draws the same.
 inline double FixIti(double x) { return Fix(x); }
+// The nearest whole number (halves to even, as Round) for the same two reasons:
+// - a place or size of the layout (a scroll range, a window's size or place, a pen's width, a margin);
+inline double RoundIti(double x) { return Round(x); }
+// - a number as typed or as a file or the settings hold it (copies, minutes, a flag or an axis number
+//   held as a number).
+inline double RoundNyuryoku(double x) { return Round(x); }
 
 // Whether a number held for a code, a storey, a row or a count is a whole number (no NaN).
 inline bool isWhole(double v) { return std::isfinite(v) && v == std::floor(v); }

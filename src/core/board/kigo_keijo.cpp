@@ -95,7 +95,7 @@ std::optional<SeisinSankaku> seisinSankaku(double px, double py, double code, do
     t.tx = px + a * ex, t.ty = py + a * ey;
     t.lx = px + (a + h) * ex - w * qx, t.ly = py + (a + h) * ey - w * qy;
     t.rx = px + (a + h) * ex + w * qx, t.ry = py + (a + h) * ey + w * qy;
-    const double B = std::nearbyint(bunkatu);
+    const double B = vb::RoundNyuryoku(bunkatu);  // the settings' fill divisions
     for (int k = 1; k <= B && k <= 10000; ++k) {
         const double d = a + k * h / bunkatu, s = k * w / bunkatu;
         t.nuri.push_back(Seg{px + d * ex - s * qx, py + d * ey - s * qy, px + d * ex + s * qx, py + d * ey + s * qy});

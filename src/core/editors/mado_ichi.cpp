@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "base/vb.h"
 #include "settings/settings_store.h"
 
 namespace kenmora {
@@ -22,7 +23,7 @@ int32_t zahl(const SettingsStore& store, std::string_view key) {
 
 std::string text(double v) {
     if (!std::isfinite(v)) return "0";
-    const double r = std::round(v);
+    const double r = vb::RoundIti(v);
     const double lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
     return std::to_string(int32_t(r < lo ? lo : r > hi ? hi : r));
 }

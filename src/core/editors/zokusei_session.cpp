@@ -494,9 +494,9 @@ void ZokuseiSession::suutiKabeFill() {
         text("Text1(15)", f3(Val(slot(26)) != 0 ? Val(slot(26)) : settei.UtinoriKabeTaka[std::size_t(kai)]));
         text("Text1(16)", Val(slot(27)) > 0 ? f3(Val(slot(27))) : "");
         text("Text1(17)", Val(slot(28)) > 0 ? f3(Val(slot(28))) : "");
-        t["Check4(2)"].value = FixInt<int>(std::round(Val(slot(25)))) != 0;
-        t["Check4(0)"].value = FixInt<int>(std::round(Val(slot(23)))) != 0;
-        t["Check4(1)"].value = FixInt<int>(std::round(Val(slot(24)))) != 0;
+        t["Check4(2)"].value = FixInt<int>(RoundNyuryoku(Val(slot(25)))) != 0;
+        t["Check4(0)"].value = FixInt<int>(RoundNyuryoku(Val(slot(23)))) != 0;
+        t["Check4(1)"].value = FixInt<int>(RoundNyuryoku(Val(slot(24)))) != 0;
     } else {
         t.form.place.height = 7760;
         vis("Frame18(1)", true);

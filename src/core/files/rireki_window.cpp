@@ -81,8 +81,8 @@ void RirekiMado::resize(double width, double height) {
 }
 
 void RirekiMado::closing() {
-    store_.write(kSectionSettei, "RirekiW", std::to_string(long(std::lround(t_.form.place.width))));
-    store_.write(kSectionSettei, "RirekiH", std::to_string(long(std::lround(t_.form.place.height))));
+    store_.write(kSectionSettei, "RirekiW", std::to_string(long(vb::RoundIti(t_.form.place.width))));
+    store_.write(kSectionSettei, "RirekiH", std::to_string(long(vb::RoundIti(t_.form.place.height))));
 }
 
 void RirekiMado::clearAll() {

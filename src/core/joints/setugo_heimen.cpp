@@ -72,7 +72,7 @@ std::string setugoJikuMei(const Project& p, int hoko, const std::string& n) {
     if (style == 3) return n.empty() ? n : n.substr(1);
     if (n.empty()) return n;
     std::string out;
-    JikumeiHenkan(p, hoko, vb::FixInt<int>(std::nearbyint(m)), out);
+    JikumeiHenkan(p, hoko, vb::FixInt<int>(vb::RoundNyuryoku(m)), out);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/colour.h"
+#include "base/vb.h"
 #include "model/display_state.h"
 #include "joints/jikugumi_view.h"
 #include "joints/kabe_syusyu.h"
@@ -362,7 +363,7 @@ void SetugoKekka::layout() {
             offset = 0;
         } else {
             b.visible = true;
-            b.max = int(std::lround(content - viewport));
+            b.max = int(vb::RoundIti(content - viewport));
             b.value = std::min(b.value, b.max);
         }
     };

@@ -57,7 +57,7 @@ void InsatuDialog::print() {
         copies.text = std::to_string(kBusuMax);
         busu = kBusuMax;
     }
-    job_.Busu = int32_t(vb::Round(busu));
+    job_.Busu = int32_t(vb::RoundNyuryoku(busu));
 
     // 4. The printer, or the PDF file chosen now.
     std::string pdf;

@@ -37,7 +37,7 @@ std::optional<int> supportedBinCode(std::string_view name) {
 
 int32_t marginMm(double mm) {
     if (!std::isfinite(mm) || mm < 0) return 0;
-    return int32_t(vb::Round(mm));
+    return int32_t(vb::RoundIti(mm));
 }
 
 }  // namespace kenmora

@@ -416,7 +416,7 @@ void HokokusyoSheet::resize(double clientWidth, double clientHeight) {
         bar.place.left = page.place.width - bar.place.width - 50;
         bar.place.height = page.place.height - 50;
         bar.min = 0;
-        bar.max = int(vb::Round(inner.place.height - page.place.height));
+        bar.max = int(vb::RoundIti(inner.place.height - page.place.height));
         if (bar.value > bar.max) bar.value = std::max(bar.max, 0);
     }
     for (const char* b : {"Command2(0)", "Command2(2)"}) t.at(b).place.top = H - 1000;

@@ -364,12 +364,12 @@ std::vector<int> tanbuKabePaging(double y0, int n) {
     double L = y0 + 18;
     int left = std::max(n, 0);
     for (;;) {
-        const int fitLast = int(hasu::Int((kNaiyoSoko - L - kSimeTaka) / 3));
+        const int fitLast = gyoSuHairu(kNaiyoSoko - L - kSimeTaka, 3);
         if (left <= fitLast) {
             pages.push_back(left);
             return pages;
         }
-        int m = int(hasu::Int((kNaiyoSoko - L - 3.5) / 3));
+        int m = gyoSuHairu(kNaiyoSoko - L - 3.5, 3);
         m = std::clamp(m, 0, left - 1);
         pages.push_back(m);
         left -= m;

@@ -343,7 +343,7 @@ bool kabeSiyoHaniAri(const Project& p, int first) {
 
 std::vector<int> seisinKabePaging(bool sigutiHyo, int entries) {
     // Rows fit from the heading's foot (table top + 21 mm) down to the content limit.
-    auto fits = [](double S) { return int((kNaiyoSoko - (S + 21)) / 6 + 1e-9); };
+    auto fits = [](double S) { return gyoSuHairu(kNaiyoSoko - (S + 21), 6); };
     int rest = std::max(entries, 10);
     std::vector<int> pages;
     double S = sigutiHyo ? kSeisinKabeKaisi + kSigutiHyoTaka : kSeisinKabeKaisi;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/hasu.h"
 #include "print/insatu_env.h"
 #include "print/page_table.h"
 
@@ -18,6 +19,11 @@ namespace kenmora {
 // No table reaches below PrinTop + 277 mm, the deepest the page layouts go (a four-division page
 // with 36 end-quarter rows); a longer table goes on on a new page.
 inline constexpr double kNaiyoSoko = 277;
+
+// How many rows `gyo` mm high fit into `taka` mm of a page, fewer than none where there is no room:
+// the layout's heights are decimals of a mm (277 − 18 − 3.5 …), and a height that holds a whole
+// number of rows holds them all, as the decimal cut takes it.
+inline int gyoSuHairu(double taka, double gyo) { return int(hasu::Int(taka / gyo)); }
 
 // Puts the section pages of this family into the table under the names the dispatcher calls.
 void registerKeisanHyoPages(PageTable& t);

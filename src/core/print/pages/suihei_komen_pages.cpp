@@ -331,7 +331,7 @@ std::vector<std::vector<YukaBairituBubun>> yukaBairituPages(const Project& p) {
         std::size_t k = 0;
         while (k < n) {
             // A part of m lines ends at y + 3.5 (m + 1).
-            const int fit = int(hasu::Int((kNaiyoSoko - y) / kGyo)) - 1;
+            const int fit = gyoSuHairu(kNaiyoSoko - y, kGyo) - 1;
             if (fit < 1) {
                 pages.emplace_back();
                 y = tuzukiUe;

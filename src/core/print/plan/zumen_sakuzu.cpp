@@ -125,7 +125,7 @@ void kabeKeijo(InsatuEnv& e, const Gyo& g) {
     }
     int H = e.settei.KabeHotomeChk ? 30 : 20;
     const double S = e.job.HeimenSyukusyaku;
-    if (e.job.HeimenzuA3Chu && S < 1) H = int(std::nearbyint(H / S));
+    if (e.job.HeimenzuA3Chu && S < 1) H = int(vb::RoundIti(H / S));
     s.setLineWidth(H);
     Rgb c;
     if (mode != 1) c = kuroChk ? kBlack : bord::kHai;
