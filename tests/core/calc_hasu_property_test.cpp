@@ -218,15 +218,17 @@ TEST(HasuProperty, SnowSurcharge) {
 }
 
 // The face-height deduction of a face h high on a wall H high, of an element of strength Q and
-// stiffness K. A face of exactly 70 % of the wall is left out: whether it reduces is a comparison,
-// not a cut.
+// stiffness K. Every eighth draw puts the face at exactly 70 % of a wall of whole centimetres (2.1
+// on 3.0, 1.96 on 2.8 …), which must count nothing, whichever side of 0.7 its binary quotient lies.
 TEST(HasuProperty, FaceHeightDeduction) {
     Zufall z;
+    int nanaWari = 0;
     for (int i = 0; i < kKaisu; ++i) {
-        const Dec H = z(1, 4, 3);
-        const Dec h = z(0.6 * H.v(), H.v(), 3), Qs = z(0, 10, 2), K = z(0, 3000, i % 2);
+        const bool sakai = i % 8 == 0;
+        const Dec H = sakai ? Dec{z(1, 4, 2).k * 10, 3} : z(1, 4, 3);
+        const Dec h = sakai ? Dec{H.k * 7 / 10, 3} : z(0.6 * H.v(), H.v(), 3), Qs = z(0, 10, 2), K = z(0, 3000, i % 2);
         const Q ritu = h.q() / H.q();
-        if (ritu == Q(7, 10)) continue;
+        if (ritu == Q(7, 10)) ++nanaWari;
         const MenTakaKojo m = menTakaKojo(h.v(), H.v(), Qs.v(), K.v());
         if (!(Q(7, 10) < ritu) || !(ritu < Q(1))) {
             ASSERT_EQ(m.tairyoku, 0) << operands({h, H});
@@ -237,6 +239,7 @@ TEST(HasuProperty, FaceHeightDeduction) {
         ASSERT_EQ(units(m.tairyoku, 100), kiri(Q(1, 100) + Q(100) * (Q(1) - r) * Qs.q())) << operands({h, H, Qs});
         ASSERT_EQ(units(m.gosei, 1), kiri(Q(1, 100) + (Q(1) - r) * K.q())) << operands({h, H, K});
     }
+    EXPECT_GE(nanaWari, kKaisu / 8);
 }
 
 // The deterioration factor dK = Fix(100 (1 − d / e)) / 100 of the deterioration sum d over the

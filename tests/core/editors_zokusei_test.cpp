@@ -240,14 +240,44 @@ TEST(ZokuseiApply, WallTakesItsSpecificationLessTheFaceHeightReduction) {
     EXPECT_EQ(s.text("Text1(15)"), "3.000");
 }
 
+// A face typed at 2.1 m on a wall typed at 3.0 m is exactly 70 % of it: the editor's 変更 keeps
+// the specification's strength and stiffness (the quotient 0.70000000000000007 took 0.55 and 111).
+TEST(ZokuseiApply, AFaceTypedAtSeventyPercentOfTheWallTakesNothingOff) {
+    Sitzung s;
+    s.p.SindanHohoNO = sindan::Seimitu;
+    CellTable& k = s.p.KabeSiyoData;
+    k(siyo::SiyoKijunTairyoku, 0) = Cell::dbl(2.0);
+    k(siyo::SiyoKijunGosei, 0) = Cell::dbl(500);
+    k(siyo::SiyoGaihekiTairyoku, 0) = Cell::dbl(1.5);
+    k(siyo::SiyoGaihekiGosei, 0) = Cell::dbl(300);
+    const int r = s.wall(0, 0, 0, 3640);
+    s.pick(r);
+    ZokuseiSession& z = s.open();
+    z.tick();
+    z.t.setText("Text1(15)", "3.0");
+    z.t.setText("Text1(16)", "2.1");
+    z.t.click("Command1(0)");
+    const CellTable& t = s.p.ZumenData;
+    EXPECT_EQ(t.num(col::KabeTaka, r), 3.0);
+    EXPECT_EQ(t.num(col::KabeSotoYosoTaka, r), 2.1);
+    EXPECT_EQ(t.num(col::KabeKijunTairyoku, r), 2.0);
+    EXPECT_EQ(t.num(col::KabeKijunGosei, r), 500);
+    // 2.101 m reduces: r = 0.630, 0.55 and 111 off.
+    z.t.setText("Text1(16)", "2.101");
+    z.t.click("Command1(0)");
+    EXPECT_DOUBLE_EQ(t.num(col::KabeKijunTairyoku, r), 1.45);
+    EXPECT_EQ(t.num(col::KabeKijunGosei, r), 389);
+}
+
 TEST(ZokuseiApply, FaceHeightReductionTable) {
     struct Case {
         std::string h;
         double H;
         double dQ, dK;
     };
-    // 2.1 / 3 falls a hair above 0.7 in floating point and reduces; 2.0 / 3 does not.
-    const Case cases[] = {{"2.400", 3, 0.42, 84}, {"3.000", 3, 0, 0}, {"", 3, 0, 0}, {"2.1", 3, 0.55, 111}, {"2.0", 3, 0, 0}};
+    // 2.1 / 3 is exactly 70 %, which counts nothing, though its quotient falls a hair above 0.7 in
+    // doubles; 2.0 / 3 does not reduce either.
+    const Case cases[] = {{"2.400", 3, 0.42, 84}, {"3.000", 3, 0, 0}, {"", 3, 0, 0}, {"2.1", 3, 0, 0}, {"2.0", 3, 0, 0}};
     for (const Case& c : cases) {
         const MenzaiTeigen m = menzaiTeigen(c.h, c.H, 1.5, 300);
         EXPECT_DOUBLE_EQ(m.dQ, c.dQ) << c.h;

@@ -164,6 +164,13 @@ TEST(HaitiKakunin, CornersAndTheirWalls) {
              z.cornerWalls(0, 0, 7280, 5460, 900);
          },
          4, 0, 0},
+        // 4438.4 − 3538.4 is 899.9999999999995 in doubles: the wall is 900 mm long.
+        {"rectangle from x 3538.4 with 900 mm walls",
+         [](Zu& z) {
+             z.rect(3538.4, 0, 10818.4, 5460);
+             z.cornerWalls(3538.4, 0, 10818.4, 5460, 900);
+         },
+         4, 0, 0},
         {"rectangle with 899 mm walls", [](Zu& z) {
              z.rect(0, 0, 7280, 5460);
              z.cornerWalls(0, 0, 7280, 5460, 899);
