@@ -382,6 +382,27 @@ TEST(RequiredStrength, ShapeSurchargeFromTheStoreysAbove) {
     }
 }
 
+// A storey from x 96.4 to 4096.4 mm is 4000 mm wide (3999.9999999999995 in doubles): not under
+// 4000, so storey 2 of that width gives storey 1 the surcharge 1.15 (not 1.3), and by the building
+// code's method storey 1 of that width keeps 1 (not 1.13).
+TEST(RequiredStrength, ShapeSurchargeOfAStoreyExactly4000mmWide) {
+    {
+        Plan pl(2);
+        pl.rect(1, 0, 0, 10000, 10000);
+        pl.rect(2, 96.4, 0, 4096.4, 10000);
+        run(pl);
+        EXPECT_DOUBLE_EQ(pl.p.KeijoWarimasi[1], 1.15);
+    }
+    {
+        Plan pl(2);
+        hitai1(pl);
+        pl.rect(1, 96.4, 0, 4096.4, 10000);
+        pl.rect(2, 96.4, 0, 4096.4, 10000);
+        run(pl);
+        EXPECT_DOUBLE_EQ(pl.p.KeijoWarimasi[1], 1.0);
+    }
+}
+
 TEST(RequiredStrength, EnteredShapeSurcharge) {
     struct Case {
         bool override_;
