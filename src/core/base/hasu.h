@@ -73,16 +73,26 @@ inline double seisuHan(double y) {
 // (0.99999999999999989) is met exactly by the decimal quantity, whichever side of it the binary value
 // lands on; two distinct decimals of the formulas lie at least 1e-8 apart (see hasuGosa), far outside
 // it. The bound is taken of the larger magnitude, so that lt(a, b) == gt(b, a). A NaN compares false
-// throughout, as with the bare operators (so le is not !gt).
+// throughout, as with the bare operators (so le is not !gt). Both tests are evaluated, without a
+// branch: the calculation compares a strength of every wall against its bands.
 inline bool onaji(double a, double b) {
-    const double m = std::fabs(a) > std::fabs(b) ? a : b;
-    return std::fabs(a - b) <= hasuGosa(m);
+    const double fa = std::fabs(a), fb = std::fabs(b);
+    return std::fabs(a - b) <= hasuGosa(fa > fb ? fa : fb);
 }
-inline bool eq(double a, double b) { return a == b || onaji(a, b); }
+inline bool eq(double a, double b) {
+    const bool x = a == b, y = onaji(a, b);
+    return x || y;
+}
 inline bool ne(double a, double b) { return !eq(a, b); }
-inline bool lt(double a, double b) { return a < b && !onaji(a, b); }
+inline bool lt(double a, double b) {
+    const bool x = a < b, y = onaji(a, b);
+    return x && !y;
+}
 inline bool gt(double a, double b) { return lt(b, a); }
-inline bool le(double a, double b) { return a <= b || onaji(a, b); }
+inline bool le(double a, double b) {
+    const bool x = a <= b, y = onaji(a, b);
+    return x || y;
+}
 inline bool ge(double a, double b) { return le(b, a); }
 
 // A sum or difference of decimals of four places or fewer (a specification strength less its
