@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "files/data_file_sosa.h"
 #include "settings/settings_store.h"
 #include "survey/hanei.h"
+#include "survey/seigo_chk.h"
 #include "survey/sinki.h"
 #include "survey/survey_session.h"
 #include "project_hikaku.h"
@@ -265,8 +267,11 @@ std::vector<Case> everyCase() {
 struct Param {
     const char* file;
     Case c;
+    bool zendai = false;  // the saved file read as the predecessor's (".kzw")
 };
-void PrintTo(const Param& p, std::ostream* os) { *os << (p.file ? p.file : "new project") << ": " << p.c.name(); }
+void PrintTo(const Param& p, std::ostream* os) {
+    *os << (p.file ? p.file : "new project") << (p.zendai ? " as .kzw" : "") << ": " << p.c.name();
+}
 
 // Values a read does not give back as the user had them, each with its reason: the program's own
 // rules, not faults of the read. A row names a value (with "#" for an index from..to) and, when it
@@ -290,6 +295,7 @@ auto action(const char* array) {
     return [array](const Param& c, const Project&) { return c.c.steps.back().control.rfind(array, 0) == 0; };
 }
 bool seimitu(const Param&, const Project& u) { return u.SindanHohoNO == 2; }
+bool zendai(const Param& c, const Project&) { return c.zendai; }
 bool mukaiko(const Param&, const Project& u) { return !u.YuKaikoKabeChk; }
 bool pageOfPanel(const Param& c, const Project&) {
     for (const Sousa& u : c.c.steps)
@@ -363,6 +369,44 @@ const std::vector<Betu>& betu() {
         // The score table of the other method is hidden; a file keeps no colours.
         {"Label7(#).fore", 2, 50, "the general method's score table, hidden in the precise method", seimitu},
         {"Label7(#).back", 2, 50, "the general method's score table, hidden in the precise method", seimitu},
+        // The predecessor's file has no slots of its own for these (they keep a new project's or
+        // take the import's own values), and the import shows its score tables blank.
+        {"KajuNyuryoku#", 1, 5, "the predecessor had no load and height panel values", zendai},
+        {"KozotaiKeisu", 0, 0, "the predecessor had no structure coefficient", zendai},
+        {"Label8(#)", 29, 29, "the caption of the structure coefficient", zendai},
+        {"Label3(#)", 170, 170, "the caption of the structure coefficient", zendai},
+        {"Label3(#)", 223, 223, "the caption of the structure coefficient", zendai},
+        {"Label3(#)", 284, 284, "the caption of the structure coefficient", zendai},
+        {"RekkaJogen09Chk", 0, 0, "the predecessor had no upper limit 0.9", zendai},
+        {"survey.Check2(#)", 50, 50, "the predecessor had no upper limit 0.9", zendai},
+        {"survey.Check2(#)", 35, 38, "the predecessor had no boxes 35..38", zendai},
+        {"survey.Check3(#)", 5, 5, "the predecessor had no openings in the eccentricity check", zendai},
+        {"Label7", 0, 0, "the import shows the score tables blank", zendai},
+        {"Label8(#)", 54, 56, "the predecessor had no captions there", zendai},
+        {"SetugoSiyoHyojiChu", 0, 0, "the predecessor had no hardware display by joint specification", zendai},
+        {"display.m_hyoji_kanamonoSetugo", 0, 0, "the predecessor had no hardware display by joint specification", zendai},
+        {"YuKaikoKabeChk", 0, 0, "the import takes the other strength by wall lengths with openings", zendai},
+        {"TaTairyokuKeisu", 0, 0, "the import takes the other strength by wall lengths with openings", zendai},
+        {"TatemonoNagasaData", 0, 0, "the import takes the other strength by wall lengths with openings", zendai},
+        {"survey.Option8(#)", 50, 51, "the import takes the other strength by wall lengths with openings", zendai},
+        {"survey.Check8", 0, 0, "the import empties the panel of the other method", zendai},
+        {"survey.Text4", 0, 0, "the import empties the panel of the other method", zendai},
+        {"survey.enabled.Check8", 0, 0, "the import closes the panel of the other method", zendai},
+        {"survey.enabled.Text4", 0, 0, "the import closes the panel of the other method", zendai},
+        {"Label10", 0, 0, "the import empties the panel of the other method", zendai},
+        {"DataFileMei", 0, 0, "the predecessor's file has its own name", zendai},
+        {"Utiwake4bunkatuChk", 0, 0, "the predecessor had no quarter areas of the breakdown", zendai},
+        {"TanbuYukaMensekiHosei", 0, 0, "the predecessor had no quarter areas of the breakdown", zendai},
+        {"survey.Check1(#)", 2, 2, "the predecessor had no quarter areas of the breakdown", zendai},
+        {"KabeSiyoData(13, #)", 0, 39, "the predecessor had no reduced strength of the brace", zendai},
+        {"KabeSiyoData(15, #)", 0, 39, "the predecessor had no reduced stiffness of the brace", zendai},
+        {"TokusyuYukaBairitu", 0, 0, "the predecessor had no special floor multipliers", zendai},
+        {"HyojiHaniWaku", 0, 0, "the predecessor had no display-range frame", zendai},
+        {"ZumenData(32, #)", 1, kZumenMax, "the import gives every wall the clear height of the settings", zendai},
+        {"Label3(#)", 240, 240, "the import empties it", zendai},
+        {"KajuTatemonoSyurui", 0, 0, "the import takes the building type from the unit weight before 2.01", zendai},
+        {"RekkaTeigenHoho", 0, 0, "the predecessor had no such setting: the settings'", zendai},
+        {"Jusoku31Hoho", 0, 0, "the predecessor had no such setting: the settings'", zendai},
     };
     return rows;
 }
@@ -390,12 +434,19 @@ TEST_P(ControlsRoundTrip, ReadBackAsTheUserSetIt) {
     ASSERT_FALSE(m.s->jotai().kajuPanel) << "the load panel refused its 設定";
     const std::string path = m.hozon();
 
-    // Reopened through the window's open.
+    // Reopened through the window's open; as the predecessor's file, under its name.
     Mado r(nullptr);
-    r.akeru(path);
+    if (prm.zendai) {
+        const std::string kzw = (m.dir / "saved.kzw").string();
+        fs::copy_file(path, kzw, fs::copy_options::overwrite_existing);
+        r.akeru(kzw);
+    } else {
+        r.akeru(path);
+    }
     // A read asks nothing and says only what reading a file says.
     for (const MessageRequest& q : r.msg.shown())
-        EXPECT_TRUE(q.shownTitle() == "情報" && q.text.find("で作成されました") != std::string::npos)
+        EXPECT_TRUE(q.shownTitle() == "情報" && (q.text.find("で作成されました") != std::string::npos ||
+                                                q.text.find("KenmoraⅡで作成されたＤＡＴＡを") != std::string::npos))
             << "during the read: " << q.shownTitle() << ": " << q.text;
 
     std::set<std::string> skip;
@@ -414,9 +465,25 @@ TEST_P(ControlsRoundTrip, ReadBackAsTheUserSetIt) {
     std::set<std::string> asRead = skip;
     asRead.insert(hikaku::keisanKekka().begin(), hikaku::keisanKekka().end());
     for (const std::string& d : sa(m.p, r.p, asRead)) ADD_FAILURE() << "as read: " << d;
+    // The import's own conversions (every wall's clear height from the settings, the other
+    // strength by wall lengths with openings) change what the calculation gives: compared as read.
+    if (prm.zendai) return;
     m.recalc();
     r.recalc();
     for (const std::string& d : sa(m.p, r.p, skip)) ADD_FAILURE() << "recalculated: " << d;
+}
+
+// The controls whose slots the predecessor's file holds, read as the current file's.
+bool zendaiMapped(const Case& c) {
+    const std::string& n = c.steps.back().control;
+    for (const char* x : {"Option8(50)", "Option8(51)", "Option19(14)", "Option19(15)", "Option19(16)", "Check1(2)",
+                          "Check2(35)", "Check2(36)", "Check2(37)", "Check2(38)", "Check2(50)", "Check3(5)"})
+        if (n == x) return false;
+    for (const char* a : {"Check8", "Text4"})
+        if (n.rfind(a, 0) == 0) return false;
+    for (int i = 20; i <= 29; ++i)
+        if (n == N("Text2", i)) return false;
+    return true;
 }
 
 std::vector<Param> params() {
@@ -424,18 +491,106 @@ std::vector<Param> params() {
     for (const Case& c : everyCase()) {
         if (c.onNew) v.push_back({nullptr, c});
         if (c.onHouse) v.push_back({"house.kzm", c});
+        if (c.onHouse && zendaiMapped(c)) v.push_back({"house.kzm", c, true});
     }
     return v;
 }
 
 std::string paramName(const ::testing::TestParamInfo<Param>& info) {
-    std::string n = std::string(info.param.file ? "house_" : "new_") + info.param.c.name();
+    std::string n = std::string(info.param.file ? "house_" : "new_") + (info.param.zendai ? "kzw_" : "") +
+                    info.param.c.name();
     for (char& ch : n)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return n + "_" + std::to_string(info.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryControl, ControlsRoundTrip, ::testing::ValuesIn(params()), paramName);
+
+}  // namespace
+}  // namespace kenmora
+
+namespace kenmora {
+namespace {
+
+// The older plans (".pxb") carry of the survey only the storey count: the import chooses its
+// option as the user's click does, and the project is the new project the user would have made
+// by that click, plan and module aside.
+TEST(ControlsRoundTripOlder, PxbTakesTheStoreyOptionAsItsClick) {
+    for (int kaisu = 0; kaisu <= 2; ++kaisu) {
+        SCOPED_TRACE(kaisu);
+        Mado m(nullptr);
+        ASSERT_TRUE(m.sousa(click(N("Option5", kaisu))));
+        kzm::Record header = kzm::newRecord(), body = kzm::newRecord();
+        header[22] = Cell::integer(int16_t(kaisu));
+        header[26] = Cell::integer(0);
+        header[27] = Cell::integer(0);
+        header[31] = Cell::dbl(455);  // a quarter of the module
+        const std::string path = (m.dir / "older.pxb").string();
+        const std::string bytes = kzm::encodeRecords({&header, &body});
+        std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        Mado r(nullptr);
+        r.akeru(path);
+        // The plan is the file's; the result tables are what the click's recalculation wrote,
+        // which the import does not run.
+        std::set<std::string> skip = hikaku::keisanKekka();
+        for (const char* n : {"HenkoAri", "Label1", "DataFileMei", "survey.Text11", "ZumenData", "Label7", "Label8"})
+            skip.insert(n);
+        for (const std::string& d : sa(m.p, r.p, skip)) ADD_FAILURE() << "imported: " << d;
+        EXPECT_EQ(r.p.survey.Text11, "1820.0");
+        EXPECT_EQ(r.p.survey.Text3[3], "0.910");
+    }
+}
+
+}  // namespace
+}  // namespace kenmora
+
+namespace kenmora {
+namespace {
+
+// The steps of a new user on a house whose walls take the project's foundation class (every wall's
+// own class 0): 無筋 健全 on the ground page (基礎 Ⅱ), with and without 基礎仕様一括変換 → はい,
+// saved and reopened. The project's class is Ⅱ again, the print's check finds walls of it, and
+// the scores are those before the save.
+TEST(ControlsRoundTripKiso, TheFoundationClassReadsBackAndScoresAsBeforeTheSave) {
+    for (const char* file : {"house.kzm", "house2.kzm"}) {
+        for (bool ikkatu : {false, true}) {
+            SCOPED_TRACE(std::string(file) + (ikkatu ? " with the bulk change" : ""));
+            Mado m(file);
+            for (int r = 1; r <= m.p.ZumenDataSu; ++r) {
+                if (m.p.ZumenData.toInt(col::ZumenSyubetu, r) != kind::TairyokuKabe) continue;
+                ASSERT_EQ(m.p.ZumenData.toInt(col::KabeKisoSiyo, r), 0);
+            }
+            ASSERT_TRUE(m.sousa(click("Option12(11)")));
+            EXPECT_EQ(m.p.Label6.text(35), "基礎 Ⅱ");
+            if (ikkatu) {
+                m.msg.push(MsgAnswer::Yes);
+                ASSERT_TRUE(m.sousa(click("Command5(10)")));
+            }
+            const std::string path = m.hozon();
+            const std::string hyoten[4] = {m.p.Label7.text(6), m.p.Label7.text(7), m.p.Label7.text(14),
+                                           m.p.Label7.text(15)};
+
+            Mado r(nullptr);
+            r.akeru(path);
+            EXPECT_EQ(r.p.KisoSiyoNO, 2);
+            EXPECT_EQ(r.p.KisoSiyoHanei, 2);
+            EXPECT_EQ(r.p.Label6.text(35), "基礎 Ⅱ");
+            EXPECT_TRUE(r.p.survey.Option12[11]);
+            // The print's check of the classes asks nothing and finds walls of the class (with the
+            // bulk change; without it every wall takes the class).
+            r.msg.clear();
+            EXPECT_TRUE(SiyoHaneiChk(r.p, r.msg));
+            for (const MessageRequest& q : r.msg.shown())
+                EXPECT_TRUE(ikkatu == false || q.text.find("「基礎仕様」の壁が、存在しません") == std::string::npos) << q.text;
+            for (const MessageRequest& q : r.msg.shown()) EXPECT_EQ(q.text.find("基礎仕様が変更されました"), std::string::npos);
+            r.recalc();
+            EXPECT_EQ(r.p.Label7.text(6), hyoten[0]);
+            EXPECT_EQ(r.p.Label7.text(7), hyoten[1]);
+            EXPECT_EQ(r.p.Label7.text(14), hyoten[2]);
+            EXPECT_EQ(r.p.Label7.text(15), hyoten[3]);
+        }
+    }
+}
 
 }  // namespace
 }  // namespace kenmora
