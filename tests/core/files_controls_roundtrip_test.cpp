@@ -594,3 +594,38 @@ TEST(ControlsRoundTripKiso, TheFoundationClassReadsBackAndScoresAsBeforeTheSave)
 
 }  // namespace
 }  // namespace kenmora
+
+namespace kenmora {
+namespace {
+
+// A new project is as its options' handlers leave it: a click on an option it has already chosen
+// changes nothing but what the click's recalculation writes (the results, and the special floors,
+// which the apply step blanks outside the precise method), and the two states the reset sets
+// otherwise on purpose.
+TEST(ControlsRoundTripSinki, AClickOnAChosenOptionOfANewProjectChangesNothing) {
+    const std::map<std::string, std::string> betu = {
+        // The storeys' click disables the box for one storey, the simplified methods' enables it;
+        // the reset's order leaves the method's.
+        {"Option5(0)", "survey.enabled.Check3(2)"},
+        // 計算無's handler turns the hardware plan off; the reset keeps the mode it names.
+        {"Option8(28)", "KanamonoHyojiMode"},
+    };
+    Mado base(nullptr);
+    for (const SurveyArrayLink& l : surveyInputLinks()) {
+        if (l.kind != SurveyArrayLink::Kind::Option) continue;
+        for (int i : l.indices) {
+            if (l.get(base.p.survey, i) != "1") continue;
+            const std::string name = l.control(i);
+            Mado seen(nullptr), m(nullptr);
+            seen.tab(seen.page(name));  // the page entered as the click enters it
+            if (!m.sousa(click(name))) continue;  // a chosen option the page does not offer
+            std::set<std::string> skip = hikaku::keisanKekka();
+            for (const char* n : {"HenkoAri", "Label7", "Label8", "Label1", "TokusyuYukaBairitu"}) skip.insert(n);
+            if (const auto b = betu.find(name); b != betu.end()) skip.insert(b->second);
+            for (const std::string& d : sa(seen.p, m.p, skip)) ADD_FAILURE() << name << ": " << d;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kenmora
