@@ -81,6 +81,8 @@ struct MainWindowSetup {
     // job on "PDFファイル" writes (the save dialog when empty).
     std::function<std::unique_ptr<PrinterBackend>()> printers;
     std::function<std::optional<std::string>()> choosePdfFile;
+    // The drive list of the file dialog (the machine's mounted volumes when empty).
+    std::function<std::vector<Drive>()> drives;
 };
 
 class InsatuWindow;

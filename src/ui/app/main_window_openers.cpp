@@ -191,7 +191,7 @@ void MainWindow::openFileDialog(FileSosaMode mode, bool dxf, bool dxfSinki) {
     if (mode != FileSosaMode::Open && mode != FileSosaMode::Zendai && hooks_.SagyoDataModosu) hooks_.SagyoDataModosu();
     auto window = std::make_shared<QPointer<QWidget>>();
     FileDialogHooks h;
-    h.drives = mountedDrives;
+    h.drives = setup_.drives ? setup_.drives : std::function<std::vector<Drive>()>(mountedDrives);
     h.open = [this](const std::string& path) { return openDataFile(path); };
     h.writeData = [this](const std::string& path) {
         try {
