@@ -1363,24 +1363,17 @@ void MainWindow::unlockMainWindow(const LockOptions& o) {
     }
     if (o.surveyTab && locks_.release("SSTab1")) showEnabled("SSTab1");
     const int16_t mode = s_.p.display.HyojiMode;
-    for (const char* m : kLockedMenus) {
-        if (!locks_.release(m)) continue;
-        const std::string name = m;
-        // 編　集 and the two Display menus are the plan's; elsewhere they keep their state.
-        if (name == "m_hensyu" || name == "m_hyoji" || name == "m_hyoji2") {
-            if (mode == 0) locks_.want(m, true);
-        } else {
-            locks_.want(m, true);
-        }
-        showEnabled(name);
-    }
+    // The menus, palettes and toolbar return to the state's own: what another action holds off
+    // (the two-point move waiting for its points) stays off however the window closed.
+    for (const char* m : kLockedMenus)
+        if (locks_.release(m)) showEnabled(m);
     const bool printFree = o.keepPrintMenu ? !locks_.held("m_insatu") : locks_.release("m_insatu");
     if (printFree && (o.printMenuBack || (mode == 4 && !o.keepPrintMenu && !o.printMenuStaysOff)))
         locks_.want("m_insatu", true);
     if (printFree) showEnabled("m_insatu");
     for (const std::string& w : lockedPanels(o))
-        if (locks_.release(w)) setControlEnabled(w, true);
-    if (locks_.release("Toolbar1")) setControlEnabled("Toolbar1", true);
+        if (locks_.release(w)) showEnabled(w);
+    if (locks_.release("Toolbar1")) showEnabled("Toolbar1");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -601,6 +601,7 @@ struct MainWindow::Editor::Binding {
     Box* box = nullptr;                  // the layout step's box of the control
     const char* opens = nullptr;         // the companion window the command opens
     bool keepsVisibility = false;        // the view, not the editor, shows and hides it
+    bool hasRow = false;                 // a widget with a row of the menu table (the toolbar)
     QPointer<QWidget> widget;
     QPointer<QAction> action;
     QLabel* label = nullptr;             // the widget as a caption
@@ -653,6 +654,7 @@ MainWindow::Editor::Binding& MainWindow::Editor::binding(const std::string& name
             if (x) {
                 b->kind = K::Widget;
                 b->widget = x;
+                b->hasRow = w_.menuTable_.find(name) != nullptr;
                 b->label = qobject_cast<QLabel*>(x);
                 b->checkable = qobject_cast<QToolButton*>(x);
             } else if (a) {
@@ -731,7 +733,9 @@ void MainWindow::Editor::mirror() {
                 b.place = c.place;
             }
             if (!b.keepsVisibility && !b.box) x->setVisible(c.visible);
-            x->setEnabled(enabled);
+            // Its row follows, so that what the rows say is what the user sees.
+            if (b.hasRow) w_.showEnabled(b.shown);
+            else x->setEnabled(enabled);
             if (b.tooltip != c.tooltip) {
                 x->setToolTip(qs(c.tooltip));
                 b.tooltip = c.tooltip;
