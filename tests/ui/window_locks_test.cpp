@@ -188,6 +188,11 @@ const std::vector<std::pair<const char*, int>> kPlanBack = {
     {"m_file", kOn},    {"m_yomikomi", kWithHistory}, {"m_hensyu", kOn}, {"m_hyoji", kOn}, {"m_hyoji2", kOn},
     {"m_insatu", kOff}, {"m_kankyo", kOn},            {"m_help", kOn},   {"Toolbar1", kOn}, {"btnKeisan", kOn},
     {"Frame1", kOn},    {"Frame2", kOn},              {"Frame3", kOn},   {"main_bord", kOn}};
+// After the two-point move's ending right click: the plan's, and 印　刷 enabled with the menus.
+const std::vector<std::pair<const char*, int>> kMoveBack = {
+    {"m_file", kOn},   {"m_yomikomi", kWithHistory}, {"m_hensyu", kOn}, {"m_hyoji", kOn},  {"m_hyoji2", kOn},
+    {"m_insatu", kOn}, {"m_kankyo", kOn},            {"m_help", kOn},   {"Toolbar1", kOn}, {"btnKeisan", kOn},
+    {"btnPrint", kOn}, {"Frame1", kOn},              {"Frame2", kOn},   {"Frame3", kOn},   {"main_bord", kOn}};
 std::vector<std::pair<const char*, int>> plus(std::vector<std::pair<const char*, int>> a, std::pair<const char*, int> b) {
     a.push_back(b);
     return a;
@@ -567,7 +572,7 @@ TEST(WindowLocks, ResultsWindowClosedByItsTitleBarLeavesThePlanDrawn) {
 
 // データ２点移動 waits for its points on the board: no other command starts under it (an origin
 // move started there would wait for a pick the board gives to the two-point move, and nothing
-// would lead out), and its right click gives everything back.
+// would lead out), and its right click gives everything back, 印　刷 enabled.
 TEST(WindowLocks, TwoPointMoveHoldsTheMenusUntilItsRightClick) {
     Win app("kzm/house.kzm");
     app.toolbarKey("btn1F");
@@ -590,7 +595,7 @@ TEST(WindowLocks, TwoPointMoveHoldsTheMenusUntilItsRightClick) {
     }
     app.click(3000, 3000, Qt::RightButton);  // nothing pending: the move ends
     app.settle();
-    for (const auto& [n, want] : kPlanBack)
+    for (const auto& [n, want] : kMoveBack)
         EXPECT_EQ(app.shownEnabled(n), want == kWithHistory ? history : want == kOn) << n << " after the right click";
     EXPECT_TRUE(app.w->controlLocks().heldNames().empty());
     for (const char* key : {"btnKakudai", "btnIDO1", "btnHyojun", "btn1F"}) {
@@ -634,7 +639,7 @@ TEST(WindowLocks, AboutBoxClosedUnderTheTwoPointMoveLeavesItsMenusOff) {
     EXPECT_EQ(app.shownWindow("zokuseihensyu1"), nullptr);
     app.click(3000, 3000, Qt::RightButton);  // nothing pending: the move ends
     app.settle();
-    for (const auto& [n, want] : kPlanBack)
+    for (const auto& [n, want] : kMoveBack)
         EXPECT_EQ(app.shownEnabled(n), want == kWithHistory ? history : want == kOn) << n << " after the right click";
     EXPECT_TRUE(app.w->controlLocks().heldNames().empty());
 }

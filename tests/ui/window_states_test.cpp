@@ -19,6 +19,10 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QWindow>
 #include <deque>
 #include <functional>
@@ -79,6 +83,26 @@ struct Win : fixtures::MainWindowFixture {
         EXPECT_TRUE(x->grab().save(dir + "/" + u(name) + ".png")) << name;
     }
 };
+
+// A toolbar key clicked where the user sees it.
+void toolbarKey(Win& app, const char* name) {
+    auto* bar = app.w->findChild<QToolBar*>(u("Toolbar1"));
+    QAction* a = app.w->action(u(name));
+    ASSERT_TRUE(bar && a) << name;
+    QWidget* key = bar->widgetForAction(a);
+    ASSERT_TRUE(key && key->isVisible() && key->isEnabled() && bar->isEnabled()) << name;
+    QTest::mouseClick(key, Qt::LeftButton);
+    app.settle();
+}
+
+// Whether the user can use the menu item or toolbar key.
+bool usable(Win& app, const char* name) {
+    QAction* a = app.w->action(u(name));
+    if (!a || !a->isEnabled()) return false;
+    auto* bar = app.w->findChild<QToolBar*>(u("Toolbar1"));
+    if (a->parent() == bar) return bar->isEnabled();
+    return app.w->menuBar()->isEnabled();
+}
 
 struct Option {
     const char* name;
@@ -267,6 +291,35 @@ struct BoxAnswerer : QObject {
 };
 
 }  // namespace
+
+// The frame views from their toolbar keys, on the plan and from one another: the status bar shows
+// 位置を指示 and 壁仕様変更 (a wall panel clicked changes its brace) with the third panel empty,
+// and 印　刷 and its key stay off as the plan has them. Back on the plan its own texts return.
+TEST(WindowStates, FrameViewsShowTheirStatusAndNoPrinting) {
+    Win app("joints/frames.kzm");
+    app.p().SetugoKeisanNasiTuchiZumi = true;
+    toolbarKey(app, "btn1F");
+    auto panel = [&](int i) {
+        auto* l = app.w->statusBar()->findChild<QLabel*>(QStringLiteral("Panel%1").arg(i));
+        return l ? l->text().toStdString() : std::string("(none)");
+    };
+    for (const char* view : {"btnXjiku", "btnYjiku", "btnNjiku", "btn1F", "btnNjiku", "btnXjiku"}) {
+        SCOPED_TRACE(view);
+        toolbarKey(app, view);
+        EXPECT_TRUE(app.w->statusBar()->isVisible()) << "the status bar hidden";
+        EXPECT_FALSE(usable(app, "m_insatu")) << "印　刷";
+        EXPECT_FALSE(usable(app, "btnPrint")) << "the print key";
+        if (std::string(view) == "btn1F") {
+            EXPECT_NE(panel(2), "壁仕様変更");
+            continue;
+        }
+        ASSERT_TRUE(app.shown("Sub_bord"));
+        EXPECT_EQ(panel(1), "位置を指示");
+        EXPECT_EQ(panel(2), "壁仕様変更");
+        EXPECT_EQ(panel(3), "");
+        if (std::string(view) == "btnYjiku") app.shot(app.w.get(), "4-jikugumi-status");
+    }
+}
 
 TEST(WindowStates, ReportSheetStaysInFrontWhileItAsks) {
     BoxAnswerer boxes;

@@ -1141,8 +1141,11 @@ void MainWindow::setView(int16_t mode) {
                               "m_file_readDXF", "m_file_saveDXF", "m_file_saveWallstat", "m_file_Kabeseiri",
                               "m_file_Yukaseiri"})
             setMenuEnabled(m, false);
-        for (const char* m : {"btnNew", "btnPrint", "btnSave", "m_insatu", "m_file_save1", "m_file_save2"})
-            setMenuEnabled(m, true);
+        // The overview offers printing and saving; a frame view leaves them as the view before it
+        // had them (from the plan, 印　刷 stays off).
+        if (mode == 4)
+            for (const char* m : {"btnNew", "btnPrint", "btnSave", "m_insatu", "m_file_save1", "m_file_save2"})
+                setMenuEnabled(m, true);
         for (const char* m : {"btnModoru", "btnSaihyoji", "btnHyojun", "btnKakudai", "btnSyukusyo", "btnZoom",
                               "btnIDO1", "btnIDO2", "btnIDO3", "btnIDO4", "btnKeisan", "btnXjiku", "btnYjiku",
                               "btnNjiku"})
@@ -1165,7 +1168,14 @@ void MainWindow::setView(int16_t mode) {
     static const char* const kJiku[4] = {nullptr, "btnXjiku", "btnYjiku", "btnNjiku"};
     const bool frameView = mode >= 1 && mode <= 3;
     setKeyPressed("btnGaiyo", !plan && !frameView);
-    if (frameView) setKeyPressed(kJiku[mode], true);
+    if (frameView) {
+        setKeyPressed(kJiku[mode], true);
+        // The frame board's status: a wall panel clicked changes its brace.
+        const char* const texts[3] = {"位置を指示", "壁仕様変更", ""};
+        for (int i = 0; i < 3; ++i)
+            if (QLabel* l = statusPanels_.value(i)) l->setText(QString::fromUtf8(texts[i]));
+        statusBar()->show();
+    }
     setKeyPressed("btn1F", plan && s_.p.display.HyojiKai == 1);
     layoutStep();
     applyGeometry();
