@@ -321,6 +321,41 @@ TEST(WindowStates, FrameViewsShowTheirStatusAndNoPrinting) {
     }
 }
 
+// A wall tool chosen, its attribute panel up; then a file dialog — 開く, 名前を付けて保存, the plan's DXF
+// export — opened from its menu item and left by 戻る. The dialog's closing chooses the select
+// tool, whose choice hides the panel: no wall tool stays chosen without its panel (it did, the
+// panel gone until the next click on the board), and the wall tool chosen again brings it back.
+TEST(WindowStates, AFileDialogClosedLeavesNoWallToolWithoutItsPanel) {
+    Win app("board/every.kzm");
+    toolbarKey(app, "btn1F");
+    app.click("Option3(1)");
+    for (const char* item : {"m_file_read", "m_file_save2", "m_file_saveDXF"}) {
+        SCOPED_TRACE(item);
+        app.click("Option2(9)");
+        ASSERT_EQ(app.p().display.ToolNo, 9);
+        ASSERT_TRUE(app.shown("Picture3(0)")) << "the wall tool shows its panel";
+        ASSERT_TRUE(usable(app, item));
+        app.w->action(u(item))->trigger();
+        app.settle();
+        QWidget* dialog = app.w->fileDialogWindow();
+        ASSERT_TRUE(dialog && dialog->isVisible());
+        auto* back = dialog->findChild<QAbstractButton*>(u("Command3"));
+        ASSERT_TRUE(back && back->isVisible());
+        QTest::mouseClick(back, Qt::LeftButton);  // 戻　る
+        app.settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app.settle();
+        ASSERT_EQ(app.w->fileDialogWindow(), nullptr);
+        EXPECT_EQ(app.p().display.ToolNo, 6) << "the select tool";
+        auto* select = qobject_cast<QAbstractButton*>(app.widget("Option2(6)"));
+        ASSERT_TRUE(select);
+        EXPECT_TRUE(select->isChecked());
+        EXPECT_FALSE(app.shown("Picture3(0)"));
+    }
+    app.click("Option2(9)");
+    EXPECT_TRUE(app.shown("Picture3(0)")) << "the wall tool chosen again";
+}
+
 TEST(WindowStates, ReportSheetStaysInFrontWhileItAsks) {
     BoxAnswerer boxes;
     Win app("kzm/report_sheet.kzm", true);

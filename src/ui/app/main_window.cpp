@@ -1413,9 +1413,16 @@ void MainWindow::unlockAfterFileDialog() {
     // Another lock of the window's controls keeps them; a lock of the whole window (an explanation
     // window opened over the dialog) does not.
     if (locks_.held("Toolbar1")) return;
+    fileDialogClosed();
+}
+
+void MainWindow::fileDialogClosed() {
     if (s_.p.display.HyojiMode == 0) {
         setMenuEnabled("btnSaihyoji", true);
         statusBar()->show();
+        // The palette chooses the select tool (the X axis tool in axis input) as its own click
+        // would: no tool stays chosen whose panel the closing hides.
+        editor_->chooseTool(s_.p.display.NyuryokuMode == 2 ? 21 : 6);
     } else if (s_.p.display.HyojiMode == 4) {
         setMenuEnabled("m_insatu", true);
     }
@@ -1443,8 +1450,11 @@ bool MainWindow::saveInFileDialog(bool wallstat, std::shared_ptr<const WallstatR
     // A chooser given by the set-up (tests drive the save loop with it) stands in for the dialog.
     if (setup_.chooseSaveFile) return false;
     wallstatHeld_ = std::move(held);
-    // The dialog takes the lock over: it locks the window while open and unlocks as it closes.
-    unlockAfterFileDialog();
+    // The dialog takes the lock over: it locks the window while open and unlocks as it closes,
+    // with the closing steps.
+    LockOptions o;
+    o.keepPrintMenu = true;
+    unlockMainWindow(o);
     openFileDialog(wallstat ? FileSosaMode::Wallstat : FileSosaMode::SaveAs);
     return true;
 }

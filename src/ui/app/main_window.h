@@ -201,6 +201,8 @@ public:
     void hideStatusBar() override;
     void lockForFileDialog(bool keepPrintMenu) override;
     void unlockAfterFileDialog() override;
+    // The file dialog's closing steps that its lock does not cover.
+    void fileDialogClosed();
     void setBusyPointer(bool busy) override;
     void processEvents() override;
     std::optional<std::string> chooseSaveFile(const std::string& folder, const std::string& name,

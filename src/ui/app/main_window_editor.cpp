@@ -402,6 +402,11 @@ void MainWindow::Editor::press(const std::string& name) {
     if (w_.board_ && w_.board_->isEnabled()) w_.board_->setFocus();
 }
 
+void MainWindow::Editor::chooseTool(int tool) {
+    if (!started_) return;
+    call([&] { s.Option2Click(tool); });
+}
+
 void MainWindow::Editor::menu(const std::string& name) {
     if (!started_) return;
     call([&] {
