@@ -264,14 +264,16 @@ struct BoxAnswerer : QObject {
         timer.setInterval(10);
         QObject::connect(&timer, &QTimer::timeout, this, [this] { poll(); });
         timer.start();
+        // The window the user saw on top is noted as it is activated: a sample taken by the timer
+        // could predate a window shown and activated just before its box (between two ticks).
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+            QWidget* a = QApplication::activeWindow();
+            if (a && !qobject_cast<QMessageBox*>(a)) lastActive = a;
+        });
     }
     void poll() {
-        QWidget* a = QApplication::activeWindow();
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            if (a) lastActive = a;
-            return;
-        }
+        if (!box) return;
         if (box->property("answered").toBool()) return;
         box->setProperty("answered", true);
         QWidget* owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
