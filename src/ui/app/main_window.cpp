@@ -962,7 +962,15 @@ void MainWindow::placeShownPanels() {
         stack.push_back(std::move(p));
         panels.push_back(f);
     }
-    placePanels(area, std::move(keepClear), stack);
+    // The plan board's rulers and axis names stay in sight where the window has room.
+    std::vector<Box> inSight;
+    if (!stack.empty() && board_ && board_->isVisibleTo(client) && s_.p.display.HyojiMode == 0)
+        if (Surface* measure = editor_->bordSurface()) {
+            const QPoint at = board_->mapTo(client, QPoint(0, 0));
+            for (const TwipBox& o : heimenMiseruObi(s_.p, s_.settei, view_, *measure))
+                inSight.push_back({at.x() * t + o.left, at.y() * t + o.top, o.width, o.height});
+        }
+    placePanels(area, std::move(keepClear), stack, inSight);
     for (size_t i = 0; i < panels.size(); ++i) {
         Box* b = panelBox(panels[i]->index());
         b->left = stack[i].box.left;
