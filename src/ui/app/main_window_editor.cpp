@@ -289,11 +289,15 @@ void MainWindow::Editor::openWindow(std::string_view name, int page) {
 
 Surface* MainWindow::Editor::bordSurface() {
     if (!w_.board_) return nullptr;
-    // The surface goes before the image it paints on.
-    surface_.reset();
-    measure_ = std::make_unique<QImage>(std::max(1, w_.board_->width()), std::max(1, w_.board_->height()),
-                                        QImage::Format_RGB32);
-    surface_ = std::make_unique<QtSurface>(*measure_);
+    // Made again only for a new board size (the panels' placement measures the axis names on
+    // every mirror while a panel floats over the board).
+    const QSize size(std::max(1, w_.board_->width()), std::max(1, w_.board_->height()));
+    if (!surface_ || measure_->size() != size) {
+        // The surface goes before the image it paints on.
+        surface_.reset();
+        measure_ = std::make_unique<QImage>(size, QImage::Format_RGB32);
+        surface_ = std::make_unique<QtSurface>(*measure_);
+    }
     BordScaleTekiyo(w_.view_, *surface_);
     return surface_.get();
 }
