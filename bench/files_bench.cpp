@@ -15,7 +15,7 @@
 #include "files/data_file.h"
 #include "model/kzm_codec.h"
 #include "model/project.h"
-#include "model/reset.h"
+#include "survey/sinki.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
 
@@ -30,7 +30,7 @@ Project newProject(SetteiData& settei) {
     Project p;
     MemorySettingsStore store;
     DefaultAnswers quiet;
-    SinkiSyokika(p, settei, store, quiet, true);
+    SinkiSyokikaSentaku(p, settei, store, quiet, true);
     return p;
 }
 

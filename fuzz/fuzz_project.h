@@ -1,5 +1,5 @@
-// The project a data file is read into in the program: a new project with the defaults, made once
-// and copied for each input.
+// The project a data file is read into in the program: a new project with the defaults as the
+// window makes it (the reset and its options' handlers), made once and copied for each input.
 #pragma once
 
 #include <string>
@@ -9,7 +9,7 @@
 #include "fuzz_util.h"
 #include "model/kzm_codec.h"
 #include "model/project.h"
-#include "model/reset.h"
+#include "survey/sinki.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
 
@@ -21,7 +21,7 @@ inline Project& newProjectMade() {
         SetteiData settei;
         MemorySettingsStore store;
         DefaultAnswers quiet;
-        SinkiSyokika(q, settei, store, quiet, true);
+        SinkiSyokikaSentaku(q, settei, store, quiet, true);
         return q;
     }();
     return p;

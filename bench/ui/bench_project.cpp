@@ -11,7 +11,7 @@
 #include "files/data_file.h"
 #include "files/data_file_sosa.h"
 #include "model/project.h"
-#include "model/reset.h"
+#include "survey/sinki.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
 #include "ui/draw/font_faces.h"
@@ -40,7 +40,7 @@ const std::string& maximalProjectFile() {
         SetteiData settei;
         MemorySettingsStore store;
         DefaultAnswers quiet;
-        SinkiSyokika(*p, settei, store, quiet, true);
+        SinkiSyokikaSentaku(*p, settei, store, quiet, true);
         const std::string seed = dataFile("kzm/seeds/full.kzm");
         if (!DataFileAkeru(*p, seed, false, settei, quiet, FileSteps{})) {
             std::fprintf(stderr, "kenmora_ui_bench: cannot read %s\n", seed.c_str());

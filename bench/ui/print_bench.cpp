@@ -16,7 +16,7 @@
 #include "calc/saikeisan.h"
 #include "files/data_file_sosa.h"
 #include "model/project.h"
-#include "model/reset.h"
+#include "survey/sinki.h"
 #include "print/insatu_command.h"
 #include "print/insatu_dialog.h"
 #include "settings/settei.h"
@@ -67,7 +67,7 @@ struct Report {
 
     explicit Report(const std::string& file) {
         MemorySettingsStore store;
-        SinkiSyokika(*p, settei, store, msg, true);
+        SinkiSyokikaSentaku(*p, settei, store, msg, true);
         read = DataFileAkeru(*p, file, false, settei, msg, FileSteps{});
         SurveyEnv env{*p, settei, msg, {}};
         KeisanHooksSettei(env.hooks);

@@ -4,6 +4,7 @@
 //   BM_WindowKey/pan  an arrow key pressed and released: the view pans and the board redraws
 //                     (no recalculation); both events are mirrored
 //   BM_WindowKey/snap F4 / F7 pressed and released: the snap changes, mirrored, no redraw
+//   BM_WindowKeyWallLegend the same in wall input with the single-brace legend over the board
 //   BM_WindowEditWall the click that ends a wall: the row entered, normalised and recalculated,
 //                     the board redrawn, mirrored (the first click and the undo are not timed)
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QToolButton>
+#include <string_view>
 
 #include "bench_project.h"
 #include "main_window_fixture.h"
@@ -49,6 +51,37 @@ void BM_WindowKey(benchmark::State& state, Qt::Key a, Qt::Key b) {
 }
 BENCHMARK_CAPTURE(BM_WindowKey, pan, Qt::Key_Right, Qt::Key_Left)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowKey, snap, Qt::Key_F4, Qt::Key_F7)->Unit(benchmark::kMillisecond);
+
+// The same keys in wall input with the single-brace legend floating over the board: every event
+// places the legend again, off the rulers and the axis names.
+void BM_WindowKeyWallLegend(benchmark::State& state, Qt::Key a, Qt::Key b) {
+    Window win;
+    auto* wallMode = win.w->findChild<QToolButton*>(QStringLiteral("Option3(1)"));
+    if (!wallMode) {
+        state.SkipWithError("no wall input");
+        return;
+    }
+    wallMode->click();
+    QCoreApplication::processEvents();
+    for (const char* item : {"m_hyoji_Sujikai", "m_hyoji_SubPanel"}) {
+        const DisplayState& d = win.p().display;
+        const bool on = std::string_view(item) == "m_hyoji_Sujikai" ? d.m_hyoji_Sujikai : d.m_hyoji_SubPanel;
+        if (!on) win.w->action(QString::fromLatin1(item))->trigger();
+        QCoreApplication::processEvents();
+    }
+    QWidget* legend = win.w->findChild<QWidget*>(QStringLiteral("Picture2(15)"));
+    if (!legend || !legend->isVisible()) {
+        state.SkipWithError("no legend shown");
+        return;
+    }
+    bool first = true;
+    for (auto _ : state) {
+        win.key(first ? a : b);
+        first = !first;
+    }
+}
+BENCHMARK_CAPTURE(BM_WindowKeyWallLegend, pan, Qt::Key_Right, Qt::Key_Left)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowKeyWallLegend, snap, Qt::Key_F4, Qt::Key_F7)->Unit(benchmark::kMillisecond);
 
 void BM_WindowEditWall(benchmark::State& state) {
     Window win;

@@ -89,6 +89,26 @@ TEST_F(FileIo, ASaveCutAtAnyStepBeforeTheRenameLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(names(), std::vector<std::string>{"house.kzm"});
 }
 
+// A test that may not write outside its folder is told the file a save would replace, a link
+// followed to where it points: a link inside the folder to a file outside it is seen for what it
+// is, and the save refused at its first step leaves that file as it was.
+TEST_F(FileIo, TheFaultSeamIsToldTheFileTheSaveWouldReplace) {
+    fs::create_directories(dir / "inside");
+    fs::create_directories(dir / "outside");
+    put(dir / "outside" / "house.kzm", "kept");
+    fs::create_symlink(dir / "outside" / "house.kzm", dir / "inside" / "link.kzm");
+    std::vector<fs::path> seen;
+    fileio::SaveFaultForTest fence([&](SaveStep s, const fs::path& target) {
+        if (s == SaveStep::Create) seen.push_back(target);
+        return target.parent_path() != dir / "inside";
+    });
+    EXPECT_TRUE(fileio::saveFile(dir / "inside" / "own.kzm", "mine"));
+    EXPECT_FALSE(fileio::saveFile(dir / "inside" / "link.kzm", "through the link"));
+    EXPECT_EQ(seen, (std::vector<fs::path>{dir / "inside" / "own.kzm", dir / "outside" / "house.kzm"}));
+    EXPECT_EQ(slurp(dir / "outside" / "house.kzm"), "kept");
+    EXPECT_EQ(slurp(dir / "inside" / "own.kzm"), "mine");
+}
+
 // A save killed at any step (here by SIGKILL in a child process) leaves the target whole and, once
 // the next save of the same target has run, nothing else in the folder. A temporary still being
 // written by a live save is not taken for a stale one.

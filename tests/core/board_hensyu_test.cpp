@@ -231,6 +231,32 @@ TEST(GentenIdo, BothUndoItemsShareTheLastMove) {
     EXPECT_EQ(t.s.st.NyuryokuJotai, 0);
 }
 
+// While the two-point move waits for its points no other edit command starts, however it is
+// reached: the origin move would wait for a pick whose clicks the move takes, so every later pair
+// of clicks would move the data with no way back to the origin window.
+TEST(GentenIdo, NoEditCommandStartsUnderTheWaitingTwoPointMove) {
+    Sitzung t;
+    addRow(t.p, kind::Hojosen, 0, 0, 100, 0, 1);
+    t.s.menu("m_hensyu_BackDATAIDO_ido_All");
+    ASSERT_TRUE(t.s.ido.IdoTenMachi);
+    for (const char* item : {"m_hensyu_gentenIDO_ido_Only", "m_hensyu_gentenIDO_ido_All", "m_hensyu_sentaku"}) {
+        SCOPED_TRACE(item);
+        t.s.press(item);
+        t.s.menu(item);
+        EXPECT_EQ(t.s.ido.Zokusei1Mode, 0) << "the origin move armed";
+        EXPECT_EQ(t.p.display.ToolNo, 0) << "a tool chosen";
+        EXPECT_TRUE(t.s.ido.IdoTenMachi);
+    }
+    // The move still takes its pairs of clicks, and its right click ends it.
+    t.click(0, 0);
+    t.click(910, 0);
+    EXPECT_EQ(t.p.ZumenData.num(col::ZumenX1, 1), 910);
+    t.click(0, 0, 2);
+    EXPECT_FALSE(t.s.ido.IdoTenMachi);
+    t.s.menu("m_hensyu_gentenIDO_ido_Only");
+    EXPECT_EQ(t.s.ido.Zokusei1Mode, 1) << "the origin move starts once the two-point move has ended";
+}
+
 TEST(Command3, TypedDisplacementRefusesACopyThatDoesNotFit) {
     Sitzung t;
     t.s.Option3Click(1);

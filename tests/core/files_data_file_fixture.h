@@ -14,17 +14,19 @@
 #include "settings/settei.h"
 #include "settings/settings_store.h"
 #include "survey/rekka.h"
+#include "survey/sinki.h"
 #include "calc/survey_env.h"
 
 namespace kenmora::dftest {
 
-// A new project as the reset leaves it with the default settings.
+// A new project as the window makes it (the reset and its options' handlers), with the default
+// settings.
 inline Project shinki() {
     Project p;
     SetteiData settei;
     MemorySettingsStore store;
     DefaultAnswers quiet;
-    SinkiSyokika(p, settei, store, quiet, true);
+    SinkiSyokikaSentaku(p, settei, store, quiet, true);
     return p;
 }
 

@@ -84,6 +84,15 @@ TEST(DataFileRoundTrip, EverySlotGroupComesBackAndOnlyTheRepairsDiffer) {
     // 3 + 4 x 0.5 + 5 and 8 + 9 x 0.5 + 10, truncated.
     expected["KabeSiyoData(6, 5)"] = Cell::dbl(10);  // 10.0 is the cap of the general method too
     expected["KabeSiyoData(11, 5)"] = Cell::dbl(22);
+    // The options read run their handlers as the user's clicks do: the region option writes its
+    // captions, the storey-1 joint class of the general method is the building's, and a roof that
+    // is not 瓦等 unticks the tile-fixing boxes.
+    expected["Label8(18)"] = Cell::str("0.9");
+    expected["Label8(51)"] = Cell::str("0.9");
+    expected["SetugoSiyoKai(2)"] = Cell::integer(2);
+    expected["SetugoSiyoKai(3)"] = Cell::integer(2);
+    expected["Check6(18)"] = Cell::integer(0);
+    expected["Check6(21)"] = Cell::integer(0);
 
     const auto d = differences(p, q);
     EXPECT_EQ(show(d), show(expected));

@@ -303,6 +303,8 @@ TEST(DataFileYomikomi, JointClassesAndStoreyFactorsByVersion) {
     const Case cases[] = {{"Ver 1.1", 3, 3, 1}, {"Ver 1.2", 4, 2, 0.8}, {"Ver 1.42", 4, 2, 0.8}};
     for (const Case& c : cases) {
         Kiso k;
+        // The precise method keeps a class per storey (the general method has one for the building).
+        k.at(Field::SindanHohoNO) = Cell::integer(2);
         k.at(Field::VersionText) = Cell::str(c.version);
         k.r.header[113] = Cell::integer(3);
         k.r.header[117] = Cell::integer(4);
@@ -679,6 +681,8 @@ TEST(DataFileYomikomi, VersionMessage) {
     };
     for (const Case& c : cases) {
         Kiso k;
+        // The precise method keeps a class per storey (the general method has one for the building).
+        k.at(Field::SindanHohoNO) = Cell::integer(2);
         k.at(Field::VersionText) = Cell::str(c.version);
         ScriptedMessages msg;
         k.read(msg);
@@ -804,18 +808,32 @@ TEST(DataFileYomikomi, IndependentColumnCheckRunsOnTheReadProject) {
 }
 
 }  // namespace
-// The caption of the foundation class follows the foundation option read, as its click sets it:
-// the building outline page prints its numeral.
-TEST(DataFileYomikomi, FoundationClassCaptionFollowsTheOption) {
+// The foundation option read sets the project's foundation class, which the walls without a class
+// of their own take, and its caption, as its click sets them: the building outline page prints
+// the numeral. The class is the project's after the read, whatever option the reset had chosen.
+TEST(DataFileYomikomi, FoundationClassAndCaptionFollowTheOption) {
     const struct {
         int option;
+        int kiso;
         const char* caption;
-    } cases[] = {{9, "基礎 Ⅰ"}, {10, "基礎 Ⅱ"}, {11, "基礎 Ⅱ"}, {12, "基礎 Ⅲ"}, {13, "基礎 Ⅱ"}, {14, "基礎 Ⅲ"}, {15, "基礎 Ⅲ"}};
+    } cases[] = {{9, 1, "基礎 Ⅰ"},  {10, 2, "基礎 Ⅱ"}, {11, 2, "基礎 Ⅱ"}, {12, 3, "基礎 Ⅲ"},
+                 {13, 2, "基礎 Ⅱ"}, {14, 3, "基礎 Ⅲ"}, {15, 3, "基礎 Ⅲ"}};
     for (const auto& c : cases) {
         Kiso k;
         for (int i = 9; i <= 15; ++i) k.at(Field::Option12, i) = Cell::boolean(i == c.option);
         const Project q = k.read();
+        EXPECT_EQ(q.KisoSiyoNO, c.kiso) << c.option;
+        EXPECT_EQ(q.KisoSiyoHanei, c.kiso) << c.option;
         EXPECT_EQ(q.Label6.text(35), c.caption) << c.option;
+        EXPECT_TRUE(q.survey.Option12[c.option]) << c.option;
+        // A predecessor's file maps the same slots.
+        Project z = shinki();
+        DefaultAnswers quiet;
+        YomikomiOptions opt;
+        opt.zendai = true;
+        ASSERT_TRUE(DataFileYomikomiBytes(z, encode(k.r), "k.kzw", SetteiData{}, quiet, opt));
+        EXPECT_EQ(z.KisoSiyoNO, c.kiso) << c.option << " predecessor";
+        EXPECT_EQ(z.Label6.text(35), c.caption) << c.option << " predecessor";
     }
 }
 

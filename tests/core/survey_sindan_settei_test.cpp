@@ -442,19 +442,54 @@ TEST(Outline, DamperDeletionAsksOnce) {
     EXPECT_FALSE(f.p.survey.enabled.Text3[1]);
 }
 
-TEST(Outline, SwitchBoxesAreInertWhileTheControlsAreNotLive) {
+// A read sets the boxes with the controls not live: the switch and the caption follow the box,
+// and nothing is marked changed, recalculated or asked.
+TEST(Outline, SwitchBoxesKeepTheirSwitchesQuietlyWhileTheControlsAreNotLive) {
     Fixture f;
     f.p.NyuryokuKanoChk = false;
     Check3Set(f.env, 1, 1);
     EXPECT_EQ(f.p.survey.Check3[1], 1);
-    EXPECT_EQ(f.p.HimokuzoWarimasi, 1);
+    EXPECT_EQ(f.p.HimokuzoWarimasi, 1.2);
+    EXPECT_EQ(f.p.Label8.text(28), "1.2");
+    f.p.NanjakuJibanKeisu = 1.3;
+    Check3Set(f.env, 0, 1);
+    EXPECT_EQ(f.p.survey.Text8, "1.30");
+    EXPECT_TRUE(f.p.survey.enabled.Text8);
+    // A damper box unticked closes its entries but deletes no damper and asks nothing.
+    f.p.survey.Check3[3] = 1;
+    f.add(kind::SeisinKabe);
+    Check3Set(f.env, 3, 0);
+    EXPECT_FALSE(f.p.survey.enabled.Text3[0]);
+    EXPECT_EQ(f.count(kind::SeisinKabe), 1);
     EXPECT_FALSE(f.p.HenkoAri);
+    EXPECT_EQ(f.recalcs, 0);
+    EXPECT_EQ(f.msg.count(), 0u);
     f.p.NyuryokuKanoChk = true;
     Check3Set(f.env, 1, 0);
     Check3Set(f.env, 1, 1);
     EXPECT_EQ(f.p.HimokuzoWarimasi, 1.2);
-    EXPECT_EQ(f.p.Label8.text(28), "1.2");
     EXPECT_TRUE(f.p.HenkoAri);
+    EXPECT_EQ(f.recalcs, 2);
+}
+
+// The options' handlers with the controls not live (a read): the switches and the dependent
+// controls follow, but nothing is asked, told, deleted or recalculated.
+TEST(Outline, OptionHandlersAskNothingWhileTheControlsAreNotLive) {
+    Fixture f;
+    const int wall = f.add(kind::TairyokuKabe);
+    f.p.ZumenData(col::KabeKaiko, wall) = Cell::integer(1);
+    f.add(kind::DesumiHasira);
+    f.p.NyuryokuKanoChk = false;
+    Option8Click(f.env, 5);   // traditional construction with an opening wall
+    Option8Click(f.env, 28);  // joint calculation off with a corner-column mark
+    Option19Click(f.env, 6);
+    Option19Click(f.env, 9);  // 必耐2
+    EXPECT_EQ(f.p.KohoNO, 2);
+    EXPECT_EQ(f.count(kind::TairyokuKabe), 1);
+    EXPECT_EQ(f.count(kind::DesumiHasira), 1);
+    EXPECT_FALSE(f.p.Hitai1Chk);
+    EXPECT_EQ(f.msg.count(), 0u);
+    EXPECT_EQ(f.recalcs, 0);
 }
 
 TEST(Outline, DirectAreasAndLoadSums) {
@@ -487,6 +522,7 @@ TEST(Koho, DeletedRowsArePackedByTheModelsNormalisation) {
     ScriptedMessages msg{MsgAnswer::Yes};
     SurveyEnv env{p, settei, msg, {}};
     p.SeiriKanoChk = true;
+    p.NyuryokuKanoChk = true;
     for (int k = 0; k < 2; ++k) {
         const int r = kenmora::testing::addRow(p, kind::TairyokuKabe, 0, 1820.0 * k, 3640, 1820.0 * k, 1, 1);
         p.ZumenData(col::KabeKaiko, r) = Cell::integer(int16_t(k));

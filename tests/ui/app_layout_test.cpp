@@ -414,6 +414,44 @@ TEST(PanelPlacement, APanelAboveLeavesTheControlsBelowUncovered) {
     EXPECT_EQ(big[0].box.top, area.top);
 }
 
+// The board's rulers and axis names stay in sight where the window has room; where it has none,
+// the panel still keeps off what is kept clear and hides the least of them.
+TEST(PanelPlacement, TheBoardsRulersStayInSightWhereThereIsRoom) {
+    const Box area{0, 360, 13500, 8250};
+    const Box strip{990, 450, 12260, 660};
+    // The board's left ruler and names, and its lower ruler and the names over it.
+    const std::vector<Box> rulers{{990, 1110, 1200, 7500}, {990, 7860, 12260, 750}};
+    std::vector<PanelPlace> legend{{{990, 7260, 1500, 1350}, false, {}}};
+    placePanels(area, {strip}, legend, rulers);
+    const Box& b = legend[0].box;
+    EXPECT_TRUE(within(b, area));
+    EXPECT_FALSE(overlap(b, strip));
+    for (const Box& r : rulers) EXPECT_FALSE(overlap(b, r)) << r.left << "," << r.top;
+    EXPECT_LT(std::abs(b.left - 990) + std::abs(b.top - 7260), 2500) << "the nearest such place";
+
+    // A window with no such room: the strip stays clear, the rulers covered the least.
+    const Box low{0, 360, 3000, 2000};
+    const Box lowStrip{0, 360, 3000, 300};
+    const std::vector<Box> lowRulers{{0, 660, 600, 1700}, {0, 2060, 3000, 300}};
+    std::vector<PanelPlace> big{{{0, 800, 2600, 1500}, false, {}}};
+    placePanels(low, {lowStrip}, big, lowRulers);
+    EXPECT_FALSE(overlap(big[0].box, lowStrip));
+    EXPECT_TRUE(within(big[0].box, low));
+    auto hidden = [&](const Box& b) {
+        double a = 0;
+        for (const Box& r : lowRulers) {
+            const double w = std::min(b.right(), r.right()) - std::max(b.left, r.left);
+            const double h = std::min(b.bottom(), r.bottom()) - std::max(b.top, r.top);
+            if (w > 0 && h > 0) a += w * h;
+        }
+        return a;
+    };
+    // As far right as the window lets it, just under the strip: the least it can hide.
+    EXPECT_EQ(big[0].box.left, 390);
+    EXPECT_EQ(big[0].box.top, 675);
+    EXPECT_LT(hidden(big[0].box), hidden({0, 800, 2600, 1500}));
+}
+
 // A panel the user dropped stays where it was dropped while it is inside the window, whatever it
 // covers; once the window no longer holds it, the rule places it again from there.
 TEST(PanelPlacement, ADroppedPanelStaysWhileInsideTheWindow) {

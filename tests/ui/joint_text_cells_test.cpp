@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <set>
 #include <QImage>
 #include <QPainter>
 #include <QGuiApplication>
@@ -374,12 +375,11 @@ TEST(JointTextCells, TheFrameBoardsTextsStandApart) {
     }
 }
 
-// The frame board's title and axis names hang in the region's strip under the ground line and
-// never over the frame: unpanned they are drawn, and panned up by the arrow keys (the region's
-// lower edge climbing into the storeys) or zoomed in and out by the page keys, every one of them
-// (the board's only bold texts) ends under the sill band at 400 mm, the lowest band of the frame.
-TEST(JointTextCells, TheFrameBoardsNamesStayUnderItsDrawing) {
-    constexpr double kSill = 400;
+// The frame board's title and axis names (its only bold texts) hang under the ground line and move
+// with the drawing: the title's upper edge 100 twips below the ground line, the names' 200 twips,
+// unpanned, panned up and down by the arrow keys and zoomed by the page keys. One ↑ once left
+// them out (their place had left the region), and a low board raised them over the frame.
+TEST(JointTextCells, TheFrameBoardsNamesMoveWithItsDrawing) {
     for (QSize size : {QSize(1024, 700), QSize(1366, 768)}) {
         const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
         App app(size);
@@ -388,29 +388,39 @@ TEST(JointTextCells, TheFrameBoardsNamesStayUnderItsDrawing) {
         DrawnTexts drawn;
         frame->setTap(&drawn);
         for (const char* b : {"btnXjiku", "btnYjiku", "btnNjiku"}) {
-            drawn.clear();
-            app.w->toolbarClick(b);
-            app.settle();
-            ASSERT_TRUE(app.shown("Sub_bord")) << b;
-            int names = 0;
-            for (const auto& t : drawn.drawnTexts()) names += t.bold;
-            EXPECT_GT(names, 1) << at << " " << b << ": the title and names unpanned";
-            const Qt::Key keys[] = {Qt::Key_Up,       Qt::Key_Up,       Qt::Key_Up,   Qt::Key_PageDown,
-                                    Qt::Key_PageDown, Qt::Key_Down,     Qt::Key_Down, Qt::Key_Down,
-                                    Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Up,   Qt::Key_PageUp,
-                                    Qt::Key_PageUp,   Qt::Key_PageUp,   Qt::Key_PageUp, Qt::Key_PageUp,
-                                    Qt::Key_Down,     Qt::Key_Up,       Qt::Key_Up};
+            const Qt::Key keys[] = {Qt::Key_unknown,  Qt::Key_Up,       Qt::Key_Up,   Qt::Key_Up,
+                                    Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Down,
+                                    Qt::Key_Down,     Qt::Key_Down,     Qt::Key_PageUp, Qt::Key_PageUp,
+                                    Qt::Key_PageUp,   Qt::Key_Up};
             std::string done;
             for (Qt::Key key : keys) {
                 drawn.clear();
-                QTest::keyClick(frame, key);
+                if (key == Qt::Key_unknown) app.w->toolbarClick(b);
+                else QTest::keyClick(frame, key);
                 app.settle();
-                done += key == Qt::Key_Up ? "↑" : key == Qt::Key_Down ? "↓" : key == Qt::Key_PageUp ? "-" : "+";
+                ASSERT_TRUE(app.shown("Sub_bord")) << b;
+                done += key == Qt::Key_Up ? "↑" : key == Qt::Key_Down ? "↓" : key == Qt::Key_PageUp ? "-" : key == Qt::Key_PageDown ? "+" : "";
+                const double S = app.w->view().HyojiScale;
+                std::set<std::string> titles;
+                int names = 0;
                 // y runs up on the frame board: a box's larger y is its upper edge.
-                for (const auto& t : drawn.drawnTexts())
-                    EXPECT_FALSE(t.bold && t.bottom > kSill + 0.5)
-                        << at << " " << b << " " << done << ": 「" << t.text << "」 reaches " << std::lround(t.bottom)
-                        << " mm, over the frame (scale " << app.w->view().HyojiScale << ")";
+                for (const auto& t : drawn.drawnTexts()) {
+                    if (!t.bold) continue;
+                    const bool title = t.text.size() > 3 && t.text.compare(t.text.size() - 3, 3, "通") == 0;
+                    if (title) titles.insert(t.text);
+                    else ++names;
+                    EXPECT_NEAR(t.bottom, (title ? -100 : -200) * S, 0.5)
+                        << at << " " << b << " " << done << ": 「" << t.text << "」 (scale " << S << ")";
+                }
+                // A scale number under the region the title or a name would cover is left out.
+                for (const auto& n : drawn.drawnTexts())
+                    for (const auto& t : drawn.drawnTexts())
+                        if (n.bold && !t.bold && n.left < t.right && t.left < n.right && n.top < t.bottom &&
+                            t.top < n.bottom && t.bottom < app.w->joints().frame().region.bottom())
+                            ADD_FAILURE() << at << " " << b << " " << done << ": 「" << n.text << "」 over 「" << t.text
+                                          << "」";
+                EXPECT_EQ(titles.size(), 1u) << at << " " << b << " " << done << ": the line's title";
+                EXPECT_GT(names, 0) << at << " " << b << " " << done << ": the crossing lines' names";
             }
         }
         frame->setTap(nullptr);

@@ -4,7 +4,8 @@
 //   J1 a two-storey house by the general method from an empty project, to the report, the PDF,
 //      the saved file read back from the history and the DXF plan;
 //   J2 the precise method with the building-code required strength and snow;
-//   J3 the joint calculation: axis lines, joint window, frame view, collapse-analysis export.
+//   J3 the joint calculation: axis lines, joint window, frame view, collapse-analysis export;
+//   J4 the foundation class of the ground page through a save and a reopen.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -33,6 +34,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -621,4 +623,90 @@ TEST(Journey, J3_JointCalculation) {
     bool done = false;
     for (const auto& m : j.msg.shown()) done = done || m.text == "出力が完了しました。";
     EXPECT_TRUE(done) << "the export says it is done";
+}
+
+// J4: the foundation class of the ground page through a save and a reopen. A house whose walls
+// take the project's class: 無筋 健全 (基礎 Ⅱ), 基礎仕様一括変換 → はい, saved and reopened by the
+// File menu, storey 1 opened: the page shows 基礎 Ⅱ again, the board says nothing about missing
+// walls of the class, and the scores are those the house had before the save, in the window and
+// by kzmtool calc.
+TEST(Journey, J4_FoundationClassSavedAndReopened) {
+    JOURNEY_NEEDS_X();
+    Journey j("J4");
+    const QString file = j.tmp.filePath("house2.kzm");
+    QFile::copy(QStringLiteral(KENMORA_TEST_DATA_DIR "/kzm/house2.kzm"), file);
+    j.start({file});
+    j.step("opened");
+    auto* tabs = j.find<QTabWidget>("SSTab1");
+    ASSERT_TRUE(tabs);
+    j.tab(tabs, u("地盤・基礎診断"));
+    j.step("ground-page");
+    j.click("Option12(11)");
+    auto* kiso = j.find<QLabel>("Label6(35)");
+    ASSERT_TRUE(kiso);
+    EXPECT_EQ(kiso->text(), u("基礎 Ⅱ"));
+    j.step("kiso-2");
+    j.msg.push(MsgAnswer::Yes);
+    j.click("Command5(10)");
+    j.step("bulk-change");
+    bool asked = false;
+    for (const auto& m : j.msg.shown()) asked = asked || m.text.find("全ての耐力壁の基礎仕様") != std::string::npos;
+    EXPECT_TRUE(asked) << "the bulk change asks which walls";
+    j.tab(tabs, u("建物概要"));
+    j.click("Command5(0)");  // 評点再計算
+    j.step("recalculated");
+    std::map<QString, QString> before;
+    for (const char* n : {"Label7(6)", "Label7(7)", "Label7(14)", "Label7(15)", "Label7(23)", "Label7(24)", "Label7(31)", "Label7(32)"}) {
+        auto* l = j.find<QLabel>(n);
+        ASSERT_TRUE(l) << n;
+        before[u(n)] = l->text();
+    }
+
+    j.menu("m_file", "m_file_save2");
+    j.folderShown();
+    j.step("save-dialog");
+    const QString saved = j.saveInDialog(QStringLiteral("j4-house"), QStringLiteral(".kzm"));
+    j.step("saved");
+    ASSERT_TRUE(QFile::exists(saved));
+
+    // Reopened by ファイル → 読込: a new project first, then the file from the dialog's list.
+    j.menu("m_file", "m_file_sinki");
+    j.step("new-project");
+    j.menu("m_file", "m_file_read");
+    auto* d = qobject_cast<FileDialogWindow*>(j.w->fileDialogWindow());
+    ASSERT_TRUE(d && d->isVisible());
+    j.folderShown();
+    QTreeWidget* list = d->fileList();
+    QTreeWidgetItem* item = nullptr;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(0) == QStringLiteral("j4-house.kzm")) item = list->topLevelItem(i);
+    ASSERT_TRUE(item) << "the saved file in the dialog's list";
+    j.click(list->viewport(), list->visualItemRect(item).center());
+    j.step("read-dialog");
+    j.press(u("読込"), d);
+    j.step("reopened");
+    EXPECT_EQ(j.p().DataFileMei, "j4-house.kzm");
+    EXPECT_EQ(j.p().KisoSiyoNO, 2);
+    j.tab(tabs, u("地盤・基礎診断"));
+    j.step("ground-page-reopened");
+    EXPECT_EQ(j.find<QLabel>("Label6(35)")->text(), u("基礎 Ⅱ"));
+
+    // Storey 1: no word about walls of the building's foundation class.
+    j.msg.clear();
+    j.tool("btn1F");
+    j.step("storey-1");
+    for (const auto& m : j.msg.shown()) EXPECT_EQ(m.text.find("「基礎仕様」の壁が、存在しません"), std::string::npos) << m.text;
+    j.tool("btnGaiyo");
+    j.tab(tabs, u("建物概要"));
+    j.click("Command5(0)");
+    j.step("recalculated-reopened");
+    for (const auto& [n, text] : before) EXPECT_EQ(j.find<QLabel>(n.toUtf8().constData())->text(), text) << n.toStdString();
+    int code = -1;
+    const auto calc = captions(run(QStringLiteral(KENMORA_KZMTOOL_PATH), {QStringLiteral("calc"), saved}, &code));
+    ASSERT_EQ(code, 0);
+    for (const auto& [n, text] : before) {
+        ASSERT_TRUE(calc.count(n)) << n.toStdString();
+        EXPECT_EQ(calc.at(n), text) << n.toStdString();
+    }
+    j.endWithKnownFaults();
 }

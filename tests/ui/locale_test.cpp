@@ -20,7 +20,7 @@
 #include "calc/tantyu.h"
 #include "files/data_file.h"
 #include "model/project.h"
-#include "model/reset.h"
+#include "survey/sinki.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
 #include "survey/hanei.h"
@@ -58,7 +58,7 @@ std::string calcCaptions(const std::string& path) {
     SetteiData settei;
     MemorySettingsStore store;
     DefaultAnswers msg;
-    SinkiSyokika(*p, settei, store, msg, true);
+    SinkiSyokikaSentaku(*p, settei, store, msg, true);
     YomikomiOptions opt;
     opt.TantyuSetuzokuChk = TantyuSetuzokuChk;
     if (!DataFileYomikomi(*p, path, settei, msg, opt)) return "not read";

@@ -22,6 +22,10 @@
 #include "click_where_seen.h"
 #include "main_window_fixture.h"
 #include "model/project.h"
+#include "ui/draw/qt_surface.h"
+#include "ui/board/plan_board.h"
+#include "draw/board_view.h"
+#include "board/jiku_sen.h"
 #include "ui/app/file_dialog_window.h"
 #include "ui/app/main_window.h"
 #include "window_invariants.h"
@@ -299,5 +303,56 @@ TEST(PanelPlacement, OptionsThatShowInTheWallPanelAreKeptClear) {
         app.w->action(u("btn1F"))->trigger();
         app.settle();
         EXPECT_EQ(app.faults(), "") << "storey 1";
+    }
+}
+
+// The single-brace legend of wall input (表示 › 筋かい表示 and サブパネル表示) stands at the board's
+// lower left, over the rulers and the axis names: at 1024×700 it hid the X ruler's first numbers.
+// At a user's screen sizes it now leaves the rulers in the margins and the names along the plan
+// area's edges in sight, and stays in reach.
+TEST(PanelPlacement, TheBoardsRulersAndAxisNamesStayInSight) {
+    for (QSize size : {QSize(1024, 700), QSize(1366, 768), QSize(1920, 1080)}) {
+        const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        Win app("joints/frames.kzm", size);
+        app.w->action(u("btn1F"))->trigger();
+        app.settle();
+        app.click("Option3(1)");  // 壁
+        // Ticked unless the file has them so (the menu shows its ticks as it opens).
+        const DisplayState& d = app.p().display;
+        for (const auto& [item, on] : {std::pair{"m_hyoji_Sujikai", d.m_hyoji_Sujikai}, std::pair{"m_hyoji_SubPanel", d.m_hyoji_SubPanel}}) {
+            QAction* a = app.w->action(u(item));
+            ASSERT_TRUE(a && a->isEnabled()) << item;
+            if (!on) a->trigger();
+            app.settle();
+        }
+        QWidget* legend = app.widget("Picture2(15)");
+        ASSERT_TRUE(legend && legend->isVisible()) << at;
+        PlanBoard& board = app.board();
+        const BoardView& v = app.w->view();
+        ASSERT_GE(v.ZoomStep, app.w->state().settei.ScaleHyoji) << "the rulers are shown";
+        const QRect panel(board.mapFrom(app.w.get(), legend->mapTo(app.w.get(), QPoint(0, 0))), legend->size());
+        // The plan area; the rulers stand in the margins left of and under it.
+        const QPointF topLeft = board.toPixel(v.HyojiCenterX - v.HyojiHabaX, v.HyojiCenterY + v.HyojiHabaY);
+        const QPointF bottomRight = board.toPixel(v.HyojiCenterX + v.HyojiHabaX, v.HyojiCenterY - v.HyojiHabaY);
+        const QRect planArea(topLeft.toPoint(), bottomRight.toPoint());
+        EXPECT_FALSE(panel.intersects(QRect(0, 0, planArea.left(), board.height()))) << at << ": the Y ruler";
+        EXPECT_FALSE(panel.intersects(QRect(0, planArea.bottom() + 1, board.width(), board.height()))) << at << ": the X ruler";
+        // The axis names, measured as the board draws them.
+        QImage image(board.size(), QImage::Format_RGB32);
+        QtSurface s(image);
+        BordScaleTekiyo(v, s);
+        const Project& p = app.p();
+        for (int r = 1; r <= p.TorisinSu; ++r) {
+            const MeiHako b = torisinMeiHako(p, v, s, r);
+            const QRectF name(board.toPixel(b.x1, b.y2), board.toPixel(b.x2, b.y1));
+            EXPECT_FALSE(QRectF(panel).intersects(name)) << at << ": the name of axis row " << r;
+        }
+        EXPECT_TRUE(app.inside("Picture2(15)")) << at;
+        EXPECT_EQ(app.faults(), "") << at;
+        if (size.width() == 1024) {
+            const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/panel-placement");
+            QDir().mkpath(dir);
+            app.w->grab().save(dir + QStringLiteral("/legend-off-the-rulers.png"));
+        }
     }
 }

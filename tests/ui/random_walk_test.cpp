@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -33,6 +34,7 @@
 #include <random>
 #include <vector>
 
+#include "base/file_io.h"
 #include "base/messages.h"
 #include "settings/settings_store.h"
 #include "ui/app/main_window.h"
@@ -85,13 +87,32 @@ std::string describe(QObject* o) {
     return n.toStdString();
 }
 
+// Whether path (its links followed as far as it exists) lies inside folder.
+bool inside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::weakly_canonical(path, ec);
+    const std::filesystem::path f = std::filesystem::weakly_canonical(folder, ec);
+    const auto [end, rest] = std::mismatch(f.begin(), f.end(), p.begin(), p.end());
+    return end == f.end() && rest != p.end();
+}
+
 // The main window over a temporary settings file and data folder; questions answered at random
-// by the scripted answerer, modal dialogs (input boxes, file choosers) cancelled.
+// by the scripted answerer, modal dialogs (input boxes, file choosers) cancelled. Everything the
+// walk can reach stays in its temporary folder: the save choosers and the file dialog's drives
+// and start folders are there, no system printer is offered, and a save anywhere else fails and
+// is reported. The machine's mounts and printers reach no choice of the walk, so a seed walks
+// the same path everywhere.
 struct Walk : fixtures::MainWindowFixture {
     std::mt19937 rng;
     std::vector<std::string> steps;
     QTimer modalCloser;
     int saveCount = 0;
+    std::vector<std::string> outside;  // saves tried outside the walk's folder, not yet reported
+    fileio::SaveFaultForTest fence{[this](fileio::SaveStep step, const std::filesystem::path& target) {
+        if (step != fileio::SaveStep::Create || inside(target, tmp.path().toStdString())) return false;
+        outside.push_back(target.string());
+        return true;
+    }};
 
     explicit Walk(unsigned seed) : rng(seed) {
         makeDataFolder();
@@ -102,8 +123,12 @@ struct Walk : fixtures::MainWindowFixture {
             return std::optional<std::string>(tmp.filePath(QStringLiteral("save%1%2").arg(++saveCount).arg(
                                                                QString::fromStdString(ext))).toStdString());
         };
-        s.printers = [] { return std::make_unique<QtPrinterBackend>(); };
+        s.printers = [] { return std::make_unique<QtPrinterBackend>(false); };
         s.choosePdfFile = [this] { return std::optional<std::string>(tmp.filePath("walk.pdf").toStdString()); };
+        // Two drives: the walk's folder, and one inside it that is not ready.
+        s.drives = [this] {
+            return std::vector<Drive>{{tmp.path().toStdString(), true}, {tmp.filePath("offline").toStdString(), false}};
+        };
         open(s);
         // A modal dialog the program runs (an input box, a chooser) is cancelled as the user would.
         modalCloser.setInterval(20);
@@ -337,7 +362,8 @@ TEST_P(RandomWalk, TheWindowStaysHonest) {
 
     Walk walk(seed);
     invariants::InvariantsPaused quiet;  // the walk checks after each step itself, with its replay
-    if (!walk.w->openDataFile(file)) {
+    // A copy in the walk's folder: nothing the walk does can reach the test data.
+    if (!walk.w->openDataFile(walk.copyTestFile(QString::fromLatin1(c.file)).toStdString())) {
         std::string said;
         for (const auto& m : walk.msg.shown()) said += "\n  " + m.shownTitle() + ": " + m.text;
         FAIL() << "cannot open " << file << said;
@@ -383,6 +409,8 @@ TEST_P(RandomWalk, TheWindowStaysHonest) {
         for (const auto& m : walk.msg.shown())
             if (m.text.find("エラーが発生しました") != std::string::npos && m.title == "エラー")
                 faults.push_back("an unexpected error was reported: " + m.text);
+        for (const auto& o : walk.outside) faults.push_back("a save outside the walk's folder: " + o);
+        walk.outside.clear();
         walk.msg.clear();
         if (faults.empty()) continue;
         std::string all;
@@ -405,6 +433,62 @@ TEST_P(RandomWalk, TheWindowStaysHonest) {
     const auto idle = std::count_if(walk.steps.begin(), walk.steps.end(),
                                     [](const std::string& st) { return st.find("nothing to act on") != std::string::npos; });
     std::printf("walk seed %u on %s: %d steps, %d with nothing to act on\n", seed, c.file, count, int(idle));
+}
+
+// The exports the walk reaches through the file dialog, each with every drive of the dialog's list
+// chosen and a file saved there: every file lands in the walk's folder and nothing is tried
+// elsewhere.
+TEST(RandomWalkFolder, TheExportsStayInTheWalksFolder) {
+    Walk walk(1);
+    invariants::InvariantsPaused quiet;
+    ASSERT_TRUE(walk.w->openDataFile(walk.copyTestFile(QStringLiteral("kzm/house.kzm")).toStdString()));
+    walk.w->action(QStringLiteral("btn1F"))->trigger();
+    walk.settle();
+    int saves = 0;
+    for (const char* item : {"m_file_saveDXF", "m_file_save_Gaisyu"}) {
+        QAction* a = walk.w->action(QString::fromLatin1(item));
+        ASSERT_TRUE(a) << item;
+        if (!a->isVisible()) continue;  // the seismic-data export is offered only when set up
+        for (int drive = 0;; ++drive) {
+            SCOPED_TRACE(std::string(item) + ", drive " + std::to_string(drive));
+            ASSERT_TRUE(a->isEnabled());
+            a->trigger();
+            walk.settle();
+            QWidget* dialog = walk.w->fileDialogWindow();
+            ASSERT_TRUE(dialog);
+            auto* drives = dialog->findChild<QComboBox*>(QStringLiteral("Drive1"));
+            ASSERT_TRUE(drives);
+            if (drive >= drives->count()) {
+                dialog->close();
+                walk.settle();
+                break;
+            }
+            drives->setCurrentIndex(drive);
+            emit drives->activated(drive);
+            walk.settle();
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"));
+            ASSERT_TRUE(name);
+            name->setFocus();
+            name->selectAll();
+            fixtures::typeKeys(name, QStringLiteral("walk%1").arg(drive));
+            auto* save = dialog->findChild<QAbstractButton*>(QStringLiteral("Command2"));
+            ASSERT_TRUE(save && save->isVisible());
+            walk.msg.push(MsgAnswer::Yes);
+            QTest::mouseClick(save, Qt::LeftButton);
+            walk.settle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (QWidget* still = walk.w->fileDialogWindow()) {
+                still->close();
+                walk.settle();
+            }
+            ++saves;
+        }
+    }
+    EXPECT_GE(saves, 2);
+    EXPECT_TRUE(walk.outside.empty()) << "saves tried outside the walk's folder: " << walk.outside.size() << ", the first "
+                                      << (walk.outside.empty() ? std::string() : walk.outside.front());
+    // What was written is in the walk's folder.
+    EXPECT_TRUE(QFileInfo::exists(walk.tmp.filePath("walk0.dxf")));
 }
 
 const WalkCase kCases[] = {

@@ -1,6 +1,6 @@
 #!/bin/sh
 # An architect's journey on the real window under a virtual X server: skipped (77) where
-# xvfb-run is missing. $1 the test program, $2 the journey (J1, J2, J3).
+# xvfb-run is missing. $1 the test program, $2 the journey (J1 … J4).
 # The journey saves where a user's files go by default (the documents folder): a home folder of
 # its own keeps that out of the real one.
 command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run is missing: journey $2 skipped"; exit 77; }

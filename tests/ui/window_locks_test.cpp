@@ -188,6 +188,11 @@ const std::vector<std::pair<const char*, int>> kPlanBack = {
     {"m_file", kOn},    {"m_yomikomi", kWithHistory}, {"m_hensyu", kOn}, {"m_hyoji", kOn}, {"m_hyoji2", kOn},
     {"m_insatu", kOff}, {"m_kankyo", kOn},            {"m_help", kOn},   {"Toolbar1", kOn}, {"btnKeisan", kOn},
     {"Frame1", kOn},    {"Frame2", kOn},              {"Frame3", kOn},   {"main_bord", kOn}};
+// After the two-point move's ending right click: the plan's, and 印　刷 enabled with the menus.
+const std::vector<std::pair<const char*, int>> kMoveBack = {
+    {"m_file", kOn},   {"m_yomikomi", kWithHistory}, {"m_hensyu", kOn}, {"m_hyoji", kOn},  {"m_hyoji2", kOn},
+    {"m_insatu", kOn}, {"m_kankyo", kOn},            {"m_help", kOn},   {"Toolbar1", kOn}, {"btnKeisan", kOn},
+    {"btnPrint", kOn}, {"Frame1", kOn},              {"Frame2", kOn},   {"Frame3", kOn},   {"main_bord", kOn}};
 std::vector<std::pair<const char*, int>> plus(std::vector<std::pair<const char*, int>> a, std::pair<const char*, int> b) {
     a.push_back(b);
     return a;
@@ -567,7 +572,7 @@ TEST(WindowLocks, ResultsWindowClosedByItsTitleBarLeavesThePlanDrawn) {
 
 // データ２点移動 waits for its points on the board: no other command starts under it (an origin
 // move started there would wait for a pick the board gives to the two-point move, and nothing
-// would lead out), and its right click gives everything back.
+// would lead out), and its right click gives everything back, 印　刷 enabled.
 TEST(WindowLocks, TwoPointMoveHoldsTheMenusUntilItsRightClick) {
     Win app("kzm/house.kzm");
     app.toolbarKey("btn1F");
@@ -590,7 +595,7 @@ TEST(WindowLocks, TwoPointMoveHoldsTheMenusUntilItsRightClick) {
     }
     app.click(3000, 3000, Qt::RightButton);  // nothing pending: the move ends
     app.settle();
-    for (const auto& [n, want] : kPlanBack)
+    for (const auto& [n, want] : kMoveBack)
         EXPECT_EQ(app.shownEnabled(n), want == kWithHistory ? history : want == kOn) << n << " after the right click";
     EXPECT_TRUE(app.w->controlLocks().heldNames().empty());
     for (const char* key : {"btnKakudai", "btnIDO1", "btnHyojun", "btn1F"}) {
@@ -598,6 +603,45 @@ TEST(WindowLocks, TwoPointMoveHoldsTheMenusUntilItsRightClick) {
         startUpItemsStay(app, std::string(", after ") + key);
         rowsAreShown(app, std::string(", after ") + key);
     }
+}
+
+// The walk's replay: データ２点移動 全ＤＡＴＡ waits for its points, ヘルプ › バージョン情報 opens
+// over it and its 戻る closes it. The about box gives back only what it held: 編　集 and ファイル
+// stay off under the waiting move (so 原点移動 cannot start there and leave every later pair of
+// clicks moving the data with no origin window to come back), the move still takes its pairs, and
+// its right click gives the plan's states back.
+TEST(WindowLocks, AboutBoxClosedUnderTheTwoPointMoveLeavesItsMenusOff) {
+    Win app("kzm/house.kzm");
+    app.toolbarKey("btn1F");
+    const bool history = app.w->state().rireki.menuEnabled();
+    app.menuItem("m_hensyu_BackDATAIDO_ido_All");
+    app.menuItem("m_help_version");
+    QWidget* about = app.shownWindow("version1");
+    ASSERT_TRUE(about) << "the about box opens over the waiting move";
+    app.pressIn(about, "Command2");  // 戻　る
+    ASSERT_EQ(app.shownWindow("version1"), nullptr);
+    EXPECT_FALSE(app.w->locked());
+    for (const char* n : {"m_file", "m_yomikomi", "m_hensyu", "m_hyoji", "m_hyoji2", "m_insatu", "m_kankyo",
+                          "Frame2", "Frame3", "btnNew", "btnOpen", "btnSave",
+                          "btnGaiyo", "btnKeisan"})
+        EXPECT_FALSE(app.shownEnabled(n)) << n << " usable under the waiting move after the about box";
+    for (const char* n : {"m_help", "Frame1", "btn1F", "main_bord"})
+        EXPECT_TRUE(app.shownEnabled(n)) << n << " locked after the about box";
+    rowsAreShown(app, " after the about box");
+    EXPECT_TRUE(app.w->controlLocks().heldNames().empty());
+
+    // The move goes on: a pair of clicks moves every row by its vector, and no origin window opens.
+    const double x = app.p().ZumenData.num(col::ZumenX1, 1);
+    app.click(0, 0);
+    app.click(910, 0);
+    app.settle();
+    EXPECT_EQ(app.p().ZumenData.num(col::ZumenX1, 1), x + 910);
+    EXPECT_EQ(app.shownWindow("zokuseihensyu1"), nullptr);
+    app.click(3000, 3000, Qt::RightButton);  // nothing pending: the move ends
+    app.settle();
+    for (const auto& [n, want] : kMoveBack)
+        EXPECT_EQ(app.shownEnabled(n), want == kWithHistory ? history : want == kOn) << n << " after the right click";
+    EXPECT_TRUE(app.w->controlLocks().heldNames().empty());
 }
 
 // The overlay panel's 切替 box is a button showing its row's action: hidden by its row (each input

@@ -19,6 +19,10 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QWindow>
 #include <deque>
 #include <functional>
@@ -79,6 +83,26 @@ struct Win : fixtures::MainWindowFixture {
         EXPECT_TRUE(x->grab().save(dir + "/" + u(name) + ".png")) << name;
     }
 };
+
+// A toolbar key clicked where the user sees it.
+void toolbarKey(Win& app, const char* name) {
+    auto* bar = app.w->findChild<QToolBar*>(u("Toolbar1"));
+    QAction* a = app.w->action(u(name));
+    ASSERT_TRUE(bar && a) << name;
+    QWidget* key = bar->widgetForAction(a);
+    ASSERT_TRUE(key && key->isVisible() && key->isEnabled() && bar->isEnabled()) << name;
+    QTest::mouseClick(key, Qt::LeftButton);
+    app.settle();
+}
+
+// Whether the user can use the menu item or toolbar key.
+bool usable(Win& app, const char* name) {
+    QAction* a = app.w->action(u(name));
+    if (!a || !a->isEnabled()) return false;
+    auto* bar = app.w->findChild<QToolBar*>(u("Toolbar1"));
+    if (a->parent() == bar) return bar->isEnabled();
+    return app.w->menuBar()->isEnabled();
+}
 
 struct Option {
     const char* name;
@@ -240,14 +264,16 @@ struct BoxAnswerer : QObject {
         timer.setInterval(10);
         QObject::connect(&timer, &QTimer::timeout, this, [this] { poll(); });
         timer.start();
+        // The window the user saw on top is noted as it is activated: a sample taken by the timer
+        // could predate a window shown and activated just before its box (between two ticks).
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+            QWidget* a = QApplication::activeWindow();
+            if (a && !qobject_cast<QMessageBox*>(a)) lastActive = a;
+        });
     }
     void poll() {
-        QWidget* a = QApplication::activeWindow();
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            if (a) lastActive = a;
-            return;
-        }
+        if (!box) return;
         if (box->property("answered").toBool()) return;
         box->setProperty("answered", true);
         QWidget* owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
@@ -267,6 +293,70 @@ struct BoxAnswerer : QObject {
 };
 
 }  // namespace
+
+// The frame views from their toolbar keys, on the plan and from one another: the status bar shows
+// 位置を指示 and 壁仕様変更 (a wall panel clicked changes its brace) with the third panel empty,
+// and 印　刷 and its key stay off as the plan has them. Back on the plan its own texts return.
+TEST(WindowStates, FrameViewsShowTheirStatusAndNoPrinting) {
+    Win app("joints/frames.kzm");
+    app.p().SetugoKeisanNasiTuchiZumi = true;
+    toolbarKey(app, "btn1F");
+    auto panel = [&](int i) {
+        auto* l = app.w->statusBar()->findChild<QLabel*>(QStringLiteral("Panel%1").arg(i));
+        return l ? l->text().toStdString() : std::string("(none)");
+    };
+    for (const char* view : {"btnXjiku", "btnYjiku", "btnNjiku", "btn1F", "btnNjiku", "btnXjiku"}) {
+        SCOPED_TRACE(view);
+        toolbarKey(app, view);
+        EXPECT_TRUE(app.w->statusBar()->isVisible()) << "the status bar hidden";
+        EXPECT_FALSE(usable(app, "m_insatu")) << "印　刷";
+        EXPECT_FALSE(usable(app, "btnPrint")) << "the print key";
+        if (std::string(view) == "btn1F") {
+            EXPECT_NE(panel(2), "壁仕様変更");
+            continue;
+        }
+        ASSERT_TRUE(app.shown("Sub_bord"));
+        EXPECT_EQ(panel(1), "位置を指示");
+        EXPECT_EQ(panel(2), "壁仕様変更");
+        EXPECT_EQ(panel(3), "");
+        if (std::string(view) == "btnYjiku") app.shot(app.w.get(), "4-jikugumi-status");
+    }
+}
+
+// A wall tool chosen, its attribute panel up; then a file dialog — 開く, 名前を付けて保存, the plan's DXF
+// export — opened from its menu item and left by 戻る. The dialog's closing chooses the select
+// tool, whose choice hides the panel: no wall tool stays chosen without its panel (it did, the
+// panel gone until the next click on the board), and the wall tool chosen again brings it back.
+TEST(WindowStates, AFileDialogClosedLeavesNoWallToolWithoutItsPanel) {
+    Win app("board/every.kzm");
+    toolbarKey(app, "btn1F");
+    app.click("Option3(1)");
+    for (const char* item : {"m_file_read", "m_file_save2", "m_file_saveDXF"}) {
+        SCOPED_TRACE(item);
+        app.click("Option2(9)");
+        ASSERT_EQ(app.p().display.ToolNo, 9);
+        ASSERT_TRUE(app.shown("Picture3(0)")) << "the wall tool shows its panel";
+        ASSERT_TRUE(usable(app, item));
+        app.w->action(u(item))->trigger();
+        app.settle();
+        QWidget* dialog = app.w->fileDialogWindow();
+        ASSERT_TRUE(dialog && dialog->isVisible());
+        auto* back = dialog->findChild<QAbstractButton*>(u("Command3"));
+        ASSERT_TRUE(back && back->isVisible());
+        QTest::mouseClick(back, Qt::LeftButton);  // 戻　る
+        app.settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app.settle();
+        ASSERT_EQ(app.w->fileDialogWindow(), nullptr);
+        EXPECT_EQ(app.p().display.ToolNo, 6) << "the select tool";
+        auto* select = qobject_cast<QAbstractButton*>(app.widget("Option2(6)"));
+        ASSERT_TRUE(select);
+        EXPECT_TRUE(select->isChecked());
+        EXPECT_FALSE(app.shown("Picture3(0)"));
+    }
+    app.click("Option2(9)");
+    EXPECT_TRUE(app.shown("Picture3(0)")) << "the wall tool chosen again";
+}
 
 TEST(WindowStates, ReportSheetStaysInFrontWhileItAsks) {
     BoxAnswerer boxes;

@@ -263,13 +263,8 @@ struct Hozon {
     }
     // The page's open edits into the project, as a save applies them (no palette restore).
     void apply() {
-        struct Hold {
-            bool& f;
-            explicit Hold(bool& flag) : f(flag) { f = true; }
-            ~Hold() { f = false; }
-        } recalc(p.SaiKeisanChu);
         SurveyEnv e{p, settei, msg, keisan};
-        NyuryokuHanei(e);
+        HozonHanei(e);
         survey.pull();
     }
     bool prepare() {

@@ -13,7 +13,7 @@
 #include "files/file_kind.h"
 #include "files/kyu_keisiki.h"
 #include "model/project.h"
-#include "model/reset.h"
+#include "survey/sinki.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
 #include "survey/hanei.h"
@@ -41,7 +41,7 @@ int import(const char* in, const char* out) {
     MemorySettingsStore store;
     SetteiData settei = loadSettei(store, "");
     auto p = std::make_unique<Project>();
-    SinkiSyokika(*p, settei, store, msg, true);
+    SinkiSyokikaSentaku(*p, settei, store, msg, true);
     const std::string path = in;
     const DataFileKind kind = dataFileKindOf(path);
     if (kind == DataFileKind::None) {

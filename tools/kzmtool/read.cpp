@@ -5,7 +5,7 @@
 #include "files/data_file_sosa.h"
 #include "files/file_kind.h"
 #include "model/project.h"
-#include "model/reset.h"
+#include "survey/sinki.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
 
@@ -24,7 +24,7 @@ bool readProject(const char* path, kenmora::Project& p, kenmora::SetteiData& set
         return false;
     }
     MemorySettingsStore store;
-    SinkiSyokika(p, settei, store, msg, true);
+    SinkiSyokikaSentaku(p, settei, store, msg, true);
     std::string riyu;
     if (!DataFileAkeru(p, path, false, settei, msg, FileSteps{}, {}, &riyu)) {
         std::fprintf(stderr, "%s (%s)\n", msg.last.c_str(), riyu.c_str());

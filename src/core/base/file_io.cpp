@@ -18,11 +18,12 @@ namespace fs = std::filesystem;
 namespace {
 
 thread_local SaveFaultForTest* tFault = nullptr;
-thread_local std::function<bool(SaveStep)>* tFaultFn = nullptr;
+thread_local std::function<bool(SaveStep, const fs::path&)>* tFaultFn = nullptr;
 
-// True when a test has asked for this step to fail; errno then reads as an I/O error.
-bool injected(SaveStep step) {
-    if (!tFaultFn || !(*tFaultFn)(step)) return false;
+// True when a test has asked for this step of the save of target to fail; errno then reads as an
+// I/O error.
+bool injected(SaveStep step, const fs::path& target) {
+    if (!tFaultFn || !(*tFaultFn)(step, target)) return false;
     errno = EIO;
     return true;
 }
@@ -128,6 +129,9 @@ bool writeAll(int fd, std::string_view bytes) {
 }  // namespace
 
 SaveFaultForTest::SaveFaultForTest(std::function<bool(SaveStep)> failAt)
+    : SaveFaultForTest([f = std::move(failAt)](SaveStep s, const fs::path&) { return f(s); }) {}
+
+SaveFaultForTest::SaveFaultForTest(std::function<bool(SaveStep, const fs::path&)> failAt)
     : failAt_(std::move(failAt)), previous_(tFault) {
     tFault = this;
     tFaultFn = &failAt_;
@@ -165,7 +169,7 @@ bool saveFile(const fs::path& path, std::string_view bytes, std::string* error, 
     const std::string prefix = temporaryPrefix(target);
     removeStaleTemporaries(folder, prefix);
 
-    if (injected(SaveStep::Create)) return fail(error, sysError("cannot create a file in", folder));
+    if (injected(SaveStep::Create, target)) return fail(error, sysError("cannot create a file in", folder));
     fs::path tmp;
     // The file is written unnamed where it can be, so that a save killed before its rename leaves
     // nothing; it gets its temporary name only once it is whole and on the disk.
@@ -197,8 +201,8 @@ bool saveFile(const fs::path& path, std::string_view bytes, std::string* error, 
     };
     (void)::flock(fd, LOCK_EX | LOCK_NB);
     if (keepMode) (void)::fchmod(fd, mode);
-    if (injected(SaveStep::Write) || !writeAll(fd, bytes)) return abandon("cannot write");
-    if (injected(SaveStep::Flush) || ::fsync(fd) != 0) return abandon("cannot flush");
+    if (injected(SaveStep::Write, target) || !writeAll(fd, bytes)) return abandon("cannot write");
+    if (injected(SaveStep::Flush, target) || ::fsync(fd) != 0) return abandon("cannot flush");
     if (unnamed) {
         bool named = false;
         for (int attempt = 0; attempt < 100 && !named; ++attempt) {
@@ -223,12 +227,12 @@ bool saveFile(const fs::path& path, std::string_view bytes, std::string* error, 
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return abandon("cannot close");
-    if (injected(SaveStep::Rename) || ::rename(tmp.c_str(), target.c_str()) != 0)
+    if (injected(SaveStep::Rename, target) || ::rename(tmp.c_str(), target.c_str()) != 0)
         return abandon("cannot rename over " + target.string() + ":");
     if (lockFd >= 0) ::close(lockFd);
 
     // The rename is durable only once the folder is on the disk too.
-    if (injected(SaveStep::FolderSync)) return fail(error, sysError("cannot flush the folder", folder));
+    if (injected(SaveStep::FolderSync, target)) return fail(error, sysError("cannot flush the folder", folder));
     const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) return fail(error, sysError("cannot open the folder", folder));
     const int synced = ::fsync(dfd);

@@ -41,16 +41,19 @@ bool saveFile(const std::filesystem::path& path, std::string_view bytes, std::st
               LinkRule links = LinkRule::Follow);
 
 // For tests: while an object lives, saves on this thread ask it before each step and fail at the
-// step for which it returns true, as the system call there would have failed.
+// step for which it returns true, as the system call there would have failed. The second form is
+// also told the file the save would replace (its links followed): a test that may not write
+// outside its folder fails, and counts, every save elsewhere.
 class SaveFaultForTest {
 public:
     explicit SaveFaultForTest(std::function<bool(SaveStep)> failAt);
+    explicit SaveFaultForTest(std::function<bool(SaveStep, const std::filesystem::path& target)> failAt);
     ~SaveFaultForTest();
     SaveFaultForTest(const SaveFaultForTest&) = delete;
     SaveFaultForTest& operator=(const SaveFaultForTest&) = delete;
 
 private:
-    std::function<bool(SaveStep)> failAt_;
+    std::function<bool(SaveStep, const std::filesystem::path&)> failAt_;
     SaveFaultForTest* previous_;
 };
 

@@ -89,9 +89,10 @@ bool EditorSession::hensyuClick(bool left, double x, double y) {
             ido.IdoTenMachi = false;
             st.Panel1 = ido.SagyoMoji3;
             controls["Panel2"].caption = ido.SagyoMoji4;
-            // What the move switched off comes back as it was.
+            // What the move switched off comes back as it was; 印　刷 is enabled.
             for (const auto& [name, on] : ido.NitenMae) controls[name].enabled = on;
             ido.NitenMae.clear();
+            controls["m_insatu"].enabled = true;
             controlsSync();
         }
         return true;
@@ -227,8 +228,8 @@ bool EditorSession::hensyuMenu(std::string_view name) {
         NitenIdoKaisi(p_, ido, name.ends_with("All"));
         st.NyuryokuJotai = 0;
         // While it waits for its points only the board, the snap palette, help and the view keys
-        // stay usable: no other command may start under it. A right click ends it.
-        // 印　刷 is off on the plan and stays so after the move, as after the attribute editor.
+        // stay usable: no other command may start under it. A right click ends it, and 印　刷
+        // comes on with the other menus.
         if (ido.NitenMae.empty())
             for (const char* c : {"m_file", "m_yomikomi", "m_hensyu", "m_hyoji", "m_hyoji2", "m_kankyo", "Frame2",
                                   "Frame3", "btnNew", "btnOpen", "btnSave", "btnPrint", "btnGaiyo", "btnKeisan"}) {

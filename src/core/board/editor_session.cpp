@@ -354,6 +354,9 @@ void EditorSession::keyDown(int code, bool shift) {
 }
 
 bool EditorSession::menu(std::string_view name) {
+    // While the two-point move waits for its points no other edit command starts: an origin move
+    // started under it would wait for a pick on the board, whose clicks the move takes.
+    if (ido.IdoTenMachi) return true;
     if (hensyuMenu(name)) return true;
     EditorEnv e = env();
     if (name == "m_hensyu_modoru") {

@@ -1,16 +1,19 @@
 #include "board/heimen_saihyoji.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <unordered_map>
 
 #include "base/vb.h"
 #include "draw/bord_draw.h"
+#include "board/jiku_sen.h"
 #include "board/yuka_hyoji.h"
 #include "calc/hituyo_tairyoku.h"
 #include "calc/hoyu_tairyoku.h"
 #include "calc/renzoku_kabe.h"
 #include "draw/surface.h"
+#include "joints/nchi_bl.h"
 
 namespace kenmora {
 
@@ -209,6 +212,42 @@ void scale(Surface& s, const Project& p, const BoardView& v, const Ryoiki& a) {
 }  // namespace
 
 bool saihyojiKeisanModo(int m) { return !(m == 2 || m == 4 || m == 5 || m == 7 || m == 8 || m == 11); }
+
+std::vector<TwipBox> heimenMiseruObi(const Project& p, const SetteiData& settei, const BoardView& v, Surface& s) {
+    std::vector<TwipBox> out;
+    const double S = v.HyojiScale;
+    if (!(S > 0) || !(v.BordHaba > 0) || !(v.BordTakasa > 0)) return out;
+    auto tx = [&](double x) { return (x - v.ScaleLeft) / S; };
+    auto ty = [&](double y) { return (v.ScaleTop - y) / S; };
+    const double left = tx(v.HyojiCenterX - v.HyojiHabaX), right = tx(v.HyojiCenterX + v.HyojiHabaX);
+    const double top = ty(v.HyojiCenterY + v.HyojiHabaY), bottom = ty(v.HyojiCenterY - v.HyojiHabaY);
+    // The rulers: the margins left of and under the plan area.
+    if (v.ZoomStep >= settei.ScaleHyoji) {
+        out.push_back({0, 0, left, v.BordTakasa});
+        out.push_back({0, bottom, v.BordHaba, v.BordTakasa - bottom});
+    }
+    // The names: X axis lines' along the lower edge, Y axis lines' along the left one; in floor
+    // stiffness input a second name of a line stands further in (250 and 400 twips).
+    bool names = false, second = false;
+    for (Layer l : heimenLayers(p)) {
+        names = names || l == Layer::TorisinMeiHyoji || l == Layer::TorisinSenHyoji || l == Layer::YukaGouseiTorisinHyoji;
+        second = second || l == Layer::YukaGouseiTorisinHyoji;
+    }
+    const int n = std::clamp<int>(p.TorisinSu, 0, p.TorisinData.rows() - 1);
+    if (!names || n == 0) return out;
+    double xNamesTop = bottom, yNamesRight = left;
+    for (int r = 1; r <= n; ++r) {
+        const MeiHako b = torisinMeiHako(p, v, s, r);
+        if (p.TorisinData.toInt(torisin::TorisinSyubetu, r) == 1)
+            xNamesTop = std::min(xNamesTop, ty(b.y2) - (second ? 200 : 0));
+        else
+            yNamesRight = std::max(yNamesRight, tx(b.x2) + (second ? 325 : 0));
+    }
+    s.setFontBold(false);
+    if (xNamesTop < bottom) out.push_back({left, xNamesTop, right - left, bottom - xNamesTop});
+    if (yNamesRight > left) out.push_back({left, top, yNamesRight - left, bottom - top});
+    return out;
+}
 
 void GosinKigoHyoji(Surface& s, double x, double y, Rgb color) {
     s.setLineWidth(1);

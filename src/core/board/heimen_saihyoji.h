@@ -4,6 +4,9 @@
 // Every edit, palette change, display command, zoom, pan and storey change ends with it.
 #pragma once
 
+#include <vector>
+
+#include "base/controls.h"
 #include "draw/board_view.h"
 #include "board/layers.h"
 #include "model/project.h"
@@ -24,6 +27,13 @@ void HeimenSaihyoji(Project& p, const SetteiData& settei, BoardView& view, Surfa
 
 // Whether the redraw recalculates in this input mode (not in 2, 4, 5, 7, 8 and 11).
 bool saihyojiKeisanModo(int NyuryokuMode);
+
+// What a floating panel leaves in sight on the plan board where the window has room, in twips
+// from the board's top-left corner, as the last redraw laid the board out: the rulers in the
+// margins under and left of the plan area (while the zoom shows them) and the bands along the
+// area's left and lower edges where the axis names stand (while the input mode prints them;
+// measured on the surface, whose font is left as it was set last).
+std::vector<TwipBox> heimenMiseruObi(const Project& p, const SetteiData& settei, const BoardView& v, Surface& s);
 
 // ---- steps of the redraw that the layer table places among the renderers ----
 // Label1(4) := the floor area (floor mode) or the attic area (attic mode) of the storey, "0.00".

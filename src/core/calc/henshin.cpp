@@ -93,6 +93,8 @@ double ippanHyoten(double edQu, double Qr) {
 
 double henshinHoyuTairyoku(double eKfl, double Q, double dK) { return hasu::Fix(eKfl * Q * dK * 100 + 0.1) / 100; }
 
+LabelColor rekkaKeisuIro(bool jogen) { return jogen ? kAka : LabelColor::of(LabelColor::Role::ButtonText); }
+
 LabelColor hyotenIro(double v, bool nasi15) {
     if (v < 0.7) return kAka;
     if (v < 1.0) return kDaidai;
@@ -213,13 +215,8 @@ void IppanHyotenHyoji(Project& p) {
             L.setText(b, formatKioku(qw, "0.00"));
             L.setText(b + 1, formatKioku(qe, "0.00"));
             L.setText(b + 2, formatKioku(x ? p.HaitiTeigenX[s] : p.HaitiTeigenY[s], "0.000"));
-            if (dkJogen) {
-                L.setText(b + 3, "0.90");
-                L[b + 3].fore = kAka;
-            } else {
-                L.setText(b + 3, formatKioku(p.RekkadoDK, "0.00"));
-                L[b + 3].fore = LabelColor::of(LabelColor::Role::ButtonText);
-            }
+            L.setText(b + 3, dkJogen ? "0.90" : formatKioku(p.RekkadoDK, "0.00"));
+            L[b + 3].fore = rekkaKeisuIro(dkJogen);
             L.setText(b + 4, formatKioku(edQu, "0.00"));
             hyotenRanHyoji(L, b + 5, Qr > 0 ? ippanHyoten(edQu, Qr) : 0, Qr > 0, p.HokokusyoNO);
         }

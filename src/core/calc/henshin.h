@@ -31,6 +31,9 @@ double henshinHoyuTairyoku(double eKfl, double Q, double dK);
 // Text colour of a score v as shown: red below 0.7, orange below 1.0, yellow below 1.5 and light cyan
 // from 1.5 on, or yellow from 1.0 on where the 1.5 step is not made (`nasi15`: report form 3).
 LabelColor hyotenIro(double v, bool nasi15);
+// Text colour of the deterioration factor dK in the general method's score table: red where the
+// upper limit 0.9 after reinforcement holds it (`jogen`), the button text otherwise.
+LabelColor rekkaKeisuIro(bool jogen);
 
 // The score the table shows for held strength edQu over required strength Qr (Qr > 0): truncated
 // to hundredths after a guard of 0.01, except that a quotient from 0.999 to below 1 shows 0.99.

@@ -83,8 +83,6 @@ struct ReadScratch {
     ReadScratch& operator=(const ReadScratch&) = delete;
     std::unique_ptr<Project> project;
     std::unique_ptr<CellTable> zumen;
-    // The copy a read works the survey pages' clicks on (its small members only; made by the first read).
-    std::unique_ptr<Project> work;
 };
 
 struct YomikomiOptions {

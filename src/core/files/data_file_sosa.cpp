@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/messages.h"
+#include "base/vb.h"
 #include "calc/tantyu.h"
 #include "files/data_file.h"
 #include "files/kyu_keisiki.h"
@@ -65,6 +66,18 @@ void JokaiDataSakujo(SurveyEnv& env) {
 void HozonMaeChk(Project& p, const SetteiData& settei, Messages& msg, const FileSteps& steps) {
     if (steps.NyuryokuFutekiChk) steps.NyuryokuFutekiChk(p, settei, msg);
     if (steps.KaikoSujikaiChk) steps.KaikoSujikaiChk(p, settei, msg);
+}
+
+HaneiKekka HozonHanei(SurveyEnv& env) {
+    struct Hold {
+        bool& f;
+        explicit Hold(bool& flag) : f(flag) { f = true; }
+        ~Hold() { f = false; }
+    } recalc(env.p.SaiKeisanChu);
+    const HaneiKekka k = NyuryokuHanei(env);
+    // Only a module typed since: a project's own module (a file's 910 mm among them) is kept.
+    if (vb::Val(env.p.survey.Text11) != env.p.ModuleSunpo) ModuleSettei(env.p);
+    return k;
 }
 
 }  // namespace kenmora

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "files/file_kind.h"
+#include "survey/hanei.h"
 
 namespace kenmora {
 
@@ -52,5 +53,10 @@ void JokaiDataSakujo(SurveyEnv& env);
 
 // The input warnings of every save, after JokaiDataSakujo.
 void HozonMaeChk(Project& p, const SetteiData& settei, Messages& msg, const FileSteps& steps);
+
+// The pages applied for a save, before its recalculation and the writer: the apply step with
+// SaiKeisanChu held (the palettes stay as they are), then a plan module typed on the outline page
+// since the plan or the print last took it, taken as they take it, so that it is the one saved.
+HaneiKekka HozonHanei(SurveyEnv& env);
 
 }  // namespace kenmora

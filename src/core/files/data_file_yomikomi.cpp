@@ -25,6 +25,8 @@
 #include "calc/kabe_siyo.h"
 #include "survey/rekka.h"
 #include "survey/sindan_settei.h"
+#include "survey/sonota.h"
+#include "survey/utiwake.h"
 #include "calc/survey_env.h"
 
 namespace kenmora {
@@ -357,19 +359,6 @@ private:
 
 using Group = std::vector<int>;
 
-// Chooses option i of a group of option buttons.
-template <class A>
-void sentaku(A& a, const Group& group, int i) {
-    for (int k : group) a[k] = (k == i);
-}
-// Sets option i of a group as a program does: True chooses it (the others of its group drop),
-// False only clears it.
-template <class A>
-void optionSet(A& a, const Group& group, int i, bool v) {
-    if (v) sentaku(a, group, i);
-    else a[i] = false;
-}
-
 void kakunin(bool ok, const std::string& what) {
     if (!ok) throw WrongFormat(what);
 }
@@ -385,7 +374,11 @@ public:
     Yomitori(Project& q, FileValues& records, const SetteiData& settei, Messages& msg,
              const YomikomiOptions& opt)
         : q_(q), s_(q.survey), r_(records), settei_(settei), msg_(msg), opt_(opt), env_{q, settei, msg, {}},
-          zendai_(opt.zendai) {}
+          zendai_(opt.zendai) {
+        // The storeys for the wall reduction that the storey option's handler chooses: the setting,
+        // as the reset took it.
+        env_.hooks.JokaiChk1 = [&settei] { return settei.JokaiChk1; };
+    }
 
     void run() {
         q_.NyuryokuKanoChk = false;
@@ -400,7 +393,6 @@ public:
         jointClassesAndStrengths();
         storeyFactors();
         countersAndWallRules();
-        seigyoJotai();
         reportFormAndDampers();
         kabeSiyo();
         rekkaPage();
@@ -518,6 +510,15 @@ private:
         target = v;
     }
 
+    // An option the file sets to v, as a program sets an option button: True chooses it and runs
+    // its handler when it was not chosen before (the click a user makes to choose it); False only
+    // clears it.
+    template <class A>
+    void sentakuSet(A& a, int i, bool v, void (*click)(SurveyEnv&, int)) {
+        if (!v) a[i] = false;
+        else if (!a[i]) click(env_, i);
+    }
+
     // ---- steps ----
 
     // The building switches, first pass (the overview options follow the rest of the file).
@@ -536,10 +537,7 @@ private:
         copy(Field::TiikiKeisuNO);
         kakunin(q_.TiikiKeisuNO >= 0 && (q_.TiikiKeisuNO <= 3 || q_.TiikiKeisuNO == 7),
                 "TiikiKeisuNO is no region option");
-        if (isTrue(Field::Fukinuke4mChk)) {
-            q_.Fukinuke4mChk = true;
-            s_.Check3[4] = 1;
-        }
+        if (isTrue(Field::Fukinuke4mChk)) Check3Set(env_, 4, 1);
     }
 
     void kajuNyuryoku() {
@@ -624,8 +622,8 @@ private:
         range(q_.YukaGouseiSu, 0, kZumenMax, "YukaGouseiSu");
         copy(Field::KyoyoHensinRitu);
         q_.TanKabeSanteiChk = bol(Field::TanKabeSanteiChk);
-        s_.Check3[2] = equals(Field::Check3, 1, 2) ? 1 : 0;
-        if (q_.HituyoTairyokuHohoNO == 1) s_.Check3[2] = 0;
+        Check3Set(env_, 2, equals(Field::Check3, 1, 2) && q_.HituyoTairyokuHohoNO != 1 ? 1 : 0);
+        s_.enabled.Check3[2] = q_.HituyoTairyokuHohoNO != 1;
         if (!q_.TanKabeSanteiChk) {
             const std::string ren = txt(Field::RenKabeSanteiChk);
             if (ren == "True") {
@@ -642,65 +640,17 @@ private:
         range(q_.KabeBangoSu, 0, kZumenMax, "KabeBangoSu");
     }
 
-    // The survey pages enable their controls by the storey count, the methods, the ground class
-    // and the snow area, and derive the unit weights of the weight class and the captions of the
-    // structure class, as the clicks on those options do. The clicks also apply the pages and
-    // rewrite values, so they run on a copy and only the control states and those values are
-    // kept; the steps after this one set the states that follow the file's boxes. The large
-    // tables still hold the new project's values here: the copy borrows them instead of copying
-    // them, and gives them back unchanged.
-    void seigyoJotai() {
-        ProjectTables lent = takeTables(q_);
-        // A read given memory to use copies into the project it keeps for this, reusing its texts'
-        // and lists' memory, instead of making a new copy each time.
-        std::optional<Project> own;
-        std::unique_ptr<Project>* kept = opt_.scratch ? &opt_.scratch->work : nullptr;
-        if (kept && *kept) **kept = q_;
-        else if (kept) *kept = std::make_unique<Project>(q_);
-        Project& w = kept ? **kept : own.emplace(q_);
-        putTables(w, std::move(lent));
-        w.NyuryokuKanoChk = false;
-        w.SyokikaChu = true;
-        DefaultAnswers quiet;
-        SurveyEnv e{w, settei_, quiet, {}};
-        Option8Click(e, q_.SindanHohoNO == 2 ? 3 : 2);
-        Option8Click(e, 3 + q_.KohoNO);
-        if (q_.HituyoTairyokuHohoNO >= 1 && q_.HituyoTairyokuHohoNO <= 3) Option19Click(e, 3 + q_.HituyoTairyokuHohoNO);
-        Option6Click(e, q_.JibanSyubetuNO);
-        Option13Click(e, q_.SekisetuTiikiNO == 2 ? 1 : 0);
-        Option5Click(e, q_.KaisuNO);
-        Option4Click(e, q_.TatemonoSiyoNO);
-        const double k = zendai_ || num(Field::KozotaiKeisu) >= 1 ? q_.KozotaiKeisu : 1;
-        const int ko = k == 1.5 ? 14 : k == 1.25 ? 15 : k == 1 ? 16 : -1;
-        if (ko >= 0) Option19Click(e, ko);
-        s_.enabled = w.survey.enabled;
-        s_.enabled.Check3[2] = q_.HituyoTairyokuHohoNO != 1;
-        q_.JuryoKeisu1 = w.JuryoKeisu1;
-        q_.JuryoKeisu2 = w.JuryoKeisu2;
-        q_.Label3.setText(76, w.Label3.text(76));
-        if (ko >= 0) {
-            q_.Label8.setText(29, w.Label8.text(29));
-            for (int i : {170, 223, 284}) q_.Label3.setText(i, w.Label3.text(i));
-        }
-        putTables(q_, takeTables(w));
-    }
-
     void reportFormAndDampers() {
         sentakuSuti(Field::HokokusyoNO, q_.HokokusyoNO, 1, 4);
+        // A ticked damper box opens its entries (its handler).
         const bool kabe = equals(Field::Check3, 1, 3);
-        s_.Check3[3] = kabe ? 1 : 0;
+        Check3Set(env_, 3, kabe ? 1 : 0);
         q_.SeisinKabeAri = kabe;
-        for (int i = 0; i <= 2; ++i) s_.Text3[i] = txt(Field::Text3, i);
+        for (int i = 0; i <= 2; ++i) Text3Change(env_, i, txt(Field::Text3, i));
         const bool siguti = equals(Field::Check3, 1, 6);
-        s_.Check3[6] = siguti ? 1 : 0;
+        Check3Set(env_, 6, siguti ? 1 : 0);
         if (siguti)
-            for (int i = 8; i <= 10; ++i) s_.Text5[i] = txt(Field::Text5, i);
-        // A ticked damper box opens its entries, as its click does.
-        const bool seimitu = q_.SindanHohoNO == 2;
-        s_.enabled.Text3[0] = s_.enabled.Text3[1] = kabe;
-        s_.enabled.Text3[2] = kabe && seimitu;
-        s_.enabled.Text5[8] = s_.enabled.Text5[9] = siguti;
-        s_.enabled.Text5[10] = siguti && seimitu;
+            for (int i = 8; i <= 10; ++i) Text5Change(env_, i, txt(Field::Text5, i));
         {
             const double h = num(Field::HyosiKahituNO);
             const auto r = vb::CInt(h);
@@ -708,9 +658,9 @@ private:
             q_.HyosiKahituNO = *r;
         }
         if (zendai_) return;
-        q_.RekkaJogen09Chk = isTrue(Field::RekkaJogen09Chk);
-        s_.Check2[50] = q_.RekkaJogen09Chk ? 1 : 0;
-        s_.Check3[5] = equals(Field::Check3, 1, 5) ? 1 : 0;
+        Check2Set(env_, 50, isTrue(Field::RekkaJogen09Chk) ? 1 : 0);
+        q_.RekkaJogen09Chk = s_.Check2[50] == 1;
+        Check3Set(env_, 5, equals(Field::Check3, 1, 5) ? 1 : 0);
     }
 
     // Wall specification table.
@@ -752,17 +702,15 @@ private:
     }
 
     void jibanPage() {
-        for (int i = 0; i <= 2; ++i) s_.Text1[i] = txt(Field::Text1, i);
+        for (int i = 0; i <= 2; ++i) Text1Change(env_, i, txt(Field::Text1, i));
+        // Each answer the file chooses runs its handler: the foundation's sets the project's
+        // foundation class and its caption.
         static const Group groups[3] = {{0, 1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12, 13, 14, 15}};
         for (const auto& g : groups) {
-            for (int i : g) optionSet(s_.Option12, g, i, bol(Field::Option12, i));
-            if (!zendai_ && std::none_of(g.begin(), g.end(), [&](int i) { return s_.Option12[i]; })) s_.Option12[g.front()] = true;
+            for (int i : g) sentakuSet(s_.Option12, i, bol(Field::Option12, i), Option12Click);
+            if (!zendai_ && std::none_of(g.begin(), g.end(), [&](int i) { return s_.Option12[i]; }))
+                sentakuSet(s_.Option12, g.front(), true, Option12Click);
         }
-        // The caption naming the foundation class follows the chosen foundation option, as its
-        // click sets it; the building outline page prints it.
-        static const char* const kiso[] = {"", "基礎 Ⅰ", "基礎 Ⅱ", "基礎 Ⅲ"};
-        for (int i = 9; i <= 15; ++i)
-            if (s_.Option12[i]) q_.Label6.setText(35, kiso[i == 9 ? 1 : (i == 10 || i == 11 || i == 13) ? 2 : 3]);
     }
 
     void kajuPanel() {
@@ -779,11 +727,9 @@ private:
     }
 
     void hearing() {
-        for (int i = 0; i <= 27; ++i) s_.Check6[i] = checkValue(Field::Check6, i);
-        static const Group groups[2] = {{0, 1, 2, 3, 4, 5, 6, 7, 8}, {9, 10, 11}};
-        for (const auto& g : groups)
-            for (int i : g) optionSet(s_.Option14, g, i, bol(Field::Option14, i));
-        for (int i = 4; i <= 12; ++i) s_.Text1[i] = txt(Field::Text1, i);
+        for (int i = 0; i <= 27; ++i) Check6Set(env_, i, checkValue(Field::Check6, i));
+        for (int i = 0; i <= 11; ++i) sentakuSet(s_.Option14, i, bol(Field::Option14, i), Option14Click);
+        for (int i = 4; i <= 12; ++i) Text1Change(env_, i, txt(Field::Text1, i));
     }
 
     void hokokusyo() {
@@ -792,7 +738,7 @@ private:
             const Cell& c = q_.HokokusyoData[std::size_t(i)];
             if (c.isEmpty() || (c.isString() && c.rawString().empty())) q_.HokokusyoData[std::size_t(i)] = Cell::str("平成");
         }
-        sentaku(s_.Option8, {40, 41, 42, 43, 44, 45}, 40 + q_.HyosiKahituNO);
+        Option8Choose(env_, 40 + q_.HyosiKahituNO);
     }
 
     void torisin() {
@@ -813,15 +759,15 @@ private:
         range(q_.YJikumeiSyubetu, 0, 6, "YJikumeiSyubetu");
         q_.SinGentenNo = style(Field::SinGentenNo);
         range(q_.SinGentenNo, 0, 3, "SinGentenNo");
-        sentaku(s_.Option19, {10, 11, 12, 13}, 10 + q_.SinGentenNo);
+        Option19Choose(env_, 10 + q_.SinGentenNo);
 
         // Joint calculation.
         if (num(Field::SetugoKeisanUMU) == 1) {
             q_.SetugoKeisanUMU = 1;
-            sentaku(s_.Option8, {27, 28}, 27);
+            Option8Choose(env_, 27);
         } else {
             q_.SetugoKeisanUMU = 0;
-            sentaku(s_.Option8, {27, 28}, 28);
+            Option8Choose(env_, 28);
         }
         // Axis-name display.
         if (isTrueOrFalse(Field::Menu_torisin_nini)) {
@@ -850,8 +796,8 @@ private:
     void taTairyoku() {
         if (zendai_) return;
         q_.YuKaikoKabeChk = bol(Field::YuKaikoKabeChk);
-        // The click sets which other-strength entries are open.
-        Option8Click(env_, q_.YuKaikoKabeChk ? 50 : 51);
+        // The handler sets which other-strength entries are open.
+        Option8Choose(env_, q_.YuKaikoKabeChk ? 50 : 51);
         for (int j = 0; j <= 2; ++j)
             for (int d = 0; d <= 1; ++d) copy(Field::TaTairyokuKeisu, j, d);
         for (int i = 0; i <= 5; ++i)
@@ -861,7 +807,7 @@ private:
     void fourDivisionAreas() {
         if (zendai_) return;
         q_.Utiwake4bunkatuChk = isTrue(Field::Utiwake4bunkatuChk);
-        s_.Check1[2] = q_.Utiwake4bunkatuChk ? 1 : 0;
+        Check1Set(env_, 2, q_.Utiwake4bunkatuChk ? 1 : 0);
         for (int r = 0; r <= 3; ++r)
             for (int c = 0; c <= 3; ++c) copy(Field::TanbuYukaMensekiHosei, c, r);
     }
@@ -879,7 +825,7 @@ private:
         for (int j = 0; j <= 4; ++j)
             for (int f = 0; f <= 1; ++f) {
                 copy(Field::TokusyuYukaBairitu, f, j);
-                s_.Text2[20 + 2 * j + f] = kzm::readText(q_.TokusyuYukaBairitu(f, j));
+                Text2Change(env_, 20 + 2 * j + f, kzm::readText(q_.TokusyuYukaBairitu(f, j)));
             }
     }
 
@@ -938,39 +884,40 @@ private:
     void sekeisya() {
         for (int i = 0; i < kSekeisyaSize; ++i) {
             copy(Field::SekeisyaData, i);
-            s_.Text2[i] = kzm::readText(q_.SekeisyaData[std::size_t(i)]);
+            Text2Change(env_, i, kzm::readText(q_.SekeisyaData[std::size_t(i)]));
         }
     }
 
+    // The outline page's options by the switches, each chosen as its click chooses it (the storey
+    // count, the ground class and the snow area enable their controls, the weight class sets its
+    // unit weights and word).
     void overviewOptions() {
-        sentaku(s_.Option4, {0, 1, 2}, q_.TatemonoSiyoNO);
-        sentaku(s_.Option5, {0, 1, 2}, q_.KaisuNO);
-        sentaku(s_.Option6, {0, 1, 2}, q_.JibanSyubetuNO);
+        const int16_t kaisu = q_.KaisuNO, jiban = q_.JibanSyubetuNO;
+        Option4Choose(env_, q_.TatemonoSiyoNO);
+        Option5Choose(env_, kaisu);
+        Option6Choose(env_, jiban);
         copy(Field::NanjakuJibanKeisu);
-        s_.Check3[0] = q_.NanjakuJibanKeisu > 1 ? 1 : 0;
-        if (s_.Check3[0] == 1) {
-            // The soft-ground entry shows the factor, as the box's click does.
-            s_.Text8 = vb::Format(q_.NanjakuJibanKeisu, "0.00");
-            s_.enabled.Text8 = true;
-        }
+        // The soft-ground entry shows the factor (the box's handler).
+        Check3Set(env_, 0, q_.NanjakuJibanKeisu > 1 ? 1 : 0);
         const bool himokuzo = q_.HimokuzoWarimasi == 1.2;
-        s_.Check3[1] = himokuzo ? 1 : 0;
-        if (!zendai_) q_.Label8.setText(28, himokuzo ? "1.2" : "1.0");
-        sentaku(s_.Option8, {0, 1}, q_.KyoyoHensinRitu == 0.3 ? 0 : 1);
-        sentaku(s_.Option8, {4, 5, 6}, 3 + q_.KohoNO);
-        sentaku(s_.Option8, {7, 8, 9}, 6 + q_.YukaSiyoNO);
-        sentaku(s_.Option8, {10, 11, 12, 13}, 9 + q_.SetugoSiyoKai[1]);
-        sentaku(s_.Option13, {0, 1}, q_.SekisetuTiikiNO == 2 ? 1 : 0);
+        if (zendai_) s_.Check3[1] = himokuzo ? 1 : 0;  // the predecessor's: no caption, the value kept
+        else Check3Set(env_, 1, himokuzo ? 1 : 0);
+        const int16_t setugo = q_.SetugoSiyoKai[1];
+        Option8Choose(env_, q_.KyoyoHensinRitu == 0.3 ? 0 : 1);
+        Option8Choose(env_, 3 + q_.KohoNO);
+        Option8Choose(env_, 6 + q_.YukaSiyoNO);
+        Option8Choose(env_, 9 + setugo);
+        Option13Choose(env_, q_.SekisetuTiikiNO == 2 ? 1 : 0);
     }
 
     void snowLoadsAndShortWalls() {
         copy(Field::SaisinSekisetu);
         if (!zendai_) kajuNyuryoku();
-        s_.Text6 = q_.SaisinSekisetu == 0 ? std::string() : vb::Format(q_.SaisinSekisetu, "0.00");
-        s_.Text11 = vb::Format(q_.ModuleSunpo, "0.0");
+        Text6Change(env_, q_.SaisinSekisetu == 0 ? std::string() : vb::Format(q_.SaisinSekisetu, "0.00"));
+        Text11Change(env_, vb::Format(q_.ModuleSunpo, "0.0"));
         q_.TanKabeSanteiChk = bol(Field::TanKabeSanteiChk);
-        s_.Check1[0] = q_.TanKabeSanteiChk ? 1 : 0;
-        sentaku(s_.Option11, {0, 1, 2, 3}, q_.HokokusyoNO - 1);
+        Check1Set(env_, 0, q_.TanKabeSanteiChk ? 1 : 0);
+        sentakuSet(s_.Option11, q_.HokokusyoNO - 1, true, Option11Click);
     }
 
     // Captions of label runs [from, to].
@@ -982,37 +929,38 @@ private:
 
     void shapeSurcharges() {
         for (int s = 1; s <= 3; ++s) copy(Field::KeijoWarimasiNyuryoku, s);
-        s_.Text7[0] = vb::Format(q_.KeijoWarimasiNyuryoku[1], "0.00");
-        if (q_.KaisuNO >= 1) s_.Text7[1] = vb::Format(q_.KeijoWarimasiNyuryoku[2], "0.00");
-        if (q_.KaisuNO == 2) s_.Text7[2] = vb::Format(q_.KeijoWarimasiNyuryoku[3], "0.00");
+        Text7Change(env_, 0, vb::Format(q_.KeijoWarimasiNyuryoku[1], "0.00"));
+        if (q_.KaisuNO >= 1) Text7Change(env_, 1, vb::Format(q_.KeijoWarimasiNyuryoku[2], "0.00"));
+        if (q_.KaisuNO == 2) Text7Change(env_, 2, vb::Format(q_.KeijoWarimasiNyuryoku[3], "0.00"));
     }
 
     void requiredStrengthMethod() {
         copy(Field::HituyoTairyokuHohoNO);
         const int h = q_.HituyoTairyokuHohoNO;
-        sentaku(s_.Option19, {4, 5, 6}, h == 1 ? 4 : h == 2 ? 5 : 6);
+        Option19Choose(env_, h == 1 ? 4 : h == 2 ? 5 : 6);
         const Cell& c = at(Field::Option19, 8);
         if (c.isEmpty() || (c.isString() && c.rawString().empty())) {
+            Option19Choose(env_, 8);
             q_.Hitai1Chk = true;
-            sentaku(s_.Option19, {8, 9}, 8);
         } else {
             q_.Hitai1Chk = bol(Field::Hitai1Chk);
-            optionSet(s_.Option19, {8, 9}, 8, bol(Field::Option19, 8));
-            optionSet(s_.Option19, {8, 9}, 9, bol(Field::Option19, 9));
+            sentakuSet(s_.Option19, 8, bol(Field::Option19, 8), Option19Click);
+            sentakuSet(s_.Option19, 9, bol(Field::Option19, 9), Option19Click);
         }
     }
 
     void methodAndJointOptions() {
         copy(Field::HimokuzoWarimasi);
         if (q_.SindanHohoNO == 1) {
-            sentaku(s_.Option8, {2, 3}, 2);
+            Option8Choose(env_, 2);
             return;
         }
-        sentaku(s_.Option8, {2, 3}, 3);
+        Option8Choose(env_, 3);
         setugoSiyo();
-        if (q_.KaisuNO == 2) sentaku(s_.Option8, {18, 19, 20, 21}, 17 + q_.SetugoSiyoKai[3]);
-        if (q_.KaisuNO >= 1) sentaku(s_.Option8, {14, 15, 16, 17}, 13 + q_.SetugoSiyoKai[2]);
-        sentaku(s_.Option8, {10, 11, 12, 13}, 9 + q_.SetugoSiyoKai[1]);
+        const auto kai = q_.SetugoSiyoKai;
+        if (q_.KaisuNO == 2) Option8Choose(env_, 17 + kai[3]);
+        if (q_.KaisuNO >= 1) Option8Choose(env_, 13 + kai[2]);
+        Option8Choose(env_, 9 + kai[1]);
     }
 
     void otherStrengths() {
@@ -1020,19 +968,20 @@ private:
             // The predecessor knew only the method by wall lengths with openings; the panel of
             // the other method is emptied and closed, as choosing the method does.
             Option8Click(env_, 50);
-            sentaku(s_.Option8, {50, 51}, 50);
             return;
         }
         taTairyoku();
+        // The boxes and the lengths run their handlers; the stored factors then go into the labels.
         for (int i = 1; i <= 3; ++i) {
-            s_.Check8[i] = checkValue(Field::Check8, i);
-            s_.Check8[10 + i] = checkValue(Field::Check8, 10 + i);
+            Check8Set(env_, i, checkValue(Field::Check8, i));
+            Check8Set(env_, 10 + i, checkValue(Field::Check8, 10 + i));
         }
         if (!q_.YuKaikoKabeChk) {
             const int kai = q_.KaisuNO + 1;
+            const auto nagasa = q_.TatemonoNagasaData;
             for (int i = 0; i <= 2 * kai - 1; ++i) {
-                s_.Text4[i] = vb::Format(q_.TatemonoNagasaData[std::size_t(i)][0], "0.00");
-                s_.Text4[10 + i] = vb::Format(q_.TatemonoNagasaData[std::size_t(i)][1], "0.00");
+                Text4Change(env_, i, vb::Format(nagasa[std::size_t(i)][0], "0.00"));
+                Text4Change(env_, 10 + i, vb::Format(nagasa[std::size_t(i)][1], "0.00"));
             }
             for (int j = 0; j <= kai - 1; ++j) {
                 q_.Label10.setText(1 + j, vb::Format(q_.TaTairyokuKeisu[std::size_t(j)][0], "0.00"));
@@ -1041,14 +990,20 @@ private:
         }
     }
 
-    // The judgement cells of the score table take the colour of the score beside them.
+    // The judgement cells of the score table take the colour of the score beside them, and a
+    // storey without required strength shows none, in either method as the score step shows them;
+    // the general method's factor dK is red where the upper limit 0.9 holds it.
     void hyotenIro() {
         CaptionArray& L = q_.Label7;
         const bool ippan = q_.SindanHohoNO == 1;
+        if (ippan) {
+            const LabelColor dK = rekkaKeisuIro(q_.RekkaJogen09Chk && vb::Val(q_.Label5.text(5)) > 0.9);
+            for (int k = 0; k <= 2; ++k) L[17 * k + 5].fore = L[17 * k + 13].fore = dK;
+        }
         for (int k = 0; k <= 2; ++k) {
             const int pairs[2][2] = {{ippan ? 17 * k + 7 : 17 * k + 58, ippan ? 17 * k + 8 : 17 * k + 59},
                                      {ippan ? 17 * k + 15 : 17 * k + 66, ippan ? 17 * k + 16 : 17 * k + 67}};
-            if (ippan && !(q_.HituyoTairyoku[std::size_t(k + 1)] > 0)) {
+            if (!(q_.HituyoTairyoku[std::size_t(k + 1)] > 0)) {
                 for (const auto& pr : pairs) {
                     L.setText(pr[0], "");
                     L.setText(pr[1], "");
@@ -1072,8 +1027,8 @@ private:
             // (an empty one) would make every required strength 0: the stored factor holds then.
             const double c = vb::Val(q_.Label8.text(18));
             if (c == 1.0 || c == 0.9 || c == 0.8 || c == 0.7 || c == 1.2) {
+                Option19Choose(env_, c == 1.0 ? 0 : c == 0.9 ? 1 : c == 0.8 ? 2 : c == 0.7 ? 3 : 7);
                 q_.TiikiKeisu = c;
-                sentaku(s_.Option19, {0, 1, 2, 3, 7}, c == 1.0 ? 0 : c == 0.9 ? 1 : c == 0.8 ? 2 : c == 0.7 ? 3 : 7);
                 return;
             }
         }
@@ -1081,13 +1036,13 @@ private:
         else copy(Field::TiikiKeisu);
         const double t = q_.TiikiKeisu;
         const int o = t == 1.0 ? 0 : t == 0.9 ? 1 : t == 0.8 ? 2 : t == 0.7 ? 3 : t == 1.2 ? 7 : -1;
-        if (o >= 0) sentaku(s_.Option19, {0, 1, 2, 3, 7}, o);
+        if (o >= 0) Option19Choose(env_, o);
         if (zendai_) return;
         if (num(Field::KozotaiKeisu) < 1) q_.KozotaiKeisu = 1;
         else copy(Field::KozotaiKeisu);
         const double k = q_.KozotaiKeisu;
         const int ko = k == 1.5 ? 14 : k == 1.25 ? 15 : k == 1 ? 16 : -1;
-        if (ko >= 0) sentaku(s_.Option19, {14, 15, 16}, ko);
+        if (ko >= 0) Option19Choose(env_, ko);
     }
 
     void loadPanelAreas() {
@@ -1109,23 +1064,21 @@ private:
         std::string t = txt(Field::KabeItiKaisuChk);
         if (zendai_ && t != "True" && t != "False") return;
         if (q_.KaisuNO == 0 && t == "True") t = "False";
+        Option8Choose(env_, t == "True" ? 29 : 30);
         q_.KabeItiKaisuChk = t == "True";
-        sentaku(s_.Option8, {29, 30}, q_.KabeItiKaisuChk ? 29 : 30);
     }
 
     void roundingUp() {
+        Option8Choose(env_, bol(Field::KiriageChk) ? 25 : 26);
         q_.KiriageChk = bol(Field::KiriageChk);
-        sentaku(s_.Option8, {25, 26}, q_.KiriageChk ? 25 : 26);
     }
 
-    // The deterioration table: the age column, then the boxes as a user would tick them, so that
-    // the sums, the factor and its formula follow the boxes.
+    // The deterioration table: the age column (its handler sets the table to that age's
+    // defaults), then the boxes as a user would tick them, so that the sums, the factor and its
+    // formula follow the boxes.
     void rekkaTable() {
         const bool miman = isTrue(Field::Option18, 0);
-        sentaku(s_.Option18, {0, 1}, miman ? 0 : 1);
-        q_.Tiku10NO = miman ? 0 : 1;
-        s_.enabled.Check2.fill(0, 8, miman);
-        s_.enabled.Check2.fill(9, 21, !miman);
+        sentakuSet(s_.Option18, miman ? 0 : 1, true, Option18Click);
         // The predecessor had no boxes 35..38: they keep the state the age left them in.
         const int last = zendai_ ? 34 : 38;
         CheckValue v[39];
@@ -1294,8 +1247,8 @@ void Yomitori::sujikaiTeigen() {
         t(siyo::SiyoSujikaiTeigenGosei, r) = single(hasu::Fix((f9 - k.K) * f7 + 0.01));
     }
     q_.YuKaikoKabeChk = true;
-    sentaku(s_.Option8, {50, 51}, 50);
-    sentaku(s_.Option8, {2, 3}, 3);
+    Option8Choose(env_, 50);
+    Option8Choose(env_, 3);
 }
 
 void Yomitori::nanameKabe() {

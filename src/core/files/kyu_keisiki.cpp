@@ -14,6 +14,7 @@
 #include "model/project.h"
 #include "settings/settei.h"
 #include "survey/sindan_settei.h"
+#include "survey/sonota.h"
 #include "calc/survey_env.h"
 
 namespace kenmora {
@@ -171,7 +172,7 @@ bool KyuKeisikiYomikomi(Project& p, std::string_view bytes, const KyuLayout& L, 
 
         SurveyEnv env{*q, settei, msg, {}};
         Option5Click(env, kaisu);
-        q->survey.Text11 = vb::Format(q->ModuleSunpo, "0.0");
+        Text11Change(env, vb::Format(q->ModuleSunpo, "0.0"));
         SankakuYukaBangoSeiri(*q);
 
         CellTable& z = q->ZumenData;

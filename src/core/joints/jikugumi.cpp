@@ -1,7 +1,6 @@
 #include "joints/jikugumi.h"
 
 #include <algorithm>
-#include <optional>
 #include <cmath>
 
 #include "base/vb.h"
@@ -75,31 +74,54 @@ void band(const JikugumiDraw& d, double a, double b, double y1, double y2) {
 
 bool empty(const KaiHani& e) { return e[0] == e[1]; }
 
-void titleAndNames(const JikugumiDraw& d, const NchiLine& line, const JikugumiRegion& r, bool xNaming,
-                   const std::string& title) {
+// The line's title and the names of the axis lines crossing it, as the board writes them: bold,
+// hanging below the ground line and moving with the drawing (the board's edge cuts them as it
+// cuts the frame). The box: left and top, the width, the height downwards.
+struct FrameName {
+    std::string text;
+    double left = 0, top = 0, width = 0, height = 0;
+    double size = 0;  // points at scale 1
+    Rgb colour;
+    bool overlaps(double l, double t, double w, double h) const {
+        return left < l + w && l < left + width && top - height < t && t - h < top;
+    }
+};
+
+void nameFont(const JikugumiDraw& d, double size) {
+    const JikugumiStyle& st = d.st();
+    d.s.setFontName(st.fontName.empty() ? std::string(bord::kPGothic) : st.fontName);
+    d.s.setFontBold(st.nameBold);
+    d.s.setFontSize(size / d.HyojiScale);
+}
+
+// The title: the line's name followed by 通.
+std::string frameTitle(const Project& p, const NchiLine& line) {
+    if (line.HyojiMode == 3) return "斜" + std::to_string(line.NanameJikugumiNo) + "通";
+    const bool m1 = line.HyojiMode == 1;
+    const auto rows = lineRows(p, line);
+    const Cell nini = rows.empty() ? Cell::integer(0) : p.TorisinData(torisin::TorisinNiniMei, rows.front());
+    if (p.display.m_hyoji_torisin_nini) return (nini.equals(0) ? std::string() : nini.text()) + "通";
+    return torisinMei(p, m1 ? 2 : 1, m1 ? line.XJikugumiNo : line.YJikugumiNo, nini, std::string()) + "通";
+}
+
+std::vector<FrameName> frameNames(const JikugumiDraw& d, const NchiLine& line, const JikugumiRegion& r) {
+    std::vector<FrameName> out;
+    if (line.HyojiMode < 1 || line.HyojiMode > 3) return out;
     Surface& s = d.s;
     const Project& p = d.p;
     const JikugumiStyle& st = d.st();
-    s.setFontName(st.fontName.empty() ? std::string(bord::kPGothic) : st.fontName);
-    s.setFontBold(st.nameBold);
-    // Title and names hang below the ground line; on a low board their boxes would reach under
-    // the region's lower edge into the scale numbers, so they are raised to end on that edge.
-    // Where that edge lies so high (the view panned up, or zoomed in on a low board) that a raised
-    // text would reach the sill band, the frame's lowest, there is no room under the frame in
-    // view: the text is left out rather than written over the walls and their numbers.
-    constexpr double kDodaiSita = 400;
-    auto top = [&](double at, const std::string& t) -> std::optional<double> {
-        if (!st.namesInRegion) return at;
-        const double raised = std::max(at, r.bottom() + std::fabs(s.textHeight(t)));
-        if (raised > kDodaiSita) return std::nullopt;
-        return raised;
+    auto place = [&](std::string text, double left, double top, double size, Rgb colour) {
+        FrameName n{std::move(text), left, top, 0, 0, size, colour};
+        n.width = s.textWidth(n.text);
+        n.height = std::fabs(s.textHeight(n.text));
+        out.push_back(std::move(n));
     };
     if (st.title) {
-        s.setFontSize(32 / d.HyojiScale);
-        s.setForeColor(iro(9));
-        if (const auto y = top(-100 * d.HyojiScale, title)) s.printAt(r.left() + 1000, *y, title);
+        nameFont(d, 32);
+        place(frameTitle(p, line), r.left() + 1000, -100 * d.HyojiScale, 32, iro(9));
     }
-    s.setFontSize(st.nameFont / d.HyojiScale);
+    nameFont(d, st.nameFont);
+    const bool xNaming = line.HyojiMode == 1 || (line.HyojiMode == 3 && !nanameTate(p, line));
     const CellTable& t = p.TorisinData;
     const int nt = std::clamp<int>(p.TorisinSu, 0, t.rows() - 1);
     const int want = xNaming ? 1 : 2;
@@ -108,11 +130,19 @@ void titleAndNames(const JikugumiDraw& d, const NchiLine& line, const JikugumiRe
         const int no = vb::FixInt<int>(t.num(torisin::TorisinNo, row));
         const std::string mei = torisinMei(p, want, no, t(torisin::TorisinNiniMei, row), std::string());
         const double at = (xNaming ? t.num(torisin::TorisinX1, row) : t.num(torisin::TorisinY1, row)) + 30;
-        s.setForeColor(st.nameIro ? iro(vb::FixInt<int>(t.num(torisin::TorisinIro, row))) : kBlack);
-        if (const auto y = top(-200 * d.HyojiScale, mei)) s.printAt(at - s.textWidth(mei) / 2, *y, mei);
+        const Rgb colour = st.nameIro ? iro(vb::FixInt<int>(t.num(torisin::TorisinIro, row))) : kBlack;
+        place(mei, at - s.textWidth(mei) / 2, -200 * d.HyojiScale, st.nameFont, colour);
     }
-    s.setFontBold(false);
-    (void)line;
+    return out;
+}
+
+void titleAndNames(const JikugumiDraw& d, const NchiLine& line, const JikugumiRegion& r) {
+    for (const FrameName& n : frameNames(d, line, r)) {
+        nameFont(d, n.size);
+        d.s.setForeColor(n.colour);
+        d.s.printAt(n.left, n.top, n.text);
+    }
+    d.s.setFontBold(false);
 }
 
 // Through-column boxes by storey count and carried storeys.
@@ -193,7 +223,6 @@ const JikugumiStyle& jikugumiBoardStyle() {
         s.band = s.column = s.desumi = iro(7);
         s.toshiHasira = iro(2);
         s.panelFill = kBotanMen;
-        s.namesInRegion = true;
         return s;
     }();
     return st;
@@ -245,6 +274,9 @@ JikugumiRegion JikugumiSenSakuzu(const JikugumiDraw& d, const NchiLine& line, do
     if (xInside) s.line(0, r.bottom(), 0, r.top(), kDaidai);
     s.box(r.left(), r.bottom(), r.right(), r.top(), kDaidai);
 
+    // The title and names the band step writes under the ground line: a scale number they would
+    // cover is left out (the line's name says which frame this is; the numbers repeat).
+    const std::vector<FrameName> names = frameNames(d, line, r);
     s.setFontName(bord::kGothic);
     s.setFontBold(false);
     s.setFontSize(20 / S);
@@ -300,7 +332,12 @@ JikugumiRegion JikugumiSenSakuzu(const JikugumiDraw& d, const NchiLine& line, do
                 for (double v : {a, -a}) {
                     if (v < r.left() || v > r.right() || (k / 2) % numberEvery) continue;
                     const std::string t = CStr(v);
-                    s.printAt(v - s.textWidth(t) / 2, r.bottom() - 50 * S, t);
+                    const double w = s.textWidth(t), h = std::fabs(s.textHeight(t));
+                    const double left = v - w / 2, top = r.bottom() - 50 * S;
+                    if (std::any_of(names.begin(), names.end(),
+                                    [&](const FrameName& n) { return n.overlaps(left, top, w, h); }))
+                        continue;
+                    s.printAt(left, top, t);
                 }
                 if (gridOn) {
                     gridLine(a, dark);
@@ -400,13 +437,7 @@ void JikugumiWakuHyoji(const JikugumiDraw& d, NchiLine& line, const JikugumiRegi
     if (p.KaisuNO >= 1 && storeyBands(2, 6000, 6300, false)) (m1 ? line.Hari2KaiUmuX : line.Hari2KaiUmuY) = 1;
     if (p.KaisuNO == 2) storeyBands(3, 9000, 9300, false);
 
-    const int no = m1 ? line.XJikugumiNo : line.YJikugumiNo;
-    const Cell nini = rows.empty() ? Cell::integer(0) : p.TorisinData(torisin::TorisinNiniMei, rows.front());
-    const int hoko = m1 ? 2 : 1;
-    std::string title;
-    if (p.display.m_hyoji_torisin_nini) title = nini.equals(0) ? std::string() : nini.text();
-    else title = torisinMei(p, hoko, no, nini, std::string());
-    titleAndNames(d, line, r, m1, title + "通");
+    titleAndNames(d, line, r);
 }
 
 void NanameJikugumiWakuHyoji(const JikugumiDraw& d, const NchiLine& line, const JikugumiRegion& r) {
@@ -433,7 +464,7 @@ void NanameJikugumiWakuHyoji(const JikugumiDraw& d, const NchiLine& line, const 
         }
     }
     if (d.p.KaisuNO >= 1 && !empty(e2)) band(d, e2[0], e2[1], 6000, 6300);
-    titleAndNames(d, line, r, !tate, "斜" + std::to_string(line.NanameJikugumiNo) + "通");
+    titleAndNames(d, line, r);
 }
 
 bool jikugumiKabeSantei(const Project& p, int row) {

@@ -40,10 +40,6 @@ struct JikugumiStyle {
     double nameFont = 20;
     bool nameBold = true;
     bool nameIro = true;        // crossing names in their line's colour, else black
-    // The title and names end no lower than the region's lower edge, where the board prints
-    // its scale numbers (the printed sheet has none there), and are left out where that would
-    // put them over the frame's lowest band.
-    bool namesInRegion = false;
     std::string fontName;       // "" keeps the board's proportional gothic
 };
 // The frame board's style.

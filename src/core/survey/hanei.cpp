@@ -6,6 +6,7 @@
 #include "model/project.h"
 #include "calc/kabe_siyo.h"
 #include "calc/survey_env.h"
+#include "survey/sonota.h"
 
 namespace kenmora {
 
@@ -275,6 +276,8 @@ void ModuleSettei(Project& p) {
         p.ModuleSunpo = 1820;
         p.GridKankaku = 455;
         p.survey.Text11 = "1820";
+        // The damper's column spacing follows the box, as when the module is typed.
+        p.survey.Text3[3] = seisinHasiraKankaku(p.survey.Text11);
     }
 }
 

@@ -33,7 +33,8 @@ HaneiKekka NyuryokuHanei(SurveyEnv& env);
 void ZenSaiKeisan(SurveyEnv& env);
 
 // The module typed on the outline page (Text11) becomes the module and a quarter of it the grid;
-// a module of 1000 mm or less is refused for 1820 mm (and the box shows "1820").
+// a module of 1000 mm or less is refused for 1820 mm (and the box shows "1820", the damper's column
+// spacing following it).
 void ModuleSettei(Project& p);
 
 // Fix(100 x) / 100 of a typed value, taken on its decimal digits: "1.15" stays 1.15 rather than

@@ -158,6 +158,9 @@ void Option18Click(SurveyEnv& env, int i) {
     p.Tiku10NO = int16_t(i);
     s.Option18[0] = i == 0;
     s.Option18[1] = i == 1;
+    // The boxes are set below without a recalculation each; a read sets the switch with the
+    // controls not live, and then nothing is offered either.
+    const bool live = p.NyuryokuKanoChk;
     p.NyuryokuKanoChk = false;
     auto& en = s.enabled.Check2;
     if (i == 1) {
@@ -229,9 +232,9 @@ void Option18Click(SurveyEnv& env, int i) {
     p.Label5.setText(5, "1.00");
     gokeiSaikeisan(p);
     keisuHyoji(p);
-    p.NyuryokuKanoChk = true;
+    p.NyuryokuKanoChk = live;
 
-    if (p.KabeBangoSu >= 1 &&
+    if (live && p.KabeBangoSu >= 1 &&
         env.msg.ask("既に、床・耐力壁等が入力されて、\r\n上部構造評点が計算されている時、\r\n変化する場合があります。"
                     "\r\n\r\n「評点再計算」を行いますか？",
                     "情報", MsgAnswer::Yes))

@@ -63,6 +63,15 @@ int clearRows(Project& p, Pred pred) {
 
 int kindOf(const Project& p, int r) { return p.ZumenData.toInt(col::ZumenSyubetu, r); }
 
+// The controls are live (NyuryokuKanoChk): a user acts on them. A read sets them with the switch
+// off, and their handlers then only keep the dependent controls, captions and switches in step:
+// they neither apply the pages and recalculate, nor ask, tell or delete anything.
+bool live(const Project& p) { return p.NyuryokuKanoChk; }
+
+void saiKeisan(SurveyEnv& env) {
+    if (live(env.p)) ZenSaiKeisan(env);
+}
+
 template <class Pred>
 bool anyRow(const Project& p, Pred pred) {
     for (int r = 1, last = zumenGyoSu(p); r <= last; ++r)
@@ -108,7 +117,7 @@ void hohoKirikae(SurveyEnv& env, int hoho) {
     {
         using namespace siyo;
         const CellTable& t = p.KabeSiyoData;
-        for (int r = 0; r < kKabeSiyoRows; ++r) {
+        for (int r = 0; r < kKabeSiyoRows && live(p); ++r) {
             const double q = siyoNum(t, SiyoKijunTairyoku, r);
             const double k = siyoNum(t, SiyoKijunGosei, r);
             if (ippan && q > 0 && k > 0) {
@@ -209,7 +218,7 @@ void hohoKirikae(SurveyEnv& env, int hoho) {
             disableOptions8(s, 18, 21);
         }
     }
-    ZenSaiKeisan(env);
+    saiKeisan(env);
 }
 
 // ---- construction ----
@@ -224,7 +233,7 @@ bool kinsiGyo(const Project& p, int koho, int r) {
 void kohoKirikae(SurveyEnv& env, int koho, bool kaeshi, int kohoMae) {
     Project& p = env.p;
     SurveyInputs& s = p.survey;
-    if (anyRow(p, [&](int r) { return kinsiGyo(p, koho, r); })) {
+    if (live(p) && anyRow(p, [&](int r) { return kinsiGyo(p, koho, r); })) {
         std::string q;
         if (koho == 1)
             q = "独立柱・垂れ壁等が存在します。\r\n在来軸組構法では使用できませんので、削除します。";
@@ -250,7 +259,7 @@ void kohoKirikae(SurveyEnv& env, int koho, bool kaeshi, int kohoMae) {
     p.KohoNO = int16_t(koho);
     s.enabled.Option8[27] = koho != 3;
     if (koho == 3) Option8Choose(env, 28);
-    ZenSaiKeisan(env);
+    saiKeisan(env);
 }
 
 // ---- joint calculation ----
@@ -273,7 +282,7 @@ void setugoKeisanNasi(SurveyEnv& env) {
         p.display.m_hyoji_KHC5 = false;
         p.display.m_hyoji_KHC1 = true;
     }
-    if (!p.SyokikaChu && anyRow(p, [&](int r) { return kindOf(p, r) == kind::DesumiHasira; })) {
+    if (!p.SyokikaChu && live(p) && anyRow(p, [&](int r) { return kindOf(p, r) == kind::DesumiHasira; })) {
         if (env.msg.ask("出隅柱が存在しています。\r\n削除します。\r\n\r\nよろしいですか？", "確認", MsgAnswer::Yes)) {
             clearRows(p, [&](int r) { return kindOf(p, r) == kind::DesumiHasira; });
             env.zumenDataSeiri();
@@ -383,37 +392,37 @@ void Option8Click(SurveyEnv& env, int i) {
         case 4: case 5: case 6: kohoKirikae(env, i - 3, false, kohoMae); break;
         case 7: case 8: case 9:
             p.YukaSiyoNO = int16_t(i - 6);
-            ZenSaiKeisan(env);
+            saiKeisan(env);
             break;
         case 10: case 11: case 12: case 13:
             p.SetugoSiyoKai[1] = int16_t(i - 9);
             if (ippan) p.SetugoSiyoKai[2] = p.SetugoSiyoKai[3] = p.SetugoSiyoKai[1];
             p.TeigenSetugoSiyo = int16_t(i - 9);
-            if (ippan) ZenSaiKeisan(env);
+            if (ippan) saiKeisan(env);
             break;
         case 14: case 15: case 16: case 17:
             p.SetugoSiyoKai[2] = int16_t(i - 13);
             p.TeigenSetugoSiyo = int16_t(i - 13);
-            if (ippan) ZenSaiKeisan(env);
+            if (ippan) saiKeisan(env);
             break;
         case 18: case 19: case 20: case 21:
             p.SetugoSiyoKai[3] = int16_t(i - 17);
             p.TeigenSetugoSiyo = int16_t(i - 17);
-            if (ippan) ZenSaiKeisan(env);
+            if (ippan) saiKeisan(env);
             break;
         case 25: case 26:
             p.KiriageChk = i == 25;
-            ZenSaiKeisan(env);
+            saiKeisan(env);
             break;
         case 27: setugoKeisanAri(env); break;
         case 28: setugoKeisanNasi(env); break;
         case 29: case 30:
             p.KabeItiKaisuChk = i == 29;
-            ZenSaiKeisan(env);
+            saiKeisan(env);
             break;
         case 40: case 41: case 42: case 43: case 44: case 45:
             p.HyosiKahituNO = int16_t(i - 40);
-            ZenSaiKeisan(env);
+            saiKeisan(env);
             break;
         case 50: case 51: taTairyokuHoho(env, i == 50); break;
         default: break;
@@ -534,21 +543,24 @@ void Option5Click(SurveyEnv& env, int i) {
     } else {
         disableOptions8(s, 14, 21);
         if (!p.YuKaikoKabeChk) {
-            // Only the storeys that no longer exist lose their lengths and factors.
+            // Only the storeys that no longer exist lose their lengths and factors; the boxes that
+            // fix a storey's factor follow its lengths, as choosing the method opens them.
             for (int st = 1; st <= 3; ++st) {
                 const bool exists = st <= i + 1;
                 for (int k : {2 * st - 2, 2 * st - 1, 2 * st + 8, 2 * st + 9}) {
                     en.Text4[k] = exists;
                     if (!exists) s.Text4[k].clear();
                 }
+                en.Check8[st] = en.Check8[st + 10] = exists;
                 if (!exists) {
                     p.Label10.setText(st, "");
                     p.Label10.setText(st + 10, "");
+                    s.Check8[st] = s.Check8[st + 10] = 0;
                 }
             }
         }
     }
-    ZenSaiKeisan(env);
+    saiKeisan(env);
 }
 
 void Option5Choose(SurveyEnv& env, int i) {
@@ -566,7 +578,7 @@ void Option19Click(SurveyEnv& env, int i) {
     switch (i) {
         case 0: case 1: case 2: case 3: case 7:
             tiikiKeisuSentaku(p, i);
-            ZenSaiKeisan(env);
+            saiKeisan(env);
             break;
         case 4: case 5: case 6: {
             const int hoho = i - 3;
@@ -602,20 +614,21 @@ void Option19Click(SurveyEnv& env, int i) {
                 en.Option19[8] = en.Option19[9] = true;
                 if (p.NyuryokuKanoChk) Option19Choose(env, 8);
             } else {
-                ZenSaiKeisan(env);
+                saiKeisan(env);
             }
             break;
         }
         case 8:
             p.Hitai1Chk = true;
-            ZenSaiKeisan(env);
+            saiKeisan(env);
             break;
         case 9:
             p.Hitai1Chk = false;
-            ZenSaiKeisan(env);
-            env.msg.warn("この診断法は、原則として認められていませんが、\r\n\r\n"
-                         "質問・回答集（平成24年12月25）Ｑ3.89で、用いても良い\r\n旨が示されました。",
-                         "注意");
+            saiKeisan(env);
+            if (live(p))
+                env.msg.warn("この診断法は、原則として認められていませんが、\r\n\r\n"
+                             "質問・回答集（平成24年12月25）Ｑ3.89で、用いても良い\r\n旨が示されました。",
+                             "注意");
             break;
         case 10: case 11: case 12: case 13:
             p.SinGentenNo = int16_t(i - 10);
@@ -624,7 +637,7 @@ void Option19Click(SurveyEnv& env, int i) {
             break;
         case 14: case 15: case 16:
             kozotaiKeisuSentaku(p, i);
-            ZenSaiKeisan(env);
+            saiKeisan(env);
             break;
         default: break;
     }
@@ -645,11 +658,11 @@ void Option4Click(SurveyEnv& env, int i) {
     p.JuryoKeisu2 = w[i][1];
     chooseIn(p.survey.Option4, {0, 1, 2}, i);
     p.Label3.setText(76, tatemonoSiyoWord(i));
-    if (p.SindanHohoNO == sindan::Seimitu && p.HituyoTairyokuHohoNO == hituyo::Sekourei && vb::Val(p.YukaKajuData[6].text()) > 0 &&
-        p.KajuTatemonoSyurui != i)
+    if (live(p) && p.SindanHohoNO == sindan::Seimitu && p.HituyoTairyokuHohoNO == hituyo::Sekourei &&
+        vb::Val(p.YukaKajuData[6].text()) > 0 && p.KajuTatemonoSyurui != i)
         env.msg.info("建物仕様と建物荷重が一致していません。\r\n\r\n必ず、「床荷重・高さ入力」より、設定してください。",
                      "建物仕様と建物荷重");
-    ZenSaiKeisan(env);
+    saiKeisan(env);
 }
 
 void Option4Choose(SurveyEnv& env, int i) {
@@ -674,7 +687,7 @@ void Option13Click(SurveyEnv& env, int i) {
     if (p.SindanHohoNO == sindan::Seimitu && p.KajuNyuryoku1 > 0) {
         p.KajuNyuryoku1 = 0;
         s.Text7[59].clear();
-        ZenSaiKeisan(env);
+        saiKeisan(env);
     }
 }
 
@@ -713,9 +726,7 @@ void Check3Set(SurveyEnv& env, int i, CheckValue v) {
     s.Check3[i] = v;
     // 表示切替: the overlay of the adjacent storey stands alone while it is ticked.
     if (i == 7) p.display.TakaiNomiChk = v == 1;
-    // The reader and the reset tick these boxes themselves; only live controls act.
-    if (!p.NyuryokuKanoChk) return;
-    p.HenkoAri = true;
+    if (live(p)) p.HenkoAri = true;
     const bool on = v == 1;
     switch (i) {
         case 0:
@@ -732,35 +743,39 @@ void Check3Set(SurveyEnv& env, int i, CheckValue v) {
                 s.enabled.Text8 = false;
                 p.NanjakuJibanKeisu = 1;
             }
-            ZenSaiKeisan(env);
+            saiKeisan(env);
             break;
         case 1:
             p.HimokuzoWarimasi = on ? kHimokuzoWarimasi : 1;
             p.Label8.setText(28, on ? "1.2" : "1.0");
-            ZenSaiKeisan(env);
+            saiKeisan(env);
             break;
         case 2:
         case 5:
-            ZenSaiKeisan(env);
+            saiKeisan(env);
             break;
         case 3:
             if (on) {
                 s.enabled.Text3[0] = s.enabled.Text3[1] = true;
                 if (p.SindanHohoNO == sindan::Seimitu) s.enabled.Text3[2] = true;
-            } else {
+            } else if (live(p)) {
                 seisinSakujo(env, 3, kind::SeisinKabe);
+            } else {
+                for (int k = 0; k <= 2; ++k) s.enabled.Text3[k] = false;
             }
             break;
         case 4:
             p.Fukinuke4mChk = on;
-            ZenSaiKeisan(env);
+            saiKeisan(env);
             break;
         case 6:
             if (on) {
                 s.enabled.Text5[8] = s.enabled.Text5[9] = true;
                 if (p.SindanHohoNO == sindan::Seimitu) s.enabled.Text5[10] = true;
-            } else {
+            } else if (live(p)) {
                 seisinSakujo(env, 6, kind::SeisinSiguti);
+            } else {
+                for (int k = 8; k <= 10; ++k) s.enabled.Text5[k] = false;
             }
             break;
         case 7: env.heimenSaihyoji(); break;

@@ -190,10 +190,12 @@ void Text8Change(SurveyEnv& env, const std::string& text) {
     env.p.survey.Text8 = text;
     env.p.HenkoAri = true;
 }
+std::string seisinHasiraKankaku(const std::string& module) { return vb::Format(vb::Val(module) / 2000, "0.000"); }
+
 void Text11Change(SurveyEnv& env, const std::string& text) {
     env.p.survey.Text11 = text;
     env.p.HenkoAri = true;
-    env.p.survey.Text3[3] = vb::Format(vb::Val(text) / 2000, "0.000");
+    env.p.survey.Text3[3] = seisinHasiraKankaku(text);
 }
 
 // ---- notes sample ----

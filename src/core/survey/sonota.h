@@ -28,6 +28,10 @@ void Check6Click(SurveyEnv& env, int i);
 void Option14Click(SurveyEnv& env, int i);
 void Option11Click(SurveyEnv& env, int i);
 
+// The wall-type damper's base column spacing Text3(3) that the module text (mm) gives: half the
+// module in m, "0.000".
+std::string seisinHasiraKankaku(const std::string& module);
+
 // Changes of the plain text boxes: each marks the project changed; Text11 (the module in mm)
 // also writes the wall-type damper's base column spacing Text3(3) = module / 2000 in m.
 void Text1Change(SurveyEnv& env, int i, const std::string& text);

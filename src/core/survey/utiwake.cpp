@@ -437,8 +437,10 @@ void check1Handler(SurveyEnv& env, int i) {
     const bool on = p.survey.Check1[i] == 1;
     switch (i) {
         case 0:
-            p.HenkoAri = true;
             p.TanKabeSanteiChk = on;
+            // A read sets the box with the controls not live: the rule is the file's, told nothing.
+            if (!p.NyuryokuKanoChk) break;
+            p.HenkoAri = true;
             if (on)
                 env.msg.warn("壁長さが600mm以上900mm未満でも、\r\n耐力に算定します。\r\n\r\n"
                              "次の場合、「耐力に加算しない」が基本です。\r\n\r\n筋かい壁の長さ：900mm未満\r\n"

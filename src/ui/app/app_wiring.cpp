@@ -3,7 +3,7 @@
 #include "board/juhuku_seiri.h"
 #include "board/nyuryoku_chk.h"
 #include "calc/saikeisan.h"
-#include "model/reset.h"
+#include "survey/sinki.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
 
@@ -16,7 +16,7 @@ AppHooks defaultAppHooks(const SettingsStore& store) {
         // Read afresh as the settings dialog reads it: absent, the rule applies.
         return settingBool(store.read(kSectionSettei, setteiKey(&SetteiData::JokaiChk1), "True")).value_or(true);
     };
-    h.SinkiSyokika = SinkiSyokika;
+    h.SinkiSyokika = SinkiSyokikaSentaku;
     h.files.KabeJufukuChk = [](Project& p, const SetteiData& settei, Messages& msg) { KabeJufukuChk(p, settei, msg); };
     h.files.NyuryokuFutekiChk = [](Project& p, const SetteiData& settei, Messages& msg) { NyuryokuFutekiChk(p, settei, msg); };
     h.files.KaikoSujikaiChk = KaikoSujikaiChk;

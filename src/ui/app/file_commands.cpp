@@ -75,9 +75,9 @@ void FileCommands::applyPages() {
         bool& f;
         explicit Hold(bool& flag) : f(flag) { f = true; }
         ~Hold() { f = false; }
-    } hold(s_.HaneiNomiChk), recalc(s_.p.SaiKeisanChu);  // a save leaves the palettes as they are
+    } hold(s_.HaneiNomiChk);  // a save leaves the palettes as they are
     SurveyEnv e = env();
-    const HaneiKekka k = NyuryokuHanei(e);
+    const HaneiKekka k = HozonHanei(e);
     if (k.caption) host_.setCaption(*k.caption);
     host_.pagesApplied();
 }

@@ -263,20 +263,21 @@ bool inside(const Box& b, const Box& area) {
     return b.left >= area.left && b.top >= area.top && b.right() <= area.right() && b.bottom() <= area.bottom();
 }
 
-void placeOne(const Box& area, const std::vector<Box>& keepClear, PanelPlace& p) {
+void placeOne(const Box& area, const std::vector<Box>& keepClear, const std::vector<Box>& inSight, PanelPlace& p) {
     Box& b = p.box;
     if (p.dropped && inside(b, area)) return;
     const double gap = kTwipsPerPixel;
     // The lefts and tops worth trying: where it would stand, the area's edges, and beside each
-    // thing to keep clear.
+    // thing to keep clear or in sight.
     std::vector<double> xs{b.left, area.left, area.right() - b.width};
     std::vector<double> ys{b.top, area.top, area.bottom() - b.height};
-    for (const Box& k : keepClear) {
-        xs.push_back(k.right() + gap);
-        xs.push_back(k.left - b.width - gap);
-        ys.push_back(k.bottom() + gap);
-        ys.push_back(k.top - b.height - gap);
-    }
+    for (const std::vector<Box>* boxes : {&keepClear, &inSight})
+        for (const Box& k : *boxes) {
+            xs.push_back(k.right() + gap);
+            xs.push_back(k.left - b.width - gap);
+            ys.push_back(k.bottom() + gap);
+            ys.push_back(k.top - b.height - gap);
+        }
     for (double& x : xs) x = within(x, b.width, area.left, area.right());
     for (double& y : ys) y = within(y, b.height, area.top, area.bottom());
     for (auto* v : {&xs, &ys}) {
@@ -292,19 +293,28 @@ void placeOne(const Box& area, const std::vector<Box>& keepClear, PanelPlace& p)
         for (double y : ys) candidates.push_back({x, y, std::hypot(x - b.left, y - b.top)});
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& c) { return a.distance < c.distance; });
+    // The nearest place that covers least of what is kept clear, and of the places that do, the
+    // one that covers least of what is kept in sight.
     const Candidate* best = nullptr;
-    double bestCovered = 0;
+    double bestCovered = 0, bestHidden = 0;
     for (const Candidate& c : candidates) {
         const Box at{c.x, c.y, b.width, b.height};
         double covered = 0;
         for (const Box& k : keepClear) {
             covered += overlapArea(at, k);
-            if (best && covered >= bestCovered) break;
+            if (best && covered > bestCovered) break;
         }
-        if (!best || covered < bestCovered) {
+        if (best && covered > bestCovered) continue;
+        double hidden = 0;
+        for (const Box& k : inSight) {
+            hidden += overlapArea(at, k);
+            if (best && covered == bestCovered && hidden >= bestHidden) break;
+        }
+        if (!best || covered < bestCovered || hidden < bestHidden) {
             best = &c;
             bestCovered = covered;
-            if (covered == 0) break;
+            bestHidden = hidden;
+            if (covered == 0 && hidden == 0) break;
         }
     }
     b.left = best->x;
@@ -313,9 +323,10 @@ void placeOne(const Box& area, const std::vector<Box>& keepClear, PanelPlace& p)
 
 }  // namespace
 
-void placePanels(const Box& area, std::vector<Box> keepClear, std::vector<PanelPlace>& stack) {
+void placePanels(const Box& area, std::vector<Box> keepClear, std::vector<PanelPlace>& stack,
+                 const std::vector<Box>& inSight) {
     for (PanelPlace& p : stack) {
-        placeOne(area, keepClear, p);
+        placeOne(area, keepClear, inSight, p);
         for (const Box& c : p.controls)
             keepClear.push_back({p.box.left + c.left, p.box.top + c.top, c.width, c.height});
     }

@@ -159,10 +159,12 @@ struct PanelPlace {
 // when another shows. `stack` lists the shown panels from the bottom up (the one shown last at the
 // end). Each goes to the place nearest where it would stand that lies inside `area` and covers
 // none of `keepClear` (the readout strip, the fixed panels' controls) nor a control of a panel
-// below it. A panel the user dropped inside the area stays there. Where no such place exists the
-// panel goes inside the area where it covers least: above the others, it stays in reach with the
-// control that closes it. Places fall on whole pixels.
-void placePanels(const Box& area, std::vector<Box> keepClear, std::vector<PanelPlace>& stack);
+// below it, nor of `inSight` (the board's rulers and axis names). A panel the user dropped inside
+// the area stays there. Where no such place exists the panel goes inside the area where it covers
+// least of `keepClear`, and of such places where it hides least of `inSight`: above the others,
+// it stays in reach with the control that closes it. Places fall on whole pixels.
+void placePanels(const Box& area, std::vector<Box> keepClear, std::vector<PanelPlace>& stack,
+                 const std::vector<Box>& inSight = {});
 
 // The smallest window (twips, menu and status bars included as `bars` high) at which the readout
 // strip shows whole on the plan board, the left column stands above the joint-results panel, the

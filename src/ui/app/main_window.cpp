@@ -962,7 +962,15 @@ void MainWindow::placeShownPanels() {
         stack.push_back(std::move(p));
         panels.push_back(f);
     }
-    placePanels(area, std::move(keepClear), stack);
+    // The plan board's rulers and axis names stay in sight where the window has room.
+    std::vector<Box> inSight;
+    if (!stack.empty() && board_ && board_->isVisibleTo(client) && s_.p.display.HyojiMode == 0)
+        if (Surface* measure = editor_->bordSurface()) {
+            const QPoint at = board_->mapTo(client, QPoint(0, 0));
+            for (const TwipBox& o : heimenMiseruObi(s_.p, s_.settei, view_, *measure))
+                inSight.push_back({at.x() * t + o.left, at.y() * t + o.top, o.width, o.height});
+        }
+    placePanels(area, std::move(keepClear), stack, inSight);
     for (size_t i = 0; i < panels.size(); ++i) {
         Box* b = panelBox(panels[i]->index());
         b->left = stack[i].box.left;
@@ -1141,8 +1149,11 @@ void MainWindow::setView(int16_t mode) {
                               "m_file_readDXF", "m_file_saveDXF", "m_file_saveWallstat", "m_file_Kabeseiri",
                               "m_file_Yukaseiri"})
             setMenuEnabled(m, false);
-        for (const char* m : {"btnNew", "btnPrint", "btnSave", "m_insatu", "m_file_save1", "m_file_save2"})
-            setMenuEnabled(m, true);
+        // The overview offers printing and saving; a frame view leaves them as the view before it
+        // had them (from the plan, 印　刷 stays off).
+        if (mode == 4)
+            for (const char* m : {"btnNew", "btnPrint", "btnSave", "m_insatu", "m_file_save1", "m_file_save2"})
+                setMenuEnabled(m, true);
         for (const char* m : {"btnModoru", "btnSaihyoji", "btnHyojun", "btnKakudai", "btnSyukusyo", "btnZoom",
                               "btnIDO1", "btnIDO2", "btnIDO3", "btnIDO4", "btnKeisan", "btnXjiku", "btnYjiku",
                               "btnNjiku"})
@@ -1165,7 +1176,14 @@ void MainWindow::setView(int16_t mode) {
     static const char* const kJiku[4] = {nullptr, "btnXjiku", "btnYjiku", "btnNjiku"};
     const bool frameView = mode >= 1 && mode <= 3;
     setKeyPressed("btnGaiyo", !plan && !frameView);
-    if (frameView) setKeyPressed(kJiku[mode], true);
+    if (frameView) {
+        setKeyPressed(kJiku[mode], true);
+        // The frame board's status: a wall panel clicked changes its brace.
+        const char* const texts[3] = {"位置を指示", "壁仕様変更", ""};
+        for (int i = 0; i < 3; ++i)
+            if (QLabel* l = statusPanels_.value(i)) l->setText(QString::fromUtf8(texts[i]));
+        statusBar()->show();
+    }
     setKeyPressed("btn1F", plan && s_.p.display.HyojiKai == 1);
     layoutStep();
     applyGeometry();
@@ -1363,24 +1381,17 @@ void MainWindow::unlockMainWindow(const LockOptions& o) {
     }
     if (o.surveyTab && locks_.release("SSTab1")) showEnabled("SSTab1");
     const int16_t mode = s_.p.display.HyojiMode;
-    for (const char* m : kLockedMenus) {
-        if (!locks_.release(m)) continue;
-        const std::string name = m;
-        // 編　集 and the two Display menus are the plan's; elsewhere they keep their state.
-        if (name == "m_hensyu" || name == "m_hyoji" || name == "m_hyoji2") {
-            if (mode == 0) locks_.want(m, true);
-        } else {
-            locks_.want(m, true);
-        }
-        showEnabled(name);
-    }
+    // The menus, palettes and toolbar return to the state's own: what another action holds off
+    // (the two-point move waiting for its points) stays off however the window closed.
+    for (const char* m : kLockedMenus)
+        if (locks_.release(m)) showEnabled(m);
     const bool printFree = o.keepPrintMenu ? !locks_.held("m_insatu") : locks_.release("m_insatu");
     if (printFree && (o.printMenuBack || (mode == 4 && !o.keepPrintMenu && !o.printMenuStaysOff)))
         locks_.want("m_insatu", true);
     if (printFree) showEnabled("m_insatu");
     for (const std::string& w : lockedPanels(o))
-        if (locks_.release(w)) setControlEnabled(w, true);
-    if (locks_.release("Toolbar1")) setControlEnabled("Toolbar1", true);
+        if (locks_.release(w)) showEnabled(w);
+    if (locks_.release("Toolbar1")) showEnabled("Toolbar1");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1410,9 +1421,16 @@ void MainWindow::unlockAfterFileDialog() {
     // Another lock of the window's controls keeps them; a lock of the whole window (an explanation
     // window opened over the dialog) does not.
     if (locks_.held("Toolbar1")) return;
+    fileDialogClosed();
+}
+
+void MainWindow::fileDialogClosed() {
     if (s_.p.display.HyojiMode == 0) {
         setMenuEnabled("btnSaihyoji", true);
         statusBar()->show();
+        // The palette chooses the select tool (the X axis tool in axis input) as its own click
+        // would: no tool stays chosen whose panel the closing hides.
+        editor_->chooseTool(s_.p.display.NyuryokuMode == 2 ? 21 : 6);
     } else if (s_.p.display.HyojiMode == 4) {
         setMenuEnabled("m_insatu", true);
     }
@@ -1440,8 +1458,11 @@ bool MainWindow::saveInFileDialog(bool wallstat, std::shared_ptr<const WallstatR
     // A chooser given by the set-up (tests drive the save loop with it) stands in for the dialog.
     if (setup_.chooseSaveFile) return false;
     wallstatHeld_ = std::move(held);
-    // The dialog takes the lock over: it locks the window while open and unlocks as it closes.
-    unlockAfterFileDialog();
+    // The dialog takes the lock over: it locks the window while open and unlocks as it closes,
+    // with the closing steps.
+    LockOptions o;
+    o.keepPrintMenu = true;
+    unlockMainWindow(o);
     openFileDialog(wallstat ? FileSosaMode::Wallstat : FileSosaMode::SaveAs);
     return true;
 }

@@ -81,6 +81,8 @@ struct MainWindowSetup {
     // job on "PDFファイル" writes (the save dialog when empty).
     std::function<std::unique_ptr<PrinterBackend>()> printers;
     std::function<std::optional<std::string>()> choosePdfFile;
+    // The drive list of the file dialog (the machine's mounted volumes when empty).
+    std::function<std::vector<Drive>()> drives;
 };
 
 class InsatuWindow;
@@ -199,6 +201,8 @@ public:
     void hideStatusBar() override;
     void lockForFileDialog(bool keepPrintMenu) override;
     void unlockAfterFileDialog() override;
+    // The file dialog's closing steps that its lock does not cover.
+    void fileDialogClosed();
     void setBusyPointer(bool busy) override;
     void processEvents() override;
     std::optional<std::string> chooseSaveFile(const std::string& folder, const std::string& name,

@@ -289,11 +289,15 @@ void MainWindow::Editor::openWindow(std::string_view name, int page) {
 
 Surface* MainWindow::Editor::bordSurface() {
     if (!w_.board_) return nullptr;
-    // The surface goes before the image it paints on.
-    surface_.reset();
-    measure_ = std::make_unique<QImage>(std::max(1, w_.board_->width()), std::max(1, w_.board_->height()),
-                                        QImage::Format_RGB32);
-    surface_ = std::make_unique<QtSurface>(*measure_);
+    // Made again only for a new board size (the panels' placement measures the axis names on
+    // every mirror while a panel floats over the board).
+    const QSize size(std::max(1, w_.board_->width()), std::max(1, w_.board_->height()));
+    if (!surface_ || measure_->size() != size) {
+        // The surface goes before the image it paints on.
+        surface_.reset();
+        measure_ = std::make_unique<QImage>(size, QImage::Format_RGB32);
+        surface_ = std::make_unique<QtSurface>(*measure_);
+    }
     BordScaleTekiyo(w_.view_, *surface_);
     return surface_.get();
 }
@@ -402,6 +406,11 @@ void MainWindow::Editor::press(const std::string& name) {
     if (mode) w_.setBusyPointer(false);
     // The board takes the keys after a palette choice.
     if (w_.board_ && w_.board_->isEnabled()) w_.board_->setFocus();
+}
+
+void MainWindow::Editor::chooseTool(int tool) {
+    if (!started_) return;
+    call([&] { s.Option2Click(tool); });
 }
 
 void MainWindow::Editor::menu(const std::string& name) {
@@ -603,6 +612,7 @@ struct MainWindow::Editor::Binding {
     Box* box = nullptr;                  // the layout step's box of the control
     const char* opens = nullptr;         // the companion window the command opens
     bool keepsVisibility = false;        // the view, not the editor, shows and hides it
+    bool hasRow = false;                 // a widget with a row of the menu table (the toolbar)
     QPointer<QWidget> widget;
     QPointer<QAction> action;
     QLabel* label = nullptr;             // the widget as a caption
@@ -655,6 +665,7 @@ MainWindow::Editor::Binding& MainWindow::Editor::binding(const std::string& name
             if (x) {
                 b->kind = K::Widget;
                 b->widget = x;
+                b->hasRow = w_.menuTable_.find(name) != nullptr;
                 b->label = qobject_cast<QLabel*>(x);
                 b->checkable = qobject_cast<QToolButton*>(x);
             } else if (a) {
@@ -733,7 +744,9 @@ void MainWindow::Editor::mirror() {
                 b.place = c.place;
             }
             if (!b.keepsVisibility && !b.box) x->setVisible(c.visible);
-            x->setEnabled(enabled);
+            // Its row follows, so that what the rows say is what the user sees.
+            if (b.hasRow) w_.showEnabled(b.shown);
+            else x->setEnabled(enabled);
             if (b.tooltip != c.tooltip) {
                 x->setToolTip(qs(c.tooltip));
                 b.tooltip = c.tooltip;

@@ -56,6 +56,8 @@ public:
     void key(bool down, int code, bool shift);
     // A click on a palette button or the swap button, an Edit-menu item.
     void press(const std::string& name);
+    // A tool chosen by the program, as the palette's click chooses it (shown or not).
+    void chooseTool(int tool);
     void menu(const std::string& name);
     // The layout step: a new window size goes to the session, which lays out the wall buttons.
     void resize();

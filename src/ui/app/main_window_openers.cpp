@@ -191,7 +191,7 @@ void MainWindow::openFileDialog(FileSosaMode mode, bool dxf, bool dxfSinki) {
     if (mode != FileSosaMode::Open && mode != FileSosaMode::Zendai && hooks_.SagyoDataModosu) hooks_.SagyoDataModosu();
     auto window = std::make_shared<QPointer<QWidget>>();
     FileDialogHooks h;
-    h.drives = mountedDrives;
+    h.drives = setup_.drives ? setup_.drives : std::function<std::vector<Drive>()>(mountedDrives);
     h.open = [this](const std::string& path) { return openDataFile(path); };
     h.writeData = [this](const std::string& path) {
         try {
@@ -245,12 +245,7 @@ void MainWindow::openFileDialog(FileSosaMode mode, bool dxf, bool dxfSinki) {
     // The closing: what the lock does not cover.
     connect(w, &QObject::destroyed, this, [this] {
         if (lockCount_ > 0) return;
-        if (s_.p.display.HyojiMode == 0) {
-            setMenuEnabled("btnSaihyoji", true);
-            statusBar()->show();
-        }
-        geo_.Picture3_0.visible = false;
-        if (QWidget* p3 = widgets_.value(q("Picture3(0)"))) p3->hide();
+        fileDialogClosed();
     });
     QPoint at = frameGeometry().topLeft();
     w->move(at.x() + px(1000), at.y() + px(1100));
