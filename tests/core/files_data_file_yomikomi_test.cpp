@@ -251,6 +251,26 @@ TEST(DataFileYomikomi, ReadsAFileFromDiskAndTakesItsName) {
     std::filesystem::remove_all(dir);
 }
 
+// Every data file of the tests, read whole, leaves the project unchanged: the checks at the end of a
+// read choose options by their clicks (a precise-method file without the other strength's method
+// chooses it), and a click marks a user's change, not a read's.
+TEST(DataFileYomikomi, EveryReadFileLeavesTheProjectUnchanged) {
+    int read = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(KENMORA_TEST_DATA_DIR)) {
+        const std::string ext = e.path().extension().string();
+        if (!e.is_regular_file() || (ext != ".kzm" && ext != ".kzw")) continue;
+        Project q = shinki();
+        ScriptedMessages msg;
+        YomikomiOptions opt;
+        opt.zendai = ext == ".kzw";
+        if (!DataFileYomikomi(q, e.path().string(), SetteiData{}, msg, opt)) continue;
+        ++read;
+        EXPECT_FALSE(q.HenkoAri) << e.path();
+        EXPECT_FALSE(q.HenkoChk2) << e.path();
+    }
+    EXPECT_GE(read, 20);
+}
+
 // ---- conversions and repairs ----
 
 // A small two-storey project and its records, for one change at a time.

@@ -435,9 +435,11 @@ public:
         q_.Label8.setText(53, vb::Format(q_.NanjakuJibanKeisu, "0.00"));
         rekkaTable();
         q_.NyuryokuKanoChk = true;
+        checks();
+        // After the checks: those that choose an option do it by its click, which marks a user's
+        // change; a file just read is unchanged.
         q_.HenkoAri = false;
         q_.HenkoChk2 = false;
-        checks();
     }
 
 private:
