@@ -413,7 +413,7 @@ void Kankyo::build() {
         auto hani = [&](const char* box, SuutiHani r) { t_.at(box).suuti = std::move(r); };
         hani("Text4", suutiHani("１間寸法", h::DfGrid.lo, h::DfGrid.hi, "mm"));
         SuutiHani sakuzu = suutiHaniUe("作図誤差", 0, 50, "mm");
-        hani("Text6", sakuzu);
+        hani("Text6", kuuhakuKa(sakuzu));  // empty: the default 20 mm
         hani("Text1(0)", suutiHani("吸着距離", 50, h::Gosa.hi, "mm"));
         hani("Text1(1)", suutiHani("制震金具の記号基点", h::Ykiten.lo, h::Ykiten.hi, "mm"));
         hani("Text1(2)", suutiHani("制震金具の記号高さ", h::Ytaka.lo, h::Ytaka.hi, "mm"));
