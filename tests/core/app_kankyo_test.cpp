@@ -64,10 +64,10 @@ TEST(Kankyo, EntriesInRangeAreKeptByTheirRule) {
         {"Text6", "", "SakuzuGosa", "20"},          {"Text6", "35.5", "SakuzuGosa", "35.5"},
         {"Text6", "50", "SakuzuGosa", "50"},        {"Text1(0)", "50.5", "Gosa", "50"},
         {"Text1(0)", "51.5", "Gosa", "52"},         {"Text14", "10000", "HyojiZahyo", "10000"},
-        {"Text14", "", "HyojiZahyo", "10000"},      {"Text1(1)", "10", "Ykiten", "10"},
+        {"Text1(1)", "10", "Ykiten", "10"},
         {"Text1(4)", "5", "Ybunkatu", "5"},         {"Text12(9)", "0", "NanameGosa", "0"},
         {"Text12(0)", "12", "DxfMojiSu", "12"},     {"Text11(0)", "120", "DxfHasiraHaba", "120"},
-        {"Text4", "910.37", "DfGrid", "910.3"},     {"Text4", "", "DfGrid", "1820"},
+        {"Text4", "910.37", "DfGrid", "910.3"},
         {"Text12(10)", "1", "UtinoriKabeTaka1", "1"}, {"Text12(12)", "2.75", "UtinoriKabeTaka3", "2.75"},
     };
     for (const Case& c : cases) {
@@ -97,8 +97,11 @@ TEST(Kankyo, EntriesOutOfRangeAreRefusedWithAWord) {
         {"Text1(4)", "4", "制震金具の記号の分割数"}, {"Text1(4)", "5.5", "制震金具の記号の分割数"},
         {"Text12(9)", "-1", "斜め壁誤差"},          {"Text12(0)", "-8", "ＤＸＦ読込文字の制限"},
         {"Text11(0)", "-120", "ＤＸＦ出力の柱幅"},  {"Text4", "0", "１間寸法"},
-        {"Text4", "-455", "１間寸法"},              {"Text12(10)", "0.8", "耐力壁内法高さ（１階）"},
+        {"Text4", "-455", "１間寸法"},              {"Text12(9)", "abc", "斜め壁誤差"},
         {"Text12(1)", "-3", "剛性率低減（建築基準法施行令 ２階 Ｘ方向）"}, {"Text12(8)", "1e300", "剛性率低減（略算 ３階 Ｙ方向）"},
+        // Emptied, where no rule gives empty a meaning of its own.
+        {"Text14", "", "表示座標範囲"},              {"Text4", "", "１間寸法"},
+        {"Text1(0)", "", "吸着距離"},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -109,8 +112,9 @@ TEST(Kankyo, EntriesOutOfRangeAreRefusedWithAWord) {
         EXPECT_EQ(f.press("Command2(0)"), ControlTable::Result::Refused) << c.box << " = \"" << c.typed << "\"";
         ASSERT_EQ(f.msg.count(), 1u) << c.box << " = \"" << c.typed << "\"";
         EXPECT_EQ(f.msg.last().title, "入力不適");
-        EXPECT_NE(f.msg.last().text.find(std::string("「") + c.mei + "」に入力された「" + c.typed + "」"), std::string::npos)
-            << f.msg.last().text;
+        const std::string said = *c.typed ? std::string("「") + c.mei + "」に入力された「" + c.typed + "」"
+                                          : std::string("「") + c.mei + "」が、入力されていません。";
+        EXPECT_NE(f.msg.last().text.find(said), std::string::npos) << f.msg.last().text;
         EXPECT_EQ(f.t().at(c.box).text, shown) << c.box;
         EXPECT_TRUE(f.log.empty()) << c.box;  // 設定 did not run
         EXPECT_EQ(f.store.read(kSectionSettei, "Gosa", "<none>"), before);
@@ -375,12 +379,14 @@ TEST(Kankyo, IkkatuHenkan) {
     row(3, kind::TairyokuKabe, 2);
     f.p.ZumenDataSu = 3;
     f.open();
-    // A height below 1 m is refused as the box is left (even on a one-storey house); the box
-    // shows its height again and nothing changes.
+    // A height below 1 m is refused as the box is left (even on a one-storey house), in 一括変換's
+    // own words; the box shows its height again and nothing changes.
     f.type("Text12(12)", "0.8");
     EXPECT_EQ(f.t().commit(), ControlTable::Result::Refused);
     ASSERT_EQ(f.msg.count(), 1u);
-    EXPECT_NE(f.msg.last().text.find("「耐力壁内法高さ（３階）」に入力された「0.8」"), std::string::npos);
+    EXPECT_EQ(f.msg.last().text, "３階の高さが、１ｍ未満なので変更しません。");
+    EXPECT_EQ(f.msg.last().title, "情報");
+    EXPECT_EQ(f.msg.last().icon, MsgIcon::Information);
     EXPECT_EQ(f.t().at("Text12(12)").text, "3.000");
     EXPECT_EQ(f.p.ZumenData.num(col::KabeTaka, 3), 3);
     f.type("Text12(10)", "2.4");

@@ -35,7 +35,11 @@ TEST(SuutiHani, TheRefusalNamesTheBoxAndItsRange) {
     const SuutiHani takasa = suutiHaniUe("２階の階高", 0, 10, "m");
     EXPECT_FALSE(suutiHaniChk(takasa, "2.9"));
     EXPECT_FALSE(suutiHaniChk(takasa, "10"));
-    EXPECT_FALSE(suutiHaniChk(takasa, ""));  // empty: the panel's own check tells it
+    // Empty is no number, unless the window gives it a meaning (the panel's own check tells it).
+    ASSERT_TRUE(suutiHaniChk(takasa, ""));
+    EXPECT_EQ(suutiHaniChk(takasa, " ")->text,
+              "「２階の階高」が、入力されていません。\r\n\r\n0 m より大きく 10 m 以下の数値を入力してください。");
+    EXPECT_FALSE(suutiHaniChk(kuuhakuKa(takasa), ""));
     for (const char* bad : {"-2.9", "0", "10.01", "1e9"}) {
         const auto r = suutiHaniChk(takasa, bad);
         ASSERT_TRUE(r) << bad;

@@ -67,7 +67,6 @@ TEST(GentenIdoMado, MovesOfMoreThan15mAreRefusedAndTheWindowStaysOpen) {
     for (const Fall& f : faelle) {
         Mado m;
         m.oeffnen();
-        const std::string held = m.t()[f.box].text;
         m.t().setText(f.box, f.typed);
         const ControlTable::Result r = m.t().commit();
         if (f.message) {
@@ -76,7 +75,11 @@ TEST(GentenIdoMado, MovesOfMoreThan15mAreRefusedAndTheWindowStaysOpen) {
             EXPECT_EQ(m.host.msg.last().text, f.message);
             EXPECT_EQ(m.host.msg.last().title, "注意");
             EXPECT_EQ(m.host.msg.last().icon, MsgIcon::Warning);
-            EXPECT_EQ(m.t()[f.box].text, held);
+            // The typed text stays for its correction; Ｏ　Ｋ says the same and moves nothing.
+            EXPECT_EQ(m.t()[f.box].text, f.typed);
+            EXPECT_EQ(m.t().click("Command1(0)"), ControlTable::Result::Done);
+            ASSERT_EQ(m.host.msg.count(), 2u) << f.typed;
+            EXPECT_EQ(m.host.msg.last().text, f.message);
             EXPECT_TRUE(m.w.Zokusei1HyojiChu);
             EXPECT_FALSE(m.p.HenkoAri);
             EXPECT_EQ(m.x1(1), 0);
@@ -102,7 +105,7 @@ TEST(GentenIdoMado, TheQuestionShowsTheNumbersTheMoveApplies) {
         double moved;
     };
     const Fall faelle[] = {
-        {" 455.5 ", "", "原点を移動します。\r\nＸ方向：　455.5\r\nＹ方向：　0\r\n\r\nよろしいですか？", -455.5},
+        {" 455.5 ", "0", "原点を移動します。\r\nＸ方向：　455.5\r\nＹ方向：　0\r\n\r\nよろしいですか？", -455.5},
         {"-910", "1e3", "原点を移動します。\r\nＸ方向：　-910\r\nＹ方向：　1000\r\n\r\nよろしいですか？", 910},
     };
     for (const Fall& f : faelle) {
@@ -123,8 +126,14 @@ TEST(GentenIdoMado, TheQuestionShowsTheNumbersTheMoveApplies) {
         EXPECT_EQ(m.t().click("Command1(0)"), ControlTable::Result::Refused) << typed;
         ASSERT_EQ(m.host.msg.count(), 1u);
         EXPECT_EQ(m.host.msg.last().title, "注意");  // the window's own title for its boxes
-        EXPECT_NE(m.host.msg.last().text.find(std::string("「移動量 Ｘ座標」に入力された「") + typed + "」は、数値ではありません。"),
+        EXPECT_NE(m.host.msg.last().text.find(std::string("「移動量 Ｘ座標(mm)」に入力された「") + typed + "」は、数値ではありません。"),
                   std::string::npos);
+        EXPECT_TRUE(m.w.Zokusei1HyojiChu);
+        EXPECT_EQ(m.x1(1), 0);
+        // The text stays; Ｏ　Ｋ refuses it again rather than move by its leading number.
+        EXPECT_EQ(m.t()["Text1(2)"].text, typed);
+        m.t().click("Command1(0)");
+        EXPECT_EQ(m.host.msg.count(), 2u);
         EXPECT_TRUE(m.w.Zokusei1HyojiChu);
         EXPECT_EQ(m.x1(1), 0);
     }

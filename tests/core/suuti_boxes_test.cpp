@@ -52,8 +52,8 @@ void pruefen(ControlTable& t, Messages& msg, const std::string& mado, const std:
         }
         ++zahlen;
         if (std::getenv("KENMORA_LIST_BOXES"))
-            std::printf("| %s | %s | %s | %s |\n", mado.c_str(), c.name.c_str(), c.suuti->mei.c_str(),
-                        suutiHaniMoji(*c.suuti).c_str());
+            std::printf("| %s | %s | %s | %s | %s |\n", mado.c_str(), c.name.c_str(), c.suuti->mei.c_str(),
+                        suutiHaniMoji(*c.suuti).c_str(), c.suuti->kuuhakuKa ? "空欄可" : "空欄不可");
         // Typed and left, as the program's own settings would not: the table judges it.
         // (the box and its containers opened for it, as its page or panel shows it)
         const std::string held = c.text;
@@ -62,7 +62,16 @@ void pruefen(ControlTable& t, Messages& msg, const std::string& mado, const std:
         ASSERT_EQ(t.setText(c.name, "x1"), ControlTable::Result::Done) << c.name;
         EXPECT_EQ(t.commit(), ControlTable::Result::Refused) << mado << " " << c.name;
         EXPECT_EQ(scripted->count(), 1u) << c.name;
-        EXPECT_EQ(c.text, held) << c.name;
+        // A box that keeps the refused text for its correction (its window's button judges it again).
+        EXPECT_EQ(c.text, c.suuti->nokosu ? std::string("x1") : held) << c.name;
+        if (c.suuti->nokosu) t.assignText(c.name, held);
+        // An emptied box: refused unless the window gives empty a meaning of its own.
+        if (held.empty() || c.suuti->nokosu) continue;
+        scripted->clear();
+        ASSERT_EQ(t.setText(c.name, ""), ControlTable::Result::Done) << c.name;
+        EXPECT_EQ(t.commit(), c.suuti->kuuhakuKa ? ControlTable::Result::Done : ControlTable::Result::Refused)
+            << mado << " " << c.name;
+        if (!c.suuti->kuuhakuKa) EXPECT_EQ(c.text, held) << c.name;
     }
     EXPECT_GT(zahlen, 0) << mado;
 }

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "base/messages.h"
 #include "draw/surface.h"
 #include "ui/app/layout.h"
 
@@ -264,6 +266,49 @@ TEST(ControlBinder, ListsKeepTheirHeightAndBoardsArePainted) {
     EXPECT_GT(fx.m.paints, 0);
     // The painter drew the diagonal of the board in its twips.
     EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(Qt::black));
+}
+
+// A widget of no table under the mouse (as the plan board is): it counts what reaches it.
+class Zaehler : public QWidget {
+public:
+    using QWidget::QWidget;
+    int presses = 0, releases = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+    void mouseReleaseEvent(QMouseEvent*) override { ++releases; }
+};
+
+// A click that leaves a box holding a refused value does not happen: neither its press nor its
+// release reaches the widget under the mouse (a board would see a mouse up without its mouse
+// down); the next click is whole again.
+TEST(ControlBinder, ARefusalSwallowsTheWholeClickThatLeftTheBox) {
+    Fixture fx;
+    ScriptedMessages msg;
+    fx.t.setMessages(&msg);
+    fx.t.at("Text1(12)").suuti = suutiHani("X 方向の増減", -100, 100, "mm");
+    auto* board = new Zaehler(&fx.form);
+    board->setGeometry(20, 200, 150, 80);
+    fx.form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fx.form));
+    auto* edit = fx.w<QLineEdit>("Text1(12)");
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        SCOPED_TRACE(int(button));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, "abc");
+        msg.clear();
+        board->presses = board->releases = 0;
+        QTest::mouseClick(board, button, {}, QPoint(30, 30));
+        EXPECT_EQ(msg.count(), 1u);
+        EXPECT_EQ(fx.t.at("Text1(12)").text, "");
+        EXPECT_EQ(board->presses, 0);
+        EXPECT_EQ(board->releases, 0);
+        // The box left, the next click reaches the board whole.
+        QTest::mouseClick(board, button, {}, QPoint(30, 30));
+        EXPECT_EQ(board->presses, 1);
+        EXPECT_EQ(board->releases, 1);
+    }
 }
 
 }  // namespace

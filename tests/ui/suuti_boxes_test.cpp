@@ -268,29 +268,43 @@ TEST(SuutiBoxes, TheSettingsRefuseWhatTheyCannotKeep) {
     EXPECT_EQ(app.store->read(kSectionSettei, "Gosa", "<none>"), "200");
 }
 
+namespace {
+
+QWidget* shownWindow(const char* name) {
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible() && t->objectName() == QLatin1String(name)) return t;
+    return nullptr;
+}
+
+// The attribute editor of the wall along the storey-1 axis at y = 0 (row 5 of house.kzm), opened as
+// the user does: storey 1, edit mode, select, a click on the wall and a right click.
+QWidget* wallEditor(App& app) {
+    app.w->action(QStringLiteral("btn1F"))->trigger();
+    app.settle();
+    auto* mode = app.find<QAbstractButton>(app.w.get(), "Option3(1)");
+    auto* select = app.find<QAbstractButton>(app.w.get(), "Option2(6)");
+    if (!mode || !select) return nullptr;
+    QTest::mouseClick(mode, Qt::LeftButton);
+    QTest::mouseClick(select, Qt::LeftButton);
+    app.settle();
+    app.click(1000, 0);
+    if (app.w->editorSession().st.SentakuGyo != 5) return nullptr;
+    app.click(1000, 0, Qt::RightButton);
+    app.settle();
+    QWidget* z = shownWindow("zokuseihensyu");
+    if (z) QTest::qWait(600);  // the follow timer fills the boxes from the wall
+    return z;
+}
+
+}  // namespace
+
 // The attribute editor of a wall: a length or a coordinate beyond what the board holds is refused
 // as its box is left, and an edit whose end would leave the board is refused by 設　　定; the wall
 // stays as it was.
 TEST(SuutiBoxes, TheAttributeEditorRefusesWallsBeyondTheBoard) {
     App app("kzm/house.kzm");
-    app.w->action(QStringLiteral("btn1F"))->trigger();
-    app.settle();
-    auto* mode = app.find<QAbstractButton>(app.w.get(), "Option3(1)");
-    ASSERT_TRUE(mode);
-    QTest::mouseClick(mode, Qt::LeftButton);
-    auto* select = app.find<QAbstractButton>(app.w.get(), "Option2(6)");
-    ASSERT_TRUE(select);
-    QTest::mouseClick(select, Qt::LeftButton);
-    app.settle();
-    app.click(1000, 0);
-    ASSERT_EQ(app.w->editorSession().st.SentakuGyo, 5);
-    app.click(1000, 0, Qt::RightButton);
-    app.settle();
-    QWidget* z = nullptr;
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (t->isVisible() && t->objectName() == QLatin1String("zokuseihensyu")) z = t;
+    QWidget* z = wallEditor(app);
     ASSERT_TRUE(z);
-    QTest::qWait(600);  // the follow timer fills the boxes from the wall
     const CellTable& d = app.p().ZumenData;
     const double x2 = d.num(col::ZumenX2, 5);
     const QString length = app.text(z, "Text1(0)");
@@ -337,4 +351,167 @@ TEST(SuutiBoxes, ANewProjectShowsZAndNoOldJudgementColours) {
     app.click("Option8(3)");
     app.click("Option19(4)");
     EXPECT_EQ(app.text("Label8(51)"), u("1.0"));
+}
+
+// A wall a file placed beyond the board (its bound is wider than the boxes'): 設　　定 with its ends
+// as they are rewrites it, and a length typed back onto the board moves the far end back; only an
+// end the edit moves is judged.
+TEST(SuutiBoxes, AWallBeyondTheBoardCanStillBeEditedAndMovedBack) {
+    App app("kzm/house.kzm");
+    CellTable& d = app.p().ZumenData;
+    const double x1 = d.num(col::ZumenX1, 5);
+    d(col::ZumenX2, 5) = Cell::dbl(150000);
+    QWidget* z = wallEditor(app);
+    ASSERT_TRUE(z);
+    app.msg.clear();
+    app.click(z, "Command1(0)");
+    EXPECT_EQ(app.msg.count(), 0u) << (app.msg.count() ? app.msg.last().text : "");
+    EXPECT_EQ(d.num(col::ZumenX2, 5), 150000);
+    z = shownWindow("zokuseihensyu");
+    if (!z) z = wallEditor(app);
+    ASSERT_TRUE(z);
+    app.type(z, "Text1(0)", u("3640"), Leave::Tab);
+    app.click(z, "Command1(0)");
+    EXPECT_EQ(app.msg.count(), 0u) << (app.msg.count() ? app.msg.last().text : "");
+    EXPECT_EQ(d.num(col::ZumenX1, 5), x1);
+    EXPECT_EQ(d.num(col::ZumenX2, 5), x1 + 3640);
+    if ((z = shownWindow("zokuseihensyu"))) app.click(z, "Command1(1)");
+}
+
+// The auto-save falls due while a box is being typed into: it waits, so the value nobody has judged
+// yet reaches neither the project nor the file; once the box is left (and the value refused) the
+// save runs at the next tick with what the box holds.
+TEST(SuutiBoxes, TheAutoSaveWaitsUntilTheBoxBeingTypedIsLeft) {
+    App app("kzm/house2.kzm");
+    app.click("Check3(2)");
+    app.type("Text7(0)", u("1.15"), Leave::Tab);
+    app.click("Command5(0)");  // 評点再計算
+    AppState& s = app.w->state();
+    ASSERT_FALSE(s.p.DataFileMei.empty());
+    ASSERT_EQ(s.p.KeijoWarimasiNyuryoku[1], 1.15);
+    app.msg.clear();
+    s.settei.JidoHozonChk = true;
+    s.settei.JidoHozonTime = 1;
+    app.w->jidoHozonSettei();
+    auto* e = app.find<QLineEdit>(app.w.get(), "Text7(0)");
+    ASSERT_TRUE(e);
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(4, e->height() / 2));
+    e->selectAll();
+    fixtures::typeKeys(e, u("5"));
+    s.JidoHozonByo = 59;
+    QTest::qWait(1600);
+    EXPECT_EQ(s.p.KeijoWarimasiNyuryoku[1], 1.15);
+    EXPECT_GE(s.JidoHozonByo, 60);  // due, waiting for the box
+    EXPECT_EQ(app.msg.count(), 0u);
+    EXPECT_EQ(e->text(), u("5"));
+    QTest::keyClick(e, Qt::Key_Tab);
+    app.settle();
+    app.refused("形状割増（１階）");
+    QTest::qWait(1600);
+    EXPECT_LT(s.JidoHozonByo, 60);  // saved
+    EXPECT_EQ(s.p.KeijoWarimasiNyuryoku[1], 1.15);
+    EXPECT_FALSE(s.p.HenkoAri);
+    s.settei.JidoHozonChk = false;
+    app.w->jidoHozonSettei();
+}
+
+// A refused value leaves no trace: the project is not marked changed, and the damper's column
+// spacing, which the module box derives when typed, keeps the value it had.
+TEST(SuutiBoxes, ARefusedValueLeavesNothingChanged) {
+    App app("kzm/house2.kzm");
+    app.p().survey.Text3[3] = "1.200";
+    app.p().HenkoAri = false;
+    app.w->pagesApplied();
+    const QString module = app.text("Text11");
+    ASSERT_FALSE(module.isEmpty());
+    for (const auto& [typed, how] : {std::pair{"abc", Leave::Tab}, std::pair{"-910", Leave::Enter}}) {
+        app.type("Text11", u(typed), how);
+        app.refused("１間");
+        EXPECT_EQ(app.text("Text11"), module) << typed;
+        EXPECT_EQ(app.p().survey.Text3[3], "1.200") << typed;
+        EXPECT_FALSE(app.p().HenkoAri) << typed;
+    }
+}
+
+// 環境設定: a clear height below 1 m is told with 一括変換's own information, whether the box is left
+// by a click on 一括変換 or by Tab; no wall changes.
+TEST(SuutiBoxes, TheClearHeightBelowAMetreIsToldInTheBulkChangesOwnWords) {
+    App app("kzm/house.kzm");
+    app.w->action(QStringLiteral("m_kankyo"))->trigger();
+    QWidget* k = app.w->kankyoWindow();
+    ASSERT_TRUE(k);
+    auto* tabs = app.find<QTabWidget>(k, "SSTab1");
+    ASSERT_TRUE(tabs);
+    tabs->setCurrentIndex(3);
+    app.settle();
+    const CellTable before = app.p().ZumenData;
+    const QString held = app.text(k, "Text12(12)");
+    for (Leave how : {Leave::Click, Leave::Tab}) {
+        app.msg.clear();
+        app.type(k, "Text12(12)", u("0.5"), how, "Command2(2)");
+        ASSERT_EQ(app.msg.count(), 1u);
+        EXPECT_EQ(app.msg.last().text, "３階の高さが、１ｍ未満なので変更しません。");
+        EXPECT_EQ(app.msg.last().title, "情報");
+        EXPECT_EQ(app.msg.last().icon, MsgIcon::Information);
+        EXPECT_EQ(app.text(k, "Text12(12)"), held);
+    }
+    EXPECT_TRUE(app.p().ZumenData == before);
+    app.click(k, "Command2(1)");
+}
+
+// 原点移動: a move beyond 15 m is told with the window's own word and the typed text stays in the box
+// for its correction; Ｏ　Ｋ says it again and moves nothing; corrected, the move is asked and made.
+TEST(SuutiBoxes, TheOriginMoveKeepsTheRefusedTextForItsCorrection) {
+    App app("kzm/house.kzm");
+    app.w->action(QStringLiteral("btn1F"))->trigger();
+    app.settle();
+    QAction* a = app.w->action(QStringLiteral("m_hensyu_gentenIDO_ido_Only"));
+    ASSERT_TRUE(a);
+    a->trigger();
+    app.settle();
+    QWidget* g = shownWindow("zokuseihensyu1");
+    ASSERT_TRUE(g);
+    const CellTable before = app.p().ZumenData;
+    for (const char* typed : {"15000.1", "1,000"}) {
+        app.msg.clear();
+        app.type(g, "Text1(2)", u(typed), Leave::Tab);
+        ASSERT_EQ(app.msg.count(), 1u) << typed;
+        EXPECT_EQ(app.text(g, "Text1(2)"), u(typed));
+        app.click(g, "Command1(0)");
+        ASSERT_EQ(app.msg.count(), 2u) << typed;
+        EXPECT_EQ(app.msg.last().text, app.msg.shown()[0].text);
+        EXPECT_EQ(shownWindow("zokuseihensyu1"), g);
+        EXPECT_TRUE(app.p().ZumenData == before);
+        if (std::string(typed) == "15000.1") EXPECT_EQ(app.msg.last().text, "１回に移動できる最大値は 15m 迄です。");
+        else EXPECT_NE(app.msg.last().text.find("数値ではありません"), std::string::npos);
+    }
+    app.msg.clear();
+    app.type(g, "Text1(2)", u("15000"), Leave::Tab);
+    EXPECT_EQ(app.msg.count(), 0u);
+    app.msg.push(MsgAnswer::Yes);
+    app.click(g, "Command1(0)");
+    EXPECT_EQ(app.msg.count(), 1u);  // the question only
+    EXPECT_FALSE(app.p().ZumenData == before);
+}
+
+// The calculator beside the attribute editor: a text that is no number is refused with the name
+// the window gives its boxes, and the total keeps out what was refused; an empty box counts nothing.
+TEST(SuutiBoxes, TheCalculatorRefusesTextsByItsOwnName) {
+    App app("kzm/house.kzm");
+    QWidget* z = wallEditor(app);
+    ASSERT_TRUE(z);
+    auto* keisan = app.find<QAbstractButton>(z, "Command6");
+    ASSERT_TRUE(keisan);
+    QTest::mouseClick(keisan, Qt::LeftButton);
+    app.settle();
+    QWidget* c = shownWindow("zokuseihensyu1");
+    ASSERT_TRUE(c);
+    app.msg.clear();
+    app.type(c, "Text3(0)", u("12.5"), Leave::Tab);
+    app.type(c, "Text3(1)", u("abc"), Leave::Tab);
+    app.refused("計算(mm)");
+    EXPECT_EQ(app.text(c, "Text3(1)"), QString());
+    app.type(c, "Text3(3)", u("7"), Leave::Tab);
+    EXPECT_EQ(app.msg.count(), 0u);
+    EXPECT_EQ(app.text(c, "Text3(5)"), u("19.5"));
 }

@@ -18,6 +18,11 @@ namespace kenmora {
 
 namespace {
 
+// 一括変換's word for a clear height below 1 m, per storey.
+const char* const kTakaHikui[3] = {"１階の高さが、１ｍ未満なので変更しません。", "２階の高さが、１ｍ未満なので変更しません。",
+                                   "３階の高さが、１ｍ未満なので変更しません。"};
+
+
 const LabelColor kChosen = LabelColor::fromRgb(192, 255, 255);
 const LabelColor kFace = LabelColor::of(LabelColor::Role::ButtonFace);
 const LabelColor kWindow = LabelColor::of(LabelColor::Role::Window);
@@ -408,7 +413,7 @@ void Kankyo::build() {
         auto hani = [&](const char* box, SuutiHani r) { t_.at(box).suuti = std::move(r); };
         hani("Text4", suutiHani("１間寸法", h::DfGrid.lo, h::DfGrid.hi, "mm"));
         SuutiHani sakuzu = suutiHaniUe("作図誤差", 0, 50, "mm");
-        hani("Text6", sakuzu);
+        hani("Text6", kuuhakuKa(sakuzu));  // empty: the default 20 mm
         hani("Text1(0)", suutiHani("吸着距離", 50, h::Gosa.hi, "mm"));
         hani("Text1(1)", suutiHani("制震金具の記号基点", h::Ykiten.lo, h::Ykiten.hi, "mm"));
         hani("Text1(2)", suutiHani("制震金具の記号高さ", h::Ytaka.lo, h::Ytaka.hi, "mm"));
@@ -419,7 +424,7 @@ void Kankyo::build() {
         // 0 and an empty box are the default of ten minutes.
         SuutiHani jido = suutiHani("自動保存の間隔", 0, h::JidoHozonTime.hi, "分");
         jido.seisu = true;
-        hani("Text5", jido);
+        hani("Text5", kuuhakuKa(jido));
         hani("Text14", suutiHani("表示座標範囲", h::HyojiZahyo.lo, h::HyojiZahyo.hi, "mm"));
         hani("Text11(0)", suutiHani("ＤＸＦ出力の柱幅", h::DxfHasiraHaba.lo, h::DxfHasiraHaba.hi, "mm"));
         SuutiHani moji = suutiHani("ＤＸＦ読込文字の制限", h::DxfMojiSu.lo, h::DxfMojiSu.hi, "文字");
@@ -432,9 +437,15 @@ void Kankyo::build() {
                            h::KaiHokoKeisu.lo, h::KaiHokoKeisu.hi));
         hani("Text12(9)", suutiHani("斜め壁誤差", h::NanameGosa.lo, h::NanameGosa.hi, "mm"));
         static const char* const kai[3] = {"１階", "２階", "３階"};
-        for (int k = 0; k < 3; ++k)
-            hani(controlName("Text12", 10 + k).c_str(),
-                 suutiHani(std::string("耐力壁内法高さ（") + kai[k] + "）", h::UtinoriKabeTaka.lo, h::UtinoriKabeTaka.hi, "m"));
+        for (int k = 0; k < 3; ++k) {
+            SuutiHani taka =
+                suutiHani(std::string("耐力壁内法高さ（") + kai[k] + "）", h::UtinoriKabeTaka.lo, h::UtinoriKabeTaka.hi, "m");
+            // A height below 1 m is told with 一括変換's own word, wherever the box is left.
+            taka.sitaMessage = kTakaHikui[k];
+            taka.sitaTitle = "情報";
+            taka.sitaIcon = MsgIcon::Information;
+            hani(controlName("Text12", 10 + k).c_str(), taka);
+        }
     }
     t_.at("Command2(1)").causesValidation = false;
     t_.setMessages(&msg_);
@@ -917,13 +928,10 @@ void Kankyo::closeStep() {
 
 void Kankyo::IkkatuHenkan() {
     std::array<double, 4> taka{};
-    static const char* const low[3] = {"１階の高さが、１ｍ未満なので変更しません。",
-                                       "２階の高さが、１ｍ未満なので変更しません。",
-                                       "３階の高さが、１ｍ未満なので変更しません。"};
     for (int k = 1; k <= 3; ++k) {
         taka[std::size_t(k)] = vb::Val(t_.at(controlName("Text12", 9 + k)).text);
         if (taka[std::size_t(k)] < 1) {
-            msg_.info(low[k - 1], "情報");
+            msg_.info(kTakaHikui[k - 1], "情報");
             return;
         }
     }

@@ -207,6 +207,8 @@ ControlTable::Result ControlTable::setText(std::string_view name, std::string_vi
         if (c->suuti && kinyu_ != c->name) {
             kinyu_ = c->name;
             kinyuMae_ = c->text;
+            // The snapshot before the first keystroke's Change command runs.
+            kinyuModosi_ = kiroku_ ? kiroku_() : nullptr;
         }
         c->text = std::string(text);
         if (kinyu_ == c->name) kinyuAto_ = c->text;
@@ -335,10 +337,14 @@ bool ControlTable::leaveEntryFor(const Control& c, ControlEvent event) {
 
 void ControlTable::restore(Control& c) {
     const std::string mae = kinyuMae_;
+    const std::function<void()> modosi = std::exchange(kinyuModosi_, nullptr);
     action([&] {
         c.text = mae;
         ControlEventArgs a{ControlEvent::Change, 0};
         run(c, a);
+        // The Change command run again puts the box's own field back, but it also marks the
+        // project changed and recomputes from the old text what may have held another value.
+        if (modosi) modosi();
     });
 }
 
@@ -348,11 +354,14 @@ ControlTable::Result ControlTable::commit() {
     Control* c = find(name);
     // The program put another text into the box meanwhile (a file read, a new pick): that text
     // stands, unjudged.
+    std::function<void()> modosi = std::exchange(kinyuModosi_, nullptr);
     if (!c || !c->suuti || c->text != kinyuAto_ || c->text == kinyuMae_) return Result::Done;
     const std::optional<MessageRequest> refusal = suutiHaniChk(*c->suuti, c->text);
     if (!refusal) return Result::Done;
     if (!messages_) throw std::logic_error("a number box refuses without a way to say so: " + name);
     messages_->show(*refusal);
+    if (c->suuti->nokosu) return Result::Refused;  // the text stays for its correction
+    kinyuModosi_ = std::move(modosi);
     restore(*c);
     return Result::Refused;
 }
@@ -366,8 +375,12 @@ void ControlTable::settle() {
     if (kinyu_.empty()) return;
     const std::string name = std::exchange(kinyu_, {});
     Control* c = find(name);
-    if (!c || !c->suuti || c->text != kinyuAto_ || c->text == kinyuMae_) return;
+    if (!c || !c->suuti || c->text != kinyuAto_ || c->text == kinyuMae_) {
+        kinyuModosi_ = nullptr;
+        return;
+    }
     if (suutiHaniChk(*c->suuti, c->text)) restore(*c);
+    kinyuModosi_ = nullptr;
 }
 
 std::string ControlTable::chosenOption(std::string_view container) const {

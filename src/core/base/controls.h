@@ -213,6 +213,12 @@ public:
     // Ends the open entry without a word: a value the box takes is kept, another put back (a
     // window closing, a cancel).
     void settle();
+    // What the typing of a box may change beyond the table (the model its Change commands write,
+    // the changed flag, values derived from the box): the window's snapshot, taken as an entry
+    // opens; the function it returns puts all of it back when the typed value is refused, so a
+    // refusal leaves no trace.
+    using KinyuKiroku = std::function<std::function<void()>()>;
+    void setKinyuKiroku(KinyuKiroku kiroku) { kiroku_ = std::move(kiroku); }
 
     // The model behind the table. A window whose controls show the values of a model (a project,
     // a record) adds sources that copy the model into the controls; the commands change the model.
@@ -256,6 +262,8 @@ private:
     Messages* messages_ = nullptr;
     // The open entry: its box, the text the box held before it and the text last typed.
     std::string kinyu_, kinyuMae_, kinyuAto_;
+    KinyuKiroku kiroku_;
+    std::function<void()> kinyuModosi_;  // puts back what the open entry changed beyond its box
 };
 
 // "Text1(12)" from a control array's name and index.

@@ -73,6 +73,9 @@ std::optional<MessageRequest> suutiHaniChk(const SuutiHani& h, std::string_view 
     const bool ue = h.minHiraki ? x > h.min : x >= h.min;
     const bool sita = h.maxHiraki ? x < h.max : x <= h.max;
     if (ue && sita && !(h.seisu && x != std::floor(x))) return std::nullopt;
+    if (!ue && !h.sitaMessage.empty())
+        return MessageRequest{h.sitaMessage, h.sitaTitle.empty() ? "入力不適" : h.sitaTitle, h.sitaIcon, MsgButtons::Ok,
+                              MsgAnswer::Ok};
     if (!h.message.empty()) return refusal(h.message);
     return refusal(mita + "入力できる範囲にありません。" + kCrLf + kCrLf + naraba);
 }

@@ -20,12 +20,21 @@ struct SuutiHani {
     bool minHiraki = false;  // the lower bound itself is not taken ("より大きく")
     bool maxHiraki = false;  // nor the upper ("未満")
     bool seisu = false;      // whole numbers only
-    // The box may be left empty (the windows then read 0 or their own default).
-    bool kuuhakuKa = true;
+    // The box may be left empty: only where the window gives an empty box a meaning of its own
+    // (a default it then takes, or its own word at its button); elsewhere an empty box reads as 0
+    // unseen, so it is refused like any other text that is no number.
+    bool kuuhakuKa = false;
     // A message the window's own rule gives for a value out of range, used instead of the
     // composed one (its title too).
     std::string message;
     std::string title;
+    // The window's own word for a number below the range (its title and icon), before `message`.
+    std::string sitaMessage;
+    std::string sitaTitle;
+    MsgIcon sitaIcon = MsgIcon::Warning;
+    // A refused text stays in the box for its correction instead of the text it held (a window
+    // whose own button judges the boxes again before it acts).
+    bool nokosu = false;
 
     bool operator==(const SuutiHani&) const = default;
 };
@@ -41,6 +50,11 @@ inline SuutiHani suutiHani(std::string mei, double min, double max, std::string 
     h.min = min;
     h.max = max;
     h.tani = std::move(tani);
+    return h;
+}
+// The same range, the box also left empty on purpose (the window gives empty its own meaning).
+inline SuutiHani kuuhakuKa(SuutiHani h) {
+    h.kuuhakuKa = true;
     return h;
 }
 // A range whose lower bound itself is no value of the box (a height, a factor that must be

@@ -52,17 +52,20 @@ void Zokuseihensyu1::build() {
     sum.align = TextAlign::Right;
     for (int i = 0; i <= 4; ++i) t_[controlName("Text3", i)].align = TextAlign::Right;
 
-    // The move takes at most 15 m a time, as Ｏ　Ｋ says; the calculator's values are lengths of
-    // the board.
+    // The move takes at most 15 m a time, as Ｏ　Ｋ says; the text the user typed stays in the box
+    // for the correction, and Ｏ　Ｋ judges both boxes again. The calculator's values are lengths
+    // of the board, an empty box counting nothing to the total.
     for (const char* box : {"Text1(2)", "Text1(3)"}) {
-        SuutiHani h = suutiHani(box == std::string("Text1(2)") ? "移動量 Ｘ座標" : "移動量 Ｙ座標", -kGentenIdoMax,
+        SuutiHani h = suutiHani(box == std::string("Text1(2)") ? "移動量 Ｘ座標(mm)" : "移動量 Ｙ座標(mm)", -kGentenIdoMax,
                                 kGentenIdoMax, "mm");
         h.message = "１回に移動できる最大値は 15m 迄です。";
         h.title = "注意";
+        h.nokosu = true;
         t_[box].suuti = h;
     }
     for (int i = 0; i <= 4; ++i)
-        t_[controlName("Text3", i)].suuti = suutiHani("計算", -kZahyoGendo, kZahyoGendo, "mm");
+        t_[controlName("Text3", i)].suuti =
+            kuuhakuKa(suutiHani("計算(mm)", -kZahyoGendo, kZahyoGendo, "mm"));
     t_["Command1(1)"].causesValidation = false;
     t_.setMessages(&msg_);
     t_.onClick("Command1(0)", [this] { ok(); });
@@ -121,14 +124,18 @@ void Zokuseihensyu1::goukei() {
 }
 
 void Zokuseihensyu1::ok() {
-    // The numbers the move applies are the boxes' leading numbers: the question shows those, not
-    // the texts as typed ("1,000" moves 1 mm and is asked as 1).
+    // A box left holding a refused text (kept there for its correction) is refused again, with the
+    // same word, and nothing moves: no "1,000" read as 1 mm, no 15.1 m.
+    for (const char* box : {"Text1(2)", "Text1(3)"}) {
+        const Control& c = t_[box];
+        if (c.suuti)
+            if (const std::optional<MessageRequest> kyohi = suutiHaniChk(*c.suuti, c.text)) {
+                msg_.show(*kyohi);
+                return;
+            }
+    }
     const double x = vb::Val(t_["Text1(2)"].text);
     const double y = vb::Val(t_["Text1(3)"].text);
-    if (std::fabs(x) > kGentenIdoMax || std::fabs(y) > kGentenIdoMax) {
-        msg_.warn("１回に移動できる最大値は 15m 迄です。", "注意");
-        return;
-    }
     const std::string frage = "原点を移動します。\r\nＸ方向：　" + vb::CStr(x) + "\r\nＹ方向：　" + vb::CStr(y) +
                               "\r\n\r\nよろしいですか？";
     if (msg_.ask(frage, "確認", MsgAnswer::No) && !(x == 0 && y == 0)) GentenIdo(x, y);

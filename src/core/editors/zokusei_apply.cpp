@@ -26,13 +26,19 @@ const char* const kLaenge = "長さが、０以下なので、処理できませ
 const char* const kGroesse = "大きさが、０以下なので、処理できません。";
 const char* const kYukaNull = "床の大きさが　０　なので、入力できません。\r\n\r\n確認してください。";
 
-// The ends an edit would give, within what the board holds; else told and nothing written.
-bool imaZahyoNai(Messages& msg, std::initializer_list<double> zahyo) {
-    for (double v : zahyo)
+// The ends an edit would give (X1, X2, Y1, Y2), within what the board holds; else told and
+// nothing written. Only an end the edit moves is judged: an element a file placed beyond the
+// board keeps the ends it has, so it can still be changed, moved back or deleted.
+bool imaZahyoNai(Messages& msg, const std::array<double, 4>& neu, const std::array<double, 4>& alt) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        const double v = neu[i];
+        const std::size_t achse = i < 2 ? 0 : 2;
+        if (v == alt[achse] || v == alt[achse + 1]) continue;
         if (!(std::fabs(v) <= kZahyoGendo)) {
             msg.warn("座標の絶対値が、" + CStr(kZahyoGendo) + " mm を超えるので、処理できません。", "注意");
             return false;
         }
+    }
     return true;
 }
 
@@ -83,7 +89,7 @@ void ZokuseiSession::kabeHensyu() {
         return;
     }
     ZokuseiKeijoKeisan();
-    if (!imaZahyoNai(msg_, {SinZahyo[0], SinZahyo[1], SinZahyo[2], SinZahyo[3]})) return;
+    if (!imaZahyoNai(msg_, SinZahyo, ende())) return;
     const double X1 = SinZahyo[0], X2 = SinZahyo[1], Y1 = SinZahyo[2], Y2 = SinZahyo[3];
     z(col::ZumenX1, r) = zahl(X1);
     z(col::ZumenY1, r) = zahl(Y1);
@@ -235,7 +241,7 @@ bool ZokuseiSession::suutiKabe() {
     slot(21) = t["Text1(12)"].text;
     slot(22) = t["Text1(13)"].text;
     ZokuseiKeijoKeisan();
-    if (!imaZahyoNai(msg_, {SinZahyo[0], SinZahyo[1], SinZahyo[2], SinZahyo[3]})) return false;
+    if (!imaZahyoNai(msg_, SinZahyo, ende())) return false;
     slot(3) = t["Text1(0)"].text;
     slot(4) = t["Text1(1)"].text;
     slot(25) = CStr(t["Check4(2)"].value);
@@ -277,7 +283,7 @@ bool ZokuseiSession::koya() {
         slot(22) = t["Text1(13)"].text;
     }
     ZokuseiKeijoKeisan();
-    if (!imaZahyoNai(msg_, {SinZahyo[0], SinZahyo[1], SinZahyo[2], SinZahyo[3]})) return false;
+    if (!imaZahyoNai(msg_, SinZahyo, ende())) return false;
     const double X1 = SinZahyo[0], X2 = SinZahyo[1], Y1 = SinZahyo[2], Y2 = SinZahyo[3];
     // Numeric entry counts the attic at the same greatest height as the edit.
     if (val("Text2") > 2100) text("Text2", "2100");
@@ -333,7 +339,8 @@ void ZokuseiSession::tantyu() {
     const int r = gyo();
     if (!r) return;
     const double x = val("Text1(2)") + val("Text1(9)"), y = val("Text1(3)") + val("Text1(10)");
-    if (!imaZahyoNai(msg_, {x, y})) return;
+    const double x0 = z.num(col::ZumenX1, r), y0 = z.num(col::ZumenY1, r);
+    if (!imaZahyoNai(msg_, {x, x, y, y}, {x0, x0, y0, y0})) return;
     // A column whose row kept its second point on the first keeps it there.
     const bool punkt = z.num(col::ZumenX2, r) == z.num(col::ZumenX1, r) && z.num(col::ZumenY2, r) == z.num(col::ZumenY1, r);
     z(col::ZumenX1, r) = zahl(x);
@@ -371,7 +378,7 @@ void ZokuseiSession::hari() {
         return;
     }
     ZokuseiKeijoKeisan();
-    if (!imaZahyoNai(msg_, {SinZahyo[0], SinZahyo[1], SinZahyo[2], SinZahyo[3]})) return;
+    if (!imaZahyoNai(msg_, SinZahyo, ende())) return;
     const double X1 = SinZahyo[0], X2 = SinZahyo[1], Y1 = SinZahyo[2], Y2 = SinZahyo[3];
     if (Y1 == Y2) {
         z(col::ZumenX1, r) = zahl(std::min(X1, X2));
@@ -441,7 +448,7 @@ bool ZokuseiSession::yuka() {
     const int r = gyo();
     if (r && z.toInt(col::ZumenSyubetu, r) == kind::Hojosen) {
         ZokuseiKeijoKeisan();
-        if (!imaZahyoNai(msg_, {SinZahyo[0], SinZahyo[1], SinZahyo[2], SinZahyo[3]})) return false;
+        if (!imaZahyoNai(msg_, SinZahyo, ende())) return false;
         z(col::ZumenX1, r) = zahl(SinZahyo[0]);
         z(col::ZumenY1, r) = zahl(SinZahyo[2]);
         z(col::ZumenX2, r) = zahl(SinZahyo[1]);
@@ -460,7 +467,7 @@ bool ZokuseiSession::yuka() {
             slot(22) = t["Text1(13)"].text;
         }
         ZokuseiKeijoKeisan();
-        if (!imaZahyoNai(msg_, {SinZahyo[0], SinZahyo[1], SinZahyo[2], SinZahyo[3]})) return false;
+        if (!imaZahyoNai(msg_, SinZahyo, ende())) return false;
     }
     if (suuti) {
         if (SinZahyo[0] == SinZahyo[1] || SinZahyo[2] == SinZahyo[3]) {

@@ -147,8 +147,9 @@ void SurveySession::Pages::gaiyo() {
         Control& b = textBox("Text8", jiban, 2000, 540, 800, 285, &s.Text8, &en.Text8,
                              [](SurveyEnv& e, const std::string& v) { Text8Change(e, v); });
         b.align = TextAlign::Right;
-        // The surcharge the apply step takes: 1.00 to 1.50.
-        b.suuti = suutiHani("軟弱地盤割増", 1, 1.5);
+        // The surcharge the apply step takes: 1.00 to 1.50; left empty, the full 1.50, which the
+        // box then shows.
+        b.suuti = kuuhakuKa(suutiHani("軟弱地盤割増", 1, 1.5));
     }
 
     const std::string sekisetu = waku_(kP, "積雪地域", 4250, 7900, 2900, 920);

@@ -98,8 +98,9 @@ void SurveySession::Pages::kabe() {
             [](SurveyEnv& e, const std::string& v) { Text3Change(e, 3, v); });
     Control& settei = button("Command5(11)", d, "設定", 4400, 1360, 850, 330, [this] { Command5Click(S, 11); });
     // A damper's strength per metre at most what a wall's may be, per place as its data sheets give.
-    t.at("Text3(1)").suuti = suutiHani("制震金具（壁取付タイプ）の基準耐力", 0, kabeSiyoTairyokuJogen(2), "kN/m");
-    t.at("Text3(2)").suuti = suutiHani("制震金具（壁取付タイプ）の基準剛性", 0, 99999, "kN/rad/m");
+    // A damper's values left empty store no default (Def登録 keeps the one stored).
+    t.at("Text3(1)").suuti = kuuhakuKa(suutiHani("制震金具（壁取付タイプ）の基準耐力", 0, kabeSiyoTairyokuJogen(2), "kN/m"));
+    t.at("Text3(2)").suuti = kuuhakuKa(suutiHani("制震金具（壁取付タイプ）の基準剛性", 0, 99999, "kN/rad/m"));
     t.at("Text3(3)").suuti = suutiHaniUe("制震金具（壁取付タイプ）の柱間隔", 0, 10, "m");
 
     check("Check3(6)", d, "制震金具（仕口タイプ）　１箇所", 5600, 60, 3800, 255, &s.Check3[6], &en.Check3[6],
@@ -113,8 +114,8 @@ void SurveySession::Pages::kabe() {
     Control& l31 = named("Label3(31)", ControlKind::Label, d, "基準剛性 kN/rad", 5600, 1060, 1900, 240);
     textBox("Text5(10)", d, 7500, 1030, 1000, 285, &s.Text5[10], &en.Text5[10],
             [](SurveyEnv& e, const std::string& v) { Text5Change(e, 10, v); });
-    t.at("Text5(9)").suuti = suutiHani("制震金具（仕口タイプ）の基準耐力", 0, 100, "kN");
-    t.at("Text5(10)").suuti = suutiHani("制震金具（仕口タイプ）の基準剛性", 0, 99999, "kN/rad");
+    t.at("Text5(9)").suuti = kuuhakuKa(suutiHani("制震金具（仕口タイプ）の基準耐力", 0, 100, "kN"));
+    t.at("Text5(10)").suuti = kuuhakuKa(suutiHani("制震金具（仕口タイプ）の基準剛性", 0, 99999, "kN/rad"));
     button("Command10(0)", d, "Def登録", 8700, 700, 1100, 330, [this] { Command10Click(S, 0); });
     button("Command10(1)", d, "Def読込", 9900, 700, 1100, 330, [this] { Command10Click(S, 1); });
 

@@ -18,17 +18,20 @@ SuutiHani kajuHani(int k) {
     static const char* const sou[4] = {"１階床", "１層", "２層", "３層"};
     static const char* const gosei[4] = {"２階 Ｘ", "３階 Ｘ", "２階 Ｙ", "３階 Ｙ"};
     constexpr double kKajuMax = 20, kMensekiMax = 9999.99;
-    if (k >= 3 && k <= 5) return suutiHaniUe(std::string(kKai[k - 3]) + "の階高", 0, 10, "m");
-    if (k >= 6 && k <= 20) return suutiHani(std::string(kKai[(k - 6) / 5]) + "の" + kaju[(k - 6) % 5], 0, kKajuMax, "kN/㎡");
-    if (k == 21) return suutiHaniUe("標準せん断力係数 Ｃ0", 0, 5);
+    // Left empty, the storey heights and the load table are what 設定 asks for in its own words,
+    // C0 is the code's 1.00 and the first-storey factors are 0.7: only those boxes may be emptied.
+    if (k >= 3 && k <= 5) return kuuhakuKa(suutiHaniUe(std::string(kKai[k - 3]) + "の階高", 0, 10, "m"));
+    if (k >= 6 && k <= 20)
+        return kuuhakuKa(suutiHani(std::string(kKai[(k - 6) / 5]) + "の" + kaju[(k - 6) % 5], 0, kKajuMax, "kN/㎡"));
+    if (k == 21) return kuuhakuKa(suutiHaniUe("標準せん断力係数 Ｃ0", 0, 5));
     if (k >= 22 && k <= 27)
         return suutiHani(std::string(kKai[(k - 22) / 2]) + "の" + (k % 2 == 0 ? "ﾊﾞﾙｺﾆｰ荷重" : "小屋物置荷重"), 0, kKajuMax,
                          "kN/㎡");
     if (k >= 28 && k <= 43)
         return suutiHani(std::string(sou[(k - 28) / 4]) + "の" + kakuMei[(k - 28) % 4] + "面積", 0, kMensekiMax, "㎡");
     if (k >= 44 && k <= 47)
-        return suutiHani(std::string("剛性率低減（") + gosei[k - 44] + "）", settei_hani::KaiHokoKeisu.lo,
-                         settei_hani::KaiHokoKeisu.hi);
+        return kuuhakuKa(suutiHani(std::string("剛性率低減（") + gosei[k - 44] + "）", settei_hani::KaiHokoKeisu.lo,
+                                   settei_hani::KaiHokoKeisu.hi));
     switch (k) {
         case 59: return suutiHani("積雪割増荷重", 0, kKajuMax, "kN/㎡");
         case 70: return suutiHani("単位積雪重量", 2, 10, "kN/m・㎡");

@@ -50,10 +50,11 @@ void SurveySession::Pages::sonotaTairyoku() {
                 Control& b = textBox(N("Text4", i), f, m == 0 ? 600 : 2000, y, m == 0 ? 1300 : 1400, 285, &s.Text4[i],
                                      &en.Text4[i], [i](SurveyEnv& e, const std::string& v) { Text4Change(e, i, v); });
                 b.align = TextAlign::Right;
-                // Lengths along one direction of a house: its outline's sides summed.
-                b.suuti = suutiHani(std::string(d == 0 ? "Ｘ方向" : "Ｙ方向") + kaiMei[st - 1] + "の" +
-                                        (m == 0 ? "建物長さ" : "無開口壁長さ"),
-                                    0, 400, "m");
+                // Lengths along one direction of a house: its outline's sides summed; left empty, the
+                // factor is figured without the length.
+                b.suuti = kuuhakuKa(suutiHani(std::string(d == 0 ? "Ｘ方向" : "Ｙ方向") + kaiMei[st - 1] + "の" +
+                                                  (m == 0 ? "建物長さ" : "無開口壁長さ"),
+                                              0, 400, "m"));
             }
             const int c = st + off;
             Control& box = check(N("Check8", c), f, "", 3500, y + 15, 255, 255, &s.Check8[c], &en.Check8[c],

@@ -1,5 +1,8 @@
 #include "survey/survey_session.h"
 
+#include <memory>
+#include <optional>
+
 #include "base/messages.h"
 #include "survey/kabe_henshu.h"
 #include "survey/survey_gamen.h"
@@ -196,6 +199,24 @@ SurveySession::SurveySession(Project& p, const SetteiData& settei, Messages& msg
       store_(store),
       hensyu_(hensyu) {
     table_.setMessages(&msg_);
+    // A refused value leaves the project as it was before the typing: the survey inputs, the sums
+    // the load panel shows, the changed flag and the editor's offsets the boxes feed.
+    table_.setKinyuKiroku([this] {
+        struct Kiroku {
+            SurveyInputs survey;
+            CaptionArray label3;
+            bool henkoAri;
+            std::optional<HensyuJotai> hensyu;
+        };
+        auto k = std::make_shared<Kiroku>(Kiroku{p_.survey, p_.Label3, p_.HenkoAri, std::nullopt});
+        if (hensyu_) k->hensyu = *hensyu_;
+        return std::function<void()>([this, k] {
+            p_.survey = k->survey;
+            p_.Label3 = k->label3;
+            p_.HenkoAri = k->henkoAri;
+            if (hensyu_ && k->hensyu) *hensyu_ = *k->hensyu;
+        });
+    });
     build();
 }
 

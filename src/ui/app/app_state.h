@@ -115,6 +115,9 @@ public:
     virtual void readHistoryChanged() = 0;
     // The apply step has run (it rewrites out-of-range boxes): the survey pages show it.
     virtual void pagesApplied() {}
+    // A number box of some window is being typed into and has not been left: its text is not
+    // judged yet, so nothing may take it from the box meanwhile.
+    virtual bool kinyuChu() const { return false; }
 };
 
 }  // namespace kenmora::ui

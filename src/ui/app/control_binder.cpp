@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -187,15 +188,40 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         // A click somewhere, or a key that runs a shortcut, leaves the box being typed.
         const bool press = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+        if (e->type() == QEvent::MouseButtonRelease && nomareta_ && o == nomareta_ &&
+            static_cast<QMouseEvent*>(e)->button() == nomaretaBotan_) {
+            // The release of a press that a refusal swallowed: no half a click (a board's mouse
+            // up, a box's click) reaches the widget under the mouse.
+            nomareta_ = nullptr;
+            return true;
+        }
         if (!(press && o->isWidgetType()) && e->type() != QEvent::Shortcut) return false;
+        if (press) nomareta_ = nullptr;  // a new press: an earlier release that never came is past
         if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
         for (ControlBinder* b : binders()) {
             if (b->table_.kinyuChu().empty() || b->isEntryWidget(o)) continue;
-            if (!b->commitEntry()) return true;  // refused: the click does not happen
+            if (!b->commitEntry()) {
+                // Refused: the click does not happen, its release neither.
+                if (press) {
+                    nomareta_ = o;
+                    nomaretaBotan_ = static_cast<QMouseEvent*>(e)->button();
+                }
+                return true;
+            }
         }
         return false;
     }
+
+private:
+    QPointer<QObject> nomareta_;
+    Qt::MouseButton nomaretaBotan_ = Qt::NoButton;
 };
+
+bool ControlBinder::entryOpen() {
+    for (ControlBinder* b : binders())
+        if (!b->table_.kinyuChu().empty()) return true;
+    return false;
+}
 
 bool ControlBinder::commitPending() {
     for (ControlBinder* b : binders())

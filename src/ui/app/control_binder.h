@@ -48,6 +48,9 @@ public:
     // not run. The binders' own widgets end their entries themselves (focus out, Enter); a menu,
     // toolbar or window of no table calls this first.
     static bool commitPending();
+    // Whether a number box of any window is being typed into (an entry not yet left): what it
+    // holds has not been judged yet.
+    static bool entryOpen();
 
     // Run after every user action on the table, before the refresh (e.g. a redraw of a board).
     std::function<void()> afterCommand;

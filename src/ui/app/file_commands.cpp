@@ -298,6 +298,10 @@ void FileCommands::JidoHozonTick() {
     if (s_.busy > 0) return;
     ++s_.JidoHozonByo;
     if (s_.JidoHozonByo < 60 * s_.settei.JidoHozonTime) return;
+    // A box being typed into holds a value not yet judged: the save waits until the user has left
+    // the box (the count stays due, so it runs at the first tick after), rather than write a
+    // half-typed value or break into the typing with a refusal.
+    if (host_.kinyuChu()) return;
     s_.JidoHozonChu = true;
     if (!s_.p.DataFileMei.empty()) UwagakiHozon();
     s_.JidoHozonChu = false;

@@ -50,7 +50,8 @@ public:
     void SinkiSakusei();        // 新規作成 (m_file_sinki)
     // Elements above the storey count: asks, then clears them and every through column.
     void JokaiDataSakujo();
-    // One second of the auto-save timer. Skipped while a command, dialog or question runs.
+    // One second of the auto-save timer. Skipped while a command, dialog or question runs; a save
+    // that falls due while a number box is being typed into waits until the box is left.
     void JidoHozonTick();
     // The start-up's opening of the file named on the command line. A file that is there but not
     // read is reported as the File menu's open reports it, and the project then names no file, so

@@ -54,6 +54,7 @@
 #include "survey/sonota.h"
 #include "ui/app/action_binder.h"
 #include "ui/app/app_wiring.h"
+#include "ui/app/control_binder.h"
 #include "ui/app/qsettings_store.h"
 #include "ui/app/qt_messages.h"
 #include "ui/app/splash.h"
@@ -1487,6 +1488,8 @@ void MainWindow::projectReplaced() {
 void MainWindow::pagesApplied() {
     if (survey_) survey_->refresh();
 }
+
+bool MainWindow::kinyuChu() const { return ControlBinder::entryOpen(); }
 
 void MainWindow::readHistoryChanged() {
     showEnabled("m_yomikomi");

@@ -212,6 +212,7 @@ public:
     void projectReplaced() override;
     void readHistoryChanged() override;
     void pagesApplied() override;
+    bool kinyuChu() const override;
 
     // LockTarget
     void lockMainWindow(const LockOptions& o) override;
