@@ -36,6 +36,8 @@ struct Case {
     std::string fileName;  // in the folder
     // Saves into the folder as the program does; true when it said the save went through.
     std::function<bool(const fs::path& folder, Project& p, ScriptedMessages& msg)> save;
+    // What the user's file holds: a file the program may read before it saves must read well.
+    std::string users = "the user's own text";
 };
 
 TEST(OwnFiles, ASaveReplacesALinkInTheFilesPlace) {
@@ -49,7 +51,8 @@ TEST(OwnFiles, ASaveReplacesALinkInTheFilesPlace) {
              msg.push(MsgAnswer::Yes);
              s.table().click("Command1(2)");
              return msg.last().text == "登録されました。";
-         }},
+         },
+         *sekkeiEncode(SekkeiImage{})},
         {"underlay store", kBackStoreName,
          [](const fs::path& folder, Project& p, ScriptedMessages& msg) {
              p.BackDataSu[1] = 1;
@@ -81,14 +84,14 @@ TEST(OwnFiles, ASaveReplacesALinkInTheFilesPlace) {
         fs::create_directories(folder);
         // The user's file elsewhere, and a link to it where the program keeps its own file.
         const fs::path users = root / "users-file.txt";
-        std::ofstream(users, std::ios::binary) << "the user's own text";
+        std::ofstream(users, std::ios::binary) << c.users;
         const fs::path own = folder / fs::u8path(c.fileName);
         fs::create_symlink(users, own);
 
         auto p = std::make_unique<Project>();
         ScriptedMessages msg;
         EXPECT_TRUE(c.save(folder, *p, msg));
-        EXPECT_EQ(readAll(users), "the user's own text");
+        EXPECT_EQ(readAll(users), c.users);
         EXPECT_EQ(fs::symlink_status(own).type(), fs::file_type::regular);
         EXPECT_GT(fs::file_size(own), 0u);
     }

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QTest>
+#include <QToolBar>
 #include <QLineEdit>
 #include <QAbstractButton>
 #include <QApplication>
@@ -180,7 +181,13 @@ TEST(Exchange, TheLoadOriginIsWholeAndAnAbsurdDrawingIsRefused) {
     writeFile(app.dxf + "/plan.dxf", kPlan);
     writeFile(app.dxf + "/huge.dxf", "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLINE\r\n 10\r\n0\r\n 20\r\n0\r\n"
                                      " 11\r\n1e300\r\n 21\r\n0\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
+    // Storey 1's plan, where the underlay is read.
+    auto* bar = w.findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    ASSERT_TRUE(bar);
+    QTest::mouseClick(bar->widgetForAction(w.action("btn1F")), Qt::LeftButton);
+    QApplication::processEvents();
     auto readByTheButtons = [&](const char* name, bool shot) -> FileDialogWindow* {
+        EXPECT_TRUE(w.action("m_file_readDXF_sinki")->isEnabled());
         w.action("m_file_readDXF_sinki")->trigger();
         auto* d = qobject_cast<FileDialogWindow*>(w.fileDialogWindow());
         if (!d) return nullptr;
@@ -199,9 +206,10 @@ TEST(Exchange, TheLoadOriginIsWholeAndAnAbsurdDrawingIsRefused) {
             EXPECT_TRUE(inside.contains(QRect(o->mapTo(frame2, QPoint(0, 0)), o->size()))) << "corner " << i;
             for (const char* other : {"Command1", "Command3", "Command8", "Frame1(0)", "Frame1(1)"}) {
                 QWidget* c = d->findChild<QWidget*>(QString::fromUtf8(other));
-                if (c && c->isVisible())
+                if (c && c->isVisible()) {
                     EXPECT_FALSE(QRect(c->mapTo(d, QPoint(0, 0)), c->size()).intersects(QRect(o->mapTo(d, QPoint(0, 0)), o->size())))
                         << other << " covers corner " << i;
+                }
             }
         }
         if (shot) {

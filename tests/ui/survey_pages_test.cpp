@@ -177,11 +177,13 @@ TEST(SurveyPages, TheBreakdownPageOfAReadFileShowsTheHousesScores) {
         ASSERT_EQ(tabs->currentIndex(), i);
     };
     tabClick(7);
-    for (const auto& [name, text] : want)
-        if (app.widget(name)) EXPECT_EQ(app.text(name), text) << name << " on the breakdown page";
+    for (const auto& [name, text] : want) {
+        if (app.widget(name)) { EXPECT_EQ(app.text(name), text) << name << " on the breakdown page"; }
+    }
     tabClick(0);
-    for (const auto& [name, text] : want)
-        if (app.widget(name)) EXPECT_EQ(app.text(name), text) << name << " back on the outline page";
+    for (const auto& [name, text] : want) {
+        if (app.widget(name)) { EXPECT_EQ(app.text(name), text) << name << " back on the outline page"; }
+    }
     EXPECT_EQ(app.text("Label7(4)"), u("0.646"));
 }
 

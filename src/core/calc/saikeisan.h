@@ -8,7 +8,7 @@
 
 namespace kenmora {
 
-// Sets hooks.HituyoTairyokuKeisan and hooks.HoyuTairyokuKeisan. `NyuryokuMode` gives the plan
+// Sets hooks.HituyoTairyokuKeisan, hooks.HoyuTairyokuKeisan and hooks.Hyoten4bunkatuKeisan. `NyuryokuMode` gives the plan
 // editor's input mode at the time of the call (none: 0). The centre marks a run asks to erase are
 // left to the board's next full repaint.
 void KeisanHooksSettei(KeisanHooks& hooks, std::function<int()> NyuryokuMode = {});

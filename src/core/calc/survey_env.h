@@ -21,6 +21,8 @@ struct KeisanHooks {
     std::function<void(Project&, const SetteiData&, Messages&)> HituyoTairyokuKeisan;
     // Second half: wall lists, held strength, centres of rigidity, scores.
     std::function<void(Project&, const SetteiData&, Messages&)> HoyuTairyokuKeisan;
+    // The four-division score step (recomputes the end-quarter areas).
+    std::function<void(Project&, const SetteiData&, Messages&)> Hyoten4bunkatuKeisan;
     // Redraw of the plan board.
     std::function<void(Project&)> HeimenSaihyoji;
     // Renumbering of the axis lines from the origin corner.
@@ -63,6 +65,9 @@ struct SurveyEnv {
     }
     void hoyuTairyokuKeisan() {
         if (hooks.HoyuTairyokuKeisan) hooks.HoyuTairyokuKeisan(p, settei, msg);
+    }
+    void hyoten4bunkatuKeisan() {
+        if (hooks.Hyoten4bunkatuKeisan) hooks.Hyoten4bunkatuKeisan(p, settei, msg);
     }
     void heimenSaihyoji() {
         if (hooks.HeimenSaihyoji) hooks.HeimenSaihyoji(p);

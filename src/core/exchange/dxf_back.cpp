@@ -16,7 +16,7 @@ namespace kenmora {
 
 namespace {
 
-constexpr const char* kKeisikiChigai = "ファイルの形式が違います";
+constexpr const char* kDxfKeisikiChigai = "ファイルの形式が違います";
 // A drawing with nothing the underlay takes: taken, it would replace the storey's underlay with
 // nothing.
 constexpr const char* kYomuMonoNasi = "読み込める線・円・文字がありません";
@@ -301,7 +301,7 @@ void DxfBackYomikomi(std::string_view bytes, int DxfGentenIti, int DxfMojiSu, Dx
     } catch (const Keisiki&) {
         k.seigenKoe = false;
         k.count = 0;
-        k.reason = kKeisikiChigai;
+        k.reason = kDxfKeisikiChigai;
     }
 }
 
@@ -315,7 +315,7 @@ DxfBackKekka DxfBackYomikomi(std::string_view bytes, int DxfGentenIti, int DxfMo
 bool DxfBackTorikomi(Project& p, int s, const std::string& path, int DxfGentenIti, int DxfMojiSu, Messages& msg,
                      std::string& reason) {
     if (s < 1 || s > 3) {
-        reason = kKeisikiChigai;
+        reason = kDxfKeisikiChigai;
         return false;
     }
     // A DXF drawing of a house plan is a few megabytes; the limit only keeps a stray huge file out.
@@ -325,7 +325,7 @@ bool DxfBackTorikomi(Project& p, int s, const std::string& path, int DxfGentenIt
         return false;
     }
     if (!f.ok()) {
-        reason = kKeisikiChigai;
+        reason = kDxfKeisikiChigai;
         return false;
     }
     DxfBackKekka k = DxfBackYomikomi(f.bytes, DxfGentenIti, DxfMojiSu);

@@ -386,10 +386,7 @@ void Tanbu4bunkatuMensekiHyoji(SurveyEnv& env) {
         p.Utiwake4bunkatuChk = false;
     };
     if (!(p.SindanHohoNO == sindan::Ippan && p.HituyoTairyokuHohoNO != hituyo::Hensin)) return notInUse();
-    // The score step reads the wall lists and end-quarter strengths of the recalculation's second
-    // half, which a file just read (or a change since) has not built: that half runs whole and
-    // ends with this very score step, so the page never shows a score of lists not yet made.
-    if (p.HituyoTairyokuHohoNO == hituyo::Yonbunkatu) env.hoyuTairyokuKeisan();
+    if (p.HituyoTairyokuHohoNO == hituyo::Yonbunkatu) env.hyoten4bunkatuKeisan();
     bool any = false;
     for (int q = 0; q < 4; ++q) any = any || p.TanbuMenseki[q][1] > 0;
     if (!any) return notInUse();
