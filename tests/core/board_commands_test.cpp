@@ -300,6 +300,7 @@ TEST(KaiButton, QuestionsAndNoticesWithScriptedAnswers) {
         std::vector<std::string> shown;
         bool mae = false;  // SetugoSiyoMae follows the class afterwards
         bool tuchiZumiAfter = false;
+        int kisoNO = 1;  // the building's foundation class
     };
     const Case cases[] = {
         {"consistent walls: only the joint notice", 0, 1, true, 1, 1, 1, 1, 0, false, {}, {jointOff}, true},
@@ -313,6 +314,11 @@ TEST(KaiButton, QuestionsAndNoticesWithScriptedAnswers) {
         {"no wall of the chosen classes", 0, 1, true, 1, 1, 2, 2, 1, false, {}, {setugoN, kisoN}, true},
         {"no foundation wall: storey 2 does not ask", 1, 2, true, 1, 1, 1, 2, 1, false, {}, {}, true},
         {"no walls: the classes are taken", 0, 1, false, 2, 2, 1, 1, 1, false, {}, {}, true},
+        // A wall of foundation class 0 is calculated with the building's class: it carries it.
+        {"walls following the building's foundation class", 0, 1, true, 1, 2, 1, 0, 1, false, {}, {}, true, false, 2},
+        {"a wall of another foundation class", 0, 1, true, 1, 2, 1, 1, 1, false, {}, {kisoN}, true, false, 2},
+        // A joint class of 0 is calculated as Ⅳ, not as the building's: no wall carries it.
+        {"a wall of joint class 0", 0, 1, true, 1, 1, 0, 1, 1, false, {}, {setugoN}, true},
     };
     for (const Case& c : cases) {
         Env e;
@@ -322,6 +328,7 @@ TEST(KaiButton, QuestionsAndNoticesWithScriptedAnswers) {
         p.SetugoKeisanNasiTuchiZumi = c.tuchiZumi;
         p.SetugoSiyoMae = {1, int16_t(c.setugoMae), 1, 1};
         p.KisoSiyoHanei = int16_t(c.kisoHanei);
+        p.KisoSiyoNO = int16_t(c.kisoNO);
         if (c.walls) {
             for (int k = 1; k <= 1 + c.kaisu; ++k) {
                 const int r = e.b.kabe(0, 0, 1820, 0, 1, k);

@@ -310,6 +310,13 @@ TEST(DxfBack, NothingToTakeAndNoNumbersLeaveTheUnderlay) {
         {"-1.#IND", withValue("-1.#IND"), wrong},
         {"1.#QNAN", withValue("1.#QNAN"), wrong},
         {"nan radius", {"  0", "CIRCLE", " 10", "0", " 20", "0", " 40", "nan"}, wrong},
+        // Finite, but no place on any plan: beyond the bound the data files keep.
+        {"1e300", withValue("1e300"), wrong},
+        {"-1e300", withValue("-1e300"), wrong},
+        {"just past the bound", withValue("1000000000.1"), wrong},
+        {"1e300 radius", {"  0", "CIRCLE", " 10", "0", " 20", "0", " 40", "1e300"}, wrong},
+        {"1e300 text height", {"  0", "TEXT", " 10", "0", " 20", "0", " 40", "1e300", "  1", "A"}, wrong},
+        {"1e300 second end", {"  0", "LINE", " 10", "0", " 20", "0", " 11", "5", " 21", "-1e300"}, wrong},
     };
     for (const Case& c : cases) {
         std::ofstream(dir / "bad.dxf", std::ios::binary | std::ios::trunc) << dxf(c.lines, "\r\n");
@@ -319,8 +326,13 @@ TEST(DxfBack, NothingToTakeAndNoNumbersLeaveTheUnderlay) {
         EXPECT_EQ(p->BackData[1].num(3, 2), 6) << c.what;
     }
     EXPECT_EQ(msg.count(), 0u);
-    // A plain number is read as ever.
+    // A plain number is read as ever, and so is the bound itself.
     EXPECT_TRUE(DxfBackYomikomi(dxf(withValue("12.5"), "\n"), 7, 10).ok);
+    for (const char* edge : {"1e9", "-1000000000"}) {
+        const DxfBackKekka k = DxfBackYomikomi(dxf(withValue(edge), "\n"), 7, 10);
+        EXPECT_TRUE(k.ok) << edge;
+        EXPECT_EQ(std::fabs(k.table.num(2, 1)), 1e9) << edge;
+    }
     fs::remove_all(dir);
 }
 

@@ -172,6 +172,41 @@ TEST(PrintSeigoChk, SpecificationsChangedButNotApplied) {
     EXPECT_EQ(q->SetugoSiyoMae[1], 4);
 }
 
+// The notices of classes nobody uses count the classes the calculation takes: a wall of
+// foundation class 0 follows the building's, on storey 1 and on storey 2 of three storeys only; a
+// wall of joint class 0 is calculated as Ⅳ and carries no chosen joint class.
+TEST(PrintSeigoChk, ClassesNobodyUsesCountTheClassTheCalculationTakes) {
+    const std::string setugoN = "建物全体として選択されている「接合部仕様」の壁が、存在しません。";
+    const std::string kisoN = "建物全体として選択されている「基礎仕様」の壁が、存在しません。";
+    struct Case {
+        const char* what;
+        int kaisu, kai, wallSetugo, wallKiso, kisoNO;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"storey 1 follows the building", 0, 1, 1, 0, 2, {}},
+        {"storey 1 of another class", 0, 1, 1, 3, 2, {kisoN}},
+        {"storey 1 of the building's class", 0, 1, 1, 2, 2, {}},
+        {"storey 2 of three follows the building", 2, 2, 1, 0, 3, {}},
+        {"storey 2 of two does not count", 1, 2, 1, 0, 3, {kisoN}},
+        {"joint class 0", 0, 1, 0, 0, 1, {setugoN}},
+    };
+    for (const Case& c : cases) {
+        auto p = newProject();
+        p->KaisuNO = int16_t(c.kaisu);
+        p->KisoSiyoNO = int16_t(c.kisoNO);
+        p->KisoSiyoHanei = int16_t(c.kisoNO);
+        const int r = wall(*p, 0, 0, 3640, 0, c.kai);
+        p->ZumenData(col::KabeSetugoSiyo, r) = Cell::integer(int16_t(c.wallSetugo));
+        p->ZumenData(col::KabeKisoSiyo, r) = Cell::integer(int16_t(c.wallKiso));
+        ScriptedMessages m;
+        EXPECT_TRUE(SiyoHaneiChk(*p, m)) << c.what;
+        std::vector<std::string> shown;
+        for (const auto& s : m.shown()) shown.push_back(s.text);
+        EXPECT_EQ(shown, c.shown) << c.what;
+    }
+}
+
 TEST(PrintSeigoChk, UnknownWallSpecificationByStage) {
     const struct {
         int stage;

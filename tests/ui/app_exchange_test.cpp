@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QTest>
+#include <QToolBar>
+#include <QLineEdit>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -164,6 +168,82 @@ TEST(Exchange, DxfImportIntoStorey2AndTheStore) {
     EXPECT_FALSE(w.action("m_hyoji_BackData")->isVisible());
     EXPECT_FALSE(w.action("sp91")->isVisible());
     if (QAction* m = w.action("m_hensyu_BackDATAIDO")) { EXPECT_FALSE(m->isEnabled()); }
+}
+
+// 新規ＤＸＦ読込 through the dialog's own controls: the load-origin frame 読込原点 stands whole
+// inside the dialog's right frame (its corner buttons were cut off below it), its corner is chosen
+// by a click; the name typed and 読込 pressed read the drawing; a drawing with a coordinate no plan
+// can hold (1e300) is refused with the message of a malformed file and the underlay is kept.
+TEST(Exchange, TheLoadOriginIsWholeAndAnAbsurdDrawingIsRefused) {
+    App app;
+    MainWindow& w = *app.w;
+    Project& p = w.state().p;
+    writeFile(app.dxf + "/plan.dxf", kPlan);
+    writeFile(app.dxf + "/huge.dxf", "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLINE\r\n 10\r\n0\r\n 20\r\n0\r\n"
+                                     " 11\r\n1e300\r\n 21\r\n0\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
+    // Storey 1's plan, where the underlay is read.
+    auto* bar = w.findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    ASSERT_TRUE(bar);
+    QTest::mouseClick(bar->widgetForAction(w.action("btn1F")), Qt::LeftButton);
+    QApplication::processEvents();
+    auto readByTheButtons = [&](const char* name, bool shot) -> FileDialogWindow* {
+        EXPECT_TRUE(w.action("m_file_readDXF_sinki")->isEnabled());
+        w.action("m_file_readDXF_sinki")->trigger();
+        auto* d = qobject_cast<FileDialogWindow*>(w.fileDialogWindow());
+        if (!d) return nullptr;
+        QApplication::processEvents();
+        QWidget* frame2 = d->findChild<QWidget*>(QStringLiteral("Frame2"));
+        QWidget* origin = d->findChild<QWidget*>(QStringLiteral("Frame3"));
+        EXPECT_TRUE(frame2 && origin && origin->isVisible());
+        if (!frame2 || !origin) return d;
+        const QRect inside = frame2->rect();
+        EXPECT_TRUE(inside.contains(QRect(origin->mapTo(frame2, QPoint(0, 0)), origin->size())))
+            << "読込原点 lies whole in Frame2";
+        for (int i = 0; i < 4; ++i) {
+            auto* o = d->findChild<QAbstractButton*>(QStringLiteral("Option2(%1)").arg(i));
+            EXPECT_TRUE(o && o->isVisible()) << i;
+            if (!o) continue;
+            EXPECT_TRUE(inside.contains(QRect(o->mapTo(frame2, QPoint(0, 0)), o->size()))) << "corner " << i;
+            for (const char* other : {"Command1", "Command3", "Command8", "Frame1(0)", "Frame1(1)"}) {
+                QWidget* c = d->findChild<QWidget*>(QString::fromUtf8(other));
+                if (c && c->isVisible()) {
+                    EXPECT_FALSE(QRect(c->mapTo(d, QPoint(0, 0)), c->size()).intersects(QRect(o->mapTo(d, QPoint(0, 0)), o->size())))
+                        << other << " covers corner " << i;
+                }
+            }
+        }
+        if (shot) {
+            QDir().mkpath(KENMORA_TEST_OUTPUT_DIR);
+            EXPECT_TRUE(d->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/dxf-load-origin.png")));
+        }
+        auto* corner = d->findChild<QAbstractButton*>(QStringLiteral("Option2(0)"));
+        if (corner) QTest::mouseClick(corner, Qt::LeftButton, {}, corner->rect().center());
+        EXPECT_TRUE(corner && corner->isChecked()) << "左上 chosen by its click";
+        auto* box = d->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        EXPECT_TRUE(box);
+        if (!box) return d;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromUtf8(name));
+        auto* yomu = d->findChild<QAbstractButton*>(QStringLiteral("Command1"));
+        EXPECT_TRUE(yomu && yomu->isVisible());
+        if (yomu) QTest::mouseClick(yomu, Qt::LeftButton, {}, yomu->rect().center());
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return qobject_cast<FileDialogWindow*>(w.fileDialogWindow());
+    };
+    EXPECT_EQ(readByTheButtons("plan.dxf", true), nullptr) << "the drawing read, the dialog closed";
+    ASSERT_EQ(p.BackDataSu[1], 2);
+    const double x2 = p.BackData[1].num(3, 1);
+    FileDialogWindow* d = readByTheButtons("huge.dxf", false);
+    ASSERT_NE(d, nullptr) << "a refused drawing keeps the dialog open";
+    EXPECT_EQ(d->session().table().at("Label2").text, "ファイルの形式が違います");
+    EXPECT_EQ(p.BackDataSu[1], 2);
+    EXPECT_EQ(p.BackData[1].num(3, 1), x2);
+    EXPECT_EQ(p.BackData[1](6, 2), Cell::str("居間"));
+    d->findChild<QAbstractButton*>(QStringLiteral("Command3"))->click();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(Exchange, CollapseExportKeepsCaptionNameAndChangedFlag) {

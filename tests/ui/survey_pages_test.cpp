@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -143,6 +144,47 @@ TEST(SurveyPages, EveryPageOpensWithoutAnError) {
     App app;
     for (int i : {0, 1, 2, 3, 4, 6, 7, 0}) app.page(i);
     EXPECT_EQ(app.msg.count(), 0u);
+}
+
+// The scores of the four-division method shown right after a file is read and the breakdown page
+// is opened by its tab: the page runs the score step itself, which must work on the wall lists of
+// the house read (on lists not built yet it showed eKfl 0.000 for 0.646). The scores are those
+// kzmtool calc gives for the file, on the page and back on the outline page.
+TEST(SurveyPages, TheBreakdownPageOfAReadFileShowsTheHousesScores) {
+    const QString file = QStringLiteral(KENMORA_TEST_DATA_DIR "/kzm/house_yonbun.kzm");
+    std::map<std::string, QString> want;
+    {
+        QProcess tool;
+        tool.start(QStringLiteral(KENMORA_KZMTOOL_PATH), {QStringLiteral("calc"), file});
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        for (const QString& l : QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            const auto eq = l.indexOf(QLatin1Char('='));
+            if (l.startsWith(QStringLiteral("Label7(")) && eq > 0) want[l.left(eq).toStdString()] = l.mid(eq + 1);
+        }
+    }
+    ASSERT_EQ(want["Label7(4)"], u("0.646")) << "the house is one whose eKfl shows the fault";
+    App app({file});
+    ASSERT_EQ(app.p().HituyoTairyokuHohoNO, hituyo::Yonbunkatu);
+    auto* bar = app.w->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    ASSERT_TRUE(bar);
+    QTest::mouseClick(bar->widgetForAction(app.w->action("btnGaiyo")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    auto* tabs = app.widget<QTabWidget>("SSTab1");
+    ASSERT_TRUE(tabs && tabs->isVisible());
+    auto tabClick = [&](int i) {
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(tabs->currentIndex(), i);
+    };
+    tabClick(7);
+    for (const auto& [name, text] : want) {
+        if (app.widget(name)) { EXPECT_EQ(app.text(name), text) << name << " on the breakdown page"; }
+    }
+    tabClick(0);
+    for (const auto& [name, text] : want) {
+        if (app.widget(name)) { EXPECT_EQ(app.text(name), text) << name << " back on the outline page"; }
+    }
+    EXPECT_EQ(app.text("Label7(4)"), u("0.646"));
 }
 
 // The lengths of page 2 give αw per storey and direction; its box fixes 0.10.

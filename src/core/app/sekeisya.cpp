@@ -160,7 +160,8 @@ bool Sekeisya::write(const SekkeiImage& image) {
     if (bytes && bytes->size() <= fileio::kUserFileMaxBytes) {
         std::error_code ec;
         fs::create_directories(folder_, ec);
-        ok = fileio::saveFile(folder_ / kSekkeiFileName, *bytes);
+        // The register is the program's own file: a link in its place is replaced, never written through.
+        ok = fileio::saveFile(folder_ / kSekkeiFileName, *bytes, nullptr, fileio::LinkRule::Replace);
     }
     if (!ok) {
         msg_.warn("設計者ＤＡＴＡ sekkei.dat に書き込めませんでした。", kTitle);

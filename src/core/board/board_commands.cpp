@@ -13,6 +13,7 @@
 #include "joints/kabe_syusyu.h"
 #include "joints/nchi_bl.h"
 #include "calc/renzoku_kabe.h"
+#include "calc/setugo_teigen.h"
 #include "survey/hanei.h"
 #include "calc/kabe_siyo.h"
 
@@ -379,20 +380,9 @@ void KaiButtonClick(BoardEnv& e, int kai) {
             if (setugoKawatta && ask("接合部仕様")) p.SetugoSiyoMae = p.SetugoSiyoKai;
             if (p.KisoSiyoNO != p.KisoSiyoHanei && ask("基礎仕様")) p.KisoSiyoHanei = p.KisoSiyoNO;
             if (!asked) {
-                const CellTable& z = p.ZumenData;
-                const int rows = zumenGyoSu(z, p.ZumenDataSu);
-                bool setugo = false, kisoAri = false;
-                for (int r = 1; r <= rows; ++r) {
-                    const double k = z.num(col::ZumenSyubetu, r);
-                    if (k != kind::TairyokuKabe && k != kind::SeisinKabe) continue;
-                    const int s = z.toInt(col::ZumenKai, r);
-                    const int own = s >= 1 && s <= 3 ? p.SetugoSiyoKai[std::size_t(s)] : 0;
-                    const double want = p.SindanHohoNO == 2 ? own : p.SetugoSiyoKai[1];
-                    if (z.num(col::KabeSetugoSiyo, r) == want) setugo = true;
-                    if ((s == 1 || (s == 2 && n == 2)) && z.num(col::KabeKisoSiyo, r) == p.KisoSiyoNO) kisoAri = true;
-                }
-                if (!setugo) e.msg.info("建物全体として選択されている「接合部仕様」の壁が、存在しません。", "情報");
-                if (kai == 1 && p.survey.Check3[1] != 1 && !kisoAri)
+                const SiyoKabeUmu umu = SiyoKabeSagasu(p);
+                if (!umu.setugo) e.msg.info("建物全体として選択されている「接合部仕様」の壁が、存在しません。", "情報");
+                if (kai == 1 && p.survey.Check3[1] != 1 && !umu.kiso)
                     e.msg.info("建物全体として選択されている「基礎仕様」の壁が、存在しません。", "情報");
                 bool torisinKabe = false;
                 for (int r = 1; r <= p.TorisinSu && r < kTorisinRows; ++r)

@@ -147,9 +147,30 @@ TeigenNyuryoku TeigenNyuryokuSettei(const CellTable& t, int row, int KisoSiyoNO)
     else
         m = hasu::Fix(std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1))) / 1000.0;
     in.KabeNagasaM = m > 3 ? 3.0 : m;
-    in.TeigenKisoSiyo = t.num(col::KabeKisoSiyo, row) != 0 ? t.toInt(col::KabeKisoSiyo, row) : KisoSiyoNO;
+    in.TeigenKisoSiyo = KisoSiyoYuko(t, row, KisoSiyoNO);
     in.JokaiYukaNasiChk = false;
     return in;
+}
+
+int KisoSiyoYuko(const CellTable& t, int row, int KisoSiyoNO) {
+    return t.num(col::KabeKisoSiyo, row) != 0 ? t.toInt(col::KabeKisoSiyo, row) : KisoSiyoNO;
+}
+
+SiyoKabeUmu SiyoKabeSagasu(const Project& p) {
+    SiyoKabeUmu u;
+    const CellTable& z = p.ZumenData;
+    const int rows = zumenGyoSu(p);
+    for (int r = 1; r <= rows && !(u.setugo && u.kiso); ++r) {
+        const double k = z.num(col::ZumenSyubetu, r);
+        if (k != kind::TairyokuKabe && k != kind::SeisinKabe) continue;
+        const int kai = z.toInt(col::ZumenKai, r);
+        const int siyoKai = p.SindanHohoNO == sindan::Seimitu ? kai : 1;
+        if (siyoKai >= 1 && siyoKai <= 3 && z.num(col::KabeSetugoSiyo, r) == p.SetugoSiyoKai[std::size_t(siyoKai)])
+            u.setugo = true;
+        if ((kai == 1 || (kai == 2 && p.KaisuNO == 2)) && KisoSiyoYuko(z, r, p.KisoSiyoNO) == p.KisoSiyoNO)
+            u.kiso = true;
+    }
+    return u;
 }
 
 }  // namespace kenmora

@@ -67,6 +67,21 @@ double TeigenBandKeisu(const TeigenBand& b, double K);
 // caller then sets TeigenKaiko and TeigenKaikoSyurui to 0 (its length is not read).
 TeigenNyuryoku TeigenNyuryokuSettei(const CellTable& table, int row, int KisoSiyoNO);
 
+// The foundation class a wall or wall-type damper row is calculated with: its own, or the
+// project's KisoSiyoNO when it has none (0 or blank).
+int KisoSiyoYuko(const CellTable& table, int row, int KisoSiyoNO);
+
+// Whether the classes chosen for the whole building are carried by some bearing wall or wall-type
+// damper: the joint class (storey 1's with the general method, the wall's own storey's with the
+// precise one) as the row holds it, since a row's joint class of 0 is calculated as Ⅳ, not as the
+// project's; the foundation class on storey 1, or storey 2 of a three-storey building, as the
+// calculation takes it (a row of 0 follows the project, so it carries the project's class).
+struct SiyoKabeUmu {
+    bool setugo = false;
+    bool kiso = false;
+};
+SiyoKabeUmu SiyoKabeSagasu(const Project& p);
+
 // Sets JokaiYukaNasiChk: false unless KabeItiKaisuChk is on; then true, except that an element on
 // a storey with storeys above it asks bothEndsUnderHigherFloor() (the wall-under-a-higher-floor
 // test of the entity table) and a yes clears it.

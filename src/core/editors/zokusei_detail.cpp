@@ -288,7 +288,7 @@ bool situmeiSchreiben(const ProgramFolders& folders, const std::vector<std::stri
     for (const std::string& n : namen) bytes += cp932::fromUtf8(n) + "\r\n";
     std::error_code ec;
     std::filesystem::create_directories(folders.user, ec);
-    if (!fileio::saveFile(folders.user / kSitumeiListFileMei, bytes)) {
+    if (!fileio::saveFile(folders.user / kSitumeiListFileMei, bytes, nullptr, fileio::LinkRule::Replace)) {
         msg.error(kKaputt, "読込不能");
         return false;
     }

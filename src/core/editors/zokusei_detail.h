@@ -90,7 +90,8 @@ std::vector<std::string> tantyuHokoMeldungen(const Project& p, int r, double Sak
 // shipped one); nullopt when there is no file; a file that cannot be read shows the 読込不能
 // message when msg is given and counts as none.
 std::optional<std::vector<std::string>> situmeiLesen(const ProgramFolders& folders, Messages* msg, bool* kaputt = nullptr);
-// Rewrites the user's copy with the names, one a line; false (message shown) on a failure.
+// Rewrites the user's copy with the names, one a line (a symbolic link in its place is replaced,
+// not followed); false (message shown) on a failure.
 bool situmeiSchreiben(const ProgramFolders& folders, const std::vector<std::string>& namen, Messages& msg);
 
 }  // namespace zokusei::detail

@@ -197,7 +197,8 @@ bool BackDataHozon(const Project& p, const std::filesystem::path& path, Messages
     }
     bool ok = false;
     try {
-        ok = fileio::saveFile(path, BackStoreBytes(p));
+        // The store is the program's own file: a link in its place is replaced, never written through.
+        ok = fileio::saveFile(path, BackStoreBytes(p), nullptr, fileio::LinkRule::Replace);
     } catch (const std::exception&) {
         ok = false;
     }

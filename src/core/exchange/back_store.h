@@ -26,7 +26,7 @@ void BackStoreBytes(const Project& p, std::string& out);
 bool BackStoreYomu(Project& p, std::string_view bytes);
 
 // 読込バックデータ保存: writes the store at path by the durable save, telling the outcome. True when
-// written.
+// written. The store is the program's own file: a symbolic link at path is replaced, not followed.
 bool BackDataHozon(const Project& p, const std::filesystem::path& path, Messages& msg);
 // 保存ＤＡＴＡ読込: reads the store at path into p, telling a missing or damaged store. True when
 // the tables were replaced (the caller then shows the underlay).

@@ -9,13 +9,14 @@
 #include "base/hasu.h"
 #include "base/messages.h"
 #include "base/vb.h"
+#include "files/data_file.h"
 #include "model/project.h"
 
 namespace kenmora {
 
 namespace {
 
-constexpr const char* kKeisikiChigai = "ファイルの形式が違います";
+constexpr const char* kDxfKeisikiChigai = "ファイルの形式が違います";
 // A drawing with nothing the underlay takes: taken, it would replace the storey's underlay with
 // nothing.
 constexpr const char* kYomuMonoNasi = "読み込める線・円・文字がありません";
@@ -47,8 +48,8 @@ bool hiSuti(std::string_view line) {
 }
 
 // The leading number of a value line as vb::Val reads it, truncated toward zero to 0.1. A number
-// beyond the range of a double, or one written as no finite number, is no number this file can
-// give: refused, never read as 0.
+// beyond kFileZahyoGendo or the range of a double, or one written as no finite number, is no
+// number this file can give: refused, never read as 0 or kept.
 double suti(std::string_view line) {
     if (hiSuti(line)) throw Keisiki{};
     const double v = vb::Val(line);
@@ -88,10 +89,10 @@ double suti(std::string_view line) {
             if (mag + e > 308) throw Keisiki{};
         }
     }
-    // Cutting to 0.1 mm multiplies by ten: a value near the top of the range would become infinite.
-    const double r = hasu::Fix01(v) + 0.0;  // +0.0: -0.05 is 0, not -0
-    if (!std::isfinite(r)) throw Keisiki{};
-    return r;
+    // Every value taken is a coordinate or a length: one beyond the bound of the data files is
+    // damage, not a drawing (1e300 would be placed, saved, and make every sum of the storey absurd).
+    if (!zahyoNai(v)) throw Keisiki{};
+    return hasu::Fix01(v) + 0.0;  // +0.0: -0.05 is 0, not -0
 }
 
 int senSyu(std::string_view name) {
@@ -300,7 +301,7 @@ void DxfBackYomikomi(std::string_view bytes, int DxfGentenIti, int DxfMojiSu, Dx
     } catch (const Keisiki&) {
         k.seigenKoe = false;
         k.count = 0;
-        k.reason = kKeisikiChigai;
+        k.reason = kDxfKeisikiChigai;
     }
 }
 
@@ -314,7 +315,7 @@ DxfBackKekka DxfBackYomikomi(std::string_view bytes, int DxfGentenIti, int DxfMo
 bool DxfBackTorikomi(Project& p, int s, const std::string& path, int DxfGentenIti, int DxfMojiSu, Messages& msg,
                      std::string& reason) {
     if (s < 1 || s > 3) {
-        reason = kKeisikiChigai;
+        reason = kDxfKeisikiChigai;
         return false;
     }
     // A DXF drawing of a house plan is a few megabytes; the limit only keeps a stray huge file out.
@@ -324,7 +325,7 @@ bool DxfBackTorikomi(Project& p, int s, const std::string& path, int DxfGentenIt
         return false;
     }
     if (!f.ok()) {
-        reason = kKeisikiChigai;
+        reason = kDxfKeisikiChigai;
         return false;
     }
     DxfBackKekka k = DxfBackYomikomi(f.bytes, DxfGentenIti, DxfMojiSu);

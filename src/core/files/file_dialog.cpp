@@ -333,7 +333,13 @@ void FileDialog::load() {
         visible({"Command2", "Command4", "Command5", "Command6", "Label1"}, false);
         if (dxfSinki_) {
             dxfGentenIti_ = s_.DXF_GentenIchi;
-            t_.at("Frame3").visible = true;
+            // Where 上書保存 and キャンセル stand in the other modes (hidden in this one): at its
+            // first place the frame ran past the bottom of Frame2 and its lower corners were cut
+            // off, and ★ below the sort options keeps its use for the list's check marks.
+            Control& origin = t_.at("Frame3");
+            origin.place.left = 6030;
+            origin.place.top = 1710;
+            origin.visible = true;
             if (dxfGentenIti_ >= 0 && dxfGentenIti_ <= 4) t_.choose(controlName("Option2", dxfGentenIti_));
         }
         break;

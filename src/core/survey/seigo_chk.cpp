@@ -8,6 +8,7 @@
 #include "base/hasu.h"
 #include "base/vb.h"
 #include "calc/renzoku_kabe.h"
+#include "calc/setugo_teigen.h"
 
 namespace kenmora {
 
@@ -163,15 +164,7 @@ bool SiyoHaneiChk(Project& p, Messages& msg) {
         p.KisoSiyoHanei = p.KisoSiyoNO;
     }
 
-    bool setugo = false, kiso = false;
-    for (int r = 1; r <= rows; ++r) {
-        if (!isWall(r)) continue;
-        const int kai = int(numAt(p, col::ZumenKai, r));
-        const int siyoKai = p.SindanHohoNO == 1 ? 1 : kai;
-        if (siyoKai >= 1 && siyoKai <= 3 && numAt(p, col::KabeSetugoSiyo, r) == p.SetugoSiyoKai[std::size_t(siyoKai)])
-            setugo = true;
-        if ((kai == 1 || (kai == 2 && p.KaisuNO == 2)) && numAt(p, col::KabeKisoSiyo, r) == p.KisoSiyoNO) kiso = true;
-    }
+    const auto [setugo, kiso] = SiyoKabeSagasu(p);
     if (!setugo) msg.info("建物全体として選択されている「接合部仕様」の壁が、存在しません。", "情報");
     const bool himokuzo = p.survey.Check3[1] != 0;
     if (!kiso && !himokuzo) msg.info("建物全体として選択されている「基礎仕様」の壁が、存在しません。", "情報");

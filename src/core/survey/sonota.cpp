@@ -255,7 +255,7 @@ bool SampleHozon(SurveyEnv& env, const std::filesystem::path& folder) {
         return false;
     }
     const std::filesystem::path path = folder / std::filesystem::u8path(kSampleFileName);
-    if (!fileio::saveFile(path, *data)) {
+    if (!fileio::saveFile(path, *data, nullptr, fileio::LinkRule::Replace)) {
         env.msg.error(kSampleKowareta, "読込不能");
         return false;
     }

@@ -59,7 +59,7 @@ std::optional<std::string> sampleDecode(std::string_view bytes);
 void SampleKidoYomikomi(SurveyEnv& env, const std::filesystem::path& folder,
                         const std::filesystem::path& shippedFolder = {});
 // "サンプルを保存": asks, then writes Text1(3) to the folder's sample by the durable save
-// (base/file_io.h). Returns true when written.
+// (base/file_io.h), a symbolic link in its place replaced, not followed. Returns true when written.
 bool SampleHozon(SurveyEnv& env, const std::filesystem::path& folder);
 
 }  // namespace kenmora

@@ -57,6 +57,10 @@ void hokokusyoPage(SurveyEnv& env) {
 
 void utiwakePage(SurveyEnv& env) {
     Project& p = env.p;
+    // The end-quarter block runs the four-division score step, which reads the applied inputs, the
+    // wall lists and the end-quarter strengths of a whole recalculation: a file just read has none
+    // of them yet (eKfl showed 0.000), so the page recalculates first, as 評点再計算 does.
+    if (p.SindanHohoNO == sindan::Ippan && p.HituyoTairyokuHohoNO == hituyo::Yonbunkatu) ZenSaiKeisan(env);
     const bool saved = p.UtiwakeMensekiChk;
     env.hituyoTairyokuKeisan();
     YukaMensekiUtiwakeHyoji(env);

@@ -117,7 +117,9 @@ YosoListYomi yosoListText(const ProgramFolders& folders, std::string_view fileNa
     return r;
 }
 
-bool kakikomiKousin(const fs::path& path, std::string_view bytes) { return fileio::saveFile(path, bytes); }
+bool kakikomiKousin(const fs::path& path, std::string_view bytes) {
+    return fileio::saveFile(path, bytes, nullptr, fileio::LinkRule::Replace);
+}
 
 bool yosoListKakikomi(const ProgramFolders& folders, std::string_view fileName, std::string_view text) {
     std::error_code ec;

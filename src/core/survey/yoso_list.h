@@ -62,7 +62,8 @@ void yosoListNaiMessage(Messages& msg, std::string_view fileName);
 void yosoListKowaretaMessage(Messages& msg, std::string_view fileName);
 
 // Writes bytes to path through a temporary file in the same folder renamed into place; false
-// (and the previous file intact) when that fails.
+// (and the previous file intact) when that fails. The path is one of the program's own files in
+// the per-user folder: a symbolic link there is replaced by the file, never written through.
 bool kakikomiKousin(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace kenmora
