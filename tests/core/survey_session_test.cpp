@@ -432,6 +432,26 @@ TEST(SurveyTable, TheDamperProductEntryIsTakenOnEnter) {
     }
 }
 
+// A refused value leaves every caption its box's typing wrote as it was, also one that its Change,
+// run again on the old text, would compute otherwise: αw emptied by unticking its fixed-value box
+// stays empty when a nonsense length is refused (the apply step reads the label into the score).
+TEST(SurveyTable, ARefusedLengthLeavesTheOtherStrengthFactorAsItWas) {
+    Session f(1, "house2.kzm");
+    f.page(2);
+    f.set("Text4(0)", "10");
+    ASSERT_EQ(f.t().commit(), ControlTable::Result::Done);
+    ASSERT_EQ(f.p.Label10.text(1), "0.25");
+    f.press("Check8(1)");
+    f.press("Check8(1)");
+    ASSERT_EQ(f.p.survey.Check8[1], 0);
+    const std::string held = f.p.Label10.text(1);
+    const bool henko = f.p.HenkoAri;
+    f.set("Text4(1)", "abc");
+    EXPECT_EQ(f.t().commit(), ControlTable::Result::Refused);
+    EXPECT_EQ(f.p.Label10.text(1), held);
+    EXPECT_EQ(f.p.HenkoAri, henko);
+}
+
 // The column-offset boxes hand their offsets to the offset-column tool only.
 TEST(SurveyTable, ColumnOffsetsReachTheEditorsOffsetTool) {
     Session f;

@@ -71,7 +71,9 @@ void pruefen(ControlTable& t, Messages& msg, const std::string& mado, const std:
         ASSERT_EQ(t.setText(c.name, ""), ControlTable::Result::Done) << c.name;
         EXPECT_EQ(t.commit(), c.suuti->kuuhakuKa ? ControlTable::Result::Done : ControlTable::Result::Refused)
             << mado << " " << c.name;
-        if (!c.suuti->kuuhakuKa) EXPECT_EQ(c.text, held) << c.name;
+        if (!c.suuti->kuuhakuKa) {
+            EXPECT_EQ(c.text, held) << c.name;
+        }
     }
     EXPECT_GT(zahlen, 0) << mado;
 }

@@ -200,19 +200,23 @@ SurveySession::SurveySession(Project& p, const SetteiData& settei, Messages& msg
       hensyu_(hensyu) {
     table_.setMessages(&msg_);
     // A refused value leaves the project as it was before the typing: the survey inputs, the sums
-    // the load panel shows, the changed flag and the editor's offsets the boxes feed.
+    // the load panel shows, the other-strength factors αw, the changed flag and the editor's offsets
+    // the boxes feed. Putting the old text back runs its Change again, which is not enough: αw
+    // emptied by unticking its fixed-value box would be computed again from the old lengths.
     table_.setKinyuKiroku([this] {
         struct Kiroku {
             SurveyInputs survey;
             CaptionArray label3;
+            CaptionArray label10;
             bool henkoAri;
             std::optional<HensyuJotai> hensyu;
         };
-        auto k = std::make_shared<Kiroku>(Kiroku{p_.survey, p_.Label3, p_.HenkoAri, std::nullopt});
+        auto k = std::make_shared<Kiroku>(Kiroku{p_.survey, p_.Label3, p_.Label10, p_.HenkoAri, std::nullopt});
         if (hensyu_) k->hensyu = *hensyu_;
         return std::function<void()>([this, k] {
             p_.survey = k->survey;
             p_.Label3 = k->label3;
+            p_.Label10 = k->label10;
             p_.HenkoAri = k->henkoAri;
             if (hensyu_ && k->hensyu) *hensyu_ = *k->hensyu;
         });
