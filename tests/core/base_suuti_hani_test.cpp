@@ -51,6 +51,15 @@ TEST(SuutiHani, TheRefusalNamesTheBoxAndItsRange) {
     const auto abc = suutiHaniChk(takasa, "abc");
     ASSERT_TRUE(abc);
     EXPECT_EQ(abc->text, "「２階の階高」に入力された「abc」は、数値ではありません。\r\n\r\n0 m より大きく 10 m 以下の数値を入力してください。");
+    // A long text is repeated by its first 20 characters, so that the message stays whole on the screen.
+    const std::string lang = std::string(190, '9');
+    ASSERT_TRUE(suutiHaniChk(takasa, lang));
+    EXPECT_EQ(suutiHaniChk(takasa, lang)->text, "「２階の階高」に入力された「" + std::string(20, '9') +
+                                                    "…」は、入力できる範囲にありません。\r\n\r\n0 m より大きく 10 m 以下の数値を入力してください。");
+    EXPECT_NE(suutiHaniChk(takasa, "１２３４５６７８９０１２３４５６７８９０")->text.find("「１２３４５６７８９０１２３４５６７８９０」"),
+              std::string::npos);  // 20 characters, not bytes
+    EXPECT_NE(suutiHaniChk(takasa, "１２３４５６７８９０１２３４５６７８９０１")->text.find("「１２３４５６７８９０１２３４５６７８９０…」"),
+              std::string::npos);
 
     SuutiHani bunkatu = suutiHani("分割数", 5, 1000);
     bunkatu.seisu = true;

@@ -289,17 +289,35 @@ TEST(ZokuseiApply, FaceHeightReductionTable) {
     EXPECT_DOUBLE_EQ(menzaiTeigen("2.4", 2.7, 2.0, 1000).dQ, 0.4);
 }
 
+// A length at or below 0 after its increment is refused by 設定 in its own words, whatever the box
+// held: the box itself takes a negative length, which a larger increment makes a valid edit.
 TEST(ZokuseiApply, LengthRefusalMarksTheProjectChangedAndWritesNothing) {
-    Sitzung s;
-    const int r = s.wall(0, 0, 1820, 0);
-    s.pick(r);
-    ZokuseiSession& z = s.open();
-    z.tick();
-    z.t.setText("Text1(0)", "0");
-    z.t.click("Command1(0)");
-    EXPECT_EQ(s.host.msg.last().text, "長さが、０以下なので、処理できません。");
-    EXPECT_EQ(s.p.ZumenData.num(col::ZumenX2, r), 1820);
-    EXPECT_TRUE(s.p.HenkoAri);
+    struct Case {
+        const char* laenge;
+        const char* zuwachs;
+        double x2;  // 1820: refused, nothing written
+    };
+    const Case cases[] = {{"0", "0", 1820}, {"-100", "0", 1820}, {"-100", "100", 1820}, {"-100", "2830", 2730}};
+    for (const Case& c : cases) {
+        Sitzung s;
+        const int r = s.wall(0, 0, 1820, 0);
+        s.pick(r);
+        ZokuseiSession& z = s.open();
+        z.tick();
+        s.host.msg.clear();
+        for (const auto& [box, text] : {std::pair{"Text1(0)", c.laenge}, std::pair{"Text1(12)", c.zuwachs}}) {
+            z.t.setText(box, text);
+            ASSERT_EQ(z.t.commit(), ControlTable::Result::Done) << box << " " << text;  // the box takes it
+        }
+        z.t.click("Command1(0)");
+        const bool refused = c.x2 == 1820;
+        if (refused) {
+            ASSERT_EQ(s.host.msg.count(), 1u) << c.laenge << " " << c.zuwachs;
+            EXPECT_EQ(s.host.msg.last().text, "長さが、０以下なので、処理できません。");
+        }
+        EXPECT_EQ(s.p.ZumenData.num(col::ZumenX2, r), c.x2) << c.laenge << " " << c.zuwachs;
+        EXPECT_TRUE(s.p.HenkoAri);
+    }
 }
 
 TEST(ZokuseiChoices, DamperEntry) {

@@ -326,6 +326,15 @@ TEST(SuutiBoxes, TheAttributeEditorRefusesWallsBeyondTheBoard) {
     ASSERT_EQ(app.msg.count(), 1u);
     EXPECT_EQ(app.msg.last().text, "座標の絶対値が、99999.9 mm を超えるので、処理できません。");
     EXPECT_EQ(d.num(col::ZumenX2, 5), x2);
+    // A negative length is 設　　定's to refuse, in its own words.
+    app.msg.clear();
+    app.type(z, "Text1(12)", u("0"), Leave::Tab);
+    app.type(z, "Text1(0)", u("-100"), Leave::Tab);
+    EXPECT_EQ(app.msg.count(), 0u);
+    app.click(z, "Command1(0)");
+    ASSERT_EQ(app.msg.count(), 1u);
+    EXPECT_EQ(app.msg.last().text, "長さが、０以下なので、処理できません。");
+    EXPECT_EQ(d.num(col::ZumenX2, 5), x2);
     app.click(z, "Command1(1)");
 }
 
@@ -376,6 +385,29 @@ TEST(SuutiBoxes, AWallBeyondTheBoardCanStillBeEditedAndMovedBack) {
     EXPECT_EQ(d.num(col::ZumenX1, 5), x1);
     EXPECT_EQ(d.num(col::ZumenX2, 5), x1 + 3640);
     if ((z = shownWindow("zokuseihensyu"))) app.click(z, "Command1(1)");
+}
+
+// Another application brought to the front takes the focus from the box without the user leaving
+// it: nothing is judged then, and the entry is judged when the box is left.
+TEST(SuutiBoxes, AnotherWindowInFrontLeavesTheEntryOpen) {
+    App app("kzm/house2.kzm");
+    app.click("Check3(2)");
+    auto* e = app.find<QLineEdit>(app.w.get(), "Text7(0)");
+    ASSERT_TRUE(e);
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(4, e->height() / 2));
+    e->selectAll();
+    fixtures::typeKeys(e, u("abc"));
+    app.msg.clear();
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(e, &out);
+    app.settle();
+    EXPECT_EQ(app.msg.count(), 0u);
+    EXPECT_EQ(e->text(), u("abc"));
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(e, &in);
+    QTest::keyClick(e, Qt::Key_Tab);
+    app.settle();
+    app.refused("形状割増（１階）");
 }
 
 // The auto-save falls due while a box is being typed into: it waits, so the value nobody has judged

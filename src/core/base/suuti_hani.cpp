@@ -12,6 +12,18 @@ const char* const kCrLf = "\r\n";
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
 
+// The typed text as the message repeats it: its first 20 characters and "…" after a longer one,
+// so that the message box stays narrower than the screen and shows its whole text.
+std::string mitaMoji(std::string_view t) {
+    constexpr int kMax = 20;
+    int n = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if ((static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) continue;  // a continuation byte
+        if (++n > kMax) return std::string(t.substr(0, i)) + "…";
+    }
+    return std::string(t);
+}
+
 }  // namespace
 
 std::optional<double> suutiYomu(std::string_view t) {
@@ -67,7 +79,7 @@ std::optional<MessageRequest> suutiHaniChk(const SuutiHani& h, std::string_view 
         return refusal("「" + h.mei + "」が、入力されていません。" + kCrLf + kCrLf + naraba);
     }
     const std::optional<double> v = suutiYomu(text);
-    const std::string mita = "「" + h.mei + "」に入力された「" + std::string(text) + "」は、";
+    const std::string mita = "「" + h.mei + "」に入力された「" + mitaMoji(text) + "」は、";
     if (!v) return refusal(mita + "数値ではありません。" + kCrLf + kCrLf + naraba);
     const double x = *v;
     const bool ue = h.minHiraki ? x > h.min : x >= h.min;

@@ -356,9 +356,11 @@ void ZokuseiSession::build() {
     // step would store 3 m instead of a smaller one; an attic's average height up to the 2100 mm
     // the apply step keeps); the damper's values as the wall specification table's.
     const double Z = kZahyoGendo;
-    T["Text1(0)"].suuti = suutiHani("X 方向の大きさ・長さ", 0, Z, "mm");
-    T["Text1(1)"].suuti = suutiHani("Y 方向の大きさ・長さ", 0, Z, "mm");
-    T["Text1(4)"].suuti = suutiHani("実長", 0, Z, "mm");
+    // A size or length at or below 0 is the apply step's to refuse, in its own words, after the
+    // increment is added (a negative size with a larger increment is a valid edit).
+    T["Text1(0)"].suuti = suutiHani("X 方向の大きさ・長さ", -Z, Z, "mm");
+    T["Text1(1)"].suuti = suutiHani("Y 方向の大きさ・長さ", -Z, Z, "mm");
+    T["Text1(4)"].suuti = suutiHani("実長", -Z, Z, "mm");
     T["Text1(12)"].suuti = suutiHani("X 方向の増減", -Z, Z, "mm");
     T["Text1(13)"].suuti = suutiHani("Y 方向の増減", -Z, Z, "mm");
     T["Text1(14)"].suuti = suutiHani("実長の増減", -Z, Z, "mm");

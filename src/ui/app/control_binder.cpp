@@ -621,11 +621,13 @@ bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::FocusOut: {
-        // Leaving a box ends its entry; a menu opening over it does not leave it. The entry ends
-        // once the focus has moved, not inside the move: a refusal's message box would take the
-        // focus again.
+        // Leaving a box ends its entry; a menu opening over it does not leave it, nor another
+        // window brought to the front (the focus comes back to the box with the window; a click or
+        // shortcut in another window of ours ends the entry by the application's filter). The
+        // entry ends once the focus has moved, not inside the move: a refusal's message box would
+        // take the focus again.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && table_.kinyuChu() == name) {
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && table_.kinyuChu() == name) {
             QPointer<ControlBinder> self(this);
             QTimer::singleShot(0, this, [self, name] {
                 if (self && self->table_.kinyuChu() == name) self->commitEntry();
