@@ -45,6 +45,8 @@ struct JikugumiStyle {
 // The frame board's style.
 const JikugumiStyle& jikugumiBoardStyle();
 
+struct JikugumiRegion;
+
 // What every frame renderer reads. `HyojiScale`: millimetres per twip of the board.
 struct JikugumiDraw {
     const Project& p;
@@ -53,6 +55,10 @@ struct JikugumiDraw {
     double HyojiScale = 2;
     bool setugoSiyo = false;  // Check接合: joints by joint specification
     const JikugumiStyle* style = nullptr;  // null: the board's
+    // The board's region after its set-up: the walls' texts and the hardware codes are written
+    // only inside it and the panels' fill stays in it, so that a panned frame never stands over
+    // the scale numbers and level names in the margins. Null on the printed sheets (never panned).
+    const JikugumiRegion* region = nullptr;
     const JikugumiStyle& st() const { return style ? *style : jikugumiBoardStyle(); }
 };
 
@@ -116,7 +122,8 @@ void JikugumiKabeHyoji(const JikugumiDraw& d, const NchiLine& line, JikugumiKabe
 void NanameJikugumiKabeHyoji(const JikugumiDraw& d, const NchiLine& line, JikugumiKabeList& list);
 // One panel: box, multiplier, brace lines and size label.
 void JikugumiKabeKigoHyoji(Surface& s, double HyojiScale, const JikugumiKabe& k);
-void JikugumiKabeKigoHyoji(Surface& s, double HyojiScale, const JikugumiKabe& k, const JikugumiStyle& style);
+void JikugumiKabeKigoHyoji(Surface& s, double HyojiScale, const JikugumiKabe& k, const JikugumiStyle& style,
+                           const JikugumiRegion* region = nullptr);
 
 // Whether a wall counts by its length (599 or 899 mm, truncated) or by a continuing wall.
 bool jikugumiKabeSantei(const Project& p, int row);
