@@ -301,7 +301,7 @@ JikugumiRegion JikugumiSenSakuzu(const JikugumiDraw& d, const NchiLine& line, do
     s.setFontBold(false);
     s.setFontSize(20 / S);
     s.setForeColor(kAka);
-    if (yInside && absH(s, "Z0") / 2 <= std::min(-r.bottom(), r.top())) printRightCentredY(s, r.left() - 50 * S, 0, "Z0");
+    if (yInside && absH(s, "Z0") / 2 <= -r.bottom()) printRightCentredY(s, r.left() - 50 * S, 0, "Z0");
     if (xInside) {
         const bool yName = line.HyojiMode == 2 || (line.HyojiMode == 3 && nanameTate(d.p, line));
         const char* t = yName ? "Y0" : "X0";
@@ -374,11 +374,10 @@ JikugumiRegion JikugumiSenSakuzu(const JikugumiDraw& d, const NchiLine& line, do
     s.setLineStyle(LineStyle::Solid);
     s.setForeColor(kBlack);
     s.setFontSize(14.4 / S);
-    // A level's name stands beside the region only while its level does (a panned frame takes
-    // the level past the region's edge, where the name would meet the scale numbers).
+    // A level's name is left out where it would reach under the region's lower edge: a frame
+    // panned up takes the level there, into the row of the scale numbers.
     auto label = [&](double y, const char* t) {
-        const double h = absH(s, t);
-        if (y - h / 2 >= r.bottom() && y + h / 2 <= r.top()) printRightCentredY(s, r.left() - 50 * S, y, t);
+        if (y - absH(s, t) / 2 >= r.bottom()) printRightCentredY(s, r.left() - 50 * S, y, t);
     };
     auto dotted = [&](double y) {
         s.setLineStyle(LineStyle::Dot);
