@@ -275,6 +275,24 @@ bool nanameTate(const Project& p, const NchiLine& line) {
     return r && p.NanameTorisinData.num(torisin::NanameTorisinSyubetu, r) == 4;
 }
 
+std::vector<TwipBox> jikugumiMiseruObi(const JikugumiDraw& d, const NchiLine& line, const JikugumiRegion& r) {
+    std::vector<TwipBox> out;
+    const double S = d.HyojiScale;
+    if (!(S > 0) || !(r.W > 0) || !(r.H > 0)) return out;
+    const double bw = r.W / S, bh = r.H / S;
+    auto tx = [&](double x) { return (x - (r.HyojiCenterX - r.W / 2)) / S; };
+    auto ty = [&](double y) { return (r.HyojiCenterY + 0.8 * r.H - y) / S; };
+    const double left = tx(r.left()), bottom = ty(r.bottom());
+    out.push_back({0, 0, left, bh});
+    out.push_back({0, bottom, bw, bh - bottom});
+    for (const FrameName& n : frameNames(d, line, r)) {
+        nameFont(d, n.size);
+        out.push_back({tx(n.left), ty(n.top), n.width / S, n.height / S});
+    }
+    d.s.setFontBold(false);
+    return out;
+}
+
 JikugumiRegion JikugumiSenSakuzu(const JikugumiDraw& d, const NchiLine& line, double bw, double bh, double idoX,
                                  double idoY) {
     Surface& s = d.s;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/controls.h"
 #include "draw/surface.h"
 #include "joints/nchi_line.h"
 #include "model/project.h"
@@ -89,6 +90,13 @@ JikugumiControlIti jikugumiControlIti(double boardWidthTwips, double buttonWidth
 
 // Whether the current line is a steeper diagonal (its board x is plan y).
 bool nanameTate(const Project& p, const NchiLine& line);
+
+// What a floating panel leaves in sight on the frame board where the window has room, in twips
+// from the board's top-left corner, as the set-up `r` lays the board out: the margin left of the
+// region (the level names, Z0), the margin under it (the scale numbers, X0) and the boxes of the
+// line's title and the crossing lines' names, which move with the drawing. Measured on the
+// surface with the board's scale set.
+std::vector<TwipBox> jikugumiMiseruObi(const JikugumiDraw& d, const NchiLine& line, const JikugumiRegion& r);
 
 // Set-up (scale, clear, origin lines, region border, origin labels), grid with its numbers and the
 // level lines. Every later layer draws in board units and leaves scale and clearing alone.

@@ -49,6 +49,7 @@ void redraw(FrameEnv& e, bool withN) {
     }
     fv.JikugumiKabeSentaku = int(fv.kabeList.size());
     JikugumiKanamonoHyoji(d, line);
+    fv.miseruObi = jikugumiMiseruObi(d, line, fv.region);
     s.endDocument();
     e.boards.endSubBord();
 }

@@ -686,7 +686,8 @@ void MainWindow::buildClient() {
     }
     // The left column's parts shown, moved or resized, or a control in one of them shown: the
     // floating panels are placed clear of them again.
-    for (const char* name : {"Frame3", "Frame2", "Frame10(0)", "Frame10(1)", "Picture3(0)"})
+    // The frame board's step buttons and switches are the user's too.
+    for (const char* name : {"Frame3", "Frame2", "Frame10(0)", "Frame10(1)", "Picture3(0)", "Sub_bord"})
         if (QWidget* part = widgets_.value(q(name))) {
             part->installEventFilter(this);
             for (QWidget* c : part->findChildren<QWidget*>()) c->installEventFilter(this);
@@ -942,7 +943,8 @@ void MainWindow::placeShownPanels() {
         const QPoint at = strip->mapTo(client, QPoint(0, 0));
         keepClear.push_back({at.x() * t, at.y() * t, strip->width() * t, strip->height() * t});
     }
-    for (const char* name : {"Frame3", "Frame2", "Frame10(0)", "Frame10(1)", "Picture3(0)"})
+    // The frame board's step buttons and switches are the user's too.
+    for (const char* name : {"Frame3", "Frame2", "Frame10(0)", "Frame10(1)", "Picture3(0)", "Sub_bord"})
         if (QWidget* part = findWidget(name); part && part->isVisibleTo(client)) readoutsOf(part, client, keepClear);
     std::vector<PanelPlace> stack;
     std::vector<FloatingPanel*> panels;
@@ -962,14 +964,19 @@ void MainWindow::placeShownPanels() {
         stack.push_back(std::move(p));
         panels.push_back(f);
     }
-    // The plan board's rulers and axis names stay in sight where the window has room.
+    // The plan board's rulers and axis names, and the frame board's scale, level names, title and
+    // axis names, stay in sight where the window has room.
     std::vector<Box> inSight;
-    if (!stack.empty() && board_ && board_->isVisibleTo(client) && s_.p.display.HyojiMode == 0)
-        if (Surface* measure = editor_->bordSurface()) {
-            const QPoint at = board_->mapTo(client, QPoint(0, 0));
-            for (const TwipBox& o : heimenMiseruObi(s_.p, s_.settei, view_, *measure))
-                inSight.push_back({at.x() * t + o.left, at.y() * t + o.top, o.width, o.height});
-        }
+    auto keepInSight = [&](QWidget* board, const std::vector<TwipBox>& obi) {
+        const QPoint at = board->mapTo(client, QPoint(0, 0));
+        for (const TwipBox& o : obi) inSight.push_back({at.x() * t + o.left, at.y() * t + o.top, o.width, o.height});
+    };
+    const int16_t mode = s_.p.display.HyojiMode;
+    if (!stack.empty() && board_ && board_->isVisibleTo(client) && mode == 0)
+        if (Surface* measure = editor_->bordSurface()) keepInSight(board_, heimenMiseruObi(s_.p, s_.settei, view_, *measure));
+    if (!stack.empty() && joints_ && mode >= 1 && mode <= 3)
+        if (QWidget* frame = joints_->subBord(); frame && frame->isVisibleTo(client) && joints_->frame().line.HyojiMode == mode)
+            keepInSight(frame, joints_->frame().miseruObi);
     placePanels(area, std::move(keepClear), stack, inSight);
     for (size_t i = 0; i < panels.size(); ++i) {
         Box* b = panelBox(panels[i]->index());
