@@ -685,8 +685,8 @@ void MainWindow::buildClient() {
         progress_->setRange(0, 100);
     }
     // The left column's parts shown, moved or resized, or a control in one of them shown: the
-    // floating panels are placed clear of them again.
-    // The frame board's step buttons and switches are the user's too.
+    // floating panels are placed clear of them again; so are the frame board's step buttons and
+    // switches.
     for (const char* name : {"Frame3", "Frame2", "Frame10(0)", "Frame10(1)", "Picture3(0)", "Sub_bord"})
         if (QWidget* part = widgets_.value(q(name))) {
             part->installEventFilter(this);
