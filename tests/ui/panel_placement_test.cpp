@@ -335,24 +335,36 @@ TEST(PanelPlacement, TheBoardsRulersAndAxisNamesStayInSight) {
         PlanBoard& board = app.board();
         const BoardView& v = app.w->view();
         ASSERT_GE(v.ZoomStep, app.w->state().settei.ScaleHyoji) << "the rulers are shown";
-        const QRect panel(board.mapFrom(app.w.get(), legend->mapTo(app.w.get(), QPoint(0, 0))), legend->size());
-        // The plan area; the rulers stand in the margins left of and under it.
-        const QPointF topLeft = board.toPixel(v.HyojiCenterX - v.HyojiHabaX, v.HyojiCenterY + v.HyojiHabaY);
-        const QPointF bottomRight = board.toPixel(v.HyojiCenterX + v.HyojiHabaX, v.HyojiCenterY - v.HyojiHabaY);
-        const QRect planArea(topLeft.toPoint(), bottomRight.toPoint());
-        EXPECT_FALSE(panel.intersects(QRect(0, 0, planArea.left(), board.height()))) << at << ": the Y ruler";
-        EXPECT_FALSE(panel.intersects(QRect(0, planArea.bottom() + 1, board.width(), board.height()))) << at << ": the X ruler";
-        // The axis names, measured as the board draws them.
-        QImage image(board.size(), QImage::Format_RGB32);
-        QtSurface s(image);
-        BordScaleTekiyo(v, s);
-        const Project& p = app.p();
-        for (int r = 1; r <= p.TorisinSu; ++r) {
-            const MeiHako b = torisinMeiHako(p, v, s, r);
-            const QRectF name(board.toPixel(b.x1, b.y2), board.toPixel(b.x2, b.y1));
-            EXPECT_FALSE(QRectF(panel).intersects(name)) << at << ": the name of axis row " << r;
+        // The legend, and the wall display options that stand beside a narrow palette over the
+        // board's edge (at 1024×700 they hid the Y ruler from 7280 down to −910).
+        for (const char* name : {"Picture2(15)", "Picture3(0)"}) {
+            QWidget* shown = app.widget(name);
+            ASSERT_TRUE(shown && shown->isVisible()) << at << " " << name;
+            const std::string of = at + " " + name;
+            const QRect panel(board.mapFrom(app.w.get(), shown->mapTo(app.w.get(), QPoint(0, 0))), shown->size());
+            // The plan area; the rulers stand in the margins left of and under it.
+            const QPointF topLeft = board.toPixel(v.HyojiCenterX - v.HyojiHabaX, v.HyojiCenterY + v.HyojiHabaY);
+            const QPointF bottomRight = board.toPixel(v.HyojiCenterX + v.HyojiHabaX, v.HyojiCenterY - v.HyojiHabaY);
+            const QRect planArea(topLeft.toPoint(), bottomRight.toPoint());
+            EXPECT_FALSE(panel.intersects(QRect(0, 0, planArea.left(), board.height()))) << of << ": the Y ruler";
+            EXPECT_FALSE(panel.intersects(QRect(0, planArea.bottom() + 1, board.width(), board.height()))) << of << ": the X ruler";
+            // The axis names, measured as the board draws them.
+            QImage image(board.size(), QImage::Format_RGB32);
+            QtSurface s(image);
+            BordScaleTekiyo(v, s);
+            const Project& p = app.p();
+            for (int r = 1; r <= p.TorisinSu; ++r) {
+                const MeiHako b = torisinMeiHako(p, v, s, r);
+                const QRectF name(board.toPixel(b.x1, b.y2), board.toPixel(b.x2, b.y1));
+                EXPECT_FALSE(QRectF(panel).intersects(name)) << of << ": the name of axis row " << r;
+            }
+            EXPECT_TRUE(app.inside(name)) << of;
         }
-        EXPECT_TRUE(app.inside("Picture2(15)")) << at;
+        // The wall display options still in reach.
+        for (QAbstractButton* c : app.widget("Picture3(0)")->findChildren<QAbstractButton*>())
+            if (c->isVisible() && c->isEnabled()) {
+                EXPECT_TRUE(reachableWidget(c)) << at << " " << c->objectName().toStdString();
+            }
         EXPECT_EQ(app.faults(), "") << at;
         if (size.width() == 1024) {
             const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/panel-placement");

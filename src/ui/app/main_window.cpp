@@ -944,8 +944,31 @@ void MainWindow::placeShownPanels() {
         keepClear.push_back({at.x() * t, at.y() * t, strip->width() * t, strip->height() * t});
     }
     // The frame board's step buttons and switches are the user's too.
-    for (const char* name : {"Frame3", "Frame2", "Frame10(0)", "Frame10(1)", "Picture3(0)", "Sub_bord"})
+    for (const char* name : {"Frame3", "Frame2", "Frame10(0)", "Frame10(1)", "Sub_bord"})
         if (QWidget* part = findWidget(name); part && part->isVisibleTo(client)) readoutsOf(part, client, keepClear);
+    // The plan board's rulers and axis names, and the frame board's scale, level names, title and
+    // axis names, stay in sight where the window has room.
+    std::vector<Box> inSight;
+    auto keepInSight = [&](QWidget* board, const std::vector<TwipBox>& obi) {
+        const QPoint at = board->mapTo(client, QPoint(0, 0));
+        for (const TwipBox& o : obi) inSight.push_back({at.x() * t + o.left, at.y() * t + o.top, o.width, o.height});
+    };
+    const int16_t mode = s_.p.display.HyojiMode;
+    if (board_ && board_->isVisibleTo(client) && mode == 0)
+        if (Surface* measure = editor_->bordSurface()) keepInSight(board_, heimenMiseruObi(s_.p, s_.settei, view_, *measure));
+    if (joints_ && mode >= 1 && mode <= 3)
+        if (QWidget* frame = joints_->subBord(); frame && frame->isVisibleTo(client) && joints_->frame().line.HyojiMode == mode)
+            keepInSight(frame, joints_->frame().miseruObi);
+    // The wall display options go beside a narrow palette, over the board's edge where its Y ruler
+    // stands: from there the same rule takes them off the ruler and the axis names, onto the plan
+    // area, which the user can pan; the floating panels then keep clear of them where they stand.
+    if (QWidget* options = findWidget("Picture3(0)"); options && options->isVisibleTo(client)) {
+        std::vector<PanelPlace> fixed(1);
+        fixed[0].box = {geo_.Picture3_0.left, geo_.Picture3_0.top, options->width() * t, options->height() * t};
+        placePanels(area, keepClear, fixed, inSight);
+        options->move(px(fixed[0].box.left), px(fixed[0].box.top));
+        readoutsOf(options, client, keepClear);
+    }
     std::vector<PanelPlace> stack;
     std::vector<FloatingPanel*> panels;
     for (QObject* o : client->children()) {
@@ -964,19 +987,6 @@ void MainWindow::placeShownPanels() {
         stack.push_back(std::move(p));
         panels.push_back(f);
     }
-    // The plan board's rulers and axis names, and the frame board's scale, level names, title and
-    // axis names, stay in sight where the window has room.
-    std::vector<Box> inSight;
-    auto keepInSight = [&](QWidget* board, const std::vector<TwipBox>& obi) {
-        const QPoint at = board->mapTo(client, QPoint(0, 0));
-        for (const TwipBox& o : obi) inSight.push_back({at.x() * t + o.left, at.y() * t + o.top, o.width, o.height});
-    };
-    const int16_t mode = s_.p.display.HyojiMode;
-    if (!stack.empty() && board_ && board_->isVisibleTo(client) && mode == 0)
-        if (Surface* measure = editor_->bordSurface()) keepInSight(board_, heimenMiseruObi(s_.p, s_.settei, view_, *measure));
-    if (!stack.empty() && joints_ && mode >= 1 && mode <= 3)
-        if (QWidget* frame = joints_->subBord(); frame && frame->isVisibleTo(client) && joints_->frame().line.HyojiMode == mode)
-            keepInSight(frame, joints_->frame().miseruObi);
     placePanels(area, std::move(keepClear), stack, inSight);
     for (size_t i = 0; i < panels.size(); ++i) {
         Box* b = panelBox(panels[i]->index());
