@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <set>
 #include <QImage>
@@ -518,4 +519,44 @@ TEST(JointTextCellsOnX11, EveryNumberWholeAndEveryPanelInReach) {
     }
     win->close();
     app.settle();
+}
+
+// A frame view panned by the board's arrow keys and the toolbar's pan keys slides the frame past
+// the region's edges into the margins where the scale numbers and the level names stand: no text
+// drawn there may stand over another (the hardware codes of storey 1 were written over the
+// numbers under the frame after two ↑).
+TEST(JointTextCells, APannedFrameKeepsItsScaleReadable) {
+    for (QSize size : {QSize(1024, 700), QSize(1366, 768)}) {
+        const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        App app(size);
+        auto* frame = qobject_cast<ImageBoard*>(app.widget("Sub_bord"));
+        ASSERT_TRUE(frame);
+        DrawnTexts drawn;
+        frame->setTap(&drawn);
+        for (const char* b : {"btnXjiku", "btnYjiku", "btnNjiku"}) {
+            // Up moves the frame down, Down up; the toolbar's 左/右 move it sideways.
+            const char* steps[] = {"",     "Up",   "Up",   "Up",    "Up",    "Down",  "Down",  "Down",
+                                   "Down", "Down", "Down", "Left",  "Left",  "Left",  "Up",    "Up",
+                                   "Up",   "Up",   "Right", "Right", "Right", "Right", "Right", "Right",
+                                   "btnIDO3", "btnIDO3", "btnIDO4", "btnIDO4", "btnIDO4", "btnIDO4"};
+            std::string done;
+            for (const char* step : steps) {
+                drawn.clear();
+                const std::string k = step;
+                if (k.empty()) app.w->action(QString::fromUtf8(b))->trigger();
+                else if (k.rfind("btn", 0) == 0) app.w->action(QString::fromUtf8(step))->trigger();
+                else
+                    QTest::keyClick(frame, k == "Up" ? Qt::Key_Up : k == "Down" ? Qt::Key_Down
+                                                             : k == "Left" ? Qt::Key_Left : Qt::Key_Right);
+                app.settle();
+                ASSERT_TRUE(app.shown("Sub_bord")) << b;
+                done += k.empty() ? "" : " " + k;
+                const auto over = drawn.overlapping();
+                EXPECT_TRUE(over.empty()) << at << " " << b << done << "\n" << test::describe(over);
+            }
+            EXPECT_TRUE(frame->image().save(outDir() + "/panned-" + QString::fromUtf8(b) + "-" +
+                                            QString::fromStdString(at) + ".png"));
+        }
+        frame->setTap(nullptr);
+    }
 }

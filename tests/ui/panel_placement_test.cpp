@@ -19,6 +19,10 @@
 #include <vector>
 
 #include "clip_check.h"
+#include "drawn_text_check.h"
+#include "joints/jikugumi_view.h"
+#include "ui/joints/joint_views.h"
+#include "ui/joints/joint_windows.h"
 #include "click_where_seen.h"
 #include "main_window_fixture.h"
 #include "model/project.h"
@@ -27,6 +31,7 @@
 #include "draw/board_view.h"
 #include "board/jiku_sen.h"
 #include "ui/app/file_dialog_window.h"
+#include "ui/app/floating_panel.h"
 #include "ui/app/main_window.h"
 #include "window_invariants.h"
 
@@ -330,29 +335,124 @@ TEST(PanelPlacement, TheBoardsRulersAndAxisNamesStayInSight) {
         PlanBoard& board = app.board();
         const BoardView& v = app.w->view();
         ASSERT_GE(v.ZoomStep, app.w->state().settei.ScaleHyoji) << "the rulers are shown";
-        const QRect panel(board.mapFrom(app.w.get(), legend->mapTo(app.w.get(), QPoint(0, 0))), legend->size());
-        // The plan area; the rulers stand in the margins left of and under it.
-        const QPointF topLeft = board.toPixel(v.HyojiCenterX - v.HyojiHabaX, v.HyojiCenterY + v.HyojiHabaY);
-        const QPointF bottomRight = board.toPixel(v.HyojiCenterX + v.HyojiHabaX, v.HyojiCenterY - v.HyojiHabaY);
-        const QRect planArea(topLeft.toPoint(), bottomRight.toPoint());
-        EXPECT_FALSE(panel.intersects(QRect(0, 0, planArea.left(), board.height()))) << at << ": the Y ruler";
-        EXPECT_FALSE(panel.intersects(QRect(0, planArea.bottom() + 1, board.width(), board.height()))) << at << ": the X ruler";
-        // The axis names, measured as the board draws them.
-        QImage image(board.size(), QImage::Format_RGB32);
-        QtSurface s(image);
-        BordScaleTekiyo(v, s);
-        const Project& p = app.p();
-        for (int r = 1; r <= p.TorisinSu; ++r) {
-            const MeiHako b = torisinMeiHako(p, v, s, r);
-            const QRectF name(board.toPixel(b.x1, b.y2), board.toPixel(b.x2, b.y1));
-            EXPECT_FALSE(QRectF(panel).intersects(name)) << at << ": the name of axis row " << r;
+        // The legend, and the wall display options that stand beside a narrow palette over the
+        // board's edge (at 1024×700 they hid the Y ruler from 7280 down to −910).
+        for (const char* name : {"Picture2(15)", "Picture3(0)"}) {
+            QWidget* shown = app.widget(name);
+            ASSERT_TRUE(shown && shown->isVisible()) << at << " " << name;
+            const std::string of = at + " " + name;
+            const QRect panel(board.mapFrom(app.w.get(), shown->mapTo(app.w.get(), QPoint(0, 0))), shown->size());
+            // The plan area; the rulers stand in the margins left of and under it.
+            const QPointF topLeft = board.toPixel(v.HyojiCenterX - v.HyojiHabaX, v.HyojiCenterY + v.HyojiHabaY);
+            const QPointF bottomRight = board.toPixel(v.HyojiCenterX + v.HyojiHabaX, v.HyojiCenterY - v.HyojiHabaY);
+            const QRect planArea(topLeft.toPoint(), bottomRight.toPoint());
+            EXPECT_FALSE(panel.intersects(QRect(0, 0, planArea.left(), board.height()))) << of << ": the Y ruler";
+            EXPECT_FALSE(panel.intersects(QRect(0, planArea.bottom() + 1, board.width(), board.height()))) << of << ": the X ruler";
+            // The axis names, measured as the board draws them.
+            QImage image(board.size(), QImage::Format_RGB32);
+            QtSurface s(image);
+            BordScaleTekiyo(v, s);
+            const Project& p = app.p();
+            for (int r = 1; r <= p.TorisinSu; ++r) {
+                const MeiHako b = torisinMeiHako(p, v, s, r);
+                const QRectF name(board.toPixel(b.x1, b.y2), board.toPixel(b.x2, b.y1));
+                EXPECT_FALSE(QRectF(panel).intersects(name)) << of << ": the name of axis row " << r;
+            }
+            EXPECT_TRUE(app.inside(name)) << of;
         }
-        EXPECT_TRUE(app.inside("Picture2(15)")) << at;
+        // The wall display options still in reach.
+        for (QAbstractButton* c : app.widget("Picture3(0)")->findChildren<QAbstractButton*>())
+            if (c->isVisible() && c->isEnabled()) {
+                EXPECT_TRUE(reachableWidget(c)) << at << " " << c->objectName().toStdString();
+            }
         EXPECT_EQ(app.faults(), "") << at;
         if (size.width() == 1024) {
             const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/panel-placement");
             QDir().mkpath(dir);
             app.w->grab().save(dir + QStringLiteral("/legend-off-the-rulers.png"));
         }
+    }
+}
+
+// The single-brace legend of the frame views (サブパネル表示 ticked, then the toolbar's X or Y
+// frame) stood at the frame board's top-left corner over the level names (RSL, 2FL) in the margin
+// left of the frame. Through the user's path at a user's screen sizes, then panned by the board's
+// arrow keys, resized, maximised and after Esc: no text the frame board writes in its margins,
+// nor the line's title or an axis name, lies under a panel, and the legend stays in reach.
+TEST(PanelPlacement, TheFrameBoardsLabelsStayInSight) {
+    for (QSize size : {QSize(1024, 700), QSize(1366, 768), QSize(1920, 1080)}) {
+        const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        Win app("joints/frames.kzm", size);
+        app.w->action(u("btn1F"))->trigger();
+        app.settle();
+        if (!app.p().display.m_hyoji_SubPanel) app.w->action(u("m_hyoji_SubPanel"))->trigger();
+        app.settle();
+        auto* frame = qobject_cast<ImageBoard*>(app.widget("Sub_bord"));
+        ASSERT_TRUE(frame);
+        test::DrawnTexts drawn;
+        frame->setTap(&drawn);
+        // Every text of the last draw that a panel must leave in sight, against every shown panel.
+        auto look = [&](const std::string& state) {
+            SCOPED_TRACE(at + " " + state);
+            app.settle();
+            QWidget* legend = app.widget("Picture2(15)");
+            ASSERT_TRUE(legend && legend->isVisible());
+            const JikugumiRegion& r = app.w->joints().frame().region;
+            const double S = app.w->view().HyojiScale;
+            int seen = 0;
+            for (const auto& t : drawn.drawnTexts()) {
+                const bool margin = t.right <= r.left() || t.top >= r.top() || t.bottom <= r.bottom() ||
+                                    t.left >= r.right();
+                if (!margin && !t.bold) continue;
+                ++seen;
+                // Board units to the board's pixels (y runs up on the board).
+                auto px = [&](double x, double y) {
+                    return QPointF((x - (r.HyojiCenterX - r.W / 2)) / S / kTwipsPerPixel,
+                                   (r.HyojiCenterY + 0.8 * r.H - y) / S / kTwipsPerPixel);
+                };
+                const QRectF box(px(t.left, t.bottom), px(t.right, t.top));
+                const QRectF onBoard = box.intersected(QRectF(frame->rect()));
+                if (onBoard.isEmpty()) continue;
+                for (FloatingPanel* f : app.w->centralWidget()->findChildren<FloatingPanel*>()) {
+                    if (!f->isVisible()) continue;
+                    const QRectF panel(frame->mapFrom(app.w->centralWidget(), f->pos()), f->size());
+                    EXPECT_FALSE(panel.intersects(onBoard.adjusted(1, 1, -1, -1)))
+                        << f->objectName().toStdString() << " over 「" << t.text << "」";
+                }
+            }
+            EXPECT_GT(seen, 5) << "the margins' texts were drawn";
+            EXPECT_TRUE(app.inside("Picture2(15)"));
+            EXPECT_EQ(app.faults(), "");
+        };
+        for (const char* b : {"btnXjiku", "btnYjiku"}) {
+            drawn.clear();
+            app.w->action(u(b))->trigger();
+            look(b);
+            for (Qt::Key k : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left}) {
+                drawn.clear();
+                QTest::keyClick(frame, k);
+                look(std::string(b) + " key " + std::to_string(k));
+            }
+            drawn.clear();
+            QTest::keyClick(frame, Qt::Key_Escape);
+            app.resize(size - QSize(60, 40));
+            look(std::string(b) + " smaller");
+            drawn.clear();
+            app.w->showMaximized();
+            QTest::qWait(100);
+            look(std::string(b) + " maximised");
+            app.w->showNormal();
+            app.resize(size);
+        }
+        if (size.width() == 1024) {
+            const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/panel-placement");
+            QDir().mkpath(dir);
+            app.w->grab().save(dir + QStringLiteral("/frame-legend-off-the-labels.png"));
+        }
+        frame->setTap(nullptr);
+        // Back on the plan by a storey key, the legend goes by the plan board's rule.
+        app.w->action(u("btn1F"))->trigger();
+        app.settle();
+        EXPECT_EQ(app.faults(), "") << at << " back on the plan";
     }
 }

@@ -74,6 +74,26 @@ void band(const JikugumiDraw& d, double a, double b, double y1, double y2) {
 
 bool empty(const KaiHani& e) { return e[0] == e[1]; }
 
+// A text of the frame drawing at its top-left corner (y up): left out unless its box lies whole
+// inside the region, where one is given. The margins belong to the scale and the level names,
+// which repeat or stand still; the text comes back when the frame is panned back.
+void printInside(Surface& s, const JikugumiRegion* r, double left, double top, std::string_view t) {
+    if (r) {
+        const double w = s.textWidth(t), h = absH(s, t);
+        if (left < r->left() || left + w > r->right() || top > r->top() || top - h < r->bottom()) return;
+    }
+    s.printAt(left, top, t);
+}
+
+// A box cut to the region.
+struct Kukei {
+    double l, b, r, t;
+};
+Kukei kukeiInside(const JikugumiRegion& g, double l, double b, double r, double t) {
+    return {std::max(std::min(l, r), g.left()), std::max(std::min(b, t), g.bottom()), std::min(std::max(l, r), g.right()),
+            std::min(std::max(b, t), g.top())};
+}
+
 // The line's title and the names of the axis lines crossing it, as the board writes them: bold,
 // hanging below the ground line and moving with the drawing (the board's edge cuts them as it
 // cuts the frame). The box: left and top, the width, the height downwards.
@@ -212,7 +232,7 @@ void addPanel(const JikugumiDraw& d, JikugumiKabeList& list, int r, double a1, d
     k.hoko = vb::FixInt<int>(z.num(col::KabeHoko, r));
     k.kaiko = z.num(col::KabeKaiko, r);
     list.push_back(k);
-    if (jikugumiKabeSantei(d.p, r) && !(k.kaiko > 0)) JikugumiKabeKigoHyoji(d.s, d.HyojiScale, k, d.st());
+    if (jikugumiKabeSantei(d.p, r) && !(k.kaiko > 0)) JikugumiKabeKigoHyoji(d.s, d.HyojiScale, k, d.st(), d.region);
 }
 
 }  // namespace
@@ -255,6 +275,24 @@ bool nanameTate(const Project& p, const NchiLine& line) {
     return r && p.NanameTorisinData.num(torisin::NanameTorisinSyubetu, r) == 4;
 }
 
+std::vector<TwipBox> jikugumiMiseruObi(const JikugumiDraw& d, const NchiLine& line, const JikugumiRegion& r) {
+    std::vector<TwipBox> out;
+    const double S = d.HyojiScale;
+    if (!(S > 0) || !(r.W > 0) || !(r.H > 0)) return out;
+    const double bw = r.W / S, bh = r.H / S;
+    auto tx = [&](double x) { return (x - (r.HyojiCenterX - r.W / 2)) / S; };
+    auto ty = [&](double y) { return (r.HyojiCenterY + 0.8 * r.H - y) / S; };
+    const double left = tx(r.left()), bottom = ty(r.bottom());
+    out.push_back({0, 0, left, bh});
+    out.push_back({0, bottom, bw, bh - bottom});
+    for (const FrameName& n : frameNames(d, line, r)) {
+        nameFont(d, n.size);
+        out.push_back({tx(n.left), ty(n.top), n.width / S, n.height / S});
+    }
+    d.s.setFontBold(false);
+    return out;
+}
+
 JikugumiRegion JikugumiSenSakuzu(const JikugumiDraw& d, const NchiLine& line, double bw, double bh, double idoX,
                                  double idoY) {
     Surface& s = d.s;
@@ -281,7 +319,7 @@ JikugumiRegion JikugumiSenSakuzu(const JikugumiDraw& d, const NchiLine& line, do
     s.setFontBold(false);
     s.setFontSize(20 / S);
     s.setForeColor(kAka);
-    if (yInside) printRightCentredY(s, r.left() - 50 * S, 0, "Z0");
+    if (yInside && absH(s, "Z0") / 2 <= -r.bottom()) printRightCentredY(s, r.left() - 50 * S, 0, "Z0");
     if (xInside) {
         const bool yName = line.HyojiMode == 2 || (line.HyojiMode == 3 && nanameTate(d.p, line));
         const char* t = yName ? "Y0" : "X0";
@@ -354,7 +392,11 @@ JikugumiRegion JikugumiSenSakuzu(const JikugumiDraw& d, const NchiLine& line, do
     s.setLineStyle(LineStyle::Solid);
     s.setForeColor(kBlack);
     s.setFontSize(14.4 / S);
-    auto label = [&](double y, const char* t) { printRightCentredY(s, r.left() - 50 * S, y, t); };
+    // A level's name is left out where it would reach under the region's lower edge: a frame
+    // panned up takes the level there, into the row of the scale numbers.
+    auto label = [&](double y, const char* t) {
+        if (y - absH(s, t) / 2 >= r.bottom()) printRightCentredY(s, r.left() - 50 * S, y, t);
+    };
     auto dotted = [&](double y) {
         s.setLineStyle(LineStyle::Dot);
         s.line(r.left(), y, r.right(), y, light);
@@ -479,18 +521,23 @@ void JikugumiKabeKigoHyoji(Surface& s, double S, const JikugumiKabe& k) {
     JikugumiKabeKigoHyoji(s, S, k, jikugumiBoardStyle());
 }
 
-void JikugumiKabeKigoHyoji(Surface& s, double S, const JikugumiKabe& k, const JikugumiStyle& st) {
+void JikugumiKabeKigoHyoji(Surface& s, double S, const JikugumiKabe& k, const JikugumiStyle& st,
+                           const JikugumiRegion* region) {
     if (k.kaiko > 0) return;
     s.setLineWidth(st.panelWidth);
     s.setFontSize(st.panelFont / S);
     if (k.field10 == 0) return;
     if (!st.zeroPanel && k.bairitu == 0) return;
     const double l = k.left, b = k.bottom, rt = k.right, t = k.top;
-    s.filledBox(l, b, rt, t, st.panelFill);
+    if (!region) {
+        s.filledBox(l, b, rt, t, st.panelFill);
+    } else if (const Kukei f = kukeiInside(*region, l, b, rt, t); f.l < f.r && f.b < f.t) {
+        s.filledBox(f.l, f.b, f.r, f.t, st.panelFill);
+    }
     s.setForeColor(kBlack);
     const std::string m = Format(k.bairitu, "0.00");
     const double xm = (l + rt) / 2, ym = (b + t) / 2;
-    s.printAt(xm - s.textWidth(m) / 2, ym + absH(s, m) / 2, m);
+    printInside(s, region, xm - s.textWidth(m) / 2, ym + absH(s, m) / 2, m);
     if (k.sujikai <= 0 || k.sujikai > 9) return;
     const int c = k.sujikai;
     const bool up = c % 3 == 1 || c % 3 == 0, down = c % 3 == 2 || c % 3 == 0;
@@ -498,7 +545,7 @@ void JikugumiKabeKigoHyoji(Surface& s, double S, const JikugumiKabe& k, const Ji
     if (up) s.line(bl, bb, br, bt, kBlack);
     if (down) s.line(bl, bt, br, bb, kBlack);
     const char* size = c <= 3 ? "30*90" : c <= 6 ? "45*90" : "90*90";
-    s.printAt(xm - s.textWidth(size) / 2, ym - absH(s, size) / 2, size);
+    printInside(s, region, xm - s.textWidth(size) / 2, ym - absH(s, size) / 2, size);
 }
 
 void JikugumiKabeHyoji(const JikugumiDraw& d, const NchiLine& line, JikugumiKabeList& list) {
@@ -679,14 +726,14 @@ void JikugumiKanamonoHyoji(const JikugumiDraw& d, NchiLine& line) {
         if (code(t1, row, c)) {
             const double F = tate ? t1.num(nchi::NchiIchi2, row) : t1.num(nchi::NchiIchi, row);
             const double x = F - s.textWidth(c) - 50;
-            s.printAt(x, 550 + absH(s, c), c);
-            if (t1.num(nchi::ToshiHasiraFlag, row) == 0) s.printAt(x, 2950, c);
+            printInside(s, d.region, x, 550 + absH(s, c), c);
+            if (t1.num(nchi::ToshiHasiraFlag, row) == 0) printInside(s, d.region, x, 2950, c);
         }
         if (p.KaisuNO == 1 && code(t2, row, c)) {
             const double F = tate ? t2.num(nchi::NchiIchi2, row) : t2.num(nchi::NchiIchi, row);
             const double x = F - s.textWidth(c) - 50;
-            if (t2.num(nchi::ToshiHasiraFlag, row) == 0) s.printAt(x, 3350 + absH(s, c), c);
-            s.printAt(x, 5950, c);
+            if (t2.num(nchi::ToshiHasiraFlag, row) == 0) printInside(s, d.region, x, 3350 + absH(s, c), c);
+            printInside(s, d.region, x, 5950, c);
         }
     }
 }

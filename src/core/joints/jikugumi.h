@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/controls.h"
 #include "draw/surface.h"
 #include "joints/nchi_line.h"
 #include "model/project.h"
@@ -45,6 +46,8 @@ struct JikugumiStyle {
 // The frame board's style.
 const JikugumiStyle& jikugumiBoardStyle();
 
+struct JikugumiRegion;
+
 // What every frame renderer reads. `HyojiScale`: millimetres per twip of the board.
 struct JikugumiDraw {
     const Project& p;
@@ -53,6 +56,10 @@ struct JikugumiDraw {
     double HyojiScale = 2;
     bool setugoSiyo = false;  // Check接合: joints by joint specification
     const JikugumiStyle* style = nullptr;  // null: the board's
+    // The board's region after its set-up: the walls' texts and the hardware codes are written
+    // only inside it and the panels' fill stays in it, so that a panned frame never stands over
+    // the scale numbers and level names in the margins. Null on the printed sheets (never panned).
+    const JikugumiRegion* region = nullptr;
     const JikugumiStyle& st() const { return style ? *style : jikugumiBoardStyle(); }
 };
 
@@ -83,6 +90,13 @@ JikugumiControlIti jikugumiControlIti(double boardWidthTwips, double buttonWidth
 
 // Whether the current line is a steeper diagonal (its board x is plan y).
 bool nanameTate(const Project& p, const NchiLine& line);
+
+// What a floating panel leaves in sight on the frame board where the window has room, in twips
+// from the board's top-left corner, as the set-up `r` lays the board out: the margin left of the
+// region (the level names, Z0), the margin under it (the scale numbers, X0) and the boxes of the
+// line's title and the crossing lines' names, which move with the drawing. Measured on the
+// surface with the board's scale set.
+std::vector<TwipBox> jikugumiMiseruObi(const JikugumiDraw& d, const NchiLine& line, const JikugumiRegion& r);
 
 // Set-up (scale, clear, origin lines, region border, origin labels), grid with its numbers and the
 // level lines. Every later layer draws in board units and leaves scale and clearing alone.
@@ -116,7 +130,8 @@ void JikugumiKabeHyoji(const JikugumiDraw& d, const NchiLine& line, JikugumiKabe
 void NanameJikugumiKabeHyoji(const JikugumiDraw& d, const NchiLine& line, JikugumiKabeList& list);
 // One panel: box, multiplier, brace lines and size label.
 void JikugumiKabeKigoHyoji(Surface& s, double HyojiScale, const JikugumiKabe& k);
-void JikugumiKabeKigoHyoji(Surface& s, double HyojiScale, const JikugumiKabe& k, const JikugumiStyle& style);
+void JikugumiKabeKigoHyoji(Surface& s, double HyojiScale, const JikugumiKabe& k, const JikugumiStyle& style,
+                           const JikugumiRegion* region = nullptr);
 
 // Whether a wall counts by its length (599 or 899 mm, truncated) or by a continuing wall.
 bool jikugumiKabeSantei(const Project& p, int row);

@@ -28,9 +28,10 @@ void redraw(FrameEnv& e, bool withN) {
     NchiLine& line = fv.line;
     if (line.HyojiMode < 1 || line.HyojiMode > 3) return;
     Surface& s = e.boards.beginSubBord();
-    const JikugumiDraw d{e.p, e.settei, s, e.view.HyojiScale, e.p.SetugoSiyoHyojiChu};
+    JikugumiDraw d{e.p, e.settei, s, e.view.HyojiScale, e.p.SetugoSiyoHyojiChu};
     fv.region = JikugumiSenSakuzu(d, line, e.boards.subBordWidth(), e.boards.subBordHeight(), e.view.IdoRyoX,
                                   e.view.IdoRyoY);
+    d.region = &fv.region;
     if (line.HyojiMode == 3) {
         if (withN) {
             NanameJikugumiNchiKeisan(line, fv.list, e.p, e.settei, e.msg);
@@ -48,6 +49,7 @@ void redraw(FrameEnv& e, bool withN) {
     }
     fv.JikugumiKabeSentaku = int(fv.kabeList.size());
     JikugumiKanamonoHyoji(d, line);
+    fv.miseruObi = jikugumiMiseruObi(d, line, fv.region);
     s.endDocument();
     e.boards.endSubBord();
 }

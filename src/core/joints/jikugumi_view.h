@@ -42,6 +42,7 @@ struct FrameView {
     int JikugumiKabeSentaku = 0;
     JikugumiRegion region;      // of the last set-up
     NchiHyoSize hyoSize;        // of the last table
+    std::vector<TwipBox> miseruObi;  // what a panel leaves in sight, as the last draw laid it out
     int tableScrollX = 0, tableScrollY = 0;  // HScroll1 / VScroll1 of the table
 
     // Splitter state while dragging.

@@ -686,8 +686,9 @@ void MainWindow::buildClient() {
         progress_->setRange(0, 100);
     }
     // The left column's parts shown, moved or resized, or a control in one of them shown: the
-    // floating panels are placed clear of them again.
-    for (const char* name : {"Frame3", "Frame2", "Frame10(0)", "Frame10(1)", "Picture3(0)"})
+    // floating panels are placed clear of them again; so are the frame board's step buttons and
+    // switches.
+    for (const char* name : {"Frame3", "Frame2", "Frame10(0)", "Frame10(1)", "Picture3(0)", "Sub_bord"})
         if (QWidget* part = widgets_.value(q(name))) {
             part->installEventFilter(this);
             for (QWidget* c : part->findChildren<QWidget*>()) c->installEventFilter(this);
@@ -943,8 +944,32 @@ void MainWindow::placeShownPanels() {
         const QPoint at = strip->mapTo(client, QPoint(0, 0));
         keepClear.push_back({at.x() * t, at.y() * t, strip->width() * t, strip->height() * t});
     }
-    for (const char* name : {"Frame3", "Frame2", "Frame10(0)", "Frame10(1)", "Picture3(0)"})
+    // The frame board's step buttons and switches are the user's too.
+    for (const char* name : {"Frame3", "Frame2", "Frame10(0)", "Frame10(1)", "Sub_bord"})
         if (QWidget* part = findWidget(name); part && part->isVisibleTo(client)) readoutsOf(part, client, keepClear);
+    // The plan board's rulers and axis names, and the frame board's scale, level names, title and
+    // axis names, stay in sight where the window has room.
+    std::vector<Box> inSight;
+    auto keepInSight = [&](QWidget* board, const std::vector<TwipBox>& obi) {
+        const QPoint at = board->mapTo(client, QPoint(0, 0));
+        for (const TwipBox& o : obi) inSight.push_back({at.x() * t + o.left, at.y() * t + o.top, o.width, o.height});
+    };
+    const int16_t mode = s_.p.display.HyojiMode;
+    if (board_ && board_->isVisibleTo(client) && mode == 0)
+        if (Surface* measure = editor_->bordSurface()) keepInSight(board_, heimenMiseruObi(s_.p, s_.settei, view_, *measure));
+    if (joints_ && mode >= 1 && mode <= 3)
+        if (QWidget* frame = joints_->subBord(); frame && frame->isVisibleTo(client) && joints_->frame().line.HyojiMode == mode)
+            keepInSight(frame, joints_->frame().miseruObi);
+    // The wall display options go beside a narrow palette, over the board's edge where its Y ruler
+    // stands: from there the same rule takes them off the ruler and the axis names, onto the plan
+    // area, which the user can pan; the floating panels then keep clear of them where they stand.
+    if (QWidget* options = findWidget("Picture3(0)"); options && options->isVisibleTo(client)) {
+        std::vector<PanelPlace> fixed(1);
+        fixed[0].box = {geo_.Picture3_0.left, geo_.Picture3_0.top, options->width() * t, options->height() * t};
+        placePanels(area, keepClear, fixed, inSight);
+        options->move(px(fixed[0].box.left), px(fixed[0].box.top));
+        readoutsOf(options, client, keepClear);
+    }
     std::vector<PanelPlace> stack;
     std::vector<FloatingPanel*> panels;
     for (QObject* o : client->children()) {
@@ -963,14 +988,6 @@ void MainWindow::placeShownPanels() {
         stack.push_back(std::move(p));
         panels.push_back(f);
     }
-    // The plan board's rulers and axis names stay in sight where the window has room.
-    std::vector<Box> inSight;
-    if (!stack.empty() && board_ && board_->isVisibleTo(client) && s_.p.display.HyojiMode == 0)
-        if (Surface* measure = editor_->bordSurface()) {
-            const QPoint at = board_->mapTo(client, QPoint(0, 0));
-            for (const TwipBox& o : heimenMiseruObi(s_.p, s_.settei, view_, *measure))
-                inSight.push_back({at.x() * t + o.left, at.y() * t + o.top, o.width, o.height});
-        }
     placePanels(area, std::move(keepClear), stack, inSight);
     for (size_t i = 0; i < panels.size(); ++i) {
         Box* b = panelBox(panels[i]->index());

@@ -261,9 +261,13 @@ void JointViews::step(int index) {
 
 void JointViews::key(int code) {
     FrameEnv e = env();
-    if (JikugumiKeyDown(e, code) == JikugumiKey::CancelPlanInput) {
+    const JikugumiKey done = JikugumiKeyDown(e, code);
+    if (done == JikugumiKey::CancelPlanInput) {
         w_.hensyu().NyuryokuJotai = 0;
         w_.board().setOverlay({});
+    } else if (done == JikugumiKey::Redrawn) {
+        // The title and names moved with the drawing: the panels make way for them again.
+        w_.applyGeometry();
     }
 }
 
