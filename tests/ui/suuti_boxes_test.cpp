@@ -41,6 +41,9 @@ struct App : fixtures::MainWindowFixture {
         QStringList args;
         if (file) args << copyTestFile(QString::fromUtf8(file));
         open(setup(1024), args);
+        // The user's window is the active one: under a real X server Tab moves the focus only there.
+        w->activateWindow();
+        (void)QTest::qWaitForWindowActive(w.get(), 2000);
         msg.clear();
     }
     using fixtures::MainWindowFixture::click;  // on the board, at a point of the plan
