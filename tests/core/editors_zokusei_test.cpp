@@ -305,6 +305,7 @@ TEST(ZokuseiApply, LengthRefusalMarksTheProjectChangedAndWritesNothing) {
         ZokuseiSession& z = s.open();
         z.tick();
         s.host.msg.clear();
+        const CellTable vorher = s.p.ZumenData;
         for (const auto& [box, text] : {std::pair{"Text1(0)", c.laenge}, std::pair{"Text1(12)", c.zuwachs}}) {
             z.t.setText(box, text);
             ASSERT_EQ(z.t.commit(), ControlTable::Result::Done) << box << " " << text;  // the box takes it
@@ -314,6 +315,7 @@ TEST(ZokuseiApply, LengthRefusalMarksTheProjectChangedAndWritesNothing) {
         if (refused) {
             ASSERT_EQ(s.host.msg.count(), 1u) << c.laenge << " " << c.zuwachs;
             EXPECT_EQ(s.host.msg.last().text, "長さが、０以下なので、処理できません。");
+            EXPECT_TRUE(s.p.ZumenData == vorher) << c.laenge << " " << c.zuwachs;
         }
         EXPECT_EQ(s.p.ZumenData.num(col::ZumenX2, r), c.x2) << c.laenge << " " << c.zuwachs;
         EXPECT_TRUE(s.p.HenkoAri);
