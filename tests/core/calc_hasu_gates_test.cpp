@@ -143,19 +143,9 @@ TEST(DecimalGates, AnExtentOfExactly4000mmIsNotBelow4000) {
     }
 }
 
-// A floor-stiffness region drawn as a rectangle on storey 1: multiplier m, area A m².
+// A floor-stiffness region of surface specification 1 and no braces: multiplier m, area A m².
 void yukaGousei(Project& p, int no, double x0, double y0, double x1, double y1, double m, double A) {
-    const double xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
-    for (int e = 0; e < 4; ++e) {
-        const int r = kenmora::testing::addRow(p, kind::YukaGousei, xs[e], ys[e], xs[(e + 1) % 4], ys[(e + 1) % 4], 1, no);
-        CellTable& z = p.ZumenData;
-        z(col::ZumenSenHaba, r) = Cell::dbl(m);
-        z(col::YukaGouseiSiyo, r) = Cell::integer(1);
-        z(col::YukaGouseiMenseki, r) = Cell::dbl(A);
-        z(col::YukaGouseiHiuti, r) = Cell::integer(0);
-        z(col::YukaGouseiHiutiBairitu, r) = Cell::dbl(0);
-    }
-    p.YukaGouseiSu = int16_t(no);
+    kenmora::testing::yukaGousei(p, no, x0, y0, x1, y1, 1, m, 0, 0, A);
 }
 
 // The precise method's Fe by the average floor multiplier: two halves of 6.62 m² of a 13.24 m²
@@ -279,14 +269,7 @@ struct SeimituHausu {
         addKabe(p, 7280, 0, 7280, 2730, {.no = 1});
         yukaGousei(p, 1, 0, 0, 7280, 5460, 0.70, 39.74);
     }
-    void siyoGyo(int row, const char* tairyoku, const char* gosei) {
-        using namespace siyo;
-        p.KabeSiyoData(SiyoJikugumiYoso, row) = Cell::str("構造用合板");
-        p.KabeSiyoData(SiyoJikugumiTairyoku, row) = Cell::str(tairyoku);
-        p.KabeSiyoData(SiyoJikugumiGosei, row) = Cell::str(gosei);
-        p.KabeSiyoData(SiyoKijunTairyoku, row) = Cell::str(tairyoku);
-        p.KabeSiyoData(SiyoKijunGosei, row) = Cell::str(gosei);
-    }
+    void siyoGyo(int row, const char* tairyoku, const char* gosei) { kenmora::testing::siyoGyo(p, row, tairyoku, gosei); }
     void keisan() { ZenSaiKeisan(env); }
     // The record of the X list whose length is `nagasa` mm and that has no opening.
     const KabeListRec* rec(double nagasa, bool x = true) const {

@@ -17,36 +17,8 @@
 using namespace kenmora;
 using kenmora::testing::tesutoHausu;
 using kenmora::testing::Plan;
-
-namespace {
-
-// A floor-stiffness region drawn as a rectangle: surface specification `siyo` with multiplier m,
-// brace kind `hiuti` with multiplier b, area A m².
-void yukaGousei(Project& p, int no, double x0, double y0, double x1, double y1, int siyo, double m, int hiuti,
-                double b, double A) {
-    const double xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
-    for (int e = 0; e < 4; ++e) {
-        const int r = kenmora::testing::addRow(p, kind::YukaGousei, xs[e], ys[e], xs[(e + 1) % 4], ys[(e + 1) % 4], 1, no);
-        CellTable& z = p.ZumenData;
-        z(col::ZumenSenHaba, r) = Cell::dbl(m);
-        z(col::YukaGouseiSiyo, r) = Cell::integer(int16_t(siyo));
-        z(col::YukaGouseiMenseki, r) = Cell::dbl(A);
-        z(col::YukaGouseiHiuti, r) = Cell::integer(int16_t(hiuti));
-        z(col::YukaGouseiHiutiBairitu, r) = Cell::dbl(b);
-    }
-    p.YukaGouseiSu = int16_t(no);
-}
-
-void siyoGyo(Project& p, int row, const char* tairyoku, const char* gosei) {
-    using namespace siyo;
-    p.KabeSiyoData(SiyoJikugumiYoso, row) = Cell::str("構造用合板");
-    p.KabeSiyoData(SiyoJikugumiTairyoku, row) = Cell::str(tairyoku);
-    p.KabeSiyoData(SiyoJikugumiGosei, row) = Cell::str(gosei);
-    p.KabeSiyoData(SiyoKijunTairyoku, row) = Cell::str(tairyoku);
-    p.KabeSiyoData(SiyoKijunGosei, row) = Cell::str(gosei);
-}
-
-}  // namespace
+using kenmora::testing::siyoGyo;
+using kenmora::testing::yukaGousei;
 
 // The house: one storey, light roof, floor 7280 × 5460 mm, foundation Ⅰ, deterioration grade 1.
 // Specification table (frame element only, kN/m and kN/rad/m): ① 2.5 / 500, ② 2.0 / 400,
