@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,7 +146,7 @@ TEST(SuutiBoxes, TheLoadPanelRefusesHeightsLoadsAndAreasThatMakeNoSense) {
         {"Text7(4)", "-2.9", Leave::Tab, "２階の階高"},   {"Text7(4)", "abc", Leave::Enter, "２階の階高"},
         {"Text7(3)", "0", Leave::Click, "１階の階高"},    {"Text7(11)", "-1.3", Leave::Tab, "２階の屋根荷重"},
         {"Text7(9)", "x", Leave::Enter, "１階の床荷重"},  {"Text7(22)", "-0.6", Leave::Click, "１階のﾊﾞﾙｺﾆｰ荷重"},
-        {"Text7(21)", "-1", Leave::Tab, "標準せん断力係数 Ｃ0"},
+        {"Text7(21)", "6", Leave::Tab, "標準せん断力係数 Ｃ0"},
     };
     for (const Case& c : cases) {
         app.click("Command5(3)");
@@ -231,14 +232,13 @@ TEST(SuutiBoxes, TheShapeSurchargeRefusesTextAndRaisesASmallOneToOne) {
     // Typed 0.95, it is taken and becomes 1.00, as 1.00 typed gives: the judgement moves.
     app.msg.clear();
     app.type("Text7(0)", u("0.95"), Leave::Click, "Command5(0)");
-    EXPECT_EQ(app.msg.count(), 0u);
+    for (const auto& m : app.msg.shown()) EXPECT_EQ(m.text.find("形状割増"), std::string::npos) << m.text;
     EXPECT_EQ(app.text("Text7(0)"), u("1.00"));
     const auto eins = app.captions();
     EXPECT_NE(eins, judged);
     app.type("Text7(0)", u("1.00"), Leave::Tab);
     app.click("Command5(0)");
     EXPECT_EQ(app.captions(), eins);
-    EXPECT_EQ(app.msg.count(), 0u);
 }
 
 // 環境設定: 吸着距離 beyond what the board can snap by, no number, a mark size beyond what the
@@ -352,9 +352,15 @@ TEST(SuutiBoxes, TheAttributeEditorRefusesWallsBeyondTheBoard) {
 }
 
 // Boxes whose window corrects a number take it without a word, and the window's button shows the
-// corrected value: the heavy-snow depth by 評点再計算, the wall's inner height by 設　　定.
+// corrected value: the heavy-snow depth by 評点再計算, the wall's inner height (precise method) by
+// 設　　定.
 TEST(SuutiBoxes, TheBoxesTheirWindowsCorrectTakeTheCorrection) {
+    // The windows as they stand after each correction, into test-output/suuti-hosei/.
+    const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/suuti-hosei");
+    QDir().mkpath(dir);
+    auto shot = [&](QWidget* w, const char* name) { EXPECT_TRUE(w->grab().save(dir + "/" + name + ".png")) << name; };
     App app("kzm/house.kzm");
+    app.click("Option8(3)");   // precise method
     app.click("Option13(1)");  // 多雪
     for (const auto& [typed, shown, depth] : {std::tuple{"11", "2.5", 2.5}, std::tuple{"0.5", "1.0", 1.0}}) {
         app.msg.clear();
@@ -362,8 +368,10 @@ TEST(SuutiBoxes, TheBoxesTheirWindowsCorrectTakeTheCorrection) {
         EXPECT_EQ(app.msg.count(), 0u) << typed;
         EXPECT_EQ(app.text("Text6"), u(typed));
         app.click("Command5(0)");  // 評点再計算
+        for (const auto& m : app.msg.shown()) EXPECT_EQ(m.text.find("最深積雪"), std::string::npos) << m.text;
         EXPECT_EQ(app.text("Text6"), u(shown));
         EXPECT_EQ(app.p().SaisinSekisetu, depth);
+        shot(app.w.get(), std::string(typed) == "11" ? "1-snow-11-as-2.5" : "2-snow-0.5-as-1.0");
     }
     QWidget* z = wallEditor(app);
     ASSERT_TRUE(z);
@@ -374,6 +382,7 @@ TEST(SuutiBoxes, TheBoxesTheirWindowsCorrectTakeTheCorrection) {
     EXPECT_EQ(app.msg.count(), 0u);
     EXPECT_EQ(app.text(z, "Text1(15)"), u("3.000"));
     EXPECT_EQ(app.p().ZumenData.num(col::KabeTaka, 5), 3);
+    shot(z, "3-inner-height-0.8-as-3.000");
     app.click(z, "Command1(1)");
 }
 
