@@ -51,9 +51,12 @@ struct Fixture {
     std::string stored(const char* key) { return store.read(kSectionSettei, key, "<none>"); }
 };
 
-// 設定 keeps what the user typed within the setting's range, by the setting's own rule; the values
-// reach the settings and the store.
-TEST(Kankyo, EntriesInRangeAreKeptByTheirRule) {
+// 設定 keeps what the user typed by the setting's own rule: a value within the setting's range as
+// typed, one its rule corrects (吸着距離 below 50, 作図誤差 above 50 or at 0 and below, the damper
+// marks below their least, the absolute value of 表示座標範囲 and 柱幅, ＤＸＦ読込文字 below 5, 斜め壁誤差
+// below 0, a clear height below 1) corrected without a word, as the box is left and at 設定; the
+// values reach the settings and the store.
+TEST(Kankyo, EntriesAreKeptOrCorrectedByTheirRule) {
     struct Case {
         const char* box;
         const char* typed;
@@ -69,6 +72,16 @@ TEST(Kankyo, EntriesInRangeAreKeptByTheirRule) {
         {"Text12(0)", "12", "DxfMojiSu", "12"},     {"Text11(0)", "120", "DxfHasiraHaba", "120"},
         {"Text4", "910.37", "DfGrid", "910.3"},
         {"Text12(10)", "1", "UtinoriKabeTaka1", "1"}, {"Text12(12)", "2.75", "UtinoriKabeTaka3", "2.75"},
+        // Corrected by the rule.
+        {"Text1(0)", "49.9", "Gosa", "50"},         {"Text1(0)", "20", "Gosa", "50"},
+        {"Text1(0)", "-7", "Gosa", "50"},           {"Text6", "60", "SakuzuGosa", "50"},
+        {"Text6", "-5", "SakuzuGosa", "20"},        {"Text6", "0", "SakuzuGosa", "20"},
+        {"Text12(0)", "-20", "DxfMojiSu", "5"},     {"Text12(0)", "3", "DxfMojiSu", "5"},
+        {"Text11(0)", "-20", "DxfHasiraHaba", "20"}, {"Text12(9)", "-3", "NanameGosa", "0"},
+        {"Text12(10)", "0.8", "UtinoriKabeTaka1", "1"}, {"Text12(11)", "-2", "UtinoriKabeTaka2", "1"},
+        {"Text14", "-12000", "HyojiZahyo", "12000"}, {"Text14", "9000", "HyojiZahyo", "10000"},
+        {"Text1(1)", "3", "Ykiten", "10"},          {"Text1(2)", "99", "Ytaka", "100"},
+        {"Text1(3)", "-1", "Yhaba", "100"},         {"Text1(4)", "4", "Ybunkatu", "5"},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -80,8 +93,9 @@ TEST(Kankyo, EntriesInRangeAreKeptByTheirRule) {
     }
 }
 
-// A typed value the setting cannot keep is refused with a word when the box is left: the box is
-// back to what it showed, 設定 does not run, and the setting keeps its value.
+// A typed value the setting cannot keep, and no rule of 設定 corrects, is refused with a word when
+// the box is left: the box is back to what it showed, 設定 does not run, and the setting keeps its
+// value.
 TEST(Kankyo, EntriesOutOfRangeAreRefusedWithAWord) {
     struct Case {
         const char* box;
@@ -89,15 +103,12 @@ TEST(Kankyo, EntriesOutOfRangeAreRefusedWithAWord) {
         const char* mei;
     };
     const Case cases[] = {
-        {"Text1(0)", "99999999999999", "吸着距離"}, {"Text1(0)", "49.9", "吸着距離"},
-        {"Text6", "60", "作図誤差"},                {"Text6", "-5", "作図誤差"},
-        {"Text6", "abc", "作図誤差"},               {"Text14", "-12000", "表示座標範囲"},
-        {"Text14", "9000", "表示座標範囲"},         {"Text14", "abc", "表示座標範囲"},
-        {"Text1(1)", "3", "制震金具の記号基点"},    {"Text1(2)", "99", "制震金具の記号高さ"},
-        {"Text1(4)", "4", "制震金具の記号の分割数"}, {"Text1(4)", "5.5", "制震金具の記号の分割数"},
-        {"Text12(9)", "-1", "斜め壁誤差"},          {"Text12(0)", "-8", "ＤＸＦ読込文字の制限"},
-        {"Text11(0)", "-120", "ＤＸＦ出力の柱幅"},  {"Text4", "0", "１間寸法"},
+        {"Text1(0)", "99999999999999", "吸着距離"}, {"Text6", "abc", "作図誤差"},
+        {"Text14", "abc", "表示座標範囲"},           {"Text14", "-1e8", "表示座標範囲"},
+        {"Text1(4)", "5.5", "制震金具の記号の分割数"}, {"Text11(0)", "1e300", "ＤＸＦ出力の柱幅"},
+        {"Text4", "0", "１間寸法"},                  {"Text4", "99.9", "１間寸法"},
         {"Text4", "-455", "１間寸法"},              {"Text12(9)", "abc", "斜め壁誤差"},
+        {"Text12(10)", "1,5", "耐力壁内法高さ（１階）"},
         {"Text12(1)", "-3", "剛性率低減（建築基準法施行令 ２階 Ｘ方向）"}, {"Text12(8)", "1e300", "剛性率低減（略算 ３階 Ｙ方向）"},
         // Emptied, where no rule gives empty a meaning of its own.
         {"Text14", "", "表示座標範囲"},              {"Text4", "", "１間寸法"},
@@ -121,10 +132,11 @@ TEST(Kankyo, EntriesOutOfRangeAreRefusedWithAWord) {
     }
 }
 
-// The auto-save interval: empty or 0 gives 10; any other is whole minutes, up to what the start-up
-// keeps; a part of a minute or less than none is refused; unticking stops the timer at once.
+// The auto-save interval: empty, 0 or less gives 10; any other is whole minutes (halves to even),
+// up to what the start-up keeps, beyond which it is refused; unticking stops the timer at once.
 TEST(Kankyo, AutoSaveInterval) {
-    const std::pair<const char*, const char*> cases[] = {{"", "10"}, {"0", "10"}, {"15", "15"}, {"32767", "32767"}};
+    const std::pair<const char*, const char*> cases[] = {{"", "10"},     {"0", "10"},     {"15", "15"},
+                                                         {"32767", "32767"}, {"-5", "10"}, {"2.5", "2"}};
     for (const auto& [typed, storedText] : cases) {
         Fixture f;
         f.open();
@@ -137,7 +149,7 @@ TEST(Kankyo, AutoSaveInterval) {
         EXPECT_EQ(f.stored("JidoHozonChk"), "True");
         EXPECT_EQ(f.log.front(), "timer on");
     }
-    for (const char* typed : {"-5", "abc", "2.5", "0.001", "32768"}) {
+    for (const char* typed : {"abc", "32768"}) {
         Fixture f;
         f.open();
         f.press("Check2");
@@ -379,15 +391,17 @@ TEST(Kankyo, IkkatuHenkan) {
     row(3, kind::TairyokuKabe, 2);
     f.p.ZumenDataSu = 3;
     f.open();
-    // A height below 1 m is refused as the box is left (even on a one-storey house), in 一括変換's
-    // own words; the box shows its height again and nothing changes.
+    // A height below 1 m is the box's to take (設定 stores 1 for it) and 一括変換's to refuse, in its
+    // own words, once for its press (even on a one-storey house); nothing changes.
     f.type("Text12(12)", "0.8");
-    EXPECT_EQ(f.t().commit(), ControlTable::Result::Refused);
+    EXPECT_EQ(f.t().commit(), ControlTable::Result::Done);
+    EXPECT_EQ(f.msg.count(), 0u);
+    EXPECT_EQ(f.press("Command2(2)"), ControlTable::Result::Done);
     ASSERT_EQ(f.msg.count(), 1u);
     EXPECT_EQ(f.msg.last().text, "３階の高さが、１ｍ未満なので変更しません。");
     EXPECT_EQ(f.msg.last().title, "情報");
     EXPECT_EQ(f.msg.last().icon, MsgIcon::Information);
-    EXPECT_EQ(f.t().at("Text12(12)").text, "3.000");
+    EXPECT_EQ(f.t().at("Text12(12)").text, "0.8");
     EXPECT_EQ(f.p.ZumenData.num(col::KabeTaka, 3), 3);
     f.type("Text12(10)", "2.4");
     f.type("Text12(11)", "2.6");

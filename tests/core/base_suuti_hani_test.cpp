@@ -70,13 +70,21 @@ TEST(SuutiHani, TheRefusalNamesTheBoxAndItsRange) {
     ASSERT_TRUE(suutiHaniChk(bunkatu, " "));
     EXPECT_EQ(suutiHaniChk(bunkatu, " ")->text, "「分割数」が、入力されていません。\r\n\r\n5 以上 1000 以下の整数を入力してください。");
 
-    // A window's own rule and message stand for a value out of range.
-    SuutiHani ido = suutiHani("移動量 Ｘ座標", -15000, 15000, "mm");
-    ido.message = "１回に移動できる最大値は 15m 迄です。";
-    ido.title = "注意";
-    EXPECT_EQ(suutiHaniChk(ido, "15001")->text, "１回に移動できる最大値は 15m 迄です。");
-    EXPECT_EQ(suutiHaniChk(ido, "15001")->title, "注意");
-    EXPECT_NE(suutiHaniChk(ido, "x")->text.find("数値ではありません"), std::string::npos);
+    // A side the window corrects itself takes every number; only one beyond every double is
+    // refused there, and the range is worded by the side that still has a bound.
+    const SuutiHani sekisetu = hoseiTuki(suutiHani("最深積雪", 1, 2.5, "m"), "1 未満 → 1.0、2.5 超 → 2.5", true, true);
+    for (const char* typed : {"11", "0.5", "-3", "1e300"}) EXPECT_FALSE(suutiHaniChk(sekisetu, typed)) << typed;
+    ASSERT_TRUE(suutiHaniChk(sekisetu, "1e999"));
+    EXPECT_EQ(suutiHaniChk(sekisetu, "1e999")->text,
+              "「最深積雪」に入力された「1e999」は、入力できる範囲にありません。\r\n\r\n数値を入力してください。");
+    EXPECT_NE(suutiHaniChk(sekisetu, "abc")->text.find("数値ではありません"), std::string::npos);
+    EXPECT_FALSE(suutiKyohiAri(sekisetu));
+    const SuutiHani koya = hoseiTuki(suutiHani("物置内法平均高", 0, 2100, "mm"), "2100 超 → 2100", false, true);
+    EXPECT_FALSE(suutiHaniChk(koya, "2500"));
+    ASSERT_TRUE(suutiHaniChk(koya, "-1"));
+    EXPECT_NE(suutiHaniChk(koya, "-1")->text.find("0 mm 以上の数値を入力してください。"), std::string::npos);
+    EXPECT_EQ(suutiHaniMoji(koya), "0 mm 以上");
+    EXPECT_TRUE(suutiKyohiAri(koya));
 }
 
 // A window with a number box whose Change command copies its text into a model, a plain text

@@ -51,9 +51,10 @@ struct Mado {
 
 }  // namespace
 
-// A move of more than 15 m is refused with the window's own words as its box is left; the box is
-// back to what it held and the window stays open. A move within the limit is asked, then made.
-TEST(GentenIdoMado, MovesOfMoreThan15mAreRefusedAndTheWindowStaysOpen) {
+// A move of more than 15 m is refused by Ｏ　Ｋ in the window's own words, once for its press: the
+// box takes the number as it is left, without a word; nothing moves and the window stays open. A
+// move within the limit is asked, then made.
+TEST(GentenIdoMado, MovesOfMoreThan15mAreRefusedOnceAndTheWindowStaysOpen) {
     struct Fall {
         const char* box;
         const char* typed;
@@ -68,23 +69,25 @@ TEST(GentenIdoMado, MovesOfMoreThan15mAreRefusedAndTheWindowStaysOpen) {
         Mado m;
         m.oeffnen();
         m.t().setText(f.box, f.typed);
-        const ControlTable::Result r = m.t().commit();
+        EXPECT_EQ(m.t().commit(), ControlTable::Result::Done) << f.typed;
+        EXPECT_EQ(m.host.msg.count(), 0u) << f.typed;
         if (f.message) {
-            EXPECT_EQ(r, ControlTable::Result::Refused) << f.typed;
+            EXPECT_EQ(m.t().click("Command1(0)"), ControlTable::Result::Done);
             ASSERT_EQ(m.host.msg.count(), 1u) << f.typed;
             EXPECT_EQ(m.host.msg.last().text, f.message);
             EXPECT_EQ(m.host.msg.last().title, "注意");
             EXPECT_EQ(m.host.msg.last().icon, MsgIcon::Warning);
-            // The typed text stays for its correction; Ｏ　Ｋ says the same and moves nothing.
-            EXPECT_EQ(m.t()[f.box].text, f.typed);
-            EXPECT_EQ(m.t().click("Command1(0)"), ControlTable::Result::Done);
-            ASSERT_EQ(m.host.msg.count(), 2u) << f.typed;
-            EXPECT_EQ(m.host.msg.last().text, f.message);
+            EXPECT_EQ(m.t()[f.box].text, f.typed);  // there for its correction
             EXPECT_TRUE(m.w.Zokusei1HyojiChu);
             EXPECT_FALSE(m.p.HenkoAri);
             EXPECT_EQ(m.x1(1), 0);
+            // Typed, and Ｏ　Ｋ pressed at once (the press ends the entry): said once as well.
+            m.host.msg.clear();
+            m.t().setText(f.box, std::string(f.typed) + "0");
+            EXPECT_EQ(m.t().click("Command1(0)"), ControlTable::Result::Done);
+            EXPECT_EQ(m.host.msg.count(), 1u) << f.typed;
+            EXPECT_EQ(m.x1(1), 0);
         } else {
-            EXPECT_EQ(r, ControlTable::Result::Done) << f.typed;
             m.host.msg.push(MsgAnswer::Yes);
             m.t().click("Command1(0)");
             ASSERT_EQ(m.host.msg.count(), 1u) << f.typed;
@@ -122,20 +125,17 @@ TEST(GentenIdoMado, TheQuestionShowsTheNumbersTheMoveApplies) {
     for (const char* typed : {"1,000", "455.5mm"}) {
         Mado m;
         m.oeffnen();
+        const std::string held = m.t()["Text1(2)"].text;
         m.t().setText("Text1(2)", typed);
         EXPECT_EQ(m.t().click("Command1(0)"), ControlTable::Result::Refused) << typed;
         ASSERT_EQ(m.host.msg.count(), 1u);
-        EXPECT_EQ(m.host.msg.last().title, "注意");  // the window's own title for its boxes
+        EXPECT_EQ(m.host.msg.last().title, "入力不適");
         EXPECT_NE(m.host.msg.last().text.find(std::string("「移動量 Ｘ座標(mm)」に入力された「") + typed + "」は、数値ではありません。"),
                   std::string::npos);
         EXPECT_TRUE(m.w.Zokusei1HyojiChu);
         EXPECT_EQ(m.x1(1), 0);
-        // The text stays; Ｏ　Ｋ refuses it again rather than move by its leading number.
-        EXPECT_EQ(m.t()["Text1(2)"].text, typed);
-        m.t().click("Command1(0)");
-        EXPECT_EQ(m.host.msg.count(), 2u);
-        EXPECT_TRUE(m.w.Zokusei1HyojiChu);
-        EXPECT_EQ(m.x1(1), 0);
+        // The box is back to what it held, rather than move by the text's leading number.
+        EXPECT_EQ(m.t()["Text1(2)"].text, held);
     }
 }
 

@@ -428,9 +428,10 @@ TEST(ZokuseiClose, NumericEntryWaitsForItsClickOrReturnsToTheSelectTool) {
     }
 }
 
-// The average inner height of an attic is at most 2100 mm: a greater one is refused with a word
-// as its box is left (nothing is written), 2100 is taken, and the height is stored in whole mm.
-TEST(ZokuseiAttic, HeightIsCappedInEditAndNumericEntry) {
+// The average inner height of an attic: an edit keeps at most 2100 mm, a greater one typed is
+// shown as "2100" and stored as 2.1 without a word; numeric entry has no such cap and places the
+// attic at the height typed. The height is stored in whole mm; below 0 it is refused.
+TEST(ZokuseiAttic, HeightIsCappedInAnEditAndTakenAsTypedInNumericEntry) {
     for (int tool : {6, 35}) {
         Sitzung s(6, tool);
         s.es.st.SentakuSikakuNo = 1;
@@ -441,17 +442,22 @@ TEST(ZokuseiAttic, HeightIsCappedInEditAndNumericEntry) {
         z.t.setText("Text1(0)", "1820");
         z.t.setText("Text1(1)", "1820");
         const std::string held = s.text("Text2");
-        z.t.setText("Text2", "2500");
+        z.t.setText("Text2", "-1");
         EXPECT_EQ(z.t.click("Command1(0)"), ControlTable::Result::Refused);
         EXPECT_EQ(s.text("Text2"), held);
-        EXPECT_NE(s.host.msg.last().text.find("「物置内法平均高」に入力された「2500」"), std::string::npos);
-        EXPECT_EQ(s.p.ZumenData.num(col::ZumenMei, r), 0);
-        z.t.setText("Text2", "2100");
-        z.t.click("Command1(0)");
+        EXPECT_NE(s.host.msg.last().text.find("「物置内法平均高」に入力された「-1」"), std::string::npos);
+        s.host.msg.clear();
+        z.t.setText("Text2", "2500");
+        EXPECT_EQ(z.t.click("Command1(0)"), ControlTable::Result::Done);
+        EXPECT_EQ(s.host.msg.count(), 0u);
+        if (tool == 35) {
+            EXPECT_EQ(s.es.suuti.KoyaTakaSentaku, "2.5");
+            EXPECT_EQ(s.text("Text2"), "2500");
+            EXPECT_EQ(s.es.st.NyuryokuJotai, 1);  // placed at the next click
+            continue;
+        }
         EXPECT_EQ(s.text("Text2"), "2100");
-        if (tool == 35) EXPECT_EQ(s.es.suuti.KoyaTakaSentaku, "2.1");
-        else EXPECT_EQ(s.p.ZumenData.num(col::ZumenMei, r), 2.1);
-        if (tool == 35) continue;
+        EXPECT_EQ(s.p.ZumenData.num(col::ZumenMei, r), 2.1);
         z.t.setText("Text2", "1234.7");
         z.t.click("Command1(0)");
         EXPECT_EQ(s.p.ZumenData.num(col::ZumenMei, r), 1.234);

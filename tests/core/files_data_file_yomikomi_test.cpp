@@ -13,7 +13,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "calc/saikeisan.h"
+#include "calc/survey_env.h"
+#include "exchange/wee.h"
 #include "files/data_file.h"
+#include "survey/hanei.h"
 #include "model/kzm_codec.h"
 #include "model/slot_map.h"
 #include "files_data_file_fixture.h"
@@ -167,7 +171,6 @@ TEST(DataFileYomikomi, BadFilesAreReportedAndLeaveTheOpenProjectAsItWas) {
         {"+∞ caption", withSlot(Field::Label7, 5, 0, Cell::dbl(kInf))},
         // Finite values no drawing of the program holds: an end point, an axis line or the
         // display-range frame far beyond the plan, a module of 0 or less (or beyond the plan),
-        // more entity rows than the table has.
         {"wall end at 1e308", withSlot(Field::ZumenData, 3, 5, Cell::dbl(1e308))},
         {"wall start beyond the plan", withSlot(Field::ZumenData, 2, 5, Cell::dbl(-1.0001e9))},
         {"end point as a text beyond the plan", withSlot(Field::ZumenData, 4, 5, Cell::str("2e9"))},
@@ -178,11 +181,6 @@ TEST(DataFileYomikomi, BadFilesAreReportedAndLeaveTheOpenProjectAsItWas) {
         {"axis line at 1e308", withSlot(Field::TorisinData, 1, 1, Cell::dbl(1e308))},
         {"oblique line beyond the plan", withSlot(Field::NanameTorisinData, 4, 3, Cell::dbl(-2e9))},
         {"display frame beyond the plan", withSlot(Field::HyojiHaniWaku, 2, 3, Cell::dbl(1e300))},
-        {"module 0", withSlot(Field::ModuleSunpo, 0, 0, Cell::dbl(0))},
-        {"module -910", withSlot(Field::ModuleSunpo, 0, 0, Cell::dbl(-910))},
-        {"module 1e308", withSlot(Field::ModuleSunpo, 0, 0, Cell::dbl(1e308))},
-        {"1001 entity rows", withSlot(Field::ZumenDataSu, 0, 0, Cell::integer(1001))},
-        {"32767 entity rows", withSlot(Field::ZumenDataSu, 0, 0, Cell::integer(32767))},
     };
     for (const auto& [what, file] : cases) {
         OpenProject open;
@@ -505,13 +503,86 @@ TEST(DataFileYomikomi, ValuesAtTheirBoundsAreRead) {
     k.at(Field::TorisinData, 4, 1) = Cell::dbl(100000);
     k.at(Field::HyojiHaniWaku, 0, 1) = Cell::integer(1000);
     k.at(Field::HyojiHaniWaku, 3, 1) = Cell::dbl(-kFileZahyoGendo);
-    k.at(Field::ModuleSunpo) = Cell::dbl(0.1);
+    k.at(Field::ModuleSunpo) = Cell::dbl(settei_hani::DfGrid.lo);
     k.at(Field::ZumenDataSu) = Cell::integer(kZumenMax);
-    const Project q = k.read();
+    ScriptedMessages msg;
+    const Project q = k.read(msg);
+    for (const auto& m : msg.shown()) EXPECT_NE(m.text, moduleChigaiMessage());
     EXPECT_EQ(q.ZumenDataSu, kZumenMax);
     EXPECT_EQ(q.ZumenData.num(col::ZumenX2, 3), kFileZahyoGendo);
-    EXPECT_EQ(q.ModuleSunpo, 0.1);
+    EXPECT_EQ(q.ModuleSunpo, settei_hani::DfGrid.lo);
     EXPECT_EQ(q.HyojiHaniWaku[3][1], -kFileZahyoGendo);
+}
+
+// A module no plan can use (not finite, 0 or less, below the shortest wall the plan keeps, beyond
+// the plan) reads as the default module 1820, told once after the read; the file is read all the
+// same, and the .wee export writes the plan's own numbers. A module a plan uses reads as it is.
+TEST(DataFileYomikomi, AModuleNoPlanCanUseReadsAsTheDefaultWithANotice) {
+    const std::pair<Cell, double> cases[] = {
+        {Cell::dbl(0), 1820},      {Cell::dbl(-910), 1820},   {Cell::dbl(0.5), 1820},   {Cell::dbl(1e-300), 1820},
+        {Cell::dbl(99.9), 1820},   {Cell::dbl(kNaN), 1820},   {Cell::dbl(kInf), 1820},  {Cell::dbl(-kInf), 1820},
+        {Cell::dbl(1e308), 1820},  {Cell::integer(0), 1820},  {Cell::dbl(910), 910},    {Cell::dbl(1820), 1820},
+        {Cell::dbl(100), 100},
+    };
+    for (const auto& [module, read] : cases) {
+        const std::string what = module.text();
+        Kiso k;
+        k.at(Field::KaisuNO) = Cell::integer(0);
+        k.row(1, kind::YukaGaisyuLine, 0, 3640, 1820, 3640, 1);
+        k.row(2, kind::TairyokuKabe, 0, 3640, 1820, 3640, 1);
+        k.at(Field::ZumenDataSu) = Cell::integer(2);
+        k.at(Field::ModuleSunpo) = module;
+        ScriptedMessages msg;
+        Project q = k.read(msg);
+        EXPECT_EQ(q.ModuleSunpo, read) << what;
+        EXPECT_EQ(q.survey.Text11, vb::Format(read, "0.0")) << what;
+        EXPECT_EQ(q.ZumenDataSu, 2) << what;
+        const bool told = read == 1820 && !(module.isNumber() && module.num() == 1820);
+        int notices = 0;
+        for (const auto& m : msg.shown())
+            if (m.text == "読込ファイルの１間寸法は、平面に使えない値なので、\r\n\r\n１間＝1820 mm で読み込みました。") {
+                ++notices;
+                EXPECT_EQ(m.title, "注意");
+                EXPECT_EQ(m.icon, MsgIcon::Warning);
+            }
+        EXPECT_EQ(notices, told ? 1 : 0) << what;
+        q.HeimenMinX[1] = 0;
+        q.HeimenMaxY[1] = 3640;
+        const WeeKekka w = WeeSyuturyoku(q);
+        ASSERT_EQ(w.syurui, WeeKekka::Syurui::Bytes) << what;
+        EXPECT_NE(w.bytes.find("\r\n " + vb::Str(read / 2).substr(1) + " \r\n"), std::string::npos) << what;
+        if (read == 1820) EXPECT_NE(w.bytes.find("\r\n 3360 \r\n"), std::string::npos) << what;  // 1820 mm as 960 units
+        EXPECT_EQ(w.bytes.find("E+"), std::string::npos) << what;
+        EXPECT_EQ(w.bytes.find("E-"), std::string::npos) << what;
+    }
+}
+
+// A count of entity rows above the table's 1000 reads as 1000 rows: a house stored so reads and
+// computes as it does with its own count.
+TEST(DataFileYomikomi, MoreEntityRowsThanTheTableReadAsTheTable) {
+    const auto bytes = kzm::readFileBytes(KENMORA_TEST_DATA_DIR "/kzm/house.kzm");
+    ASSERT_TRUE(bytes);
+    auto lesen = [](const std::string& file, int rows) {
+        Project q = shinki();
+        ScriptedMessages msg;
+        EXPECT_TRUE(DataFileYomikomiBytes(q, file, "house.kzm", SetteiData{}, msg)) << rows;
+        EXPECT_EQ(q.ZumenDataSu, rows);
+        for (const auto& m : msg.shown()) EXPECT_EQ(m.text.find("形式"), std::string::npos) << m.text;
+        SurveyEnv env{q, SetteiData{}, msg, {}};
+        KeisanHooksSettei(env.hooks);
+        q.SeiriKanoChk = true;  // as the board's first redraw allows
+        ZenSaiKeisan(env);
+        return encode(HozonDataSakusei(q, SetteiData{}));
+    };
+    std::vector<kzm::Record> r = kzm::decodeRecords(*bytes, 2);
+    HozonRecords h{r[0], r[1]};
+    const int own = int(slotOf(h, Field::ZumenDataSu, 0, 0).num());
+    ASSERT_GT(own, 0);
+    const std::string asItIs = lesen(*bytes, own);
+    for (int16_t stored : {1001, 1200, 32767}) {
+        slotOf(h, Field::ZumenDataSu, 0, 0) = Cell::integer(stored);
+        EXPECT_TRUE(lesen(encode(h), kZumenMax) == asItIs) << stored;
+    }
 }
 
 TEST(DataFileYomikomi, TrianglesAreNumberedAfreshWithoutALimit) {

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "base/messages.h"
+#include "files/data_file.h"
 #include "model/kzm_codec.h"
 #include "model/project.h"
 #include "model/reset.h"
@@ -157,12 +158,9 @@ TEST(KyuKeisiki, EveryValueIsCheckedButOnlyThePlanIsTaken) {
     ASSERT_EQ(badLast.substr(lastTag), std::string(2, '\0'));
     badLast[lastTag] = 9;
     std::vector<std::string> bad = {badLast};
-    // Values no plan holds: a module of 0 or less or beyond the plan, an end point beyond it.
+    // Values no plan holds: an end point beyond it.
     const KyuLayout L = kyuLayoutOf(path.string());
     for (const auto& [slot, v] : std::initializer_list<std::pair<int, Cell>>{
-             {L.module, Cell::dbl(0)},
-             {L.module, Cell::dbl(-910)},
-             {L.module, Cell::dbl(1e308)},
              {L.recordBase + 20 * 1 + col::ZumenX2, Cell::dbl(1e308)},
              {L.recordBase + 20 * 3 + col::ZumenY1, Cell::dbl(-2e9)}}) {
         std::vector<kzm::Record> r = records;
@@ -177,6 +175,24 @@ TEST(KyuKeisiki, EveryValueIsCheckedButOnlyThePlanIsTaken) {
         ASSERT_EQ(g.msg.count(), 1u);
         EXPECT_EQ(g.msg.last().text, "読込ファイルの形式が違います。");
         EXPECT_EQ(g.p->ZumenDataSu, Fixture().p->ZumenDataSu);
+    }
+
+    // A module no plan can use reads as the default module 1820, told once; the plan is read. A
+    // quarter of 227.5 (910, as the ".kzs" files hold) reads as it is.
+    ASSERT_TRUE(L.quarterModule);
+    const std::pair<Cell, double> module[] = {{Cell::dbl(0), 1820},      {Cell::dbl(-227.5), 1820},
+                                              {Cell::dbl(0.125), 1820},  {Cell::dbl(1e-300), 1820},
+                                              {Cell::dbl(1e308), 1820},  {Cell::dbl(std::nan("")), 1820},
+                                              {Cell::dbl(227.5), 910}};
+    for (const auto& [v, taken] : module) {
+        std::vector<kzm::Record> r = records;
+        r[0][std::size_t(L.module)] = v;
+        Fixture g;
+        EXPECT_TRUE(read(kzm::encodeRecords({&r[0], &r[1]}), g)) << v.text();
+        EXPECT_EQ(g.p->ModuleSunpo, taken) << v.text();
+        EXPECT_TRUE(g.p->ZumenData == plain.p->ZumenData) << v.text();
+        ASSERT_EQ(g.msg.count(), taken == 1820 ? 1u : 0u) << v.text();
+        if (taken == 1820) EXPECT_EQ(g.msg.last().text, moduleChigaiMessage());
     }
     fs::remove(path);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -450,6 +452,113 @@ TEST(SurveyTable, ARefusedLengthLeavesTheOtherStrengthFactorAsItWas) {
     EXPECT_EQ(f.t().commit(), ControlTable::Result::Refused);
     EXPECT_EQ(f.p.Label10.text(1), held);
     EXPECT_EQ(f.p.HenkoAri, henko);
+}
+
+// The boxes whose page corrects a number take it: typed, left without a word, and the page's own
+// button (評点再計算, the load panel's 設定, the snow sub-panel's 計算) writes the corrected value
+// back and computes with it.
+TEST(SurveyTable, BoxesThePagesCorrectTakeTheCorrection) {
+    struct Case {
+        int method;
+        std::vector<const char*> before;  // presses that open the box; "Text7(3)=2.9" types
+        const char* box;
+        const char* typed;
+        const char* button;
+        const char* box2;   // the box then showing the corrected value
+        const char* shown;
+        std::function<double(const Project&)> value;
+        double expected;
+    };
+    auto nanjaku = [](const Project& q) { return q.NanjakuJibanKeisu; };
+    auto sekisetu = [](const Project& q) { return q.SaisinSekisetu; };
+    const std::vector<const char*> jiban = {"Option6(2)", "Check3(0)"};
+    const std::vector<const char*> tasetu = {"Option13(1)"};
+    const std::vector<const char*> kaju = {"Option19(4)", "Command5(3)", "Command5(5)", "Text7(3)=2.9"};
+    const std::vector<const char*> yuki = {"Option13(1)", "Option19(4)", "Command5(3)", "Command5(20)"};
+    const Case cases[] = {
+        {1, jiban, "Text8", "1.6", "Command5(0)", "Text8", "1.50", nanjaku, 1.5},
+        {1, jiban, "Text8", "0.8", "Command5(0)", "Text8", "1.50", nanjaku, 1.5},
+        {1, jiban, "Text8", "", "Command5(0)", "Text8", "1.50", nanjaku, 1.5},
+        {1, jiban, "Text8", "1.499", "Command5(0)", "Text8", "1.49", nanjaku, 1.49},
+        {1, tasetu, "Text6", "11", "Command5(0)", "Text6", "2.5", sekisetu, 2.5},
+        {1, tasetu, "Text6", "0.5", "Command5(0)", "Text6", "1.0", sekisetu, 1},
+        {1, {"Option5(1)", "Check3(2)"}, "Text7(0)", "0.95", "Command5(0)", "Text7(0)", "1.00",
+         [](const Project& q) { return q.KeijoWarimasiNyuryoku[1]; }, 1},
+        {2, kaju, "Text7(21)", "0.5", "Command5(4)", nullptr, nullptr,
+         [](const Project& q) { return q.HyojunSendanKeisu; }, 1},
+        {2, yuki, "Text7(70)", "1.5", "Command5(21)", "Text7(70)", "2.00",
+         [](const Project& q) { return q.KajuNyuryoku2; }, 2},
+        {2, yuki, "Text7(71)", "17.4", "Command5(21)", "Text7(72)", "0",
+         [](const Project& q) { return q.KajuNyuryoku3; }, 1.73},
+    };
+    for (const Case& c : cases) {
+        Session f(c.method);
+        for (const char* b : c.before) {
+            const std::string a = b;
+            if (const std::size_t eq = a.find('='); eq != std::string::npos) {
+                f.set(a.substr(0, eq), a.substr(eq + 1));
+                ASSERT_EQ(f.t().commit(), ControlTable::Result::Done) << a;
+            } else {
+                f.press(a);
+            }
+        }
+        f.msg.clear();
+        const std::string was = std::string(c.box) + " = \"" + c.typed + "\"";
+        f.set(c.box, c.typed);
+        EXPECT_EQ(f.t().commit(), ControlTable::Result::Done) << was;
+        EXPECT_EQ(f.msg.count(), 0u) << was << ": " << (f.msg.count() ? f.msg.last().text : "");
+        EXPECT_EQ(f.c(c.box).text, c.typed) << was;  // as typed until the button
+        f.press(c.button);
+        if (c.box2) EXPECT_EQ(f.c(c.box2).text, c.shown) << was;
+        EXPECT_DOUBLE_EQ(c.value(f.p), c.expected) << was;
+        if (std::string(c.box) == "Text7(21)") EXPECT_EQ(f.p.YukaKajuData[21].text(), "1.00");
+        for (const auto& m : f.msg.shown()) EXPECT_EQ(m.text.find("入力"), std::string::npos) << was << ": " << m.text;
+    }
+}
+
+// Walls without openings longer than the building they stand in would give αw below 0.05 and a
+// negative other strength: whichever of the two lengths is typed last is refused with a word that
+// names both boxes, the box back to what it held and αw as it was.
+TEST(SurveyTable, WallsWithoutOpeningsLongerThanTheBuildingAreRefused) {
+    struct Case {
+        const char* first;
+        const char* firstText;
+        const char* box;
+        const char* typed;
+    } cases[] = {{"Text4(0)", "5", "Text4(1)", "10"}, {"Text4(1)", "4", "Text4(0)", "3"},
+                 {"Text4(10)", "8", "Text4(11)", "8.001"}};
+    for (const Case& c : cases) {
+        Session f;
+        f.page(2);
+        f.press("Option8(51)");
+        f.set(c.first, c.firstText);
+        ASSERT_EQ(f.t().commit(), ControlTable::Result::Done);
+        const std::string held = f.c(c.box).text;
+        const std::string alpha = f.p.Label10.text(1);
+        const std::string alphaY = f.p.Label10.text(11);
+        f.msg.clear();
+        f.set(c.box, c.typed);
+        EXPECT_EQ(f.t().commit(), ControlTable::Result::Refused) << c.box << " " << c.typed;
+        ASSERT_EQ(f.msg.count(), 1u);
+        const std::string& text = f.msg.last().text;
+        const bool y = std::string(c.box) >= "Text4(10)";
+        EXPECT_NE(text.find(y ? "「Ｙ方向１階の無開口壁長さ」" : "「Ｘ方向１階の無開口壁長さ」"), std::string::npos) << text;
+        EXPECT_NE(text.find(y ? "「Ｙ方向１階の建物長さ」" : "「Ｘ方向１階の建物長さ」"), std::string::npos) << text;
+        EXPECT_EQ(f.msg.last().title, "入力不適");
+        EXPECT_EQ(f.c(c.box).text, held);
+        EXPECT_EQ(f.p.Label10.text(1), alpha);
+        EXPECT_EQ(f.p.Label10.text(11), alphaY);
+    }
+    // As long as the building, or with no building length, the lengths are taken.
+    Session f;
+    f.page(2);
+    f.press("Option8(51)");
+    f.set("Text4(1)", "6");
+    EXPECT_EQ(f.t().commit(), ControlTable::Result::Done);
+    f.set("Text4(0)", "6");
+    EXPECT_EQ(f.t().commit(), ControlTable::Result::Done);
+    EXPECT_EQ(f.p.Label10.text(1), "0.05");
+    EXPECT_EQ(f.msg.count(), 0u);
 }
 
 // The column-offset boxes hand their offsets to the offset-column tool only.

@@ -35,7 +35,8 @@ struct Host final : EditorHost {
 
 // Checks the table: each text box is a number box or named among the text boxes, and a number box
 // refuses a text that is no number and puts the box back. With KENMORA_LIST_BOXES set, prints the
-// number boxes as a table (window, box, name, range).
+// number boxes as a table (window, box, name, the correction the window makes and the range it
+// refuses, whether the box may be emptied).
 void pruefen(ControlTable& t, Messages& msg, const std::string& mado, const std::set<std::string>& texte) {
     auto* scripted = dynamic_cast<ScriptedMessages*>(&msg);
     ASSERT_TRUE(scripted);
@@ -51,9 +52,16 @@ void pruefen(ControlTable& t, Messages& msg, const std::string& mado, const std:
             continue;
         }
         ++zahlen;
-        if (std::getenv("KENMORA_LIST_BOXES"))
-            std::printf("| %s | %s | %s | %s | %s |\n", mado.c_str(), c.name.c_str(), c.suuti->mei.c_str(),
-                        suutiHaniMoji(*c.suuti).c_str(), c.suuti->kuuhakuKa ? "空欄可" : "空欄不可");
+        if (std::getenv("KENMORA_LIST_BOXES")) {
+            std::string regel;
+            if (!c.suuti->hosei.empty()) regel = "correction (" + c.suuti->hosei + ")";
+            if (!c.suuti->botanKyohi.empty()) regel += (regel.empty() ? "" : "; ") + ("refusal (" + c.suuti->botanKyohi + ")");
+            if (suutiKyohiAri(*c.suuti))
+                regel += (regel.empty() ? "" : "; ") + ("refusal (" + suutiHaniMoji(*c.suuti) + ")");
+            if (regel.empty()) regel = "any number";
+            std::printf("| %s | %s | %s | %s | %s |\n", mado.c_str(), c.name.c_str(), c.suuti->mei.c_str(), regel.c_str(),
+                        c.suuti->kuuhakuKa ? "空欄可" : "空欄不可");
+        }
         // Typed and left, as the program's own settings would not: the table judges it.
         // (the box and its containers opened for it, as its page or panel shows it)
         const std::string held = c.text;
@@ -62,11 +70,9 @@ void pruefen(ControlTable& t, Messages& msg, const std::string& mado, const std:
         ASSERT_EQ(t.setText(c.name, "x1"), ControlTable::Result::Done) << c.name;
         EXPECT_EQ(t.commit(), ControlTable::Result::Refused) << mado << " " << c.name;
         EXPECT_EQ(scripted->count(), 1u) << c.name;
-        // A box that keeps the refused text for its correction (its window's button judges it again).
-        EXPECT_EQ(c.text, c.suuti->nokosu ? std::string("x1") : held) << c.name;
-        if (c.suuti->nokosu) t.assignText(c.name, held);
+        EXPECT_EQ(c.text, held) << c.name;
         // An emptied box: refused unless the window gives empty a meaning of its own.
-        if (held.empty() || c.suuti->nokosu) continue;
+        if (held.empty()) continue;
         scripted->clear();
         ASSERT_EQ(t.setText(c.name, ""), ControlTable::Result::Done) << c.name;
         EXPECT_EQ(t.commit(), c.suuti->kuuhakuKa ? ControlTable::Result::Done : ControlTable::Result::Refused)

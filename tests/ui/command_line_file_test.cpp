@@ -41,16 +41,16 @@ std::string readAll(const fs::path& p) {
 
 void writeAll(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
-// A data file whose module length is v (a NaN, or one no drawing holds): written by the program
-// with a marked value, the mark's eight bytes then replaced by v.
-std::string withModule(double v) {
+// A data file whose snow depth is v (a NaN): written by the program with a marked value, the
+// mark's eight bytes then replaced by v. (A module no plan can use is read as 1820, not refused.)
+std::string withSnowDepth(double v) {
     Project p;
     SetteiData settei;
     MemorySettingsStore store;
     DefaultAnswers quiet;
     SinkiSyokika(p, settei, store, quiet, true);
     const double mark = 12345.678125;
-    p.ModuleSunpo = mark;
+    p.SaisinSekisetu = mark;
     std::string bytes = HozonDataBytes(p, settei);
     char m[8];
     std::memcpy(m, &mark, 8);
@@ -66,9 +66,8 @@ TEST(CommandLineFile, AFileThatCannotBeReadIsToldAndNeverSavedOver) {
     const TestWatchdog dog(120);
     const std::string house = readAll(KENMORA_TEST_DATA_DIR "/kzm/house.kzm");
     ASSERT_GT(house.size(), 1000u);
-    const std::string nan = withModule(std::numeric_limits<double>::quiet_NaN());
+    const std::string nan = withSnowDepth(std::numeric_limits<double>::quiet_NaN());
     ASSERT_FALSE(nan.empty());
-    const std::string huge = withModule(1e308);
     const std::string wrongFormat = kKeisikiChigai;
     struct Case {
         const char* what;
@@ -79,7 +78,6 @@ TEST(CommandLineFile, AFileThatCannotBeReadIsToldAndNeverSavedOver) {
         {"cut", [&](const fs::path& f) { writeAll(f, house.substr(0, house.size() / 2)); }, wrongFormat},
         {"empty", [](const fs::path& f) { writeAll(f, ""); }, wrongFormat},
         {"NaN", [&](const fs::path& f) { writeAll(f, nan); }, wrongFormat},
-        {"module 1e308", [&](const fs::path& f) { writeAll(f, huge); }, wrongFormat},
         {"too large",
          [&](const fs::path& f) {
              writeAll(f, house);

@@ -187,7 +187,8 @@ TEST(SurveyPages, TheBreakdownPageOfAReadFileShowsTheHousesScores) {
     EXPECT_EQ(app.text("Label7(4)"), u("0.646"));
 }
 
-// The lengths of page 2 give αw per storey and direction; its box fixes 0.10.
+// The lengths of page 2 give αw per storey and direction; its box fixes 0.10. Walls without
+// openings longer than the building (15 m in 10 m) are refused, αw staying as it was.
 TEST(SurveyPages, OtherStrengthFactorFromTheLengths) {
     App app;
     app.page(2);
@@ -199,10 +200,16 @@ TEST(SurveyPages, OtherStrengthFactorFromTheLengths) {
         const char* shown;
     } steps[] = {{"Text4(0)", "10", "Label10(1)", "0.25"}, {"Text4(1)", "4", "Label10(1)", "0.17"},
                  {"Text4(1)", "3.3", "Label10(1)", "0.18"}, {"Text4(1)", "", "Label10(1)", "0.25"},
-                 {"Text4(1)", "15", "Label10(1)", "-0.04"}, {"Text4(0)", "", "Label10(1)", "0.1"},
+                 {"Text4(1)", "15", "Label10(1)", "0.25"}, {"Text4(0)", "", "Label10(1)", "0.1"},
                  {"Text4(10)", "7", "Label10(11)", "0.25"}, {"Text4(10)", "", "Label10(11)", "0.10"}};
     for (const Step& st : steps) {
         app.type(st.box, u(st.text));
+        // The entry ended by Enter: 15 m in 10 m is refused then, the box back to empty.
+        if (std::string(st.text) == "15") {
+            QTest::keyClick(app.widget(st.box), Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(app.text(st.box), u(""));
+        }
         EXPECT_EQ(app.text(st.label), u(st.shown)) << st.box << " " << st.text;
     }
     // The box fixes 0.10; unticked without a wall length the factor is emptied.
@@ -396,19 +403,26 @@ TEST(SurveyPages, SnowSurchargeCases) {
         app.click("Command5(21)");
         EXPECT_EQ(app.text("Text7(72)"), u(c.surcharge)) << c.pitch << " " << c.eaves;
     }
-    // A unit weight below 2 and a pitch steeper than 17.3 寸 are refused with a word as their box
-    // is left (a click on 計　算), not changed silently; the surcharge stays as computed.
+    // A unit weight below 2 is raised to "2.00" by 計　算 and computed with it, a pitch steeper
+    // than 17.3 寸 gives "0": both taken as their box is left, without a word.
     app.msg.clear();
-    for (const auto& [box, typed] : {std::pair{"Text7(70)", "1.5"}, std::pair{"Text7(71)", "17.4"}}) {
-        const QString held = app.text(box);
-        app.type(box, u(typed));
-        app.click("Command5(21)");
-        ASSERT_EQ(app.msg.count(), 1u) << box;
-        EXPECT_EQ(app.msg.last().title, "入力不適");
-        EXPECT_EQ(app.text(box), held) << box;
-        EXPECT_EQ(app.text("Text7(72)"), u("0.08")) << box;
-        app.msg.clear();
-    }
+    app.type("Text7(70)", u("2"));
+    app.click("Command5(21)");
+    const QString mitZwei = app.text("Text7(72)");
+    app.type("Text7(70)", u("1.5"));
+    app.click("Command5(21)");
+    EXPECT_EQ(app.msg.count(), 0u);
+    EXPECT_EQ(app.text("Text7(70)"), u("2.00"));
+    EXPECT_EQ(app.text("Text7(72)"), mitZwei);
+    app.type("Text7(71)", u("17.4"));
+    app.click("Command5(21)");
+    EXPECT_EQ(app.msg.count(), 0u);
+    EXPECT_EQ(app.text("Text7(72)"), u("0"));
+    EXPECT_DOUBLE_EQ(app.p().KajuNyuryoku3, 1.73);
+    app.type("Text7(70)", u("3"));
+    app.type("Text7(71)", u("17.3"));
+    app.click("Command5(21)");
+    EXPECT_EQ(app.text("Text7(72)"), u("0.08"));
     app.click("Command5(22)");
     EXPECT_EQ(app.text("Text7(59)"), u("0.08"));
     EXPECT_DOUBLE_EQ(app.p().KajuNyuryoku1, 0.08);

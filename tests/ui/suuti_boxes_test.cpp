@@ -3,8 +3,11 @@
 // on the survey pages, in the attribute editor and in the settings.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,7 +146,7 @@ TEST(SuutiBoxes, TheLoadPanelRefusesHeightsLoadsAndAreasThatMakeNoSense) {
         {"Text7(4)", "-2.9", Leave::Tab, "２階の階高"},   {"Text7(4)", "abc", Leave::Enter, "２階の階高"},
         {"Text7(3)", "0", Leave::Click, "１階の階高"},    {"Text7(11)", "-1.3", Leave::Tab, "２階の屋根荷重"},
         {"Text7(9)", "x", Leave::Enter, "１階の床荷重"},  {"Text7(22)", "-0.6", Leave::Click, "１階のﾊﾞﾙｺﾆｰ荷重"},
-        {"Text7(21)", "-1", Leave::Tab, "標準せん断力係数 Ｃ0"},
+        {"Text7(21)", "6", Leave::Tab, "標準せん断力係数 Ｃ0"},
     };
     for (const Case& c : cases) {
         app.click("Command5(3)");
@@ -209,31 +212,38 @@ TEST(SuutiBoxes, TheCorrectionPanelRefusesStrengthsBeyondTheTable) {
 
 // 形状割増 with 1階 ticked: a text in the entered surcharge is refused as the box is left, so the
 // storey keeps the surcharge typed before and its judgement; before, the text read as 0, became
-// 1.00 and moved the judgement.
-TEST(SuutiBoxes, TheShapeSurchargeRefusesText) {
+// 1.00 and moved the judgement. A surcharge below 1 is taken without a word and 評点再計算 shows
+// and computes the 1.00 it takes.
+TEST(SuutiBoxes, TheShapeSurchargeRefusesTextAndRaisesASmallOneToOne) {
     App app("kzm/house2.kzm");
     app.click("Check3(2)");
     app.type("Text7(0)", u("1.15"), Leave::Tab);
     app.click("Command5(0)");  // 評点再計算
     const auto judged = app.captions();
-    for (const auto& [typed, how] : {std::pair{"abc", Leave::Tab}, std::pair{"0.5", Leave::Enter},
+    for (const auto& [typed, how] : {std::pair{"abc", Leave::Tab}, std::pair{"1,2", Leave::Enter},
                                      std::pair{"", Leave::Click}}) {
         app.msg.clear();
-        if (std::string(typed).empty()) continue;
         app.type("Text7(0)", u(typed), how, "Command5(0)");
         app.refused("形状割増（１階）");
         EXPECT_EQ(app.text("Text7(0)"), u("1.15")) << typed;
         app.click("Command5(0)");
         EXPECT_EQ(app.captions(), judged) << typed;
     }
-    // Typed 1.00 instead, the judgement moves: the box's value is what it judges by.
+    // Typed 0.95, it is taken and becomes 1.00, as 1.00 typed gives: the judgement moves.
+    app.msg.clear();
+    app.type("Text7(0)", u("0.95"), Leave::Click, "Command5(0)");
+    for (const auto& m : app.msg.shown()) EXPECT_EQ(m.text.find("形状割増"), std::string::npos) << m.text;
+    EXPECT_EQ(app.text("Text7(0)"), u("1.00"));
+    const auto eins = app.captions();
+    EXPECT_NE(eins, judged);
     app.type("Text7(0)", u("1.00"), Leave::Tab);
     app.click("Command5(0)");
-    EXPECT_NE(app.captions(), judged);
+    EXPECT_EQ(app.captions(), eins);
 }
 
-// 環境設定: 吸着距離 beyond what the board can snap by, no number, below zero — each refused as its box
-// is left, the box back to what it showed; 設　　定 stores the settings as they were.
+// 環境設定: 吸着距離 beyond what the board can snap by, no number, a mark size beyond what the
+// setting holds, a factor below zero — each refused as its box is left, the box back to what it
+// showed; 設　　定 stores the settings as they were.
 TEST(SuutiBoxes, TheSettingsRefuseWhatTheyCannotKeep) {
     App app;
     app.w->action(QStringLiteral("m_kankyo"))->trigger();
@@ -251,7 +261,7 @@ TEST(SuutiBoxes, TheSettingsRefuseWhatTheyCannotKeep) {
     const Case cases[] = {
         {0, "Text1(0)", "99999999999999", Leave::Tab, "吸着距離"},
         {0, "Text6", "abc", Leave::Enter, "作図誤差"},
-        {0, "Text1(2)", "-5", Leave::Click, "制震金具の記号高さ"},
+        {0, "Text1(2)", "1e20", Leave::Click, "制震金具の記号高さ"},
         {2, "Text12(1)", "-5", Leave::Tab, "剛性率低減（建築基準法施行令 ２階 Ｘ方向）"},
         {3, "Text12(10)", "abc", Leave::Tab, "耐力壁内法高さ（１階）"},
     };
@@ -338,6 +348,41 @@ TEST(SuutiBoxes, TheAttributeEditorRefusesWallsBeyondTheBoard) {
     ASSERT_EQ(app.msg.count(), 1u);
     EXPECT_EQ(app.msg.last().text, "長さが、０以下なので、処理できません。");
     EXPECT_EQ(d.num(col::ZumenX2, 5), x2);
+    app.click(z, "Command1(1)");
+}
+
+// Boxes whose window corrects a number take it without a word, and the window's button shows the
+// corrected value: the heavy-snow depth by 評点再計算, the wall's inner height (precise method) by
+// 設　　定.
+TEST(SuutiBoxes, TheBoxesTheirWindowsCorrectTakeTheCorrection) {
+    // The windows as they stand after each correction, into test-output/suuti-hosei/.
+    const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/suuti-hosei");
+    QDir().mkpath(dir);
+    auto shot = [&](QWidget* w, const char* name) { EXPECT_TRUE(w->grab().save(dir + "/" + name + ".png")) << name; };
+    App app("kzm/house.kzm");
+    app.click("Option8(3)");   // precise method
+    app.click("Option13(1)");  // 多雪
+    for (const auto& [typed, shown, depth] : {std::tuple{"11", "2.5", 2.5}, std::tuple{"0.5", "1.0", 1.0}}) {
+        app.msg.clear();
+        app.type("Text6", u(typed), Leave::Tab);
+        EXPECT_EQ(app.msg.count(), 0u) << typed;
+        EXPECT_EQ(app.text("Text6"), u(typed));
+        app.click("Command5(0)");  // 評点再計算
+        for (const auto& m : app.msg.shown()) EXPECT_EQ(m.text.find("最深積雪"), std::string::npos) << m.text;
+        EXPECT_EQ(app.text("Text6"), u(shown));
+        EXPECT_EQ(app.p().SaisinSekisetu, depth);
+        shot(app.w.get(), std::string(typed) == "11" ? "1-snow-11-as-2.5" : "2-snow-0.5-as-1.0");
+    }
+    QWidget* z = wallEditor(app);
+    ASSERT_TRUE(z);
+    app.msg.clear();
+    app.type(z, "Text1(15)", u("0.8"), Leave::Tab);
+    EXPECT_EQ(app.msg.count(), 0u);
+    app.click(z, "Command1(0)");
+    EXPECT_EQ(app.msg.count(), 0u);
+    EXPECT_EQ(app.text(z, "Text1(15)"), u("3.000"));
+    EXPECT_EQ(app.p().ZumenData.num(col::KabeTaka, 5), 3);
+    shot(z, "3-inner-height-0.8-as-3.000");
     app.click(z, "Command1(1)");
 }
 
@@ -459,7 +504,7 @@ TEST(SuutiBoxes, ARefusedValueLeavesNothingChanged) {
     app.w->pagesApplied();
     const QString module = app.text("Text11");
     ASSERT_FALSE(module.isEmpty());
-    for (const auto& [typed, how] : {std::pair{"abc", Leave::Tab}, std::pair{"-910", Leave::Enter}}) {
+    for (const auto& [typed, how] : {std::pair{"abc", Leave::Tab}, std::pair{"99999", Leave::Enter}}) {
         app.type("Text11", u(typed), how);
         app.refused("１間");
         EXPECT_EQ(app.text("Text11"), module) << typed;
@@ -468,9 +513,9 @@ TEST(SuutiBoxes, ARefusedValueLeavesNothingChanged) {
     }
 }
 
-// 環境設定: a clear height below 1 m is told with 一括変換's own information, whether the box is left
-// by a click on 一括変換 or by Tab; no wall changes.
-TEST(SuutiBoxes, TheClearHeightBelowAMetreIsToldInTheBulkChangesOwnWords) {
+// 環境設定: a clear height below 1 m is the box's to take; 一括変換 tells it with its own information,
+// once for its press, whether the box is left by that press or by Tab first; no wall changes.
+TEST(SuutiBoxes, TheClearHeightBelowAMetreIsToldOnceByTheBulkChange) {
     App app("kzm/house.kzm");
     app.w->action(QStringLiteral("m_kankyo"))->trigger();
     QWidget* k = app.w->kankyoWindow();
@@ -480,23 +525,31 @@ TEST(SuutiBoxes, TheClearHeightBelowAMetreIsToldInTheBulkChangesOwnWords) {
     tabs->setCurrentIndex(3);
     app.settle();
     const CellTable before = app.p().ZumenData;
-    const QString held = app.text(k, "Text12(12)");
     for (Leave how : {Leave::Click, Leave::Tab}) {
         app.msg.clear();
         app.type(k, "Text12(12)", u("0.5"), how, "Command2(2)");
+        if (how == Leave::Tab) {
+            EXPECT_EQ(app.msg.count(), 0u);
+            app.click(k, "Command2(2)");
+        }
         ASSERT_EQ(app.msg.count(), 1u);
         EXPECT_EQ(app.msg.last().text, "３階の高さが、１ｍ未満なので変更しません。");
         EXPECT_EQ(app.msg.last().title, "情報");
         EXPECT_EQ(app.msg.last().icon, MsgIcon::Information);
-        EXPECT_EQ(app.text(k, "Text12(12)"), held);
+        EXPECT_EQ(app.text(k, "Text12(12)"), u("0.5"));
     }
     EXPECT_TRUE(app.p().ZumenData == before);
-    app.click(k, "Command2(1)");
+    // 設　　定 stores it as 1 m, without a word.
+    app.msg.clear();
+    app.click(k, "Command2(0)");
+    EXPECT_EQ(app.w->state().settei.UtinoriKabeTaka[3], 1);
+    for (const auto& m : app.msg.shown()) EXPECT_EQ(m.text.find("１ｍ未満"), std::string::npos) << m.text;
 }
 
-// 原点移動: a move beyond 15 m is told with the window's own word and the typed text stays in the box
-// for its correction; Ｏ　Ｋ says it again and moves nothing; corrected, the move is asked and made.
-TEST(SuutiBoxes, TheOriginMoveKeepsTheRefusedTextForItsCorrection) {
+// 原点移動: a move beyond 15 m is told by Ｏ　Ｋ in the window's own word, once for its press, the
+// typed text staying in the box for its correction; a text that is no number is refused as the box
+// is left; corrected, the move is asked and made.
+TEST(SuutiBoxes, TheOriginMoveTellsItsLimitOncePerPress) {
     App app("kzm/house.kzm");
     app.w->action(QStringLiteral("btn1F"))->trigger();
     app.settle();
@@ -507,20 +560,23 @@ TEST(SuutiBoxes, TheOriginMoveKeepsTheRefusedTextForItsCorrection) {
     QWidget* g = shownWindow("zokuseihensyu1");
     ASSERT_TRUE(g);
     const CellTable before = app.p().ZumenData;
-    for (const char* typed : {"15000.1", "1,000"}) {
+    for (Leave how : {Leave::Tab, Leave::Click}) {
         app.msg.clear();
-        app.type(g, "Text1(2)", u(typed), Leave::Tab);
-        ASSERT_EQ(app.msg.count(), 1u) << typed;
-        EXPECT_EQ(app.text(g, "Text1(2)"), u(typed));
-        app.click(g, "Command1(0)");
-        ASSERT_EQ(app.msg.count(), 2u) << typed;
-        EXPECT_EQ(app.msg.last().text, app.msg.shown()[0].text);
+        app.type(g, "Text1(2)", u("15000.1"), how, "Command1(0)");
+        if (how == Leave::Tab) {
+            EXPECT_EQ(app.msg.count(), 0u);
+            app.click(g, "Command1(0)");
+        }
+        ASSERT_EQ(app.msg.count(), 1u);
+        EXPECT_EQ(app.msg.last().text, "１回に移動できる最大値は 15m 迄です。");
+        EXPECT_EQ(app.text(g, "Text1(2)"), u("15000.1"));
         EXPECT_EQ(shownWindow("zokuseihensyu1"), g);
         EXPECT_TRUE(app.p().ZumenData == before);
-        if (std::string(typed) == "15000.1") EXPECT_EQ(app.msg.last().text, "１回に移動できる最大値は 15m 迄です。");
-        else EXPECT_NE(app.msg.last().text.find("数値ではありません"), std::string::npos);
     }
     app.msg.clear();
+    app.type(g, "Text1(2)", u("1,000"), Leave::Tab);
+    app.refused("移動量 Ｘ座標(mm)");
+    EXPECT_EQ(app.text(g, "Text1(2)"), u("15000.1"));
     app.type(g, "Text1(2)", u("15000"), Leave::Tab);
     EXPECT_EQ(app.msg.count(), 0u);
     app.msg.push(MsgAnswer::Yes);

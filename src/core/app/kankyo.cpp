@@ -405,47 +405,51 @@ void Kankyo::build() {
         note(pg, "ホ－ルダウン金物記号表示 ↑", {6250, 5120, 2250, 240}).align = TextAlign::Right;
     }
 
-    // What each number box may hold: the settings' own limits (settei_hani, which the loader
-    // keeps too) from the least value the setting takes on; a typed value outside is refused with
-    // a word instead of being changed silently at 設定.
+    // What each number box may hold. Where 設定 corrects a value itself (the clamps of its table),
+    // the box takes it and 設定 stores the corrected value; beyond that only what the setting's
+    // field cannot hold is refused (the settings' own upper limits, settei_hani, which the loader
+    // keeps too, and the module no plan can use).
     {
         namespace h = settei_hani;
         auto hani = [&](const char* box, SuutiHani r) { t_.at(box).suuti = std::move(r); };
         hani("Text4", suutiHani("１間寸法", h::DfGrid.lo, h::DfGrid.hi, "mm"));
-        SuutiHani sakuzu = suutiHaniUe("作図誤差", 0, 50, "mm");
-        hani("Text6", kuuhakuKa(sakuzu));  // empty: the default 20 mm
-        hani("Text1(0)", suutiHani("吸着距離", 50, h::Gosa.hi, "mm"));
-        hani("Text1(1)", suutiHani("制震金具の記号基点", h::Ykiten.lo, h::Ykiten.hi, "mm"));
-        hani("Text1(2)", suutiHani("制震金具の記号高さ", h::Ytaka.lo, h::Ytaka.hi, "mm"));
-        hani("Text1(3)", suutiHani("制震金具の記号幅", h::Yhaba.lo, h::Yhaba.hi, "mm"));
+        hani("Text6", hoseiTuki(kuuhakuKa(suutiHani("作図誤差", 0, 50, "mm")), "空欄・0 以下 → 20、50 超 → 50", true, true));
+        hani("Text1(0)", hoseiTuki(suutiHani("吸着距離", 50, h::Gosa.hi, "mm"), "50 未満 → 50、整数に丸め", true, false));
+        auto kigo = [&](const char* box, const char* mei, SetteiHani r) {
+            hani(box, hoseiTuki(suutiHani(mei, r.lo, r.hi, "mm"), vb::CStr(r.lo) + " 未満 → " + vb::CStr(r.lo), true, false));
+        };
+        kigo("Text1(1)", "制震金具の記号基点", h::Ykiten);
+        kigo("Text1(2)", "制震金具の記号高さ", h::Ytaka);
+        kigo("Text1(3)", "制震金具の記号幅", h::Yhaba);
         SuutiHani bunkatu = suutiHani("制震金具の記号の分割数", h::Ybunkatu.lo, h::Ybunkatu.hi);
         bunkatu.seisu = true;
-        hani("Text1(4)", bunkatu);
-        // 0 and an empty box are the default of ten minutes.
-        SuutiHani jido = suutiHani("自動保存の間隔", 0, h::JidoHozonTime.hi, "分");
-        jido.seisu = true;
-        hani("Text5", kuuhakuKa(jido));
-        hani("Text14", suutiHani("表示座標範囲", h::HyojiZahyo.lo, h::HyojiZahyo.hi, "mm"));
-        hani("Text11(0)", suutiHani("ＤＸＦ出力の柱幅", h::DxfHasiraHaba.lo, h::DxfHasiraHaba.hi, "mm"));
+        hani("Text1(4)", hoseiTuki(bunkatu, "5 未満 → 5", true, false));
+        // An interval of 0 or less would save at every tick: it is the default of ten minutes, as
+        // 0 and an empty box are.
+        hani("Text5", hoseiTuki(kuuhakuKa(suutiHani("自動保存の間隔", 1, h::JidoHozonTime.hi, "分")),
+                                "空欄・0 以下 → 10、整数に丸め", true, false));
+        hani("Text14", hoseiTuki(suutiHani("表示座標範囲", -h::HyojiZahyo.hi, h::HyojiZahyo.hi, "mm"),
+                                 "絶対値、10000 未満 → 10000", false, false));
+        hani("Text11(0)", hoseiTuki(suutiHani("ＤＸＦ出力の柱幅", -h::DxfHasiraHaba.hi, h::DxfHasiraHaba.hi, "mm"),
+                                    "絶対値", false, false));
         SuutiHani moji = suutiHani("ＤＸＦ読込文字の制限", h::DxfMojiSu.lo, h::DxfMojiSu.hi, "文字");
         moji.seisu = true;
-        hani("Text12(0)", moji);
+        hani("Text12(0)", hoseiTuki(moji, "5 未満 → 5", true, false));
         static const char* const gosei[8] = {"２階 Ｘ方向", "３階 Ｘ方向", "２階 Ｙ方向", "３階 Ｙ方向"};
         for (int b = 1; b <= 8; ++b)
             hani(controlName("Text12", b).c_str(),
-                 suutiHani(std::string(b <= 4 ? "剛性率低減（建築基準法施行令 " : "剛性率低減（略算 ") + gosei[(b - 1) % 4] + "）",
-                           h::KaiHokoKeisu.lo, h::KaiHokoKeisu.hi));
-        hani("Text12(9)", suutiHani("斜め壁誤差", h::NanameGosa.lo, h::NanameGosa.hi, "mm"));
+                 hoseiTuki(suutiHani(std::string(b <= 4 ? "剛性率低減（建築基準法施行令 " : "剛性率低減（略算 ") +
+                                         gosei[(b - 1) % 4] + "）",
+                                     h::KaiHokoKeisu.lo, h::KaiHokoKeisu.hi),
+                           b <= 4 ? "0 → 0.7" : "0 → 1", false, false));
+        hani("Text12(9)", hoseiTuki(suutiHani("斜め壁誤差", h::NanameGosa.lo, h::NanameGosa.hi, "mm"), "0 未満 → 0", true, false));
+        // A clear height below 1 m is stored as 1 by 設定; 一括変換 refuses it in its own words.
         static const char* const kai[3] = {"１階", "２階", "３階"};
-        for (int k = 0; k < 3; ++k) {
-            SuutiHani taka =
-                suutiHani(std::string("耐力壁内法高さ（") + kai[k] + "）", h::UtinoriKabeTaka.lo, h::UtinoriKabeTaka.hi, "m");
-            // A height below 1 m is told with 一括変換's own word, wherever the box is left.
-            taka.sitaMessage = kTakaHikui[k];
-            taka.sitaTitle = "情報";
-            taka.sitaIcon = MsgIcon::Information;
-            hani(controlName("Text12", 10 + k).c_str(), taka);
-        }
+        for (int k = 0; k < 3; ++k)
+            hani(controlName("Text12", 10 + k).c_str(),
+                 hoseiTuki(suutiHani(std::string("耐力壁内法高さ（") + kai[k] + "）", h::UtinoriKabeTaka.lo,
+                                     h::UtinoriKabeTaka.hi, "m"),
+                           "1 未満 → 1（設定）", true, false));
     }
     t_.at("Command2(1)").causesValidation = false;
     t_.setMessages(&msg_);
@@ -750,9 +754,9 @@ void Kankyo::Settei() {
             s_.EDrive = e;
         }
     }
-    // 3. The module, to 0.1 mm; none or a negative one would divide the grid by zero.
+    // 3. The module, to 0.1 mm; one no plan can use (the box refuses it) would be 1820.
     s_.DfGrid = hasu::Fix01(val("Text4"));
-    if (!(s_.DfGrid > 0)) s_.DfGrid = 1820;
+    if (!(s_.DfGrid >= settei_hani::DfGrid.lo)) s_.DfGrid = 1820;
     s_.DfGrid = settei_hani::DfGrid(s_.DfGrid);
     p_.ModuleSunpo = s_.DfGrid;
     p_.GridKankaku = p_.ModuleSunpo / 4;

@@ -356,11 +356,10 @@ ControlTable::Result ControlTable::commit() {
     // stands, unjudged.
     std::function<void()> modosi = std::exchange(kinyuModosi_, nullptr);
     if (!c || !c->suuti || c->text != kinyuAto_ || c->text == kinyuMae_) return Result::Done;
-    const std::optional<MessageRequest> refusal = suutiHaniChk(*c->suuti, c->text);
+    const std::optional<MessageRequest> refusal = kyohi(*c);
     if (!refusal) return Result::Done;
     if (!messages_) throw std::logic_error("a number box refuses without a way to say so: " + name);
     messages_->show(*refusal);
-    if (c->suuti->nokosu) return Result::Refused;  // the text stays for its correction
     kinyuModosi_ = std::move(modosi);
     restore(*c);
     return Result::Refused;
@@ -379,8 +378,16 @@ void ControlTable::settle() {
         kinyuModosi_ = nullptr;
         return;
     }
-    if (suutiHaniChk(*c->suuti, c->text)) restore(*c);
+    if (kyohi(*c)) restore(*c);
     kinyuModosi_ = nullptr;
+}
+
+void ControlTable::onKensa(std::string_view name, Kensa kensa) { kensa_[std::string(name)] = std::move(kensa); }
+
+std::optional<MessageRequest> ControlTable::kyohi(const Control& c) const {
+    if (std::optional<MessageRequest> r = suutiHaniChk(*c.suuti, c.text)) return r;
+    const auto k = kensa_.find(c.name);
+    return k == kensa_.end() ? std::nullopt : k->second(c);
 }
 
 std::string ControlTable::chosenOption(std::string_view container) const {

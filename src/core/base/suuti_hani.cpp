@@ -62,17 +62,24 @@ std::optional<double> suutiYomu(std::string_view t) {
     return v;
 }
 
+bool suutiKyohiAri(const SuutiHani& h) { return h.min > -kSuutiMugen || h.max < kSuutiMugen; }
+
 std::string suutiHaniMoji(const SuutiHani& h) {
     const std::string u = h.tani.empty() ? "" : " " + h.tani;
-    return vb::CStr(h.min) + u + (h.minHiraki ? " より大きく " : " 以上 ") + vb::CStr(h.max) + u +
-           (h.maxHiraki ? " 未満" : " 以下");
+    const bool sita = h.min > -kSuutiMugen, ue = h.max < kSuutiMugen;
+    std::string s;
+    if (sita) s = vb::CStr(h.min) + u + (h.minHiraki ? " より大きく" : " 以上");
+    if (sita && ue) s += " ";
+    if (ue) s += vb::CStr(h.max) + u + (h.maxHiraki ? " 未満" : " 以下");
+    return s;
 }
 
 std::optional<MessageRequest> suutiHaniChk(const SuutiHani& h, std::string_view text) {
-    const std::string naraba = suutiHaniMoji(h) + (h.seisu ? "の整数を入力してください。" : "の数値を入力してください。");
+    const std::string hani = suutiHaniMoji(h);
+    const std::string naraba =
+        (hani.empty() ? "" : hani + "の") + (h.seisu ? "整数を入力してください。" : "数値を入力してください。");
     auto refusal = [&](std::string body) {
-        return MessageRequest{std::move(body), h.title.empty() ? "入力不適" : h.title, MsgIcon::Warning, MsgButtons::Ok,
-                              MsgAnswer::Ok};
+        return MessageRequest{std::move(body), "入力不適", MsgIcon::Warning, MsgButtons::Ok, MsgAnswer::Ok};
     };
     if (vb::Trim(text).empty()) {
         if (h.kuuhakuKa) return std::nullopt;
@@ -85,10 +92,6 @@ std::optional<MessageRequest> suutiHaniChk(const SuutiHani& h, std::string_view 
     const bool ue = h.minHiraki ? x > h.min : x >= h.min;
     const bool sita = h.maxHiraki ? x < h.max : x <= h.max;
     if (ue && sita && !(h.seisu && x != std::floor(x))) return std::nullopt;
-    if (!ue && !h.sitaMessage.empty())
-        return MessageRequest{h.sitaMessage, h.sitaTitle.empty() ? "入力不適" : h.sitaTitle, h.sitaIcon, MsgButtons::Ok,
-                              MsgAnswer::Ok};
-    if (!h.message.empty()) return refusal(h.message);
     return refusal(mita + "入力できる範囲にありません。" + kCrLf + kCrLf + naraba);
 }
 

@@ -4,6 +4,7 @@
 // every refusal reads alike.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@ namespace kenmora {
 
 struct SuutiHani {
     std::string mei;   // the box as the user knows it: "２階の階高", "吸着距離"
+    // The values refused with a word. A side the window corrects itself is open (kSuutiMugen):
+    // only a number beyond every double is refused there.
     double min = 0, max = 0;
     std::string tani;  // the unit the box is in ("m", "mm", "kN/㎡"), empty for a pure number
     bool minHiraki = false;  // the lower bound itself is not taken ("より大きく")
@@ -24,20 +27,19 @@ struct SuutiHani {
     // (a default it then takes, or its own word at its button); elsewhere an empty box reads as 0
     // unseen, so it is refused like any other text that is no number.
     bool kuuhakuKa = false;
-    // A message the window's own rule gives for a value out of range, used instead of the
-    // composed one (its title too).
-    std::string message;
-    std::string title;
-    // The window's own word for a number below the range (its title and icon), before `message`.
-    std::string sitaMessage;
-    std::string sitaTitle;
-    MsgIcon sitaIcon = MsgIcon::Warning;
-    // A refused text stays in the box for its correction instead of the text it held (a window
-    // whose own button judges the boxes again before it acts).
-    bool nokosu = false;
+    // The correction the window makes itself, in words ("1 未満 → 1.00"): the box takes the
+    // number, and the window's own step (its button, the apply step) writes the corrected value
+    // back. Empty: the box has no correction, every value outside the range is refused.
+    std::string hosei;
+    // A range the window's button judges in its own words (the box itself takes every number):
+    // those words, for the table of boxes.
+    std::string botanKyohi;
 
     bool operator==(const SuutiHani&) const = default;
 };
+
+// No bound on that side of a range: the window corrects every value there.
+inline constexpr double kSuutiMugen = std::numeric_limits<double>::max();
 
 // What a house can be, for the boxes that take its sizes: plan coordinates, offsets and lengths in
 // mm within ±99 999.9 (the windows' and the report's cells show positions within ±99.999 m).
@@ -57,6 +59,14 @@ inline SuutiHani kuuhakuKa(SuutiHani h) {
     h.kuuhakuKa = true;
     return h;
 }
+// The same range, the values the window corrects itself taken: below min (sita) and above max
+// (ue) by the correction told in `hosei`.
+inline SuutiHani hoseiTuki(SuutiHani h, std::string hosei, bool sita, bool ue) {
+    h.hosei = std::move(hosei);
+    if (sita) h.min = -kSuutiMugen, h.minHiraki = false;
+    if (ue) h.max = kSuutiMugen, h.maxHiraki = false;
+    return h;
+}
 // A range whose lower bound itself is no value of the box (a height, a factor that must be
 // above 0).
 inline SuutiHani suutiHaniUe(std::string mei, double min, double max, std::string tani = {}) {
@@ -73,7 +83,10 @@ std::optional<double> suutiYomu(std::string_view text);
 // The refusal of a typed text, or nullopt when the box takes it.
 std::optional<MessageRequest> suutiHaniChk(const SuutiHani& h, std::string_view text);
 
-// "1 m 以上 10 m 以下" — the range as the refusals word it.
+// "1 m 以上 10 m 以下" — the range as the refusals word it ("1 m 以上" with no upper bound, empty
+// with none at all).
 std::string suutiHaniMoji(const SuutiHani& h);
+// Whether the box refuses some number (a side of its range is bounded).
+bool suutiKyohiAri(const SuutiHani& h);
 
 }  // namespace kenmora

@@ -13,6 +13,8 @@ namespace kenmora {
 
 namespace {
 
+const char* const kIdoMax = "１回に移動できる最大値は 15m 迄です。";
+
 // Page 1 holds the frame 移動量 and the three buttons on its right; page 3 the frame 計算(mm).
 constexpr ControlTeigi kTeigi[] = {
     {"Frame1", ControlKind::Frame, "", "移動量", {120, 60, 2400, 1380}},
@@ -52,15 +54,13 @@ void Zokuseihensyu1::build() {
     sum.align = TextAlign::Right;
     for (int i = 0; i <= 4; ++i) t_[controlName("Text3", i)].align = TextAlign::Right;
 
-    // The move takes at most 15 m a time, as Ｏ　Ｋ says; the text the user typed stays in the box
-    // for the correction, and Ｏ　Ｋ judges both boxes again. The calculator's values are lengths
-    // of the board, an empty box counting nothing to the total.
+    // The move takes at most 15 m a time: Ｏ　Ｋ says so in its own words, once for its press; the
+    // box takes every number. The calculator's values are lengths of the board, an empty box
+    // counting nothing to the total.
     for (const char* box : {"Text1(2)", "Text1(3)"}) {
-        SuutiHani h = suutiHani(box == std::string("Text1(2)") ? "移動量 Ｘ座標(mm)" : "移動量 Ｙ座標(mm)", -kGentenIdoMax,
-                                kGentenIdoMax, "mm");
-        h.message = "１回に移動できる最大値は 15m 迄です。";
-        h.title = "注意";
-        h.nokosu = true;
+        SuutiHani h = suutiHani(box == std::string("Text1(2)") ? "移動量 Ｘ座標(mm)" : "移動量 Ｙ座標(mm)", -kSuutiMugen,
+                                kSuutiMugen, "mm");
+        h.botanKyohi = std::string("Ｏ　Ｋ：絶対値 ") + vb::CStr(kGentenIdoMax) + " mm 超「" + kIdoMax + "」";
         t_[box].suuti = h;
     }
     for (int i = 0; i <= 4; ++i)
@@ -124,8 +124,8 @@ void Zokuseihensyu1::goukei() {
 }
 
 void Zokuseihensyu1::ok() {
-    // A box left holding a refused text (kept there for its correction) is refused again, with the
-    // same word, and nothing moves: no "1,000" read as 1 mm, no 15.1 m.
+    // A text the program put into a box that is no number is refused as a typed one would be;
+    // a move beyond 15 m is told in the window's words. Nothing moves then.
     for (const char* box : {"Text1(2)", "Text1(3)"}) {
         const Control& c = t_[box];
         if (c.suuti)
@@ -136,6 +136,10 @@ void Zokuseihensyu1::ok() {
     }
     const double x = vb::Val(t_["Text1(2)"].text);
     const double y = vb::Val(t_["Text1(3)"].text);
+    if (!(std::fabs(x) <= kGentenIdoMax && std::fabs(y) <= kGentenIdoMax)) {
+        msg_.warn(kIdoMax, "注意");
+        return;
+    }
     const std::string frage = "原点を移動します。\r\nＸ方向：　" + vb::CStr(x) + "\r\nＹ方向：　" + vb::CStr(y) +
                               "\r\n\r\nよろしいですか？";
     if (msg_.ask(frage, "確認", MsgAnswer::No) && !(x == 0 && y == 0)) GentenIdo(x, y);

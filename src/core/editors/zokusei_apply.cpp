@@ -285,8 +285,8 @@ bool ZokuseiSession::koya() {
     ZokuseiKeijoKeisan();
     if (!imaZahyoNai(msg_, SinZahyo, ende())) return false;
     const double X1 = SinZahyo[0], X2 = SinZahyo[1], Y1 = SinZahyo[2], Y2 = SinZahyo[3];
-    // Numeric entry counts the attic at the same greatest height as the edit.
-    if (val("Text2") > 2100) text("Text2", "2100");
+    // An edit keeps the attic at most 2100 mm high; numeric entry takes the height as typed.
+    if (!suuti && val("Text2") > 2100) text("Text2", "2100");
     const double hoehe = FixNyuryoku(val("Text2")) / 1000;
     if (!suuti) {
         CellTable& z = p.ZumenData;

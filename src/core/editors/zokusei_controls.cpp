@@ -2,6 +2,7 @@
 // they start in before the load, and their places in twips (the frames' places the layouts set are
 // in zokusei_session.cpp; the places inside the frames are ours).
 #include "editors/zokusei_session.h"
+#include "model/project.h"
 
 namespace kenmora {
 
@@ -352,9 +353,10 @@ void ZokuseiSession::build() {
         if (c.kind == K::TextBox) c.back = LabelColor::of(LabelColor::Role::Window);
 
     // What each number box may hold. Sizes, lengths, coordinates and offsets within what the board
-    // holds; the heights as a wall of a house has them (the inner height from 1 m on: the apply
-    // step would store 3 m instead of a smaller one; an attic's average height up to the 2100 mm
-    // the apply step keeps); the damper's values as the wall specification table's.
+    // holds; the heights as a wall of a house has them; the damper's values as the wall
+    // specification table's. Where apply or 計算 corrects a value itself (an inner height below
+    // 1 m → 3.000, an attic above 2100 mm → 2100 in an edit, an angle outside ±90° → 0, an empty
+    // face height → 0), the box takes it.
     const double Z = kZahyoGendo;
     // A size or length at or below 0 is the apply step's to refuse, in its own words, after the
     // increment is added (a negative size with a larger increment is a valid edit).
@@ -368,16 +370,23 @@ void ZokuseiSession::build() {
     T["Text1(3)"].suuti = suutiHani("基準点のY座標", -Z, Z, "mm");
     T["Text1(9)"].suuti = suutiHani("X 方向のｵﾌｾｯﾄ", -Z, Z, "mm");
     T["Text1(10)"].suuti = suutiHani("Y 方向のｵﾌｾｯﾄ", -Z, Z, "mm");
-    SuutiHani kakudo = suutiHani("角度", -90, 90);
-    kakudo.minHiraki = kakudo.maxHiraki = true;
-    T["Text6"].suuti = kakudo;
+    T["Text6"].suuti = hoseiTuki(kuuhakuKa(suutiHani("角度", -90, 90)), "空欄・−90 以下・90 以上 → 0（計算）", true, true);
     T["Text1(6)"].suuti = suutiHani("制震金具の基準耐力", 0, 14, "kN/m");
     T["Text1(7)"].suuti = suutiHani("制震金具の基準剛性", 0, 99999, "kN/rad/m");
     T["Text1(8)"].suuti = suutiHaniUe("制震金具の基準柱間隔", 0, 10, "m");
-    T["Text1(15)"].suuti = suutiHani("壁の内法高", 1, 10, "m");
-    T["Text1(16)"].suuti = suutiHani("外面材要素高", 0, 10, "m");
-    T["Text1(17)"].suuti = suutiHani("内面材要素高", 0, 10, "m");
-    T["Text2"].suuti = suutiHani("物置内法平均高", 0, 2100, "mm");
+    T["Text1(15)"].suuti = hoseiTuki(suutiHani("壁の内法高", 1, 10, "m"), "1 未満 → 3.000（設定）", true, false);
+    T["Text1(16)"].suuti = hoseiTuki(kuuhakuKa(suutiHani("外面材要素高", 0, 10, "m")), "空欄 → 0（設定）", false, false);
+    T["Text1(17)"].suuti = hoseiTuki(kuuhakuKa(suutiHani("内面材要素高", 0, 10, "m")), "空欄 → 0（設定）", false, false);
+    // An attic's average height: an edit keeps at most 2100 mm; numeric entry takes it as typed,
+    // within what a storey of a house can be.
+    auto koyaTaka = [this, Z] {
+        const bool suuti = project().display.ToolNo == 35;
+        t["Text2"].suuti = suuti ? suutiHani("物置内法平均高", 0, Z, "mm")
+                                 : hoseiTuki(suutiHani("物置内法平均高", 0, 2100, "mm"), "2100 超 → 2100（編集、設定）",
+                                             false, true);
+    };
+    koyaTaka();
+    T.addSource(koyaTaka);
     // 終　了 drops what the window holds.
     T["Command1(1)"].causesValidation = false;
 }

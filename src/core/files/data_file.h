@@ -54,6 +54,15 @@ inline constexpr double kFileZahyoGendo = 100 * settei_hani::HyojiZahyo.hi;
 // Whether a coordinate or length lies within kFileZahyoGendo (a NaN does not).
 inline bool zahyoNai(double v) { return std::fabs(v) <= kFileZahyoGendo; }
 
+// The plan module a file may hold: a length of the plan from settei_hani::DfGrid.lo (100 mm, the
+// shortest wall the table keeps) to kFileZahyoGendo. A module outside (not finite, 0 or less, a
+// fraction of a wall) lays out no plan: the grid, the scales and the .wee export divide by it. The
+// readers take the default module instead and say so once the read went through (kModuleKihon,
+// moduleChigaiMessage); the file is read all the same.
+inline constexpr double kModuleKihon = 1820;
+inline bool moduleYuko(double m) { return m >= settei_hani::DfGrid.lo && zahyoNai(m); }
+std::string moduleChigaiMessage();
+
 // A save path with eleven or more folder separators (the root, nine folders below it and the file
 // at most): the writers refuse it with kKaisoFukasugi.
 bool kaisoFukasugi(std::string_view path);
@@ -104,7 +113,7 @@ struct YomikomiOptions {
 // which replaces p only when the whole read succeeded. Only a regular file of at most
 // kzm::kMaxFileBytes is read. On a file that cannot be read, is not of this format or holds a
 // value no drawing of the program holds (a number that is NaN or infinite, a coordinate beyond
-// kFileZahyoGendo, a module of 0 or less, a count beyond its table), kKeisikiChigai is shown (unless
+// kFileZahyoGendo, a count beyond its table but the entity rows'), kKeisikiChigai is shown (unless
 // opt.kido), p keeps every value it had except its data-file name, which is cleared so that
 // nothing saves over the unreadable file, and false is returned. On success p.DataFileMei is the
 // file's name, HenkoAri is clear and the survey controls are live. Callers open files through DataFileAkeru (files/data_file_sosa.h).

@@ -435,6 +435,7 @@ public:
         q_.Label8.setText(53, vb::Format(q_.NanjakuJibanKeisu, "0.00"));
         rekkaTable();
         q_.NyuryokuKanoChk = true;
+        if (moduleChigai_) msg_.warn(moduleChigaiMessage(), "注意");
         checks();
         // After the checks: those that choose an option do it by its click, which marks a user's
         // change; a file just read is unchanged.
@@ -453,16 +454,13 @@ private:
         return v;
     }
     // A value no drawing of the program holds, in a slot whose values have bounds: a coordinate
-    // beyond kFileZahyoGendo, a module of 0 or less (the grid and the scales divide by it) or beyond
-    // it, more entity rows than the table has.
+    // beyond kFileZahyoGendo.
     static void hanniNai(const Cell& v, Field f, int a, int b) {
         bool ok = true;
         switch (f) {
         case Field::TorisinData:
         case Field::NanameTorisinData: ok = a < 1 || a > 4 || zahyoNai(v.num()); break;
         case Field::HyojiHaniWaku: ok = a < 1 || zahyoNai(v.num()); break;
-        case Field::ModuleSunpo: ok = v.num() > 0 && zahyoNai(v.num()); break;
-        case Field::ZumenDataSu: ok = v.num() <= kZumenMax; break;
         default: return;
         }
         if (!ok) throw WrongFormat(kzm::fieldName({f, int16_t(a), int16_t(b)}) + " out of range");
@@ -617,9 +615,19 @@ private:
         if (!zendai_) copy(Field::KozotaiKeisu);
         q_.ZumenDataSu = integer(Field::ZumenDataSu);
         kakunin(q_.ZumenDataSu >= 0, "ZumenDataSu below 0");
+        // The table's rows: a count above them reads as the table whole.
+        if (q_.ZumenDataSu > kZumenMax) q_.ZumenDataSu = kZumenMax;
         copy(Field::SikakuYukaSu);
         range(q_.SikakuYukaSu, 0, kZumenMax, "SikakuYukaSu");
-        copy(Field::ModuleSunpo);
+        {
+            // A module no plan can use (NaN and infinities too) reads as the default, told after
+            // the read.
+            const Held h = heldAt(Field::ModuleSunpo, 0, 0);
+            const Cell m = h.place < 0 ? r_.value(h.rec, h.slot) : r_.valueAt(h.place);
+            const double v = kzm::readNumber(m);
+            moduleChigai_ = !moduleYuko(v);
+            q_.ModuleSunpo = moduleChigai_ ? kModuleKihon : v;
+        }
         q_.YukaGouseiSu = integer(Field::YukaGouseiSu);
         range(q_.YukaGouseiSu, 0, kZumenMax, "YukaGouseiSu");
         copy(Field::KyoyoHensinRitu);
@@ -1158,6 +1166,7 @@ private:
     int marker_ = 0;  // short-wall rule: 1 switched on, 2 switched off against the setting, 3 not said
     const bool zendai_;       // a predecessor's file
     int kabeBango_ = 0;       // bearing walls numbered so far (predecessor files before 1.25)
+    bool moduleChigai_ = false;  // the file's module was none a plan can use: read as 1820
     bool yukaGousei_ = false;  // a floor-stiffness region edge within the row count
 };
 
@@ -1461,6 +1470,15 @@ bool yomikomu(Project& p, Project& q, FileValues& records, const std::string& na
     std::swap(p, q);
     return true;
 }
+
+}  // namespace
+
+std::string moduleChigaiMessage() {
+    return std::string("読込ファイルの１間寸法は、平面に使えない値なので、") + CRLF + CRLF + "１間＝" +
+           vb::CStr(kModuleKihon) + " mm で読み込みました。";
+}
+
+namespace {
 
 bool keisikiChigai(Project& p, Messages& msg, const YomikomiOptions& opt, const std::string& riyu,
                    const char* text = kKeisikiChigai) {

@@ -125,6 +125,7 @@ bool KyuKeisikiYomikomi(Project& p, std::string_view bytes, const KyuLayout& L, 
         own = std::make_unique<Project>(p);
         q = own.get();
     }
+    bool moduleChigai = false;
     try {
         const int lastRecord = L.recordBase + 20 * kZumenMax + 15;
         const HeaderValues h(bytes, std::min({L.kaisu, L.rows, L.rects, L.module, L.recordBase + 20}),
@@ -137,9 +138,9 @@ bool KyuKeisikiYomikomi(Project& p, std::string_view bytes, const KyuLayout& L, 
         const int16_t rects = kzm::readInt(h[L.rects]);
         kakunin(rects >= 0 && rects <= kZumenMax, "rectangle count out of range");
         const double m = kzm::readNumber(h[L.module]);
-        const double module = L.quarterModule ? 4 * m : m;
-        // The grid and the scales divide by the module.
-        kakunin(module > 0 && zahyoNai(module), "module is not a length");
+        // A module no plan can use reads as the default, told once the read went through.
+        moduleChigai = !moduleYuko(L.quarterModule ? 4 * m : m);
+        const double module = moduleChigai ? kModuleKihon : L.quarterModule ? 4 * m : m;
         q->KaisuNO = kaisu;
         q->ZumenDataSu = su;
         q->SikakuYukaSu = rects;
@@ -221,6 +222,7 @@ bool KyuKeisikiYomikomi(Project& p, std::string_view bytes, const KyuLayout& L, 
     }
     if (scratch) std::swap(p, *q);
     else p = std::move(*q);
+    if (moduleChigai) msg.warn(moduleChigaiMessage(), "注意");
     return true;
 }
 

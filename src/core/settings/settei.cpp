@@ -336,7 +336,7 @@ double kaiHokoKeisuSeiri(double v, double zeroValue) {
 void clampSettei(SetteiData& s) {
     namespace h = settei_hani;
     // A module of 0 or less would divide the grid and the scales by zero.
-    if (!(s.DfGrid > 0)) s.DfGrid = 1820;
+    if (!(s.DfGrid >= h::DfGrid.lo)) s.DfGrid = 1820;
     s.DfGrid = h::DfGrid(s.DfGrid);
     if (s.SakuzuGosa > 50) s.SakuzuGosa = 50;
     if (!(s.SakuzuGosa > 0)) s.SakuzuGosa = 20;

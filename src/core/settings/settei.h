@@ -148,7 +148,9 @@ struct SetteiHani {
     double operator()(double v) const { return v < lo ? lo : v > hi ? hi : v; }
 };
 namespace settei_hani {
-inline constexpr SetteiHani DfGrid{0.1, 10000};          // the module, mm (0 or less: 1820)
+// The module, mm: below 100, the shortest wall the plan keeps, no house can be laid out on it
+// (1820 then).
+inline constexpr SetteiHani DfGrid{100, 10000};
 inline constexpr SetteiHani NanameGosa{0, 10000};        // mm
 inline constexpr SetteiHani Gosa{50, 10000};             // the snap distance, mm
 inline constexpr SetteiHani Ykiten{10, 10000};           // the damper marks, mm

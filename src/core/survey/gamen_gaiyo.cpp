@@ -119,9 +119,11 @@ void SurveySession::Pages::gaiyo() {
     Control& l137 = named("Label3(137)", ControlKind::Label, keijo, "３階", 2700, 270, 380, 240);
     text7(2, keijo, 3080, 240, 700);
     button("Command5(15)", keijo, "？", 3900, 210, 400, 330, [this] { Command5Click(S, 15); });
-    // An entered surcharge is taken from 1 on (the apply step raises a smaller one to 1).
+    // The apply step raises an entered surcharge below 1 to "1.00".
     for (int k = 0; k <= 2; ++k)
-        t.at(N("Text7", k)).suuti = suutiHani(std::string("形状割増（") + (k == 0 ? "１階" : k == 1 ? "２階" : "３階") + "）", 1, 2);
+        t.at(N("Text7", k)).suuti =
+            hoseiTuki(suutiHani(std::string("形状割増（") + (k == 0 ? "１階" : k == 1 ? "２階" : "３階") + "）", 1, 2),
+                      "1 未満 → 1.00（反映時）", true, false);
 
     button("Command5(0)", kP, "評点再計算", 6600, 4860, 1700, 420, [this] { Command5Click(S, 0); });
     button("Command5(17)", kP, "計算内容", 8400, 4860, 1400, 420, [this] { Command5Click(S, 17); });
@@ -134,7 +136,9 @@ void SurveySession::Pages::gaiyo() {
             [](SurveyEnv& e, const std::string& v) { Text11Change(e, v); })
         .align = TextAlign::Right;
     label(kP, "mm", 11170, 5450, 380);
-    t.at("Text11").suuti = suutiHani("１間", settei_hani::DfGrid.lo, settei_hani::DfGrid.hi, "mm");
+    // The plan takes a module above 1000 mm, else 1820, which the box then shows.
+    t.at("Text11").suuti = hoseiTuki(suutiHani("１間", 1000, settei_hani::DfGrid.hi, "mm"),
+                                     "1000 以下 → 1820（平面・印刷を開くとき、保存時）", true, false);
 
     // ---- below the score table: ground, snow and the other options ----
     const std::string jiban = waku_(kP, "地盤種別", 150, 7900, 4000, 920);
@@ -147,9 +151,9 @@ void SurveySession::Pages::gaiyo() {
         Control& b = textBox("Text8", jiban, 2000, 540, 800, 285, &s.Text8, &en.Text8,
                              [](SurveyEnv& e, const std::string& v) { Text8Change(e, v); });
         b.align = TextAlign::Right;
-        // The surcharge the apply step takes: 1.00 to 1.50; left empty, the full 1.50, which the
-        // box then shows.
-        b.suuti = kuuhakuKa(suutiHani("軟弱地盤割増", 1, 1.5));
+        // The surcharge the apply step takes: 1.00 to 1.50; left empty or outside, the full 1.50,
+        // which the box then shows.
+        b.suuti = hoseiTuki(kuuhakuKa(suutiHani("軟弱地盤割増", 1, 1.5)), "空欄・1 未満・1.5 超 → 1.50（反映時）", true, true);
     }
 
     const std::string sekisetu = waku_(kP, "積雪地域", 4250, 7900, 2900, 920);
@@ -162,7 +166,8 @@ void SurveySession::Pages::gaiyo() {
         Control& b = textBox("Text6", sekisetu, 1050, 540, 700, 285, &s.Text6, &en.Text6,
                              [](SurveyEnv& e, const std::string& v) { Text6Change(e, v); });
         b.align = TextAlign::Right;
-        b.suuti = suutiHani("最深積雪", 0, 10, "m");
+        // The apply step keeps the depth within 1.0 to 2.5 m and shows what it took.
+        b.suuti = hoseiTuki(suutiHani("最深積雪", 1, 2.5, "m"), "1 未満 → 1.0、2.5 超 → 2.5（多雪区域、反映時）", true, true);
     }
     label(sekisetu, "m", 1800, 570, 300);
 

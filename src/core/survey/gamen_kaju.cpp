@@ -23,22 +23,27 @@ SuutiHani kajuHani(int k) {
     if (k >= 3 && k <= 5) return kuuhakuKa(suutiHaniUe(std::string(kKai[k - 3]) + "の階高", 0, 10, "m"));
     if (k >= 6 && k <= 20)
         return kuuhakuKa(suutiHani(std::string(kKai[(k - 6) / 5]) + "の" + kaju[(k - 6) % 5], 0, kKajuMax, "kN/㎡"));
-    if (k == 21) return kuuhakuKa(suutiHaniUe("標準せん断力係数 Ｃ0", 0, 5));
+    // The precise method's apply step stores a C0 of 1 or below as "1.00".
+    if (k == 21) return hoseiTuki(kuuhakuKa(suutiHani("標準せん断力係数 Ｃ0", 1, 5)), "1 以下 → 1.00（精密診断法、反映時）", true, false);
     if (k >= 22 && k <= 27)
         return suutiHani(std::string(kKai[(k - 22) / 2]) + "の" + (k % 2 == 0 ? "ﾊﾞﾙｺﾆｰ荷重" : "小屋物置荷重"), 0, kKajuMax,
                          "kN/㎡");
     if (k >= 28 && k <= 43)
         return suutiHani(std::string(sou[(k - 28) / 4]) + "の" + kakuMei[(k - 28) % 4] + "面積", 0, kMensekiMax, "㎡");
     if (k >= 44 && k <= 47)
-        return kuuhakuKa(suutiHani(std::string("剛性率低減（") + gosei[k - 44] + "）", settei_hani::KaiHokoKeisu.lo,
-                                   settei_hani::KaiHokoKeisu.hi));
+        return hoseiTuki(kuuhakuKa(suutiHani(std::string("剛性率低減（") + gosei[k - 44] + "）",
+                                             settei_hani::KaiHokoKeisu.lo, settei_hani::KaiHokoKeisu.hi)),
+                         "空欄・0 → 0.7（設定）", false, false);
+    // The snow values the panel's buttons correct: the load 0 at 設定, the unit weight below 2 and
+    // the reduction 0 at 計算, a pitch above 17.3 寸 there as a surcharge of 0.
     switch (k) {
-        case 59: return suutiHani("積雪割増荷重", 0, kKajuMax, "kN/㎡");
-        case 70: return suutiHani("単位積雪重量", 2, 10, "kN/m・㎡");
-        case 71: return suutiHani("屋根勾配", 0, 17.3, "寸");
+        case 59: return hoseiTuki(suutiHani("積雪割増荷重", 0, kKajuMax, "kN/㎡"), "0 → 1.00（多雪区域、設定）", false, false);
+        case 70: return hoseiTuki(suutiHani("単位積雪重量", 2, 10, "kN/m・㎡"), "2 未満 → 2.00（計算）", true, false);
+        case 71:
+            return hoseiTuki(suutiHani("屋根勾配", 0, 17.3, "寸"), "17.3 超 → 積雪割増荷重 0、勾配 17.3（計算）", false, true);
         case 72: return suutiHani("積雪割増荷重", 0, kKajuMax, "kN/㎡");
         case 73: return suutiHani("軒の出", 0, 10, "m");
-        case 74: return suutiHani("地震力と同時に作用する場合低減係数", 0, 1);
+        case 74: return hoseiTuki(suutiHani("地震力と同時に作用する場合低減係数", 0, 1), "0 → 0.35（計算）", false, false);
         default: return {};
     }
 }
