@@ -214,6 +214,11 @@ TEST(SurveyPages, TextBoxesShowTheStartOfALongTextOnceLeft) {
             EXPECT_EQ(e->text(), date);
             EXPECT_EQ(e->cursorPosition(), 0) << "the box left shows the start of the date";
         }
+        if (QGuiApplication::platformName() == "xcb") {
+            // Under a real X server: the dates as the user sees them once left.
+            QDir().mkpath(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/survey-pages"));
+            EXPECT_TRUE(app.w->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/survey-pages/dates-left.png")));
+        }
         // Saved, then opened again: the program's own filling shows the start as well.
         app.choice = file;
         QAction* save = app.w->action(u("m_file_save2"));
