@@ -10,6 +10,8 @@
 #include "board/zumen_hyoji.h"
 #include "board_fixture.h"
 #include "calc/kabe_siyo.h"
+#include "files/data_file_sosa.h"
+#include "files_data_file_fixture.h"
 
 using namespace kenmora;
 using namespace kenmora::testing;
@@ -54,6 +56,39 @@ TEST(ZumenHyoji, PassesInOrder) {
     std::vector<std::string> texts = b.texts();
     EXPECT_EQ(texts, (std::vector<std::string>{"①11", "窓", "①11"}));
     EXPECT_EQ(b.ops(OpKind::Text)[2].color, iroOf(5));
+}
+
+// A file that stores no colour codes (house2.kzm): every element opened from it is drawn in its
+// kind's colour, not in the board's white; the Y wall on x = 0 of storey 1 (①) in its
+// specification's colour over the axis line.
+TEST(ZumenHyoji, ElementsOfAFileWithoutColourCodesStandApartFromTheBoard) {
+    Bord b;
+    b.p = dftest::shinki();
+    DefaultAnswers quiet;
+    ASSERT_TRUE(DataFileAkeru(b.p, KENMORA_TEST_DATA_DIR "/kzm/house2.kzm", false, b.settei, quiet, {}));
+    b.p.display.HyojiMode = 0;
+    b.p.display.HyojiKai = 1;
+    b.p.display.NyuryokuMode = 1;
+    b.saihyoji();
+    int wall = 0;
+    for (OpKind k : {OpKind::Line, OpKind::FilledBox, OpKind::Box})
+        for (const Op& o : b.ops(k)) {
+            if (o.width == 9) continue;  // the erase strokes clean the board under an outline
+            const bool onWall = o.x1 >= -60 && o.x2 <= 60 && std::min(o.y1, o.y2) <= 100 && std::max(o.y1, o.y2) >= 5360;
+            if (onWall && k != OpKind::Box) {
+                wall += o.color == iroOf(10);
+                EXPECT_NE(o.color, kWhite) << "drawn white on the wall on x = 0";
+            }
+            if (k != OpKind::Line) continue;  // fills may be pale
+            bool grid = false;
+            for (int g = 65; g <= 68; ++g) grid = grid || o.color == iroOf(g);
+            if (grid) continue;
+            EXPECT_TRUE(255 - o.color.r >= 48 || 255 - o.color.g >= 48 || 255 - o.color.b >= 48)
+                << "a line drawn in the board's white at (" << o.x1 << ", " << o.y1 << ")-(" << o.x2 << ", " << o.y2
+                << "), colour " << o.color.toLong();
+        }
+    EXPECT_GT(wall, 0) << "the wall on x = 0 drawn in the colour of ①";
+    EXPECT_EQ(b.p.ZumenData.toInt(col::ZumenIro, 18), 10);
 }
 
 TEST(ZumenHyoji, ModeFiveSkipsOpeningWallsAndLabelsThroughItsRenderer) {

@@ -341,7 +341,7 @@ const std::vector<Betu>& betu() {
         {"SijiJuryoMensekiHyo", 0, 0, "the floor-area breakdown page's table, made on its entry", pageOf(7)},
         {"TanbuYukaMensekiDf", 0, 0, "the floor-area breakdown page's default quarter areas, made on its entry", pageOf(7)},
         // A new project.
-        {"HokokusyoData(#)", 72, 78, "a read gives the report sheet's empty era entries 平成", sinki},
+        {"HokokusyoData(#)", 72, 78, "the predecessor's read gives the report sheet's empty era entries 平成", zendai},
         {"YukaKajuData[#]", 52, 66, "a read adds up the load panel's values, blank in a new project", sinki},
         {"Label8(#)", 19, 19, "the reset shows the soft-ground factor 1.0, a read the factor in the form 0.00", sinki},
         {"Label8(#)", 53, 53, "the reset shows the soft-ground factor 1.0, a read the factor in the form 0.00", sinki},

@@ -240,7 +240,7 @@ inline Project zenSlotProject() {
         }
         z(5, r) = Cell::integer(0);
         z(6, r) = Cell::integer(int16_t(1 + r % 3));
-        z(7, r) = Cell::integer(int16_t(r % 30));
+        z(7, r) = Cell::integer(int16_t(10 + r % 10));  // colours that stand apart from the board
         for (int c = 17; c <= 36; ++c)
             if (c % 7 == r % 7) z(c, r) = Cell::dbl(uniq(0));
     }

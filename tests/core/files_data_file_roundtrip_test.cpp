@@ -54,7 +54,7 @@ TEST(DataFileRoundTrip, EverySlotGroupComesBackAndOnlyTheRepairsDiffer) {
     z(2, 41) = Cell::dbl(5000);
     z(4, 41) = Cell::dbl(2000);
     z(9, 41) = Cell::integer(3);
-    p.HokokusyoData[75] = Cell::str("");
+    p.HokokusyoData[75] = Cell::str("");  // an era left empty stays empty
     // A braced specification with its joint reduction.
     CellTable& t = p.KabeSiyoData;
     ASSERT_NE(t(1, 5).text().find("筋かい"), std::string::npos);
@@ -80,7 +80,6 @@ TEST(DataFileRoundTrip, EverySlotGroupComesBackAndOnlyTheRepairsDiffer) {
     for (int r : {31, 32, 33}) expected["ZumenData(9, " + std::to_string(r) + ")"] = Cell::integer(2);
     expected["ZumenData(2, 41)"] = Cell::dbl(2000);
     expected["ZumenData(4, 41)"] = Cell::dbl(5000);
-    expected["HokokusyoData(75)"] = Cell::str("平成");
     // 3 + 4 x 0.5 + 5 and 8 + 9 x 0.5 + 10, truncated.
     expected["KabeSiyoData(6, 5)"] = Cell::dbl(10);  // 10.0 is the cap of the general method too
     expected["KabeSiyoData(11, 5)"] = Cell::dbl(22);

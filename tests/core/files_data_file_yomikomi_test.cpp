@@ -648,19 +648,35 @@ TEST(DataFileYomikomi, BraceReductionOfTheSpecificationTable) {
     }
 }
 
+// Empty era entries read as 平成 in a file of an older version or of another program of the
+// family; this version's own files keep them as written.
 TEST(DataFileYomikomi, ReportSheetEraEntriesAndDeteriorationFactor) {
-    Kiso k;
-    k.at(Field::HokokusyoData, 72) = Cell();
-    k.at(Field::HokokusyoData, 73) = Cell::str("");
-    k.at(Field::HokokusyoData, 74) = Cell::str("令和");
-    k.at(Field::Label5, 5) = Cell::str("0.65");
-    k.at(Field::Label5, 61) = Cell::str("7");
-    const Project q = k.read();
-    EXPECT_EQ(q.HokokusyoData[72], Cell::str("平成"));
-    EXPECT_EQ(q.HokokusyoData[73], Cell::str("平成"));
-    EXPECT_EQ(q.HokokusyoData[74], Cell::str("令和"));
-    EXPECT_EQ(q.HokokusyoData[78], Cell::str("平成"));
-    EXPECT_EQ(q.Label5.text(5), "0.70");
+    const struct {
+        const char* producer;
+        const char* version;
+        bool heisei;
+    } cases[] = {
+        {"KenmoraⅢ", "Ver 1.41", true},
+        {"Kenmora5", "Ver 1.50", true},
+        {"KenmoraⅢ", "Ver 1.42", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.producer) + " " + c.version);
+        Kiso k;
+        k.at(Field::ProducerText) = Cell::str(c.producer);
+        k.at(Field::VersionText) = Cell::str(c.version);
+        k.at(Field::HokokusyoData, 72) = Cell();
+        k.at(Field::HokokusyoData, 73) = Cell::str("");
+        k.at(Field::HokokusyoData, 74) = Cell::str("令和");
+        k.at(Field::Label5, 5) = Cell::str("0.65");
+        k.at(Field::Label5, 61) = Cell::str("7");
+        const Project q = k.read();
+        EXPECT_EQ(q.HokokusyoData[72], c.heisei ? Cell::str("平成") : Cell());
+        EXPECT_EQ(q.HokokusyoData[73], Cell::str(c.heisei ? "平成" : ""));
+        EXPECT_EQ(q.HokokusyoData[74], Cell::str("令和"));
+        EXPECT_EQ(q.HokokusyoData[78], c.heisei ? Cell::str("平成") : Cell());
+        EXPECT_EQ(q.Label5.text(5), "0.70");
+    }
 }
 
 TEST(DataFileYomikomi, LoadPanelSumsAreNumbersOfTheTypedLoads) {

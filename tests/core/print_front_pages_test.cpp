@@ -17,6 +17,8 @@
 #include "print/pages/front_pages.h"
 #include "settings/settings_store.h"
 
+#include "files_data_file_fixture.h"
+
 using namespace kenmora;
 using Kind = RecordingSurface::Kind;
 using Op = RecordingSurface::Op;
@@ -139,6 +141,37 @@ TEST(FrontCover, StageLine) {
             ASSERT_TRUE(label);
             EXPECT_DOUBLE_EQ(f.mid(*label), form == 2 ? 100 : 90);
         }
+}
+
+// A new project prints the same cover after a save and a reopen: the eras it leaves empty stay
+// empty. A file of an older version reads its empty eras as 平成, as it always printed them.
+TEST(FrontCover, SameCoverAfterASaveAndAReopen) {
+    auto texts = [](const Project& p) {
+        Page f;
+        *f.p = p;
+        HyosiInsatu(f.e);
+        std::vector<std::string> t;
+        for (const Op& op : f.texts()) t.push_back(op.text);
+        return t;
+    };
+    const Project neu = dftest::shinki();
+    const std::vector<std::string> before = texts(neu);
+    ASSERT_NE(std::find(before.begin(), before.end(), "報告年月日"), before.end());
+    EXPECT_EQ(std::count(before.begin(), before.end(), "平成"), 0);
+
+    auto [ok, reopened] = dftest::readBack(dftest::fileBytes(neu));
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(texts(reopened), before) << "the cover changed by a save and a reopen";
+
+    HozonRecords older = [&] {
+        Project q = neu;
+        return HozonDataSakusei(q, SetteiData{});
+    }();
+    dftest::slotOf(older, kzm::Field::VersionText) = Cell::str("Ver 1.41");
+    auto [okOld, old] = dftest::readBack(dftest::encode(older));
+    ASSERT_TRUE(okOld);
+    const std::vector<std::string> oldCover = texts(old);
+    EXPECT_EQ(std::count(oldCover.begin(), oldCover.end(), "平成"), 2) << "報告年月日 and 調査年月日 of an older file";
 }
 
 // Panel texts of forms 1, 3 and 4 by method and construction.

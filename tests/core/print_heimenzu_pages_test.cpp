@@ -138,6 +138,42 @@ TEST(HeimenzuPages, CentreTableByCornerMethodAndPaper) {
     }
 }
 
+// The labels "重" and "剛" of the centre marks never print over each other: "剛" stands at the
+// left of its centre as "重" does, and at the right when there it would touch "重".
+TEST(HeimenzuPages, CentreLabelsNeverOverlap) {
+    const struct {
+        const char* what;
+        double dx, dy;  // the centre of rigidity from the centre of gravity, plan mm
+        bool a3;
+        bool left;      // "剛" at the left of its centre
+    } cases[] = {
+        {"far apart", -550, -640, false, true},
+        {"the same point", 0, 0, false, false},
+        {"100 mm below", 0, -100, false, false},
+        {"150 mm to the right", 150, 0, false, false},
+        {"the same point on A3", 0, 0, true, false},
+        {"far apart on A3", -550, -640, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sheet f;
+        f.p.SindanHohoNO = 1;
+        f.p.GosinTairyokuX[1] = f.p.JusinX[1] + c.dx;
+        f.p.GosinTairyokuY[1] = f.p.JusinY[1] + c.dy;
+        if (c.a3) f.job.HeimenBairitu = 1.4;
+        f.tick({1});
+        f.run(c.a3 ? "HeimenzuA3Insatu" : "HeimenzuInsatu");
+        const POp* ju = f.text("重");
+        const POp* go = f.text("剛");
+        ASSERT_TRUE(ju && go);
+        const bool apart = go->u1 >= ju->u1 + ju->widthMm || ju->u1 >= go->u1 + go->widthMm ||
+                           go->v1 >= ju->v1 + ju->heightMm || ju->v1 >= go->v1 + go->heightMm;
+        EXPECT_TRUE(apart) << "重 at (" << ju->u1 << ", " << ju->v1 << "), 剛 at (" << go->u1 << ", " << go->v1 << ")";
+        // "剛" on the side of its centre the case names.
+        EXPECT_EQ(go->x1 < f.p.GosinTairyokuX[1], c.left);
+    }
+}
+
 TEST(HeimenzuPages, LegendsByMethodStoreyAndBraces) {
     const struct {
         int sindan;

@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <filesystem>
@@ -185,6 +186,54 @@ TEST(SurveyPages, TheBreakdownPageOfAReadFileShowsTheHousesScores) {
         if (app.widget(name)) { EXPECT_EQ(app.text(name), text) << name << " back on the outline page"; }
     }
     EXPECT_EQ(app.text("Label7(4)"), u("0.646"));
+}
+
+// The outline page's dates, typed longer than their boxes (調査 and 報告 hold about seven
+// characters): once a box is left by Tab it shows the start of its text, and a box the program
+// fills (a read) shows it too; the text itself is kept whole.
+TEST(SurveyPages, TextBoxesShowTheStartOfALongTextOnceLeft) {
+    const QString date = u("令和8年12月16日");
+    QTemporaryDir keep;
+    const std::string file = keep.filePath(QStringLiteral("dates.kzm")).toStdString();
+    {
+        App app;
+        app.w->activateWindow();
+        (void)QTest::qWaitForWindowActive(app.w.get(), 2000);
+        app.page(0);
+        for (const char* name : {"Text2(9)", "Text2(12)", "Text2(13)"}) {
+            SCOPED_TRACE(name);
+            auto* e = app.widget<QLineEdit>(name);
+            ASSERT_TRUE(e);
+            ASSERT_GT(e->fontMetrics().horizontalAdvance(date), e->contentsRect().width()) << "wider than its box";
+            app.type(name, date);
+            EXPECT_EQ(e->cursorPosition(), date.size()) << "typing ends at the text's end";
+            QTest::keyClick(e, Qt::Key_Tab);
+            app.settle();
+            EXPECT_FALSE(e->hasFocus());
+            EXPECT_EQ(e->text(), date);
+            EXPECT_EQ(e->cursorPosition(), 0) << "the box left shows the start of the date";
+        }
+        if (QGuiApplication::platformName() == "xcb") {
+            // Under a real X server: the dates as the user sees them once left.
+            QDir().mkpath(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/survey-pages"));
+            EXPECT_TRUE(app.w->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/survey-pages/dates-left.png")));
+        }
+        // Saved, then opened again: the program's own filling shows the start as well.
+        app.choice = file;
+        QAction* save = app.w->action(u("m_file_save2"));
+        ASSERT_TRUE(save && save->isEnabled());
+        save->trigger();
+        app.settle();
+        ASSERT_TRUE(std::filesystem::exists(file));
+    }
+    App again({QString::fromStdString(file)});
+    again.page(0);
+    for (const char* name : {"Text2(9)", "Text2(12)"}) {
+        auto* e = again.widget<QLineEdit>(name);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->text(), date) << name;
+        EXPECT_EQ(e->cursorPosition(), 0) << name << " shows the start of the date read";
+    }
 }
 
 // The lengths of page 2 give αw per storey and direction; its box fixes 0.10. Walls without

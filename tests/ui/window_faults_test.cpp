@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QMouseEvent>
@@ -367,6 +368,28 @@ TEST(WindowFaults, OutlineShowsTheStoreyNamesOfAFileJustOpened) {
     EXPECT_EQ(kai1->text(), u("１階"));
     EXPECT_EQ(qobject_cast<QLabel*>(app.widget("Label8(6)"))->text(), u("２階"));
     app.shot("7-gaiyo");
+}
+
+// A file that stores neither the entered shape surcharge nor the region's caption (house2.kzm):
+// the outline page shows them as the options and the apply step show them, at once after the read
+// and not only after a recalculation: 形状割増 １階 1.00 (not 0.00, below its least of 1) and
+// Z 1.0 beside the chosen 1.0; the module in the form of the read, 1820.0.
+TEST(WindowFaults, OutlineShowsTheSurchargeAndRegionOfAFileWithoutThem) {
+    Win app("kzm/house2.kzm");
+    app.key("btnGaiyo");
+    auto text = [&](const char* name) -> QString {
+        QWidget* w = app.widget(name);
+        if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+        ADD_FAILURE() << name << " is no label or text box";
+        return {};
+    };
+    EXPECT_EQ(text("Text7(0)"), u("1.00"));
+    EXPECT_EQ(text("Label8(18)"), u("1.0"));
+    EXPECT_EQ(text("Text11"), u("1820.0"));
+    EXPECT_EQ(app.p().KeijoWarimasiNyuryoku[1], 1);
+    EXPECT_FALSE(app.p().HenkoAri) << "a read leaves the project unchanged";
+    app.shot("7-gaiyo-house2");
 }
 
 // The file dialog opens with its current folder chosen and in sight in the folder tree.

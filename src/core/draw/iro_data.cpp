@@ -42,4 +42,12 @@ uint32_t iroColor(int code) {
     return IroData()[std::size_t(code)];
 }
 
+bool iroHanareru(int code) {
+    if (code < 0 || code >= kIroDataSize) return true;
+    if (code >= 65) return false;  // the grid's greys
+    const uint32_t c = IroData()[std::size_t(code)];
+    const int tikai = 48;  // a channel this near white reads as white on the board
+    return 255 - redOf(c) >= tikai || 255 - greenOf(c) >= tikai || 255 - blueOf(c) >= tikai;
+}
+
 }  // namespace kenmora

@@ -14,6 +14,11 @@ const std::array<uint32_t, kIroDataSize>& IroData();
 // its renderer colours itself) gives black.
 uint32_t iroColor(int code);
 
+// Whether an element drawn in the code's colour stands apart from the board's white background
+// and from the grid's greys (codes 65..68): some channel at least 48 below white, not a grid code. A
+// code outside the palette draws black, or in its renderer's own colour (200), and stands apart.
+bool iroHanareru(int code);
+
 inline constexpr uint32_t rgbColor(int r, int g, int b) {
     return uint32_t(r) | (uint32_t(g) << 8) | (uint32_t(b) << 16);
 }

@@ -20,7 +20,9 @@
 #include "files/data_file.h"
 #include "files/kyu_keisiki.h"
 #include "model/project.h"
+#include "model/sentaku_captions.h"
 #include "model/slot_map.h"
+#include "model/zumen_iro.h"
 #include "settings/settei.h"
 #include "calc/kabe_siyo.h"
 #include "survey/rekka.h"
@@ -742,9 +744,17 @@ private:
         for (int i = 4; i <= 12; ++i) Text1Change(env_, i, txt(Field::Text1, i));
     }
 
+    // A file of an older version, of the predecessor or of another program of the family: its
+    // empty era entries date from before the era could be chosen.
+    bool kyuFile() const {
+        return zendai_ || txt(Field::ProducerText) != kzm::kProducerText || v_ < versionOf(kVersionMoji);
+    }
+
     void hokokusyo() {
         for (int i = 0; i < kHokokusyoSize; ++i) copy(Field::HokokusyoData, i);
-        for (int i = 72; i <= 78; ++i) {
+        // This version's own files keep an era left empty (a new project's cover prints none), so
+        // that a project prints the same cover before and after a save.
+        for (int i = 72; i <= 78 && kyuFile(); ++i) {
             const Cell& c = q_.HokokusyoData[std::size_t(i)];
             if (c.isEmpty() || (c.isString() && c.rawString().empty())) q_.HokokusyoData[std::size_t(i)] = Cell::str("平成");
         }
@@ -880,6 +890,8 @@ private:
             if (k == kind::Tantyu) z(col::ZumenIro, r) = Cell::integer(26);
             if (k == kind::YukaGousei) yukaGousei_ = true;
         }
+        // A row stored without its colour (an absent slot is 0, the board's white) takes its kind's.
+        ZumenIroSeiri(q_);
         SankakuYukaBangoSeiri(q_);
         for (int r = 1; r <= n; ++r) {
             if (zc.toInt(col::ZumenSyubetu, r) != kind::TairyokuKabe) continue;
@@ -938,7 +950,13 @@ private:
     }
 
     void shapeSurcharges() {
-        for (int s = 1; s <= 3; ++s) copy(Field::KeijoWarimasiNyuryoku, s);
+        // A surcharge below its least, 1 (a file that stores none reads 0), reads as the apply step
+        // corrects it: 1, shown "1.00".
+        for (int s = 1; s <= 3; ++s) {
+            copy(Field::KeijoWarimasiNyuryoku, s);
+            double& k = q_.KeijoWarimasiNyuryoku[std::size_t(s)];
+            if (!(k >= 1)) k = 1;
+        }
         Text7Change(env_, 0, vb::Format(q_.KeijoWarimasiNyuryoku[1], "0.00"));
         if (q_.KaisuNO >= 1) Text7Change(env_, 1, vb::Format(q_.KeijoWarimasiNyuryoku[2], "0.00"));
         if (q_.KaisuNO == 2) Text7Change(env_, 2, vb::Format(q_.KeijoWarimasiNyuryoku[3], "0.00"));
@@ -1046,13 +1064,21 @@ private:
         else copy(Field::TiikiKeisu);
         const double t = q_.TiikiKeisu;
         const int o = t == 1.0 ? 0 : t == 0.9 ? 1 : t == 0.8 ? 2 : t == 0.7 ? 3 : t == 1.2 ? 7 : -1;
-        if (o >= 0) Option19Choose(env_, o);
+        // The option chosen already (the new project's 1.0) runs no click: its captions are written
+        // as the click writes them, not left as the file holds them (none in a file without them).
+        if (o >= 0) {
+            Option19Choose(env_, o);
+            tiikiKeisuSentaku(q_, o);
+        }
         if (zendai_) return;
         if (num(Field::KozotaiKeisu) < 1) q_.KozotaiKeisu = 1;
         else copy(Field::KozotaiKeisu);
         const double k = q_.KozotaiKeisu;
         const int ko = k == 1.5 ? 14 : k == 1.25 ? 15 : k == 1 ? 16 : -1;
-        if (ko >= 0) Option19Choose(env_, ko);
+        if (ko >= 0) {
+            Option19Choose(env_, ko);
+            kozotaiKeisuSentaku(q_, ko);
+        }
     }
 
     void loadPanelAreas() {

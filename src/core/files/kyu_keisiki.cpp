@@ -12,6 +12,7 @@
 #include "files/data_file.h"
 #include "model/kzm_codec.h"
 #include "model/project.h"
+#include "model/zumen_iro.h"
 #include "settings/settei.h"
 #include "survey/sindan_settei.h"
 #include "survey/sonota.h"
@@ -175,6 +176,7 @@ bool KyuKeisikiYomikomi(Project& p, std::string_view bytes, const KyuLayout& L, 
         Option5Click(env, kaisu);
         Text11Change(env, vb::Format(q->ModuleSunpo, "0.0"));
         SankakuYukaBangoSeiri(*q);
+        ZumenIroSeiri(*q);  // rows stored without their colour take their kind's (walls get theirs below)
 
         CellTable& z = q->ZumenData;
         for (int r = 1; r <= q->ZumenDataSu; ++r) {

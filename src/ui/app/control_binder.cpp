@@ -432,7 +432,11 @@ void ControlBinder::apply(const Control& c, QWidget* w) {
         // A label made two lines high or more breaks its text at the width.
         lab->setWordWrap(c.place.height > 0 && twipsToPixels(c.place.height) >= 2 * lab->fontMetrics().height());
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        if (e->text() != text) e->setText(text);
+        if (e->text() != text) {
+            e->setText(text);
+            // A text wider than its box shows its start, not its end, unless it is being typed.
+            if (!e->hasFocus()) e->setCursorPosition(0);
+        }
         e->setReadOnly(c.locked);
         e->setAlignment(alignmentOf(c.align));
     } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
@@ -627,7 +631,10 @@ bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
         // entry ends once the focus has moved, not inside the move: a refusal's message box would
         // take the focus again.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && table_.kinyuChu() == name) {
+        const bool left = reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+        // A box left shows the start of a text wider than itself, where the typing ended at its end.
+        if (auto* e = qobject_cast<QLineEdit*>(watched); e && left) e->setCursorPosition(0);
+        if (left && table_.kinyuChu() == name) {
             QPointer<ControlBinder> self(this);
             QTimer::singleShot(0, this, [self, name] {
                 if (self && self->table_.kinyuChu() == name) self->commitEntry();

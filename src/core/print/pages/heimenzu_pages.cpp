@@ -215,8 +215,21 @@ void legends(InsatuEnv& e, const HeimenzuYoshi& y, double Lx, double firstY) {
     }
 }
 
-// A mark of a centre in plan coordinates: circle and cross, then its character at the left.
-void centreMark(InsatuEnv& e, const HeimenzuYoshi& y, double cx, double cy, Rgb iro, const char* moji) {
+// A label's box in plan coordinates (y up).
+struct MojiWaku {
+    double x1, y1, x2, y2;
+};
+
+// Whether two labels' boxes come nearer each other than a quarter of a label's height.
+bool fureru(const MojiWaku& a, const MojiWaku& b, double aki) {
+    return a.x1 < b.x2 + aki && b.x1 < a.x2 + aki && a.y1 < b.y2 + aki && b.y1 < a.y2 + aki;
+}
+
+// A mark of a centre in plan coordinates: circle and cross, then its character at the left, or at
+// the right when at the left it would touch a label already printed (`hoka`); left out when it
+// would touch one on either side. The label's box when printed.
+std::optional<MojiWaku> centreMark(InsatuEnv& e, const HeimenzuYoshi& y, double cx, double cy, Rgb iro,
+                                   const char* moji, const std::vector<MojiWaku>& hoka) {
     e.s.setLineStyle(LineStyle::Solid);
     e.s.setLineWidth(e.colour() ? 3 : 5);
     const Rgb c = e.colour() ? iro : kBlack;
@@ -224,21 +237,31 @@ void centreMark(InsatuEnv& e, const HeimenzuYoshi& y, double cx, double cy, Rgb 
     e.s.circle(cx, cy, y.maruHankei, c);
     e.s.line(cx - y.juji, cy, cx + y.juji, cy, c);
     e.s.line(cx, cy - y.juji, cx, cy + y.juji, c);
-    if (!moji) return;
+    if (!moji) return std::nullopt;
     e.s.setForeColor(kBlack);
     e.s.setFontName(e.proportionalFont());
     e.s.setFontSize(y.mojiPt);
     measure(e, moji);
-    e.s.printCentred(cx - 200 - e.job.MojiHaba / 2, cy, moji);
+    const double w = e.job.MojiHaba, h = e.job.MojiTaka;
+    for (const double hidari : {cx - 200 - w, cx + 200}) {
+        const MojiWaku waku{hidari, cy - h / 2, hidari + w, cy + h / 2};
+        if (std::any_of(hoka.begin(), hoka.end(), [&](const MojiWaku& o) { return fureru(waku, o, h / 4); })) continue;
+        e.s.printCentred(hidari + w / 2, cy, moji);
+        return waku;
+    }
+    return std::nullopt;
 }
 
+// The centre of gravity's mark and "重", then the centre of rigidity's and "剛", which gives way
+// to "重" when the two centres stand close.
 void centreMarks(InsatuEnv& e, const HeimenzuYoshi& y) {
     if (himokuzoKai1(e)) return;
     const Project& p = e.p;
     const std::size_t i = std::size_t(e.job.InsatuKai);
-    centreMark(e, y, p.JusinX.at(i), p.JusinY.at(i), bord::iro(2), "重");
+    std::vector<MojiWaku> moji;
+    if (const auto w = centreMark(e, y, p.JusinX.at(i), p.JusinY.at(i), bord::iro(2), "重", moji)) moji.push_back(*w);
     if (const auto g = gosinOf(p, e.job.InsatuKai))
-        centreMark(e, y, (*g)[0], (*g)[1], bord::iro(18), p.HituyoTairyokuHohoNO < 3 ? "剛" : nullptr);
+        centreMark(e, y, (*g)[0], (*g)[1], bord::iro(18), p.HituyoTairyokuHohoNO < 3 ? "剛" : nullptr, moji);
 }
 
 void overlays(InsatuEnv& e, const HeimenzuYoshi& y) {
