@@ -14,5 +14,13 @@ else
 fi
 cmake --build "$build" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
+# The tests' temporary folders go on a memory file system where there is one: the durable save's
+# flushes to a disk take most of the time of the many saves the tests make, and the tests check
+# what the files hold, which is the same there.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  TMPDIR=$(mktemp -d /dev/shm/kenmora-tests.XXXXXX)
+  export TMPDIR
+  trap 'rm -rf "$TMPDIR"' EXIT
+fi
 cd "$build"
 ctest --output-on-failure -j"$(nproc)" "$@"
