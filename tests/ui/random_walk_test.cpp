@@ -1,8 +1,9 @@
 // A seeded random walk over the main window: steps chosen among the enabled, visible controls of
 // the shown windows (press, choose, tick, type a good or a bad value), menu and toolbar items,
 // clicks on the board, Esc, storey switches, resizes and windows closed by their title bars, on
-// houses with every element kind; the window's invariants after each step, and no trap where
-// nothing can be used for long. A failure prints the seed and the steps to replay it:
+// houses with every element kind; the window's invariants after each step (no window left unseen,
+// no pile of windows), and no trap where nothing can be used for long. A failure prints the seed
+// and the steps to replay it:
 //   KENMORA_WALK_SEED=N       replays the walk of that seed (every file, or KENMORA_WALK_FILE)
 //   KENMORA_WALK_STEPS=N      steps per file (a longer walk as a developer tool)
 //   KENMORA_WALK_FILE=NAME    only the files whose path contains NAME
@@ -343,6 +344,10 @@ const std::vector<KnownFault> kKnownFaults = {};
 // state where most steps find nothing to act on, far fewer).
 constexpr int kTrapSteps = 300;
 
+// The main window, its secondary windows (one per kind) and the few the program may keep besides
+// (a message box, a chooser): more than this, and windows pile up.
+constexpr int kMostWindows = 20;
+
 struct WalkCase {
     const char* file;  // under the test data folder
     int steps;         // in CI
@@ -379,6 +384,10 @@ TEST_P(RandomWalk, TheWindowStaysHonest) {
             walk.w->show();
         }
         std::vector<std::string> faults = invariants::windowFaults(*walk.w);
+        // No window made and left unseen behind the shown ones, and no growing count of them.
+        for (const std::string& f : invariants::unseenWindows()) faults.push_back(f);
+        if (const int n = invariants::windowCount(); n > kMostWindows)
+            faults.push_back("the application holds " + std::to_string(n) + " windows");
         // The board that is the only way out must lead out: its clicks (a right one among them)
         // come often enough that a long run of steps with nothing else to use is a trap.
         // Esc, resizes and board clicks are tried meanwhile; only a control used ends the run.

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace kenmora::ui::fixtures {
@@ -15,6 +17,18 @@ void typeKeys(QWidget* box, const QString& text) {
         QApplication::sendEvent(box, &press);
         QApplication::sendEvent(box, &release);
     }
+}
+
+void wheelNotches(QWidget* window, QPoint at, int notches) {
+    QWidget* under = window->childAt(at);
+    if (!under) under = window;
+    const QPoint local = under->mapFrom(window, at);
+    QWheelEvent e(QPointF(local), QPointF(window->mapToGlobal(at)), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    // As the window system's, and as the test library sends its keys: a wheel the widget leaves
+    // goes on to its parents (Qt passes a synthesised wheel to the receiver only).
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    qApp->notify(under, &e);
 }
 
 }  // namespace kenmora::ui::fixtures

@@ -263,6 +263,33 @@ std::vector<std::string> windowFaults(MainWindow& w) {
     return faults;
 }
 
+namespace {
+
+// A window of the program's own: not a menu, a pop-up, a tool tip or the desktop.
+bool ownWindow(const QWidget* t) {
+    if (!t->isWindow() || qobject_cast<const QMenu*>(t)) return false;
+    const Qt::WindowType type = t->windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop && type != Qt::SplashScreen;
+}
+
+}  // namespace
+
+std::vector<std::string> unseenWindows() {
+    std::vector<std::string> out;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (ownWindow(t) && !t->isVisible())
+            out.push_back("a window exists unseen: " + nameOf(t) + " (" + t->metaObject()->className() + ", \"" +
+                          t->windowTitle().toStdString() + "\")");
+    return out;
+}
+
+int windowCount() {
+    int n = 0;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (ownWindow(t)) ++n;
+    return n;
+}
+
 void expectHonestWindow(MainWindow& w, const std::string& step) {
     for (const std::string& f : windowFaults(w)) ADD_FAILURE() << "after " << step << ": " << f;
 }

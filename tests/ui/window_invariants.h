@@ -26,6 +26,14 @@ inline std::string joined(const std::vector<std::string>& faults) {
     return s;
 }
 
+// The application's top-level windows that exist but are not shown (menus, pop-ups and tool
+// tips aside), one line each naming the window: a window made and never shown, or closed and
+// never deleted, is memory the user cannot see nor close. Asked once the closed windows' deferred
+// deletions have run.
+std::vector<std::string> unseenWindows();
+// The application's top-level windows, shown or not (menus, pop-ups and tool tips aside).
+int windowCount();
+
 // A test failure per broken invariant, each line prefixed with the step that led there.
 void expectHonestWindow(MainWindow& w, const std::string& step);
 

@@ -65,6 +65,7 @@
 #include "ui/app/main_window_editor.h"
 #include "ui/app/main_window_parts.h"
 #include "ui/app/file_dialog_window.h"
+#include "ui/app/wheel_bar.h"
 #include "exchange/back_store.h"
 #include "exchange/dxf_back.h"
 #include "exchange/dxf_heimen.h"
@@ -141,6 +142,8 @@ void placeBar(QScrollBar* w, const Bar& b) {
     if (!w) return;
     w->setGeometry(px(b.left), px(b.top), px(b.width), px(b.height));
     w->setRange(0, std::max(0, int(b.max)));
+    // The range is in twips: an arrow click and a page step by what the user sees move.
+    barSteps(w, w->orientation() == Qt::Vertical ? b.height : b.width);
     w->setValue(int(b.value));
     w->setVisible(b.visible);
 }
@@ -611,7 +614,9 @@ void MainWindow::buildClient() {
     auto* hbar = new QScrollBar(Qt::Horizontal, table);
     hbar->setObjectName(q("HScroll1"));
     add(hbar);
-    add(vbar(table, "VScroll1"));
+    auto* tableBar = vbar(table, "VScroll1");
+    add(tableBar);
+    wheelMovesBar(table, tableBar, hbar);
     auto* list6 = new QListWidget(client);
     list6->setObjectName(q("List6"));
     add(list6);
@@ -834,6 +839,8 @@ void MainWindow::buildSurvey() {
     for (const PageBar& b : bars) {
         auto* bar = qobject_cast<QScrollBar*>(findWidget(b.bar));
         if (!bar) continue;
+        // The wheel anywhere over the page moves its bar (the bar stands in the page's viewport).
+        wheelMovesBar(bar->parentWidget(), bar);
         connect(bar, &QScrollBar::valueChanged, this, [this, page = b.page](int v) {
             ScrollPage& pg = geo_.*page;
             pg.bar.value = v;

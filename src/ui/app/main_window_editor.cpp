@@ -256,6 +256,21 @@ CompanionWindows* MainWindow::Editor::mado() {
 
 void MainWindow::Editor::openZokusei() {
     if (!w_.secondary_) return;
+    if (zokusei_) {
+        // Open already (a right click under numeric entry or on a pick): that window is brought
+        // forward as it is. A second one would load over the values the shown one left for the
+        // next entry (the rotation, the corners) and stay unseen.
+        ZokuseiSession* z = zokuseiSession(zokusei_);
+        if (z && z->isOpen()) {
+            zokusei_->raise();
+            zokusei_->activateWindow();
+            // The pick it follows shown at once, not at the next tick.
+            if (const Control* t = z->t.find("Timer1"); t && t->enabled) z->t.fire("Timer1", ControlEvent::Timer);
+            return;
+        }
+        // Its closing ran and its window is still to go: gone before the next one shows.
+        zokusei_->close();
+    }
     ZokuseiOeffnen o{s, kioku_, *w_.msg_, ProgramFolders{w_.s_.programFolder, resourceFolder()}, &w_, w_.board_, {}};
     o.calculator = [this](bool open) {
         CompanionWindows* m = mado();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "print/insatu_command.h"
 #include "calc/survey_env.h"
@@ -85,7 +86,14 @@ void MainWindow::insatuCommand() {
         insatu_ = std::make_unique<InsatuWindow>(std::move(setup), this);
         insatu_->move(pos() + QPoint(twipsToPixels(1600), twipsToPixels(1100)));
         // The dialog takes the lock over from the command: the main window stays shut until it closes.
-        secondary_->open(SecondaryWindow::Insatu, insatu_.get(), LockOptions{});
+        LockOptions o;
+        // Closed, the dialog goes (once its closing is over): no print dialog stays unseen.
+        o.afterClose = [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (insatu_ && !insatu_->isVisible()) insatu_.reset();
+            });
+        };
+        secondary_->open(SecondaryWindow::Insatu, insatu_.get(), o);
         unlockMainWindow(LockOptions{});
         if (!insatu_->load()) insatu_->close();
     });

@@ -10,11 +10,13 @@ void SecondaryWindows::open(SecondaryWindow kind, QWidget* w, LockOptions option
     const int i = static_cast<int>(kind);
     Slot& s = slots_[i];
     if (s.open) {
-        // Already open: bring it forward instead of locking twice.
+        // Already open: bring it forward instead of locking twice. One window per slot: another
+        // one made for it is never shown, so it does not stay behind unseen.
         if (s.window) {
             s.window->raise();
             s.window->activateWindow();
         }
+        if (w && w != s.window && w->testAttribute(Qt::WA_DeleteOnClose)) w->deleteLater();
         return;
     }
     s.window = w;
@@ -75,6 +77,7 @@ void SecondaryWindows::closed(int index) {
     const LockOptions options = s.options;
     s.window.clear();
     if (!options.nothing) target_.unlockMainWindow(options);
+    if (options.afterClose) options.afterClose();
 }
 
 }  // namespace kenmora::ui

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ struct LockOptions {
     std::optional<std::vector<std::string>> panels;
     // A tool window beside the board: nothing is locked and it is not brought back to the front.
     bool nothing = false;
+    // Run once the window has closed and the lock is lifted (the owner of a window that does not
+    // delete itself lets it go there).
+    std::function<void()> afterClose;
 };
 
 // The main window side of the lock.
@@ -60,7 +64,8 @@ public:
     explicit SecondaryWindows(LockTarget& target, QObject* parent = nullptr);
 
     // Locks the main window and shows w as the secondary window of that kind; the lock is lifted
-    // when w is closed, hidden or destroyed.
+    // when w is closed, hidden or destroyed. While that kind is open its window comes forward,
+    // and another w that deletes itself on closing is deleted unshown.
     void open(SecondaryWindow kind, QWidget* w, LockOptions options = {});
     // The shown-flag.
     bool isOpen(SecondaryWindow kind) const;
