@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "base/cp932.h"
 #include "base/messages.h"
+#include "files/data_file.h"
 #include "model/project.h"
 
 namespace kenmora {
@@ -37,6 +40,11 @@ std::vector<std::string> line(double x1, double y1, double x2, double y2, const 
 
 std::vector<std::string> text(const char* kind, const std::string& utf8, double x = 0, double y = 0) {
     return {"  0", kind, " 10", std::to_string(x), " 20", std::to_string(y), " 40", "250", "  1", cp932::fromUtf8(utf8)};
+}
+
+std::string write(const fs::path& dir, const char* name, const std::string& bytes) {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+    return (dir / name).string();
 }
 
 std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts) {
@@ -374,6 +382,40 @@ TEST(DxfBack, ImportReplacesOnlyOnSuccess) {
     EXPECT_EQ(msg.last().title, "読込制限");
     EXPECT_EQ(msg.last().text, "読込ＤＡＴＡが、許容制限を越えました。\r\n\r\n全ては表示されません。");
     EXPECT_EQ(p->BackDataSu[2], 1000);
+    fs::remove_all(dir);
+}
+
+// The bound holds for the underlay as stored: a drawing whose every value lies within it, placed
+// by a corner, would be stored up to twice as far out. It is refused as a value read beyond the
+// bound is, and the storey keeps its underlay; placed by its centre it stays within and is taken.
+TEST(DxfBack, AnUnderlayPlacedBeyondTheBoundIsRefused) {
+    const fs::path dir = fs::temp_directory_path() / ("kenmora_dxf_back_bound_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const double g = kFileZahyoGendo;
+    const fs::path wide = dir / "wide.dxf";
+    std::ofstream(wide, std::ios::binary) << dxf(join({line(-g, -g, g, g), line(0, -g, 0, g)}), "\r\n");
+    auto p = std::make_unique<Project>();
+    ScriptedMessages msg;
+    std::string reason;
+    ASSERT_TRUE(DxfBackTorikomi(*p, 1, write(dir, "small.dxf", dxf(line(0, 0, 10, 0), "\r\n")), 2, 10, msg, reason));
+    for (int origin : {0, 1, 2, 3}) {
+        SCOPED_TRACE(origin);
+        reason.clear();
+        EXPECT_FALSE(DxfBackTorikomi(*p, 1, wide.string(), origin, 10, msg, reason));
+        EXPECT_EQ(reason, "ファイルの形式が違います");
+        EXPECT_EQ(p->BackDataSu[1], 1);
+        EXPECT_EQ(p->BackData[1].num(3, 1), 10);
+    }
+    ASSERT_TRUE(DxfBackTorikomi(*p, 1, wide.string(), 4, 10, msg, reason));
+    EXPECT_EQ(p->BackDataSu[1], 2);
+    EXPECT_EQ(p->BackData[1].num(1, 1), -g);
+    EXPECT_EQ(p->BackData[1].num(4, 1), g);
+    // Within the bound by a corner: taken.
+    const DxfBackKekka half = DxfBackYomikomi(dxf(line(-g / 2, 0, g / 2, 0), "\n"), 0, 10);
+    ASSERT_TRUE(half.ok);
+    EXPECT_EQ(half.table.num(3, 1), g);
+    EXPECT_EQ(msg.count(), 0u);
     fs::remove_all(dir);
 }
 

@@ -281,4 +281,49 @@ TEST_F(History, RewriteOnlyWhatChangedAndNeverThroughALink) {
     EXPECT_TRUE(fs::exists(users));
 }
 
+// A name with a NUL is no file name: "/a.kzm\0/etc/passwd.kzm" would show one file and open
+// another. Its line is dropped at the read (the others keep their order) and gone from the file
+// at the next rewrite; such a path never enters the history.
+TEST_F(History, ALineWithANulIsDropped) {
+    const std::string nul = std::string("/home/u/a.kzm") + '\0' + "/etc/passwd.kzm";
+    // As it stands, and in the line form of a name CP932 cannot hold.
+    for (const std::string& line : {nul, rirekiGyo(std::string("/home/u/Café.kzm") + '\0' + "x.kzm")}) {
+        SCOPED_TRACE(line.size());
+        h = ReadHistory{};
+        msg.clear();
+        writeRaw("/home/u/b.kzm\r\n" + line + "\r\n/home/u/c.kzm\r\n");
+        RirekiYomikomi(h, dir, msg);
+        EXPECT_EQ(msg.count(), 0u);
+        EXPECT_EQ(entries(), (std::vector<std::string>{"/home/u/b.kzm", "/home/u/c.kzm"}));
+        ASSERT_TRUE(RirekiKakikomi(h, dir));
+        EXPECT_EQ(readRaw(), "/home/u/b.kzm\r\n/home/u/c.kzm\r\n");
+    }
+    RirekiKosin(h, nul);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"/home/u/b.kzm", "/home/u/c.kzm"}));
+}
+
+// The history is never written larger than the start-up reads: a file of the bound holding a path
+// of about 1 MiB is read, and with the next file at the front its rewrite fails, leaving the file
+// as it was (read again whole at the next start) instead of one the next start deletes.
+TEST_F(History, ARewriteTheNextStartWouldRefuseIsNotWritten) {
+    const std::string longPath = "/" + std::string(fileio::kUserFileMaxBytes - 3, 'a');
+    writeRaw(longPath + "\r\n");
+    ASSERT_EQ(fs::file_size(file()), fileio::kUserFileMaxBytes);
+    RirekiYomikomi(h, dir, msg);
+    ASSERT_EQ(entries(), std::vector<std::string>{longPath});
+    RirekiKosin(h, "/home/u/new.kzm");
+    EXPECT_FALSE(RirekiKakikomi(h, dir));
+    EXPECT_EQ(fs::file_size(file()), fileio::kUserFileMaxBytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    ReadHistory next;
+    RirekiYomikomi(next, dir, msg);
+    EXPECT_EQ(msg.count(), 0u);
+    EXPECT_EQ(next.entries(), std::vector<std::string>{longPath});
+    // One that fits is written.
+    RirekiKosin(h, "/home/u/new.kzm");
+    h.YomikomiRireki[1].resize(1000);
+    EXPECT_TRUE(RirekiKakikomi(h, dir));
+}
+
 }  // namespace
+

@@ -28,6 +28,7 @@
 #include "base/file_io.h"
 #include "base/messages.h"
 #include "files/data_file.h"
+#include "model/history.h"
 #include "model/kzm_codec.h"
 #include "model/project.h"
 #include "model/reset.h"
@@ -84,7 +85,9 @@ struct App {
         w->show();
         return *w;
     }
+    // What the settings file holds once the events of the moment have run (the store saves then).
     QString setting(const char* key) const {
+        QCoreApplication::processEvents();
         QSettings s(ini, QSettings::IniFormat);
         return s.value(QStringLiteral("Settei/") + QLatin1String(key)).toString();
     }
@@ -545,6 +548,11 @@ TEST(MainWindowApp, ASettingsFileThatCannotBeUsedIsToldOnceAndLeftAlone) {
          R::Uncreatable, "を作成できないため、書き込みはしません。\r\n\r\n標準の設定で起動します。", 1820},
         {"not understood", "[Settei\nDfGrid=910\n", chmodFile(0666), R::Malformed,
          "に読み取れない内容があるため、書き込みはしません。", 910},
+        // Faults QSettings finds only when it parses the section, after the start.
+        {"an unterminated quote", "[Settei]\nDfGrid=910\n\"unterminated=1\n", chmodFile(0666), R::Malformed,
+         "に読み取れない内容があるため、書き込みはしません。", 910},
+        {"binary garbage", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\x7f\xfe=\xff\n[\x80]\n", 25), chmodFile(0666),
+         R::Malformed, "に読み取れない内容があるため、書き込みはしません。", 1820},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -608,4 +616,32 @@ TEST(MainWindowApp, SettingsThatCannotBeWrittenAtTheEndAreTold) {
     EXPECT_EQ(app.msg.last().text, settingsFileUnsavedMessage(ini));
     EXPECT_EQ(app.msg.last().title, "注意");
     EXPECT_EQ(app.msg.last().icon, MsgIcon::Warning);
+}
+
+// The history that cannot be written at the end of the session (a FIFO or a folder in the file's
+// place, the folder become read-only) is told, as settings that cannot be written are; the file
+// just saved is not lost without a word.
+TEST(MainWindowApp, AHistoryThatCannotBeWrittenAtTheEndIsTold) {
+    const TestWatchdog dog(60);
+    for (const char* what : {"FIFO", "folder"}) {
+        SCOPED_TRACE(what);
+        App app;
+        const std::filesystem::path history = std::filesystem::path(app.data) / u8"読込履歴.DAT";
+        MainWindow& w = app.start();
+        if (std::string(what) == "FIFO") ASSERT_EQ(::mkfifo(history.c_str(), 0600), 0);
+        else std::filesystem::create_directories(history / "inner");
+        w.state().p.HenkoAri = true;
+        app.choice = app.work + "/house.kzm";
+        w.commands().NamaeWoTuketeHozon();
+        ASSERT_EQ(w.state().rireki.YomikomiRirekiSu, 1);
+        app.msg.clear();
+        EXPECT_TRUE(w.close());
+        ASSERT_EQ(app.msg.count(), 1u);
+        EXPECT_EQ(app.msg.last().text, rirekiKakikomiFukaMessage(app.data));
+        EXPECT_EQ(app.msg.last().text, "読込履歴ファイル\r\n\r\n" + history.string() +
+                                           "\r\n\r\nに書き込めなかったため、今回の読込記録は、保存されていません。");
+        EXPECT_EQ(app.msg.last().title, "注意");
+        EXPECT_EQ(app.msg.last().icon, MsgIcon::Warning);
+        EXPECT_NE(std::filesystem::symlink_status(history).type(), std::filesystem::file_type::regular);
+    }
 }

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -53,7 +54,9 @@ struct PrintApp {
         return *w;
     }
     bool enabled(const char* name) const { return w->action(QString::fromUtf8(name))->isEnabled(); }
+    // What the settings file holds once the events of the moment have run (the store saves then).
     QString setting(const char* key) const {
+        QCoreApplication::processEvents();
         QSettings s(ini, QSettings::IniFormat);
         return s.value(QStringLiteral("Settei/") + QLatin1String(key)).toString();
     }

@@ -253,12 +253,19 @@ void haiti(DxfBackKekka& k, int DxfGentenIti) {
     }
     X = hasu::Fix01(X) + 0.0;
     Y = hasu::Fix01(Y) + 0.0;
+    // The bound holds for the values stored, not only for those read: a drawing spread over the
+    // whole bound, placed by a corner, would end beyond it.
+    auto placed = [](double v, double origin) {
+        const double d = v - origin;
+        if (!zahyoNai(d)) throw Keisiki{};
+        return Cell::dbl(d);
+    };
     for (int r = 1; r <= n; ++r) {
-        t(1, r) = Cell::dbl(t.num(1, r) - X);
-        t(2, r) = Cell::dbl(t.num(2, r) - Y);
+        t(1, r) = placed(t.num(1, r), X);
+        t(2, r) = placed(t.num(2, r), Y);
         if (t.toInt(0, r) == back::Sen) {
-            t(3, r) = Cell::dbl(t.num(3, r) - X);
-            t(4, r) = Cell::dbl(t.num(4, r) - Y);
+            t(3, r) = placed(t.num(3, r), X);
+            t(4, r) = placed(t.num(4, r), Y);
         }
     }
 }

@@ -37,8 +37,9 @@ struct DxfBackKekka {
 // Reads the bytes of a DXF file (code page 932; LF or CR LF) as an underlay: LINE, CIRCLE, TEXT
 // and MTEXT with their listed group codes, values truncated to 0.1 mm, placed by the load origin
 // DxfGentenIti (0 top left .. 3 bottom right, 4 centre) and cleared of texts of DxfMojiSu
-// characters or more. A binary DXF, a file with NUL bytes, a line over kDxfMaxLine or a number no
-// double holds (or written as NaN or infinity) is refused with "ファイルの形式が違います"; a
+// characters or more. A binary DXF, a file with NUL bytes, a line over kDxfMaxLine, a number no
+// double holds (or written as NaN or infinity) or a coordinate beyond kFileZahyoGendo, as read or
+// as placed, is refused with "ファイルの形式が違います"; a
 // drawing left with no entity is refused with "読み込める線・円・文字がありません".
 DxfBackKekka DxfBackYomikomi(std::string_view bytes, int DxfGentenIti, int DxfMojiSu);
 // The same read into k, its table's storage kept (for a caller that reads again and again): k

@@ -109,12 +109,24 @@ void RirekiYomikomi(ReadHistory& h, const std::filesystem::path& folder, Message
         if (file.status != fileio::ReadStatus::NotRegular) sakujo(path);
         return;
     }
-    for (std::size_t i = 0; i < lines.size(); ++i) h.YomikomiRireki[i] = rirekiPath(lines[i]);
-    h.YomikomiRirekiSu = int16_t(lines.size());
-    h.fileEntries = h.entries();
+    std::vector<std::string> held;
+    int n = 0;
+    for (const std::string_view line : lines) {
+        std::string path = rirekiPath(line);
+        held.push_back(path);
+        // A name with a NUL is no file name: the text would name one file while opening reads
+        // another.
+        if (path.find('\0') != std::string::npos) continue;
+        h.YomikomiRireki[std::size_t(n++)] = std::move(path);
+    }
+    h.YomikomiRirekiSu = int16_t(n);
+    // What the file holds, the dropped lines too: the shut-down rewrites a file that held one.
+    h.fileEntries = std::move(held);
 }
 
 void RirekiKosin(ReadHistory& h, const std::string& path) {
+    // No file has such a name, and the reader would drop its line.
+    if (path.find('\0') != std::string::npos) return;
     if (h.YomikomiRirekiSu <= 0) {
         h.YomikomiRireki[0] = path;
         h.YomikomiRirekiSu = 1;
@@ -144,10 +156,18 @@ bool RirekiKakikomi(ReadHistory& h, const std::filesystem::path& folder) {
             text += rirekiGyo(e);
             text += "\r\n";
         }
+        // Never a file the next start-up would refuse to read: the old one stays.
+        if (text.size() > fileio::kUserFileMaxBytes) return false;
         if (!fileio::saveFile(path, text, nullptr, fileio::LinkRule::Replace)) return false;
     }
     h.fileEntries = std::move(now);
     return true;
+}
+
+std::string rirekiKakikomiFukaMessage(const std::filesystem::path& folder) {
+    const std::u8string file = historyFile(folder).u8string();
+    return "読込履歴ファイル\r\n\r\n" + std::string(file.begin(), file.end()) +
+           "\r\n\r\nに書き込めなかったため、今回の読込記録は、保存されていません。";
 }
 
 void RirekiZenSakujo(ReadHistory& h, const std::filesystem::path& folder) {

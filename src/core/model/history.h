@@ -45,23 +45,26 @@ std::string rirekiGyo(std::string_view path);
 std::string rirekiPath(std::string_view line);
 
 // Start-up read of folder/"読込履歴.DAT". Every line (blank lines too) becomes one entry in file
-// order. A file that cannot be read, is larger than fileio::kUserFileMaxBytes or holds more than 20 lines
+// order, but a line naming a path with a NUL, which is dropped. A file that cannot be read, is larger than fileio::kUserFileMaxBytes or holds more than 20 lines
 // is broken: the notice is shown, the file deleted and the history left empty. Anything else of
 // that name (a folder, a FIFO, a device) is never read: the notice is shown and it is left alone.
 // No file gives an empty history.
 void RirekiYomikomi(ReadHistory& h, const std::filesystem::path& folder, Messages& msg);
 
 // Puts path at the front. Empty entries and the same path (exact text, case counts) are
-// dropped; at most 20 entries remain.
+// dropped; at most 20 entries remain. A path with a NUL is no file's and changes nothing.
 void RirekiKosin(ReadHistory& h, const std::string& path);
 
 // Shut-down rewrite of folder/"読込履歴.DAT": the entries one per line, or no file at all while
 // the history is empty; nothing is done while the file holds the entries already (a history only
 // looked at is never rewritten). Written by the durable save (base/file_io.h), so a failure leaves
 // the previous file as it was; a link in the file's place is replaced by the file, never written
-// through, and only a file or a link is removed. Returns false when the file could not be written
-// or removed.
+// through, and only a file or a link is removed. A history whose file would be larger than the
+// start-up reads (fileio::kUserFileMaxBytes) is not written. Returns false when the file could not
+// be written or removed; rirekiKakikomiFukaMessage is what the user is told then.
 bool RirekiKakikomi(ReadHistory& h, const std::filesystem::path& folder);
+// "読込履歴ファイル", the file, and that this session's reads are not kept (title "注意").
+std::string rirekiKakikomiFukaMessage(const std::filesystem::path& folder);
 
 // Empties the history and deletes its file (a file or a link in its place; anything else there is
 // not the history's to remove).

@@ -40,16 +40,22 @@ std::optional<SettingsFileRefusal> settingsFileRefusal(const fs::path& path) {
     if (link.type() == fs::file_type::not_found)
         return folderTakesFile(path.parent_path()) ? std::nullopt : std::optional(SettingsFileRefusal::Uncreatable);
     if (ec) return SettingsFileRefusal::NotRegular;
-    // A link is followed; one to nothing would have the settings written elsewhere.
+    // A link is read through; one to nothing (or to no regular file) is no settings file.
     const fs::file_status target = fs::status(path, ec);
     if (ec || target.type() != fs::file_type::regular) return SettingsFileRefusal::NotRegular;
     const std::uintmax_t size = fs::file_size(path, ec);
     if (ec) return SettingsFileRefusal::NotRegular;
     if (size > fileio::kUserFileMaxBytes) return SettingsFileRefusal::TooLarge;
     if (!mayAccess(path, R_OK)) return SettingsFileRefusal::Unreadable;
-    // The settings are written into a new file beside the one the link leads to, renamed over it.
-    const fs::path real = fs::is_symlink(link) ? fs::canonical(path, ec) : path;
-    if (!mayAccess(path, W_OK) || ec || !folderTakesFile(real.parent_path())) return SettingsFileRefusal::Unwritable;
+    // The settings are written into a new file in the folder, renamed over the file or over the
+    // link in its place (the file the link leads to is left as it is). A file nobody may write is
+    // kept from changes whoever the user is, as the durable save keeps it.
+    if (!fs::is_symlink(link) &&
+        (!mayAccess(path, W_OK) ||
+         (target.permissions() & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
+             fs::perms::none))
+        return SettingsFileRefusal::Unwritable;
+    if (!folderTakesFile(path.parent_path())) return SettingsFileRefusal::Unwritable;
     return std::nullopt;
 }
 

@@ -256,7 +256,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         pl.height = twipsOf(height(), placementTwips_.height);
         savePlacement(*store_, pl);
         saveFolders(*store_, s_.settei);
-        RirekiKakikomi(s_.rireki, s_.programFolder);
+        if (!RirekiKakikomi(s_.rireki, s_.programFolder))
+            msg_->warn(rirekiKakikomiFukaMessage(s_.programFolder), "注意");
         if (auto* qs = dynamic_cast<QSettingsStore*>(store_); qs && !qs->sync())
             msg_->warn(settingsFileUnsavedMessage(qs->path()), "注意");
     } catch (const std::exception& e) {
