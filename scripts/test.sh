@@ -16,9 +16,11 @@ cmake --build "$build" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 # The tests' temporary folders go on a memory file system where there is one: the durable save's
 # flushes to a disk take most of the time of the many saves the tests make, and the tests check
-# what the files hold, which is the same there.
+# what the files hold, which is the same there. Open to every user as /tmp is: tests run by root
+# look at their files as another user.
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
   TMPDIR=$(mktemp -d /dev/shm/kenmora-tests.XXXXXX)
+  chmod 1777 "$TMPDIR"
   export TMPDIR
   trap 'rm -rf "$TMPDIR"' EXIT
 fi
