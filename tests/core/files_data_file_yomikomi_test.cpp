@@ -649,7 +649,7 @@ TEST(DataFileYomikomi, BraceReductionOfTheSpecificationTable) {
 }
 
 // Empty era entries read as 平成 in a file of an older version or of another program of the
-// family; this version's own files keep them as written.
+// family; this version's own files keep them empty.
 TEST(DataFileYomikomi, ReportSheetEraEntriesAndDeteriorationFactor) {
     const struct {
         const char* producer;

@@ -872,7 +872,7 @@ private:
             for (int r = 1; r <= kZumenMax; ++r) zendaiZumenRow(r);
         if (zendai_ && v_ < 1.25) q_.KabeBangoSu = int16_t(kabeBango_);
         const int n = q_.ZumenDataSu;
-        const CellTable& zc = z;  // read without marking rows as written
+        const CellTable& zc = z;  // the const view reads without marking a row changed
         for (int r = 1; r <= n; ++r) {
             const int k = zc.toInt(col::ZumenSyubetu, r);
             if (k == 0) continue;

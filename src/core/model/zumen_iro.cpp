@@ -30,7 +30,7 @@ int nyuryokuIro(int k, int ZumenNo) {
 
 void ZumenIroSeiri(Project& p) {
     CellTable& z = p.ZumenData;
-    const CellTable& zc = z;  // read without marking rows as written
+    const CellTable& zc = z;  // the const view reads without marking a row changed
     const int n = zumenGyoSu(p);
     for (int r = 1; r <= n; ++r) {
         if (iroHanareru(zc.toInt(col::ZumenIro, r))) continue;
