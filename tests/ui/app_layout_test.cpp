@@ -344,6 +344,60 @@ TEST(MainCadLayout, TheOffsetPanelClearsTheStripAndTheLeftColumn) {
     }
 }
 
+// The plan board starts right of the widest part of the left column shown, its right edge where
+// the window puts it: the wide wall palette (1755 from 120 reached 1875 into a board starting at
+// 990, over the Y ruler's numbers), the wall display options under it, a wide room-name list. A
+// narrow column gives the board back its design place; the readout strip, the list on the board,
+// the offset panel and the legend follow it, and the smallest window holds the strip on the
+// narrower board.
+TEST(MainCadLayout, TheBoardStartsRightOfTheLeftColumnShown) {
+    const struct {
+        const char* what;
+        int16_t mode;
+        double H;
+        int16_t roomListWidth;  // SitumeiHyoHaba
+        bool roomList;
+        double left;
+    } cases[] = {
+        {"floor input, narrow palette", 0, 10600, 3, false, 990},
+        {"wall input, narrow palette", 1, 10600, 3, false, 990},   // the options beside go by the panels' rule
+        {"wall input, wide palette", 1, 12000, 3, false, 2025},    // options 120 + 1800 under it, and a gap of 105
+        {"floor input, the widest room list", 0, 10600, 6, true, 1665},  // 60 + 1490 + 105, on a whole pixel
+        {"floor input, the narrowest room list", 0, 10600, 3, true, 990},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        startupGeometry(f.g, 14000, c.roomListWidth);
+        f.g.Frame2.visible = f.g.Frame3.visible = true;
+        f.g.List5.visible = c.roomList;
+        f.g.Picture3_0.visible = c.mode == 1;
+        f.in.HyojiMode = 0;
+        f.in.NyuryokuMode = c.mode;
+        f.run(14000, c.H);
+        const Box& b = f.g.main_bord;
+        EXPECT_EQ(b.left, c.left);
+        EXPECT_EQ(b.right(), 14000 - 250);
+        EXPECT_EQ(std::fmod(b.left, kTwipsPerPixel), 0);
+        for (const Box* x : {&f.g.Frame3, &f.g.Frame2, &f.g.List5, &f.g.Picture3_0})
+            if (x->visible && !(c.mode == 1 && x == &f.g.Picture3_0 && x->top == f.g.Frame2.top))
+                EXPECT_LE(x->right(), b.left) << "a box at " << x->left << "," << x->top;
+        EXPECT_EQ(f.g.Picture1.width, b.width);
+        EXPECT_EQ(f.g.List6.left, b.left);
+        EXPECT_GE(f.g.Picture2_16.left, b.left);
+        EXPECT_EQ(f.g.Picture2_15.left, b.left);
+        // The smallest window leaves the strip whole on the board as it now stands.
+        EXPECT_GE(minimumWindowSize(f.g, 11760, 675).width, b.left + 11760 + 250);
+        // The column narrows again (the wall input left): the board takes its place back.
+        f.in.NyuryokuMode = 3;
+        f.g.Frame2.width = 765;
+        f.g.List5.visible = f.g.Picture3_0.visible = false;
+        boardBesideColumn(f.g);
+        EXPECT_EQ(f.g.main_bord.left, 990);
+        EXPECT_EQ(f.g.main_bord.right(), 14000 - 250);
+    }
+}
+
 // The floating panels' placement rule over shown panels, from the bottom of the stack up.
 namespace {
 

@@ -456,3 +456,84 @@ TEST(PanelPlacement, TheFrameBoardsLabelsStayInSight) {
         EXPECT_EQ(app.faults(), "") << at << " back on the plan";
     }
 }
+
+// The rulers' numbers at the sizes a user's screen gives, on the plan of either house in every input
+// mode the palette offers, and on a house with single braces (the wide wall palette and the wall display options under it, the
+// room-name list of floor input, the offset panel of the parallel copy, the legend sub-panel): no
+// part of the left column nor a floating panel lies over the margins left of and under the plan
+// area where the Y and X rulers print their numbers. At 1366×768 the wide wall palette reached
+// 1875 twips into the board that starts at 990 and hid the Y ruler's numbers 7280 … −910.
+TEST(PanelPlacement, TheRulersNumbersStayUncoveredAtScreenSizes) {
+    const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/panel-placement");
+    QDir().mkpath(dir);
+    // frames.kzm has single braces, so the legend sub-panel shows.
+    for (const char* file : {"kzm/house.kzm", "kzm/house2.kzm", "joints/frames.kzm"}) {
+        for (QSize size : {QSize(1024, 700), QSize(1366, 768), QSize(1280, 800), QSize(1920, 1080)}) {
+            const std::string at = std::string(file) + " " + std::to_string(size.width()) + "x" + std::to_string(size.height());
+            SCOPED_TRACE(at);
+            Win app(file, size);
+            app.w->action(u("btn1F"))->trigger();
+            app.settle();
+            // The single-brace legend: 筋かい表示 and サブパネル表示 in wall input.
+            app.click("Option3(1)");
+            const DisplayState& d = app.p().display;
+            for (const auto& [item, on] : {std::pair{"m_hyoji_Sujikai", d.m_hyoji_Sujikai}, std::pair{"m_hyoji_SubPanel", d.m_hyoji_SubPanel}}) {
+                QAction* a = app.w->action(u(item));
+                ASSERT_TRUE(a && a->isEnabled()) << item;
+                if (!on) a->trigger();
+                app.settle();
+            }
+            QWidget* client = app.w->centralWidget();
+            PlanBoard& board = app.board();
+            int looked = 0;
+            bool legendSeen = false;
+            auto look = [&](const std::string& state) {
+                SCOPED_TRACE(state);
+                app.settle();
+                const BoardView& v = app.w->view();
+                ASSERT_GE(v.ZoomStep, app.w->state().settei.ScaleHyoji) << "the rulers are shown";
+                // The margins of the rulers' numbers, in the client's pixels.
+                const QPoint b0 = board.mapTo(client, QPoint(0, 0));
+                const QPointF topLeft = board.toPixel(v.HyojiCenterX - v.HyojiHabaX, v.HyojiCenterY + v.HyojiHabaY);
+                const QPointF bottomRight = board.toPixel(v.HyojiCenterX + v.HyojiHabaX, v.HyojiCenterY - v.HyojiHabaY);
+                const QRect yRuler(b0, QSize(int(topLeft.x()), board.height()));
+                const QRect xRuler(b0 + QPoint(0, int(bottomRight.y()) + 1),
+                                   QSize(board.width(), board.height() - int(bottomRight.y()) - 1));
+                ASSERT_GT(yRuler.width(), 0);
+                ASSERT_GT(xRuler.height(), 0);
+                std::vector<QWidget*> parts;
+                for (const char* name : {"Frame3", "Frame2", "Frame10(0)", "Frame10(1)", "List5", "Picture3(0)"})
+                    if (QWidget* x = app.widget(name); x && x->isVisible()) parts.push_back(x);
+                for (FloatingPanel* f : client->findChildren<FloatingPanel*>())
+                    if (f->isVisible()) parts.push_back(f);
+                for (QWidget* x : parts) {
+                    ++looked;
+                    legendSeen = legendSeen || x->objectName() == u("Picture2(15)");
+                    const QRect r(x->mapTo(client, QPoint(0, 0)), x->size());
+                    EXPECT_FALSE(r.intersects(yRuler)) << x->objectName().toStdString() << " over the Y ruler's numbers";
+                    EXPECT_FALSE(r.intersects(xRuler)) << x->objectName().toStdString() << " over the X ruler's numbers";
+                }
+                EXPECT_EQ(app.faults(), "");
+            };
+            for (int mode = 0; mode <= 11; ++mode) {
+                const std::string option = "Option3(" + std::to_string(mode) + ")";
+                QWidget* key = app.widget(option.c_str());
+                if (!key || !key->isVisible() || !key->isEnabled()) continue;
+                app.click(option.c_str());
+                look("input mode " + std::to_string(mode));
+                // 平行複写 shows the offset panel.
+                if (QWidget* copy = app.widget("Option2(19)"); copy && reachableWidget(copy)) {
+                    app.click("Option2(19)");
+                    look("input mode " + std::to_string(mode) + ", parallel copy");
+                }
+                if (mode == 1)
+                    app.w->grab().save(dir + QStringLiteral("/rulers-%1-%2x%3.png")
+                                                 .arg(QString::fromUtf8(file).section('/', 1).section('.', 0, 0))
+                                                 .arg(size.width())
+                                                 .arg(size.height()));
+            }
+            EXPECT_GT(looked, 12) << "the palettes and panels were looked at";
+            if (std::string(file) == "joints/frames.kzm") EXPECT_TRUE(legendSeen) << "the legend was looked at";
+        }
+    }
+}

@@ -346,6 +346,15 @@ void SenSentaku(const Project& p, const SetteiData& settei, EditorState& st, int
                     break;
                 }
             }
+            // In wall input a wall within the same reach goes before the other lines: a floor
+            // outline line stored before the wall it lies on took every click on that wall, so the
+            // wall could be neither picked for its attributes nor deleted by a pick.
+            if (found != 0 && d.NyuryokuMode == 1 && sen[std::size_t(found - 1)].kind != kind::TairyokuKabe)
+                for (int i : ok)
+                    if (sen[std::size_t(i)].kind == kind::TairyokuKabe && senTest(sen[std::size_t(i)], X, Y, r)) {
+                        found = i + 1;
+                        break;
+                    }
         }
     }
     (void)rFound;

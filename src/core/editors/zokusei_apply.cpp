@@ -23,6 +23,9 @@ namespace {
 std::string f1(double v) { return Format(v, "0.0"); }
 
 const char* const kLaenge = "長さが、０以下なので、処理できません。";
+// A picked line of wall input that is neither a wall nor an auxiliary line (a floor outline line)
+// has no attributes this window edits: 設定 says so rather than moving its ends unseen.
+const char* const kNichtKabe = "選択された線は、壁でも補助線でもないので、属性編集できません。";
 const char* const kGroesse = "大きさが、０以下なので、処理できません。";
 const char* const kYukaNull = "床の大きさが　０　なので、入力できません。\r\n\r\n確認してください。";
 
@@ -83,7 +86,17 @@ void ZokuseiSession::kabeHensyu() {
     Project& p = project();
     CellTable& z = p.ZumenData;
     const int r = gyo();
-    const int hoko = z.toInt(col::KabeHoko, r);
+    const int k = z.toInt(col::ZumenSyubetu, r);
+    if (k != kind::TairyokuKabe && k != kind::Hojosen) {
+        msg_.info(kNichtKabe, "情報");
+        return;
+    }
+    // A line without a stored direction (an auxiliary line) takes it from its ends.
+    int hoko = z.toInt(col::KabeHoko, r);
+    if (hoko != 1 && hoko != 2) {
+        const auto e = ende();
+        hoko = e[2] == e[3] ? 1 : e[0] == e[1] ? 2 : hoko;
+    }
     if ((hoko == 1 && val("Text1(0)") + val("Text1(12)") <= 0) || (hoko == 2 && val("Text1(1)") + val("Text1(13)") <= 0)) {
         msg_.warn(kLaenge, "注意");
         return;

@@ -442,8 +442,7 @@ void ZokuseiSession::kabeFill() {
         }
     } else {
         vis("Frame2", false);
-        if (k == kind::Hojosen)
-            for (const char* f : {"Frame17(0)", "Frame17(5)", "Frame17(6)"}) vis(f, false);
+        for (const char* f : {"Frame17(0)", "Frame17(5)", "Frame17(6)"}) vis(f, false);
     }
     text("Text1(8)", f3(Val(p.survey.Text11) / 2000));
     vis("Picture2(14)", false);

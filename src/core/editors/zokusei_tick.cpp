@@ -139,7 +139,9 @@ void ZokuseiSession::kabeTick() {
             for (int i = 8; i <= 10; ++i) vis(controlName("Frame17", i), true);
         }
         vis("Picture2(14)", false);
-    } else if (k == kind::Hojosen) {
+    } else {
+        // An auxiliary line, or a line the window cannot edit (a floor outline line): no wall
+        // groups showing no choice.
         for (const char* f : {"Frame2", "Frame17(0)", "Frame17(5)", "Frame17(6)", "Frame17(2)", "Frame17(7)", "List6"}) vis(f, false);
         if (seimitu)
             for (const char* f : {"Frame17(1)", "Frame17(8)", "Frame17(9)", "Frame17(10)"}) vis(f, false);

@@ -243,6 +243,29 @@ void placeOffsetPanel(MainCadGeometry& g, int16_t NyuryokuMode) {
     if (NyuryokuMode == 1) clear(g.Picture3_0);
 }
 
+double boardLeftBesideColumn(const MainCadGeometry& g) {
+    // The design's place and its gap to the palettes (990 − 885).
+    constexpr double kDesignLeft = 990, kGap = 105;
+    double column = 0;
+    for (const Box* b : {&g.Frame3, &g.Frame2, &g.Frame10_0, &g.Frame10_1, &g.List5})
+        if (b->visible) column = std::max(column, b->right());
+    // The wall display options belong to the column where they stand under the palette; beside a
+    // narrow palette the panels' placement rule takes them off the rulers.
+    const Box& o = g.Picture3_0;
+    if (o.visible && o.top >= g.Frame2.bottom()) column = std::max(column, o.right());
+    // What ends left of the design's place leaves the board there.
+    if (column <= kDesignLeft) return kDesignLeft;
+    return std::ceil((column + kGap) / kTwipsPerPixel) * kTwipsPerPixel;
+}
+
+void boardBesideColumn(MainCadGeometry& g) {
+    const double right = g.main_bord.right();
+    g.main_bord.left = boardLeftBesideColumn(g);
+    g.main_bord.width = std::max(0.0, right - g.main_bord.left);
+    g.Picture1.width = g.main_bord.width;
+    g.List6.left = g.main_bord.left;
+}
+
 namespace {
 
 double overlapArea(const Box& a, const Box& b) {
@@ -334,8 +357,9 @@ void placePanels(const Box& area, std::vector<Box> keepClear, std::vector<PanelP
 
 WindowSize minimumWindowSize(const MainCadGeometry& g, double stripContentWidth, double bars) {
     WindowSize s;
-    // The plan board is the window less 1240 wide and stands at its left; the survey tab is centred.
-    const double boardMargin = 1240;
+    // The plan board ends 250 short of the window's right edge and starts right of the left column;
+    // the survey tab is centred.
+    const double boardMargin = boardLeftBesideColumn(g) + 250;
     s.width = std::max({kMinWidth, stripContentWidth + boardMargin, g.SSTab1.width + 2 * kTwipsPerPixel});
     double tallest = 0;
     for (const Box* p : {&g.Picture2_3, &g.Picture2_6, &g.Picture2_11, &g.Picture2_12, &g.Picture2_17})
@@ -359,6 +383,7 @@ LayoutResult MainCadResize(const LayoutInput& in, MainCadGeometry& g, LayoutMemo
     // Widths.
     bool widthsSet = false;
     if (W >= kMinWidth) {
+        g.main_bord.left = 990;
         g.main_bord.width = g.Sub_bord.width = g.ShigutiMainBord.width = W - 1240;
         g.SSTab1.left = centred(W, g.SSTab1.width);
         widthsSet = true;
@@ -370,6 +395,7 @@ LayoutResult MainCadResize(const LayoutInput& in, MainCadGeometry& g, LayoutMemo
         merge(r, MainCadResize(nested, g, mem));
         W = kMinWidth;
         if (r.newHeight != 0) H = r.newHeight;
+        g.main_bord.left = 990;
         g.main_bord.width = g.Sub_bord.width = g.ShigutiMainBord.width = 10840;
         widthsSet = true;
     }
@@ -444,6 +470,32 @@ LayoutResult MainCadResize(const LayoutInput& in, MainCadGeometry& g, LayoutMemo
         }
     }
 
+    // Wall input: the wall display options beside the narrow palette or below the wide one.
+    if (in.NyuryokuMode == 1) {
+        bool beside;
+        if (g.Frame10_0.visible) {
+            const double room = g.main_bord.top + g.main_bord.height - g.Frame2.top - g.Frame2.height -
+                                g.Frame10_0.height - 100;
+            beside = g.Picture3_0.height > room;
+        } else {
+            beside = H < 10730;
+        }
+        if (beside) {
+            g.Frame2.width = 765;
+            g.Picture3_0.top = g.Frame2.top;
+            g.Picture3_0.left = g.Frame2.left + g.Frame2.width + 50;
+            r.kabeButtonKirikae = true;
+        } else {
+            g.Picture3_0.top = g.Frame2.top + g.Frame2.height + 30;
+            g.Picture3_0.left = 120;
+            g.Frame2.width = 1755;
+            r.kabeButtonZen = true;
+        }
+    }
+
+    // The plan board right of the column as it now stands.
+    boardBesideColumn(g);
+
     // Board coordinates: one twip on the screen is HyojiScale millimetres.
     mem.HyojiCenterX = in.HyojiScale * in.IdoRyoX;
     mem.HyojiCenterY = in.HyojiScale * in.IdoRyoY;
@@ -480,29 +532,6 @@ LayoutResult MainCadResize(const LayoutInput& in, MainCadGeometry& g, LayoutMemo
 
     // The survey pages.
     surveyPages(in, H, g);
-
-    // Wall input: the wall display options beside the narrow palette or below the wide one.
-    if (in.NyuryokuMode == 1) {
-        bool beside;
-        if (g.Frame10_0.visible) {
-            const double room = g.main_bord.top + g.main_bord.height - g.Frame2.top - g.Frame2.height -
-                                g.Frame10_0.height - 100;
-            beside = g.Picture3_0.height > room;
-        } else {
-            beside = H < 10730;
-        }
-        if (beside) {
-            g.Frame2.width = 765;
-            g.Picture3_0.top = g.Frame2.top;
-            g.Picture3_0.left = g.Frame2.left + g.Frame2.width + 50;
-            r.kabeButtonKirikae = true;
-        } else {
-            g.Picture3_0.top = g.Frame2.top + g.Frame2.height + 30;
-            g.Picture3_0.left = 120;
-            g.Frame2.width = 1755;
-            r.kabeButtonZen = true;
-        }
-    }
 
     // Floating panels.
     g.Picture2_3.left = centred(W, g.Picture2_3.width);

@@ -142,6 +142,14 @@ void startupGeometry(MainCadGeometry& g, double W, int16_t SitumeiHyoHaba);
 // the panel shows.
 void placeOffsetPanel(MainCadGeometry& g, int16_t NyuryokuMode);
 
+// The plan board starts right of the widest part of the left column shown (the palettes, the
+// room-name list, the wall display options under a wide palette), keeping its right edge, so that
+// no part of the column covers the rulers' numbers in the board's margins; the readout strip and
+// the list on the board follow it. Run by the layout step and by the window whenever a part of the
+// column shows or changes its width.
+double boardLeftBesideColumn(const MainCadGeometry& g);
+void boardBesideColumn(MainCadGeometry& g);
+
 // The window's Resize step. When the window is too small in the normal state the step enlarges
 // it and lays out the new size at once (as a nested pass), then finishes its own pass with its own
 // constants; the caller resizes the window to newWidth/newHeight and must not lay out that

@@ -852,6 +852,9 @@ void MainWindow::buildSurvey() {
 
 void MainWindow::applyGeometry() {
     auto w = [&](const char* name) { return findWidget(name); };
+    // The editor may have widened the tool palette or shown a part of the left column since the
+    // last pass: the board stands right of it, so that the column leaves the rulers' numbers in sight.
+    boardBesideColumn(geo_);
     // The editor may have widened the tool palette since the last pass: the offset panel is placed
     // again before it shows (once shown it stays where the user may have dropped it).
     if (QWidget* o = w("Picture2(16)"); !o || !o->isVisible()) placeOffsetPanel(geo_, s_.p.display.NyuryokuMode);
