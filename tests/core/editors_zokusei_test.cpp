@@ -464,6 +464,53 @@ TEST(ZokuseiAttic, HeightIsCappedInAnEditAndTakenAsTypedInNumericEntry) {
     }
 }
 
+// Numeric entry hands the typed heights to the new element as they are, with no correction of
+// its own: a wall's inner height below 1 m (or none at all) and an attic higher than a storey are
+// refused as the box is left, naming the box; the edit of a placed wall still takes 0.8 (it stores
+// 3 m), and a height a house has goes through.
+TEST(ZokuseiNumericEntry, HeightsAHouseCannotHaveAreRefusedSinceNothingCorrectsThem) {
+    struct Case {
+        int mode;
+        const char* box;
+        const char* typed;
+        const char* mei;  // empty: taken
+    };
+    const Case cases[] = {
+        {1, "Text1(15)", "0.8", "壁の内法高"}, {1, "Text1(15)", "-3", "壁の内法高"}, {1, "Text1(15)", "0", "壁の内法高"},
+        {1, "Text1(15)", "2.7", ""},          {6, "Text2", "10000.1", "物置内法平均高"}, {6, "Text2", "1e300", "物置内法平均高"},
+        {6, "Text2", "2500", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        Sitzung s(c.mode, 35);
+        s.p.SindanHohoNO = sindan::Seimitu;
+        ZokuseiSession& z = s.open();
+        const std::string held = s.text(c.box);
+        z.t.setText(c.box, c.typed);
+        const auto r = z.t.commit();
+        if (*c.mei == 0) {
+            EXPECT_EQ(r, ControlTable::Result::Done);
+            EXPECT_EQ(s.host.msg.count(), 0u);
+            EXPECT_EQ(s.text(c.box), c.typed);
+            continue;
+        }
+        EXPECT_EQ(r, ControlTable::Result::Refused);
+        ASSERT_EQ(s.host.msg.count(), 1u);
+        EXPECT_NE(s.host.msg.last().text.find(std::string("「") + c.mei + "」に入力された「" + c.typed + "」"),
+                  std::string::npos)
+            << s.host.msg.last().text;
+        EXPECT_EQ(s.text(c.box), held);
+    }
+    // The edit of a placed wall corrects it itself: 0.8 is taken as the box is left.
+    Sitzung s(1, 6);
+    s.p.SindanHohoNO = sindan::Seimitu;
+    s.pick(s.wall(0, 0, 0, 3640));
+    ZokuseiSession& z = s.open();
+    z.t.setText("Text1(15)", "0.8");
+    EXPECT_EQ(z.t.commit(), ControlTable::Result::Done);
+    EXPECT_EQ(s.host.msg.count(), 0u);
+}
+
 TEST(ZokuseiRoomNames, AddKeepsEveryNameAndRefusesNamesThatWouldNotReadBack) {
     Sitzung s(0, 6);
     const fs::path datei = s.tmp.dir / "室名一覧.DAT";

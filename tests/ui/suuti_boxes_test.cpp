@@ -386,6 +386,36 @@ TEST(SuutiBoxes, TheBoxesTheirWindowsCorrectTakeTheCorrection) {
     app.click(z, "Command1(1)");
 }
 
+// 数値入力 of a wall (precise method): the window hands the inner height to the new wall as typed,
+// so one below 1 m is refused as the box is left, naming the box, and the box shows what it held;
+// a height a wall has is taken and 入　　力 hands it on.
+TEST(SuutiBoxes, NumericWallEntryRefusesAnInnerHeightBelowAMetre) {
+    App app("kzm/house.kzm");
+    app.click("Option8(3)");  // precise method
+    app.w->action(QStringLiteral("btn1F"))->trigger();
+    app.settle();
+    app.click("Option3(1)");   // wall input
+    app.click("Option2(35)");  // 数値入力
+    QWidget* z = shownWindow("zokuseihensyu");
+    ASSERT_TRUE(z);
+    const QString held = app.text(z, "Text1(15)");
+    for (const auto& [typed, how] : {std::pair{"0.8", Leave::Tab}, std::pair{"-3", Leave::Click}}) {
+        app.msg.clear();
+        app.type(z, "Text1(15)", u(typed), how, "Command1(0)");
+        app.refused("壁の内法高");
+        EXPECT_EQ(app.text(z, "Text1(15)"), held) << typed;
+        EXPECT_EQ(app.w->editorSession().st.NyuryokuJotai, 0) << typed;
+    }
+    const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/suuti-hosei");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(z->grab().save(dir + "/4-numeric-wall-inner-height-refused.png"));
+    app.type(z, "Text1(15)", u("2.7"), Leave::Tab);
+    EXPECT_EQ(app.msg.count(), 0u);
+    app.click(z, "Command1(0)");
+    EXPECT_EQ(app.w->editorSession().st.NyuryokuJotai, 1);
+    EXPECT_EQ(app.w->editorSession().suuti.SutiNyuryokuData[26], "2.7");
+}
+
 // 新規作成 after a house with results: the building-code table shows Z 1.0 as the Z option's click
 // writes it, and the emptied judgement cells keep nothing of the house's yellow.
 TEST(SuutiBoxes, ANewProjectShowsZAndNoOldJudgementColours) {

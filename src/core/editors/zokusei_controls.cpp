@@ -374,16 +374,19 @@ void ZokuseiSession::build() {
     T["Text1(6)"].suuti = suutiHani("制震金具の基準耐力", 0, 14, "kN/m");
     T["Text1(7)"].suuti = suutiHani("制震金具の基準剛性", 0, 99999, "kN/rad/m");
     T["Text1(8)"].suuti = suutiHaniUe("制震金具の基準柱間隔", 0, 10, "m");
-    T["Text1(15)"].suuti = hoseiTuki(suutiHani("壁の内法高", 1, 10, "m"), "1 未満 → 3.000（設定）", true, false);
     T["Text1(16)"].suuti = hoseiTuki(kuuhakuKa(suutiHani("外面材要素高", 0, 10, "m")), "空欄 → 0（設定）", false, false);
     T["Text1(17)"].suuti = hoseiTuki(kuuhakuKa(suutiHani("内面材要素高", 0, 10, "m")), "空欄 → 0（設定）", false, false);
     // An attic's average height: an edit keeps at most 2100 mm; numeric entry takes it as typed,
-    // within what a storey of a house can be.
-    auto koyaTaka = [this, Z] {
+    // within what a storey of a house can be. The wall's inner height: an edit stores 3 m for one
+    // below 1 m; numeric entry hands it to the new wall as typed, so there it stays within what a
+    // wall of a house has.
+    auto koyaTaka = [this] {
         const bool suuti = project().display.ToolNo == 35;
-        t["Text2"].suuti = suuti ? suutiHani("物置内法平均高", 0, Z, "mm")
+        t["Text2"].suuti = suuti ? suutiHani("物置内法平均高", 0, 10000, "mm")
                                  : hoseiTuki(suutiHani("物置内法平均高", 0, 2100, "mm"), "2100 超 → 2100（編集、設定）",
                                              false, true);
+        t["Text1(15)"].suuti = suuti ? suutiHani("壁の内法高", 1, 10, "m")
+                                     : hoseiTuki(suutiHani("壁の内法高", 1, 10, "m"), "1 未満 → 3.000（設定）", true, false);
     };
     koyaTaka();
     T.addSource(koyaTaka);
