@@ -551,7 +551,9 @@ TEST(DataFileYomikomi, AModuleNoPlanCanUseReadsAsTheDefaultWithANotice) {
         const WeeKekka w = WeeSyuturyoku(q);
         ASSERT_EQ(w.syurui, WeeKekka::Syurui::Bytes) << what;
         EXPECT_NE(w.bytes.find("\r\n " + vb::Str(read / 2).substr(1) + " \r\n"), std::string::npos) << what;
-        if (read == 1820) EXPECT_NE(w.bytes.find("\r\n 3360 \r\n"), std::string::npos) << what;  // 1820 mm as 960 units
+        if (read == 1820) {
+            EXPECT_NE(w.bytes.find("\r\n 3360 \r\n"), std::string::npos) << what;  // 1820 mm as 960 units
+        }
         EXPECT_EQ(w.bytes.find("E+"), std::string::npos) << what;
         EXPECT_EQ(w.bytes.find("E-"), std::string::npos) << what;
     }

@@ -114,7 +114,9 @@ TEST(SurveyPageScroll, AnArrowClickAPageStepAndAWheelNotchMoveThePage) {
             app.settle();
             const int page = before - content->y();
             EXPECT_TRUE(page >= viewport->height() / 2 || atEnd()) << of << ": a page step moves " << page;
-            if (!atEnd()) EXPECT_GT(page, line) << of;
+            if (!atEnd()) {
+                EXPECT_GT(page, line) << of;
+            }
             // One wheel notch toward the user over the page moves it down, one away back up.
             bar->setValue(0);
             app.settle();
