@@ -192,7 +192,9 @@ TEST(KyuKeisiki, EveryValueIsCheckedButOnlyThePlanIsTaken) {
         EXPECT_EQ(g.p->ModuleSunpo, taken) << v.text();
         EXPECT_TRUE(g.p->ZumenData == plain.p->ZumenData) << v.text();
         ASSERT_EQ(g.msg.count(), taken == 1820 ? 1u : 0u) << v.text();
-        if (taken == 1820) EXPECT_EQ(g.msg.last().text, moduleChigaiMessage());
+        if (taken == 1820) {
+            EXPECT_EQ(g.msg.last().text, moduleChigaiMessage());
+        }
     }
     fs::remove(path);
 }

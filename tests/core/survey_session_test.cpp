@@ -509,9 +509,13 @@ TEST(SurveyTable, BoxesThePagesCorrectTakeTheCorrection) {
         EXPECT_EQ(f.msg.count(), 0u) << was << ": " << (f.msg.count() ? f.msg.last().text : "");
         EXPECT_EQ(f.c(c.box).text, c.typed) << was;  // as typed until the button
         f.press(c.button);
-        if (c.box2) EXPECT_EQ(f.c(c.box2).text, c.shown) << was;
+        if (c.box2) {
+            EXPECT_EQ(f.c(c.box2).text, c.shown) << was;
+        }
         EXPECT_DOUBLE_EQ(c.value(f.p), c.expected) << was;
-        if (std::string(c.box) == "Text7(21)") EXPECT_EQ(f.p.YukaKajuData[21].text(), "1.00");
+        if (std::string(c.box) == "Text7(21)") {
+            EXPECT_EQ(f.p.YukaKajuData[21].text(), "1.00");
+        }
         for (const auto& m : f.msg.shown()) EXPECT_EQ(m.text.find("入力"), std::string::npos) << was << ": " << m.text;
     }
 }

@@ -380,8 +380,9 @@ TEST(MainCadLayout, TheBoardStartsRightOfTheLeftColumnShown) {
         EXPECT_EQ(b.right(), 14000 - 250);
         EXPECT_EQ(std::fmod(b.left, kTwipsPerPixel), 0);
         for (const Box* x : {&f.g.Frame3, &f.g.Frame2, &f.g.List5, &f.g.Picture3_0})
-            if (x->visible && !(c.mode == 1 && x == &f.g.Picture3_0 && x->top == f.g.Frame2.top))
+            if (x->visible && !(c.mode == 1 && x == &f.g.Picture3_0 && x->top == f.g.Frame2.top)) {
                 EXPECT_LE(x->right(), b.left) << "a box at " << x->left << "," << x->top;
+            }
         EXPECT_EQ(f.g.Picture1.width, b.width);
         EXPECT_EQ(f.g.List6.left, b.left);
         EXPECT_GE(f.g.Picture2_16.left, b.left);

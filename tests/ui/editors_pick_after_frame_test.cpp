@@ -127,5 +127,7 @@ TEST(PickAfterFrameView, TheEditorShowsTheWallPickedAndRefusesALengthOfZero) {
     EXPECT_NE(app.said().find("長さが、０以下なので、処理できません。"), std::string::npos) << app.said();
     // Every column but the colour code, which the pick set to "selected".
     for (int c = 0; c < p.ZumenData.fields(); ++c)
-        if (c != col::ZumenIro) EXPECT_EQ(p.ZumenData(c, wand), before[std::size_t(c)]) << "column " << c;
+        if (c != col::ZumenIro) {
+            EXPECT_EQ(p.ZumenData(c, wand), before[std::size_t(c)]) << "column " << c;
+        }
 }

@@ -533,7 +533,9 @@ TEST(PanelPlacement, TheRulersNumbersStayUncoveredAtScreenSizes) {
                                                  .arg(size.height()));
             }
             EXPECT_GT(looked, 12) << "the palettes and panels were looked at";
-            if (std::string(file) == "joints/frames.kzm") EXPECT_TRUE(legendSeen) << "the legend was looked at";
+            if (std::string(file) == "joints/frames.kzm") {
+                EXPECT_TRUE(legendSeen) << "the legend was looked at";
+            }
         }
     }
 }
