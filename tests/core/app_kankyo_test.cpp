@@ -82,6 +82,10 @@ TEST(Kankyo, EntriesAreKeptOrCorrectedByTheirRule) {
         {"Text14", "-12000", "HyojiZahyo", "12000"}, {"Text14", "9000", "HyojiZahyo", "10000"},
         {"Text1(1)", "3", "Ykiten", "10"},          {"Text1(2)", "99", "Ytaka", "100"},
         {"Text1(3)", "-1", "Yhaba", "100"},         {"Text1(4)", "4", "Ybunkatu", "5"},
+        // A fraction in the two whole-number boxes: below 5 it is 5, else it is rounded.
+        {"Text1(4)", "3.5", "Ybunkatu", "5"},       {"Text1(4)", "5.5", "Ybunkatu", "6"},
+        {"Text12(0)", "3.5", "DxfMojiSu", "5"},     {"Text12(0)", "-3.5", "DxfMojiSu", "5"},
+        {"Text12(0)", "12.5", "DxfMojiSu", "12"},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -105,7 +109,7 @@ TEST(Kankyo, EntriesOutOfRangeAreRefusedWithAWord) {
     const Case cases[] = {
         {"Text1(0)", "99999999999999", "吸着距離"}, {"Text6", "abc", "作図誤差"},
         {"Text14", "abc", "表示座標範囲"},           {"Text14", "-1e8", "表示座標範囲"},
-        {"Text1(4)", "5.5", "制震金具の記号の分割数"}, {"Text11(0)", "1e300", "ＤＸＦ出力の柱幅"},
+        {"Text1(4)", "abc", "制震金具の記号の分割数"}, {"Text11(0)", "1e300", "ＤＸＦ出力の柱幅"},
         {"Text4", "0", "１間寸法"},                  {"Text4", "99.9", "１間寸法"},
         {"Text4", "-455", "１間寸法"},              {"Text12(9)", "abc", "斜め壁誤差"},
         {"Text12(10)", "1,5", "耐力壁内法高さ（１階）"},
@@ -132,11 +136,13 @@ TEST(Kankyo, EntriesOutOfRangeAreRefusedWithAWord) {
     }
 }
 
-// The auto-save interval: empty, 0 or less gives 10; any other is whole minutes (halves to even),
-// up to what the start-up keeps, beyond which it is refused; unticking stops the timer at once.
+// The auto-save interval: empty, 0 or less gives 10, below a minute 1; any other is kept as typed,
+// a fraction too, up to what the start-up keeps, beyond which it is refused; unticking stops the
+// timer at once.
 TEST(Kankyo, AutoSaveInterval) {
-    const std::pair<const char*, const char*> cases[] = {{"", "10"},     {"0", "10"},     {"15", "15"},
-                                                         {"32767", "32767"}, {"-5", "10"}, {"2.5", "2"}};
+    const std::pair<const char*, const char*> cases[] = {{"", "10"},          {"0", "10"},   {"15", "15"},
+                                                         {"32767", "32767"}, {"-5", "10"},  {"2.5", "2.5"},
+                                                         {"0.4", "1"}};
     for (const auto& [typed, storedText] : cases) {
         Fixture f;
         f.open();

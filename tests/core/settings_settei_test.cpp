@@ -156,7 +156,7 @@ TEST(Settei, ValuesAreClampedToWhatTheDialogAllows) {
         // Whole minutes, at least one: a tiny interval would save at every tick.
         {"JidoHozonTime", "1e-300", 1, [](const SetteiData& s) { return s.JidoHozonTime; }},
         {"JidoHozonTime", "0.4", 1, [](const SetteiData& s) { return s.JidoHozonTime; }},
-        {"JidoHozonTime", "2.6", 3, [](const SetteiData& s) { return s.JidoHozonTime; }},
+        {"JidoHozonTime", "2.6", 2.6, [](const SetteiData& s) { return s.JidoHozonTime; }},
         {"JidoHozonTime", "1e300", 32767, [](const SetteiData& s) { return s.JidoHozonTime; }},
         {"DfGrid", "0", 1820, [](const SetteiData& s) { return s.DfGrid; }},
         {"DfGrid", "910.55", 910.55, [](const SetteiData& s) { return s.DfGrid; }},

@@ -482,6 +482,7 @@ TEST(SurveyTable, BoxesThePagesCorrectTakeTheCorrection) {
         {1, jiban, "Text8", "1.499", "Command5(0)", "Text8", "1.49", nanjaku, 1.49},
         {1, tasetu, "Text6", "11", "Command5(0)", "Text6", "2.5", sekisetu, 2.5},
         {1, tasetu, "Text6", "0.5", "Command5(0)", "Text6", "1.0", sekisetu, 1},
+        {1, tasetu, "Text6", "", "Command5(0)", "Text6", "1.0", sekisetu, 1},
         {1, {"Option5(1)", "Check3(2)"}, "Text7(0)", "0.95", "Command5(0)", "Text7(0)", "1.00",
          [](const Project& q) { return q.KeijoWarimasiNyuryoku[1]; }, 1},
         {2, kaju, "Text7(21)", "0.5", "Command5(4)", nullptr, nullptr,

@@ -5,6 +5,10 @@
 // 筋かい方向, and a length of 0 with 設定 moved the outline line's ends without a word.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -130,4 +134,70 @@ TEST(PickAfterFrameView, TheEditorShowsTheWallPickedAndRefusesALengthOfZero) {
         if (c != col::ZumenIro) {
             EXPECT_EQ(p.ZumenData(c, wand), before[std::size_t(c)]) << "column " << c;
         }
+}
+
+// In wall input a floor outline line where no wall lies is picked, and the attribute editor opened
+// on it by the right click: 設定 says the line cannot be edited, once, and the line stays as it was.
+TEST(WallInputPick, SetteiOnAFloorOutlineLineSaysItCannotBeEditedOnce) {
+    App app;
+    app.w->toolbarClick(u("btn1F"));
+    app.settle();
+    app.click("Option3(1)");  // 壁
+    app.click("Option2(6)");  // 選択
+    const Project& p = app.p();
+    const CellTable& z = p.ZumenData;
+    // Distance from a point to the line of row r (plan mm).
+    auto abstand = [&](int r, double x, double y) {
+        const double x1 = z.num(col::ZumenX1, r), y1 = z.num(col::ZumenY1, r);
+        const double dx = z.num(col::ZumenX2, r) - x1, dy = z.num(col::ZumenY2, r) - y1;
+        const double l2 = dx * dx + dy * dy;
+        const double t = l2 > 0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / l2, 0.0, 1.0) : 0.0;
+        return std::hypot(x - x1 - t * dx, y - y1 - t * dy);
+    };
+    int linie = 0;
+    double x = 0, y = 0;
+    // A point of an outline line of storey 1 that no wall or auxiliary line comes near.
+    for (int r = 1; r <= p.ZumenDataSu && !linie; ++r) {
+        if (z.toInt(col::ZumenKai, r) != 1 || z.toInt(col::ZumenSyubetu, r) != kind::YukaGaisyuLine) continue;
+        for (double t : {0.5, 0.25, 0.75, 0.1, 0.9}) {
+            const double px = z.num(col::ZumenX1, r) + t * (z.num(col::ZumenX2, r) - z.num(col::ZumenX1, r));
+            const double py = z.num(col::ZumenY1, r) + t * (z.num(col::ZumenY2, r) - z.num(col::ZumenY1, r));
+            bool frei = true;
+            for (int q = 1; q <= p.ZumenDataSu && frei; ++q) {
+                const int k = z.toInt(col::ZumenSyubetu, q);
+                if (q != r && z.toInt(col::ZumenKai, q) == 1 && (k == kind::TairyokuKabe || k == kind::Hojosen) &&
+                    abstand(q, px, py) < 300)
+                    frei = false;
+            }
+            if (frei) {
+                linie = r, x = px, y = py;
+                break;
+            }
+        }
+    }
+    ASSERT_NE(linie, 0) << "house2.kzm has an outline line on storey 1 where no wall lies";
+    std::vector<Cell> before;
+    for (int c = 0; c < z.fields(); ++c) before.push_back(z(c, linie));
+    app.click(x, y);
+    app.settle();
+    ASSERT_EQ(app.w->editorSession().st.SentakuGyo, linie) << "the outline line under the click is picked";
+    app.click(x, y, Qt::RightButton);
+    app.settle();
+    QWidget* ed = App::shownWindow("属性編集");
+    ASSERT_TRUE(ed);
+    QTest::qWait(700);  // the follow timer fills the boxes from the line
+    app.settle();
+    app.msg.clear();
+    auto* settei = ed->findChild<QAbstractButton*>(u("Command1(0)"));
+    ASSERT_TRUE(settei && settei->isVisible() && settei->isEnabled());
+    QTest::mouseClick(settei, Qt::LeftButton);
+    app.settle();
+    ed->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/pick-outline-line-settei.png"));
+    ASSERT_EQ(app.msg.count(), 1u) << app.said();
+    EXPECT_EQ(app.msg.last().text, "選択された線は、壁でも補助線でもないので、属性編集できません。");
+    for (int c = 0; c < z.fields(); ++c)
+        if (c != col::ZumenIro) EXPECT_EQ(z(c, linie), before[std::size_t(c)]) << "column " << c;
+    auto* cancel = ed->findChild<QAbstractButton*>(u("Command1(1)"));
+    if (cancel && cancel->isVisible()) QTest::mouseClick(cancel, Qt::LeftButton);
+    app.settle();
 }

@@ -70,7 +70,10 @@ struct App : fixtures::MainWindowFixture {
         ASSERT_TRUE(e->isVisible() && e->isEnabled()) << name;
         QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(4, e->height() / 2));
         e->selectAll();
-        fixtures::typeKeys(e, text);
+        if (text.isEmpty())
+            QTest::keyClick(e, Qt::Key_Delete);  // the box emptied
+        else
+            fixtures::typeKeys(e, text);
         switch (how) {
         case Leave::Tab: QTest::keyClick(e, Qt::Key_Tab); break;
         case Leave::Enter: QTest::keyClick(e, Qt::Key_Return); break;
@@ -362,7 +365,9 @@ TEST(SuutiBoxes, TheBoxesTheirWindowsCorrectTakeTheCorrection) {
     App app("kzm/house.kzm");
     app.click("Option8(3)");   // precise method
     app.click("Option13(1)");  // 多雪
-    for (const auto& [typed, shown, depth] : {std::tuple{"11", "2.5", 2.5}, std::tuple{"0.5", "1.0", 1.0}}) {
+    for (const auto& [typed, shown, depth, bild] :
+         {std::tuple{"11", "2.5", 2.5, "1-snow-11-as-2.5"}, std::tuple{"0.5", "1.0", 1.0, "2-snow-0.5-as-1.0"},
+          std::tuple{"", "1.0", 1.0, "2b-snow-empty-as-1.0"}}) {
         app.msg.clear();
         app.type("Text6", u(typed), Leave::Tab);
         EXPECT_EQ(app.msg.count(), 0u) << typed;
@@ -371,7 +376,7 @@ TEST(SuutiBoxes, TheBoxesTheirWindowsCorrectTakeTheCorrection) {
         for (const auto& m : app.msg.shown()) EXPECT_EQ(m.text.find("最深積雪"), std::string::npos) << m.text;
         EXPECT_EQ(app.text("Text6"), u(shown));
         EXPECT_EQ(app.p().SaisinSekisetu, depth);
-        shot(app.w.get(), std::string(typed) == "11" ? "1-snow-11-as-2.5" : "2-snow-0.5-as-1.0");
+        shot(app.w.get(), bild);
     }
     QWidget* z = wallEditor(app);
     ASSERT_TRUE(z);

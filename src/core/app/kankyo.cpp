@@ -421,20 +421,20 @@ void Kankyo::build() {
         kigo("Text1(1)", "制震金具の記号基点", h::Ykiten);
         kigo("Text1(2)", "制震金具の記号高さ", h::Ytaka);
         kigo("Text1(3)", "制震金具の記号幅", h::Yhaba);
-        SuutiHani bunkatu = suutiHani("制震金具の記号の分割数", h::Ybunkatu.lo, h::Ybunkatu.hi);
-        bunkatu.seisu = true;
-        hani("Text1(4)", hoseiTuki(bunkatu, "5 未満 → 5", true, false));
+        // The count and the text limit are whole numbers: 設定 takes a fraction, corrects one below
+        // 5 to 5 and rounds the others.
+        hani("Text1(4)", hoseiTuki(suutiHani("制震金具の記号の分割数", h::Ybunkatu.lo, h::Ybunkatu.hi),
+                                   "5 未満 → 5、整数に丸め", true, false));
         // An interval of 0 or less would save at every tick: it is the default of ten minutes, as
-        // 0 and an empty box are.
+        // 0 and an empty box are; one below a minute is a minute.
         hani("Text5", hoseiTuki(kuuhakuKa(suutiHani("自動保存の間隔", 1, h::JidoHozonTime.hi, "分")),
-                                "空欄・0 以下 → 10、整数に丸め", true, false));
+                                "空欄・0 以下 → 10、1 未満 → 1", true, false));
         hani("Text14", hoseiTuki(suutiHani("表示座標範囲", -h::HyojiZahyo.hi, h::HyojiZahyo.hi, "mm"),
                                  "絶対値、10000 未満 → 10000", false, false));
         hani("Text11(0)", hoseiTuki(suutiHani("ＤＸＦ出力の柱幅", -h::DxfHasiraHaba.hi, h::DxfHasiraHaba.hi, "mm"),
                                     "絶対値", false, false));
-        SuutiHani moji = suutiHani("ＤＸＦ読込文字の制限", h::DxfMojiSu.lo, h::DxfMojiSu.hi, "文字");
-        moji.seisu = true;
-        hani("Text12(0)", hoseiTuki(moji, "5 未満 → 5", true, false));
+        hani("Text12(0)", hoseiTuki(suutiHani("ＤＸＦ読込文字の制限", h::DxfMojiSu.lo, h::DxfMojiSu.hi, "文字"),
+                                    "5 未満 → 5、整数に丸め", true, false));
         static const char* const gosei[8] = {"２階 Ｘ方向", "３階 Ｘ方向", "２階 Ｙ方向", "３階 Ｙ方向"};
         for (int b = 1; b <= 8; ++b)
             hani(controlName("Text12", b).c_str(),
@@ -788,7 +788,7 @@ void Kankyo::Settei() {
         if (auto c = FormCaptionSakusei(s_, p_)) host_.setCaption(*c);
     // 6.
     s_.insatu = t_.at("Combo1").text;
-    // 7. Auto-save; an interval of 0 or less, or a fraction of a minute, would save on every tick.
+    // 7. Auto-save; an interval of 0 or less, or below a minute, would save on (nearly) every tick.
     if (ticked("Check2")) {
         s_.JidoHozonChk = true;
         if (host_.autoSaveTimer) host_.autoSaveTimer(true);

@@ -325,7 +325,7 @@ void loadModelDefaults(const SettingsStore& store, SetteiData& s) {
 
 double jidoHozonTimeSeiri(double minutes) {
     if (!(minutes > 0)) return 10;
-    return settei_hani::JidoHozonTime(vb::RoundNyuryoku(minutes));
+    return settei_hani::JidoHozonTime(minutes);
 }
 
 double kaiHokoKeisuSeiri(double v, double zeroValue) {

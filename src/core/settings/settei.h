@@ -58,7 +58,7 @@ struct SetteiData {
     bool FozonHenkoChk2 = true;
     bool FileHozonChk = true;
     bool JidoHozonChk = false;
-    double JidoHozonTime = 10;  // whole minutes, 1..32767
+    double JidoHozonTime = 10;  // minutes, 1..32767 (a fraction kept)
     std::string insatu;
     std::string InsatuFont = "ＭＳ 明朝";
     int16_t DATEinsatuCHK = 1;
@@ -158,15 +158,15 @@ inline constexpr SetteiHani Ytaka{100, 10000};
 inline constexpr SetteiHani Yhaba{100, 10000};
 inline constexpr SetteiHani Ybunkatu{5, 1000};
 inline constexpr SetteiHani HyojiZahyo{10000, 1e7};      // the display range, mm
-inline constexpr SetteiHani JidoHozonTime{1, 32767};     // whole minutes (0 or less: 10)
+inline constexpr SetteiHani JidoHozonTime{1, 32767};     // minutes (0 or less: 10)
 inline constexpr SetteiHani DxfHasiraHaba{0, 10000};     // mm, the absolute value
 inline constexpr SetteiHani DxfMojiSu{5, 32767};
 inline constexpr SetteiHani UtinoriKabeTaka{1, 10};      // m: a storey of a house
 inline constexpr SetteiHani KaiHokoKeisu{0, 10};         // 0 or less: the group's default
 }  // namespace settei_hani
 
-// The auto-save interval as kept: 0 or less is 10; any other is taken in whole minutes, at least
-// one (a tiny interval would save at every tick).
+// The auto-save interval as kept: 0 or less is 10; any other is taken as it is, a fraction too
+// (2.5 saves every 150 seconds), at least one minute (a tiny interval would save at every tick).
 double jidoHozonTimeSeiri(double minutes);
 // A storey factor of SyokiGosei1/2 as kept: 0 or less is zeroValue (0.7 or 1).
 double kaiHokoKeisuSeiri(double v, double zeroValue);

@@ -166,8 +166,10 @@ void SurveySession::Pages::gaiyo() {
         Control& b = textBox("Text6", sekisetu, 1050, 540, 700, 285, &s.Text6, &en.Text6,
                              [](SurveyEnv& e, const std::string& v) { Text6Change(e, v); });
         b.align = TextAlign::Right;
-        // The apply step keeps the depth within 1.0 to 2.5 m and shows what it took.
-        b.suuti = hoseiTuki(suutiHani("最深積雪", 1, 2.5, "m"), "1 未満 → 1.0、2.5 超 → 2.5（多雪区域、反映時）", true, true);
+        // The apply step keeps the depth within 1.0 to 2.5 m and shows what it took; an empty box
+        // reads as 0 there, so it is 1.0 too.
+        b.suuti = hoseiTuki(kuuhakuKa(suutiHani("最深積雪", 1, 2.5, "m")), "空欄・1 未満 → 1.0、2.5 超 → 2.5（多雪区域、反映時）",
+                            true, true);
     }
     label(sekisetu, "m", 1800, 570, 300);
 
