@@ -196,7 +196,9 @@ TEST(WallInputPick, SetteiOnAFloorOutlineLineSaysItCannotBeEditedOnce) {
     ASSERT_EQ(app.msg.count(), 1u) << app.said();
     EXPECT_EQ(app.msg.last().text, "選択された線は、壁でも補助線でもないので、属性編集できません。");
     for (int c = 0; c < z.fields(); ++c)
-        if (c != col::ZumenIro) EXPECT_EQ(z(c, linie), before[std::size_t(c)]) << "column " << c;
+        if (c != col::ZumenIro) {
+            EXPECT_EQ(z(c, linie), before[std::size_t(c)]) << "column " << c;
+        }
     auto* cancel = ed->findChild<QAbstractButton*>(u("Command1(1)"));
     if (cancel && cancel->isVisible()) QTest::mouseClick(cancel, Qt::LeftButton);
     app.settle();
