@@ -62,6 +62,20 @@ struct Win : fixtures::MainWindowFixture {
         click("Command5(3)");
     }
     void click(const char* name) { fixtures::clickWhereSeen(*this, name); }
+    // Storey 1 in wall input with 筋かい表示 and サブパネル表示 ticked (unless the file has them
+    // so; the menu shows its ticks as it opens): a file with single braces shows their legend.
+    void wallInputWithTheLegend() {
+        w->action(u("btn1F"))->trigger();
+        settle();
+        click("Option3(1)");  // 壁
+        const DisplayState& d = p().display;
+        for (const auto& [item, on] : {std::pair{"m_hyoji_Sujikai", d.m_hyoji_Sujikai}, std::pair{"m_hyoji_SubPanel", d.m_hyoji_SubPanel}}) {
+            QAction* a = w->action(u(item));
+            ASSERT_TRUE(a && a->isEnabled()) << item;
+            if (!on) a->trigger();
+            settle();
+        }
+    }
     void resize(QSize s) {
         w->resize(s);
         settle();
@@ -319,17 +333,7 @@ TEST(PanelPlacement, TheBoardsRulersAndAxisNamesStayInSight) {
     for (QSize size : {QSize(1024, 700), QSize(1366, 768), QSize(1920, 1080)}) {
         const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
         Win app("joints/frames.kzm", size);
-        app.w->action(u("btn1F"))->trigger();
-        app.settle();
-        app.click("Option3(1)");  // 壁
-        // Ticked unless the file has them so (the menu shows its ticks as it opens).
-        const DisplayState& d = app.p().display;
-        for (const auto& [item, on] : {std::pair{"m_hyoji_Sujikai", d.m_hyoji_Sujikai}, std::pair{"m_hyoji_SubPanel", d.m_hyoji_SubPanel}}) {
-            QAction* a = app.w->action(u(item));
-            ASSERT_TRUE(a && a->isEnabled()) << item;
-            if (!on) a->trigger();
-            app.settle();
-        }
+        app.wallInputWithTheLegend();
         QWidget* legend = app.widget("Picture2(15)");
         ASSERT_TRUE(legend && legend->isVisible()) << at;
         PlanBoard& board = app.board();
@@ -472,17 +476,7 @@ TEST(PanelPlacement, TheRulersNumbersStayUncoveredAtScreenSizes) {
             const std::string at = std::string(file) + " " + std::to_string(size.width()) + "x" + std::to_string(size.height());
             SCOPED_TRACE(at);
             Win app(file, size);
-            app.w->action(u("btn1F"))->trigger();
-            app.settle();
-            // The single-brace legend: 筋かい表示 and サブパネル表示 in wall input.
-            app.click("Option3(1)");
-            const DisplayState& d = app.p().display;
-            for (const auto& [item, on] : {std::pair{"m_hyoji_Sujikai", d.m_hyoji_Sujikai}, std::pair{"m_hyoji_SubPanel", d.m_hyoji_SubPanel}}) {
-                QAction* a = app.w->action(u(item));
-                ASSERT_TRUE(a && a->isEnabled()) << item;
-                if (!on) a->trigger();
-                app.settle();
-            }
+            app.wallInputWithTheLegend();
             QWidget* client = app.w->centralWidget();
             PlanBoard& board = app.board();
             int looked = 0;
