@@ -9,6 +9,7 @@
 #include "board/takai_hyoji.h"
 #include "board/zumen_hyoji.h"
 #include "board_fixture.h"
+#include "model/zumen_iro.h"
 #include "calc/kabe_siyo.h"
 #include "files/data_file_sosa.h"
 #include "files_data_file_fixture.h"
@@ -89,6 +90,25 @@ TEST(ZumenHyoji, ElementsOfAFileWithoutColourCodesStandApartFromTheBoard) {
         }
     EXPECT_GT(wall, 0) << "the wall on x = 0 drawn in the colour of ①";
     EXPECT_EQ(b.p.ZumenData.toInt(col::ZumenIro, 18), 10);
+}
+
+// Rows stored without a colour take the colour of their kind, balcony floors as floors; a row
+// whose colour already stands apart keeps it.
+TEST(ZumenHyoji, RowsWithoutAColourTakeTheirKindsAsTheyAreRead) {
+    Bord b;
+    const struct { int kind; int iro; } cases[] = {
+        {kind::SikakuYuka, 7}, {kind::BalSikakuYuka, 7}, {kind::BalSankakuYuka, 7}, {kind::Hojosen, 6},
+    };
+    std::vector<int> rows;
+    for (const auto& c : cases) {
+        rows.push_back(addRow(b.p, c.kind, 0, 0, 910, 0, 1, 1));
+        b.c(col::ZumenIro, rows.back()) = Cell::integer(0);
+    }
+    const int kept = b.kabe(0, 0, 0, 910, 3);
+    ZumenIroSeiri(b.p);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(b.p.ZumenData.toInt(col::ZumenIro, rows[i]), cases[i].iro) << "kind " << cases[i].kind;
+    EXPECT_EQ(b.p.ZumenData.toInt(col::ZumenIro, kept), 12);
 }
 
 TEST(ZumenHyoji, ModeFiveSkipsOpeningWallsAndLabelsThroughItsRenderer) {

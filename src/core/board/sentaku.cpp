@@ -7,6 +7,7 @@
 #include "base/hasu.h"
 #include "base/vb.h"
 #include "board/kyuchaku.h"
+#include "model/zumen_iro.h"
 
 namespace kenmora {
 
@@ -89,19 +90,17 @@ bool sentakuTool(const Project& p) { return p.display.ToolNo == 6; }
 // ---- marks ----
 
 int sentakuKaijoIro(int k, int ZumenNo) {
+    // The kinds a pick marks get back the colour they are entered with.
     switch (k) {
     case kind::TairyokuKabe:
-        if (ZumenNo < 11) return 9 + ZumenNo;
-        if (ZumenNo <= 20) return 39 + ZumenNo;
-        return 20;
-    case kind::Hojosen: return 6;
-    case kind::HiutiHari: return 25;
-    case kind::YukaGousei: return 28;
+    case kind::Hojosen:
+    case kind::HiutiHari:
+    case kind::YukaGousei:
     case kind::SikakuYuka:
     case kind::SankakuYuka:
     case kind::BalSikakuYuka:
-    case kind::BalSankakuYuka: return 7;
-    case kind::KoyaMonooki: return 2;
+    case kind::BalSankakuYuka:
+    case kind::KoyaMonooki: return nyuryokuIro(k, ZumenNo);
     default: return -1;
     }
 }

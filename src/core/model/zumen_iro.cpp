@@ -13,7 +13,9 @@ int nyuryokuIro(int k, int ZumenNo) {
             return 20;
         case kind::Hojosen: return 6;
         case kind::SikakuYuka:
-        case kind::SankakuYuka: return 7;
+        case kind::SankakuYuka:
+        case kind::BalSikakuYuka:
+        case kind::BalSankakuYuka: return 7;
         case kind::Tantyu: return 26;
         case kind::Hari: return 31;
         case kind::ToshiHasira: return 27;
