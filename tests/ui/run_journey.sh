@@ -8,4 +8,4 @@ home=$(mktemp -d) || exit 1
 trap 'rm -rf "$home"' EXIT
 HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
     xvfb-run -a -s "-screen 0 1600x1200x24" env QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 \
-    "$1" --gtest_filter="Journey.$2_*"
+    sh "$(dirname "$0")/../tools/gtest_shard.sh" 1 0 "$1" "Journey.$2_*"
