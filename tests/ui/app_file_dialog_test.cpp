@@ -218,7 +218,7 @@ TEST(FileDialogWindow, TheUserWidensTheFolderTree) {
     const int screenRoom = d->screen()->availableGeometry().width() - width0;
     struct Drag {
         int by;      // pixels, from where the last drag left the tree
-        int wider;   // the tree's width over its design width afterwards
+        int wider;   // the tree's width over its laid-out width afterwards
     };
     const Drag drags[] = {{60, 60}, {-20, 40}, {-200, 0}, {screenRoom + 300, screenRoom}};
     for (const Drag& g : drags) {
@@ -237,7 +237,7 @@ TEST(FileDialogWindow, TheUserWidensTheFolderTree) {
         EXPECT_EQ(edge->x(), tree->geometry().right() + 1);
     }
 
-    // Back to the design width, then fitted to the names: the deep folder's name reads whole.
+    // Back to the laid-out width, then fitted to the names: the deep folder's name reads whole.
     QTest::mousePress(edge, Qt::LeftButton, {}, QPoint(1, 5));
     QTest::mouseRelease(edge, Qt::LeftButton, {}, QPoint(-2000, 5));
     auto* model = qobject_cast<QFileSystemModel*>(tree->model());

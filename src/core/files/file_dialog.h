@@ -124,7 +124,7 @@ public:
     void closing();
 
     // The user widens the folder tree by dragging its right edge: the tree and the drive list
-    // take `extra` twips more than their design width (at least none), the rest of the window
+    // take `extra` twips more than their laid-out width (at least none), the rest of the window
     // moves right by as much and the window widens with it.
     void widenTree(double extra);
     double treeExtra() const { return treeExtra_; }

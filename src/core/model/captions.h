@@ -35,7 +35,7 @@ public:
 
     const std::string& text(int i) const { return (*this)[i].text; }
     void setText(int i, std::string_view t) { (*this)[i].text = std::string(t); }
-    // Every caption emptied, colours back to the design colours.
+    // Every caption emptied, colours back to those a new window starts with.
     void clear() {
         for (auto& c : items_) c = Caption{};
     }

@@ -96,7 +96,7 @@ void InsatuDialog::build() {
     add(c1(11), ControlKind::Check, f0, "劣化度による低減係数", {120, 4320, 3000, rowH});
     add(c1(12), ControlKind::Check, f0, "必要耐力・保有耐力", {120, 4590, 3000, rowH});
     add(c1(13), ControlKind::Check, f0, "注　意　事　項", {120, 4860, 1600, rowH});
-    // Kept from the design, never shown and without effect.
+    // Controls of the window that are never shown and have no effect.
     add(c1(14), ControlKind::Check, f0, "建物概要調査表Ｂ", {120, 4860, 1600, rowH}).visible = false;
     add(c9(11), ControlKind::Check, f0, "Ｘ方向", {1800, 4860, 700, rowH}).visible = false;
     add(c9(12), ControlKind::Check, f0, "Ｙ方向", {2550, 4860, 700, rowH}).visible = false;
