@@ -4,6 +4,7 @@
 // closing step, the attic height and the room-name list file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -320,6 +321,76 @@ TEST(ZokuseiApply, LengthRefusalMarksTheProjectChangedAndWritesNothing) {
         EXPECT_EQ(s.p.ZumenData.num(col::ZumenX2, r), c.x2) << c.laenge << " " << c.zuwachs;
         EXPECT_TRUE(s.p.HenkoAri);
     }
+}
+
+// In wall input 設定 on a picked line that is no wall moves its ends and writes nothing else, without
+// a word: a wall-mounted damper (its stored direction that of its wall), an auxiliary line, a floor
+// outline line, a triangle's edge. A length of 0 along the direction its ends give refuses on a
+// line that stores none, as on a wall.
+TEST(ZokuseiApply, ALineThatIsNoWallMovesItsEndsOnly) {
+    struct Case {
+        const char* what;
+        int kindCode;
+        Ende ende;  // x1, y1, x2, y2 as stored
+        int hoko;   // stored direction
+    };
+    const Case cases[] = {
+        // Its place on the wall x = −1820 first, the origin second (stored 0).
+        {"damper", kind::SeisinKabe, {-1820, -910, 0, 0}, 2},
+        {"auxiliary line", kind::Hojosen, {0, 910, 1820, 910}, 0},
+        {"floor outline line", kind::YukaGaisyuLine, {0, 0, 0, 2730}, 0},
+        {"triangle's edge", kind::SankakuYuka, {0, 0, 1820, 1820}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sitzung s;
+        const int wand = s.wall(-1820, -1820, -1820, 0);
+        const int r = addRow(s.p, c.kindCode, c.ende[0], c.ende[1], c.ende[2], c.ende[3], 1, 1);
+        s.p.ZumenData(col::KabeHoko, r) = Cell::integer(int16_t(c.hoko));
+        if (c.kindCode == kind::SeisinKabe) s.p.ZumenData(col::SeisinKabeBango, r) = s.p.ZumenData(col::KabeBango, wand);
+        s.pick(r);
+        ZokuseiSession& z = s.open();
+        z.tick();
+        const CellTable vorher = s.p.ZumenData;
+        s.host.msg.clear();
+        z.t.setText("Text1(9)", "455");  // X 方向のｵﾌｾｯﾄ
+        ASSERT_EQ(z.t.commit(), ControlTable::Result::Done);
+        z.t.setText("Text1(10)", "-91");  // Y 方向のｵﾌｾｯﾄ
+        ASSERT_EQ(z.t.commit(), ControlTable::Result::Done);
+        z.t.click("Command1(0)");
+        EXPECT_EQ(s.host.msg.count(), 0u) << (s.host.msg.count() ? s.host.msg.last().text : "");
+        const CellTable& t = s.p.ZumenData;
+        // The two ends, in either order, each moved by the offsets.
+        auto enden = [](double x1, double y1, double x2, double y2) {
+            std::array<std::pair<double, double>, 2> a{std::pair{x1, y1}, std::pair{x2, y2}};
+            std::sort(a.begin(), a.end());
+            return a;
+        };
+        const auto& e = c.ende;
+        EXPECT_EQ(enden(t.num(col::ZumenX1, r), t.num(col::ZumenY1, r), t.num(col::ZumenX2, r), t.num(col::ZumenY2, r)),
+                  enden(e[0] + 455, e[1] - 91, e[2] + 455, e[3] - 91));
+        for (int k = 0; k < t.fields(); ++k)
+            if (k < col::ZumenX1 || k > col::ZumenY2) {
+                EXPECT_EQ(t(k, r), vorher(k, r)) << "column " << k;
+            }
+        for (int k = 0; k < t.fields(); ++k) EXPECT_EQ(t(k, wand), vorher(k, wand)) << "the wall, column " << k;
+        EXPECT_EQ(s.es.st.HensyuX1, t.num(col::ZumenX1, r));
+        EXPECT_TRUE(s.es.KabeZokuseiHenko);
+    }
+    // A length of 0 on the auxiliary line along X.
+    Sitzung s;
+    const int r = addRow(s.p, kind::Hojosen, 0, 910, 1820, 910, 1);
+    s.pick(r);
+    ZokuseiSession& z = s.open();
+    z.tick();
+    const CellTable vorher = s.p.ZumenData;
+    z.t.setText("Text1(0)", "0");
+    ASSERT_EQ(z.t.commit(), ControlTable::Result::Done);
+    s.host.msg.clear();
+    z.t.click("Command1(0)");
+    ASSERT_EQ(s.host.msg.count(), 1u);
+    EXPECT_EQ(s.host.msg.last().text, "長さが、０以下なので、処理できません。");
+    EXPECT_TRUE(s.p.ZumenData == vorher);
 }
 
 TEST(ZokuseiChoices, DamperEntry) {
