@@ -104,11 +104,13 @@ TEST(ZumenHyoji, RowsWithoutAColourTakeTheirKindsAsTheyAreRead) {
         rows.push_back(addRow(b.p, c.kind, 0, 0, 910, 0, 1, 1));
         b.c(col::ZumenIro, rows.back()) = Cell::integer(0);
     }
+    // A wall of ③ stored with the selection colour, not the 12 its kind would give.
     const int kept = b.kabe(0, 0, 0, 910, 3);
+    b.c(col::ZumenIro, kept) = Cell::integer(5);
     ZumenIroSeiri(b.p);
     for (std::size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(b.p.ZumenData.toInt(col::ZumenIro, rows[i]), cases[i].iro) << "kind " << cases[i].kind;
-    EXPECT_EQ(b.p.ZumenData.toInt(col::ZumenIro, kept), 12);
+    EXPECT_EQ(b.p.ZumenData.toInt(col::ZumenIro, kept), 5);
 }
 
 TEST(ZumenHyoji, ModeFiveSkipsOpeningWallsAndLabelsThroughItsRenderer) {

@@ -4,6 +4,7 @@
 // closing step, the attic height and the room-name list file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -322,6 +323,76 @@ TEST(ZokuseiApply, LengthRefusalMarksTheProjectChangedAndWritesNothing) {
     }
 }
 
+// In wall input 設定 on a picked line that is no wall moves its ends and writes nothing else, without
+// a word: a wall-mounted damper (its stored direction that of its wall), an auxiliary line, a floor
+// outline line, a triangle's edge. A length of 0 along the direction its ends give refuses on a
+// line that stores none, as on a wall.
+TEST(ZokuseiApply, ALineThatIsNoWallMovesItsEndsOnly) {
+    struct Case {
+        const char* what;
+        int kindCode;
+        Ende ende;  // x1, y1, x2, y2 as stored
+        int hoko;   // stored direction
+    };
+    const Case cases[] = {
+        // Its place on the wall x = −1820 first, the origin second (stored 0).
+        {"damper", kind::SeisinKabe, {-1820, -910, 0, 0}, 2},
+        {"auxiliary line", kind::Hojosen, {0, 910, 1820, 910}, 0},
+        {"floor outline line", kind::YukaGaisyuLine, {0, 0, 0, 2730}, 0},
+        {"triangle's edge", kind::SankakuYuka, {0, 0, 1820, 1820}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sitzung s;
+        const int wand = s.wall(-1820, -1820, -1820, 0);
+        const int r = addRow(s.p, c.kindCode, c.ende[0], c.ende[1], c.ende[2], c.ende[3], 1, 1);
+        s.p.ZumenData(col::KabeHoko, r) = Cell::integer(int16_t(c.hoko));
+        if (c.kindCode == kind::SeisinKabe) s.p.ZumenData(col::SeisinKabeBango, r) = s.p.ZumenData(col::KabeBango, wand);
+        s.pick(r);
+        ZokuseiSession& z = s.open();
+        z.tick();
+        const CellTable vorher = s.p.ZumenData;
+        s.host.msg.clear();
+        z.t.setText("Text1(9)", "455");  // X 方向のｵﾌｾｯﾄ
+        ASSERT_EQ(z.t.commit(), ControlTable::Result::Done);
+        z.t.setText("Text1(10)", "-91");  // Y 方向のｵﾌｾｯﾄ
+        ASSERT_EQ(z.t.commit(), ControlTable::Result::Done);
+        z.t.click("Command1(0)");
+        EXPECT_EQ(s.host.msg.count(), 0u) << (s.host.msg.count() ? s.host.msg.last().text : "");
+        const CellTable& t = s.p.ZumenData;
+        // The two ends, in either order, each moved by the offsets.
+        auto enden = [](double x1, double y1, double x2, double y2) {
+            std::array<std::pair<double, double>, 2> a{std::pair{x1, y1}, std::pair{x2, y2}};
+            std::sort(a.begin(), a.end());
+            return a;
+        };
+        const auto& e = c.ende;
+        EXPECT_EQ(enden(t.num(col::ZumenX1, r), t.num(col::ZumenY1, r), t.num(col::ZumenX2, r), t.num(col::ZumenY2, r)),
+                  enden(e[0] + 455, e[1] - 91, e[2] + 455, e[3] - 91));
+        for (int k = 0; k < t.fields(); ++k)
+            if (k < col::ZumenX1 || k > col::ZumenY2) {
+                EXPECT_EQ(t(k, r), vorher(k, r)) << "column " << k;
+            }
+        for (int k = 0; k < t.fields(); ++k) EXPECT_EQ(t(k, wand), vorher(k, wand)) << "the wall, column " << k;
+        EXPECT_EQ(s.es.st.HensyuX1, t.num(col::ZumenX1, r));
+        EXPECT_TRUE(s.es.KabeZokuseiHenko);
+    }
+    // A length of 0 on the auxiliary line along X.
+    Sitzung s;
+    const int r = addRow(s.p, kind::Hojosen, 0, 910, 1820, 910, 1);
+    s.pick(r);
+    ZokuseiSession& z = s.open();
+    z.tick();
+    const CellTable vorher = s.p.ZumenData;
+    z.t.setText("Text1(0)", "0");
+    ASSERT_EQ(z.t.commit(), ControlTable::Result::Done);
+    s.host.msg.clear();
+    z.t.click("Command1(0)");
+    ASSERT_EQ(s.host.msg.count(), 1u);
+    EXPECT_EQ(s.host.msg.last().text, "長さが、０以下なので、処理できません。");
+    EXPECT_TRUE(s.p.ZumenData == vorher);
+}
+
 TEST(ZokuseiChoices, DamperEntry) {
     struct Case {
         std::string entry;
@@ -464,42 +535,64 @@ TEST(ZokuseiAttic, HeightIsCappedInAnEditAndTakenAsTypedInNumericEntry) {
     }
 }
 
-// Numeric entry hands the typed heights to the new element as they are, with no correction of
-// its own: a wall's inner height below 1 m (or none at all) and an attic higher than a storey are
-// refused as the box is left, naming the box; the edit of a placed wall still takes 0.8 (it stores
-// 3 m), and a height a house has goes through.
-TEST(ZokuseiNumericEntry, HeightsAHouseCannotHaveAreRefusedSinceNothingCorrectsThem) {
+// Numeric entry hands the typed heights to the new element as they are: a wall's inner height
+// above 0 (0.8 too: the calculation reduces no face and no brace below 1 m) and up to 10 m, an
+// attic's up to 10 000 mm. 0 or below, or a height no house has, is refused as the box is left,
+// naming the box; an attic of 0 is the box's to take and 入　　力's to tell, in its own words, the
+// window staying open. The edit of a placed wall still takes 0.8 (it stores 3 m).
+TEST(ZokuseiNumericEntry, HeightsAreHandedOnAsTypedWithinWhatAHouseHas) {
     struct Case {
         int mode;
         const char* box;
         const char* typed;
-        const char* mei;  // empty: taken
+        const char* refused;  // the box named, or empty: taken
+        const char* slot;     // what 入　　力 hands on (wall: slot 26, attic: the height in m), or
+                              // empty: 入　　力 tells the height of 0
     };
     const Case cases[] = {
-        {1, "Text1(15)", "0.8", "壁の内法高"}, {1, "Text1(15)", "-3", "壁の内法高"}, {1, "Text1(15)", "0", "壁の内法高"},
-        {1, "Text1(15)", "2.7", ""},          {6, "Text2", "10000.1", "物置内法平均高"}, {6, "Text2", "1e300", "物置内法平均高"},
-        {6, "Text2", "2500", ""},
+        {1, "Text1(15)", "0.8", "", "0.8"},        {1, "Text1(15)", "0.001", "", "0.001"},
+        {1, "Text1(15)", "2.7", "", "2.7"},        {1, "Text1(15)", "10", "", "10"},
+        {1, "Text1(15)", "0", "壁の内法高", ""},   {1, "Text1(15)", "-3", "壁の内法高", ""},
+        {1, "Text1(15)", "10.5", "壁の内法高", ""}, {6, "Text2", "10000.1", "物置内法平均高", ""},
+        {6, "Text2", "1e300", "物置内法平均高", ""}, {6, "Text2", "-1", "物置内法平均高", ""},
+        {6, "Text2", "2500", "", "2.5"},           {6, "Text2", "0", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
         Sitzung s(c.mode, 35);
         s.p.SindanHohoNO = sindan::Seimitu;
         ZokuseiSession& z = s.open();
+        if (c.mode == 6) {
+            z.t.setText("Text1(0)", "1820");
+            z.t.setText("Text1(1)", "1820");
+        }
         const std::string held = s.text(c.box);
         z.t.setText(c.box, c.typed);
         const auto r = z.t.commit();
-        if (*c.mei == 0) {
-            EXPECT_EQ(r, ControlTable::Result::Done);
-            EXPECT_EQ(s.host.msg.count(), 0u);
-            EXPECT_EQ(s.text(c.box), c.typed);
+        if (*c.refused) {
+            EXPECT_EQ(r, ControlTable::Result::Refused);
+            ASSERT_EQ(s.host.msg.count(), 1u);
+            EXPECT_NE(s.host.msg.last().text.find(std::string("「") + c.refused + "」に入力された「" + c.typed + "」"),
+                      std::string::npos)
+                << s.host.msg.last().text;
+            EXPECT_EQ(s.text(c.box), held);
             continue;
         }
-        EXPECT_EQ(r, ControlTable::Result::Refused);
-        ASSERT_EQ(s.host.msg.count(), 1u);
-        EXPECT_NE(s.host.msg.last().text.find(std::string("「") + c.mei + "」に入力された「" + c.typed + "」"),
-                  std::string::npos)
-            << s.host.msg.last().text;
-        EXPECT_EQ(s.text(c.box), held);
+        EXPECT_EQ(r, ControlTable::Result::Done);
+        EXPECT_EQ(s.host.msg.count(), 0u);
+        EXPECT_EQ(s.text(c.box), c.typed);
+        z.t.click("Command1(0)");  // 入　　力
+        if (!*c.slot) {
+            ASSERT_EQ(s.host.msg.count(), 1u);
+            EXPECT_EQ(s.host.msg.last().text, "物置高さが　０　なので、入力できません。\r\n\r\n確認してください。");
+            EXPECT_EQ(s.host.msg.last().title, "情報");
+            EXPECT_TRUE(z.isOpen());
+            EXPECT_EQ(s.es.st.NyuryokuJotai, 0);
+            continue;
+        }
+        EXPECT_EQ(s.host.msg.count(), 0u) << (s.host.msg.count() ? s.host.msg.last().text : "");
+        EXPECT_EQ(s.es.st.NyuryokuJotai, 1);  // placed at the next click
+        EXPECT_EQ(c.mode == 1 ? s.es.suuti.SutiNyuryokuData[26] : s.es.suuti.KoyaTakaSentaku, c.slot);
     }
     // The edit of a placed wall corrects it itself: 0.8 is taken as the box is left.
     Sitzung s(1, 6);

@@ -20,6 +20,7 @@
 
 #include "base/cp932.h"
 #include "draw/recording_surface.h"
+#include "calc/henshin.h"
 #include "calc/saikeisan.h"
 #include "files/data_file.h"
 #include "model/reset.h"
@@ -521,49 +522,47 @@ TEST(SurveyTable, BoxesThePagesCorrectTakeTheCorrection) {
     }
 }
 
-// Walls without openings longer than the building they stand in would give αw below 0.05 and a
-// negative other strength: whichever of the two lengths is typed last is refused with a word that
-// names both boxes, the box back to what it held and αw as it was.
-TEST(SurveyTable, WallsWithoutOpeningsLongerThanTheBuildingAreRefused) {
+// Walls without openings longer than the building they stand in take the factor's formula as it
+// is, without a word, whichever of the two lengths is typed last (so the building length can be
+// lowered below a length already typed): 15 m in 10 m shows -0.04 (-4.9 cut toward zero). 評点再計算
+// takes the negative factor and the storey's other strength with it.
+TEST(SurveyTable, WallsWithoutOpeningsLongerThanTheBuildingGiveTheFormulasFactor) {
     struct Case {
         const char* first;
         const char* firstText;
         const char* box;
         const char* typed;
-    } cases[] = {{"Text4(0)", "5", "Text4(1)", "10"}, {"Text4(1)", "4", "Text4(0)", "3"},
-                 {"Text4(10)", "8", "Text4(11)", "8.001"}};
+        const char* label;
+        const char* shown;
+        int storey, dir;
+        double factor;
+    } cases[] = {{"Text4(0)", "10", "Text4(1)", "15", "Label10(1)", "-0.04", 0, 0, -0.04},
+                 {"Text4(1)", "4", "Text4(0)", "3", "Label10(1)", "-0.01", 0, 0, -0.01},
+                 {"Text4(10)", "8", "Text4(11)", "8.001", "Label10(11)", "0.05", 0, 1, 0.05}};
     for (const Case& c : cases) {
-        Session f;
+        const std::string was = std::string(c.box) + " = " + c.typed;
+        Session f(1, "house.kzm");
         f.page(2);
         f.press("Option8(51)");
         f.set(c.first, c.firstText);
         ASSERT_EQ(f.t().commit(), ControlTable::Result::Done);
-        const std::string held = f.c(c.box).text;
-        const std::string alpha = f.p.Label10.text(1);
-        const std::string alphaY = f.p.Label10.text(11);
         f.msg.clear();
         f.set(c.box, c.typed);
-        EXPECT_EQ(f.t().commit(), ControlTable::Result::Refused) << c.box << " " << c.typed;
-        ASSERT_EQ(f.msg.count(), 1u);
-        const std::string& text = f.msg.last().text;
-        const bool y = std::string(c.box) >= "Text4(10)";
-        EXPECT_NE(text.find(y ? "「Ｙ方向１階の無開口壁長さ」" : "「Ｘ方向１階の無開口壁長さ」"), std::string::npos) << text;
-        EXPECT_NE(text.find(y ? "「Ｙ方向１階の建物長さ」" : "「Ｘ方向１階の建物長さ」"), std::string::npos) << text;
-        EXPECT_EQ(f.msg.last().title, "入力不適");
-        EXPECT_EQ(f.c(c.box).text, held);
-        EXPECT_EQ(f.p.Label10.text(1), alpha);
-        EXPECT_EQ(f.p.Label10.text(11), alphaY);
+        EXPECT_EQ(f.t().commit(), ControlTable::Result::Done) << was;
+        EXPECT_EQ(f.msg.count(), 0u) << was << ": " << (f.msg.count() ? f.msg.last().text : "");
+        EXPECT_EQ(f.c(c.box).text, c.typed) << was;
+        EXPECT_EQ(f.c(c.label).text, c.shown) << was;
+        f.page(0);
+        f.press("Command5(0)");  // 評点再計算
+        for (const auto& m : f.msg.shown()) EXPECT_EQ(m.text.find("無開口"), std::string::npos) << was << ": " << m.text;
+        EXPECT_DOUBLE_EQ(f.p.TaTairyokuKeisu[std::size_t(c.storey)][std::size_t(c.dir)], c.factor) << was;
+        const double Qr = f.p.HituyoTairyoku[std::size_t(c.storey + 1)];
+        ASSERT_GT(Qr, 0) << was;
+        const double qe = mukaikoTaTairyoku(f.p, c.storey + 1, c.dir);
+        EXPECT_EQ(qe < 0, c.factor < 0) << was << ": " << qe;
+        EXPECT_NEAR(qe, c.factor * Qr, 0.01) << was;
+        EXPECT_EQ(f.c(c.label).text, c.shown) << was;
     }
-    // As long as the building, or with no building length, the lengths are taken.
-    Session f;
-    f.page(2);
-    f.press("Option8(51)");
-    f.set("Text4(1)", "6");
-    EXPECT_EQ(f.t().commit(), ControlTable::Result::Done);
-    f.set("Text4(0)", "6");
-    EXPECT_EQ(f.t().commit(), ControlTable::Result::Done);
-    EXPECT_EQ(f.p.Label10.text(1), "0.05");
-    EXPECT_EQ(f.msg.count(), 0u);
 }
 
 // The column-offset boxes hand their offsets to the offset-column tool only.

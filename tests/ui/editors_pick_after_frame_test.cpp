@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include <QAbstractButton>
@@ -15,6 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "base/hasu.h"
 #include "board/editor_session.h"
 #include "click_where_seen.h"
 #include "main_window_fixture.h"
@@ -136,9 +139,100 @@ TEST(PickAfterFrameView, TheEditorShowsTheWallPickedAndRefusesALengthOfZero) {
         }
 }
 
+namespace {
+
+// Distance from a point to the segment of row r (plan mm).
+double abstand(const CellTable& z, int r, double x, double y) {
+    const double x1 = z.num(col::ZumenX1, r), y1 = z.num(col::ZumenY1, r);
+    const double dx = z.num(col::ZumenX2, r) - x1, dy = z.num(col::ZumenY2, r) - y1;
+    const double l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(x - x1 - t * dx, y - y1 - t * dy);
+}
+
+// A point of row r that no other line of storey 1 that wall input's pick finds comes within 300 mm
+// of, or nothing.
+std::optional<std::array<double, 2>> freierPunkt(const CellTable& z, int n, int r) {
+    for (double t : {0.5, 0.25, 0.75, 0.1, 0.9, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8}) {
+        const double px = z.num(col::ZumenX1, r) + t * (z.num(col::ZumenX2, r) - z.num(col::ZumenX1, r));
+        const double py = z.num(col::ZumenY1, r) + t * (z.num(col::ZumenY2, r) - z.num(col::ZumenY1, r));
+        bool frei = true;
+        for (int q = 1; q <= n && frei; ++q)
+            if (const int k = z.toInt(col::ZumenSyubetu, q);
+                q != r && z.toInt(col::ZumenKai, q) == 1 &&
+                (k == kind::TairyokuKabe || k == kind::Hojosen || k == kind::YukaGaisyuLine || k == kind::SeisinKabe ||
+                 k == kind::TareKabe || k == kind::TareKosiKabe) &&
+                abstand(z, q, px, py) < 300)
+                frei = false;
+        if (frei) return std::array<double, 2>{px, py};
+    }
+    return std::nullopt;
+}
+
+// Picks row r in wall input at (x, y), opens the attribute editor by the right click, types the
+// X and Y offsets, leaving each by Tab, and presses 設　　定. The editor, or null.
+QWidget* versetzen(App& app, int r, double x, double y, const char* dx, const char* dy) {
+    app.click(x, y);
+    app.settle();
+    EXPECT_EQ(app.w->editorSession().st.SentakuGyo, r) << "the line under the click is picked";
+    if (app.w->editorSession().st.SentakuGyo != r) return nullptr;
+    app.click(x, y, Qt::RightButton);
+    app.settle();
+    QWidget* ed = App::shownWindow("属性編集");
+    EXPECT_TRUE(ed);
+    if (!ed) return nullptr;
+    QTest::qWait(700);  // the follow timer fills the boxes from the line
+    app.settle();
+    app.msg.clear();
+    for (const auto& [box, text] : {std::pair{"Text1(9)", dx}, std::pair{"Text1(10)", dy}}) {
+        auto* t = ed->findChild<QLineEdit*>(u(box));
+        EXPECT_TRUE(t && t->isVisible() && t->isEnabled()) << box;
+        if (!t) return nullptr;
+        QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(4, t->height() / 2));
+        t->selectAll();
+        QTest::keyClicks(t, u(text));
+        QTest::keyClick(t, Qt::Key_Tab);
+        app.settle();
+    }
+    auto* settei = ed->findChild<QAbstractButton*>(u("Command1(0)"));
+    EXPECT_TRUE(settei && settei->isVisible() && settei->isEnabled());
+    if (!settei) return nullptr;
+    QTest::mouseClick(settei, Qt::LeftButton);
+    app.settle();
+    return ed;
+}
+
+// The ends of row r, in either order, each moved by (dx, dy), every other column as before but the
+// colour code the pick sets, nothing said.
+void nurEndenVersetzt(App& app, int r, const std::vector<Cell>& before, double dx, double dy) {
+    const CellTable& z = app.p().ZumenData;
+    EXPECT_EQ(app.msg.count(), 0u) << app.said();
+    auto enden = [](double x1, double y1, double x2, double y2) {
+        std::array<std::pair<double, double>, 2> a{std::pair{x1, y1}, std::pair{x2, y2}};
+        std::sort(a.begin(), a.end());
+        return a;
+    };
+    auto alt = [&](int c) { return before[std::size_t(c)].num(); };
+    EXPECT_EQ(enden(z.num(col::ZumenX1, r), z.num(col::ZumenY1, r), z.num(col::ZumenX2, r), z.num(col::ZumenY2, r)),
+              enden(alt(col::ZumenX1) + dx, alt(col::ZumenY1) + dy, alt(col::ZumenX2) + dx, alt(col::ZumenY2) + dy));
+    for (int c = 0; c < z.fields(); ++c)
+        if (c != col::ZumenIro && (c < col::ZumenX1 || c > col::ZumenY2)) {
+            EXPECT_EQ(z(c, r), before[std::size_t(c)]) << "column " << c;
+        }
+}
+
+std::vector<Cell> zeile(const CellTable& z, int r) {
+    std::vector<Cell> v;
+    for (int c = 0; c < z.fields(); ++c) v.push_back(z(c, r));
+    return v;
+}
+
+}  // namespace
+
 // In wall input a floor outline line where no wall lies is picked, and the attribute editor opened
-// on it by the right click: 設定 says the line cannot be edited, once, and the line stays as it was.
-TEST(WallInputPick, SetteiOnAFloorOutlineLineSaysItCannotBeEditedOnce) {
+// on it by the right click: 設定 with offsets typed moves its ends, without a word, and writes nothing
+// else of it.
+TEST(WallInputPick, SetteiOnAFloorOutlineLineMovesItsEnds) {
     App app;
     app.w->toolbarClick(u("btn1F"));
     app.settle();
@@ -146,59 +240,83 @@ TEST(WallInputPick, SetteiOnAFloorOutlineLineSaysItCannotBeEditedOnce) {
     app.click("Option2(6)");  // 選択
     const Project& p = app.p();
     const CellTable& z = p.ZumenData;
-    // Distance from a point to the line of row r (plan mm).
-    auto abstand = [&](int r, double x, double y) {
-        const double x1 = z.num(col::ZumenX1, r), y1 = z.num(col::ZumenY1, r);
-        const double dx = z.num(col::ZumenX2, r) - x1, dy = z.num(col::ZumenY2, r) - y1;
-        const double l2 = dx * dx + dy * dy;
-        const double t = l2 > 0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / l2, 0.0, 1.0) : 0.0;
-        return std::hypot(x - x1 - t * dx, y - y1 - t * dy);
-    };
     int linie = 0;
-    double x = 0, y = 0;
-    // A point of an outline line of storey 1 that no wall or auxiliary line comes near.
+    std::array<double, 2> pt{};
     for (int r = 1; r <= p.ZumenDataSu && !linie; ++r) {
         if (z.toInt(col::ZumenKai, r) != 1 || z.toInt(col::ZumenSyubetu, r) != kind::YukaGaisyuLine) continue;
-        for (double t : {0.5, 0.25, 0.75, 0.1, 0.9}) {
-            const double px = z.num(col::ZumenX1, r) + t * (z.num(col::ZumenX2, r) - z.num(col::ZumenX1, r));
-            const double py = z.num(col::ZumenY1, r) + t * (z.num(col::ZumenY2, r) - z.num(col::ZumenY1, r));
-            bool frei = true;
-            for (int q = 1; q <= p.ZumenDataSu && frei; ++q) {
-                const int k = z.toInt(col::ZumenSyubetu, q);
-                if (q != r && z.toInt(col::ZumenKai, q) == 1 && (k == kind::TairyokuKabe || k == kind::Hojosen) &&
-                    abstand(q, px, py) < 300)
-                    frei = false;
-            }
-            if (frei) {
-                linie = r, x = px, y = py;
-                break;
-            }
+        if (const auto f = freierPunkt(z, p.ZumenDataSu, r)) linie = r, pt = *f;
+    }
+    ASSERT_NE(linie, 0) << "house2.kzm has an outline line on storey 1 where no other line lies";
+    const std::vector<Cell> before = zeile(z, linie);
+    QWidget* ed = versetzen(app, linie, pt[0], pt[1], "455", "-91");
+    ASSERT_TRUE(ed);
+    ed->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/pick-outline-line-settei.png"));
+    nurEndenVersetzt(app, linie, before, 455, -91);
+    auto* cancel = ed->findChild<QAbstractButton*>(u("Command1(1)"));
+    if (cancel && cancel->isVisible()) QTest::mouseClick(cancel, Qt::LeftButton);
+    app.settle();
+}
+
+// A wall-mounted damper picked in wall input (its row runs from its place on the wall to the
+// origin, where its second end is stored as 0): 設定 with offsets typed moves its ends to those the
+// window rebuilt from its reference point, without a word, and leaves its wall as it was.
+TEST(WallInputPick, SetteiOnADamperMovesItsEnds) {
+    App app;
+    app.w->toolbarClick(u("btn1F"));
+    app.settle();
+    app.click("Option3(1)");  // 壁
+    app.click("Option2(6)");  // 選択
+    Project& p = app.p();
+    CellTable& z = p.ZumenData;
+    // A damper placed on each wall of storey 1 in turn, as the damper tool stores it, until one has
+    // a point no other line comes near.
+    int dampa = 0, wand = 0;
+    std::array<double, 2> pt{};
+    const int n = p.ZumenDataSu;
+    for (int w = 1; w <= n && !dampa; ++w) {
+        if (z.toInt(col::ZumenKai, w) != 1 || z.toInt(col::ZumenSyubetu, w) != kind::TairyokuKabe) continue;
+        const int hoko = z.toInt(col::KabeHoko, w);
+        if (hoko != 1 && hoko != 2) continue;
+        const int r = n + 1;
+        z.clearRow(r);
+        z(col::ZumenSyubetu, r) = Cell::integer(kind::SeisinKabe);
+        z(col::ZumenX1, r) = Cell::dbl(hasu::Fix01((z.num(col::ZumenX1, w) + z.num(col::ZumenX2, w)) / 2));
+        z(col::ZumenY1, r) = Cell::dbl(hasu::Fix01((z.num(col::ZumenY1, w) + z.num(col::ZumenY2, w)) / 2));
+        z(col::ZumenIro, r) = Cell::integer(46);
+        z(col::ZumenKai, r) = Cell::integer(1);
+        z(col::KabeHoko, r) = Cell::integer(int16_t(hoko));
+        z(col::KabeKijunTairyoku, r) = Cell::dbl(2.5);
+        z(col::SeisinKabeBango, r) = z(col::KabeBango, w);
+        z(col::SeisinKabeX1, r) = z(col::ZumenX1, w);
+        z(col::SeisinKabeX1 + 1, r) = z(col::ZumenY1, w);
+        z(col::SeisinKabeX1 + 2, r) = z(col::ZumenX2, w);
+        z(col::SeisinKabeX1 + 3, r) = z(col::ZumenY2, w);
+        if (z.num(col::ZumenX1, r) == 0 || z.num(col::ZumenY1, r) == 0) continue;  // no line to the origin
+        p.ZumenDataSu = r;
+        if (const auto f = freierPunkt(z, r, r)) {
+            dampa = r, wand = w, pt = *f;
+        } else {
+            z.clearRow(r);
+            p.ZumenDataSu = n;
         }
     }
-    ASSERT_NE(linie, 0) << "house2.kzm has an outline line on storey 1 where no wall lies";
-    std::vector<Cell> before;
-    for (int c = 0; c < z.fields(); ++c) before.push_back(z(c, linie));
-    app.click(x, y);
-    app.settle();
-    ASSERT_EQ(app.w->editorSession().st.SentakuGyo, linie) << "the outline line under the click is picked";
-    app.click(x, y, Qt::RightButton);
-    app.settle();
-    QWidget* ed = App::shownWindow("属性編集");
+    ASSERT_NE(dampa, 0) << "house2.kzm has a wall whose damper's line to the origin lies free somewhere";
+    const std::vector<Cell> before = zeile(z, dampa), wall = zeile(z, wand);
+    QWidget* ed = versetzen(app, dampa, pt[0], pt[1], "455", "-91");
     ASSERT_TRUE(ed);
-    QTest::qWait(700);  // the follow timer fills the boxes from the line
-    app.settle();
-    app.msg.clear();
-    auto* settei = ed->findChild<QAbstractButton*>(u("Command1(0)"));
-    ASSERT_TRUE(settei && settei->isVisible() && settei->isEnabled());
-    QTest::mouseClick(settei, Qt::LeftButton);
-    app.settle();
-    ed->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/pick-outline-line-settei.png"));
-    ASSERT_EQ(app.msg.count(), 1u) << app.said();
-    EXPECT_EQ(app.msg.last().text, "選択された線は、壁でも補助線でもないので、属性編集できません。");
+    ed->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/pick-damper-settei.png"));
+    EXPECT_EQ(app.msg.count(), 0u) << app.said();
+    const EditorState& st = app.w->editorSession().st;
+    const std::array<double, 4> neu = {z.num(col::ZumenX1, dampa), z.num(col::ZumenY1, dampa), z.num(col::ZumenX2, dampa),
+                                       z.num(col::ZumenY2, dampa)};
+    EXPECT_EQ(neu, (std::array<double, 4>{st.HensyuX1, st.HensyuY1, st.HensyuX2, st.HensyuY2}));
+    EXPECT_NE(neu, (std::array<double, 4>{before[col::ZumenX1].num(), before[col::ZumenY1].num(),
+                                          before[col::ZumenX2].num(), before[col::ZumenY2].num()}));
     for (int c = 0; c < z.fields(); ++c)
-        if (c != col::ZumenIro) {
-            EXPECT_EQ(z(c, linie), before[std::size_t(c)]) << "column " << c;
+        if (c != col::ZumenIro && (c < col::ZumenX1 || c > col::ZumenY2)) {
+            EXPECT_EQ(z(c, dampa), before[std::size_t(c)]) << "column " << c;
         }
+    EXPECT_EQ(zeile(z, wand), wall);
     auto* cancel = ed->findChild<QAbstractButton*>(u("Command1(1)"));
     if (cancel && cancel->isVisible()) QTest::mouseClick(cancel, Qt::LeftButton);
     app.settle();

@@ -237,7 +237,7 @@ TEST(SurveyPages, TextBoxesShowTheStartOfALongTextOnceLeft) {
 }
 
 // The lengths of page 2 give αw per storey and direction; its box fixes 0.10. Walls without
-// openings longer than the building (15 m in 10 m) are refused, αw staying as it was.
+// openings longer than the building (15 m in 10 m) give the formula's -0.04 without a word.
 TEST(SurveyPages, OtherStrengthFactorFromTheLengths) {
     App app;
     app.page(2);
@@ -249,15 +249,16 @@ TEST(SurveyPages, OtherStrengthFactorFromTheLengths) {
         const char* shown;
     } steps[] = {{"Text4(0)", "10", "Label10(1)", "0.25"}, {"Text4(1)", "4", "Label10(1)", "0.17"},
                  {"Text4(1)", "3.3", "Label10(1)", "0.18"}, {"Text4(1)", "", "Label10(1)", "0.25"},
-                 {"Text4(1)", "15", "Label10(1)", "0.25"}, {"Text4(0)", "", "Label10(1)", "0.1"},
+                 {"Text4(1)", "15", "Label10(1)", "-0.04"}, {"Text4(0)", "", "Label10(1)", "0.1"},
                  {"Text4(10)", "7", "Label10(11)", "0.25"}, {"Text4(10)", "", "Label10(11)", "0.10"}};
     for (const Step& st : steps) {
         app.type(st.box, u(st.text));
-        // The entry ended by Enter: 15 m in 10 m is refused then, the box back to empty.
+        // The entry ended by Enter: 15 m in 10 m is taken then, without a word.
         if (std::string(st.text) == "15") {
             QTest::keyClick(app.widget(st.box), Qt::Key_Return);
             QApplication::processEvents();
-            EXPECT_EQ(app.text(st.box), u(""));
+            EXPECT_EQ(app.text(st.box), u("15"));
+            EXPECT_EQ(app.msg.count(), 0u) << (app.msg.count() ? app.msg.last().text : "");
         }
         EXPECT_EQ(app.text(st.label), u(st.shown)) << st.box << " " << st.text;
     }

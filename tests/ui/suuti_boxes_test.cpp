@@ -391,34 +391,85 @@ TEST(SuutiBoxes, TheBoxesTheirWindowsCorrectTakeTheCorrection) {
     app.click(z, "Command1(1)");
 }
 
-// 数値入力 of a wall (precise method): the window hands the inner height to the new wall as typed,
-// so one below 1 m is refused as the box is left, naming the box, and the box shows what it held;
-// a height a wall has is taken and 入　　力 hands it on.
-TEST(SuutiBoxes, NumericWallEntryRefusesAnInnerHeightBelowAMetre) {
-    App app("kzm/house.kzm");
-    app.click("Option8(3)");  // precise method
-    app.w->action(QStringLiteral("btn1F"))->trigger();
-    app.settle();
-    app.click("Option3(1)");   // wall input
-    app.click("Option2(35)");  // 数値入力
-    QWidget* z = shownWindow("zokuseihensyu");
-    ASSERT_TRUE(z);
-    const QString held = app.text(z, "Text1(15)");
-    for (const auto& [typed, how] : {std::pair{"0.8", Leave::Tab}, std::pair{"-3", Leave::Click}}) {
-        app.msg.clear();
-        app.type(z, "Text1(15)", u(typed), how, "Command1(0)");
-        app.refused("壁の内法高");
-        EXPECT_EQ(app.text(z, "Text1(15)"), held) << typed;
-        EXPECT_EQ(app.w->editorSession().st.NyuryokuJotai, 0) << typed;
-    }
+// 数値入力 (precise method) hands the heights to the new element as typed: the wall's inner height
+// above 0 m and up to 10 m (0.8 m too), the attic's up to 10 000 mm. Each typed into the window's
+// box and left, then 入　　力 and a click on the board: the placed wall holds 0.8 m, the attic 2.5 m.
+// 0 m, −3 m or 10.5 m for the wall and −1 mm for the attic are refused as the box is left (by Tab,
+// or by a click on 入　　力), naming it, the box showing what it held; an attic of 0 is 入　　力's
+// to tell in its own words, the window staying open.
+TEST(SuutiBoxes, NumericEntryHandsTheHeightsOnAsTyped) {
+    struct Case {
+        const char* mode;     // the input-mode palette's button
+        const char* box;
+        const char* typed;
+        const char* refused;  // the box named, or empty
+        const char* told;     // 入　　力's own word, or empty
+        double stored;        // KabeTaka of the placed wall, or the attic's height in m
+        Leave how = Leave::Tab;  // a click leaves it on 入　　力
+    };
+    const Case cases[] = {
+        {"Option3(1)", "Text1(15)", "0.8", "", "", 0.8},
+        {"Option3(1)", "Text1(15)", "0", "壁の内法高", "", 0},
+        {"Option3(1)", "Text1(15)", "-3", "壁の内法高", "", 0, Leave::Click},
+        {"Option3(1)", "Text1(15)", "10.5", "壁の内法高", "", 0},
+        {"Option3(6)", "Text2", "0", "", "物置高さが　０　なので、入力できません。\r\n\r\n確認してください。", 0},
+        {"Option3(6)", "Text2", "-1", "物置内法平均高", "", 0},
+        {"Option3(6)", "Text2", "2500", "", "", 2.5},
+    };
     const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/suuti-hosei");
     QDir().mkpath(dir);
-    EXPECT_TRUE(z->grab().save(dir + "/4-numeric-wall-inner-height-refused.png"));
-    app.type(z, "Text1(15)", u("2.7"), Leave::Tab);
-    EXPECT_EQ(app.msg.count(), 0u);
-    app.click(z, "Command1(0)");
-    EXPECT_EQ(app.w->editorSession().st.NyuryokuJotai, 1);
-    EXPECT_EQ(app.w->editorSession().suuti.SutiNyuryokuData[26], "2.7");
+    for (const Case& c : cases) {
+        const std::string was = std::string(c.box) + " " + c.typed;
+        SCOPED_TRACE(was);
+        App app("kzm/house.kzm");
+        app.click("Option8(3)");  // precise method
+        app.w->action(QStringLiteral("btn1F"))->trigger();
+        app.settle();
+        app.click(c.mode);
+        app.click("Option2(35)");  // 数値入力
+        QWidget* z = shownWindow("zokuseihensyu");
+        ASSERT_TRUE(z);
+        if (std::string(c.mode) == "Option3(6)") {  // the attic's size first
+            app.type(z, "Text1(0)", u("1820"), Leave::Tab);
+            app.type(z, "Text1(1)", u("1820"), Leave::Tab);
+        }
+        const QString held = app.text(z, c.box);
+        app.msg.clear();
+        app.type(z, c.box, u(c.typed), c.how, "Command1(0)");
+        if (*c.refused) {
+            app.refused(c.refused);
+            EXPECT_EQ(app.text(z, c.box), held);
+            EXPECT_EQ(app.w->editorSession().st.NyuryokuJotai, 0);
+            continue;
+        }
+        EXPECT_EQ(app.msg.count(), 0u) << (app.msg.count() ? app.msg.last().text : "");
+        app.click(z, "Command1(0)");  // 入　　力
+        if (*c.told) {
+            ASSERT_EQ(app.msg.count(), 1u);
+            EXPECT_EQ(app.msg.last().text, c.told);
+            EXPECT_EQ(app.msg.last().title, "情報");
+            EXPECT_EQ(shownWindow("zokuseihensyu"), z);
+            EXPECT_EQ(app.text(z, c.box), u(c.typed));
+            EXPECT_EQ(app.w->editorSession().st.NyuryokuJotai, 0);
+            EXPECT_TRUE(z->grab().save(dir + "/5-numeric-attic-height-0.png"));
+            continue;
+        }
+        EXPECT_EQ(app.msg.count(), 0u) << (app.msg.count() ? app.msg.last().text : "");
+        ASSERT_EQ(app.w->editorSession().st.NyuryokuJotai, 1);
+        const Project& p = app.p();
+        const int vorher = p.ZumenDataSu;
+        app.click(-5460, -5460);  // outside the house, where nothing lies
+        app.settle();
+        ASSERT_GT(p.ZumenDataSu, vorher) << "placed";
+        const int r = p.ZumenDataSu;
+        if (std::string(c.box) == "Text1(15)") {
+            ASSERT_EQ(p.ZumenData.toInt(col::ZumenSyubetu, r), kind::TairyokuKabe);
+            EXPECT_EQ(p.ZumenData.num(col::KabeTaka, r), c.stored);
+        } else {
+            ASSERT_EQ(p.ZumenData.toInt(col::ZumenSyubetu, r), kind::KoyaMonooki);
+            EXPECT_EQ(p.ZumenData.num(col::ZumenMei, r), c.stored);
+        }
+    }
 }
 
 // 新規作成 after a house with results: the building-code table shows Z 1.0 as the Z option's click

@@ -23,9 +23,6 @@ namespace {
 std::string f1(double v) { return Format(v, "0.0"); }
 
 const char* const kLaenge = "長さが、０以下なので、処理できません。";
-// A picked line of wall input that is neither a wall nor an auxiliary line (a floor outline line)
-// has no attributes this window edits: 設定 says so rather than moving its ends unseen.
-const char* const kNichtKabe = "選択された線は、壁でも補助線でもないので、属性編集できません。";
 const char* const kGroesse = "大きさが、０以下なので、処理できません。";
 const char* const kYukaNull = "床の大きさが　０　なので、入力できません。\r\n\r\n確認してください。";
 
@@ -86,12 +83,9 @@ void ZokuseiSession::kabeHensyu() {
     Project& p = project();
     CellTable& z = p.ZumenData;
     const int r = gyo();
-    const int k = z.toInt(col::ZumenSyubetu, r);
-    if (k != kind::TairyokuKabe && k != kind::Hojosen) {
-        msg_.info(kNichtKabe, "情報");
-        return;
-    }
-    // A line without a stored direction (an auxiliary line) takes it from its ends.
+    // Any line wall input picks moves its ends; only a wall takes the window's attributes. A line
+    // without a stored direction (an auxiliary line, a floor edge) takes it from its ends, so that
+    // a length of 0 does not shrink it to a point no pick finds again.
     int hoko = z.toInt(col::KabeHoko, r);
     if (hoko != 1 && hoko != 2) {
         const auto e = ende();

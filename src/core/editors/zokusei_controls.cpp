@@ -377,15 +377,16 @@ void ZokuseiSession::build() {
     T["Text1(16)"].suuti = hoseiTuki(kuuhakuKa(suutiHani("外面材要素高", 0, 10, "m")), "空欄 → 0（設定）", false, false);
     T["Text1(17)"].suuti = hoseiTuki(kuuhakuKa(suutiHani("内面材要素高", 0, 10, "m")), "空欄 → 0（設定）", false, false);
     // An attic's average height: an edit keeps at most 2100 mm; numeric entry takes it as typed,
-    // within what a storey of a house can be. The wall's inner height: an edit stores 3 m for one
-    // below 1 m; numeric entry hands it to the new wall as typed, so there it stays within what a
-    // wall of a house has.
+    // within what a storey of a house can be, 入　　力 telling a height of 0 in its own words. The
+    // wall's inner height: an edit stores 3 m for one below 1 m; numeric entry hands it to the new
+    // wall as typed (one below 1 m reduces no face and no brace in the calculation), above 0 and
+    // within what a wall of a house has.
     auto koyaTaka = [this] {
         const bool suuti = project().display.ToolNo == 35;
         t["Text2"].suuti = suuti ? suutiHani("物置内法平均高", 0, 10000, "mm")
                                  : hoseiTuki(suutiHani("物置内法平均高", 0, 2100, "mm"), "2100 超 → 2100（編集、設定）",
                                              false, true);
-        t["Text1(15)"].suuti = suuti ? suutiHani("壁の内法高", 1, 10, "m")
+        t["Text1(15)"].suuti = suuti ? suutiHaniUe("壁の内法高", 0, 10, "m")
                                      : hoseiTuki(suutiHani("壁の内法高", 1, 10, "m"), "1 未満 → 3.000（設定）", true, false);
     };
     koyaTaka();

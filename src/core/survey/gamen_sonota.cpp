@@ -56,22 +56,6 @@ void SurveySession::Pages::sonotaTairyoku() {
                                                   (m == 0 ? "建物長さ" : "無開口壁長さ"),
                                               0, 400, "m"));
             }
-            // Walls without openings longer than the building give αw below 0.05 and a negative
-            // strength: refused, whichever of the two boxes was typed last.
-            const int l = 2 * st - 2 + off, lo = l + 1;
-            auto kensa = [this, l, lo](const Control&) -> std::optional<MessageRequest> {
-                const SurveyInputs& in = this->in();
-                const std::optional<double> L = suutiYomu(in.Text4[std::size_t(l)]);
-                const std::optional<double> Lo = suutiYomu(in.Text4[std::size_t(lo)]);
-                if (!L || !Lo || *L <= 0 || *Lo <= *L) return std::nullopt;
-                const std::string& meiL = t.at(N("Text4", l)).suuti->mei;
-                const std::string& meiLo = t.at(N("Text4", lo)).suuti->mei;
-                return MessageRequest{"「" + meiLo + "」の " + vb::CStr(*Lo) + " m が、「" + meiL + "」の " + vb::CStr(*L) +
-                                          " m を超えています。\r\n\r\n無開口壁長さは、建物長さ以下の数値を入力してください。",
-                                      "入力不適", MsgIcon::Warning, MsgButtons::Ok, MsgAnswer::Ok};
-            };
-            t.onKensa(N("Text4", l), kensa);
-            t.onKensa(N("Text4", lo), kensa);
             const int c = st + off;
             Control& box = check(N("Check8", c), f, "", 3500, y + 15, 255, 255, &s.Check8[c], &en.Check8[c],
                                  [c](SurveyEnv& e) { Check8Click(e, c); });
