@@ -421,20 +421,20 @@ void Kankyo::build() {
         kigo("Text1(1)", "制震金具の記号基点", h::Ykiten);
         kigo("Text1(2)", "制震金具の記号高さ", h::Ytaka);
         kigo("Text1(3)", "制震金具の記号幅", h::Yhaba);
-        // The count and the text limit are whole numbers: 設定 takes a fraction, corrects one below
-        // 5 to 5 and rounds the others.
+        // The divisions and the text limit keep a fraction (7.5 divisions space the marks by the
+        // height ÷ 7.5; a limit of 12.5 keeps a text of 12 characters); below 5 they are 5.
         hani("Text1(4)", hoseiTuki(suutiHani("制震金具の記号の分割数", h::Ybunkatu.lo, h::Ybunkatu.hi),
-                                   "5 未満 → 5、整数に丸め", true, false));
+                                   "5 未満 → 5", true, false));
         // An interval of 0 or less would save at every tick: it is the default of ten minutes, as
-        // 0 and an empty box are; one below a minute is a minute.
-        hani("Text5", hoseiTuki(kuuhakuKa(suutiHani("自動保存の間隔", 1, h::JidoHozonTime.hi, "分")),
-                                "空欄・0 以下 → 10、1 未満 → 1", true, false));
+        // 0 and an empty box are; a fraction of a minute is kept (0.4 saves every 24 seconds).
+        hani("Text5", hoseiTuki(kuuhakuKa(suutiHani("自動保存の間隔", 0, h::JidoHozonTime.hi, "分")),
+                                "空欄・0 以下 → 10", true, false));
         hani("Text14", hoseiTuki(suutiHani("表示座標範囲", -h::HyojiZahyo.hi, h::HyojiZahyo.hi, "mm"),
                                  "絶対値、10000 未満 → 10000", false, false));
         hani("Text11(0)", hoseiTuki(suutiHani("ＤＸＦ出力の柱幅", -h::DxfHasiraHaba.hi, h::DxfHasiraHaba.hi, "mm"),
                                     "絶対値", false, false));
         hani("Text12(0)", hoseiTuki(suutiHani("ＤＸＦ読込文字の制限", h::DxfMojiSu.lo, h::DxfMojiSu.hi, "文字"),
-                                    "5 未満 → 5、整数に丸め", true, false));
+                                    "5 未満 → 5", true, false));
         static const char* const gosei[8] = {"２階 Ｘ方向", "３階 Ｘ方向", "２階 Ｙ方向", "３階 Ｙ方向"};
         for (int b = 1; b <= 8; ++b)
             hani(controlName("Text12", b).c_str(),
@@ -775,7 +775,7 @@ void Kankyo::Settei() {
     s_.Ykiten = settei_hani::Ykiten(val("Text1(1)"));
     s_.Ytaka = settei_hani::Ytaka(val("Text1(2)"));
     s_.Yhaba = settei_hani::Yhaba(val("Text1(3)"));
-    s_.Ybunkatu = int16Of(settei_hani::Ybunkatu(val("Text1(4)")));
+    s_.Ybunkatu = settei_hani::Ybunkatu(val("Text1(4)"));
     s_.IdoKakuninCHK = ticked("Check10");
     s_.KabeHotomeChk = ticked("Check20(0)");
     s_.KabeIroChk = ticked("Check20(1)");
@@ -826,7 +826,7 @@ void Kankyo::Settei() {
     s_.DxfCADType = ticked("Option12(1)") ? 1 : 0;
     {
         const double n = val("Text12(0)");
-        s_.DxfMojiSu = n < 5 ? int16_t(5) : int16Of(settei_hani::DxfMojiSu(std::fabs(n)));
+        s_.DxfMojiSu = n < 5 ? 5 : settei_hani::DxfMojiSu(n);
     }
     s_.DATEinsatuCHK = ticked("Check4") ? 1 : 0;
     s_.DATEinsatu = ticked("Option3(1)") ? 1 : 0;
