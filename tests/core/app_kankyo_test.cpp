@@ -85,10 +85,15 @@ TEST(Kankyo, EntriesAreKeptOrCorrectedByTheirRule) {
         {"Text14", "-12000", "HyojiZahyo", "12000"}, {"Text14", "9000", "HyojiZahyo", "10000"},
         {"Text1(1)", "3", "Ykiten", "10"},          {"Text1(2)", "99", "Ytaka", "100"},
         {"Text1(3)", "-1", "Yhaba", "100"},         {"Text1(4)", "4", "Ybunkatu", "5"},
-        // A fraction in the two whole-number boxes: below 5 it is 5, else it is rounded.
-        {"Text1(4)", "3.5", "Ybunkatu", "5"},       {"Text1(4)", "5.5", "Ybunkatu", "6"},
-        {"Text12(0)", "3.5", "DxfMojiSu", "5"},     {"Text12(0)", "-3.5", "DxfMojiSu", "5"},
-        {"Text12(0)", "12.5", "DxfMojiSu", "12"},
+        // A fraction in the divisions and the text limit: below 5 it is 5, else it is kept.
+        {"Text1(4)", "3.5", "Ybunkatu", "5"},       {"Text1(4)", "5.5", "Ybunkatu", "5.5"},
+        {"Text1(4)", "7.5", "Ybunkatu", "7.5"},     {"Text12(0)", "3.5", "DxfMojiSu", "5"},
+        {"Text12(0)", "-3.5", "DxfMojiSu", "5"},    {"Text12(0)", "12.5", "DxfMojiSu", "12.5"},
+        // Emptied, read as 0, which the rule corrects.
+        {"Text1(0)", "", "Gosa", "50"},             {"Text14", "", "HyojiZahyo", "10000"},
+        {"Text1(2)", "", "Ytaka", "100"},           {"Text1(4)", "", "Ybunkatu", "5"},
+        {"Text12(0)", "", "DxfMojiSu", "5"},        {"Text12(11)", "", "UtinoriKabeTaka2", "1"},
+        {"Text12(1)", "", "SyokiGosei1", ".7;1;1;1"},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -118,8 +123,8 @@ TEST(Kankyo, EntriesOutOfRangeAreRefusedWithAWord) {
         {"Text12(10)", "1,5", "耐力壁内法高さ（１階）"},
         {"Text12(1)", "-3", "剛性率低減（建築基準法施行令 ２階 Ｘ方向）"}, {"Text12(8)", "1e300", "剛性率低減（略算 ３階 Ｙ方向）"},
         // Emptied, where no rule gives empty a meaning of its own.
-        {"Text14", "", "表示座標範囲"},              {"Text4", "", "１間寸法"},
-        {"Text1(0)", "", "吸着距離"},
+        {"Text4", "", "１間寸法"},                   {"Text11(0)", "", "ＤＸＦ出力の柱幅"},
+        {"Text12(9)", "", "斜め壁誤差"},
     };
     for (const Case& c : cases) {
         Fixture f;
