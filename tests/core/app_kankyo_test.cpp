@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "base/messages.h"
+#include "board/kigo_keijo.h"
+#include "exchange/dxf_back.h"
 #include "model/project.h"
 #include "model/reset.h"
 #include "settings/settei.h"
@@ -82,10 +85,15 @@ TEST(Kankyo, EntriesAreKeptOrCorrectedByTheirRule) {
         {"Text14", "-12000", "HyojiZahyo", "12000"}, {"Text14", "9000", "HyojiZahyo", "10000"},
         {"Text1(1)", "3", "Ykiten", "10"},          {"Text1(2)", "99", "Ytaka", "100"},
         {"Text1(3)", "-1", "Yhaba", "100"},         {"Text1(4)", "4", "Ybunkatu", "5"},
-        // A fraction in the two whole-number boxes: below 5 it is 5, else it is rounded.
-        {"Text1(4)", "3.5", "Ybunkatu", "5"},       {"Text1(4)", "5.5", "Ybunkatu", "6"},
-        {"Text12(0)", "3.5", "DxfMojiSu", "5"},     {"Text12(0)", "-3.5", "DxfMojiSu", "5"},
-        {"Text12(0)", "12.5", "DxfMojiSu", "12"},
+        // A fraction in the divisions and the text limit: below 5 it is 5, else it is kept.
+        {"Text1(4)", "3.5", "Ybunkatu", "5"},       {"Text1(4)", "5.5", "Ybunkatu", "5.5"},
+        {"Text1(4)", "7.5", "Ybunkatu", "7.5"},     {"Text12(0)", "3.5", "DxfMojiSu", "5"},
+        {"Text12(0)", "-3.5", "DxfMojiSu", "5"},    {"Text12(0)", "12.5", "DxfMojiSu", "12.5"},
+        // Emptied, read as 0, which the rule corrects.
+        {"Text1(0)", "", "Gosa", "50"},             {"Text14", "", "HyojiZahyo", "10000"},
+        {"Text1(2)", "", "Ytaka", "100"},           {"Text1(4)", "", "Ybunkatu", "5"},
+        {"Text12(0)", "", "DxfMojiSu", "5"},        {"Text12(11)", "", "UtinoriKabeTaka2", "1"},
+        {"Text12(1)", "", "SyokiGosei1", ".7;1;1;1"},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -115,8 +123,8 @@ TEST(Kankyo, EntriesOutOfRangeAreRefusedWithAWord) {
         {"Text12(10)", "1,5", "耐力壁内法高さ（１階）"},
         {"Text12(1)", "-3", "剛性率低減（建築基準法施行令 ２階 Ｘ方向）"}, {"Text12(8)", "1e300", "剛性率低減（略算 ３階 Ｙ方向）"},
         // Emptied, where no rule gives empty a meaning of its own.
-        {"Text14", "", "表示座標範囲"},              {"Text4", "", "１間寸法"},
-        {"Text1(0)", "", "吸着距離"},
+        {"Text4", "", "１間寸法"},                   {"Text11(0)", "", "ＤＸＦ出力の柱幅"},
+        {"Text12(9)", "", "斜め壁誤差"},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -136,13 +144,50 @@ TEST(Kankyo, EntriesOutOfRangeAreRefusedWithAWord) {
     }
 }
 
-// The auto-save interval: empty, 0 or less gives 10, below a minute 1; any other is kept as typed,
-// a fraction too, up to what the start-up keeps, beyond which it is refused; unticking stops the
-// timer at once.
+// ＤＸＦ読込文字 and the damper marks' 分割数 keep a fraction from the box through the store to their
+// readers: a limit of 12.5 keeps a text of 12 characters and leaves out one of 13; 7.5 divisions
+// space the fill lines by the height ÷ 7.5, eight of them (7.5 rounded).
+TEST(Kankyo, FractionsOfTheTextLimitAndTheDivisionsReachTheirReaders) {
+    Fixture f;
+    f.open();
+    ASSERT_EQ(f.type("Text12(0)", "12.5"), ControlTable::Result::Done);
+    ASSERT_EQ(f.type("Text1(4)", "7.5"), ControlTable::Result::Done);
+    ASSERT_EQ(f.press("Command2(0)"), ControlTable::Result::Done);
+    ASSERT_EQ(f.msg.count(), 0u);
+    const SetteiData again = loadSettei(f.store, "");
+    for (const SetteiData* s : {static_cast<const SetteiData*>(&f.s), &again}) {
+        EXPECT_EQ(s->DxfMojiSu, 12.5);
+        EXPECT_EQ(s->Ybunkatu, 7.5);
+        std::string bytes;
+        auto add = [&](std::initializer_list<const char*> lines) {
+            for (const char* l : lines) bytes += std::string(l) + "\r\n";
+        };
+        add({"  0", "SECTION", "  2", "ENTITIES"});
+        add({"  0", "TEXT", " 10", "0", " 20", "0", " 40", "250", "  1", "ABCDEFGHIJKL"});
+        add({"  0", "TEXT", " 10", "0", " 20", "500", " 40", "250", "  1", "ABCDEFGHIJKLM"});
+        add({"  0", "ENDSEC", "  0", "EOF"});
+        const DxfBackKekka k = DxfBackYomikomi(bytes, 2, s->DxfMojiSu);
+        ASSERT_TRUE(k.ok) << k.reason;
+        ASSERT_EQ(k.count, 1);
+        EXPECT_EQ(k.table(6, 1).text(), "ABCDEFGHIJKL");
+        const auto t = seisinSankaku(0, 0, 0, s->Ykiten, s->Ytaka, s->Yhaba, s->Ybunkatu);
+        ASSERT_TRUE(t);
+        ASSERT_EQ(t->nuri.size(), 8u);
+        for (std::size_t i = 1; i < t->nuri.size(); ++i) {
+            const double step = std::hypot(t->nuri[i].x1 - t->nuri[i - 1].x1, t->nuri[i].y1 - t->nuri[i - 1].y1);
+            // Along the height by height ÷ 7.5, across it by the half base ÷ 7.5.
+            EXPECT_NEAR(step, std::hypot(s->Ytaka, s->Yhaba) / 7.5, 1e-9) << i;
+        }
+    }
+}
+
+// The auto-save interval: empty, 0 or less gives 10; any other is kept as typed, a fraction too
+// (0.4 saves every 24 seconds), up to what the start-up keeps, beyond which it is refused;
+// unticking stops the timer at once.
 TEST(Kankyo, AutoSaveInterval) {
     const std::pair<const char*, const char*> cases[] = {{"", "10"},          {"0", "10"},   {"15", "15"},
                                                          {"32767", "32767"}, {"-5", "10"},  {"2.5", "2.5"},
-                                                         {"0.4", "1"}};
+                                                         {"0.4", "0.4"}};
     for (const auto& [typed, storedText] : cases) {
         Fixture f;
         f.open();

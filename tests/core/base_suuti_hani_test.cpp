@@ -87,6 +87,28 @@ TEST(SuutiHani, TheRefusalNamesTheBoxAndItsRange) {
     EXPECT_TRUE(suutiKyohiAri(koya));
 }
 
+// Full-width digits look like the half-width ones in the window's face: the refusal, kept, says
+// that the number is typed in half-width digits; a text without them is told as before.
+TEST(SuutiHani, FullWidthDigitsAreToldToBeTypedHalfWidth) {
+    const SuutiHani keijo = hoseiTuki(suutiHani("形状割増（１階）", 1, 2), "1 未満 → 1.00", true, false);
+    for (const char* typed : {"１", "１．１５", "1．15", "－1", "２.5", " １ "}) {
+        const auto r = suutiHaniChk(keijo, typed);
+        ASSERT_TRUE(r) << typed;
+        EXPECT_EQ(r->text, std::string("「形状割増（１階）」に入力された「") + typed +
+                               "」は、数値ではありません。\r\n数値は半角数字で入力してください。\r\n\r\n2 以下の数値を入力してください。")
+            << typed;
+        EXPECT_EQ(r->title, "入力不適");
+    }
+    // A text without full-width digits or signs is told as before; one with them beside other
+    // characters is told to use half-width digits too.
+    for (const auto& [typed, hankaku] : {std::pair{"ａｂｃ", false}, std::pair{"1m", false}, std::pair{"abc", false},
+                                         std::pair{"１ｍ", true}}) {
+        const auto r = suutiHaniChk(keijo, typed);
+        ASSERT_TRUE(r) << typed;
+        EXPECT_EQ(r->text.find("数値は半角数字で入力してください。") != std::string::npos, hankaku) << typed;
+    }
+}
+
 // A window with a number box whose Change command copies its text into a model, a plain text
 // box, a button, and a button that leaves what was typed.
 struct Mado {

@@ -514,48 +514,56 @@ TEST(DataFileYomikomi, ValuesAtTheirBoundsAreRead) {
     EXPECT_EQ(q.HyojiHaniWaku[3][1], -kFileZahyoGendo);
 }
 
-// A module no plan can use (not finite, 0 or less, below the shortest wall the plan keeps, beyond
-// the plan) reads as the default module 1820, told once after the read; the file is read all the
-// same, and the .wee export writes the plan's own numbers. A module a plan uses reads as it is.
+// A module no plan can use (not finite, 0 or less, below the shortest wall the plan keeps, above
+// the 10 000 mm the settings take) reads as the default module 1820, told once after the read, by
+// this version's reader and the predecessor's alike; the file is read all the same, and the .wee
+// export writes the plan's own numbers. A module a plan uses reads as it is.
 TEST(DataFileYomikomi, AModuleNoPlanCanUseReadsAsTheDefaultWithANotice) {
     const std::pair<Cell, double> cases[] = {
         {Cell::dbl(0), 1820},      {Cell::dbl(-910), 1820},   {Cell::dbl(0.5), 1820},   {Cell::dbl(1e-300), 1820},
         {Cell::dbl(99.9), 1820},   {Cell::dbl(kNaN), 1820},   {Cell::dbl(kInf), 1820},  {Cell::dbl(-kInf), 1820},
         {Cell::dbl(1e308), 1820},  {Cell::integer(0), 1820},  {Cell::dbl(910), 910},    {Cell::dbl(1820), 1820},
-        {Cell::dbl(100), 100},
+        {Cell::dbl(100), 100},     {Cell::dbl(1e8), 1820},    {Cell::dbl(1e9), 1820},   {Cell::dbl(10000.1), 1820},
+        {Cell::dbl(10000), 10000}, {Cell::integer(12000), 1820},
     };
-    for (const auto& [module, read] : cases) {
-        const std::string what = module.text();
-        Kiso k;
-        k.at(Field::KaisuNO) = Cell::integer(0);
-        k.row(1, kind::YukaGaisyuLine, 0, 3640, 1820, 3640, 1);
-        k.row(2, kind::TairyokuKabe, 0, 3640, 1820, 3640, 1);
-        k.at(Field::ZumenDataSu) = Cell::integer(2);
-        k.at(Field::ModuleSunpo) = module;
-        ScriptedMessages msg;
-        Project q = k.read(msg);
-        EXPECT_EQ(q.ModuleSunpo, read) << what;
-        EXPECT_EQ(q.survey.Text11, vb::Format(read, "0.0")) << what;
-        EXPECT_EQ(q.ZumenDataSu, 2) << what;
-        const bool told = read == 1820 && !(module.isNumber() && module.num() == 1820);
-        int notices = 0;
-        for (const auto& m : msg.shown())
-            if (m.text == "読込ファイルの１間寸法は、平面に使えない値なので、\r\n\r\n１間＝1820 mm で読み込みました。") {
-                ++notices;
-                EXPECT_EQ(m.title, "注意");
-                EXPECT_EQ(m.icon, MsgIcon::Warning);
+    for (const bool zendai : {false, true}) {
+        for (const auto& [module, read] : cases) {
+            const std::string what = module.text() + (zendai ? " (predecessor)" : "");
+            Kiso k;
+            k.at(Field::KaisuNO) = Cell::integer(0);
+            k.row(1, kind::YukaGaisyuLine, 0, 3640, 1820, 3640, 1);
+            k.row(2, kind::TairyokuKabe, 0, 3640, 1820, 3640, 1);
+            k.at(Field::ZumenDataSu) = Cell::integer(2);
+            k.at(Field::ModuleSunpo) = module;
+            ScriptedMessages msg;
+            Project q = shinki();
+            YomikomiOptions opt;
+            opt.zendai = zendai;
+            ASSERT_TRUE(DataFileYomikomiBytes(q, encode(k.r), zendai ? "k.kzw" : "k.kzm", SetteiData{}, msg, opt))
+                << what;
+            EXPECT_EQ(q.ModuleSunpo, read) << what;
+            EXPECT_EQ(q.survey.Text11, vb::Format(read, "0.0")) << what;
+            EXPECT_EQ(q.ZumenDataSu, 2) << what;
+            const bool told = read == 1820 && !(module.isNumber() && module.num() == 1820);
+            int notices = 0;
+            for (const auto& m : msg.shown())
+                if (m.text == "読込ファイルの１間寸法は、平面に使えない値なので、\r\n\r\n１間＝1820 mm で読み込みました。") {
+                    ++notices;
+                    EXPECT_EQ(m.title, "注意");
+                    EXPECT_EQ(m.icon, MsgIcon::Warning);
+                }
+            EXPECT_EQ(notices, told ? 1 : 0) << what;
+            q.HeimenMinX[1] = 0;
+            q.HeimenMaxY[1] = 3640;
+            const WeeKekka w = WeeSyuturyoku(q);
+            ASSERT_EQ(w.syurui, WeeKekka::Syurui::Bytes) << what;
+            EXPECT_NE(w.bytes.find("\r\n " + vb::Str(read / 2).substr(1) + " \r\n"), std::string::npos) << what;
+            if (read == 1820) {
+                EXPECT_NE(w.bytes.find("\r\n 3360 \r\n"), std::string::npos) << what;  // 1820 mm as 960 units
             }
-        EXPECT_EQ(notices, told ? 1 : 0) << what;
-        q.HeimenMinX[1] = 0;
-        q.HeimenMaxY[1] = 3640;
-        const WeeKekka w = WeeSyuturyoku(q);
-        ASSERT_EQ(w.syurui, WeeKekka::Syurui::Bytes) << what;
-        EXPECT_NE(w.bytes.find("\r\n " + vb::Str(read / 2).substr(1) + " \r\n"), std::string::npos) << what;
-        if (read == 1820) {
-            EXPECT_NE(w.bytes.find("\r\n 3360 \r\n"), std::string::npos) << what;  // 1820 mm as 960 units
+            EXPECT_EQ(w.bytes.find("E+"), std::string::npos) << what;
+            EXPECT_EQ(w.bytes.find("E-"), std::string::npos) << what;
         }
-        EXPECT_EQ(w.bytes.find("E+"), std::string::npos) << what;
-        EXPECT_EQ(w.bytes.find("E-"), std::string::npos) << what;
     }
 }
 

@@ -177,13 +177,16 @@ TEST(KyuKeisiki, EveryValueIsCheckedButOnlyThePlanIsTaken) {
         EXPECT_EQ(g.p->ZumenDataSu, Fixture().p->ZumenDataSu);
     }
 
-    // A module no plan can use reads as the default module 1820, told once; the plan is read. A
-    // quarter of 227.5 (910, as the ".kzs" files hold) reads as it is.
+    // A module no plan can use (outside the 100 to 10 000 mm the settings take) reads as the
+    // default module 1820, told once; the plan is read. A quarter of 227.5 (910, as the ".kzs"
+    // files hold) reads as it is.
     ASSERT_TRUE(L.quarterModule);
     const std::pair<Cell, double> module[] = {{Cell::dbl(0), 1820},      {Cell::dbl(-227.5), 1820},
                                               {Cell::dbl(0.125), 1820},  {Cell::dbl(1e-300), 1820},
                                               {Cell::dbl(1e308), 1820},  {Cell::dbl(std::nan("")), 1820},
-                                              {Cell::dbl(227.5), 910}};
+                                              {Cell::dbl(227.5), 910},   {Cell::dbl(2.5e7), 1820},
+                                              {Cell::dbl(2.5e8), 1820},  {Cell::dbl(2500), 10000},
+                                              {Cell::dbl(2500.025), 1820}};
     for (const auto& [v, taken] : module) {
         std::vector<kzm::Record> r = records;
         r[0][std::size_t(L.module)] = v;
@@ -197,6 +200,29 @@ TEST(KyuKeisiki, EveryValueIsCheckedButOnlyThePlanIsTaken) {
         }
     }
     fs::remove(path);
+
+    // A ".kzs" file holds the module itself.
+    const auto kzs = kzm::readFileBytes(kData + "older.kzs");
+    ASSERT_TRUE(kzs);
+    const std::vector<kzm::Record> kzsRecords = kzm::decodeRecords(*kzs, 2);
+    const fs::path kzsPath = fs::temp_directory_path() / ("kenmora_kyu_" + std::to_string(::getpid()) + ".kzs");
+    const KyuLayout K = kyuLayoutOf(kzsPath.string());
+    ASSERT_FALSE(K.quarterModule);
+    for (const auto& [v, taken] : {std::pair{1e8, 1820.0}, std::pair{1e9, 1820.0}, std::pair{10000.0, 10000.0},
+                                   std::pair{910.0, 910.0}}) {
+        std::vector<kzm::Record> r = kzsRecords;
+        r[0][std::size_t(K.module)] = Cell::dbl(v);
+        const std::string file = kzm::encodeRecords({&r[0], &r[1]});
+        std::ofstream(kzsPath, std::ios::binary).write(file.data(), std::streamsize(file.size()));
+        Fixture g;
+        EXPECT_TRUE(KyuKeisikiYomikomi(*g.p, kzsPath.string(), false, g.s, g.msg)) << v;
+        EXPECT_EQ(g.p->ModuleSunpo, taken) << v;
+        ASSERT_EQ(g.msg.count(), taken == 1820 ? 1u : 0u) << v;
+        if (taken == 1820) {
+            EXPECT_EQ(g.msg.last().text, moduleChigaiMessage());
+        }
+    }
+    fs::remove(kzsPath);
 }
 
 

@@ -522,6 +522,102 @@ TEST(SurveyTable, BoxesThePagesCorrectTakeTheCorrection) {
     }
 }
 
+// An emptied box whose page reads it as 0 takes the answer the page's step gives a 0: left without
+// a word, and the page's own button writes that answer back and computes with it (a shape
+// surcharge and C0 of 1.00, the unit snow weight 2.00, the reduction 0.35, the snow load 1.00,
+// a wall element's strength 0); an emptied special floor multiplier leaves its regions without a
+// specification, told once by the apply step.
+TEST(SurveyTable, EmptiedBoxesTakeTheAnswerTheirStepGivesAnEmptyBox) {
+    struct Case {
+        int method;
+        std::vector<const char*> before;  // presses that open the box; "Text7(3)=2.9" types
+        const char* box;
+        const char* button;
+        const char* box2;  // the box then showing the answer
+        const char* shown;
+        std::function<double(const Project&)> value;
+        double expected;
+    };
+    const std::vector<const char*> kaju = {"Option19(4)", "Command5(3)", "Command5(5)", "Text7(3)=2.9"};
+    const std::vector<const char*> yuki = {"Option13(1)", "Option19(4)", "Command5(3)", "Command5(20)",
+                                           "Text7(70)=3",  "Text7(74)=0.5"};
+    const Case cases[] = {
+        {1, {"Option5(1)", "Check3(2)", "Text7(0)=1.15"}, "Text7(0)", "Command5(0)", "Text7(0)", "1.00",
+         [](const Project& q) { return q.KeijoWarimasiNyuryoku[1]; }, 1},
+        {2, kaju, "Text7(21)", "Command5(4)", nullptr, nullptr, [](const Project& q) { return q.HyojunSendanKeisu; }, 1},
+        {2, yuki, "Text7(70)", "Command5(21)", "Text7(70)", "2.00", [](const Project& q) { return q.KajuNyuryoku2; }, 2},
+        {2, yuki, "Text7(74)", "Command5(21)", "Text7(74)", "0.35", [](const Project& q) { return q.KajuNyuryoku5; },
+         0.35},
+        {2, {"Option13(1)", "Option19(4)", "Command5(3)", "Command5(5)", "Text7(3)=2.9", "Text7(59)=0.8"}, "Text7(59)",
+         "Command5(4)", nullptr, nullptr, [](const Project& q) { return q.KajuNyuryoku1; }, 1},
+        {1, {"SSTab1=1", "Command7(25)", "Text7(51)=2.5"}, "Text7(51)", "Command7(45)", nullptr, nullptr,
+         [](const Project& q) { return siyoNum(q.KabeSiyoData, siyo::SiyoGaihekiTairyoku, 0); }, 0},
+        {2, {"SSTab1=1", "Command7(25)", "Text7(57)=300"}, "Text7(57)", "Command7(45)", nullptr, nullptr,
+         [](const Project& q) { return siyoNum(q.KabeSiyoData, siyo::SiyoNaihekiGosei, 0); }, 0},
+    };
+    for (const Case& c : cases) {
+        Session f(c.method);
+        for (const char* b : c.before) {
+            const std::string a = b;
+            if (a.rfind("SSTab1=", 0) == 0) {
+                f.page(a.back() - '0');
+            } else if (const std::size_t eq = a.find('='); eq != std::string::npos) {
+                f.set(a.substr(0, eq), a.substr(eq + 1));
+                ASSERT_EQ(f.t().commit(), ControlTable::Result::Done) << a;
+            } else {
+                f.press(a);
+            }
+        }
+        f.msg.clear();
+        f.set(c.box, "");
+        EXPECT_EQ(f.t().commit(), ControlTable::Result::Done) << c.box;
+        EXPECT_EQ(f.msg.count(), 0u) << c.box << ": " << (f.msg.count() ? f.msg.last().text : "");
+        EXPECT_EQ(f.c(c.box).text, "") << c.box;  // as emptied until the button
+        f.press(c.button);
+        if (c.box2) {
+            EXPECT_EQ(f.c(c.box2).text, c.shown) << c.box;
+        }
+        EXPECT_DOUBLE_EQ(c.value(f.p), c.expected) << c.box;
+        if (std::string(c.box) == "Text7(21)") {
+            EXPECT_EQ(f.p.YukaKajuData[21].text(), "1.00");
+        }
+        if (std::string(c.box) == "Text7(59)") {
+            EXPECT_EQ(f.p.survey.Text7[59], "1.00");
+        }
+        for (const auto& m : f.msg.shown()) EXPECT_EQ(m.text.find("入力"), std::string::npos) << c.box << ": " << m.text;
+    }
+
+    // 特殊床倍率 31 of a region emptied: the region loses its specification at 評点再計算, told once.
+    Session f(2);
+    f.page(8);
+    const int r = f.row(kind::YukaGousei, 1);
+    f.p.ZumenData(col::KabeBairitu, r) = Cell::integer(18);
+    f.p.ZumenData(col::ZumenSenHaba, r) = Cell::dbl(1.5);
+    f.set("Text2(20)", "特殊A");
+    f.set("Text2(21)", "1.5");
+    ASSERT_EQ(f.t().commit(), ControlTable::Result::Done);
+    f.page(0);
+    f.press("Command5(0)");
+    ASSERT_EQ(f.p.ZumenData.toInt(col::KabeBairitu, r), 18);
+    f.msg.clear();
+    f.page(8);
+    f.set("Text2(21)", "");
+    EXPECT_EQ(f.t().commit(), ControlTable::Result::Done);
+    EXPECT_EQ(f.msg.count(), 0u) << (f.msg.count() ? f.msg.last().text : "");
+    f.page(0);
+    f.press("Command5(0)");
+    EXPECT_EQ(f.p.ZumenData.toInt(col::KabeBairitu, r), 17);
+    EXPECT_EQ(f.p.ZumenData.num(col::ZumenSenHaba, r), 0);
+    int told = 0;
+    for (const auto& m : f.msg.shown())
+        if (m.title == "注意") {
+            ++told;
+            EXPECT_EQ(m.text, "入力されている床剛性の、特殊床倍率が、\r\n\r\n削除されましたので、剛性番号が付いて\r\n\r\n"
+                              "いない領域が、発生しました。\r\n\r\n属性編集が必要です。");
+        }
+    EXPECT_EQ(told, 1);
+}
+
 // Walls without openings longer than the building they stand in take the factor's formula as it
 // is, without a word, whichever of the two lengths is typed last (so the building length can be
 // lowered below a length already typed): 15 m in 10 m shows -0.04 (-4.9 cut toward zero). 評点再計算

@@ -34,9 +34,10 @@ struct Host final : EditorHost {
 };
 
 // Checks the table: each text box is a number box or named among the text boxes, and a number box
-// refuses a text that is no number and puts the box back. With KENMORA_LIST_BOXES set, prints the
+// refuses a text that is no number and puts the box back; an emptied box is taken where its window
+// gives empty an answer, else refused with the reason told. With KENMORA_LIST_BOXES set, prints the
 // number boxes as a table (window, box, name, the correction the window makes and the range it
-// refuses, whether the box may be emptied).
+// refuses, whether the box may be emptied and, when not, why).
 void pruefen(ControlTable& t, Messages& msg, const std::string& mado, const std::set<std::string>& texte) {
     auto* scripted = dynamic_cast<ScriptedMessages*>(&msg);
     ASSERT_TRUE(scripted);
@@ -59,9 +60,12 @@ void pruefen(ControlTable& t, Messages& msg, const std::string& mado, const std:
             if (suutiKyohiAri(*c.suuti))
                 regel += (regel.empty() ? "" : "; ") + ("refusal (" + suutiHaniMoji(*c.suuti) + ")");
             if (regel.empty()) regel = "any number";
+            const std::string kuuhaku = c.suuti->kuuhakuKa ? "空欄可" : "空欄不可（" + c.suuti->kuuhakuFuka + "）";
             std::printf("| %s | %s | %s | %s | %s |\n", mado.c_str(), c.name.c_str(), c.suuti->mei.c_str(), regel.c_str(),
-                        c.suuti->kuuhakuKa ? "空欄可" : "空欄不可");
+                        kuuhaku.c_str());
         }
+        // A box that may not be emptied says why; one that may, needs no reason.
+        EXPECT_NE(c.suuti->kuuhakuKa, !c.suuti->kuuhakuFuka.empty()) << mado << " " << c.name;
         // Typed and left, as the program's own settings would not: the table judges it.
         // (the box and its containers opened for it, as its page or panel shows it)
         const std::string held = c.text;
@@ -73,12 +77,17 @@ void pruefen(ControlTable& t, Messages& msg, const std::string& mado, const std:
         EXPECT_EQ(c.text, held) << c.name;
         // An emptied box: refused unless the window gives empty a meaning of its own.
         if (held.empty()) continue;
+        for (Control* k = &c; k; k = k->parent.empty() ? nullptr : t.find(k->parent)) k->enabled = k->visible = true;
         scripted->clear();
         ASSERT_EQ(t.setText(c.name, ""), ControlTable::Result::Done) << c.name;
         EXPECT_EQ(t.commit(), c.suuti->kuuhakuKa ? ControlTable::Result::Done : ControlTable::Result::Refused)
             << mado << " " << c.name;
         if (!c.suuti->kuuhakuKa) {
             EXPECT_EQ(c.text, held) << c.name;
+        } else {
+            // Taken: the box gets its text back for the boxes after it.
+            ASSERT_EQ(t.setText(c.name, held), ControlTable::Result::Done) << c.name;
+            EXPECT_EQ(t.commit(), ControlTable::Result::Done) << c.name;
         }
     }
     EXPECT_GT(zahlen, 0) << mado;

@@ -215,16 +215,16 @@ TEST(SuutiBoxes, TheCorrectionPanelRefusesStrengthsBeyondTheTable) {
 
 // 形状割増 with 1階 ticked: a text in the entered surcharge is refused as the box is left, so the
 // storey keeps the surcharge typed before and its judgement; before, the text read as 0, became
-// 1.00 and moved the judgement. A surcharge below 1 is taken without a word and 評点再計算 shows
-// and computes the 1.00 it takes.
-TEST(SuutiBoxes, TheShapeSurchargeRefusesTextAndRaisesASmallOneToOne) {
+// 1.00 and moved the judgement. A surcharge below 1, or the box emptied, is taken without a word
+// and 評点再計算 shows and computes the 1.00 it takes.
+TEST(SuutiBoxes, TheShapeSurchargeRefusesTextAndRaisesASmallOrEmptiedOneToOne) {
     App app("kzm/house2.kzm");
     app.click("Check3(2)");
     app.type("Text7(0)", u("1.15"), Leave::Tab);
     app.click("Command5(0)");  // 評点再計算
     const auto judged = app.captions();
     for (const auto& [typed, how] : {std::pair{"abc", Leave::Tab}, std::pair{"1,2", Leave::Enter},
-                                     std::pair{"", Leave::Click}}) {
+                                     std::pair{"１．２", Leave::Click}}) {
         app.msg.clear();
         app.type("Text7(0)", u(typed), how, "Command5(0)");
         app.refused("形状割増（１階）");
@@ -242,6 +242,55 @@ TEST(SuutiBoxes, TheShapeSurchargeRefusesTextAndRaisesASmallOneToOne) {
     app.type("Text7(0)", u("1.00"), Leave::Tab);
     app.click("Command5(0)");
     EXPECT_EQ(app.captions(), eins);
+    // Emptied, it is 1.00 too.
+    app.type("Text7(0)", u("1.15"), Leave::Tab);
+    app.click("Command5(0)");
+    ASSERT_EQ(app.captions(), judged);
+    app.msg.clear();
+    app.type("Text7(0)", u(""), Leave::Click, "Command5(0)");
+    for (const auto& m : app.msg.shown()) EXPECT_EQ(m.text.find("形状割増"), std::string::npos) << m.text;
+    EXPECT_EQ(app.text("Text7(0)"), u("1.00"));
+    EXPECT_EQ(app.captions(), eins);
+}
+
+// A full-width digit typed with the keys, as an input method gives it, looks like the half-width
+// one: the refusal says that the number is typed in half-width digits, in a survey box and in
+// 環境設定, and the box is back to what it held. The module box emptied is the plan's 1820 when
+// the plan opens.
+TEST(SuutiBoxes, FullWidthDigitsAreToldToBeTypedInHalfWidth) {
+    App app("kzm/house2.kzm");
+    app.click("Check3(2)");
+    const QString held = app.text("Text7(0)");
+    app.msg.clear();
+    app.type("Text7(0)", u("１"), Leave::Tab);
+    ASSERT_EQ(app.msg.count(), 1u);
+    EXPECT_EQ(app.msg.last().text, "「形状割増（１階）」に入力された「１」は、数値ではありません。\r\n"
+                                   "数値は半角数字で入力してください。\r\n\r\n2 以下の数値を入力してください。");
+    EXPECT_EQ(app.text("Text7(0)"), held);
+    app.type("Text11", u(""), Leave::Tab);
+    app.msg.clear();
+    app.w->action(QStringLiteral("btn1F"))->trigger();
+    app.settle();
+    EXPECT_EQ(app.p().survey.Text11, "1820");  // the box's text, shown when the page is
+    EXPECT_EQ(app.p().ModuleSunpo, 1820);
+
+    app.w->action(QStringLiteral("m_kankyo"))->trigger();
+    QWidget* k = app.w->kankyoWindow();
+    ASSERT_TRUE(k);
+    auto* tabs = app.find<QTabWidget>(k, "SSTab1");
+    ASSERT_TRUE(tabs);
+    tabs->setCurrentIndex(0);
+    app.settle();
+    const QString gosa = app.text(k, "Text1(0)");
+    app.msg.clear();
+    app.type(k, "Text1(0)", u("１００"), Leave::Tab);
+    ASSERT_EQ(app.msg.count(), 1u);
+    EXPECT_EQ(app.msg.last().title, "入力不適");
+    EXPECT_NE(app.msg.last().text.find("「吸着距離」に入力された「１００」は、数値ではありません。\r\n数値は半角数字で入力してください。"),
+              std::string::npos)
+        << app.msg.last().text;
+    EXPECT_EQ(app.text(k, "Text1(0)"), gosa);
+    app.click(k, "Command2(1)");
 }
 
 // 環境設定: 吸着距離 beyond what the board can snap by, no number, a mark size beyond what the

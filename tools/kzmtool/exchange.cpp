@@ -76,7 +76,7 @@ int underlay(int argc, char** argv) {
         return print(rows(*p));
     }
     if (argc < 2) return 1;
-    int storey = 1, origin = 4, mojiSu = SetteiData{}.DxfMojiSu;
+    int storey = 1, origin = 4, mojiSu = int(SetteiData{}.DxfMojiSu);
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--storey" && i + 1 < argc && number(argv[++i], 1, 3, storey)) continue;

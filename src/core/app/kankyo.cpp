@@ -412,44 +412,52 @@ void Kankyo::build() {
     {
         namespace h = settei_hani;
         auto hani = [&](const char* box, SuutiHani r) { t_.at(box).suuti = std::move(r); };
-        hani("Text4", suutiHani("１間寸法", h::DfGrid.lo, h::DfGrid.hi, "mm"));
+        // An emptied box reads as 0, which most of 設定's rules correct (below the least, 0 → the
+        // default): those boxes may be emptied.
+        const std::string nasi = "空欄は 0 と読まれ、0 を正す手順がない";
+        hani("Text4", kuuhakuFuka(suutiHani("１間寸法", h::DfGrid.lo, h::DfGrid.hi, "mm"), "空欄は 0 mm と読まれ、平面に使えない"));
         hani("Text6", hoseiTuki(kuuhakuKa(suutiHani("作図誤差", 0, 50, "mm")), "空欄・0 以下 → 20、50 超 → 50", true, true));
-        hani("Text1(0)", hoseiTuki(suutiHani("吸着距離", 50, h::Gosa.hi, "mm"), "50 未満 → 50、整数に丸め", true, false));
+        hani("Text1(0)",
+             hoseiTuki(kuuhakuKa(suutiHani("吸着距離", 50, h::Gosa.hi, "mm")), "空欄・50 未満 → 50、整数に丸め", true, false));
         auto kigo = [&](const char* box, const char* mei, SetteiHani r) {
-            hani(box, hoseiTuki(suutiHani(mei, r.lo, r.hi, "mm"), vb::CStr(r.lo) + " 未満 → " + vb::CStr(r.lo), true, false));
+            hani(box, hoseiTuki(kuuhakuKa(suutiHani(mei, r.lo, r.hi, "mm")), "空欄・" + vb::CStr(r.lo) + " 未満 → " + vb::CStr(r.lo),
+                                true, false));
         };
         kigo("Text1(1)", "制震金具の記号基点", h::Ykiten);
         kigo("Text1(2)", "制震金具の記号高さ", h::Ytaka);
         kigo("Text1(3)", "制震金具の記号幅", h::Yhaba);
-        // The count and the text limit are whole numbers: 設定 takes a fraction, corrects one below
-        // 5 to 5 and rounds the others.
-        hani("Text1(4)", hoseiTuki(suutiHani("制震金具の記号の分割数", h::Ybunkatu.lo, h::Ybunkatu.hi),
-                                   "5 未満 → 5、整数に丸め", true, false));
+        // The divisions and the text limit keep a fraction (7.5 divisions space the marks by the
+        // height ÷ 7.5; a limit of 12.5 keeps a text of 12 characters); below 5 they are 5.
+        hani("Text1(4)", hoseiTuki(kuuhakuKa(suutiHani("制震金具の記号の分割数", h::Ybunkatu.lo, h::Ybunkatu.hi)),
+                                   "空欄・5 未満 → 5", true, false));
         // An interval of 0 or less would save at every tick: it is the default of ten minutes, as
-        // 0 and an empty box are; one below a minute is a minute.
-        hani("Text5", hoseiTuki(kuuhakuKa(suutiHani("自動保存の間隔", 1, h::JidoHozonTime.hi, "分")),
-                                "空欄・0 以下 → 10、1 未満 → 1", true, false));
-        hani("Text14", hoseiTuki(suutiHani("表示座標範囲", -h::HyojiZahyo.hi, h::HyojiZahyo.hi, "mm"),
-                                 "絶対値、10000 未満 → 10000", false, false));
-        hani("Text11(0)", hoseiTuki(suutiHani("ＤＸＦ出力の柱幅", -h::DxfHasiraHaba.hi, h::DxfHasiraHaba.hi, "mm"),
-                                    "絶対値", false, false));
-        hani("Text12(0)", hoseiTuki(suutiHani("ＤＸＦ読込文字の制限", h::DxfMojiSu.lo, h::DxfMojiSu.hi, "文字"),
-                                    "5 未満 → 5、整数に丸め", true, false));
+        // 0 and an empty box are; a fraction of a minute is kept (0.4 saves every 24 seconds).
+        hani("Text5", hoseiTuki(kuuhakuKa(suutiHani("自動保存の間隔", 0, h::JidoHozonTime.hi, "分")),
+                                "空欄・0 以下 → 10", true, false));
+        hani("Text14", hoseiTuki(kuuhakuKa(suutiHani("表示座標範囲", -h::HyojiZahyo.hi, h::HyojiZahyo.hi, "mm")),
+                                 "絶対値、空欄・10000 未満 → 10000", false, false));
+        hani("Text11(0)", kuuhakuFuka(hoseiTuki(suutiHani("ＤＸＦ出力の柱幅", -h::DxfHasiraHaba.hi, h::DxfHasiraHaba.hi, "mm"),
+                                                "絶対値", false, false),
+                                      nasi));
+        hani("Text12(0)", hoseiTuki(kuuhakuKa(suutiHani("ＤＸＦ読込文字の制限", h::DxfMojiSu.lo, h::DxfMojiSu.hi, "文字")),
+                                    "空欄・5 未満 → 5", true, false));
         static const char* const gosei[8] = {"２階 Ｘ方向", "３階 Ｘ方向", "２階 Ｙ方向", "３階 Ｙ方向"};
         for (int b = 1; b <= 8; ++b)
             hani(controlName("Text12", b).c_str(),
-                 hoseiTuki(suutiHani(std::string(b <= 4 ? "剛性率低減（建築基準法施行令 " : "剛性率低減（略算 ") +
-                                         gosei[(b - 1) % 4] + "）",
-                                     h::KaiHokoKeisu.lo, h::KaiHokoKeisu.hi),
-                           b <= 4 ? "0 → 0.7" : "0 → 1", false, false));
-        hani("Text12(9)", hoseiTuki(suutiHani("斜め壁誤差", h::NanameGosa.lo, h::NanameGosa.hi, "mm"), "0 未満 → 0", true, false));
+                 hoseiTuki(kuuhakuKa(suutiHani(std::string(b <= 4 ? "剛性率低減（建築基準法施行令 " : "剛性率低減（略算 ") +
+                                                   gosei[(b - 1) % 4] + "）",
+                                               h::KaiHokoKeisu.lo, h::KaiHokoKeisu.hi)),
+                           b <= 4 ? "空欄・0 → 0.7" : "空欄・0 → 1", false, false));
+        hani("Text12(9)", kuuhakuFuka(hoseiTuki(suutiHani("斜め壁誤差", h::NanameGosa.lo, h::NanameGosa.hi, "mm"), "0 未満 → 0",
+                                                true, false),
+                                      nasi));
         // A clear height below 1 m is stored as 1 by 設定; 一括変換 refuses it in its own words.
         static const char* const kai[3] = {"１階", "２階", "３階"};
         for (int k = 0; k < 3; ++k)
             hani(controlName("Text12", 10 + k).c_str(),
-                 hoseiTuki(suutiHani(std::string("耐力壁内法高さ（") + kai[k] + "）", h::UtinoriKabeTaka.lo,
-                                     h::UtinoriKabeTaka.hi, "m"),
-                           "1 未満 → 1（設定）", true, false));
+                 hoseiTuki(kuuhakuKa(suutiHani(std::string("耐力壁内法高さ（") + kai[k] + "）", h::UtinoriKabeTaka.lo,
+                                               h::UtinoriKabeTaka.hi, "m")),
+                           "空欄・1 未満 → 1（設定）", true, false));
     }
     t_.at("Command2(1)").causesValidation = false;
     t_.setMessages(&msg_);
@@ -775,7 +783,7 @@ void Kankyo::Settei() {
     s_.Ykiten = settei_hani::Ykiten(val("Text1(1)"));
     s_.Ytaka = settei_hani::Ytaka(val("Text1(2)"));
     s_.Yhaba = settei_hani::Yhaba(val("Text1(3)"));
-    s_.Ybunkatu = int16Of(settei_hani::Ybunkatu(val("Text1(4)")));
+    s_.Ybunkatu = settei_hani::Ybunkatu(val("Text1(4)"));
     s_.IdoKakuninCHK = ticked("Check10");
     s_.KabeHotomeChk = ticked("Check20(0)");
     s_.KabeIroChk = ticked("Check20(1)");
@@ -826,7 +834,7 @@ void Kankyo::Settei() {
     s_.DxfCADType = ticked("Option12(1)") ? 1 : 0;
     {
         const double n = val("Text12(0)");
-        s_.DxfMojiSu = n < 5 ? int16_t(5) : int16Of(settei_hani::DxfMojiSu(std::fabs(n)));
+        s_.DxfMojiSu = n < 5 ? 5 : settei_hani::DxfMojiSu(n);
     }
     s_.DATEinsatuCHK = ticked("Check4") ? 1 : 0;
     s_.DATEinsatu = ticked("Option3(1)") ? 1 : 0;

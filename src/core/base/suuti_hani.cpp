@@ -24,6 +24,18 @@ std::string mitaMoji(std::string_view t) {
     return std::string(t);
 }
 
+// Whether the text holds a full-width digit, point or sign (U+FF0B, U+FF0D, U+FF0E, U+FF10..19):
+// typed with an input method on, "１" looks like "1" in the window's face, so the refusal says
+// which digits the box reads.
+bool zenkakuSuuji(std::string_view t) {
+    for (std::size_t i = 0; i + 2 < t.size(); ++i) {
+        if (static_cast<unsigned char>(t[i]) != 0xEF || static_cast<unsigned char>(t[i + 1]) != 0xBC) continue;
+        const unsigned char c = static_cast<unsigned char>(t[i + 2]);
+        if (c == 0x8B || c == 0x8D || c == 0x8E || (c >= 0x90 && c <= 0x99)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<double> suutiYomu(std::string_view t) {
@@ -87,7 +99,10 @@ std::optional<MessageRequest> suutiHaniChk(const SuutiHani& h, std::string_view 
     }
     const std::optional<double> v = suutiYomu(text);
     const std::string mita = "「" + h.mei + "」に入力された「" + mitaMoji(text) + "」は、";
-    if (!v) return refusal(mita + "数値ではありません。" + kCrLf + kCrLf + naraba);
+    if (!v) {
+        const std::string hankaku = zenkakuSuuji(text) ? std::string(kCrLf) + "数値は半角数字で入力してください。" : "";
+        return refusal(mita + "数値ではありません。" + hankaku + kCrLf + kCrLf + naraba);
+    }
     const double x = *v;
     const bool ue = h.minHiraki ? x > h.min : x >= h.min;
     const bool sita = h.maxHiraki ? x < h.max : x <= h.max;

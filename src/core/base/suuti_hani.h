@@ -23,10 +23,13 @@ struct SuutiHani {
     bool minHiraki = false;  // the lower bound itself is not taken ("より大きく")
     bool maxHiraki = false;  // nor the upper ("未満")
     bool seisu = false;      // whole numbers only
-    // The box may be left empty: only where the window gives an empty box a meaning of its own
-    // (a default it then takes, or its own word at its button); elsewhere an empty box reads as 0
-    // unseen, so it is refused like any other text that is no number.
+    // The box may be left empty: where the window gives an empty box a meaning of its own (a
+    // default it then takes, the 0 its step reads, or its own word at its button); elsewhere an
+    // empty box would read as 0 unseen, so it is refused like any other text that is no number.
     bool kuuhakuKa = false;
+    // Why an emptied box is refused, in words, for the table of boxes: what the box's value does
+    // with no step of its window giving an empty box a value.
+    std::string kuuhakuFuka;
     // The correction the window makes itself, in words ("1 未満 → 1.00"): the box takes the
     // number, and the window's own step (its button, the apply step) writes the corrected value
     // back. Empty: the box has no correction, every value outside the range is refused.
@@ -59,6 +62,11 @@ inline SuutiHani kuuhakuKa(SuutiHani h) {
     h.kuuhakuKa = true;
     return h;
 }
+// The same range, an emptied box refused for the reason told (riyu).
+inline SuutiHani kuuhakuFuka(SuutiHani h, std::string riyu) {
+    h.kuuhakuFuka = std::move(riyu);
+    return h;
+}
 // The same range, the values the window corrects itself taken: below min (sita) and above max
 // (ue) by the correction told in `hosei`.
 inline SuutiHani hoseiTuki(SuutiHani h, std::string hosei, bool sita, bool ue) {
@@ -80,7 +88,8 @@ inline SuutiHani suutiHaniUe(std::string mei, double min, double max, std::strin
 // full-width digits and an empty text are no number.
 std::optional<double> suutiYomu(std::string_view text);
 
-// The refusal of a typed text, or nullopt when the box takes it.
+// The refusal of a typed text, or nullopt when the box takes it. A text with full-width digits is
+// told that the number is typed in half-width ones.
 std::optional<MessageRequest> suutiHaniChk(const SuutiHani& h, std::string_view text);
 
 // "1 m 以上 10 m 以下" — the range as the refusals word it ("1 m 以上" with no upper bound, empty

@@ -25,7 +25,7 @@ void backData(const BoardDraw& b, int kai, int iroCode) {
     s.setLineWidth(1);
     s.setFillStyle(FillStyle::Transparent);
     s.setForeColor(c);
-    const std::size_t limit = b.settei.DxfMojiSu > 0 ? std::size_t(b.settei.DxfMojiSu) : 0;
+    const double limit = b.settei.DxfMojiSu;  // a fraction kept: 12.5 shows a text of 12
     for (int r = 1; r <= n; ++r) {
         switch (t.toInt(0, r)) {
             case 1:
@@ -40,7 +40,7 @@ void backData(const BoardDraw& b, int kai, int iroCode) {
                 s.setLineStyle(LineStyle::Solid);
                 s.setFontSize(0.06 * t.num(3, r) / b.view.HyojiScale);
                 const std::string text = t(6, r).text();
-                if (mojiSu(text) >= limit) break;
+                if (double(mojiSu(text)) >= limit) break;
                 s.setForeColor(c);
                 s.printAt(t.num(1, r), t.num(2, r) + std::fabs(s.textHeight(text)), text);
                 break;

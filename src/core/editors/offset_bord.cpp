@@ -114,9 +114,15 @@ void OffsetBord::build() {
     }
     // The distance and the offsets within what the board holds (a distance of 0 or none is told at
     // the board's pick).
-    t_["Text1(0)"].suuti = suutiHani("距離", 0, kZahyoGendo, "mm");
-    t_["Text1(1)"].suuti = suutiHani("オフセット X", -kZahyoGendo, kZahyoGendo, "mm");
-    t_["Text1(2)"].suuti = suutiHani("オフセット Y", -kZahyoGendo, kZahyoGendo, "mm");
+    {
+        SuutiHani kyori = kuuhakuKa(suutiHani("距離", 0, kZahyoGendo, "mm"));
+        kyori.botanKyohi = "空欄・0 → 盤上の指示で「距離が、入力されていません。」";
+        t_["Text1(0)"].suuti = kyori;
+    }
+    // An emptied offset would place the column at the picked point unseen.
+    const std::string nasi = "空欄は 0 と読まれ、0 を正す手順がない";
+    t_["Text1(1)"].suuti = kuuhakuFuka(suutiHani("オフセット X", -kZahyoGendo, kZahyoGendo, "mm"), nasi);
+    t_["Text1(2)"].suuti = kuuhakuFuka(suutiHani("オフセット Y", -kZahyoGendo, kZahyoGendo, "mm"), nasi);
     t_.setMessages(&s_.env().sig.messages());
 }
 

@@ -358,22 +358,29 @@ void ZokuseiSession::build() {
     // 1 m → 3.000, an attic above 2100 mm → 2100 in an edit, an angle outside ±90° → 0, an empty
     // face height → 0), the box takes it.
     const double Z = kZahyoGendo;
+    // An emptied box reads as 0, which no step corrects: a size, a point or a damper's value would
+    // become 0 unseen.
+    const std::string nasi = "空欄は 0 と読まれ、0 を正す手順がない";
     // A size or length at or below 0 is the apply step's to refuse, in its own words, after the
-    // increment is added (a negative size with a larger increment is a valid edit).
-    T["Text1(0)"].suuti = suutiHani("X 方向の大きさ・長さ", -Z, Z, "mm");
-    T["Text1(1)"].suuti = suutiHani("Y 方向の大きさ・長さ", -Z, Z, "mm");
-    T["Text1(4)"].suuti = suutiHani("実長", -Z, Z, "mm");
-    T["Text1(12)"].suuti = suutiHani("X 方向の増減", -Z, Z, "mm");
-    T["Text1(13)"].suuti = suutiHani("Y 方向の増減", -Z, Z, "mm");
-    T["Text1(14)"].suuti = suutiHani("実長の増減", -Z, Z, "mm");
-    T["Text1(2)"].suuti = suutiHani("基準点のX座標", -Z, Z, "mm");
-    T["Text1(3)"].suuti = suutiHani("基準点のY座標", -Z, Z, "mm");
-    T["Text1(9)"].suuti = suutiHani("X 方向のｵﾌｾｯﾄ", -Z, Z, "mm");
-    T["Text1(10)"].suuti = suutiHani("Y 方向のｵﾌｾｯﾄ", -Z, Z, "mm");
+    // increment is added (a negative size with a larger increment is a valid edit); an emptied one
+    // is 0 there.
+    for (const auto& [box, mei] : {std::pair{"Text1(0)", "X 方向の大きさ・長さ"}, std::pair{"Text1(1)", "Y 方向の大きさ・長さ"},
+                                   std::pair{"Text1(4)", "実長"}}) {
+        SuutiHani h = kuuhakuKa(suutiHani(mei, -Z, Z, "mm"));
+        h.botanKyohi = "空欄・増減を足して 0 以下 → 設定「長さ（大きさ）が、０以下なので、処理できません。」";
+        T[box].suuti = h;
+    }
+    T["Text1(12)"].suuti = kuuhakuFuka(suutiHani("X 方向の増減", -Z, Z, "mm"), nasi);
+    T["Text1(13)"].suuti = kuuhakuFuka(suutiHani("Y 方向の増減", -Z, Z, "mm"), nasi);
+    T["Text1(14)"].suuti = kuuhakuFuka(suutiHani("実長の増減", -Z, Z, "mm"), nasi);
+    T["Text1(2)"].suuti = kuuhakuFuka(suutiHani("基準点のX座標", -Z, Z, "mm"), nasi);
+    T["Text1(3)"].suuti = kuuhakuFuka(suutiHani("基準点のY座標", -Z, Z, "mm"), nasi);
+    T["Text1(9)"].suuti = kuuhakuFuka(suutiHani("X 方向のｵﾌｾｯﾄ", -Z, Z, "mm"), nasi);
+    T["Text1(10)"].suuti = kuuhakuFuka(suutiHani("Y 方向のｵﾌｾｯﾄ", -Z, Z, "mm"), nasi);
     T["Text6"].suuti = hoseiTuki(kuuhakuKa(suutiHani("角度", -90, 90)), "空欄・−90 以下・90 以上 → 0（計算）", true, true);
-    T["Text1(6)"].suuti = suutiHani("制震金具の基準耐力", 0, 14, "kN/m");
-    T["Text1(7)"].suuti = suutiHani("制震金具の基準剛性", 0, 99999, "kN/rad/m");
-    T["Text1(8)"].suuti = suutiHaniUe("制震金具の基準柱間隔", 0, 10, "m");
+    T["Text1(6)"].suuti = kuuhakuFuka(suutiHani("制震金具の基準耐力", 0, 14, "kN/m"), nasi);
+    T["Text1(7)"].suuti = kuuhakuFuka(suutiHani("制震金具の基準剛性", 0, 99999, "kN/rad/m"), nasi);
+    T["Text1(8)"].suuti = kuuhakuFuka(suutiHaniUe("制震金具の基準柱間隔", 0, 10, "m"), nasi);
     T["Text1(16)"].suuti = hoseiTuki(kuuhakuKa(suutiHani("外面材要素高", 0, 10, "m")), "空欄 → 0（設定）", false, false);
     T["Text1(17)"].suuti = hoseiTuki(kuuhakuKa(suutiHani("内面材要素高", 0, 10, "m")), "空欄 → 0（設定）", false, false);
     // An attic's average height: an edit keeps at most 2100 mm; numeric entry takes it as typed,
@@ -388,6 +395,20 @@ void ZokuseiSession::build() {
                                              false, true);
         t["Text1(15)"].suuti = suuti ? suutiHaniUe("壁の内法高", 0, 10, "m")
                                      : hoseiTuki(suutiHani("壁の内法高", 1, 10, "m"), "1 未満 → 3.000（設定）", true, false);
+        // An edit reads an emptied height as 0: the wall's inner height is then 3.000, the attic's
+        // 0 is taken. Numeric entry hands the heights on as typed: an attic of 0 is 入　　力's to
+        // tell, a wall of no height it has no word for.
+        SuutiHani& taka = *t["Text1(15)"].suuti;
+        SuutiHani& koya = *t["Text2"].suuti;
+        if (suuti) {
+            taka.kuuhakuFuka = "空欄は 0 と読まれ、数値入力はそのまま渡す";
+            koya.kuuhakuKa = true;
+            koya.botanKyohi = "空欄・0 → 入　　力「物置高さが　０　なので、入力できません。」";
+        } else {
+            taka.kuuhakuKa = koya.kuuhakuKa = true;
+            taka.hosei = "空欄・" + taka.hosei;
+            koya.hosei = "空欄 → 0、" + koya.hosei;
+        }
     };
     koyaTaka();
     T.addSource(koyaTaka);

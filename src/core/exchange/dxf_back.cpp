@@ -270,12 +270,12 @@ void haiti(DxfBackKekka& k, int DxfGentenIti) {
     }
 }
 
-void nagaiMojiSakujo(DxfBackKekka& k, int DxfMojiSu) {
+void nagaiMojiSakujo(DxfBackKekka& k, double DxfMojiSu) {
     CellTable& t = k.table;
     int kept = 0;
     for (int r = 1; r <= k.count; ++r) {
         const bool nagai = t.toInt(0, r) == back::Moji && t(6, r).isString() &&
-                           mojiSu(t(6, r).rawString()) >= std::size_t(std::max(DxfMojiSu, 0));
+                           double(mojiSu(t(6, r).rawString())) >= DxfMojiSu;
         if (nagai) continue;
         ++kept;
         if (kept != r)
@@ -288,7 +288,7 @@ void nagaiMojiSakujo(DxfBackKekka& k, int DxfMojiSu) {
 
 }  // namespace
 
-void DxfBackYomikomi(std::string_view bytes, int DxfGentenIti, int DxfMojiSu, DxfBackKekka& k) {
+void DxfBackYomikomi(std::string_view bytes, int DxfGentenIti, double DxfMojiSu, DxfBackKekka& k) {
     k.ok = false;
     k.reason.clear();
     k.seigenKoe = false;
@@ -312,14 +312,14 @@ void DxfBackYomikomi(std::string_view bytes, int DxfGentenIti, int DxfMojiSu, Dx
     }
 }
 
-DxfBackKekka DxfBackYomikomi(std::string_view bytes, int DxfGentenIti, int DxfMojiSu) {
+DxfBackKekka DxfBackYomikomi(std::string_view bytes, int DxfGentenIti, double DxfMojiSu) {
     DxfBackKekka k;
     DxfBackYomikomi(bytes, DxfGentenIti, DxfMojiSu, k);
     if (!k.ok) k.table = CellTable(10, kBackDataMax + 1);
     return k;
 }
 
-bool DxfBackTorikomi(Project& p, int s, const std::string& path, int DxfGentenIti, int DxfMojiSu, Messages& msg,
+bool DxfBackTorikomi(Project& p, int s, const std::string& path, int DxfGentenIti, double DxfMojiSu, Messages& msg,
                      std::string& reason) {
     if (s < 1 || s > 3) {
         reason = kDxfKeisikiChigai;

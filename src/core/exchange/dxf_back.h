@@ -41,15 +41,15 @@ struct DxfBackKekka {
 // double holds (or written as NaN or infinity) or a coordinate beyond kFileZahyoGendo, as read or
 // as placed, is refused with "ファイルの形式が違います"; a
 // drawing left with no entity is refused with "読み込める線・円・文字がありません".
-DxfBackKekka DxfBackYomikomi(std::string_view bytes, int DxfGentenIti, int DxfMojiSu);
+DxfBackKekka DxfBackYomikomi(std::string_view bytes, int DxfGentenIti, double DxfMojiSu);
 // The same read into k, its table's storage kept (for a caller that reads again and again): k
 // ends as the result above, except that a refused file leaves rows of no meaning in the table.
-void DxfBackYomikomi(std::string_view bytes, int DxfGentenIti, int DxfMojiSu, DxfBackKekka& k);
+void DxfBackYomikomi(std::string_view bytes, int DxfGentenIti, double DxfMojiSu, DxfBackKekka& k);
 
 // The import as the dialog's 読込 runs it: reads the file at path into storey s of p (1..3) only
 // when the whole read succeeded, telling the limit by its message. False with the message line's
 // text in reason otherwise; p is then unchanged. The display is the caller's.
-bool DxfBackTorikomi(Project& p, int s, const std::string& path, int DxfGentenIti, int DxfMojiSu, Messages& msg,
+bool DxfBackTorikomi(Project& p, int s, const std::string& path, int DxfGentenIti, double DxfMojiSu, Messages& msg,
                      std::string& reason);
 
 // Shows the underlay alone on the board (バックデータ表示 ticked, the entries visible).

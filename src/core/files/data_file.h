@@ -54,13 +54,14 @@ inline constexpr double kFileZahyoGendo = 100 * settei_hani::HyojiZahyo.hi;
 // Whether a coordinate or length lies within kFileZahyoGendo (a NaN does not).
 inline bool zahyoNai(double v) { return std::fabs(v) <= kFileZahyoGendo; }
 
-// The plan module a file may hold: a length of the plan from settei_hani::DfGrid.lo (100 mm, the
-// shortest wall the table keeps) to kFileZahyoGendo. A module outside (not finite, 0 or less, a
-// fraction of a wall) lays out no plan: the grid, the scales and the .wee export divide by it. The
-// readers take the default module instead and say so once the read went through (kModuleKihon,
-// moduleChigaiMessage); the file is read all the same.
+// The plan module a file may hold: the range the settings dialog takes (settei_hani::DfGrid, 100 mm,
+// the shortest wall the table keeps, to 10 000 mm). A module outside (not finite, 0 or less, a
+// fraction of a wall, or so large that the .wee export writes every changed coordinate as its cap
+// and the printed plan loses its dimension labels) lays out no plan. The readers take the default
+// module instead and say so once the read went through (kModuleKihon, moduleChigaiMessage); the
+// file is read all the same.
 inline constexpr double kModuleKihon = 1820;
-inline bool moduleYuko(double m) { return m >= settei_hani::DfGrid.lo && zahyoNai(m); }
+inline bool moduleYuko(double m) { return m >= settei_hani::DfGrid.lo && m <= settei_hani::DfGrid.hi; }
 std::string moduleChigaiMessage();
 
 // A save path with eleven or more folder separators (the root, nine folders below it and the file

@@ -93,7 +93,7 @@ const Key kKeys[] = {
     KEY("Ykiten", Number, Start | Dialog, Ykiten),
     KEY("Ytaka", Number, Start | Dialog, Ytaka),
     KEY("Yhaba", Number, Start | Dialog, Yhaba),
-    KEY("Ybunkatu", Int16, Start | Dialog, Ybunkatu),
+    KEY("Ybunkatu", Number, Start | Dialog, Ybunkatu),
     KEY("KyoyoHensinChk", Bool, Start | Dialog, KyoyoHensinChk),
     KEY("SakuzuGosa", Number, Start | Dialog, SakuzuGosa),
     KEY("HyojiZahyo", Number, Start | Dialog, HyojiZahyo),
@@ -115,7 +115,7 @@ const Key kKeys[] = {
     KEY("BalPriChk", Bool, Start | Dialog, BalPriChk),
     KEY("DxfHasiraHaba", Number, Start | Dialog, DxfHasiraHaba),
     KEY("DxfCADType", Int16, Start | Dialog, DxfCADType),
-    KEY("DxfMojiSu", Int16, Start | Dialog, DxfMojiSu),
+    KEY("DxfMojiSu", Number, Start | Dialog, DxfMojiSu),
     KEY("EDrive", Text, Start | Dialog, EDrive),
     KEY("TyuiHyojiKaisu6", Int16, Start, TyuiHyojiKaisu6),
     KEY("TyuiHyojiKaisu4", Bool, Start, TyuiHyojiKaisu4),
@@ -345,7 +345,7 @@ void clampSettei(SetteiData& s) {
     s.Ykiten = h::Ykiten(s.Ykiten);
     s.Ytaka = h::Ytaka(s.Ytaka);
     s.Yhaba = h::Yhaba(s.Yhaba);
-    s.Ybunkatu = int16_t(h::Ybunkatu(s.Ybunkatu));
+    s.Ybunkatu = h::Ybunkatu(s.Ybunkatu);
     s.HyojiZahyo = h::HyojiZahyo(std::fabs(s.HyojiZahyo));
     s.JidoHozonTime = jidoHozonTimeSeiri(s.JidoHozonTime);
     clampTo<int16_t>(s.GridColor, 0, 3);
@@ -361,7 +361,7 @@ void clampSettei(SetteiData& s) {
     clampTo<int16_t>(s.YJikumei, 0, 6);
     clampTo<int16_t>(s.SinGenten, 0, 3);
     s.DxfHasiraHaba = h::DxfHasiraHaba(std::fabs(s.DxfHasiraHaba));
-    s.DxfMojiSu = int16_t(h::DxfMojiSu(s.DxfMojiSu));
+    s.DxfMojiSu = h::DxfMojiSu(s.DxfMojiSu);
     for (int k = 1; k <= 3; ++k) s.UtinoriKabeTaka[k] = h::UtinoriKabeTaka(s.UtinoriKabeTaka[k]);
     for (int16_t* v : {&s.DATEinsatuCHK, &s.KisoSiyoPrnChk, &s.JibanHYojiChk, &s.KeijoWarimasiChk,
                        &s.KaikoKijunTairyokuChk, &s.TSdataChk1, &s.TSdataChk2, &s.TSdataChk3})

@@ -46,7 +46,7 @@ struct SetteiData {
     double Ykiten = 150;
     double Ytaka = 200;
     double Yhaba = 200;
-    int16_t Ybunkatu = 15;
+    double Ybunkatu = 15;     // the fill divisions, a fraction kept (the spacing is height ÷ it)
     int16_t KabeNyoryokuNO = 8;
     bool SubPanelHyoji = true;   // exact "True"
     int16_t SitumeiHyoHaba = 3;  // 3..6
@@ -58,7 +58,7 @@ struct SetteiData {
     bool FozonHenkoChk2 = true;
     bool FileHozonChk = true;
     bool JidoHozonChk = false;
-    double JidoHozonTime = 10;  // minutes, 1..32767 (a fraction kept)
+    double JidoHozonTime = 10;  // minutes, up to 32767 (a fraction kept)
     std::string insatu;
     std::string InsatuFont = "ＭＳ 明朝";
     int16_t DATEinsatuCHK = 1;
@@ -72,7 +72,7 @@ struct SetteiData {
     bool DFGaisyuChk = false;
     double DxfHasiraHaba = 100;
     int16_t DxfCADType = 1;
-    int16_t DxfMojiSu = 10;
+    double DxfMojiSu = 10;    // texts of this many characters or more are left out (12.5 keeps 12)
     bool DFRenkabe = true;
     int16_t KeijoWarimasiChk = 1;
     int16_t KaikoKijunTairyokuChk = 1;
@@ -158,15 +158,15 @@ inline constexpr SetteiHani Ytaka{100, 10000};
 inline constexpr SetteiHani Yhaba{100, 10000};
 inline constexpr SetteiHani Ybunkatu{5, 1000};
 inline constexpr SetteiHani HyojiZahyo{10000, 1e7};      // the display range, mm
-inline constexpr SetteiHani JidoHozonTime{1, 32767};     // minutes (0 or less: 10)
+inline constexpr SetteiHani JidoHozonTime{0, 32767};     // minutes (0 or less: 10)
 inline constexpr SetteiHani DxfHasiraHaba{0, 10000};     // mm, the absolute value
 inline constexpr SetteiHani DxfMojiSu{5, 32767};
 inline constexpr SetteiHani UtinoriKabeTaka{1, 10};      // m: a storey of a house
 inline constexpr SetteiHani KaiHokoKeisu{0, 10};         // 0 or less: the group's default
 }  // namespace settei_hani
 
-// The auto-save interval as kept: 0 or less is 10; any other is taken as it is, a fraction too
-// (2.5 saves every 150 seconds), at least one minute (a tiny interval would save at every tick).
+// The auto-save interval as kept: 0 or less is 10 (it would save at every tick); any other is
+// taken as it is, a fraction too (2.5 saves every 150 seconds, 0.4 every 24).
 double jidoHozonTimeSeiri(double minutes);
 // A storey factor of SyokiGosei1/2 as kept: 0 or less is zeroValue (0.7 or 1).
 double kaiHokoKeisuSeiri(double v, double zeroValue);

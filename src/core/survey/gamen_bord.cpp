@@ -67,7 +67,9 @@ void SurveySession::Pages::bord() {
         Control& b = textBox(N("Text7", i), "Picture2(16)", 950, i == 61 ? 120 : 490, 1200, 285, &s.Text7[i],
                              &en.Text7[i], [i](SurveyEnv& e, const std::string& v) { Text7Change(e, i, v); });
         b.align = TextAlign::Right;
-        b.suuti = suutiHani(i == 61 ? "X方向の移動量" : "Y方向の移動量", -kZahyoGendo, kZahyoGendo, "mm");
+        // An emptied box moves by 0; with both at 0 設　定 does nothing.
+        b.suuti = hoseiTuki(kuuhakuKa(suutiHani(i == 61 ? "X方向の移動量" : "Y方向の移動量", -kZahyoGendo, kZahyoGendo, "mm")),
+                            "空欄 → 0（設　定、両方 0 なら何もしない）", false, false);
     }
     label("Picture2(16)", "mm", 2200, 150, 400);
     label("Picture2(16)", "mm", 2200, 520, 400);

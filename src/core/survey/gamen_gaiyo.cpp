@@ -119,11 +119,11 @@ void SurveySession::Pages::gaiyo() {
     Control& l137 = named("Label3(137)", ControlKind::Label, keijo, "３階", 2700, 270, 380, 240);
     text7(2, keijo, 3080, 240, 700);
     button("Command5(15)", keijo, "？", 3900, 210, 400, 330, [this] { Command5Click(S, 15); });
-    // The apply step raises an entered surcharge below 1 to "1.00".
+    // The apply step raises an entered surcharge below 1 to "1.00", an emptied box too.
     for (int k = 0; k <= 2; ++k)
-        t.at(N("Text7", k)).suuti =
-            hoseiTuki(suutiHani(std::string("形状割増（") + (k == 0 ? "１階" : k == 1 ? "２階" : "３階") + "）", 1, 2),
-                      "1 未満 → 1.00（反映時）", true, false);
+        t.at(N("Text7", k)).suuti = hoseiTuki(
+            kuuhakuKa(suutiHani(std::string("形状割増（") + (k == 0 ? "１階" : k == 1 ? "２階" : "３階") + "）", 1, 2)),
+            "空欄・1 未満 → 1.00（反映時）", true, false);
 
     button("Command5(0)", kP, "評点再計算", 6600, 4860, 1700, 420, [this] { Command5Click(S, 0); });
     button("Command5(17)", kP, "計算内容", 8400, 4860, 1400, 420, [this] { Command5Click(S, 17); });
@@ -136,9 +136,10 @@ void SurveySession::Pages::gaiyo() {
             [](SurveyEnv& e, const std::string& v) { Text11Change(e, v); })
         .align = TextAlign::Right;
     label(kP, "mm", 11170, 5450, 380);
-    // The plan takes a module above 1000 mm, else 1820, which the box then shows.
-    t.at("Text11").suuti = hoseiTuki(suutiHani("１間", 1000, settei_hani::DfGrid.hi, "mm"),
-                                     "1000 以下 → 1820（平面・印刷を開くとき、保存時）", true, false);
+    // The plan takes a module above 1000 mm, else (an emptied box too) 1820, which the box then
+    // shows.
+    t.at("Text11").suuti = hoseiTuki(kuuhakuKa(suutiHani("１間", 1000, settei_hani::DfGrid.hi, "mm")),
+                                     "空欄・1000 以下 → 1820（平面・印刷を開くとき、保存時）", true, false);
 
     // ---- below the score table: ground, snow and the other options ----
     const std::string jiban = waku_(kP, "地盤種別", 150, 7900, 4000, 920);

@@ -101,7 +101,8 @@ void SurveySession::Pages::kabe() {
     // A damper's values left empty store no default (Def登録 keeps the one stored).
     t.at("Text3(1)").suuti = kuuhakuKa(suutiHani("制震金具（壁取付タイプ）の基準耐力", 0, kabeSiyoTairyokuJogen(2), "kN/m"));
     t.at("Text3(2)").suuti = kuuhakuKa(suutiHani("制震金具（壁取付タイプ）の基準剛性", 0, 99999, "kN/rad/m"));
-    t.at("Text3(3)").suuti = suutiHaniUe("制震金具（壁取付タイプ）の柱間隔", 0, 10, "m");
+    t.at("Text3(3)").suuti = kuuhakuFuka(suutiHaniUe("制震金具（壁取付タイプ）の柱間隔", 0, 10, "m"),
+                                         "空欄は 0 と読まれ、0 を正す手順がない（柱間隔は 0 より大きい）");
 
     check("Check3(6)", d, "制震金具（仕口タイプ）　１箇所", 5600, 60, 3800, 255, &s.Check3[6], &en.Check3[6],
           [](SurveyEnv& e) { Check3Click(e, 6); });
@@ -282,21 +283,23 @@ void SurveySession::Pages::kabePanels() {
     }
     // What the row's values may be: an element's strength at most the row total's cap (10 kN/m
     // with the general method, 14 with the precise), a stiffness as a wall of a house has, the
-    // rate and the multiplier as the table derives them.
+    // rate and the multiplier as the table derives them. The panel shows a value of 0 as an empty
+    // box, and 設　　定 stores an emptied one as 0 (the reduced brace boxes it computes afresh).
     {
         static const char* const yoso[3] = {"外壁要素", "軸組要素", "内壁要素"};
         constexpr double kGoseiMax = 99999;
+        auto hani = [](SuutiHani h) { return hoseiTuki(kuuhakuKa(std::move(h)), "空欄 → 0（設　　定）", false, false); };
         for (int k = 0; k <= 2; ++k) {
-            t.at(N("Text7", 55 + k)).suuti = suutiHani(std::string(yoso[k]) + "の剛性", 0, kGoseiMax, "kN/rad/m");
+            t.at(N("Text7", 55 + k)).suuti = hani(suutiHani(std::string(yoso[k]) + "の剛性", 0, kGoseiMax, "kN/rad/m"));
         }
-        t.at("Text7(54)").suuti = suutiHani("低減率", 0, 1);
-        t.at("Text7(64)").suuti = suutiHani("接合仕様低減後の剛性", 0, kGoseiMax, "kN/rad/m");
-        t.at("Text7(58)").suuti = suutiHani("壁倍率", 0, 20);
-        source([this] {
+        t.at("Text7(54)").suuti = hani(suutiHani("低減率", 0, 1));
+        t.at("Text7(64)").suuti = hani(suutiHani("接合仕様低減後の剛性", 0, kGoseiMax, "kN/rad/m"));
+        t.at("Text7(58)").suuti = hani(suutiHani("壁倍率", 0, 20));
+        source([this, hani] {
             const double cap = kabeSiyoTairyokuJogen(p().SindanHohoNO);
             for (int k = 0; k <= 2; ++k)
-                t.at(N("Text7", 51 + k)).suuti = suutiHani(std::string(yoso[k]) + "の基準耐力", 0, cap, "kN/m");
-            t.at("Text7(63)").suuti = suutiHani("接合仕様低減後の基準耐力", 0, cap, "kN/m");
+                t.at(N("Text7", 51 + k)).suuti = hani(suutiHani(std::string(yoso[k]) + "の基準耐力", 0, cap, "kN/m"));
+            t.at("Text7(63)").suuti = hani(suutiHani("接合仕様低減後の基準耐力", 0, cap, "kN/m"));
         });
     }
     button("Command7(45)", c, "設　　定", 1000, 3400, 1600, 450, [this] { teiseiSettei(S); });

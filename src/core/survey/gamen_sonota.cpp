@@ -307,7 +307,11 @@ void SurveySession::Pages::tokusyu() {
             Control& b = textBox(N("Text2", i), P, m == 0 ? 900 : 6300, y, m == 0 ? 5200 : 1200, 285, &s.Text2[i],
                                  &en.Text2[i], [i](SurveyEnv& e, const std::string& v) { Text2Change(e, i, v); });
             b.align = m == 0 ? TextAlign::Left : TextAlign::Right;
-            if (m == 1) b.suuti = suutiHani("特殊床倍率 " + std::to_string(31 + k) + " の床倍率", 0, 10);
+            // An emptied multiplier leaves the specification without one: the apply step takes it
+            // from the regions that use it and says so.
+            if (m == 1)
+                b.suuti = hoseiTuki(kuuhakuKa(suutiHani("特殊床倍率 " + std::to_string(31 + k) + " の床倍率", 0, 10)),
+                                    "空欄 → 仕様なし（反映時、使う床剛性は剛性番号なしに、注意）", false, false);
         }
     }
 }
