@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,7 @@ struct Board : fixtures::MainWindowFixture {
         w->action(u("btn1F"))->trigger();
         settle();
     }
+    using fixtures::MainWindowFixture::click;
     void click(const char* name) { fixtures::clickWhereSeen(*this, name); }
     void tool(const char* key) {
         w->action(u(key))->trigger();
@@ -212,8 +214,8 @@ WallSeen wallSeen(Board& app, double x, double y, bool vertical) {
 
 // 床 and 壁 on the input-mode palette: in wall input the wide palette moves the board's left edge
 // (about 33 px at 1366×768) and the whole drawing went with it. Every wall keeps its pixels, to
-// within one, through floor → wall → floor, with the walls shown in floor input too; the rulers
-// stay clear of the column.
+// within one, through floor → wall → floor, with the walls shown in floor input too, also after a
+// resize, a maximise, a storey switch and Esc in the middle of a wall; the rulers stay whole.
 TEST(BoardPlace, TheDrawingStaysPutWhenTheInputModeChanges) {
     for (QSize size : {QSize(1024, 700), QSize(1366, 768)}) {
         const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
@@ -242,24 +244,44 @@ TEST(BoardPlace, TheDrawingStaysPutWhenTheInputModeChanges) {
         ASSERT_TRUE(std::any_of(walls.begin(), walls.end(), [](const Wall& w) { return w.vertical; }));
         ASSERT_TRUE(std::any_of(walls.begin(), walls.end(), [](const Wall& w) { return !w.vertical; }));
         const QColor background = app.board().image().pixelColor(0, app.board().height() - 1);
-        std::vector<WallSeen> first;
         std::vector<int> boardLefts;
-        for (const char* mode : {"Option3(0)", "Option3(1)", "Option3(0)", "Option3(1)"}) {
-            SCOPED_TRACE(mode);
-            app.click(mode);
-            boardLefts.push_back(app.board().mapTo(app.w.get(), QPoint(0, 0)).x());
-            for (std::size_t i = 0; i < walls.size(); ++i) {
-                const WallSeen seen = wallSeen(app, walls[i].x, walls[i].y, walls[i].vertical);
-                EXPECT_NE(seen.color, background) << "wall " << i << " is drawn";
-                EXPECT_NE(seen.color, QColor(Qt::white)) << "wall " << i << " is drawn";
-                if (first.size() <= i) {
-                    first.push_back(seen);
-                    continue;
+        // As opened; resized; maximised; after storey 2 and back; after Esc in the middle of a wall.
+        const std::vector<std::pair<const char*, std::function<void()>>> states = {
+            {"as opened", [] {}},
+            {"resized", [&] { app.w->resize(size - QSize(60, 40)); }},
+            {"maximised", [&] { app.w->showMaximized(); }},
+            {"storeys switched", [&] { app.tool("btn2F"), app.tool("btn1F"); }},
+            {"Esc mid-wall",
+             [&] {
+                 app.click("Option3(1)");
+                 app.click(walls[0].x, walls[0].y);
+                 app.move(walls[0].x + 500, walls[0].y + 500);
+                 app.boardKey(Qt::Key_Escape);
+             }},
+        };
+        for (const auto& [state, make] : states) {
+            SCOPED_TRACE(state);
+            make();
+            app.settle();
+            std::vector<WallSeen> first;
+            for (const char* mode : {"Option3(0)", "Option3(1)", "Option3(0)", "Option3(1)"}) {
+                SCOPED_TRACE(mode);
+                app.click(mode);
+                if (std::string(state) == "as opened") boardLefts.push_back(app.board().mapTo(app.w.get(), QPoint(0, 0)).x());
+                for (std::size_t i = 0; i < walls.size(); ++i) {
+                    const WallSeen seen = wallSeen(app, walls[i].x, walls[i].y, walls[i].vertical);
+                    EXPECT_NE(seen.color, background) << "wall " << i << " is drawn";
+                    EXPECT_NE(seen.color, QColor(Qt::white)) << "wall " << i << " is drawn";
+                    if (first.size() <= i) {
+                        first.push_back(seen);
+                        continue;
+                    }
+                    EXPECT_LE(std::abs(seen.at.x() - first[i].at.x()), 1.0) << "wall " << i;
+                    EXPECT_LE(std::abs(seen.at.y() - first[i].at.y()), 1.0) << "wall " << i;
                 }
-                EXPECT_LE(std::abs(seen.at.x() - first[i].at.x()), 1.0) << "wall " << i;
-                EXPECT_LE(std::abs(seen.at.y() - first[i].at.y()), 1.0) << "wall " << i;
+                EXPECT_EQ(rulerFaults(app), "");
+                EXPECT_EQ(invariants::joined(invariants::windowFaults(*app.w)), "");
             }
-            EXPECT_EQ(invariants::joined(invariants::windowFaults(*app.w)), "");
         }
         if (size.width() == 1366) {
             EXPECT_NE(boardLefts[0], boardLefts[1]) << "the board's left edge follows the palette";
