@@ -124,16 +124,17 @@ TEST(HeimenSaihyoji, GridAndRulersAtZoomStepsAndDivisions) {
     struct Case {
         int step, divisions;
         int dottedX, solidX, dottedY, solidY;  // grid lines across x (vertical) and y (horizontal)
-        int numbers;                            // ruler texts including X0 and Y0
+        int numbers;                            // ruler texts including X0 and Y0 (the X ruler every
+                                                // fourth step: the recording surface's numbers are wide)
     };
     const Case cases[] = {
         {-9, 2, 2, 2, 2, 0, 0},  // below ScaleHyoji: no rulers, the plan area is the whole board
-        {2, 2, 28, 26, 22, 20, 48},
-        {2, 4, 28, 26, 22, 20, 48},
-        {2, 3, 54, 26, 42, 20, 48},
-        {2, 6, 54, 26, 42, 20, 48},
-        {7, 2, 38, 38, 30, 28, 68},
-        {7, 5, 0, 0, 0, 0, 68},  // no such division: no grid, the rulers still count the module
+        {2, 2, 28, 26, 22, 20, 34},
+        {2, 4, 28, 26, 22, 20, 34},
+        {2, 3, 54, 26, 42, 20, 34},
+        {2, 6, 54, 26, 42, 20, 34},
+        {7, 2, 38, 38, 30, 28, 48},
+        {7, 5, 0, 0, 0, 0, 48},  // no such division: no grid, the rulers still count the module
     };
     for (const Case& c : cases) {
         Bord b;
@@ -170,8 +171,9 @@ TEST(HeimenSaihyoji, RulersAtStepTwo) {
     ASSERT_GE(t.size(), 4u);
     EXPECT_EQ(t[0], "X0");
     EXPECT_EQ(t[1], "Y0");
-    EXPECT_EQ(t[2], "910");  // +i d then -i d, every second grid step
-    EXPECT_EQ(t[3], "-910");
+    // +i d then -i d, every 2m-th grid step: the recording surface's numbers need m = 2 along x.
+    EXPECT_EQ(t[2], "1820");
+    EXPECT_EQ(t[3], "-1820");
     const Op x0 = b.ops(OpKind::Text)[0];
     EXPECT_EQ(x0.color, bord::kAka);
     EXPECT_DOUBLE_EQ(x0.fontSize, 20 / 2.4);
@@ -208,7 +210,7 @@ TEST(HeimenSaihyoji, GridColoursAndTheGridSwitch) {
     b.p.display.GridHyojiChk = false;
     b.saihyoji();
     EXPECT_EQ(b.ops(OpKind::Line).size(), 2u);  // the origin cross only
-    EXPECT_EQ(b.ops(OpKind::Text).size(), 48u);  // the ruler numbers stay
+    EXPECT_EQ(b.ops(OpKind::Text).size(), 34u);  // the ruler numbers stay
 }
 
 TEST(HeimenSaihyoji, CentreMarksByMethod) {

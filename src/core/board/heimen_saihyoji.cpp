@@ -7,6 +7,7 @@
 
 #include "base/vb.h"
 #include "draw/bord_draw.h"
+#include "draw/ruler_moji.h"
 #include "board/jiku_sen.h"
 #include "board/yuka_hyoji.h"
 #include "calc/hituyo_tairyoku.h"
@@ -180,15 +181,20 @@ void scale(Surface& s, const Project& p, const BoardView& v, const Ryoiki& a) {
     s.filledBox(a.left(), a.top(), a.right(), a.top() + 5000, bg);
     // 2. The frame of the plan area.
     s.box(a.left(), a.bottom(), a.right(), a.top(), kDaidai);
-    // 3. X0 and Y0.
+    // 3. X0 and Y0. The numbers go through one ruler, as on the printed plans: every m-th of
+    // them, as far apart as they read one by one, none over another (the two rulers meet at the
+    // lower left corner) nor under the readout strip over the board's top.
+    RulerMoji ruler(s);
+    if (v.YomitoriTakasa > 0)
+        ruler.keepClear(v.ScaleLeft, v.ScaleTop, v.ScaleLeft + v.ScaleWidth, v.ScaleTop - v.YomitoriTakasa * HS);
     s.setFontName(kGothic);
     s.setFontBold(false);
     s.setFontSize(20 / HS);
     s.setForeColor(kAka);
     const double aki = 50 * HS;
-    if (a.inX(0)) s.printAt(-s.textWidth("X0") / 2, a.bottom() - aki, "X0");
-    if (a.inY(0)) s.printAt(a.left() - aki - s.textWidth("Y0"), std::fabs(s.textHeight("Y0")) / 2, "Y0");
-    // 4, 5. Numbers every second grid step along both axes.
+    if (a.inX(0)) ruler.print(-s.textWidth("X0") / 2, a.bottom() - aki, "X0");
+    if (a.inY(0)) ruler.print(a.left() - aki - s.textWidth("Y0"), std::fabs(s.textHeight("Y0")) / 2, "Y0");
+    // 4, 5. Numbers at even grid steps along both axes.
     const double d = p.GridKankaku;
     if (!(d > 0)) return;
     s.setFontSize(14.4 / HS);
@@ -196,14 +202,26 @@ void scale(Surface& s, const Project& p, const BoardView& v, const Ryoiki& a) {
     for (int pass = 0; pass < 2; ++pass) {
         const bool x = pass == 0;
         const double lo = x ? a.left() : a.bottom(), hi = x ? a.right() : a.top();
+        auto shown = [&](double w) { return x ? a.inX(w) : a.inY(w); };
+        // The visible numbers, their step measured on them.
+        int last = 0;
+        std::vector<std::string> numbers;
         for (int i = 1; i <= 200; ++i) {
-            const double v = i * d;
-            if (-v < lo && v > hi) break;
+            const double at = i * d;
+            if (-at < lo && at > hi) break;
+            last = i;
             if (i % 2 != 0) continue;
-            for (double w : {v, -v}) {
+            for (double w : {at, -at})
+                if (shown(w)) numbers.push_back(rulerText(w));
+        }
+        const int every = ruler.every(2 * d, numbers, !x);
+        for (int i = 2; i <= last; i += 2) {
+            if ((i / 2) % every != 0) continue;
+            for (double w : {i * d, -i * d}) {
+                if (!shown(w)) continue;
                 const std::string& t = rulerText(w);
-                if (x && a.inX(w)) s.printAt(w - s.textWidth(t) / 2, a.bottom() - aki, t);
-                if (!x && a.inY(w)) s.printAt(a.left() - aki - s.textWidth(t), w + std::fabs(s.textHeight(t)) / 2, t);
+                if (x) ruler.print(w - s.textWidth(t) / 2, a.bottom() - aki, t);
+                else ruler.print(a.left() - aki - s.textWidth(t), w + std::fabs(s.textHeight(t)) / 2, t);
             }
         }
     }

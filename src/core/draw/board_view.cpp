@@ -9,7 +9,7 @@ namespace kenmora {
 void BordScaleSettei(BoardView& v, double widthTwips, double heightTwips) {
     v.BordHaba = widthTwips;
     v.BordTakasa = heightTwips;
-    v.HyojiCenterX = v.HyojiScale * v.IdoRyoX;
+    v.HyojiCenterX = hyojiCenterXOf(v.HyojiScale, v.IdoRyoX, v.BordZure);
     v.HyojiCenterY = v.HyojiScale * v.IdoRyoY;
     const double w = v.HyojiScale * widthTwips;
     const double h = v.HyojiScale * heightTwips;
@@ -44,7 +44,8 @@ void ZoomKakudaiView(BoardView& v, const SetteiData& settei, double x, double y)
     const double mx = metres(x), my = metres(y);
     v.IdoKaisuX = int16_t(v.IdoKaisuX + mx);
     v.IdoKaisuY = int16_t(v.IdoKaisuY + my);
-    v.IdoRyoX = 1000 * mx / v.HyojiScale;
+    // The board's shift moves the centre by half of it: taken off, so the point stands in the middle.
+    v.IdoRyoX = 1000 * mx / v.HyojiScale - v.BordZure / 2;
     v.IdoRyoY = 1000 * my / v.HyojiScale;
 }
 

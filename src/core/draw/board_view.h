@@ -36,6 +36,13 @@ struct BoardView {
     bool SaihyojiKinsi = false;  // a storey button rebuilds the window: redraws are ignored
     double MouseZahyoX = 0, MouseZahyoY = 0;  // the last pointer position the board stored, mm
 
+    // How far (twips) the board's left edge stands right of its place in the design, where the
+    // left column is wider: the view centre moves right by half of it, so that the plan keeps its
+    // place on the screen while the board's left edge follows the column.
+    double BordZure = 0;
+    // The height (twips) of the board's top that the readout strip covers: no ruler number there.
+    double YomitoriTakasa = 0;
+
     // The board's client size in twips and the user scale of the board derived from the view:
     // left and top edge (mm), width and height (mm; the height negative, y up).
     double BordHaba = 0, BordTakasa = 0;
@@ -51,8 +58,12 @@ struct BoardView {
     double planY(double pixelY, double twipsPerPixel) const { return ScaleTop - pixelY * twipsPerPixel * HyojiScale; }
 };
 
+// The plan point at the board's centre: the pan offset, and half the board's shift right of its
+// design place (scale in mm per twip, offsets in twips).
+inline double hyojiCenterXOf(double scale, double idoRyoX, double bordZure) { return scale * (idoRyoX + bordZure / 2); }
+
 // The board's share of the window's layout step: the view centre from the pan offset and the
-// user scale of a board of the given client size (twips).
+// board's shift, and the user scale of a board of the given client size (twips).
 void BordScaleSettei(BoardView& v, double widthTwips, double heightTwips);
 // Puts the board's user scale on the surface.
 void BordScaleTekiyo(const BoardView& v, Surface& s);

@@ -38,30 +38,6 @@ void printPlaced(InsatuEnv& e, double x, double y, std::string_view text, Yose y
     e.s.printAt(left, middle ? y - e.job.MojiTaka / 2 : y, text);
 }
 
-int RulerMoji::every(double kankaku, const std::vector<std::string>& numbers, bool vertical) const {
-    if (!(kankaku > 0)) return 1;
-    double widest = 0, height = 0;
-    for (const std::string& t : numbers) {
-        widest = std::max(widest, std::fabs(e_.s.textWidth(t)));
-        height = std::max(height, std::fabs(e_.s.textHeight(t)));
-    }
-    const double need = (vertical ? height : widest) + height / 4;
-    int m = 1;
-    while (m < 100 && need > kankaku * m) ++m;
-    return m;
-}
-
-bool RulerMoji::print(double x, double y, std::string_view t) {
-    const double w = std::fabs(e_.s.textWidth(t)), h = e_.s.textHeight(t);
-    const double gap = std::fabs(h) / 4;
-    const Box b{x, std::min(y, y + h), x + w, std::max(y, y + h)};
-    for (const Box& o : boxes_)
-        if (b.x1 < o.x2 + gap && o.x1 < b.x2 + gap && b.y1 < o.y2 + gap && o.y1 < b.y2 + gap) return false;
-    boxes_.push_back(b);
-    e_.s.printAt(x, y, t);
-    return true;
-}
-
 void ruleYoko(InsatuEnv& e, double y, double x1, double x2, int width) {
     e.s.setLineWidth(width);
     e.s.line(e.job.PrinLeft + x1, y, e.job.PrinLeft + x2, y, kBlack);

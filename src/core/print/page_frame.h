@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "draw/ruler_moji.h"
 #include "print/insatu_env.h"
 
 namespace kenmora {
@@ -75,28 +76,6 @@ enum class Yose { Left, Centre, Right };
 // Measures the text, then prints it with that edge or its centre on x (millimetres from PrinLeft)
 // and its top on y (page millimetres), or vertically centred on y when `middle`.
 void printPlaced(InsatuEnv& e, double x, double y, std::string_view text, Yose yose, bool middle);
-// The numbers of a sheet's ruler (the printed plans, the frame sheets): printed at every m-th
-// numbered grid step, m the least that leaves a quarter of a number's height between the widest
-// two (the board's rule), and none over another text printed through the same ruler (a ruler
-// meeting another at a corner leaves out what would touch).
-class RulerMoji {
-public:
-    explicit RulerMoji(InsatuEnv& e) : e_(e) {}
-    // The m for numbers `kankaku` apart (user units) in the surface's current font, `numbers` the
-    // texts the ruler would print; `vertical` for a ruler whose numbers stand one above another.
-    int every(double kankaku, const std::vector<std::string>& numbers, bool vertical) const;
-    // Prints t with its box's top-left corner at (x, y), unless it would come nearer a text
-    // printed through this than a quarter of its height; true when printed.
-    bool print(double x, double y, std::string_view t);
-
-private:
-    struct Box {
-        double x1, y1, x2, y2;
-    };
-    InsatuEnv& e_;
-    std::vector<Box> boxes_;
-};
-
 // A rule in the given pen width: x in millimetres from PrinLeft, y in page millimetres.
 void ruleYoko(InsatuEnv& e, double y, double x1, double x2, int width);
 void ruleTate(InsatuEnv& e, double x, double y1, double y2, int width);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "draw/board_view.h"
+
 namespace kenmora::ui {
 
 double roundHalfEven(double x) { return std::nearbyint(x); }
@@ -245,7 +247,7 @@ void placeOffsetPanel(MainCadGeometry& g, int16_t NyuryokuMode) {
 
 double boardLeftBesideColumn(const MainCadGeometry& g) {
     // The design's place and its gap to the palettes (990 − 885).
-    constexpr double kDesignLeft = 990, kGap = 105;
+    constexpr double kDesignLeft = kBoardDesignLeft, kGap = 105;
     double column = 0;
     for (const Box* b : {&g.Frame3, &g.Frame2, &g.Frame10_0, &g.Frame10_1, &g.List5})
         if (b->visible) column = std::max(column, b->right());
@@ -497,7 +499,7 @@ LayoutResult MainCadResize(const LayoutInput& in, MainCadGeometry& g, LayoutMemo
     boardBesideColumn(g);
 
     // Board coordinates: one twip on the screen is HyojiScale millimetres.
-    mem.HyojiCenterX = in.HyojiScale * in.IdoRyoX;
+    mem.HyojiCenterX = hyojiCenterXOf(in.HyojiScale, in.IdoRyoX, boardZure(g));
     mem.HyojiCenterY = in.HyojiScale * in.IdoRyoY;
     const double w = in.HyojiScale * g.main_bord.width;
     const double h = in.HyojiScale * g.main_bord.height;

@@ -855,6 +855,13 @@ void MainWindow::applyGeometry() {
     // The editor may have widened the tool palette or shown a part of the left column since the
     // last pass: the board stands right of it, so that the column leaves the rulers' numbers in sight.
     boardBesideColumn(geo_);
+    // The drawing keeps its place on the screen while the board's left edge follows the column;
+    // the rulers' numbers keep clear of the readout strip over the board's top.
+    view_.BordZure = boardZure(geo_);
+    {
+        QWidget* strip = w("Picture1");
+        view_.YomitoriTakasa = strip && board_ && strip->isVisibleTo(board_) ? geo_.Picture1.top + geo_.Picture1.height : 0;
+    }
     // The editor may have widened the tool palette since the last pass: the offset panel is placed
     // again before it shows (once shown it stays where the user may have dropped it).
     if (QWidget* o = w("Picture2(16)"); !o || !o->isVisible()) placeOffsetPanel(geo_, s_.p.display.NyuryokuMode);

@@ -166,7 +166,7 @@ void elevation(InsatuEnv& e, bool yName) {
     s.setFontSize(9 / f);
     s.setForeColor(e.colour() ? kAka : kBlack);
     const char* origin = yName ? "Y0" : "X0";
-    RulerMoji ruler(e);
+    RulerMoji ruler(e.s);
     measure(e, origin);
     ruler.print(P - j.MojiHaba / 2, bottom - j.MojiTaka / 2, origin);
     leftMiddle(e, W + 100 + P, 0, "Z0");

@@ -62,7 +62,7 @@ void wakuJiku(InsatuEnv& e, bool a3) {
     const double S = j.HeimenSyukusyaku;
     s.setForeColor(e.colour() ? bord::kAka : kBlack);
     planFontSize(e, 9 / S);
-    RulerMoji ruler(e);
+    RulerMoji ruler(e.s);
     measure(e, "X0");
     ruler.print(j.PrinLeft - j.MojiHaba / 2, -H - j.MojiTaka / 2, "X0");
     measure(e, "Y0");
