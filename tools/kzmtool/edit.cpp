@@ -81,7 +81,7 @@ std::string zahl(double v) {
 // Answers from the script's queue, printing each box.
 class ScriptMessages final : public Messages {
 public:
-    MsgAnswer show(const MessageRequest& r) override {
+    MsgAnswer answer(const MessageRequest& r) override {
         MsgAnswer a = r.defaultButton;
         if (!answers.empty()) {
             a = answers.front();

@@ -25,7 +25,7 @@ namespace {
 
 class PrintedMessages final : public kenmora::Messages {
 public:
-    kenmora::MsgAnswer show(const kenmora::MessageRequest& r) override {
+    kenmora::MsgAnswer answer(const kenmora::MessageRequest& r) override {
         std::string text = r.text;
         for (std::size_t i; (i = text.find("\r\n")) != std::string::npos;) text.replace(i, 2, "\n");
         std::printf("%s: %s\n", r.shownTitle().c_str(), text.c_str());

@@ -56,7 +56,7 @@ using namespace kenmora;
 // Questions answered Yes, messages on stderr as "title: text".
 class ReportMessages final : public Messages {
 public:
-    MsgAnswer show(const MessageRequest& r) override {
+    MsgAnswer answer(const MessageRequest& r) override {
         std::fprintf(stderr, "%s: %s\n", r.shownTitle().c_str(), r.text.c_str());
         switch (r.buttons) {
         case MsgButtons::YesNo:

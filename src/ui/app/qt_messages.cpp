@@ -94,7 +94,7 @@ bool installQtJapanese() {
     return QCoreApplication::installTranslator(t);
 }
 
-MsgAnswer QtMessages::show(const MessageRequest& r) {
+MsgAnswer QtMessages::answer(const MessageRequest& r) {
     QWidget* owner = owner_ ? owner_() : nullptr;
     std::unique_ptr<QMessageBox> box = messageBox(r, owner ? owner : parent_.data());
     const QPointer<QMessageBox> alive = box.get();
