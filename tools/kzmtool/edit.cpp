@@ -318,7 +318,7 @@ int edit(int argc, char** argv) {
     const fileio::ReadResult scriptFile = fileio::readFile(o.script, std::size_t(16) << 20);
     if (!scriptFile.ok()) {
         std::fprintf(stderr, "kzmtool: cannot read %s\n", o.script);
-        return 1;
+        return 2;
     }
     std::istringstream script(scriptFile.bytes);
 

@@ -46,7 +46,7 @@ int import(const char* in, const char* out) {
     const DataFileKind kind = dataFileKindOf(path);
     if (kind == DataFileKind::None) {
         std::fprintf(stderr, "kzmtool: %s: not a data file the program reads\n", in);
-        return 1;
+        return 2;
     }
     // The program's own open sequence: the reader of the kind, the wall directions, the overlap check.
     if (!DataFileAkeru(*p, path, false, settei, msg, FileSteps{})) return 2;
