@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -36,7 +37,8 @@ struct Seen {
     int labelHeight = 0;   // the label's height as laid out
     int wrappedHeight = 0; // the height the label needs for its text at its width
     int unwrappedHeight = 0;  // the height of its text with every given line on one line
-    QRect box;             // the box on the screen
+    QRect box;             // the box on the screen, its frame included
+    int width = 0;         // the box's own width
     QRect room;            // the screen's work area
     QImage shot;           // the screen with the box over the window
 };
@@ -57,6 +59,7 @@ Seen whileBoxesOpen(const QString& title, const std::function<void()>& action) {
             seen.title = box->windowTitle();
             seen.lines = box->text().split(QLatin1Char('\n'));
             seen.box = box->frameGeometry();
+            seen.width = box->width();
             seen.room = box->screen()->availableGeometry();
             if (label) {
                 seen.labelHeight = label->height();
@@ -98,6 +101,8 @@ struct Win : fixtures::MainWindowFixture {
         // The read's own notices answered as they come.
         whileBoxesOpen({}, [&] { open(s, {file}, screen); });
     }
+    // Closed while a box would still be answered.
+    ~Win() { whileBoxesOpen({}, [&] { close(); }); }
 };
 
 QString screenName() {
@@ -125,8 +130,11 @@ TEST(MessageBoxWidth, TheScreenIsTheOneTheRunNames) {
 // whole text shown and the box on the screen.
 TEST(MessageBoxWidth, TheAtticNoticeKeepsItsLinesWhole) {
     Win app;
-    app.w->action(u("btn1F"))->trigger();
-    app.settle();
+    // The storey's own notices answered as they come.
+    whileBoxesOpen({}, [&] {
+        app.w->action(u("btn1F"))->trigger();
+        app.settle();
+    });
     const Seen seen = whileBoxesOpen(u("小屋裏物置の関係法令"), [&] { fixtures::clickWhereSeen(app, "Option3(6)"); });
     ASSERT_EQ(seen.title, u("小屋裏物置の関係法令"));
     EXPECT_TRUE(seen.lines.contains(u("物置等を設ける場合にあっては、当該物置等の床面積及び高さに応じて国土交通大臣が")));
@@ -148,6 +156,7 @@ TEST(MessageBoxWidth, ALineWiderThanTheScreenWrapsOnTheScreen) {
     const Seen seen = whileBoxesOpen(u("幅"), [&] { boxes.info("短い行\r\n" + wide + "\r\n終わり", "幅"); });
     ASSERT_EQ(seen.title, u("幅"));
     EXPECT_GT(seen.wrappedHeight, seen.unwrappedHeight) << "the wide line was not wrapped";
+    EXPECT_LE(seen.width, seen.room.width() - 2 * 24);
     EXPECT_GE(seen.labelHeight, seen.wrappedHeight) << "the text was cut";
     EXPECT_TRUE(seen.room.contains(seen.box)) << "box " << seen.box.x() << "," << seen.box.y() << " "
                                                << seen.box.width() << "x" << seen.box.height();

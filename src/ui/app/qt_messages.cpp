@@ -81,10 +81,24 @@ protected:
     }
     void showEvent(QShowEvent* e) override {
         QMessageBox::showEvent(e);  // sizes the box, then places it over its parent
-        if (fit() && !e->spontaneous()) adjustPosition(parentWidget());
+        if (fit() && !e->spontaneous()) {
+            adjustPosition(parentWidget());
+            keepOnScreen();
+        }
     }
 
 private:
+    // Centred over a parent near the screen's edge, a box as wide as the room stood past it: it is
+    // moved in to the margin (its frame not yet known, the margin holds it).
+    void keepOnScreen() {
+        const QRect room = screen()->availableGeometry().adjusted(kScreenMargin, 0, -kScreenMargin, 0);
+        const QRect g = geometry();
+        int dx = 0;
+        if (g.right() > room.right()) dx = room.right() - g.right();
+        if (g.left() + dx < room.left()) dx = room.left() - g.left();
+        if (dx != 0) move(pos() + QPoint(dx, 0));
+    }
+
     // True when the box was sized anew. Changes the label's minimum only when it differs from the one
     // wanted, so the layout requests it causes end.
     bool fit() {
