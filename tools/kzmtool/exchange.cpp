@@ -6,7 +6,8 @@
 //   wee FILE OUT.wee   recalculates and writes the ".wee" export
 //   collapse FILE OUT [--joints] [--kzm REF.kzm]   recalculates (and runs the joint window's run),
 //       builds and writes the collapse-analysis export (and the data file of that moment)
-// Every message goes to stderr; a refusal exits non-zero and writes nothing.
+// Every message goes to stderr; a refusal exits non-zero and writes nothing (a DXF or a store the
+// reader refuses: 2, as every command exits for a refused file).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

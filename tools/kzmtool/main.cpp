@@ -15,6 +15,7 @@
 //   kzmtool dxf FILE OUT.dxf [options]   the plan of a storey as DXF (dxf.cpp)
 //   kzmtool edit IN SCRIPT OUT [options]   replays board and survey-page actions (edit.cpp; the
 //       steps, among them tab N, save, menu NAME and ?show NAME, in docs/ARCHITECTURE.md)
+//   kzmtool --help   the command lines and the exit status they all keep to (2: a file refused)
 #include <cstdio>
 #include <cstring>
 #include <string>
