@@ -31,7 +31,7 @@ namespace {
 // Every question answered Yes, as kzmtool report answers them.
 class YesMessages final : public Messages {
 public:
-    MsgAnswer show(const MessageRequest& r) override {
+    MsgAnswer answer(const MessageRequest& r) override {
         switch (r.buttons) {
         case MsgButtons::YesNo:
         case MsgButtons::YesNoCancel: return MsgAnswer::Yes;

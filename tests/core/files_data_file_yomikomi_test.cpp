@@ -18,6 +18,7 @@
 #include "exchange/wee.h"
 #include "files/data_file.h"
 #include "survey/hanei.h"
+#include "model/form_caption.h"
 #include "model/kzm_codec.h"
 #include "model/slot_map.h"
 #include "files_data_file_fixture.h"
@@ -807,6 +808,46 @@ TEST(DataFileYomikomi, VersionMessage) {
         EXPECT_EQ(msg.last().text, c.text);
         EXPECT_EQ(msg.last().icon, c.icon);
     }
+}
+
+// A NUL in a text of the file never cuts what the user reads: the version notice of every producer
+// (it stopped at 「読込みＤＡＴＡは、Ver」), the client's name in the caption, and any message or
+// title: each NUL is shown as U+FFFD, the rest of the text kept.
+TEST(DataFileYomikomi, ANulInAFilesTextNeverCutsAMessage) {
+    using namespace std::string_literals;
+    const std::string fffd = "\xEF\xBF\xBD";
+    struct Case {
+        const char* producer;
+        std::string version;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"KenmoraⅢ", "Ver 1.30\0x"s,
+         "読込みＤＡＴＡは、Ver 1.30" + fffd + "x で作成されました。\r\n\r\n計算方法等の改善が計られている場合が"
+         "ありますので、\r\n\r\n読込終了後、必ず「評点再計算」を行って下さい。"},
+        {"KenmoraⅢ", "Ver 1.42\0"s, "読込みＤＡＴＡは、Ver 1.42" + fffd + " で作成されました。"},
+        {"Kenmora5", "\0Ver 5"s,
+         "読込みＤＡＴＡは、「Kenmora5 " + fffd + "Ver 5」 で作成されました。\r\n\r\n読込終了後、必ず「評点再計算」を行って下さい。"},
+    };
+    for (const Case& c : cases) {
+        Kiso k;
+        k.at(Field::SindanHohoNO) = Cell::integer(2);
+        k.at(Field::ProducerText) = Cell::str(c.producer);
+        k.at(Field::VersionText) = Cell::str(c.version);
+        k.at(Field::HokokusyoData, 3) = Cell::str("山田\0太郎"s);
+        ScriptedMessages msg;
+        Project q = k.read(msg);
+        ASSERT_EQ(msg.count(), 1u) << c.producer;
+        EXPECT_EQ(msg.last().text, c.text) << c.producer;
+        SetteiData settei;
+        settei.FormNameChk = false;
+        EXPECT_EQ(FormCaptionSakusei(settei, q), "KenmoraⅢ　　　山田" + fffd + "太郎　様") << c.producer;
+    }
+    // Any message and its title, whatever shows it.
+    ScriptedMessages msg;
+    msg.warn("「a\0b」を削除しますか？"s, "c\0"s);
+    EXPECT_EQ(msg.last().text, "「a" + fffd + "b」を削除しますか？");
+    EXPECT_EQ(msg.last().title, "c" + fffd);
 }
 
 TEST(DataFileYomikomi, NearlyAxisParallelWall) {

@@ -68,7 +68,7 @@ endif()
 file(WRITE ${OUT}/empty.dxf "  0${CR}\nSECTION${CR}\n  2${CR}\nENTITIES${CR}\n  0${CR}\nENDSEC${CR}\n  0${CR}\nEOF${CR}\n")
 execute_process(COMMAND ${KZMTOOL} underlay ${OUT}/empty.dxf ${OUT}/WorkBack.Dat --storey 2
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 3 OR NOT err MATCHES "読み込める線・円・文字がありません")
+if(NOT rc EQUAL 2 OR NOT err MATCHES "読み込める線・円・文字がありません")
   message(FATAL_ERROR "kzmtool underlay of an empty DXF: status ${rc}: ${err}")
 endif()
 execute_process(COMMAND ${KZMTOOL} underlay --read ${OUT}/WorkBack.Dat RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -2,11 +2,12 @@
 # joint calculation with X, Y and diagonal axes) and compares the steps it runs with the reviewed
 # listings: every section of the dialog's load state in print order; and a chosen set with the
 # plans on A3, which switches paper inside the one document and back. No page may fail; a box the
-# project disables is refused; a file that is not a data file gives status 1.
+# project disables is refused (status 1); a file that is not a data file gives status 2, as every
+# command gives for a refused file.
 function(run_report expected)
   execute_process(COMMAND ${KZMTOOL} report ${DATA}/seeds/full.kzm ${OUT}/report.pdf --steps ${ARGN}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(rc EQUAL 2 OR NOT (rc EQUAL 0 OR rc EQUAL 1))
+  if(NOT (rc EQUAL 0 OR rc EQUAL 1))
     message(FATAL_ERROR "kzmtool report ${ARGN}: exit status ${rc}: ${err}")
   endif()
   file(READ ${DATA}/${expected} want)
@@ -24,7 +25,7 @@ if(NOT rc EQUAL 1 OR NOT err MATCHES "section diaphragm is disabled")
 endif()
 execute_process(COMMAND ${KZMTOOL} report ${DATA}/bad_tag.kzm ${OUT}/report.pdf
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 1)
+if(NOT rc EQUAL 2)
   message(FATAL_ERROR "kzmtool report bad_tag.kzm: status ${rc}: ${err}")
 endif()
 

@@ -32,7 +32,7 @@ foreach(f IN LISTS files)
   execute_process(COMMAND ${KZMTOOL} report ${in} ${OUT}/${stem}.pdf --steps
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(name MATCHES "^(bad|refused)_" OR NOT refused EQUAL -1)
-    if(NOT rc EQUAL 1)
+    if(NOT rc EQUAL 2)
       string(APPEND faults "${f}: read, status ${rc} (a refused file expected)\n")
     endif()
     continue()

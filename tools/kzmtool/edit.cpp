@@ -81,7 +81,7 @@ std::string zahl(double v) {
 // Answers from the script's queue, printing each box.
 class ScriptMessages final : public Messages {
 public:
-    MsgAnswer show(const MessageRequest& r) override {
+    MsgAnswer answer(const MessageRequest& r) override {
         MsgAnswer a = r.defaultButton;
         if (!answers.empty()) {
             a = answers.front();
@@ -318,7 +318,7 @@ int edit(int argc, char** argv) {
     const fileio::ReadResult scriptFile = fileio::readFile(o.script, std::size_t(16) << 20);
     if (!scriptFile.ok()) {
         std::fprintf(stderr, "kzmtool: cannot read %s\n", o.script);
-        return 1;
+        return 2;
     }
     std::istringstream script(scriptFile.bytes);
 

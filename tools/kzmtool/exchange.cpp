@@ -6,7 +6,8 @@
 //   wee FILE OUT.wee   recalculates and writes the ".wee" export
 //   collapse FILE OUT [--joints] [--kzm REF.kzm]   recalculates (and runs the joint window's run),
 //       builds and writes the collapse-analysis export (and the data file of that moment)
-// Every message goes to stderr; a refusal exits non-zero and writes nothing.
+// Every message goes to stderr; a refusal exits non-zero and writes nothing (a DXF or a store the
+// reader refuses: 2, as every command exits for a refused file).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -72,7 +73,7 @@ int underlay(int argc, char** argv) {
     auto p = std::make_unique<Project>();
     ToolMessages msg;
     if (argc == 2 && std::strcmp(argv[0], "--read") == 0) {
-        if (!BackDataYomikomi(*p, argv[1], msg)) return 3;
+        if (!BackDataYomikomi(*p, argv[1], msg)) return 2;
         return print(rows(*p));
     }
     if (argc < 2) return 1;
@@ -91,7 +92,7 @@ int underlay(int argc, char** argv) {
     std::string reason;
     if (!DxfBackTorikomi(*p, storey, argv[0], origin, mojiSu, msg, reason)) {
         std::fprintf(stderr, "kzmtool: %s: %s\n", argv[0], reason.c_str());
-        return 3;
+        return 2;
     }
     BackDataHyojiKirikae(*p);
     const int rc = print(rows(*p));

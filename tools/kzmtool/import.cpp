@@ -25,7 +25,7 @@ namespace {
 
 class PrintedMessages final : public kenmora::Messages {
 public:
-    kenmora::MsgAnswer show(const kenmora::MessageRequest& r) override {
+    kenmora::MsgAnswer answer(const kenmora::MessageRequest& r) override {
         std::string text = r.text;
         for (std::size_t i; (i = text.find("\r\n")) != std::string::npos;) text.replace(i, 2, "\n");
         std::printf("%s: %s\n", r.shownTitle().c_str(), text.c_str());
@@ -46,7 +46,7 @@ int import(const char* in, const char* out) {
     const DataFileKind kind = dataFileKindOf(path);
     if (kind == DataFileKind::None) {
         std::fprintf(stderr, "kzmtool: %s: not a data file the program reads\n", in);
-        return 1;
+        return 2;
     }
     // The program's own open sequence: the reader of the kind, the wall directions, the overlap check.
     if (!DataFileAkeru(*p, path, false, settei, msg, FileSteps{})) return 2;

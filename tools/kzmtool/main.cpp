@@ -15,6 +15,7 @@
 //   kzmtool dxf FILE OUT.dxf [options]   the plan of a storey as DXF (dxf.cpp)
 //   kzmtool edit IN SCRIPT OUT [options]   replays board and survey-page actions (edit.cpp; the
 //       steps, among them tab N, save, menu NAME and ?show NAME, in docs/ARCHITECTURE.md)
+//   kzmtool --help   the command lines and the exit status they all keep to (2: a file refused)
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -44,7 +45,8 @@ int jointplan(int argc, char** argv);
 
 namespace {
 
-int usage() {
+// The command lines, then the exit status every command keeps to.
+void usageText(std::FILE* to) {
     std::fputs("usage: kzmtool dump FILE | kzmtool joints FILE | kzmtool roundtrip IN OUT | kzmtool calc FILE |\n"
                "       kzmtool import FILE OUT.kzm |\n"
                "       kzmtool results FILE [--storey N] | kzmtool sankozu FILE |\n"
@@ -62,8 +64,19 @@ int usage() {
                "       kzmtool frame FILE OUT [--view x|y|n] [--line N] [--size WxH] [--setugo] |\n"
                "       kzmtool jointplan FILE OUT [--storey 1|2] [--setugo]"
 #endif
-               "\n",
-               stderr);
+               "\n"
+               "exit status, every command:\n"
+               "  0  done\n"
+               "  1  a bad command line (an unknown command, option or value)\n"
+               "  2  a file given that cannot be read or that the program's reader refuses (a data file,\n"
+               "     a DXF, an underlay store, an edit script), whatever the command\n"
+               "  3  the command's own refusal or failure: nothing to export or save, a report page that\n"
+               "     failed or no PDF (an output file that cannot be written gives 2 or 3)\n",
+               to);
+}
+
+int usage() {
+    usageText(stderr);
     return 1;
 }
 
@@ -88,6 +101,10 @@ int dump(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        usageText(stdout);
+        return std::fflush(stdout) == 0 ? 0 : 2;
+    }
     if (argc == 3 && std::strcmp(argv[1], "dump") == 0) return dump(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "joints") == 0) return kzmtoolJoints(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "roundtrip") == 0) return kzmtool::roundtrip(argv[2], argv[3]);

@@ -11,7 +11,7 @@
 
 namespace kzmtool {
 
-kenmora::MsgAnswer ToolMessages::show(const kenmora::MessageRequest& r) {
+kenmora::MsgAnswer ToolMessages::answer(const kenmora::MessageRequest& r) {
     last = r.text;
     if (!quiet_) std::fprintf(stderr, "kzmtool: [%s] %s\n", r.shownTitle().c_str(), r.text.c_str());
     return r.defaultButton;

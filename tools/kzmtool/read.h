@@ -18,7 +18,7 @@ namespace kzmtool {
 class ToolMessages final : public kenmora::Messages {
 public:
     explicit ToolMessages(bool quiet = false) : quiet_(quiet) {}
-    kenmora::MsgAnswer show(const kenmora::MessageRequest& r) override;
+    kenmora::MsgAnswer answer(const kenmora::MessageRequest& r) override;
     std::string last;
 
 private:

@@ -16,7 +16,8 @@
 //   --set CONTROL=VALUE   (repeatable) a control of the dialog as the user sets it, after the options
 //                     above: a check box ticked (1) or cleared (0), an option chosen (1), a text typed,
 //                     a list item chosen by its index; an unknown or disabled control is refused
-// Exit status: 0 done, 2 a page failed, 1 a bad file, bad options or no PDF.
+// Exit status: 0 done; 1 a bad command line (an option the dialog refuses too); 2 a file that
+// cannot be read or that the reader refuses, as every command; 3 a page failed or no PDF.
 #ifdef KZMTOOL_REPORT
 
 #include <QCoreApplication>
@@ -56,7 +57,7 @@ using namespace kenmora;
 // Questions answered Yes, messages on stderr as "title: text".
 class ReportMessages final : public Messages {
 public:
-    MsgAnswer show(const MessageRequest& r) override {
+    MsgAnswer answer(const MessageRequest& r) override {
         std::fprintf(stderr, "%s: %s\n", r.shownTitle().c_str(), r.text.c_str());
         switch (r.buttons) {
         case MsgButtons::YesNo:
@@ -261,7 +262,7 @@ int report(int argc, char** argv) {
     auto p = std::make_unique<Project>();
     SetteiData settei;
     ToolMessages readMsg;
-    if (!readProject(path, *p, settei, readMsg)) return 1;
+    if (!readProject(path, *p, settei, readMsg)) return 2;
     ReportMessages msg;
     SurveyEnv env{*p, settei, msg, {}};
     KeisanHooksSettei(env.hooks);
@@ -285,7 +286,7 @@ int report(int argc, char** argv) {
     }
 
     CommandHost commandHost;
-    if (InsatuCommand(env, {}, commandHost) != InsatuCommandResult::DialogShown) return 1;
+    if (InsatuCommand(env, {}, commandHost) != InsatuCommandResult::DialogShown) return 3;
 
     MemorySettingsStore store;
     ui::QtPrinterBackend pdf(false);
@@ -297,7 +298,7 @@ int report(int argc, char** argv) {
     settei.DATEinsatu = 0;
     InsatuDialog::Deps deps{*p, settei, store, msg, calls ? static_cast<PrinterBackend&>(recorded) : pdf, &host};
     InsatuDialog dialog(std::move(deps));
-    if (!dialog.load()) return 1;
+    if (!dialog.load()) return 3;
     if (planKai) {
         for (const char* name : {"HeimenzuInsatu", "HeimenzuA3Insatu"}) {
             const bool onA3 = std::strcmp(name, "HeimenzuA3Insatu") == 0;
@@ -331,12 +332,12 @@ int report(int argc, char** argv) {
         // The page alone on a document of its own, under the job's error trap.
         PrinterBackend& backend = calls ? static_cast<PrinterBackend&>(recorded) : pdf;
         Surface* s = backend.beginDocument(out, false);
-        if (!s) return 1;
+        if (!s) return 3;
         dialog.job().InsatuHizuke = date;
         InsatuEnv env{*p, settei, dialog.job(), t, *s, msg};
         if (steps) std::printf("page KakubuKento3Insatu\n");
         runPage(dialog.pages(), "KakubuKento3Insatu", env);
-        if (!backend.endDocument()) return 1;
+        if (!backend.endDocument()) return 3;
     } else {
         dialog.print();
     }
@@ -344,9 +345,9 @@ int report(int argc, char** argv) {
     const QFileInfo written(QString::fromStdString(out));
     if (!written.exists() || (existed && written.lastModified() == before)) {
         std::fprintf(stderr, "kzmtool: report: no PDF written (nothing printed, or the file could not be written)\n");
-        return 1;
+        return 3;
     }
-    return dialog.job().InsatuErrorFlag ? 2 : 0;
+    return dialog.job().InsatuErrorFlag ? 3 : 0;
 }
 
 }  // namespace kzmtool

@@ -1,5 +1,7 @@
 #include "model/form_caption.h"
 
+#include "base/messages.h"
+
 namespace kenmora {
 
 std::optional<std::string> FormCaptionSakusei(const SetteiData& settei, const Project& p) {
@@ -20,7 +22,8 @@ std::optional<std::string> FormCaptionSakusei(const SetteiData& settei, const Pr
             caption += word;
         }
     }
-    return caption;
+    // The client's name and the file's name come from files.
+    return shownText(caption);
 }
 
 }  // namespace kenmora

@@ -1,10 +1,17 @@
 #include "ui/app/qt_messages.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QShowEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace kenmora::ui {
 
@@ -56,6 +63,71 @@ MsgAnswer escapeAnswer(MsgButtons b) {
     }
 }
 
+// A box as wide as its longest given line. Qt's own box wraps its text at about 500 px whatever the
+// screen, so a notice written in lines of forty characters broke each of them mid-phrase. The
+// width is measured by the box's own label (its font, margins and indent) with wrapping off; only
+// a line wider than the screen's work area less kScreenMargin on each side still wraps.
+class FittedMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    static constexpr int kScreenMargin = 24;
+
+protected:
+    bool event(QEvent* e) override {
+        const bool done = QMessageBox::event(e);
+        // Qt sizes the box anew on each layout request; the fit follows it.
+        if (e->type() == QEvent::LayoutRequest && isVisible()) fit();
+        return done;
+    }
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);  // sizes the box, then places it over its parent
+        if (fit() && !e->spontaneous()) {
+            adjustPosition(parentWidget());
+            keepOnScreen();
+        }
+    }
+
+private:
+    // Centred over a parent near the screen's edge, a box as wide as the room stood past it: it is
+    // moved in to the margin (its frame not yet known, the margin holds it).
+    void keepOnScreen() {
+        const QRect room = screen()->availableGeometry().adjusted(kScreenMargin, 0, -kScreenMargin, 0);
+        const QRect g = geometry();
+        int dx = 0;
+        if (g.right() > room.right()) dx = room.right() - g.right();
+        if (g.left() + dx < room.left()) dx = room.left() - g.left();
+        if (dx != 0) move(pos() + QPoint(dx, 0));
+    }
+
+    // True when the box was sized anew. Changes the label's minimum only when it differs from the one
+    // wanted, so the layout requests it causes end.
+    bool fit() {
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!label || !label->wordWrap() || !layout() || !screen()) return false;
+        // The text as the label lays it out unwrapped: its font, margins and indent.
+        QLabel probe;
+        probe.setFont(label->font());
+        probe.setContentsMargins(label->contentsMargins());
+        probe.setMargin(label->margin());
+        probe.setIndent(label->indent());
+        probe.setTextFormat(label->textFormat());
+        probe.setText(label->text());
+        const int whole = probe.sizeHint().width();
+        // What the box needs beside the label, by its layout at the label's present minimum.
+        const int now = label->minimumWidth() > 0 ? label->minimumWidth() : label->minimumSizeHint().width();
+        const int beside = layout()->totalMinimumSize().width() - now;
+        const int room = screen()->availableGeometry().width() - 2 * kScreenMargin;
+        const int want = std::max(0, std::min(whole, room - beside));
+        if (label->minimumWidth() != want) label->setMinimumWidth(want);
+        const int w = beside + want;
+        // Qt's box may be wider than the room on a small screen: it takes the room then too.
+        if (w <= width() && width() <= room) return false;
+        setFixedSize(w, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w)
+                                                      : layout()->totalMinimumSize().height());
+        return true;
+    }
+};
+
 }  // namespace
 
 QString buttonText(MsgAnswer a) {
@@ -74,7 +146,7 @@ QString buttonText(MsgAnswer a) {
 std::unique_ptr<QMessageBox> messageBox(const MessageRequest& r, QWidget* parent) {
     QString text = QString::fromStdString(r.text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    auto box = std::make_unique<QMessageBox>(icon(r.icon), QString::fromStdString(r.shownTitle()), text,
+    std::unique_ptr<QMessageBox> box = std::make_unique<FittedMessageBox>(icon(r.icon), QString::fromStdString(r.shownTitle()), text,
                                              standardButtons(r.buttons), parent);
     box->setTextFormat(Qt::PlainText);
     // The texts tell the user which button to press by its Japanese name.
@@ -94,7 +166,7 @@ bool installQtJapanese() {
     return QCoreApplication::installTranslator(t);
 }
 
-MsgAnswer QtMessages::show(const MessageRequest& r) {
+MsgAnswer QtMessages::answer(const MessageRequest& r) {
     QWidget* owner = owner_ ? owner_() : nullptr;
     std::unique_ptr<QMessageBox> box = messageBox(r, owner ? owner : parent_.data());
     const QPointer<QMessageBox> alive = box.get();

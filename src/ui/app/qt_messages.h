@@ -32,7 +32,8 @@ public:
     // Called with +1 before a box opens and -1 after it closed (the auto-save waits meanwhile).
     void setBusyHook(std::function<void(int)> hook) { busyHook_ = std::move(hook); }
 
-    MsgAnswer show(const MessageRequest& request) override;
+protected:
+    MsgAnswer answer(const MessageRequest& request) override;
 
 private:
     QPointer<QWidget> parent_;
