@@ -347,7 +347,7 @@ TEST(MainCadLayout, TheOffsetPanelClearsTheStripAndTheLeftColumn) {
 // The plan board starts right of the widest part of the left column shown, its right edge where
 // the window puts it: the wide wall palette (1755 from 120 reached 1875 into a board starting at
 // 990, over the Y ruler's numbers), the wall display options under it, a wide room-name list. A
-// narrow column gives the board back its design place; the readout strip, the list on the board,
+// narrow column gives the board back its laid-out place; the readout strip, the list on the board,
 // the offset panel and the legend follow it, and the smallest window holds the strip on the
 // narrower board.
 TEST(MainCadLayout, TheBoardStartsRightOfTheLeftColumnShown) {

@@ -501,7 +501,7 @@ TEST(SurveyPages, SnowSurchargeOfAFlatRoofIsTheExactOne) {
     EXPECT_DOUBLE_EQ(app.p().KajuNyuryoku1, 0.91);
 }
 
-// ---- faults of the original design, mended ----
+// ---- the panels, the list editors and the shipped data ----
 
 // The correction panel shows rounded values; a box left as the opening filled it stores the
 // row's own value, not the rounded one (0.83 stayed 0.83, not 0.8; 1.125 not 1.13).

@@ -382,13 +382,7 @@ void ControlTable::settle() {
     kinyuModosi_ = nullptr;
 }
 
-void ControlTable::onKensa(std::string_view name, Kensa kensa) { kensa_[std::string(name)] = std::move(kensa); }
-
-std::optional<MessageRequest> ControlTable::kyohi(const Control& c) const {
-    if (std::optional<MessageRequest> r = suutiHaniChk(*c.suuti, c.text)) return r;
-    const auto k = kensa_.find(c.name);
-    return k == kensa_.end() ? std::nullopt : k->second(c);
-}
+std::optional<MessageRequest> ControlTable::kyohi(const Control& c) const { return suutiHaniChk(*c.suuti, c.text); }
 
 std::string ControlTable::chosenOption(std::string_view container) const {
     for (const auto& c : controls_)

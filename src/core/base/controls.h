@@ -219,10 +219,6 @@ public:
     // refusal leaves no trace.
     using KinyuKiroku = std::function<std::function<void()>()>;
     void setKinyuKiroku(KinyuKiroku kiroku) { kiroku_ = std::move(kiroku); }
-    // A judgement of a number box's value against what other boxes hold, after its range: the
-    // refusal (naming the boxes) or nullopt. Run as the box's entry ends, as its range is.
-    using Kensa = std::function<std::optional<MessageRequest>(const Control&)>;
-    void onKensa(std::string_view name, Kensa kensa);
 
     // The model behind the table. A window whose controls show the values of a model (a project,
     // a record) adds sources that copy the model into the controls; the commands change the model.
@@ -268,7 +264,6 @@ private:
     // The open entry: its box, the text the box held before it and the text last typed.
     std::string kinyu_, kinyuMae_, kinyuAto_;
     KinyuKiroku kiroku_;
-    std::unordered_map<std::string, Kensa> kensa_;
     std::function<void()> kinyuModosi_;  // puts back what the open entry changed beyond its box
 };
 

@@ -89,7 +89,7 @@ void hanreiControls(ControlTable& t, const Project& p) {
     for (int i = 28; i <= 39; ++i) {
         Control& l = t.add(name("Line4", i), ControlKind::Line, "Frame4(19)");
         l.visible = false;
-        // Lines 34..39 keep their design places, storey 2's triangles beside the first two entries
+        // Lines 34..39 keep their laid-out places, storey 2's triangles beside the first two entries
         // (the same places as in the frame view's legend).
         if (i >= 34) {
             const auto d = kataSujikaiSen(i);

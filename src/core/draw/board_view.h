@@ -36,7 +36,7 @@ struct BoardView {
     bool SaihyojiKinsi = false;  // a storey button rebuilds the window: redraws are ignored
     double MouseZahyoX = 0, MouseZahyoY = 0;  // the last pointer position the board stored, mm
 
-    // How far (twips) the board's left edge stands right of its place in the design, where the
+    // How far (twips) the board's left edge stands right of its laid-out place, where the
     // left column is wider: the view centre moves right by half of it, so that the plan keeps its
     // place on the screen while the board's left edge follows the column.
     double BordZure = 0;
@@ -59,7 +59,7 @@ struct BoardView {
 };
 
 // The plan point at the board's centre: the pan offset, and half the board's shift right of its
-// design place (scale in mm per twip, offsets in twips).
+// laid-out place (scale in mm per twip, offsets in twips).
 inline double hyojiCenterXOf(double scale, double idoRyoX, double bordZure) { return scale * (idoRyoX + bordZure / 2); }
 
 // The board's share of the window's layout step: the view centre from the pan offset and the

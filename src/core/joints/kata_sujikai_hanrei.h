@@ -14,7 +14,7 @@ namespace kenmora {
 // Size of the sub-panel while it holds the frame view's legend, twips.
 inline constexpr double kHanreiHaba = 1395, kHanreiTaka = 1425;
 
-// The design place of the brace line Line4(i), i 28..39 (x1, y1, x2, y2 in twips): storey 2's
+// The laid-out place of the brace line Line4(i), i 28..39 (x1, y1, x2, y2 in twips): storey 2's
 // triangles 34..39 beside the first two entries, storey 1's 28..33 beside the last two.
 std::array<double, 4> kataSujikaiSen(int i);
 

@@ -246,8 +246,8 @@ void placeOffsetPanel(MainCadGeometry& g, int16_t NyuryokuMode) {
 }
 
 double boardLeftBesideColumn(const MainCadGeometry& g) {
-    // The design's place and its gap to the palettes (990 − 885).
-    constexpr double kDesignLeft = kBoardDesignLeft, kGap = 105;
+    // The board's laid-out place and its gap to the palettes (990 − 885).
+    constexpr double kGap = 105;
     double column = 0;
     for (const Box* b : {&g.Frame3, &g.Frame2, &g.Frame10_0, &g.Frame10_1, &g.List5})
         if (b->visible) column = std::max(column, b->right());
@@ -255,8 +255,8 @@ double boardLeftBesideColumn(const MainCadGeometry& g) {
     // narrow palette the panels' placement rule takes them off the rulers.
     const Box& o = g.Picture3_0;
     if (o.visible && o.top >= g.Frame2.bottom()) column = std::max(column, o.right());
-    // What ends left of the design's place leaves the board there.
-    if (column <= kDesignLeft) return kDesignLeft;
+    // What ends left of the laid-out place leaves the board there.
+    if (column <= kBoardLeft) return kBoardLeft;
     return std::ceil((column + kGap) / kTwipsPerPixel) * kTwipsPerPixel;
 }
 

@@ -43,7 +43,7 @@ struct BoardScale {
     double left = 0, top = 0, width = 0, height = 0;
 };
 
-// The controls the layout step places, with their design geometry. Twips; coordinates of the
+// The controls the layout step places, with their laid-out geometry. Twips; coordinates of the
 // window's client area unless noted.
 struct MainCadGeometry {
     Box main_bord{990, 450, 11760, 9000, false};
@@ -149,11 +149,11 @@ void placeOffsetPanel(MainCadGeometry& g, int16_t NyuryokuMode);
 // column shows or changes its width.
 double boardLeftBesideColumn(const MainCadGeometry& g);
 void boardBesideColumn(MainCadGeometry& g);
-// The board's left edge in the design (twips), and how far right of it the board now starts: the
+// The board's laid-out left edge (twips), and how far right of it the board now starts: the
 // plan's view centre moves by half of that (`BoardView::BordZure`), so that a column widening or
 // narrowing with the input mode moves the board's edge but not the drawing on the screen.
-inline constexpr double kBoardDesignLeft = 990;
-inline double boardZure(const MainCadGeometry& g) { return g.main_bord.left - kBoardDesignLeft; }
+inline constexpr double kBoardLeft = 990;
+inline double boardZure(const MainCadGeometry& g) { return g.main_bord.left - kBoardLeft; }
 
 // The window's Resize step. When the window is too small in the normal state the step enlarges
 // it and lays out the new size at once (as a nested pass), then finishes its own pass with its own
