@@ -88,6 +88,7 @@ def local_names(path):
     toks = TOKEN.findall(text)
     directives = set()  # "enclosing namespace/used namespace" of each using namespace
     scoped = set()      # "namespace|name" of each name
+    qualifiers = set()  # the names this source qualifies a name by (x in x::y)
     hidden = set()      # the same, of the names in an anonymous namespace or static
     static = False      # the declaration under way is static
     ns_path = []        # the names of the open namespaces ("" for an anonymous one)
@@ -102,6 +103,8 @@ def local_names(path):
         at_ns_scope = all(stack)
         prev = toks[i - 1] if i else ""
         nxt = toks[i + 1] if i + 1 < len(toks) else ""
+        if nxt == "::" and prev != "::":
+            qualifiers.add(t)
         if t in ("{", "}"):
             static = False
         if t == "{":
@@ -113,6 +116,7 @@ def local_names(path):
                     outer = [n for n in ns_path if n]
                     for part in ns_name.split("::"):
                         scoped.add("::".join(outer) + "|" + part)
+                        scoped.add("::".join(outer) + "|namespace " + part)
                         outer.append(part)
                 ns_path.append(ns_name or "")
             pending_ns = False
@@ -206,7 +210,7 @@ def local_names(path):
             scoped.add("::".join(n for n in ns_path if n) + "|" + t)
             if "" in ns_path or static:
                 hidden.add("::".join(n for n in ns_path if n) + "|" + t)
-    return names, directives, scoped, hidden
+    return names, directives, scoped, hidden, qualifiers
 
 
 def namespace_members(headers):
@@ -219,6 +223,18 @@ def namespace_members(headers):
             ns, name = entry.split("|")
             members.setdefault(ns, set()).add(name)
     return members
+
+
+def included(path, headers, seen=None):
+    """The project headers a file includes, directly or through others."""
+    seen = set() if seen is None else seen
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for m in re.finditer(r'^\s*#\s*include\s*"([^"]+)"', f.read(), re.M):
+            for h in headers.get(m.group(1).split("/")[-1], ()):
+                if h.endswith("/" + m.group(1)) and h not in seen:
+                    seen.add(h)
+                    included(h, headers, seen)
+    return seen
 
 
 def used_names(directives, members):
@@ -237,10 +253,21 @@ def main():
     args = sys.argv[3:]
     cut = args.index("--headers") if "--headers" in args else len(args)
     sources, members = args[:cut], namespace_members(args[cut + 1:])
+    by_name = {}
+    for h in args[cut + 1:]:
+        by_name.setdefault(h.split("/")[-1], []).append(h)
     batches = []  # a batch: its names, its using-directives so far, the names they bring, its count
     for src in sources:
-        names, directives, _, hidden = local_names(src)
+        names, directives, _, hidden, qualifiers = local_names(src)
         brought = used_names(directives, members)
+        # A namespace its directives bring in, named by this source as a qualifier, is another
+        # (gtest's testing, not kenmora::testing) where no header it includes declares it: a header
+        # of a source before it would change which, so such a source starts a batch.
+        starts = False
+        if directives:
+            own = namespace_members(included(src, by_name))
+            starts = any("namespace " + q in brought and "namespace " + q not in used_names(directives, own)
+                         for q in qualifiers)
         # A file-local name that a header also declares in that namespace would meet the header's
         # in the sources around it (which may include that header): such a source is a batch of
         # its own.
@@ -251,7 +278,7 @@ def main():
         # where it has each of them itself (at the same place), and where the names its own
         # directives bring in are not declared by a source before it.
         first = len(batches) - 1 if ordered else 0
-        for index in range(max(first, 0), len(batches)):
+        for index in range(max(first, 0), len(batches) if not starts else 0):
             taken, used, ins, count, closed = batches[index]
             if alone:
                 continue
