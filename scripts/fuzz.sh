@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds every libFuzzer target with clang (AddressSanitizer, UndefinedBehaviorSanitizer, leak
-# detection; a compiler warning fails the build) into build-fuzz, and runs each for a short fixed
-# number of runs from its seeds (FUZZ_RUNS, default 2000). Extra arguments go to ctest.
+# detection; a compiler warning fails the build; the core in unity batches) into build-fuzz, and runs
+# each for a short fixed number of runs from its seeds (FUZZ_RUNS, default 2000). Extra arguments go
+# to ctest.
 #
 #   scripts/fuzz.sh --campaign SECONDS [--jobs N] [--corpus DIR] [TARGET...]
 # runs every target (or the ones named) for SECONDS each, N at a time (default 3), from its corpus
@@ -29,7 +30,7 @@ done
 
 "$top/scripts/deps.sh"
 cmake -S "$top" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DKENMORA_FUZZ=ON -DKENMORA_SANITIZE=ON -DKENMORA_WERROR=ON -DKENMORA_BUILD_UI=OFF -DKENMORA_BUILD_BENCH=OFF \
+      -DKENMORA_FUZZ=ON -DKENMORA_SANITIZE=ON -DKENMORA_WERROR=ON -DKENMORA_BUILD_UI=OFF -DKENMORA_BUILD_BENCH=OFF -DKENMORA_UNITY=ON \
       -DKENMORA_FUZZ_RUNS="${FUZZ_RUNS:-2000}" >/dev/null
 cmake --build "$build" --target fuzz_targets -j"$(nproc)"
 

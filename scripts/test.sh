@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test (core and GUI, headless).
 # SANITIZE=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan, and fails
-# on any compiler warning.
+# on any compiler warning. That build is CI's and starts cold on a new machine, so it is made for a
+# short build: unity batches (KENMORA_UNITY, see CMakeLists.txt) and line tables only as debug
+# information (-g1: a sanitizer's report still names file and line).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh"
 if [ "${SANITIZE:-0}" = 1 ]; then
   build=${BUILD_DIR:-$top/build-asan}
-  cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKENMORA_SANITIZE=ON -DKENMORA_WERROR=ON -DKENMORA_BUILD_BENCH=OFF >/dev/null
+  cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKENMORA_UNITY=ON \
+        -DKENMORA_SANITIZE=ON -DKENMORA_WERROR=ON -DKENMORA_BUILD_BENCH=OFF >/dev/null
 else
   build=${BUILD_DIR:-$top/build}
   cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
