@@ -81,6 +81,8 @@ TEST(Kankyo, EntriesAreKeptOrCorrectedByTheirRule) {
         {"Text6", "-5", "SakuzuGosa", "20"},        {"Text6", "0", "SakuzuGosa", "20"},
         {"Text12(0)", "-20", "DxfMojiSu", "5"},     {"Text12(0)", "3", "DxfMojiSu", "5"},
         {"Text11(0)", "-20", "DxfHasiraHaba", "20"}, {"Text12(9)", "-3", "NanameGosa", "0"},
+        // Emptied: read as 0, which both take.
+        {"Text11(0)", "", "DxfHasiraHaba", "0"},     {"Text12(9)", "", "NanameGosa", "0"},
         {"Text12(10)", "0.8", "UtinoriKabeTaka1", "1"}, {"Text12(11)", "-2", "UtinoriKabeTaka2", "1"},
         {"Text14", "-12000", "HyojiZahyo", "12000"}, {"Text14", "9000", "HyojiZahyo", "10000"},
         {"Text1(1)", "3", "Ykiten", "10"},          {"Text1(2)", "99", "Ytaka", "100"},
@@ -123,8 +125,7 @@ TEST(Kankyo, EntriesOutOfRangeAreRefusedWithAWord) {
         {"Text12(10)", "1,5", "耐力壁内法高さ（１階）"},
         {"Text12(1)", "-3", "剛性率低減（建築基準法施行令 ２階 Ｘ方向）"}, {"Text12(8)", "1e300", "剛性率低減（略算 ３階 Ｙ方向）"},
         // Emptied, where no rule gives empty a meaning of its own.
-        {"Text4", "", "１間寸法"},                   {"Text11(0)", "", "ＤＸＦ出力の柱幅"},
-        {"Text12(9)", "", "斜め壁誤差"},
+        {"Text4", "", "１間寸法"},
     };
     for (const Case& c : cases) {
         Fixture f;

@@ -66,6 +66,15 @@ bool number(const char* text, int lo, int hi, int& v) {
     return true;
 }
 
+// A number the settings take as typed, a fraction too (the DXF text limit 12.5 keeps a text of 12).
+bool number(const char* text, double lo, double hi, double& v) {
+    char* end = nullptr;
+    const double n = std::strtod(text, &end);
+    if (!*text || *end || !(n >= lo && n <= hi)) return false;
+    v = n;
+    return true;
+}
+
 }  // namespace
 
 int underlay(int argc, char** argv) {
@@ -77,13 +86,14 @@ int underlay(int argc, char** argv) {
         return print(rows(*p));
     }
     if (argc < 2) return 1;
-    int storey = 1, origin = 4, mojiSu = int(SetteiData{}.DxfMojiSu);
+    int storey = 1, origin = 4;
+    double mojiSu = SetteiData{}.DxfMojiSu;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--storey" && i + 1 < argc && number(argv[++i], 1, 3, storey)) continue;
         if (a == "--origin" && i + 1 < argc && number(argv[++i], 0, 4, origin)) continue;
         if (a == "--set" && i + 1 < argc && std::strncmp(argv[i + 1], "DxfMojiSu=", 10) == 0 &&
-            number(argv[i + 1] + 10, 5, 32767, mojiSu)) {
+            number(argv[i + 1] + 10, settei_hani::DxfMojiSu.lo, settei_hani::DxfMojiSu.hi, mojiSu)) {
             ++i;
             continue;
         }

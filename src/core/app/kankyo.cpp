@@ -414,7 +414,6 @@ void Kankyo::build() {
         auto hani = [&](const char* box, SuutiHani r) { t_.at(box).suuti = std::move(r); };
         // An emptied box reads as 0, which most of 設定's rules correct (below the least, 0 → the
         // default): those boxes may be emptied.
-        const std::string nasi = "空欄は 0 と読まれ、0 を正す手順がない";
         hani("Text4", kuuhakuFuka(suutiHani("１間寸法", h::DfGrid.lo, h::DfGrid.hi, "mm"), "空欄は 0 mm と読まれ、平面に使えない"));
         hani("Text6", hoseiTuki(kuuhakuKa(suutiHani("作図誤差", 0, 50, "mm")), "空欄・0 以下 → 20、50 超 → 50", true, true));
         hani("Text1(0)",
@@ -436,9 +435,8 @@ void Kankyo::build() {
                                 "空欄・0 以下 → 10", true, false));
         hani("Text14", hoseiTuki(kuuhakuKa(suutiHani("表示座標範囲", -h::HyojiZahyo.hi, h::HyojiZahyo.hi, "mm")),
                                  "絶対値、空欄・10000 未満 → 10000", false, false));
-        hani("Text11(0)", kuuhakuFuka(hoseiTuki(suutiHani("ＤＸＦ出力の柱幅", -h::DxfHasiraHaba.hi, h::DxfHasiraHaba.hi, "mm"),
-                                                "絶対値", false, false),
-                                      nasi));
+        hani("Text11(0)", hoseiTuki(kuuhakuKa(suutiHani("ＤＸＦ出力の柱幅", -h::DxfHasiraHaba.hi, h::DxfHasiraHaba.hi, "mm")),
+                                    "絶対値、空欄 → 0", false, false));
         hani("Text12(0)", hoseiTuki(kuuhakuKa(suutiHani("ＤＸＦ読込文字の制限", h::DxfMojiSu.lo, h::DxfMojiSu.hi, "文字")),
                                     "空欄・5 未満 → 5", true, false));
         static const char* const gosei[8] = {"２階 Ｘ方向", "３階 Ｘ方向", "２階 Ｙ方向", "３階 Ｙ方向"};
@@ -448,9 +446,8 @@ void Kankyo::build() {
                                                    gosei[(b - 1) % 4] + "）",
                                                h::KaiHokoKeisu.lo, h::KaiHokoKeisu.hi)),
                            b <= 4 ? "空欄・0 → 0.7" : "空欄・0 → 1", false, false));
-        hani("Text12(9)", kuuhakuFuka(hoseiTuki(suutiHani("斜め壁誤差", h::NanameGosa.lo, h::NanameGosa.hi, "mm"), "0 未満 → 0",
-                                                true, false),
-                                      nasi));
+        hani("Text12(9)", hoseiTuki(kuuhakuKa(suutiHani("斜め壁誤差", h::NanameGosa.lo, h::NanameGosa.hi, "mm")),
+                                    "空欄・0 未満 → 0", true, false));
         // A clear height below 1 m is stored as 1 by 設定; 一括変換 refuses it in its own words.
         static const char* const kai[3] = {"１階", "２階", "３階"};
         for (int k = 0; k < 3; ++k)

@@ -61,7 +61,8 @@ void Zokuseihensyu1::build() {
         SuutiHani h = suutiHani(box == std::string("Text1(2)") ? "移動量 Ｘ座標(mm)" : "移動量 Ｙ座標(mm)", -kSuutiMugen,
                                 kSuutiMugen, "mm");
         h.botanKyohi = std::string("Ｏ　Ｋ：絶対値 ") + vb::CStr(kGentenIdoMax) + " mm 超「" + kIdoMax + "」";
-        t_[box].suuti = kuuhakuFuka(h, "空欄は 0 と読まれ、0 を正す手順がない");
+        h.hosei = "空欄 → 0";
+        t_[box].suuti = kuuhakuKa(h);
     }
     for (int i = 0; i <= 4; ++i)
         t_[controlName("Text3", i)].suuti =

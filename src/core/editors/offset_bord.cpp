@@ -119,10 +119,9 @@ void OffsetBord::build() {
         kyori.botanKyohi = "空欄・0 → 盤上の指示で「距離が、入力されていません。」";
         t_["Text1(0)"].suuti = kyori;
     }
-    // An emptied offset would place the column at the picked point unseen.
-    const std::string nasi = "空欄は 0 と読まれ、0 を正す手順がない";
-    t_["Text1(1)"].suuti = kuuhakuFuka(suutiHani("オフセット X", -kZahyoGendo, kZahyoGendo, "mm"), nasi);
-    t_["Text1(2)"].suuti = kuuhakuFuka(suutiHani("オフセット Y", -kZahyoGendo, kZahyoGendo, "mm"), nasi);
+    // An emptied offset is 0: the column goes to the picked point.
+    t_["Text1(1)"].suuti = hoseiTuki(kuuhakuKa(suutiHani("オフセット X", -kZahyoGendo, kZahyoGendo, "mm")), "空欄 → 0", false, false);
+    t_["Text1(2)"].suuti = hoseiTuki(kuuhakuKa(suutiHani("オフセット Y", -kZahyoGendo, kZahyoGendo, "mm")), "空欄 → 0", false, false);
     t_.setMessages(&s_.env().sig.messages());
 }
 

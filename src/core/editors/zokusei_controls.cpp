@@ -358,9 +358,8 @@ void ZokuseiSession::build() {
     // 1 m → 3.000, an attic above 2100 mm → 2100 in an edit, an angle outside ±90° → 0, an empty
     // face height → 0), the box takes it.
     const double Z = kZahyoGendo;
-    // An emptied box reads as 0, which no step corrects: a size, a point or a damper's value would
-    // become 0 unseen.
-    const std::string nasi = "空欄は 0 と読まれ、0 を正す手順がない";
+    // An emptied box reads as 0: no increment, no offset, the point 0, a damper value of 0.
+    auto kuuhakuZero = [](SuutiHani h) { return hoseiTuki(kuuhakuKa(std::move(h)), "空欄 → 0", false, false); };
     // A size or length at or below 0 is the apply step's to refuse, in its own words, after the
     // increment is added (a negative size with a larger increment is a valid edit); an emptied one
     // is 0 there.
@@ -370,17 +369,17 @@ void ZokuseiSession::build() {
         h.botanKyohi = "空欄・増減を足して 0 以下 → 設定「長さ（大きさ）が、０以下なので、処理できません。」";
         T[box].suuti = h;
     }
-    T["Text1(12)"].suuti = kuuhakuFuka(suutiHani("X 方向の増減", -Z, Z, "mm"), nasi);
-    T["Text1(13)"].suuti = kuuhakuFuka(suutiHani("Y 方向の増減", -Z, Z, "mm"), nasi);
-    T["Text1(14)"].suuti = kuuhakuFuka(suutiHani("実長の増減", -Z, Z, "mm"), nasi);
-    T["Text1(2)"].suuti = kuuhakuFuka(suutiHani("基準点のX座標", -Z, Z, "mm"), nasi);
-    T["Text1(3)"].suuti = kuuhakuFuka(suutiHani("基準点のY座標", -Z, Z, "mm"), nasi);
-    T["Text1(9)"].suuti = kuuhakuFuka(suutiHani("X 方向のｵﾌｾｯﾄ", -Z, Z, "mm"), nasi);
-    T["Text1(10)"].suuti = kuuhakuFuka(suutiHani("Y 方向のｵﾌｾｯﾄ", -Z, Z, "mm"), nasi);
+    T["Text1(12)"].suuti = kuuhakuZero(suutiHani("X 方向の増減", -Z, Z, "mm"));
+    T["Text1(13)"].suuti = kuuhakuZero(suutiHani("Y 方向の増減", -Z, Z, "mm"));
+    T["Text1(14)"].suuti = kuuhakuZero(suutiHani("実長の増減", -Z, Z, "mm"));
+    T["Text1(2)"].suuti = kuuhakuZero(suutiHani("基準点のX座標", -Z, Z, "mm"));
+    T["Text1(3)"].suuti = kuuhakuZero(suutiHani("基準点のY座標", -Z, Z, "mm"));
+    T["Text1(9)"].suuti = kuuhakuZero(suutiHani("X 方向のｵﾌｾｯﾄ", -Z, Z, "mm"));
+    T["Text1(10)"].suuti = kuuhakuZero(suutiHani("Y 方向のｵﾌｾｯﾄ", -Z, Z, "mm"));
     T["Text6"].suuti = hoseiTuki(kuuhakuKa(suutiHani("角度", -90, 90)), "空欄・−90 以下・90 以上 → 0（計算）", true, true);
-    T["Text1(6)"].suuti = kuuhakuFuka(suutiHani("制震金具の基準耐力", 0, 14, "kN/m"), nasi);
-    T["Text1(7)"].suuti = kuuhakuFuka(suutiHani("制震金具の基準剛性", 0, 99999, "kN/rad/m"), nasi);
-    T["Text1(8)"].suuti = kuuhakuFuka(suutiHaniUe("制震金具の基準柱間隔", 0, 10, "m"), nasi);
+    T["Text1(6)"].suuti = kuuhakuZero(suutiHani("制震金具の基準耐力", 0, 14, "kN/m"));
+    T["Text1(7)"].suuti = kuuhakuZero(suutiHani("制震金具の基準剛性", 0, 99999, "kN/rad/m"));
+    T["Text1(8)"].suuti = kuuhakuFuka(suutiHaniUe("制震金具の基準柱間隔", 0, 10, "m"), "空欄は 0 m と読まれ、柱間隔 0 m は範囲外");
     T["Text1(16)"].suuti = hoseiTuki(kuuhakuKa(suutiHani("外面材要素高", 0, 10, "m")), "空欄 → 0（設定）", false, false);
     T["Text1(17)"].suuti = hoseiTuki(kuuhakuKa(suutiHani("内面材要素高", 0, 10, "m")), "空欄 → 0（設定）", false, false);
     // An attic's average height: an edit keeps at most 2100 mm; numeric entry takes it as typed,

@@ -18,11 +18,10 @@ SuutiHani kajuHani(int k) {
     static const char* const sou[4] = {"１階床", "１層", "２層", "３層"};
     static const char* const gosei[4] = {"２階 Ｘ", "３階 Ｘ", "２階 Ｙ", "３階 Ｙ"};
     constexpr double kKajuMax = 20, kMensekiMax = 9999.99;
-    // Left empty, the storey heights and the load table (the upper storeys' balcony and attic
-    // loads too) are what 設定 asks for in its own words, C0 is the code's 1.00 and the
-    // first-storey factors are 0.7. The first storey's balcony and attic loads and the areas would
-    // be a load or an area of 0 that nothing corrects.
-    const std::string nasi = "空欄は 0 と読まれ、0 を正す手順がない";
+    // Left empty, the storey heights and the upper storeys' loads are what 設定 asks for in its own
+    // words, C0 is the code's 1.00 and the first-storey factors are 0.7. The first storey's loads
+    // (設定 does not ask for them) and the areas (the panel empties those a storey does not have)
+    // count 0.
     if (k >= 3 && k <= 5) return kuuhakuKa(suutiHaniUe(std::string(kKai[k - 3]) + "の階高", 0, 10, "m"));
     if (k >= 6 && k <= 20)
         return kuuhakuKa(suutiHani(std::string(kKai[(k - 6) / 5]) + "の" + kaju[(k - 6) % 5], 0, kKajuMax, "kN/㎡"));
@@ -32,11 +31,12 @@ SuutiHani kajuHani(int k) {
     if (k >= 22 && k <= 27) {
         SuutiHani h = suutiHani(std::string(kKai[(k - 22) / 2]) + "の" + (k % 2 == 0 ? "ﾊﾞﾙｺﾆｰ荷重" : "小屋物置荷重"), 0,
                                 kKajuMax, "kN/㎡");
-        return k >= 24 ? kuuhakuKa(h) : kuuhakuFuka(h, nasi + "（１階の荷重は設定が確かめない）");
+        return k >= 24 ? kuuhakuKa(h) : hoseiTuki(kuuhakuKa(h), "空欄 → 0", false, false);
     }
     if (k >= 28 && k <= 43)
-        return kuuhakuFuka(
-            suutiHani(std::string(sou[(k - 28) / 4]) + "の" + kakuMei[(k - 28) % 4] + "面積", 0, kMensekiMax, "㎡"), nasi);
+        return hoseiTuki(kuuhakuKa(suutiHani(std::string(sou[(k - 28) / 4]) + "の" + kakuMei[(k - 28) % 4] + "面積", 0,
+                                             kMensekiMax, "㎡")),
+                         "空欄 → 0", false, false);
     if (k >= 44 && k <= 47)
         return hoseiTuki(kuuhakuKa(suutiHani(std::string("剛性率低減（") + gosei[k - 44] + "）",
                                              settei_hani::KaiHokoKeisu.lo, settei_hani::KaiHokoKeisu.hi)),
@@ -52,14 +52,13 @@ SuutiHani kajuHani(int k) {
             return hoseiTuki(kuuhakuKa(suutiHani("単位積雪重量", 2, 10, "kN/m・㎡")), "空欄・2 未満 → 2.00（計算）", true,
                              false);
         case 71:
-            return kuuhakuFuka(hoseiTuki(suutiHani("屋根勾配", 0, 17.3, "寸"), "17.3 超 → 積雪割増荷重 0、勾配 17.3（計算）",
-                                         false, true),
-                               nasi + "（勾配 0 で計算）");
+            return hoseiTuki(kuuhakuKa(suutiHani("屋根勾配", 0, 17.3, "寸")),
+                             "空欄 → 0（計算）、17.3 超 → 積雪割増荷重 0、勾配 17.3（計算）", false, true);
         // 設定・戻る takes the surcharge into box 59, whose 0 設定 makes 1.00.
         case 72:
             return hoseiTuki(kuuhakuKa(suutiHani("積雪割増荷重", 0, kKajuMax, "kN/㎡")),
                              "空欄 → 0（設定・戻る）、多雪区域の設定で 1.00", false, false);
-        case 73: return kuuhakuFuka(suutiHani("軒の出", 0, 10, "m"), nasi + "（軒の出 0 で計算）");
+        case 73: return hoseiTuki(kuuhakuKa(suutiHani("軒の出", 0, 10, "m")), "空欄 → 0（計算）", false, false);
         case 74:
             return hoseiTuki(kuuhakuKa(suutiHani("地震力と同時に作用する場合低減係数", 0, 1)), "空欄・0 → 0.35（計算）", false,
                              false);
