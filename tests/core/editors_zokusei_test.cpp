@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "board/editor_session.h"
 #include "editors/zokusei_detail.h"
@@ -320,6 +322,38 @@ TEST(ZokuseiApply, LengthRefusalMarksTheProjectChangedAndWritesNothing) {
         }
         EXPECT_EQ(s.p.ZumenData.num(col::ZumenX2, r), c.x2) << c.laenge << " " << c.zuwachs;
         EXPECT_TRUE(s.p.HenkoAri);
+    }
+}
+
+// An emptied increment or offset counts 0, as the window's own "0.0" does: the box takes it without
+// a word and 設定 adds nothing (the length typed beside it still applies).
+TEST(ZokuseiApply, EmptiedIncrementsAndOffsetsCountNothing) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> typed;
+        double x1, x2;
+    };
+    const Case cases[] = {{{{"Text1(12)", ""}}, 0, 1820},
+                          {{{"Text1(12)", ""}, {"Text1(0)", "2730"}}, 0, 2730},
+                          {{{"Text1(9)", ""}, {"Text1(10)", ""}}, 0, 1820},
+                          {{{"Text1(9)", ""}, {"Text1(12)", "910"}}, 0, 2730}};
+    for (const Case& c : cases) {
+        Sitzung s;
+        const int r = s.wall(0, 0, 1820, 0);
+        s.pick(r);
+        ZokuseiSession& z = s.open();
+        z.tick();
+        s.host.msg.clear();
+        for (const auto& [box, text] : c.typed) {
+            z.t.setText(box, text);
+            ASSERT_EQ(z.t.commit(), ControlTable::Result::Done) << box << " \"" << text << "\"";
+        }
+        EXPECT_EQ(s.host.msg.count(), 0u) << (s.host.msg.count() ? s.host.msg.last().text : "");
+        z.t.click("Command1(0)");
+        EXPECT_EQ(s.host.msg.count(), 0u) << (s.host.msg.count() ? s.host.msg.last().text : "");
+        EXPECT_EQ(s.p.ZumenData.num(col::ZumenX1, r), c.x1);
+        EXPECT_EQ(s.p.ZumenData.num(col::ZumenX2, r), c.x2);
+        EXPECT_EQ(s.p.ZumenData.num(col::ZumenY1, r), 0);
+        EXPECT_EQ(s.p.ZumenData.num(col::ZumenY2, r), 0);
     }
 }
 
