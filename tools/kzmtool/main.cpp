@@ -67,9 +67,10 @@ void usageText(std::FILE* to) {
                "\n"
                "exit status, every command:\n"
                "  0  done\n"
-               "  1  a bad command line (an unknown command, option or value)\n"
+               "  1  a bad command line (an unknown command, option or value) or a step of an edit script\n"
+               "     the tool does not know\n"
                "  2  a file given that cannot be read or that the program's reader refuses (a data file,\n"
-               "     a DXF, an underlay store, an edit script), whatever the command\n"
+               "     a DXF, an underlay store, an edit script that cannot be read), whatever the command\n"
                "  3  the command's own refusal or failure: nothing to export or save, a report page that\n"
                "     failed or no PDF (an output file that cannot be written gives 2 or 3)\n",
                to);

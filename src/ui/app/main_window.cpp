@@ -858,10 +858,8 @@ void MainWindow::applyGeometry() {
     // The drawing keeps its place on the screen while the board's left edge follows the column;
     // the rulers' numbers keep clear of the readout strip over the board's top.
     view_.BordZure = boardZure(geo_);
-    {
-        QWidget* strip = w("Picture1");
-        view_.YomitoriTakasa = strip && board_ && strip->isVisibleTo(board_) ? geo_.Picture1.top + geo_.Picture1.height : 0;
-    }
+    // This pass's layout, not the widget, which the placing below shows or hides only then.
+    view_.YomitoriTakasa = geo_.Picture1.visible ? geo_.Picture1.top + geo_.Picture1.height : 0;
     // The editor may have widened the tool palette since the last pass: the offset panel is placed
     // again before it shows (once shown it stays where the user may have dropped it).
     if (QWidget* o = w("Picture2(16)"); !o || !o->isVisible()) placeOffsetPanel(geo_, s_.p.display.NyuryokuMode);
