@@ -11,6 +11,7 @@ So each source's namespace-scope names are listed (over-counting is harmless: it
 sources apart), and a source joins a batch that has room and none of its names: the first such
 (any), or the last one made (ordered, for programs whose static objects must keep their order).
 """
+import functools
 import re
 import sys
 
@@ -82,6 +83,7 @@ def strip(text):
     return "".join(out), macros
 
 
+@functools.lru_cache(maxsize=None)
 def local_names(path):
     with open(path, encoding="utf-8", errors="replace") as f:
         text, names = strip(f.read())
