@@ -55,6 +55,7 @@ struct App {
         s.store = &store;
         s.messages = &msg;
         s.programFolder = program;
+        s.documentsFolder = tmp.filePath("Documents").toStdString();  // the file dialog makes its folder there
         s.splash = false;
         s.workAreaBottom = 768;
         s.files = defaultFileService();

@@ -29,6 +29,7 @@ TEST(HelpMenu, HelpPageAboutBoxAndAddresses) {
     setup.store = &store;
     setup.messages = &msg;
     setup.programFolder = tmp.filePath("data").toStdString();
+    setup.documentsFolder = tmp.filePath("Documents").toStdString();  // the file dialog makes its folder there
     setup.splash = false;
     setup.workAreaBottom = 768;
     setup.opener = UrlOpener{[&](const std::filesystem::path& f) { opened.push_back(f.string()); },
@@ -83,6 +84,7 @@ TEST(HelpOnX11, AboutBoxScreenshot) {
     setup.store = &store;
     setup.messages = &msg;
     setup.programFolder = tmp.filePath("data").toStdString();
+    setup.documentsFolder = tmp.filePath("Documents").toStdString();  // the file dialog makes its folder there
     setup.splash = false;
     MainWindow w(setup);
     w.startUp();
