@@ -71,6 +71,14 @@ struct Sitzung {
         st.ZokuseiHensyuChu = true;
         p.ZumenData(col::ZumenIro, r) = Cell::integer(5);
     }
+    // The editor opened on a picked row, its edit ticked, nothing said yet.
+    ZokuseiSession& editPicked(int r) {
+        pick(r);
+        ZokuseiSession& e = open();
+        e.tick();
+        host.msg.clear();
+        return e;
+    }
     int wall(double x1, double y1, double x2, double y2, int no = 1) {
         const int r = addRow(p, kind::TairyokuKabe, x1, y1, x2, y2, 1, no);
         p.ZumenData(col::KabeHoko, r) = Cell::integer(y1 == y2 ? 1 : x1 == x2 ? 2 : 3);
@@ -304,10 +312,7 @@ TEST(ZokuseiApply, LengthRefusalMarksTheProjectChangedAndWritesNothing) {
     for (const Case& c : cases) {
         Sitzung s;
         const int r = s.wall(0, 0, 1820, 0);
-        s.pick(r);
-        ZokuseiSession& z = s.open();
-        z.tick();
-        s.host.msg.clear();
+        ZokuseiSession& z = s.editPicked(r);
         const CellTable vorher = s.p.ZumenData;
         for (const auto& [box, text] : {std::pair{"Text1(0)", c.laenge}, std::pair{"Text1(12)", c.zuwachs}}) {
             z.t.setText(box, text);
@@ -339,10 +344,7 @@ TEST(ZokuseiApply, EmptiedIncrementsAndOffsetsCountNothing) {
     for (const Case& c : cases) {
         Sitzung s;
         const int r = s.wall(0, 0, 1820, 0);
-        s.pick(r);
-        ZokuseiSession& z = s.open();
-        z.tick();
-        s.host.msg.clear();
+        ZokuseiSession& z = s.editPicked(r);
         for (const auto& [box, text] : c.typed) {
             z.t.setText(box, text);
             ASSERT_EQ(z.t.commit(), ControlTable::Result::Done) << box << " \"" << text << "\"";
