@@ -494,9 +494,11 @@ TEST(ZokuseiApply, EveryKindThePickGivesMovesItsEndsOrKeepsItsElementWhole) {
             }
             z.t.click("Command1(0)");
             if (fall->folge == Ganz) {
-                ASSERT_EQ(s.host.msg.count(), 1u);
-                EXPECT_EQ(s.host.msg.last().text, fall->meldung);
-                EXPECT_EQ(s.host.msg.last().title, "注意");
+                EXPECT_EQ(s.host.msg.count(), 1u);
+                if (s.host.msg.count() == 1) {
+                    EXPECT_EQ(s.host.msg.last().text, fall->meldung);
+                    EXPECT_EQ(s.host.msg.last().title, "注意");
+                }
                 EXPECT_TRUE(t == vorher) << "the element stays whole";
                 continue;
             }
@@ -553,9 +555,11 @@ TEST(ZokuseiApply, AnAuxiliaryLineIsNeverShrunkToAPoint) {
             z.t.click("Command1(0)");
             const CellTable& t = s.p.ZumenData;
             if (f.refused) {
-                ASSERT_EQ(s.host.msg.count(), 1u);
-                EXPECT_EQ(s.host.msg.last().text, "長さが、０以下なので、処理できません。");
-                EXPECT_EQ(s.host.msg.last().title, "注意");
+                EXPECT_EQ(s.host.msg.count(), 1u);
+                if (s.host.msg.count() == 1) {
+                    EXPECT_EQ(s.host.msg.last().text, "長さが、０以下なので、処理できません。");
+                    EXPECT_EQ(s.host.msg.last().title, "注意");
+                }
                 EXPECT_TRUE(t == vorher);
             } else {
                 EXPECT_EQ(s.host.msg.count(), 0u) << (s.host.msg.count() ? s.host.msg.last().text : "");

@@ -395,10 +395,12 @@ TEST(WallInputPick, SetteiOnATriangleEdgeKeepsTheTriangleWhole) {
     auto sagtUndLaesst = [&](QWidget* ed, const char* wie) {
         SCOPED_TRACE(wie);
         ASSERT_TRUE(ed);
-        ASSERT_EQ(app.msg.count(), 1u) << app.said();
-        EXPECT_EQ(app.msg.last().text, "三角床の一辺なので、単独では、処理できません。");
-        EXPECT_EQ(app.msg.last().title, "注意");
-        EXPECT_EQ(app.msg.last().icon, MsgIcon::Warning);
+        EXPECT_EQ(app.msg.count(), 1u) << app.said();
+        if (app.msg.count() == 1) {
+            EXPECT_EQ(app.msg.last().text, "三角床の一辺なので、単独では、処理できません。");
+            EXPECT_EQ(app.msg.last().title, "注意");
+            EXPECT_EQ(app.msg.last().icon, MsgIcon::Warning);
+        }
         QTest::qWait(700);  // the watch timer's tick, which redraws and recalculates on a change
         app.settle();
         for (int r = 1; r <= p.ZumenDataSu; ++r)
