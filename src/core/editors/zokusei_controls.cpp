@@ -403,7 +403,7 @@ void ZokuseiSession::build() {
         SuutiHani& taka = *t["Text1(15)"].suuti;
         SuutiHani& koya = *t["Text2"].suuti;
         if (suuti) {
-            taka.kuuhakuFuka = "空欄は 0 と読まれ、数値入力はそのまま渡す";
+            taka.kuuhakuFuka = "空欄は 0 m と読まれ、数値入力は新しい壁にそのまま渡す：内法高 0 m の壁はなく、0 と同じく拒む";
             koya.kuuhakuKa = true;
             koya.botanKyohi = "空欄・0 → 入　　力「物置高さが　０　なので、入力できません。」";
         } else {
