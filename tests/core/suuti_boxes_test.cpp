@@ -193,6 +193,9 @@ void pruefen(ControlTable& t, Messages& msg, const std::string& mado, const std:
         // The box does with an emptied text what its window's answer says: it takes it where the
         // step has an answer, unless that answer is shown to be a fault; one that refuses says why.
         EXPECT_EQ(c.suuti->kuuhakuKa, zeile->genommen) << mado << " " << c.name << ": " << zeile->warum;
+        // A value of its own, or the button's own words, reach the box only through an emptied text
+        // it takes; only a 0 shown to be a fault is refused.
+        EXPECT_TRUE(zeile->genommen || zeile->teil == Leer::Null) << mado << " " << c.name;
         EXPECT_NE(c.suuti->kuuhakuKa, !c.suuti->kuuhakuFuka.empty()) << mado << " " << c.name;
         // Typed and left, as the program's own settings would not: the table judges it.
         // (the box and its containers opened for it, as its page or panel shows it)
