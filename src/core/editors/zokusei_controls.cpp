@@ -379,7 +379,10 @@ void ZokuseiSession::build() {
     T["Text6"].suuti = hoseiTuki(kuuhakuKa(suutiHani("角度", -90, 90)), "空欄・−90 以下・90 以上 → 0（計算）", true, true);
     T["Text1(6)"].suuti = kuuhakuZero(suutiHani("制震金具の基準耐力", 0, 14, "kN/m"));
     T["Text1(7)"].suuti = kuuhakuZero(suutiHani("制震金具の基準剛性", 0, 99999, "kN/rad/m"));
-    T["Text1(8)"].suuti = kuuhakuFuka(suutiHaniUe("制震金具の基準柱間隔", 0, 10, "m"), "空欄は 0 m と読まれ、柱間隔 0 m は範囲外");
+    // The damper's 設定 multiplies by the spacing (L = the number in the box): 0, typed or an
+    // emptied box, gives a strength of "0.00"; nothing divides by it.
+    T["Text1(8)"].suuti = hoseiTuki(kuuhakuKa(suutiHani("制震金具の基準柱間隔", 0, 10, "m")), "空欄 → 0（設定：基準耐力 0.00）",
+                                    false, false);
     T["Text1(16)"].suuti = hoseiTuki(kuuhakuKa(suutiHani("外面材要素高", 0, 10, "m")), "空欄 → 0（設定）", false, false);
     T["Text1(17)"].suuti = hoseiTuki(kuuhakuKa(suutiHani("内面材要素高", 0, 10, "m")), "空欄 → 0（設定）", false, false);
     // An attic's average height: an edit keeps at most 2100 mm; numeric entry takes it as typed,
@@ -400,7 +403,7 @@ void ZokuseiSession::build() {
         SuutiHani& taka = *t["Text1(15)"].suuti;
         SuutiHani& koya = *t["Text2"].suuti;
         if (suuti) {
-            taka.kuuhakuFuka = "空欄は 0 と読まれ、数値入力はそのまま渡す";
+            taka.kuuhakuFuka = "空欄は 0 m と読まれ、数値入力は新しい壁にそのまま渡す：内法高 0 m の壁はなく、0 と同じく拒む";
             koya.kuuhakuKa = true;
             koya.botanKyohi = "空欄・0 → 入　　力「物置高さが　０　なので、入力できません。」";
         } else {

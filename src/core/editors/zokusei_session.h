@@ -160,6 +160,8 @@ private:
     void torisin();
     void gousei();
     bool yuka();
+    // 設定 of one line's ends from the typed lengths; false when refused (said).
+    bool senEnde(int r);
     // The follow timer's branches.
     void kabeTick();
     void tantyuTick();

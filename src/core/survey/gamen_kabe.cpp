@@ -101,8 +101,9 @@ void SurveySession::Pages::kabe() {
     // A damper's values left empty store no default (Def登録 keeps the one stored).
     t.at("Text3(1)").suuti = kuuhakuKa(suutiHani("制震金具（壁取付タイプ）の基準耐力", 0, kabeSiyoTairyokuJogen(2), "kN/m"));
     t.at("Text3(2)").suuti = kuuhakuKa(suutiHani("制震金具（壁取付タイプ）の基準剛性", 0, 99999, "kN/rad/m"));
-    t.at("Text3(3)").suuti = kuuhakuFuka(suutiHaniUe("制震金具（壁取付タイプ）の柱間隔", 0, 10, "m"),
-                                         "空欄は 0 と読まれ、0 を正す手順がない（柱間隔は 0 より大きい）");
+    // The spacing is the module ÷ 2000, "0.000" for an empty module: 0 is one of its values, an
+    // emptied box reads as it.
+    t.at("Text3(3)").suuti = hoseiTuki(kuuhakuKa(suutiHani("制震金具（壁取付タイプ）の柱間隔", 0, 10, "m")), "空欄 → 0", false, false);
 
     check("Check3(6)", d, "制震金具（仕口タイプ）　１箇所", 5600, 60, 3800, 255, &s.Check3[6], &en.Check3[6],
           [](SurveyEnv& e) { Check3Click(e, 6); });
