@@ -68,10 +68,19 @@ struct App : fixtures::MainWindowFixture {
     QWidget* toolWindow() {
         fixtures::clickWhereSeen(*this, "Option3(1)");
         fixtures::clickWhereSeen(*this, "Option2(18)");
-        QWidget* t = nullptr;
+        return shownWindow("OffsetBord");
+    }
+    // The attribute editor of the numeric floor entry, through the floor input's tool palette; it
+    // opens at an offset from the main window's corner.
+    QWidget* editorWindow() {
+        fixtures::clickWhereSeen(*this, "Option3(0)");
+        fixtures::clickWhereSeen(*this, "Option2(35)");
+        return shownWindow("zokuseihensyu");
+    }
+    QWidget* shownWindow(const char* name) {
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && top->windowTitle() == QString::fromUtf8("平行複写・移動")) t = top;
-        return t;
+            if (top->isVisible() && top->objectName() == QString::fromUtf8(name)) return top;
+        return nullptr;
     }
     // The settings file as the shut-down left it.
     QString ini() { return tmp.filePath(QStringLiteral("Orvane.ini")); }
@@ -81,10 +90,10 @@ struct App : fixtures::MainWindowFixture {
     }
 };
 
-// The window, its status bar (with the instructions in its first panel) and the tool window lie
+// The window, its status bar (with the instructions in its first panel) and the other window lie
 // inside the work area; the screen as seen is saved. A window whose least size is larger than the
 // area on one axis (the test programs' screen of 800 pixels) starts at the area's edge there.
-void expectInside(App& app, QWidget* tool, const QString& shot) {
+void expectInside(App& app, QWidget* other, const QString& shot) {
     const QRect area = room();
     const QRect frame = app.w->frameGeometry();
     const QSize margins = frame.size() - app.w->size();
@@ -106,15 +115,16 @@ void expectInside(App& app, QWidget* tool, const QString& shot) {
     ASSERT_TRUE(instructions);
     EXPECT_FALSE(instructions->text().isEmpty());
     EXPECT_TRUE(held.contains(QRect(instructions->mapToGlobal(QPoint(0, 0)), instructions->size())));
-    if (tool) {
-        EXPECT_TRUE(area.contains(tool->frameGeometry())) << "tool window " << text(tool->frameGeometry()).toStdString();
+    if (other) {
+        EXPECT_TRUE(area.contains(other->frameGeometry()))
+            << other->objectName().toStdString() << " " << text(other->frameGeometry()).toStdString();
     }
 
-    // The work area as the user sees it: the window's frame outlined, its client, the tool window.
+    // The work area as the user sees it: the windows' frames in black under their clients.
     QImage image(area.size(), QImage::Format_RGB32);
     image.fill(Qt::darkGray);
     QPainter painter(&image);
-    for (QWidget* w : {static_cast<QWidget*>(app.w.get()), tool}) {
+    for (QWidget* w : {static_cast<QWidget*>(app.w.get()), other}) {
         if (!w) continue;
         painter.fillRect(w->frameGeometry().translated(-area.topLeft()), Qt::black);
         painter.drawPixmap(w->geometry().topLeft() - area.topLeft(), w->grab());
@@ -167,6 +177,9 @@ TEST(WindowFit, ClosedAt869x732AndOpenedAgain) {
         EXPECT_NE(app.w->size(), kClosedSize);
     }
     expectInside(app, tool, QStringLiteral("closed-and-opened-on-") + screenName());
+    tool->close();
+    app.settle();
+    expectInside(app, app.editorWindow(), QStringLiteral("editor-on-") + screenName());
 }
 
 // Started from the settings a larger screen's shut-down wrote: inside this screen's work area, and
@@ -183,6 +196,9 @@ TEST(WindowFit, OpensInsideAfterClosingOnALargerScreen) {
     const QSize opened = app.w->size();
     tool->close();
     app.settle();
+    QWidget* editor = app.editorWindow();
+    ASSERT_TRUE(editor);
+    expectInside(app, editor, QStringLiteral("editor-opened-on-") + screenName());
     app.close();
     EXPECT_EQ(app.stored("Settei3"), QString::number(opened.height() * 15));
 }
