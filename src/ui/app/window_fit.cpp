@@ -36,9 +36,9 @@ FrameMargins frameMargins(const QWidget* w, double scale) {
     return {m.left() * scale, m.top() * scale, m.right() * scale, m.bottom() * scale};
 }
 
-bool fitOnScreen(QWidget* w) {
+void fitOnScreen(QWidget* w) {
     if (!w || !w->isWindow() || (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
-        return false;
+        return;
     const ScreenWorkAreas screens = screenWorkAreas();
     const FrameMargins frame = frameMargins(w);
     Placement now;
@@ -50,10 +50,9 @@ bool fitOnScreen(QWidget* w) {
     // A window of fixed size keeps it; the rule's corner still shows its title bar and first controls.
     if (w->minimumWidth() == w->maximumWidth()) fitted.width = now.width;
     if (w->minimumHeight() == w->maximumHeight()) fitted.height = now.height;
-    if (fitted == now) return false;
+    if (fitted == now) return;
     if (fitted.width != now.width || fitted.height != now.height) w->resize(int(fitted.width), int(fitted.height));
     w->move(int(fitted.left), int(fitted.top));
-    return true;
 }
 
 }  // namespace kenmora::ui

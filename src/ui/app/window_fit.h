@@ -26,7 +26,7 @@ FrameMargins frameMargins(const QWidget* w, double scale = 1);
 
 // A top-level window about to show (or shown) brought by the one rule inside the work area of the
 // screen it opens on: moved, and made smaller where it can be (a window of fixed size only
-// moves). A window inside, maximised or minimised stays as it is. True when it moved or changed size.
-bool fitOnScreen(QWidget* w);
+// moves). A window inside, maximised or minimised stays as it is.
+void fitOnScreen(QWidget* w);
 
 }  // namespace kenmora::ui
