@@ -54,6 +54,8 @@ int pointsToPixels(double points) { return std::max(1, int(std::lround(points * 
 
 void installProgramFont() { QApplication::setFont(programFont()); }
 
+void installProgramStyle() { QApplication::setStyle(QStringLiteral("Fusion")); }
+
 void setProgramFontFamily(const QString& family) { familyOverride() = family; }
 
 namespace {
