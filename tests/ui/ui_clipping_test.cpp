@@ -611,8 +611,20 @@ void tourEditors(App& app, Findings& f, const QString& shots = {}, const QString
         return rows[i];
     };
 
+    // A picked wall, numeric wall entry and the bulk edit of the walls of storey 1.
+    auto wand = [&](const QString& m) {
+        t.key("Option3(1)");
+        t.key("Option2(6)");
+        edit(QStringLiteral("壁") + m, quarter(row(kind::TairyokuKabe, 1)));
+        t.key("Option2(35)");
+        t.look(QStringLiteral("壁数値入力") + m);
+        t.key("Option2(70)");
+        t.area(-300, -300, 7600, 3900);
+        t.look(QStringLiteral("壁一括編集") + m);
+    };
+
     // The wall layouts: by a wall-mounted damper in the project, the method and the joint
-    // calculation; a picked wall, an auxiliary line, numeric entry and the bulk edit.
+    // calculation.
     struct Wand {
         const char* file;
         const char* name;
@@ -632,14 +644,7 @@ void tourEditors(App& app, Findings& f, const QString& shots = {}, const QString
         t.read(w.file);
         survey(w.survey);
         const QString m = QStringLiteral("（%1）").arg(QString::fromUtf8(w.name));
-        t.key("Option3(1)");
-        t.key("Option2(6)");
-        edit(QStringLiteral("壁") + m, quarter(row(kind::TairyokuKabe, 1)));
-        t.key("Option2(35)");
-        t.look(QStringLiteral("壁数値入力") + m);
-        t.key("Option2(70)");
-        t.area(-300, -300, 7600, 3900);
-        t.look(QStringLiteral("壁一括編集") + m);
+        wand(m);
     }
 
     // every.kzm: conventional construction, general method, joint calculation on.
@@ -736,20 +741,11 @@ void tourEditors(App& app, Findings& f, const QString& shots = {}, const QString
     for (const bool seimitu : {false, true}) {
         survey({seimitu ? "Option8(3)" : "Option8(0)"});
         const QString m = seimitu ? QStringLiteral("（伝統・精密）") : QStringLiteral("（伝統・一般）");
-        if (!rowsOf(app.p(), kind::Tantyu, 1).empty()) {
-            t.key("Option3(3)");
-            t.key("Option2(6)");
-            const Zeile c = row(kind::Tantyu, 1);
-            edit(QStringLiteral("柱") + m, {c.x1, c.y1});
-        }
-        t.key("Option3(1)");
+        t.key("Option3(3)");
         t.key("Option2(6)");
-        edit(QStringLiteral("壁") + m, quarter(row(kind::TairyokuKabe, 1)));
-        t.key("Option2(35)");
-        t.look(QStringLiteral("壁数値入力") + m);
-        t.key("Option2(70)");
-        t.area(-300, -300, 7600, 3900);
-        t.look(QStringLiteral("壁一括編集") + m);
+        const Zeile c = row(kind::Tantyu, 1);
+        edit(QStringLiteral("柱") + m, {c.x1, c.y1});
+        wand(m);
     }
     EXPECT_GT(t.layouts, 30) << "the attribute editor's layouts";
     EXPECT_GT(t.values, 20) << "the attribute editor's value boxes";

@@ -305,7 +305,7 @@ void ZokuseiSession::build() {
 
     // 床属性 as wide as its longest option needs (the indicator and "床面積考慮・重心計算考慮しない"), and
     // 種類 beside it from there to the tatami frame: its two columns of options, each as wide as the
-    // indicator and the widest shape ("3RD"), need more than the 1300 twips left of 3690.
+    // indicator and the widest shape ("3RD"), need more than the 1300 twips a frame at 3690 has.
     put(T, "Frame16", K::Frame, "", "床属性", 90, 2730, 3150, 1080);
     static const char* const kZokusei[3] = {"床面積・重心計算共考慮", "床面積考慮・重心計算考慮しない", "床面積・重心計算共考慮しない"};
     for (int i = 0; i < 3; ++i) put(T, n("Option10", i), K::Option, "Frame16", kZokusei[i], 90, 240 + i * 270, 2970, 255);

@@ -526,8 +526,8 @@ void ControlBinder::apply(const Control& c, QWidget* w) {
         w->setGeometry(twipsToPixels(c.place.left), twipsToPixels(c.place.top), twipsToPixels(c.place.width),
                        twipsToPixels(c.place.height));
     // A list box shows whole lines, as the list boxes the windows were laid out with did: its
-    // height cut down to the last whole line, so that none is cut at its foot.
-    // (A line wider than the list brings the horizontal bar, which takes its height.)
+    // height cut down to the last whole line (above the horizontal bar that a line wider than the
+    // list brings), so that none is cut at its foot.
     if (auto* l = qobject_cast<QListWidget*>(w)) {
         const int row = l->count() > 0 ? l->sizeHintForRow(0) : l->fontMetrics().height();
         const int frame = 2 * l->frameWidth(), bar = l->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, l);
