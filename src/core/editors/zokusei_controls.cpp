@@ -303,14 +303,19 @@ void ZokuseiSession::build() {
     put(T, "Command2(1)", K::Button, "Frame5", "削除", 600, 870, 480, 300);
     put(T, "Command2(2)", K::Button, "Frame5", "Bal", 1110, 870, 480, 300).tooltip = "バルコニー";
 
-    put(T, "Frame16", K::Frame, "", "床属性", 90, 2730, 3540, 1080);
+    // 床属性 as wide as its longest option needs (the indicator and "床面積考慮・重心計算考慮しない"), and
+    // 種類 beside it from there to the tatami frame: its two columns of options, each as wide as the
+    // indicator and the widest shape ("3RD"), need more than the 1300 twips a frame at 3690 has.
+    put(T, "Frame16", K::Frame, "", "床属性", 90, 2730, 3150, 1080);
     static const char* const kZokusei[3] = {"床面積・重心計算共考慮", "床面積考慮・重心計算考慮しない", "床面積・重心計算共考慮しない"};
-    for (int i = 0; i < 3; ++i) put(T, n("Option10", i), K::Option, "Frame16", kZokusei[i], 90, 240 + i * 270, 3300, 255);
-    put(T, "Frame18(0)", K::Frame, "", "種類", 3690, 2730, 1300, 1080).visible = false;
+    for (int i = 0; i < 3; ++i) put(T, n("Option10", i), K::Option, "Frame16", kZokusei[i], 90, 240 + i * 270, 2970, 255);
+    put(T, "Frame18(0)", K::Frame, "", "種類", zokusei::kKatatiLeft, 2730, 4990 - zokusei::kKatatiLeft, 1080).visible = false;
     static const char* const kKatati[5] = {"四角", "3LU", "3LD", "3RU", "3RD"};
     static const char* const kKatatiTip[5] = {"四角床", "三角床左上", "三角床左下", "三角床右上", "三角床右下"};
+    const double spalte = 780;
     for (int i = 0; i < 5; ++i)
-        put(T, n("Option10", 3 + i), K::Option, "Frame18(0)", kKatati[i], 90 + (i % 2) * 600, 240 + (i / 2) * 270, 560, 255)
+        put(T, n("Option10", 3 + i), K::Option, "Frame18(0)", kKatati[i], 90 + (i % 2) * spalte, 240 + (i / 2) * 270,
+            spalte, 255)
             .tooltip = kKatatiTip[i];
     put(T, "Frame18(2)", K::Frame, "", "帖数", 5010, 90, 810, 3660).visible = false;
     T["Frame18(2)"].tooltip = "畳の枚数で入力";
