@@ -372,9 +372,10 @@ namespace {
 // One element of the kind on storey 1 whose clicked line runs (1000, 1000)–(2820, 1000), as the
 // board or a file stores it: a line element its one row, a rectangle (floor, attic, balcony) its
 // four edges, a triangle its three, a floor-stiffness region and a floor outline their closed
-// polygon, a point element its point at the line's middle, a wall-mounted damper its place there
-// and the origin (its second end stored 0). The row of the clicked line.
-int element(Sitzung& s, int k) {
+// polygon, a point element its point at the line's middle, a wall-mounted damper its place (the
+// line's middle unless given) and the origin (its second end stored 0). The row of the clicked
+// line, or of the damper.
+int element(Sitzung& s, int k, std::array<double, 2> dampa = {1910, 1000}) {
     Project& p = s.p;
     const double x1 = 1000, x2 = 2820, y1 = 1000, y2 = 2820;
     using kenmora::testing::addRow;
@@ -412,7 +413,7 @@ int element(Sitzung& s, int k) {
     case kind::DesumiHasira:
     case kind::SeisinSiguti: return addRow(p, k, (x1 + x2) / 2, y1, (x1 + x2) / 2, y1, 1);
     case kind::SeisinKabe: {
-        const int r = addRow(p, k, (x1 + x2) / 2, y1, 0, 0, 1);
+        const int r = addRow(p, k, dampa[0], dampa[1], 0, 0, 1);
         p.ZumenData(col::KabeHoko, r) = Cell::integer(1);
         return r;
     }
@@ -430,11 +431,18 @@ constexpr int kAlleArten[] = {kind::Hojosen,      kind::SikakuYuka,     kind::Ta
 
 }  // namespace
 
+// The places of a wall-mounted damper the tables below put one at: each quadrant and each half
+// axis, and the place the reviewer found moved (0, 1000) across its wall. Its row runs from there
+// to the origin.
+constexpr std::array<double, 2> kDampaPlaetze[] = {{1910, 1000},  {-1910, 1000}, {-1910, -1000}, {1910, -1000},
+                                                    {1820, 0},     {-1820, 0},    {0, 1820},      {0, -1820}};
+
 // 設定 on a line the select tool picks, in every input mode whose 設定 writes a picked row's ends
 // (wall, floor and beam input; the editor opens on a picked row with the select tool only): each
-// kind the pick gives either moves its ends by the offsets typed (X 455, Y −910), everything else
-// of the plan as it was, or, being one edge of an element of several rows, leaves the element
-// whole and says why. Every other kind of every mode is shown not to be given by the pick.
+// kind the pick gives either moves its ends by the offsets typed (X 455, Y −910), in the order the
+// row stores them, everything else of the plan as it was, or, being one edge of an element of
+// several rows, leaves the element whole and says why. A wall-mounted damper keeps its place first
+// wherever it stands. Every other kind of every mode is shown not to be given by the pick.
 TEST(ZokuseiApply, EveryKindThePickGivesMovesItsEndsOrKeepsItsElementWhole) {
     enum Folge { Bewegt, Ganz };
     struct Fall {
@@ -451,74 +459,159 @@ TEST(ZokuseiApply, EveryKindThePickGivesMovesItsEndsOrKeepsItsElementWhole) {
         {1, kind::Nukikou, Bewegt, nullptr},
         {1, kind::TareKabe, Bewegt, nullptr},
         {1, kind::TareKosiKabe, Bewegt, nullptr},
-        {1, kind::SankakuYuka, Ganz, "三角床の一辺なので、単独では、処理できません。"},
-        {1, kind::BalSankakuYuka, Ganz, "三角床の一辺なので、単独では、処理できません。"},
-        {1, kind::YukaGaisyuLine, Ganz, "床外周ラインの一辺なので、単独では、処理できません。"},
+        {1, kind::SankakuYuka, Ganz,
+         "三角床の一辺なので、単独では、処理できません。\r\n\r\n"
+         "三角床は、「床入力」の「移動」「複写」「部屋削除」で、三角床ごと処理してください。"},
+        {1, kind::BalSankakuYuka, Ganz,
+         "バルコニー等の一辺なので、単独では、処理できません。\r\n\r\n"
+         "バルコニー等は、「編　集」の「バルコニーその他床全削除」で、この階の分をまとめて削除できます。"},
+        {1, kind::YukaGaisyuLine, Ganz,
+         "床外周ラインの一辺なので、単独では、処理できません。\r\n\r\n"
+         "「環境設定」の「ＤＡＴＡ出力可能」をチェックすると、「編　集」の「床外周ライン削除」で、"
+         "この階の床外周ラインを削除できます。"},
         {0, kind::Hojosen, Bewegt, nullptr},
         {4, kind::Hari, Bewegt, nullptr},
     };
     for (int mode : {1, 0, 4})
-        for (int k : kAlleArten) {
-            SCOPED_TRACE("mode " + std::to_string(mode) + ", kind " + std::to_string(k));
-            const Fall* fall = nullptr;
-            for (const Fall& f : faelle)
-                if (f.mode == mode && f.kindCode == k) fall = &f;
-            Sitzung s(mode, 6);
-            s.p.display.m_hyoji_Hojosen = true;
-            s.p.SeiriKanoChk = false;
-            const int r = element(s, k);
-            const CellTable& t = s.p.ZumenData;
-            // 20 mm off the middle of the clicked line, on its left.
-            const double x1 = t.num(col::ZumenX1, r), y1 = t.num(col::ZumenY1, r);
-            const double x2 = t.num(col::ZumenX2, r) == x1 && t.num(col::ZumenY2, r) == y1 ? x1 : t.num(col::ZumenX2, r);
-            const double y2 = t.num(col::ZumenY2, r);
-            const double l = std::hypot(x2 - x1, y2 - y1);
-            const double cx = (x1 + x2) / 2 - (l > 0 ? 20 * (y2 - y1) / l : 0), cy = (y1 + y2) / 2 + (l > 0 ? 20 * (x2 - x1) / l : 20);
-            s.es.mouseUp(1, false, cx, cy);
-            const int gegeben = s.es.st.SentakuGyo;
-            if (!fall) {
-                EXPECT_EQ(gegeben, 0) << "the pick gives a kind the table does not list";
-                continue;
-            }
-            ASSERT_EQ(gegeben, r) << "the pick gives the line";
-            s.host.windows.clear();
-            s.es.mouseUp(2, false, cx, cy);
-            ASSERT_EQ(s.host.windows, std::vector<std::string>{"zokuseihensyu 0"}) << "the right click opens the editor";
-            ZokuseiSession& z = s.open();
-            z.tick();
-            const CellTable vorher = s.p.ZumenData;
-            s.host.msg.clear();
-            for (const auto& [box, text] : {std::pair{"Text1(9)", "455"}, std::pair{"Text1(10)", "-910"}}) {
-                z.t.setText(box, text);
-                ASSERT_EQ(z.t.commit(), ControlTable::Result::Done) << box;
-            }
-            z.t.click("Command1(0)");
-            if (fall->folge == Ganz) {
-                EXPECT_EQ(s.host.msg.count(), 1u);
-                if (s.host.msg.count() == 1) {
-                    EXPECT_EQ(s.host.msg.last().text, fall->meldung);
-                    EXPECT_EQ(s.host.msg.last().title, "注意");
+        for (int k : kAlleArten)
+            for (const std::array<double, 2>& dampa : kDampaPlaetze) {
+                if (k != kind::SeisinKabe && dampa != kDampaPlaetze[0]) continue;
+                SCOPED_TRACE("mode " + std::to_string(mode) + ", kind " + std::to_string(k) +
+                             (k == kind::SeisinKabe ? ", damper at " + std::to_string(int(dampa[0])) + ", " +
+                                                          std::to_string(int(dampa[1]))
+                                                    : std::string()));
+                const Fall* fall = nullptr;
+                for (const Fall& f : faelle)
+                    if (f.mode == mode && f.kindCode == k) fall = &f;
+                Sitzung s(mode, 6);
+                s.p.display.m_hyoji_Hojosen = true;
+                s.p.SeiriKanoChk = false;
+                const int r = element(s, k, dampa);
+                const CellTable& t = s.p.ZumenData;
+                // 20 mm off the middle of the clicked line, on its left.
+                const double x1 = t.num(col::ZumenX1, r), y1 = t.num(col::ZumenY1, r);
+                const double x2 = t.num(col::ZumenX2, r) == x1 && t.num(col::ZumenY2, r) == y1 ? x1 : t.num(col::ZumenX2, r);
+                const double y2 = t.num(col::ZumenY2, r);
+                const double l = std::hypot(x2 - x1, y2 - y1);
+                const double cx = (x1 + x2) / 2 - (l > 0 ? 20 * (y2 - y1) / l : 0),
+                             cy = (y1 + y2) / 2 + (l > 0 ? 20 * (x2 - x1) / l : 20);
+                s.es.mouseUp(1, false, cx, cy);
+                const int gegeben = s.es.st.SentakuGyo;
+                if (!fall) {
+                    EXPECT_EQ(gegeben, 0) << "the pick gives a kind the table does not list";
+                    continue;
                 }
-                EXPECT_TRUE(t == vorher) << "the element stays whole";
-                continue;
-            }
-            EXPECT_EQ(s.host.msg.count(), 0u) << (s.host.msg.count() ? s.host.msg.last().text : "");
-            auto enden = [](double a1, double b1, double a2, double b2) {
-                std::array<std::pair<double, double>, 2> a{std::pair{a1, b1}, std::pair{a2, b2}};
-                std::sort(a.begin(), a.end());
-                return a;
-            };
-            const double vx1 = vorher.num(col::ZumenX1, r), vy1 = vorher.num(col::ZumenY1, r);
-            const double vx2 = vorher.num(col::ZumenX2, r), vy2 = vorher.num(col::ZumenY2, r);
-            EXPECT_EQ(enden(t.num(col::ZumenX1, r), t.num(col::ZumenY1, r), t.num(col::ZumenX2, r), t.num(col::ZumenY2, r)),
-                      enden(vx1 + 455, vy1 - 910, vx2 + 455, vy2 - 910));
-            // A wall takes the window's attributes too; any other line only its ends.
-            for (int q = 1; q <= s.p.ZumenDataSu; ++q)
-                for (int c = 0; c < t.fields(); ++c)
-                    if (q != r || (k != kind::TairyokuKabe && (c < col::ZumenX1 || c > col::ZumenY2))) {
-                        EXPECT_EQ(t(c, q), vorher(c, q)) << "row " << q << ", column " << c;
+                ASSERT_EQ(gegeben, r) << "the pick gives the line";
+                s.host.windows.clear();
+                s.es.mouseUp(2, false, cx, cy);
+                ASSERT_EQ(s.host.windows, std::vector<std::string>{"zokuseihensyu 0"}) << "the right click opens the editor";
+                ZokuseiSession& z = s.open();
+                z.tick();
+                const CellTable vorher = s.p.ZumenData;
+                s.host.msg.clear();
+                for (const auto& [box, text] : {std::pair{"Text1(9)", "455"}, std::pair{"Text1(10)", "-910"}}) {
+                    z.t.setText(box, text);
+                    ASSERT_EQ(z.t.commit(), ControlTable::Result::Done) << box;
+                }
+                z.t.click("Command1(0)");
+                if (fall->folge == Ganz) {
+                    EXPECT_EQ(s.host.msg.count(), 1u);
+                    if (s.host.msg.count() == 1) {
+                        EXPECT_EQ(s.host.msg.last().text, fall->meldung);
+                        EXPECT_EQ(s.host.msg.last().title, "注意");
                     }
+                    EXPECT_TRUE(t == vorher) << "the element stays whole";
+                    continue;
+                }
+                EXPECT_EQ(s.host.msg.count(), 0u) << (s.host.msg.count() ? s.host.msg.last().text : "");
+                // Both ends moved by the offsets, each where the row stored it (a damper its place
+                // first: the calculation takes its place from there).
+                const std::array<double, 4> neu = {t.num(col::ZumenX1, r), t.num(col::ZumenY1, r), t.num(col::ZumenX2, r),
+                                                   t.num(col::ZumenY2, r)};
+                EXPECT_EQ(neu, (std::array<double, 4>{vorher.num(col::ZumenX1, r) + 455, vorher.num(col::ZumenY1, r) - 910,
+                                                      vorher.num(col::ZumenX2, r) + 455, vorher.num(col::ZumenY2, r) - 910}));
+                // A wall takes the window's attributes too; any other line only its ends.
+                for (int q = 1; q <= s.p.ZumenDataSu; ++q)
+                    for (int c = 0; c < t.fields(); ++c)
+                        if (q != r || (k != kind::TairyokuKabe && (c < col::ZumenX1 || c > col::ZumenY2))) {
+                            EXPECT_EQ(t(c, q), vorher(c, q)) << "row " << q << ", column " << c;
+                        }
+            }
+}
+
+// A wall-mounted damper on its wall, picked in wall input as the user picks it (a click near its line
+// to the origin, the right click), at each place of the table: 設定 with nothing typed, by each
+// reference point the window offers, leaves its row as it was, place first; an offset moves both
+// ends by it. A damper whose own line runs across its wall
+// (its wall's direction in column 12 is not its line's) is set as any other: it was refused with
+// 「長さが、０以下なので、処理できません。」 and the window offered no box that could mend it.
+TEST(ZokuseiApply, ADamperKeepsItsPlaceByEveryReferenceWhereverItStands) {
+    struct Fall {
+        std::array<double, 2> platz;
+        std::array<double, 4> wand;  // x1, y1, x2, y2: the damper stands at its middle
+    };
+    const Fall faelle[] = {
+        {{1910, 1000}, {1910, 0, 1910, 2000}},       {{-1910, 1000}, {-2820, 1000, -1000, 1000}},
+        {{-1910, -1000}, {-1910, -2000, -1910, 0}},  {{1910, -1000}, {1000, -1000, 2820, -1000}},
+        {{1820, 0}, {910, 0, 2730, 0}},              {{-1820, 0}, {-1820, -910, -1820, 910}},
+        {{0, 1820}, {0, 910, 0, 2730}},              {{0, -1820}, {-910, -1820, 910, -1820}},
+        {{0, 1000}, {-910, 1000, 910, 1000}},        {{1820, 0}, {1820, -910, 1820, 910}},
+    };
+    for (const Fall& f : faelle) {
+        const double px = f.platz[0], py = f.platz[1];
+        SCOPED_TRACE("damper at " + std::to_string(int(px)) + ", " + std::to_string(int(py)));
+        Sitzung s;
+        s.spec(0, 2.0);
+        const auto [wx1, wy1, wx2, wy2] = f.wand;
+        const int w = s.wall(wx1, wy1, wx2, wy2);
+        const int r = addRow(s.p, kind::SeisinKabe, px, py, 0, 0, 1);
+        CellTable& z = s.p.ZumenData;
+        z(col::KabeHoko, r) = z(col::KabeHoko, w);
+        z(col::SeisinKabeBango, r) = z(col::KabeBango, w);
+        for (int i = 0; i < 4; ++i) z(col::SeisinKabeX1 + i, r) = Cell::dbl(f.wand[std::size_t(i)]);
+        z(col::KabeKijunTairyoku, r) = Cell::dbl(2.5);
+        // 20 mm beside its line, a quarter of the way from the origin: no other line is near.
+        const double l = std::hypot(px, py);
+        const double cx = px / 4 - 20 * py / l, cy = py / 4 + 20 * px / l;
+        s.es.mouseUp(1, false, cx, cy);
+        ASSERT_EQ(s.es.st.SentakuGyo, r) << "the pick gives the damper";
+        s.host.windows.clear();
+        s.es.mouseUp(2, false, cx, cy);
+        ASSERT_EQ(s.host.windows, std::vector<std::string>{"zokuseihensyu 0"});
+        ZokuseiSession& e = s.open();
+        e.tick();
+        const CellTable vorher = z;
+        std::vector<int> angeboten;
+        for (int i = 0; i <= 8; ++i)
+            if (e.t.reachable(controlName("Option1", i))) angeboten.push_back(i);
+        EXPECT_EQ(angeboten.size(), 2u);
+        for (int i : angeboten) {
+            SCOPED_TRACE("reference " + std::to_string(i));
+            ASSERT_EQ(e.t.click(controlName("Option1", i)), ControlTable::Result::Done);
+            s.host.msg.clear();
+            e.t.click("Command1(0)");
+            e.tick();
+            EXPECT_EQ(s.host.msg.count(), 0u) << (s.host.msg.count() ? s.host.msg.last().text : "");
+            EXPECT_TRUE(z == vorher) << "row now " << z.num(col::ZumenX1, r) << ", " << z.num(col::ZumenY1, r) << " – "
+                                     << z.num(col::ZumenX2, r) << ", " << z.num(col::ZumenY2, r);
         }
+        // An offset moves the damper, place first, and nothing else.
+        s.host.msg.clear();
+        for (const auto& [box, text] : {std::pair{"Text1(9)", "455"}, std::pair{"Text1(10)", "-910"}}) {
+            e.t.setText(box, text);
+            ASSERT_EQ(e.t.commit(), ControlTable::Result::Done) << box;
+        }
+        e.t.click("Command1(0)");
+        EXPECT_EQ(s.host.msg.count(), 0u) << (s.host.msg.count() ? s.host.msg.last().text : "");
+        EXPECT_EQ((std::array<double, 4>{z.num(col::ZumenX1, r), z.num(col::ZumenY1, r), z.num(col::ZumenX2, r),
+                                         z.num(col::ZumenY2, r)}),
+                  (std::array<double, 4>{px + 455, py - 910, 455, -910}));
+        for (int q = 1; q <= s.p.ZumenDataSu; ++q)
+            for (int c = 0; c < z.fields(); ++c)
+                if (q != r || c < col::ZumenX1 || c > col::ZumenY2) {
+                    EXPECT_EQ(z(c, q), vorher(c, q)) << "row " << q << ", column " << c;
+                }
+    }
 }
 
 // An auxiliary line in every mode that edits one (floor input, wall input): a length of 0 along the
