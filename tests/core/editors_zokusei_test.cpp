@@ -125,8 +125,9 @@ TEST(ZokuseiGeometry, TheChosenPointStaysWhereItIs) {
         {"falling wall by its lower end", {0, 1820, 1820, 0}, KijunArt::Linie, KeijoFall::A, 6, 0, 0, 0, {0, 1820, 1820, 0}},
         {"falling wall by its upper end", {0, 1820, 1820, 0}, KijunArt::Linie, KeijoFall::A, 8, 0, 0, 0, {0, 1820, 1820, 0}},
         {"centre of a horizontal beam reverses the ends", {0, 1820, 0, 0}, KijunArt::Linie, KeijoFall::A, 0, 0, 0, 0, {1820, 0, 0, 0}},
-        // A wall-mounted damper: its place (1910, 1000) first, the origin second. Each reference
-        // keeps the line on its side of the chosen point, its place first.
+        // A rising line stored upper-right end first (a wall-mounted damper in the first quadrant:
+        // its place (1910, 1000) first, the origin second): each reference keeps the line on its
+        // side of the chosen point, in its own order.
         {"damper by its second end", {1910, 0, 1000, 0}, KijunArt::Linie, KeijoFall::A, 5, 455, 0, 0, {2365, 455, 1000, 0}},
         {"damper by its place", {1910, 0, 1000, 0}, KijunArt::Linie, KeijoFall::A, 7, 0, 0, 910, {1910, 0, 1000, -910}},
         {"damper by its centre", {1910, 0, 1000, 0}, KijunArt::Linie, KeijoFall::A, 0, 0, 0, 0, {1910, 0, 1000, 0}},
@@ -144,6 +145,40 @@ TEST(ZokuseiGeometry, TheChosenPointStaysWhereItIs) {
         const auto s = keijo(c.no, c.fall, in);
         ASSERT_TRUE(s);
         EXPECT_EQ(*s, c.expect);
+    }
+    // A line as its row stores it, handed over as the pick hands it (a horizontal or vertical line
+    // left or lower end first): with nothing typed each reference it offers gives it back, written
+    // in its row's order, and an offset moves both ends by it. The wall-mounted dampers stand in each
+    // quadrant and on each half axis, their place first and the origin second; the rising line
+    // stored upper-right end first is one a file holds.
+    const std::array<double, 4> zeilen[] = {  // x1, y1, x2, y2
+        {1910, 1000, 0, 0}, {-1910, 1000, 0, 0}, {-1910, -1000, 0, 0}, {1910, -1000, 0, 0}, {1820, 0, 0, 0},
+        {-1820, 0, 0, 0},   {0, 1820, 0, 0},     {0, -1820, 0, 0},     {2820, 2000, 1000, 1000}};
+    for (const auto& z : zeilen) {
+        const Ende gespeichert = {z[0], z[2], z[1], z[3]};
+        Ende gegeben = gespeichert;
+        if ((z[0] == z[2] && z[1] >= z[3]) || (z[1] == z[3] && z[0] >= z[2]))
+            gegeben = {gespeichert[1], gespeichert[0], gespeichert[3], gespeichert[2]};
+        for (int no : kijunPaar(gegeben))
+            for (const double Ox : {0.0, 455.0}) {
+                if (no == 0) continue;  // a line in wall input offers no centre
+                SCOPED_TRACE("line " + std::to_string(int(z[0])) + ", " + std::to_string(int(z[1])) + " – " +
+                             std::to_string(int(z[2])) + ", " + std::to_string(int(z[3])) + ", reference " +
+                             std::to_string(no) + ", offset " + std::to_string(int(Ox)));
+                const auto k = kijunTen(no, gegeben, KijunArt::Linie);
+                ASSERT_TRUE(k);
+                KeijoEingabe in;
+                in.Kx = (*k)[0], in.Ky = (*k)[1], in.Ox = Ox, in.Oy = -Ox;
+                in.Sx = std::fabs(gegeben[1] - gegeben[0]), in.Sy = std::fabs(gegeben[3] - gegeben[2]);
+                in.workingY1LessY2 = gegeben[2] < gegeben[3];
+                in.workingFirstUpperRight = gegeben[0] > gegeben[1] && gegeben[2] > gegeben[3];
+                const auto s = keijo(no, KeijoFall::A, in);
+                ASSERT_TRUE(s);
+                EXPECT_EQ(wieGespeichert(*s, gespeichert),
+                          (Ende{gespeichert[0] + Ox, gespeichert[1] + Ox, gespeichert[2] - Ox, gespeichert[3] - Ox}));
+                // The working ends keep the order the pick gave.
+                EXPECT_EQ(wieGespeichert(*s, gegeben), (Ende{gegeben[0] + Ox, gegeben[1] + Ox, gegeben[2] - Ox, gegeben[3] - Ox}));
+            }
     }
     // Numeric wall entry in Y with reference 1: the wall ends at the placing click.
     KeijoEingabe in;
@@ -611,6 +646,52 @@ TEST(ZokuseiApply, ADamperKeepsItsPlaceByEveryReferenceWhereverItStands) {
                 if (q != r || c < col::ZumenX1 || c > col::ZumenY2) {
                     EXPECT_EQ(z(c, q), vorher(c, q)) << "row " << q << ", column " << c;
                 }
+    }
+}
+
+// Walls and auxiliary lines of wall input whose rows store their ends in another order than the
+// rules give them (a steep falling wall as the board draws it, lower end first; lines a file holds
+// right end first or upper-right end first): 設定 with nothing typed, by each reference offered,
+// leaves their ends where and in the order they were (a wall's brace side in the joint tables is
+// taken from its ends' order).
+TEST(ZokuseiApply, ALineKeepsTheOrderItsRowStores) {
+    struct Fall {
+        int kindCode;
+        std::array<double, 4> ende;  // x1, y1, x2, y2
+    };
+    const Fall faelle[] = {
+        {kind::TairyokuKabe, {100, 0, 0, 1820}},     {kind::TairyokuKabe, {1820, 0, 0, 910}},
+        {kind::TairyokuKabe, {2820, 2000, 1000, 1000}}, {kind::Hojosen, {100, 0, 0, 1820}},
+        {kind::Hojosen, {1820, 0, 0, 910}},          {kind::Hojosen, {2820, 2000, 1000, 1000}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE("kind " + std::to_string(f.kindCode) + ", " + std::to_string(int(f.ende[0])) + ", " +
+                     std::to_string(int(f.ende[1])) + " – " + std::to_string(int(f.ende[2])) + ", " +
+                     std::to_string(int(f.ende[3])));
+        Sitzung s;
+        s.spec(0, 2.0);
+        s.p.display.m_hyoji_Hojosen = true;
+        const auto [x1, y1, x2, y2] = f.ende;
+        const int r = f.kindCode == kind::TairyokuKabe ? s.wall(x1, y1, x2, y2) : addRow(s.p, kind::Hojosen, x1, y1, x2, y2, 1);
+        if (f.kindCode == kind::TairyokuKabe)
+            s.p.ZumenData(col::KabeHoko, r) = Cell::integer(std::fabs(x2 - x1) >= std::fabs(y2 - y1) ? 3 : 4);
+        ZokuseiSession& z = s.editPicked(r);
+        std::vector<int> angeboten;
+        for (int i = 0; i <= 8; ++i)
+            if (z.t.reachable(controlName("Option1", i))) angeboten.push_back(i);
+        EXPECT_EQ(angeboten.size(), 2u);
+        for (int i : angeboten) {
+            SCOPED_TRACE("reference " + std::to_string(i));
+            ASSERT_EQ(z.t.click(controlName("Option1", i)), ControlTable::Result::Done);
+            s.host.msg.clear();
+            z.t.click("Command1(0)");
+            z.tick();
+            EXPECT_EQ(s.host.msg.count(), 0u) << (s.host.msg.count() ? s.host.msg.last().text : "");
+            const CellTable& t = s.p.ZumenData;
+            EXPECT_EQ((std::array<double, 4>{t.num(col::ZumenX1, r), t.num(col::ZumenY1, r), t.num(col::ZumenX2, r),
+                                             t.num(col::ZumenY2, r)}),
+                      f.ende);
+        }
     }
 }
 
