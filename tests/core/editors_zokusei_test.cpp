@@ -502,8 +502,7 @@ TEST(ZokuseiApply, EveryKindThePickGivesMovesItsEndsOrKeepsItsElementWhole) {
          "バルコニー等は、「編　集」の「バルコニーその他床全削除」で、この階の分をまとめて削除できます。"},
         {1, kind::YukaGaisyuLine, Ganz,
          "床外周ラインの一辺なので、単独では、処理できません。\r\n\r\n"
-         "「環境設定」の「ＤＡＴＡ出力可能」をチェックすると、「編　集」の「床外周ライン削除」で、"
-         "この階の床外周ラインを削除できます。"},
+         "床外周ラインは、作図では変更できません。「編　集」の「原点移動」で、図面全体と共に移動します。"},
         {0, kind::Hojosen, Bewegt, nullptr},
         {4, kind::Hari, Bewegt, nullptr},
     };

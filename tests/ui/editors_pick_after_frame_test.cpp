@@ -246,8 +246,7 @@ TEST(WallInputPick, SetteiOnAFloorOutlineLineKeepsTheOutlineWhole) {
     ASSERT_EQ(app.msg.count(), 1u) << app.said();
     EXPECT_EQ(app.msg.last().text,
               "床外周ラインの一辺なので、単独では、処理できません。\r\n\r\n"
-              "「環境設定」の「ＤＡＴＡ出力可能」をチェックすると、「編　集」の「床外周ライン削除」で、"
-              "この階の床外周ラインを削除できます。");
+              "床外周ラインは、作図では変更できません。「編　集」の「原点移動」で、図面全体と共に移動します。");
     EXPECT_EQ(app.msg.last().title, "注意");
     for (int r = 1; r <= p.ZumenDataSu; ++r)
         for (int c = 0; c < z.fields(); ++c)
@@ -555,5 +554,90 @@ TEST(WallInputPick, SetteiWithNothingTypedKeepsEveryDamperWhereItIs) {
         ASSERT_TRUE(ende && ende->isVisible());
         QTest::mouseClick(ende, Qt::LeftButton);  // 終　了
         app.settle();
+    }
+}
+
+// The ways the refusal names are there: the Edit menu holds バルコニーその他床全削除, and
+// 床外周ライン削除 while the stored setting DFGaisyuChk is on (the settings dialog keeps its box
+// hidden), hidden otherwise as 耐震DATA出力 is. With the setting the refusal on an outline line names
+// that item, and the item, chosen through the menu bar and answered Yes, removes storey 1's outline
+// and nothing else.
+TEST(WallInputPick, TheEditMenuRemovesTheOutlineTheRefusalNames) {
+    for (const bool gesetzt : {false, true}) {
+        SCOPED_TRACE(gesetzt ? "DFGaisyuChk on" : "DFGaisyuChk off");
+        struct Haus : fixtures::MainWindowFixture {
+            explicit Haus(bool gesetzt) {
+                silenceStartUpNotices();
+                store->write(kSectionSettei, "DFGaisyuChk", gesetzt ? "True" : "False");
+                open(setup(), {copyTestFile(u("kzm/house2.kzm"))}, QSize(1366, 768));
+                msg.clear();
+            }
+            using MainWindowFixture::click;
+            void click(const char* name) { fixtures::clickWhereSeen(*this, name); }
+            std::string said() const {
+                std::string all;
+                for (const auto& m : msg.shown()) all += m.text + "\n";
+                return all;
+            }
+        } app(gesetzt);
+        app.w->toolbarClick(u("btn1F"));
+        app.settle();
+        app.click("Option3(1)");  // 壁
+        app.click("Option2(6)");  // 選択
+        QAction* balkon = app.w->action(u("m_hensyu_SonotaHeyasenSakujo"));
+        QAction* gaisyu = app.w->action(u("m_hensyu_GaisyuSakujo"));
+        ASSERT_TRUE(balkon && gaisyu);
+        EXPECT_EQ(balkon->text(), u("バルコニーその他床全削除"));
+        EXPECT_EQ(gaisyu->text(), u("床外周ライン削除"));
+        EXPECT_TRUE(balkon->isVisible() && balkon->isEnabled());
+        EXPECT_EQ(gaisyu->isVisible(), gesetzt);
+        if (!gesetzt) continue;
+
+        // The refusal on an outline line names the item.
+        const Project& p = app.p();
+        const CellTable& z = p.ZumenData;
+        int linie = 0;
+        std::array<double, 2> pt{};
+        for (int r = 1; r <= p.ZumenDataSu && !linie; ++r) {
+            if (z.toInt(col::ZumenKai, r) != 1 || z.toInt(col::ZumenSyubetu, r) != kind::YukaGaisyuLine) continue;
+            if (const auto f = freierPunkt(z, p.ZumenDataSu, r)) linie = r, pt = *f;
+        }
+        ASSERT_NE(linie, 0);
+        QWidget* ed = versetzen(app, linie, pt[0], pt[1], "0", "0");
+        ASSERT_TRUE(ed);
+        ASSERT_EQ(app.msg.count(), 1u) << app.said();
+        EXPECT_EQ(app.msg.last().text, "床外周ラインの一辺なので、単独では、処理できません。\r\n\r\n"
+                                       "「編　集」の「床外周ライン削除」で、この階の床外周ラインを削除できます。");
+        QTest::mouseClick(ed->findChild<QAbstractButton*>(u("Command1(1)")), Qt::LeftButton);  // 終　了
+        app.settle();
+
+        // 編　集 → 床外周ライン削除, Yes: storey 1's outline goes, every other row stays.
+        auto ohneFarbe = [&](int r) {
+            std::vector<Cell> v = zeile(z, r);
+            v[col::ZumenIro] = Cell();
+            return v;
+        };
+        std::vector<std::vector<Cell>> andere;
+        for (int r = 1; r <= p.ZumenDataSu; ++r)
+            if (!(z.toInt(col::ZumenSyubetu, r) == kind::YukaGaisyuLine && z.toInt(col::ZumenKai, r) == 1))
+                andere.push_back(ohneFarbe(r));
+        ASSERT_LT(int(andere.size()), int(p.ZumenDataSu));
+        QMenuBar* bar = app.w->menuBar();
+        QAction* title = app.w->action(u("m_hensyu"));
+        ASSERT_TRUE(title && title->isEnabled());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        app.settle();
+        QMenu* m = title->menu();
+        ASSERT_TRUE(m && m->isVisible());
+        ASSERT_TRUE(gaisyu->isEnabled());
+        app.msg.clear();
+        app.msg.push(MsgAnswer::Yes);  // この階の、床外周ラインを、削除します。 よろしいですか？
+        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(gaisyu).center());
+        app.settle();
+        ASSERT_EQ(app.msg.count(), 1u) << app.said();
+        EXPECT_EQ(app.msg.last().text, "この階の、床外周ラインを、削除します。\r\n\r\nよろしいですか？");
+        std::vector<std::vector<Cell>> jetzt;
+        for (int r = 1; r <= p.ZumenDataSu; ++r) jetzt.push_back(ohneFarbe(r));
+        EXPECT_TRUE(jetzt == andere) << "storey 1's outline gone, every other row as it was";
     }
 }

@@ -168,9 +168,9 @@ TEST(MessageBoxWidth, ALineWiderThanTheScreenWrapsOnTheScreen) {
 }
 
 // In wall input a floor outline line of house2.kzm is picked, the attribute editor opened by the
-// right click and 設定 pressed: the refusal says why and, on its second line, where the outline is
-// removed whole (the setting ＤＡＴＡ出力可能 is off, so the way to show 床外周ライン削除 too). Each
-// given line on one line of the box, the whole text shown and the box on the screen.
+// right click and 設定 pressed: the refusal says why and, on its second line, what the program does
+// with an outline (without the stored setting that shows 床外周ライン削除, only the origin move moves
+// it). Each given line on one line of the box, the whole text shown and the box on the screen.
 TEST(MessageBoxWidth, TheRefusalForAnOutlineLineKeepsItsLinesWhole) {
     Win app;
     whileBoxesOpen({}, [&] {
@@ -218,8 +218,7 @@ TEST(MessageBoxWidth, TheRefusalForAnOutlineLineKeepsItsLinesWhole) {
     const Seen seen = whileBoxesOpen(u("注意"), [&] { QTest::mouseClick(settei, Qt::LeftButton); });
     ASSERT_EQ(seen.title, u("注意"));
     EXPECT_EQ(seen.lines, (QStringList{u("床外周ラインの一辺なので、単独では、処理できません。"), QString(),
-                                       u("「環境設定」の「ＤＡＴＡ出力可能」をチェックすると、「編　集」の「床外周ライン削除」で、"
-                                         "この階の床外周ラインを削除できます。")}));
+                                       u("床外周ラインは、作図では変更できません。「編　集」の「原点移動」で、図面全体と共に移動します。")}));
     EXPECT_GT(seen.unwrappedHeight, 0);
     EXPECT_EQ(seen.wrappedHeight, seen.unwrappedHeight) << "a given line was broken";
     EXPECT_GE(seen.labelHeight, seen.wrappedHeight) << "the text was cut";

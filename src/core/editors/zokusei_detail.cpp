@@ -168,9 +168,11 @@ std::string mehrzeiligMeldung(int k, bool gaisyuSakujo) {
         break;
     case kind::YukaGousei: weg = "床剛性は、「床剛性」の「床剛性削除」で、床剛性ごと削除してから、描き直してください。"; break;
     case kind::YukaGaisyuLine:
-        // No tool draws an outline; the Edit menu removes a storey's, shown with the setting.
-        weg = std::string(gaisyuSakujo ? "" : "「環境設定」の「ＤＡＴＡ出力可能」をチェックすると、") +
-              "「編　集」の「床外周ライン削除」で、この階の床外周ラインを削除できます。";
+        // No tool draws, picks whole or moves an outline; the Edit menu removes a storey's while
+        // the stored setting shows that item (the settings dialog keeps its box hidden), and the
+        // origin move moves it with everything else.
+        weg = gaisyuSakujo ? "「編　集」の「床外周ライン削除」で、この階の床外周ラインを削除できます。"
+                           : "床外周ラインは、作図では変更できません。「編　集」の「原点移動」で、図面全体と共に移動します。";
         break;
     }
     return std::string(element) + "の一辺なので、単独では、処理できません。\r\n\r\n" + weg;

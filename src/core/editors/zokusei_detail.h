@@ -71,7 +71,7 @@ Ende wieGespeichert(const Ende& neu, const Ende& gespeichert);
 const char* mehrzeiligesElement(int k);
 // 設定's refusal of such a row: why, and how the program changes that element as a whole, e.g.
 // "三角床の一辺なので、単独では、処理できません。" CR LF CR LF "三角床は、「床入力」の…".
-// gaisyuSakujo: the Edit menu shows 床外周ライン削除 (the setting ＤＡＴＡ出力可能).
+// gaisyuSakujo: the Edit menu shows 床外周ライン削除 (the stored setting DFGaisyuChk).
 std::string mehrzeiligMeldung(int k, bool gaisyuSakujo);
 
 // Fix((√(dx² + dy²) + 0.01) × 10) ÷ 10.
