@@ -134,7 +134,7 @@ void ZokuseiSession::kabeHensyu() {
     // Any line wall input picks that is an element by itself moves its ends; only a wall takes the
     // window's attributes. A row that is one edge of an element of several rows (a triangle
     // floor's edge, a floor outline line) is never moved alone: the element stays whole, and the
-    // window says why.
+    // window says why and how that element is changed as a whole.
     const int k = z.toInt(col::ZumenSyubetu, r);
     if (mehrzeiligesElement(k)) {
         msg_.warn(mehrzeiligMeldung(k, es_.env().settei.DFGaisyuChk), "注意");
