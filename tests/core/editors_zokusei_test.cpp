@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -573,6 +574,28 @@ TEST(ZokuseiApply, EveryKindThePickGivesMovesItsEndsOrKeepsItsElementWhole) {
             }
 }
 
+namespace {
+
+// Each reference point the window offers (two for a line) chosen in turn and 設定 pressed with
+// nothing typed, the follow timer ticking after it: nothing is said, and `danach` checks the plan.
+void setteiBeiJederReferenz(Sitzung& s, ZokuseiSession& z, const std::function<void()>& danach) {
+    std::vector<int> angeboten;
+    for (int i = 0; i <= 8; ++i)
+        if (z.t.reachable(controlName("Option1", i))) angeboten.push_back(i);
+    EXPECT_EQ(angeboten.size(), 2u);
+    for (int i : angeboten) {
+        SCOPED_TRACE("reference " + std::to_string(i));
+        ASSERT_EQ(z.t.click(controlName("Option1", i)), ControlTable::Result::Done);
+        s.host.msg.clear();
+        z.t.click("Command1(0)");
+        z.tick();
+        EXPECT_EQ(s.host.msg.count(), 0u) << (s.host.msg.count() ? s.host.msg.last().text : "");
+        danach();
+    }
+}
+
+}  // namespace
+
 // A wall-mounted damper on its wall, picked in wall input as the user picks it (a click near its line
 // to the origin, the right click), at each place of the table: 設定 with nothing typed, by each
 // reference point the window offers, leaves its row as it was, place first; an offset moves both
@@ -615,20 +638,10 @@ TEST(ZokuseiApply, ADamperKeepsItsPlaceByEveryReferenceWhereverItStands) {
         ZokuseiSession& e = s.open();
         e.tick();
         const CellTable vorher = z;
-        std::vector<int> angeboten;
-        for (int i = 0; i <= 8; ++i)
-            if (e.t.reachable(controlName("Option1", i))) angeboten.push_back(i);
-        EXPECT_EQ(angeboten.size(), 2u);
-        for (int i : angeboten) {
-            SCOPED_TRACE("reference " + std::to_string(i));
-            ASSERT_EQ(e.t.click(controlName("Option1", i)), ControlTable::Result::Done);
-            s.host.msg.clear();
-            e.t.click("Command1(0)");
-            e.tick();
-            EXPECT_EQ(s.host.msg.count(), 0u) << (s.host.msg.count() ? s.host.msg.last().text : "");
+        setteiBeiJederReferenz(s, e, [&] {
             EXPECT_TRUE(z == vorher) << "row now " << z.num(col::ZumenX1, r) << ", " << z.num(col::ZumenY1, r) << " – "
                                      << z.num(col::ZumenX2, r) << ", " << z.num(col::ZumenY2, r);
-        }
+        });
         // An offset moves the damper, place first, and nothing else.
         s.host.msg.clear();
         for (const auto& [box, text] : {std::pair{"Text1(9)", "455"}, std::pair{"Text1(10)", "-910"}}) {
@@ -675,22 +688,12 @@ TEST(ZokuseiApply, ALineKeepsTheOrderItsRowStores) {
         if (f.kindCode == kind::TairyokuKabe)
             s.p.ZumenData(col::KabeHoko, r) = Cell::integer(std::fabs(x2 - x1) >= std::fabs(y2 - y1) ? 3 : 4);
         ZokuseiSession& z = s.editPicked(r);
-        std::vector<int> angeboten;
-        for (int i = 0; i <= 8; ++i)
-            if (z.t.reachable(controlName("Option1", i))) angeboten.push_back(i);
-        EXPECT_EQ(angeboten.size(), 2u);
-        for (int i : angeboten) {
-            SCOPED_TRACE("reference " + std::to_string(i));
-            ASSERT_EQ(z.t.click(controlName("Option1", i)), ControlTable::Result::Done);
-            s.host.msg.clear();
-            z.t.click("Command1(0)");
-            z.tick();
-            EXPECT_EQ(s.host.msg.count(), 0u) << (s.host.msg.count() ? s.host.msg.last().text : "");
-            const CellTable& t = s.p.ZumenData;
+        const CellTable& t = s.p.ZumenData;
+        setteiBeiJederReferenz(s, z, [&] {
             EXPECT_EQ((std::array<double, 4>{t.num(col::ZumenX1, r), t.num(col::ZumenY1, r), t.num(col::ZumenX2, r),
                                              t.num(col::ZumenY2, r)}),
                       f.ende);
-        }
+        });
     }
 }
 

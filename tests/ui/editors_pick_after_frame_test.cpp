@@ -38,9 +38,11 @@ namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// house2.kzm; dfGaisyu: the stored setting that shows 耐震DATA出力 and 床外周ライン削除.
 struct App : fixtures::MainWindowFixture {
-    App() {
+    explicit App(bool dfGaisyu = false) {
         silenceStartUpNotices();
+        if (dfGaisyu) store->write(kSectionSettei, "DFGaisyuChk", "True");
         open(setup(), {copyTestFile(u("kzm/house2.kzm"))}, QSize(1366, 768));
         msg.clear();
     }
@@ -565,21 +567,7 @@ TEST(WallInputPick, SetteiWithNothingTypedKeepsEveryDamperWhereItIs) {
 TEST(WallInputPick, TheEditMenuRemovesTheOutlineTheRefusalNames) {
     for (const bool gesetzt : {false, true}) {
         SCOPED_TRACE(gesetzt ? "DFGaisyuChk on" : "DFGaisyuChk off");
-        struct Haus : fixtures::MainWindowFixture {
-            explicit Haus(bool gesetzt) {
-                silenceStartUpNotices();
-                store->write(kSectionSettei, "DFGaisyuChk", gesetzt ? "True" : "False");
-                open(setup(), {copyTestFile(u("kzm/house2.kzm"))}, QSize(1366, 768));
-                msg.clear();
-            }
-            using MainWindowFixture::click;
-            void click(const char* name) { fixtures::clickWhereSeen(*this, name); }
-            std::string said() const {
-                std::string all;
-                for (const auto& m : msg.shown()) all += m.text + "\n";
-                return all;
-            }
-        } app(gesetzt);
+        App app(gesetzt);
         app.w->toolbarClick(u("btn1F"));
         app.settle();
         app.click("Option3(1)");  // 壁
