@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -125,8 +126,9 @@ TEST(ZokuseiGeometry, TheChosenPointStaysWhereItIs) {
         {"falling wall by its lower end", {0, 1820, 1820, 0}, KijunArt::Linie, KeijoFall::A, 6, 0, 0, 0, {0, 1820, 1820, 0}},
         {"falling wall by its upper end", {0, 1820, 1820, 0}, KijunArt::Linie, KeijoFall::A, 8, 0, 0, 0, {0, 1820, 1820, 0}},
         {"centre of a horizontal beam reverses the ends", {0, 1820, 0, 0}, KijunArt::Linie, KeijoFall::A, 0, 0, 0, 0, {1820, 0, 0, 0}},
-        // A wall-mounted damper: its place (1910, 1000) first, the origin second. Each reference
-        // keeps the line on its side of the chosen point, its place first.
+        // A rising line stored upper-right end first (a wall-mounted damper in the first quadrant:
+        // its place (1910, 1000) first, the origin second): each reference keeps the line on its
+        // side of the chosen point, in its own order.
         {"damper by its second end", {1910, 0, 1000, 0}, KijunArt::Linie, KeijoFall::A, 5, 455, 0, 0, {2365, 455, 1000, 0}},
         {"damper by its place", {1910, 0, 1000, 0}, KijunArt::Linie, KeijoFall::A, 7, 0, 0, 910, {1910, 0, 1000, -910}},
         {"damper by its centre", {1910, 0, 1000, 0}, KijunArt::Linie, KeijoFall::A, 0, 0, 0, 0, {1910, 0, 1000, 0}},
@@ -144,6 +146,40 @@ TEST(ZokuseiGeometry, TheChosenPointStaysWhereItIs) {
         const auto s = keijo(c.no, c.fall, in);
         ASSERT_TRUE(s);
         EXPECT_EQ(*s, c.expect);
+    }
+    // A line as its row stores it, handed over as the pick hands it (a horizontal or vertical line
+    // left or lower end first): with nothing typed each reference it offers gives it back, written
+    // in its row's order, and an offset moves both ends by it. The wall-mounted dampers stand in each
+    // quadrant and on each half axis, their place first and the origin second; the rising line
+    // stored upper-right end first is one a file holds.
+    const std::array<double, 4> zeilen[] = {  // x1, y1, x2, y2
+        {1910, 1000, 0, 0}, {-1910, 1000, 0, 0}, {-1910, -1000, 0, 0}, {1910, -1000, 0, 0}, {1820, 0, 0, 0},
+        {-1820, 0, 0, 0},   {0, 1820, 0, 0},     {0, -1820, 0, 0},     {2820, 2000, 1000, 1000}};
+    for (const auto& z : zeilen) {
+        const Ende gespeichert = {z[0], z[2], z[1], z[3]};
+        Ende gegeben = gespeichert;
+        if ((z[0] == z[2] && z[1] >= z[3]) || (z[1] == z[3] && z[0] >= z[2]))
+            gegeben = {gespeichert[1], gespeichert[0], gespeichert[3], gespeichert[2]};
+        for (int no : kijunPaar(gegeben))
+            for (const double Ox : {0.0, 455.0}) {
+                if (no == 0) continue;  // a line in wall input offers no centre
+                SCOPED_TRACE("line " + std::to_string(int(z[0])) + ", " + std::to_string(int(z[1])) + " – " +
+                             std::to_string(int(z[2])) + ", " + std::to_string(int(z[3])) + ", reference " +
+                             std::to_string(no) + ", offset " + std::to_string(int(Ox)));
+                const auto k = kijunTen(no, gegeben, KijunArt::Linie);
+                ASSERT_TRUE(k);
+                KeijoEingabe in;
+                in.Kx = (*k)[0], in.Ky = (*k)[1], in.Ox = Ox, in.Oy = -Ox;
+                in.Sx = std::fabs(gegeben[1] - gegeben[0]), in.Sy = std::fabs(gegeben[3] - gegeben[2]);
+                in.workingY1LessY2 = gegeben[2] < gegeben[3];
+                in.workingFirstUpperRight = gegeben[0] > gegeben[1] && gegeben[2] > gegeben[3];
+                const auto s = keijo(no, KeijoFall::A, in);
+                ASSERT_TRUE(s);
+                EXPECT_EQ(wieGespeichert(*s, gespeichert),
+                          (Ende{gespeichert[0] + Ox, gespeichert[1] + Ox, gespeichert[2] - Ox, gespeichert[3] - Ox}));
+                // The working ends keep the order the pick gave.
+                EXPECT_EQ(wieGespeichert(*s, gegeben), (Ende{gegeben[0] + Ox, gegeben[1] + Ox, gegeben[2] - Ox, gegeben[3] - Ox}));
+            }
     }
     // Numeric wall entry in Y with reference 1: the wall ends at the placing click.
     KeijoEingabe in;
@@ -372,9 +408,10 @@ namespace {
 // One element of the kind on storey 1 whose clicked line runs (1000, 1000)–(2820, 1000), as the
 // board or a file stores it: a line element its one row, a rectangle (floor, attic, balcony) its
 // four edges, a triangle its three, a floor-stiffness region and a floor outline their closed
-// polygon, a point element its point at the line's middle, a wall-mounted damper its place there
-// and the origin (its second end stored 0). The row of the clicked line.
-int element(Sitzung& s, int k) {
+// polygon, a point element its point at the line's middle, a wall-mounted damper its place (the
+// line's middle unless given) and the origin (its second end stored 0). The row of the clicked
+// line, or of the damper.
+int element(Sitzung& s, int k, std::array<double, 2> dampa = {1910, 1000}) {
     Project& p = s.p;
     const double x1 = 1000, x2 = 2820, y1 = 1000, y2 = 2820;
     using kenmora::testing::addRow;
@@ -412,7 +449,7 @@ int element(Sitzung& s, int k) {
     case kind::DesumiHasira:
     case kind::SeisinSiguti: return addRow(p, k, (x1 + x2) / 2, y1, (x1 + x2) / 2, y1, 1);
     case kind::SeisinKabe: {
-        const int r = addRow(p, k, (x1 + x2) / 2, y1, 0, 0, 1);
+        const int r = addRow(p, k, dampa[0], dampa[1], 0, 0, 1);
         p.ZumenData(col::KabeHoko, r) = Cell::integer(1);
         return r;
     }
@@ -430,11 +467,18 @@ constexpr int kAlleArten[] = {kind::Hojosen,      kind::SikakuYuka,     kind::Ta
 
 }  // namespace
 
+// The places of a wall-mounted damper the tables below put one at: each quadrant and each half
+// axis, and the place the reviewer found moved (0, 1000) across its wall. Its row runs from there
+// to the origin.
+constexpr std::array<double, 2> kDampaPlaetze[] = {{1910, 1000},  {-1910, 1000}, {-1910, -1000}, {1910, -1000},
+                                                    {1820, 0},     {-1820, 0},    {0, 1820},      {0, -1820}};
+
 // 設定 on a line the select tool picks, in every input mode whose 設定 writes a picked row's ends
 // (wall, floor and beam input; the editor opens on a picked row with the select tool only): each
-// kind the pick gives either moves its ends by the offsets typed (X 455, Y −910), everything else
-// of the plan as it was, or, being one edge of an element of several rows, leaves the element
-// whole and says why. Every other kind of every mode is shown not to be given by the pick.
+// kind the pick gives either moves its ends by the offsets typed (X 455, Y −910), in the order the
+// row stores them, everything else of the plan as it was, or, being one edge of an element of
+// several rows, leaves the element whole and says why. A wall-mounted damper keeps its place first
+// wherever it stands. Every other kind of every mode is shown not to be given by the pick.
 TEST(ZokuseiApply, EveryKindThePickGivesMovesItsEndsOrKeepsItsElementWhole) {
     enum Folge { Bewegt, Ganz };
     struct Fall {
@@ -451,74 +495,206 @@ TEST(ZokuseiApply, EveryKindThePickGivesMovesItsEndsOrKeepsItsElementWhole) {
         {1, kind::Nukikou, Bewegt, nullptr},
         {1, kind::TareKabe, Bewegt, nullptr},
         {1, kind::TareKosiKabe, Bewegt, nullptr},
-        {1, kind::SankakuYuka, Ganz, "三角床の一辺なので、単独では、処理できません。"},
-        {1, kind::BalSankakuYuka, Ganz, "三角床の一辺なので、単独では、処理できません。"},
-        {1, kind::YukaGaisyuLine, Ganz, "床外周ラインの一辺なので、単独では、処理できません。"},
+        {1, kind::SankakuYuka, Ganz,
+         "三角床の一辺なので、単独では、処理できません。\r\n\r\n"
+         "三角床は、「床入力」の「移動」「複写」「部屋削除」で、三角床ごと処理してください。"},
+        {1, kind::BalSankakuYuka, Ganz,
+         "バルコニー等の一辺なので、単独では、処理できません。\r\n\r\n"
+         "バルコニー等は、「編　集」の「バルコニーその他床全削除」で、この階の分をまとめて削除できます。"},
+        {1, kind::YukaGaisyuLine, Ganz,
+         "床外周ラインの一辺なので、単独では、処理できません。\r\n\r\n"
+         "床外周ラインは、作図では変更できません。「編　集」の「原点移動」で、図面全体と共に移動します。"},
         {0, kind::Hojosen, Bewegt, nullptr},
         {4, kind::Hari, Bewegt, nullptr},
     };
     for (int mode : {1, 0, 4})
-        for (int k : kAlleArten) {
-            SCOPED_TRACE("mode " + std::to_string(mode) + ", kind " + std::to_string(k));
-            const Fall* fall = nullptr;
-            for (const Fall& f : faelle)
-                if (f.mode == mode && f.kindCode == k) fall = &f;
-            Sitzung s(mode, 6);
-            s.p.display.m_hyoji_Hojosen = true;
-            s.p.SeiriKanoChk = false;
-            const int r = element(s, k);
-            const CellTable& t = s.p.ZumenData;
-            // 20 mm off the middle of the clicked line, on its left.
-            const double x1 = t.num(col::ZumenX1, r), y1 = t.num(col::ZumenY1, r);
-            const double x2 = t.num(col::ZumenX2, r) == x1 && t.num(col::ZumenY2, r) == y1 ? x1 : t.num(col::ZumenX2, r);
-            const double y2 = t.num(col::ZumenY2, r);
-            const double l = std::hypot(x2 - x1, y2 - y1);
-            const double cx = (x1 + x2) / 2 - (l > 0 ? 20 * (y2 - y1) / l : 0), cy = (y1 + y2) / 2 + (l > 0 ? 20 * (x2 - x1) / l : 20);
-            s.es.mouseUp(1, false, cx, cy);
-            const int gegeben = s.es.st.SentakuGyo;
-            if (!fall) {
-                EXPECT_EQ(gegeben, 0) << "the pick gives a kind the table does not list";
-                continue;
-            }
-            ASSERT_EQ(gegeben, r) << "the pick gives the line";
-            s.host.windows.clear();
-            s.es.mouseUp(2, false, cx, cy);
-            ASSERT_EQ(s.host.windows, std::vector<std::string>{"zokuseihensyu 0"}) << "the right click opens the editor";
-            ZokuseiSession& z = s.open();
-            z.tick();
-            const CellTable vorher = s.p.ZumenData;
-            s.host.msg.clear();
-            for (const auto& [box, text] : {std::pair{"Text1(9)", "455"}, std::pair{"Text1(10)", "-910"}}) {
-                z.t.setText(box, text);
-                ASSERT_EQ(z.t.commit(), ControlTable::Result::Done) << box;
-            }
-            z.t.click("Command1(0)");
-            if (fall->folge == Ganz) {
-                EXPECT_EQ(s.host.msg.count(), 1u);
-                if (s.host.msg.count() == 1) {
-                    EXPECT_EQ(s.host.msg.last().text, fall->meldung);
-                    EXPECT_EQ(s.host.msg.last().title, "注意");
+        for (int k : kAlleArten)
+            for (const std::array<double, 2>& dampa : kDampaPlaetze) {
+                if (k != kind::SeisinKabe && dampa != kDampaPlaetze[0]) continue;
+                SCOPED_TRACE("mode " + std::to_string(mode) + ", kind " + std::to_string(k) +
+                             (k == kind::SeisinKabe ? ", damper at " + std::to_string(int(dampa[0])) + ", " +
+                                                          std::to_string(int(dampa[1]))
+                                                    : std::string()));
+                const Fall* fall = nullptr;
+                for (const Fall& f : faelle)
+                    if (f.mode == mode && f.kindCode == k) fall = &f;
+                Sitzung s(mode, 6);
+                s.p.display.m_hyoji_Hojosen = true;
+                s.p.SeiriKanoChk = false;
+                const int r = element(s, k, dampa);
+                const CellTable& t = s.p.ZumenData;
+                // 20 mm off the middle of the clicked line, on its left.
+                const double x1 = t.num(col::ZumenX1, r), y1 = t.num(col::ZumenY1, r);
+                const double x2 = t.num(col::ZumenX2, r) == x1 && t.num(col::ZumenY2, r) == y1 ? x1 : t.num(col::ZumenX2, r);
+                const double y2 = t.num(col::ZumenY2, r);
+                const double l = std::hypot(x2 - x1, y2 - y1);
+                const double cx = (x1 + x2) / 2 - (l > 0 ? 20 * (y2 - y1) / l : 0),
+                             cy = (y1 + y2) / 2 + (l > 0 ? 20 * (x2 - x1) / l : 20);
+                s.es.mouseUp(1, false, cx, cy);
+                const int gegeben = s.es.st.SentakuGyo;
+                if (!fall) {
+                    EXPECT_EQ(gegeben, 0) << "the pick gives a kind the table does not list";
+                    continue;
                 }
-                EXPECT_TRUE(t == vorher) << "the element stays whole";
-                continue;
-            }
-            EXPECT_EQ(s.host.msg.count(), 0u) << (s.host.msg.count() ? s.host.msg.last().text : "");
-            auto enden = [](double a1, double b1, double a2, double b2) {
-                std::array<std::pair<double, double>, 2> a{std::pair{a1, b1}, std::pair{a2, b2}};
-                std::sort(a.begin(), a.end());
-                return a;
-            };
-            const double vx1 = vorher.num(col::ZumenX1, r), vy1 = vorher.num(col::ZumenY1, r);
-            const double vx2 = vorher.num(col::ZumenX2, r), vy2 = vorher.num(col::ZumenY2, r);
-            EXPECT_EQ(enden(t.num(col::ZumenX1, r), t.num(col::ZumenY1, r), t.num(col::ZumenX2, r), t.num(col::ZumenY2, r)),
-                      enden(vx1 + 455, vy1 - 910, vx2 + 455, vy2 - 910));
-            // A wall takes the window's attributes too; any other line only its ends.
-            for (int q = 1; q <= s.p.ZumenDataSu; ++q)
-                for (int c = 0; c < t.fields(); ++c)
-                    if (q != r || (k != kind::TairyokuKabe && (c < col::ZumenX1 || c > col::ZumenY2))) {
-                        EXPECT_EQ(t(c, q), vorher(c, q)) << "row " << q << ", column " << c;
+                ASSERT_EQ(gegeben, r) << "the pick gives the line";
+                s.host.windows.clear();
+                s.es.mouseUp(2, false, cx, cy);
+                ASSERT_EQ(s.host.windows, std::vector<std::string>{"zokuseihensyu 0"}) << "the right click opens the editor";
+                ZokuseiSession& z = s.open();
+                z.tick();
+                const CellTable vorher = s.p.ZumenData;
+                s.host.msg.clear();
+                for (const auto& [box, text] : {std::pair{"Text1(9)", "455"}, std::pair{"Text1(10)", "-910"}}) {
+                    z.t.setText(box, text);
+                    ASSERT_EQ(z.t.commit(), ControlTable::Result::Done) << box;
+                }
+                z.t.click("Command1(0)");
+                if (fall->folge == Ganz) {
+                    EXPECT_EQ(s.host.msg.count(), 1u);
+                    if (s.host.msg.count() == 1) {
+                        EXPECT_EQ(s.host.msg.last().text, fall->meldung);
+                        EXPECT_EQ(s.host.msg.last().title, "注意");
                     }
+                    EXPECT_TRUE(t == vorher) << "the element stays whole";
+                    continue;
+                }
+                EXPECT_EQ(s.host.msg.count(), 0u) << (s.host.msg.count() ? s.host.msg.last().text : "");
+                // Both ends moved by the offsets, each where the row stored it (a damper its place
+                // first: the calculation takes its place from there).
+                const std::array<double, 4> neu = {t.num(col::ZumenX1, r), t.num(col::ZumenY1, r), t.num(col::ZumenX2, r),
+                                                   t.num(col::ZumenY2, r)};
+                EXPECT_EQ(neu, (std::array<double, 4>{vorher.num(col::ZumenX1, r) + 455, vorher.num(col::ZumenY1, r) - 910,
+                                                      vorher.num(col::ZumenX2, r) + 455, vorher.num(col::ZumenY2, r) - 910}));
+                // A wall takes the window's attributes too; any other line only its ends.
+                for (int q = 1; q <= s.p.ZumenDataSu; ++q)
+                    for (int c = 0; c < t.fields(); ++c)
+                        if (q != r || (k != kind::TairyokuKabe && (c < col::ZumenX1 || c > col::ZumenY2))) {
+                            EXPECT_EQ(t(c, q), vorher(c, q)) << "row " << q << ", column " << c;
+                        }
+            }
+}
+
+namespace {
+
+// Each reference point the window offers (two for a line) chosen in turn and 設定 pressed with
+// nothing typed, the follow timer ticking after it: nothing is said, and `danach` checks the plan.
+void setteiBeiJederReferenz(Sitzung& s, ZokuseiSession& z, const std::function<void()>& danach) {
+    std::vector<int> angeboten;
+    for (int i = 0; i <= 8; ++i)
+        if (z.t.reachable(controlName("Option1", i))) angeboten.push_back(i);
+    EXPECT_EQ(angeboten.size(), 2u);
+    for (int i : angeboten) {
+        SCOPED_TRACE("reference " + std::to_string(i));
+        ASSERT_EQ(z.t.click(controlName("Option1", i)), ControlTable::Result::Done);
+        s.host.msg.clear();
+        z.t.click("Command1(0)");
+        z.tick();
+        EXPECT_EQ(s.host.msg.count(), 0u) << (s.host.msg.count() ? s.host.msg.last().text : "");
+        danach();
+    }
+}
+
+}  // namespace
+
+// A wall-mounted damper on its wall, picked in wall input as the user picks it (a click near its line
+// to the origin, the right click), at each place of the table: 設定 with nothing typed, by each
+// reference point the window offers, leaves its row as it was, place first; an offset moves both
+// ends by it. A damper whose own line runs across its wall
+// (its wall's direction in column 12 is not its line's) is set as any other: it was refused with
+// 「長さが、０以下なので、処理できません。」 and the window offered no box that could mend it.
+TEST(ZokuseiApply, ADamperKeepsItsPlaceByEveryReferenceWhereverItStands) {
+    struct Fall {
+        std::array<double, 2> platz;
+        std::array<double, 4> wand;  // x1, y1, x2, y2: the damper stands at its middle
+    };
+    const Fall faelle[] = {
+        {{1910, 1000}, {1910, 0, 1910, 2000}},       {{-1910, 1000}, {-2820, 1000, -1000, 1000}},
+        {{-1910, -1000}, {-1910, -2000, -1910, 0}},  {{1910, -1000}, {1000, -1000, 2820, -1000}},
+        {{1820, 0}, {910, 0, 2730, 0}},              {{-1820, 0}, {-1820, -910, -1820, 910}},
+        {{0, 1820}, {0, 910, 0, 2730}},              {{0, -1820}, {-910, -1820, 910, -1820}},
+        {{0, 1000}, {-910, 1000, 910, 1000}},        {{1820, 0}, {1820, -910, 1820, 910}},
+    };
+    for (const Fall& f : faelle) {
+        const double px = f.platz[0], py = f.platz[1];
+        SCOPED_TRACE("damper at " + std::to_string(int(px)) + ", " + std::to_string(int(py)));
+        Sitzung s;
+        s.spec(0, 2.0);
+        const auto [wx1, wy1, wx2, wy2] = f.wand;
+        const int w = s.wall(wx1, wy1, wx2, wy2);
+        const int r = addRow(s.p, kind::SeisinKabe, px, py, 0, 0, 1);
+        CellTable& z = s.p.ZumenData;
+        z(col::KabeHoko, r) = z(col::KabeHoko, w);
+        z(col::SeisinKabeBango, r) = z(col::KabeBango, w);
+        for (int i = 0; i < 4; ++i) z(col::SeisinKabeX1 + i, r) = Cell::dbl(f.wand[std::size_t(i)]);
+        z(col::KabeKijunTairyoku, r) = Cell::dbl(2.5);
+        // 20 mm beside its line, a quarter of the way from the origin: no other line is near.
+        const double l = std::hypot(px, py);
+        const double cx = px / 4 - 20 * py / l, cy = py / 4 + 20 * px / l;
+        s.es.mouseUp(1, false, cx, cy);
+        ASSERT_EQ(s.es.st.SentakuGyo, r) << "the pick gives the damper";
+        s.host.windows.clear();
+        s.es.mouseUp(2, false, cx, cy);
+        ASSERT_EQ(s.host.windows, std::vector<std::string>{"zokuseihensyu 0"});
+        ZokuseiSession& e = s.open();
+        e.tick();
+        const CellTable vorher = z;
+        setteiBeiJederReferenz(s, e, [&] {
+            EXPECT_TRUE(z == vorher) << "row now " << z.num(col::ZumenX1, r) << ", " << z.num(col::ZumenY1, r) << " – "
+                                     << z.num(col::ZumenX2, r) << ", " << z.num(col::ZumenY2, r);
+        });
+        // An offset moves the damper, place first, and nothing else.
+        s.host.msg.clear();
+        for (const auto& [box, text] : {std::pair{"Text1(9)", "455"}, std::pair{"Text1(10)", "-910"}}) {
+            e.t.setText(box, text);
+            ASSERT_EQ(e.t.commit(), ControlTable::Result::Done) << box;
         }
+        e.t.click("Command1(0)");
+        EXPECT_EQ(s.host.msg.count(), 0u) << (s.host.msg.count() ? s.host.msg.last().text : "");
+        EXPECT_EQ((std::array<double, 4>{z.num(col::ZumenX1, r), z.num(col::ZumenY1, r), z.num(col::ZumenX2, r),
+                                         z.num(col::ZumenY2, r)}),
+                  (std::array<double, 4>{px + 455, py - 910, 455, -910}));
+        for (int q = 1; q <= s.p.ZumenDataSu; ++q)
+            for (int c = 0; c < z.fields(); ++c)
+                if (q != r || c < col::ZumenX1 || c > col::ZumenY2) {
+                    EXPECT_EQ(z(c, q), vorher(c, q)) << "row " << q << ", column " << c;
+                }
+    }
+}
+
+// Walls and auxiliary lines of wall input whose rows store their ends in another order than the
+// rules give them (a steep falling wall as the board draws it, lower end first; lines a file holds
+// right end first or upper-right end first): 設定 with nothing typed, by each reference offered,
+// leaves their ends where and in the order they were (a wall's brace side in the joint tables is
+// taken from its ends' order).
+TEST(ZokuseiApply, ALineKeepsTheOrderItsRowStores) {
+    struct Fall {
+        int kindCode;
+        std::array<double, 4> ende;  // x1, y1, x2, y2
+    };
+    const Fall faelle[] = {
+        {kind::TairyokuKabe, {100, 0, 0, 1820}},     {kind::TairyokuKabe, {1820, 0, 0, 910}},
+        {kind::TairyokuKabe, {2820, 2000, 1000, 1000}}, {kind::Hojosen, {100, 0, 0, 1820}},
+        {kind::Hojosen, {1820, 0, 0, 910}},          {kind::Hojosen, {2820, 2000, 1000, 1000}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE("kind " + std::to_string(f.kindCode) + ", " + std::to_string(int(f.ende[0])) + ", " +
+                     std::to_string(int(f.ende[1])) + " – " + std::to_string(int(f.ende[2])) + ", " +
+                     std::to_string(int(f.ende[3])));
+        Sitzung s;
+        s.spec(0, 2.0);
+        s.p.display.m_hyoji_Hojosen = true;
+        const auto [x1, y1, x2, y2] = f.ende;
+        const int r = f.kindCode == kind::TairyokuKabe ? s.wall(x1, y1, x2, y2) : addRow(s.p, kind::Hojosen, x1, y1, x2, y2, 1);
+        if (f.kindCode == kind::TairyokuKabe)
+            s.p.ZumenData(col::KabeHoko, r) = Cell::integer(std::fabs(x2 - x1) >= std::fabs(y2 - y1) ? 3 : 4);
+        ZokuseiSession& z = s.editPicked(r);
+        const CellTable& t = s.p.ZumenData;
+        setteiBeiJederReferenz(s, z, [&] {
+            EXPECT_EQ((std::array<double, 4>{t.num(col::ZumenX1, r), t.num(col::ZumenY1, r), t.num(col::ZumenX2, r),
+                                             t.num(col::ZumenY2, r)}),
+                      f.ende);
+        });
+    }
 }
 
 // An auxiliary line in every mode that edits one (floor input, wall input): a length of 0 along the

@@ -29,6 +29,7 @@
 #include "main_window_fixture.h"
 #include "model/project.h"
 #include "ui/app/main_window.h"
+#include "ui/board/plan_board.h"
 
 using namespace kenmora;
 using namespace kenmora::ui;
@@ -37,9 +38,11 @@ namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// house2.kzm; dfGaisyu: the stored setting that shows 耐震DATA出力 and 床外周ライン削除.
 struct App : fixtures::MainWindowFixture {
-    App() {
+    explicit App(bool dfGaisyu = false) {
         silenceStartUpNotices();
+        if (dfGaisyu) store->write(kSectionSettei, "DFGaisyuChk", "True");
         open(setup(), {copyTestFile(u("kzm/house2.kzm"))}, QSize(1366, 768));
         msg.clear();
     }
@@ -222,7 +225,7 @@ std::vector<Cell> zeile(const CellTable& z, int r) {
 
 // In wall input a floor outline line where no wall lies is picked, and the attribute editor opened
 // on it by the right click: the outline is a closed polygon of several rows, so 設定 with offsets
-// typed moves none of them; the window says why and the outline stays as it was.
+// typed moves none of them; the window says why and how the outline goes whole, and it stays as it was.
 TEST(WallInputPick, SetteiOnAFloorOutlineLineKeepsTheOutlineWhole) {
     App app;
     app.w->toolbarClick(u("btn1F"));
@@ -243,7 +246,9 @@ TEST(WallInputPick, SetteiOnAFloorOutlineLineKeepsTheOutlineWhole) {
     ASSERT_TRUE(ed);
     ed->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/pick-outline-line-settei.png"));
     ASSERT_EQ(app.msg.count(), 1u) << app.said();
-    EXPECT_EQ(app.msg.last().text, "床外周ラインの一辺なので、単独では、処理できません。");
+    EXPECT_EQ(app.msg.last().text,
+              "床外周ラインの一辺なので、単独では、処理できません。\r\n\r\n"
+              "床外周ラインは、作図では変更できません。「編　集」の「原点移動」で、図面全体と共に移動します。");
     EXPECT_EQ(app.msg.last().title, "注意");
     for (int r = 1; r <= p.ZumenDataSu; ++r)
         for (int c = 0; c < z.fields(); ++c)
@@ -289,7 +294,7 @@ TEST(WallInputPick, SetteiOnADamperMovesItsEnds) {
         z(col::SeisinKabeX1 + 1, r) = z(col::ZumenY1, w);
         z(col::SeisinKabeX1 + 2, r) = z(col::ZumenX2, w);
         z(col::SeisinKabeX1 + 3, r) = z(col::ZumenY2, w);
-        if (z.num(col::ZumenX1, r) == 0 || z.num(col::ZumenY1, r) == 0) continue;  // no line to the origin
+        if (z.num(col::ZumenX1, r) == 0 && z.num(col::ZumenY1, r) == 0) continue;  // at the origin: no line to it
         p.ZumenDataSu = r;
         if (const auto f = freierPunkt(z, r, r)) {
             dampa = r, wand = w, pt = *f;
@@ -358,8 +363,8 @@ struct NewHouse : fixtures::MainWindowFixture {
 // Storey 1 drawn as a new user would: a rectangle floor 0..3640 × 0..3640 and beside it a triangle
 // floor (3640, 0)–(7280, 0)–(3640, 3640), 19.88 m². In wall input the select tool picks the
 // triangle's lower edge near (5460, 20); 属性編集 (by the right click, then by the Edit menu) with
-// X offset 455 and Y offset −910 and 設定: the window says the edge is one of the triangle's, the
-// three rows stay where they were and the storey keeps its 19.88 m². Before, the edge alone went to
+// X offset 455 and Y offset −910 and 設定: the window says the edge is one of the triangle's and
+// which tools of floor input move, copy or delete the triangle whole; the three rows stay where they were and the storey keeps its 19.88 m². Before, the edge alone went to
 // (4095, −910)–(7735, −910), the triangle was left open and the area became 20.71 m².
 TEST(WallInputPick, SetteiOnATriangleEdgeKeepsTheTriangleWhole) {
     NewHouse app;
@@ -397,7 +402,8 @@ TEST(WallInputPick, SetteiOnATriangleEdgeKeepsTheTriangleWhole) {
         ASSERT_TRUE(ed);
         EXPECT_EQ(app.msg.count(), 1u) << app.said();
         if (app.msg.count() == 1) {
-            EXPECT_EQ(app.msg.last().text, "三角床の一辺なので、単独では、処理できません。");
+            EXPECT_EQ(app.msg.last().text, "三角床の一辺なので、単独では、処理できません。\r\n\r\n"
+                                           "三角床は、「床入力」の「移動」「複写」「部屋削除」で、三角床ごと処理してください。");
             EXPECT_EQ(app.msg.last().title, "注意");
             EXPECT_EQ(app.msg.last().icon, MsgIcon::Warning);
         }
@@ -423,4 +429,203 @@ TEST(WallInputPick, SetteiOnATriangleEdgeKeepsTheTriangleWhole) {
     sagtUndLaesst(ed, "the right click");
     ed = versetzen(app, unten, 5460, 20, "455", "-910", [&] { app.menu("m_hensyu", "m_hensyu_zokusei"); });
     sagtUndLaesst(ed, "the Edit menu");
+}
+
+// A wall-mounted damper in each quadrant and on each half axis, and one whose own line to the origin
+// runs across its wall ((0, 1000) on the wall (−910, 1000)–(910, 1000)), each on its wall as the
+// damper tool stores it, in a new project. In wall input each is picked by a click beside its line
+// and the attribute editor opened by the right click; 設定 with nothing typed, by each reference
+// point the window offers, leaves its row as it was, its place first, without a word. Before, the
+// dampers below the x axis or on an axis went to the origin (their rows turned round), and the one
+// across its wall was refused with 「長さが、０以下なので、処理できません。」 however it was typed.
+// That one also moves by a Y offset typed.
+TEST(WallInputPick, SetteiWithNothingTypedKeepsEveryDamperWhereItIs) {
+    NewHouse app;
+    QDir().mkpath(QStringLiteral(KENMORA_TEST_OUTPUT_DIR));
+    app.w->toolbarClick(u("btn1F"));
+    app.settle();
+    app.click("Option3(1)");  // 壁
+    app.click("Option2(6)");  // 選択
+    Project& p = app.p();
+    CellTable& z = p.ZumenData;
+    struct Fall {
+        std::array<double, 2> platz;
+        std::array<double, 4> wand;  // its middle is the damper's place
+    };
+    const Fall faelle[] = {
+        {{1910, 1000}, {1910, 0, 1910, 2000}},      {{-1910, 1000}, {-2820, 1000, -1000, 1000}},
+        {{-1910, -1000}, {-1910, -2000, -1910, 0}}, {{1910, -1000}, {1000, -1000, 2820, -1000}},
+        {{1820, 0}, {910, 0, 2730, 0}},             {{-1820, 0}, {-1820, -910, -1820, 910}},
+        {{0, 1820}, {0, 910, 0, 2730}},             {{0, -1820}, {-910, -1820, 910, -1820}},
+        {{0, 1000}, {-910, 1000, 910, 1000}},
+    };
+    for (const Fall& f : faelle) {
+        const double px = f.platz[0], py = f.platz[1];
+        SCOPED_TRACE("damper at " + std::to_string(int(px)) + ", " + std::to_string(int(py)));
+        // The wall and its damper, the only rows of the plan.
+        for (int r = 1; r <= p.ZumenDataSu; ++r) z.clearRow(r);
+        p.ZumenDataSu = 2;
+        const auto [x1, y1, x2, y2] = f.wand;
+        z(col::ZumenSyubetu, 1) = Cell::integer(kind::TairyokuKabe);
+        for (int i = 0; i < 4; ++i) z(col::ZumenX1 + i, 1) = Cell::dbl(f.wand[std::size_t(i)]);
+        z(col::ZumenNo, 1) = Cell::integer(1);
+        z(col::ZumenIro, 1) = Cell::integer(10);
+        z(col::ZumenKai, 1) = Cell::integer(1);
+        z(col::KabeBango, 1) = Cell::integer(1);
+        z(col::KabeHoko, 1) = Cell::integer(y1 == y2 ? 1 : 2);
+        z(col::KabeSetugoSiyo, 1) = Cell::integer(1);
+        z(col::KabeRekka, 1) = Cell::integer(1);
+        z(col::KabeKisoSiyo, 1) = Cell::integer(1);
+        z(col::KabeTaka, 1) = Cell::dbl(3);
+        z(col::ZumenSyubetu, 2) = Cell::integer(kind::SeisinKabe);
+        z(col::ZumenX1, 2) = Cell::dbl(hasu::Fix01((x1 + x2) / 2));
+        z(col::ZumenY1, 2) = Cell::dbl(hasu::Fix01((y1 + y2) / 2));
+        z(col::ZumenIro, 2) = Cell::integer(46);
+        z(col::ZumenKai, 2) = Cell::integer(1);
+        z(col::KabeHoko, 2) = z(col::KabeHoko, 1);
+        z(col::KabeKijunTairyoku, 2) = Cell::dbl(2.5);
+        z(col::SeisinKabeBango, 2) = z(col::KabeBango, 1);
+        for (int i = 0; i < 4; ++i) z(col::SeisinKabeX1 + i, 2) = Cell::dbl(f.wand[std::size_t(i)]);
+        ASSERT_EQ(z.num(col::ZumenX1, 2), px);
+        ASSERT_EQ(z.num(col::ZumenY1, 2), py);
+        app.w->toolbarClick(u("btnSaihyoji"));  // 再表示
+        app.settle();
+        int dampa = 0;
+        for (int r = 1; r <= p.ZumenDataSu; ++r)
+            if (z.toInt(col::ZumenSyubetu, r) == kind::SeisinKabe) dampa = r;
+        ASSERT_NE(dampa, 0) << "the damper stays on its wall";
+        // 40 mm beside its line, a quarter of the way from the origin, where the user sees it.
+        const double l = std::hypot(px, py);
+        const double cx = px / 4 - 40 * py / l, cy = py / 4 + 40 * px / l;
+        ASSERT_TRUE(app.board().rect().contains(app.board().toPixel(cx, cy).toPoint())) << "the click is on the board";
+        const std::vector<Cell> before = zeile(z, dampa);
+        app.click(cx, cy);
+        app.settle();
+        ASSERT_EQ(app.w->editorSession().st.SentakuGyo, dampa) << "the click picks the damper";
+        app.click(cx, cy, Qt::RightButton);
+        app.settle();
+        QWidget* ed = App::shownWindow("属性編集");
+        ASSERT_TRUE(ed);
+        QTest::qWait(700);  // the follow timer fills the boxes from the line
+        app.settle();
+        int angeboten = 0;
+        for (int i = 0; i <= 8; ++i) {
+            auto* o = ed->findChild<QAbstractButton*>(QStringLiteral("Option1(%1)").arg(i));
+            if (!o || !o->isVisible() || !o->isEnabled()) continue;
+            SCOPED_TRACE("reference " + std::to_string(i));
+            ++angeboten;
+            QTest::mouseClick(o, Qt::LeftButton);
+            app.settle();
+            app.msg.clear();
+            auto* settei = ed->findChild<QAbstractButton*>(u("Command1(0)"));
+            ASSERT_TRUE(settei && settei->isVisible() && settei->isEnabled());
+            QTest::mouseClick(settei, Qt::LeftButton);
+            QTest::qWait(600);  // the follow timer and the watch timer after the apply
+            app.settle();
+            EXPECT_EQ(app.msg.count(), 0u) << app.said();
+            // Its ends as they were, in their order (the damper tool stores the origin as the
+            // whole number 0, 設定 as the number 0), and every other column.
+            for (int c = 0; c < z.fields(); ++c)
+                if (c >= col::ZumenX1 && c <= col::ZumenY2) {
+                    EXPECT_EQ(z.num(c, dampa), before[std::size_t(c)].num()) << "column " << c;
+                } else {
+                    EXPECT_EQ(z(c, dampa), before[std::size_t(c)]) << "column " << c;
+                }
+        }
+        EXPECT_EQ(angeboten, 2);
+        if (px == 0 && py == 1000) {
+            ed->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/pick-damper-across-its-wall.png"));
+            // A Y offset moves it, place first.
+            auto* oy = ed->findChild<QLineEdit*>(u("Text1(10)"));
+            ASSERT_TRUE(oy && oy->isVisible() && oy->isEnabled());
+            QTest::mouseClick(oy, Qt::LeftButton, {}, QPoint(4, oy->height() / 2));
+            oy->selectAll();
+            QTest::keyClicks(oy, u("-91"));
+            QTest::keyClick(oy, Qt::Key_Tab);
+            app.settle();
+            app.msg.clear();
+            QTest::mouseClick(ed->findChild<QAbstractButton*>(u("Command1(0)")), Qt::LeftButton);
+            app.settle();
+            EXPECT_EQ(app.msg.count(), 0u) << app.said();
+            EXPECT_EQ((std::array<double, 4>{z.num(col::ZumenX1, dampa), z.num(col::ZumenY1, dampa), z.num(col::ZumenX2, dampa),
+                                             z.num(col::ZumenY2, dampa)}),
+                      (std::array<double, 4>{0, 909, 0, -91}));
+            app.w->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/pick-damper-across-its-wall-board.png"));
+        }
+        auto* ende = ed->findChild<QAbstractButton*>(u("Command1(1)"));
+        ASSERT_TRUE(ende && ende->isVisible());
+        QTest::mouseClick(ende, Qt::LeftButton);  // 終　了
+        app.settle();
+    }
+}
+
+// The ways the refusal names are there: the Edit menu holds バルコニーその他床全削除, and
+// 床外周ライン削除 while the stored setting DFGaisyuChk is on (the settings dialog keeps its box
+// hidden), hidden otherwise as 耐震DATA出力 is. With the setting the refusal on an outline line names
+// that item, and the item, chosen through the menu bar and answered Yes, removes storey 1's outline
+// and nothing else.
+TEST(WallInputPick, TheEditMenuRemovesTheOutlineTheRefusalNames) {
+    for (const bool gesetzt : {false, true}) {
+        SCOPED_TRACE(gesetzt ? "DFGaisyuChk on" : "DFGaisyuChk off");
+        App app(gesetzt);
+        app.w->toolbarClick(u("btn1F"));
+        app.settle();
+        app.click("Option3(1)");  // 壁
+        app.click("Option2(6)");  // 選択
+        QAction* balkon = app.w->action(u("m_hensyu_SonotaHeyasenSakujo"));
+        QAction* gaisyu = app.w->action(u("m_hensyu_GaisyuSakujo"));
+        ASSERT_TRUE(balkon && gaisyu);
+        EXPECT_EQ(balkon->text(), u("バルコニーその他床全削除"));
+        EXPECT_EQ(gaisyu->text(), u("床外周ライン削除"));
+        EXPECT_TRUE(balkon->isVisible() && balkon->isEnabled());
+        EXPECT_EQ(gaisyu->isVisible(), gesetzt);
+        if (!gesetzt) continue;
+
+        // The refusal on an outline line names the item.
+        const Project& p = app.p();
+        const CellTable& z = p.ZumenData;
+        int linie = 0;
+        std::array<double, 2> pt{};
+        for (int r = 1; r <= p.ZumenDataSu && !linie; ++r) {
+            if (z.toInt(col::ZumenKai, r) != 1 || z.toInt(col::ZumenSyubetu, r) != kind::YukaGaisyuLine) continue;
+            if (const auto f = freierPunkt(z, p.ZumenDataSu, r)) linie = r, pt = *f;
+        }
+        ASSERT_NE(linie, 0);
+        QWidget* ed = versetzen(app, linie, pt[0], pt[1], "0", "0");
+        ASSERT_TRUE(ed);
+        ASSERT_EQ(app.msg.count(), 1u) << app.said();
+        EXPECT_EQ(app.msg.last().text, "床外周ラインの一辺なので、単独では、処理できません。\r\n\r\n"
+                                       "「編　集」の「床外周ライン削除」で、この階の床外周ラインを削除できます。");
+        QTest::mouseClick(ed->findChild<QAbstractButton*>(u("Command1(1)")), Qt::LeftButton);  // 終　了
+        app.settle();
+
+        // 編　集 → 床外周ライン削除, Yes: storey 1's outline goes, every other row stays.
+        auto ohneFarbe = [&](int r) {
+            std::vector<Cell> v = zeile(z, r);
+            v[col::ZumenIro] = Cell();
+            return v;
+        };
+        std::vector<std::vector<Cell>> andere;
+        for (int r = 1; r <= p.ZumenDataSu; ++r)
+            if (!(z.toInt(col::ZumenSyubetu, r) == kind::YukaGaisyuLine && z.toInt(col::ZumenKai, r) == 1))
+                andere.push_back(ohneFarbe(r));
+        ASSERT_LT(int(andere.size()), int(p.ZumenDataSu));
+        QMenuBar* bar = app.w->menuBar();
+        QAction* title = app.w->action(u("m_hensyu"));
+        ASSERT_TRUE(title && title->isEnabled());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        app.settle();
+        QMenu* m = title->menu();
+        ASSERT_TRUE(m && m->isVisible());
+        ASSERT_TRUE(gaisyu->isEnabled());
+        app.msg.clear();
+        app.msg.push(MsgAnswer::Yes);  // この階の、床外周ラインを、削除します。 よろしいですか？
+        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(gaisyu).center());
+        app.settle();
+        ASSERT_EQ(app.msg.count(), 1u) << app.said();
+        EXPECT_EQ(app.msg.last().text, "この階の、床外周ラインを、削除します。\r\n\r\nよろしいですか？");
+        std::vector<std::vector<Cell>> jetzt;
+        for (int r = 1; r <= p.ZumenDataSu; ++r) jetzt.push_back(ohneFarbe(r));
+        EXPECT_TRUE(jetzt == andere) << "storey 1's outline gone, every other row as it was";
+    }
 }

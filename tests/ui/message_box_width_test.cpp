@@ -17,9 +17,13 @@
 #include <QTimer>
 #include <QAbstractButton>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
+#include "board/editor_session.h"
 #include "click_where_seen.h"
+#include "model/project.h"
 #include "main_window_fixture.h"
 #include "ui/app/qt_messages.h"
 
@@ -161,4 +165,67 @@ TEST(MessageBoxWidth, ALineWiderThanTheScreenWrapsOnTheScreen) {
     EXPECT_TRUE(seen.room.contains(seen.box)) << "box " << seen.box.x() << "," << seen.box.y() << " "
                                                << seen.box.width() << "x" << seen.box.height();
     save(seen, "wider-than-the-screen");
+}
+
+// In wall input a floor outline line of house2.kzm is picked, the attribute editor opened by the
+// right click and 設定 pressed: the refusal says why and, on its second line, what the program does
+// with an outline (without the stored setting that shows 床外周ライン削除, only the origin move moves
+// it). Each given line on one line of the box, the whole text shown and the box on the screen.
+TEST(MessageBoxWidth, TheRefusalForAnOutlineLineKeepsItsLinesWhole) {
+    Win app;
+    whileBoxesOpen({}, [&] {
+        app.w->action(u("btn1F"))->trigger();
+        app.settle();
+        fixtures::clickWhereSeen(app, "Option3(1)");  // 壁
+        fixtures::clickWhereSeen(app, "Option2(6)");  // 選択
+    });
+    const Project& p = app.p();
+    const CellTable& z = p.ZumenData;
+    auto abstand = [&](int r, double x, double y) {
+        const double x1 = z.num(col::ZumenX1, r), y1 = z.num(col::ZumenY1, r);
+        const double dx = z.num(col::ZumenX2, r) - x1, dy = z.num(col::ZumenY2, r) - y1;
+        const double l2 = dx * dx + dy * dy;
+        const double t = l2 > 0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / l2, 0.0, 1.0) : 0.0;
+        return std::hypot(x - x1 - t * dx, y - y1 - t * dy);
+    };
+    // The middle of an outline line of storey 1 that no other line of storey 1 comes near.
+    int linie = 0;
+    double px = 0, py = 0;
+    for (int r = 1; r <= p.ZumenDataSu && !linie; ++r) {
+        if (z.toInt(col::ZumenKai, r) != 1 || z.toInt(col::ZumenSyubetu, r) != kind::YukaGaisyuLine) continue;
+        px = (z.num(col::ZumenX1, r) + z.num(col::ZumenX2, r)) / 2;
+        py = (z.num(col::ZumenY1, r) + z.num(col::ZumenY2, r)) / 2;
+        bool frei = true;
+        for (int q = 1; q <= p.ZumenDataSu && frei; ++q)
+            if (q != r && z.toInt(col::ZumenKai, q) == 1 && z.toInt(col::ZumenSyubetu, q) != kind::SikakuYuka &&
+                abstand(q, px, py) < 300)
+                frei = false;
+        if (frei) linie = r;
+    }
+    ASSERT_NE(linie, 0) << "house2.kzm has an outline line on storey 1 where no other line lies";
+    app.click(px, py);
+    app.settle();
+    ASSERT_EQ(app.w->editorSession().st.SentakuGyo, linie);
+    app.click(px, py, Qt::RightButton);
+    app.settle();
+    QWidget* ed = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible() && t->windowTitle() == u("属性編集")) ed = t;
+    ASSERT_TRUE(ed);
+    QTest::qWait(700);  // the follow timer fills the window
+    auto* settei = ed->findChild<QAbstractButton*>(u("Command1(0)"));
+    ASSERT_TRUE(settei && settei->isVisible() && settei->isEnabled());
+    const Seen seen = whileBoxesOpen(u("注意"), [&] { QTest::mouseClick(settei, Qt::LeftButton); });
+    ASSERT_EQ(seen.title, u("注意"));
+    EXPECT_EQ(seen.lines, (QStringList{u("床外周ラインの一辺なので、単独では、処理できません。"), QString(),
+                                       u("床外周ラインは、作図では変更できません。「編　集」の「原点移動」で、図面全体と共に移動します。")}));
+    EXPECT_GT(seen.unwrappedHeight, 0);
+    EXPECT_EQ(seen.wrappedHeight, seen.unwrappedHeight) << "a given line was broken";
+    EXPECT_GE(seen.labelHeight, seen.wrappedHeight) << "the text was cut";
+    EXPECT_TRUE(seen.room.contains(seen.box)) << "box " << seen.box.x() << "," << seen.box.y() << " "
+                                               << seen.box.width() << "x" << seen.box.height();
+    save(seen, "outline-line-refusal");
+    auto* ende = ed->findChild<QAbstractButton*>(u("Command1(1)"));
+    if (ende && ende->isVisible()) QTest::mouseClick(ende, Qt::LeftButton);
+    app.settle();
 }

@@ -80,15 +80,16 @@ Siyo siyoVon(const Project& p, int s) {
 }  // namespace
 
 // 設定 writing the ends of the line in row r from the typed lengths, in every mode that does so
-// (wall input, beam input, an auxiliary line in floor input). A wall and a wall-mounted damper
-// run the way they store; any other line runs the way its ends give. A length of 0 or less along
-// an axis is refused, and a line that is no wall never becomes a point: it would stay on the
-// board as one that no pick finds again (a wall that short goes with its word at the next tidy).
+// (wall input, beam input, an auxiliary line in floor input). A wall runs the way it stores; any
+// other line runs the way its ends give (a wall-mounted damper's column 12 holds its wall's
+// direction, not that of its own line to the origin). A length of 0 or less along an axis is
+// refused, and a line that is no wall never becomes a point: it would stay on the board as one
+// that no pick finds again (a wall that short goes with its word at the next tidy).
 // SinZahyo holds the new ends when it returns true.
 bool ZokuseiSession::senEnde(int r) {
     const CellTable& z = project().ZumenData;
     const int k = z.toInt(col::ZumenSyubetu, r);
-    int hoko = k == kind::TairyokuKabe || k == kind::SeisinKabe ? z.toInt(col::KabeHoko, r) : 0;
+    int hoko = k == kind::TairyokuKabe ? z.toInt(col::KabeHoko, r) : 0;
     if (hoko != 1 && hoko != 2) {
         const bool alongX = z.num(col::ZumenY1, r) == z.num(col::ZumenY2, r);
         hoko = alongX ? 1 : z.num(col::ZumenX1, r) == z.num(col::ZumenX2, r) ? 2 : hoko;
@@ -105,6 +106,27 @@ bool ZokuseiSession::senEnde(int r) {
     return imaZahyoNai(msg_, SinZahyo, ende());
 }
 
+// The ends of row r (X1, X2, Y1, Y2).
+std::array<double, 4> ZokuseiSession::zeilenEnde(int r) {
+    const CellTable& z = project().ZumenData;
+    return {z.num(col::ZumenX1, r), z.num(col::ZumenX2, r), z.num(col::ZumenY1, r), z.num(col::ZumenY2, r)};
+}
+
+// The new ends SinZahyo holds written to line r in the order the row stores its ends, and left as
+// the working ends in the order the pick gave them. The pick hands a horizontal or vertical line
+// over left or lower end first, and the rules give a falling line upper-left end first, so the
+// rules' order is not always the row's: a wall-mounted damper keeps its place first (the
+// calculation reads it there) and a wall the side its ends give its brace.
+void ZokuseiSession::endeSchreiben(int r) {
+    CellTable& z = project().ZumenData;
+    const auto e = wieGespeichert(SinZahyo, zeilenEnde(r));
+    z(col::ZumenX1, r) = zahl(e[0]);
+    z(col::ZumenY1, r) = zahl(e[2]);
+    z(col::ZumenX2, r) = zahl(e[1]);
+    z(col::ZumenY2, r) = zahl(e[3]);
+    setEnde(wieGespeichert(SinZahyo, ende()));
+}
+
 void ZokuseiSession::kabeHensyu() {
     Project& p = project();
     CellTable& z = p.ZumenData;
@@ -112,18 +134,16 @@ void ZokuseiSession::kabeHensyu() {
     // Any line wall input picks that is an element by itself moves its ends; only a wall takes the
     // window's attributes. A row that is one edge of an element of several rows (a triangle
     // floor's edge, a floor outline line) is never moved alone: the element stays whole, and the
-    // window says why.
-    if (const char* element = mehrzeiligesElement(z.toInt(col::ZumenSyubetu, r))) {
-        msg_.warn(mehrzeiligMeldung(element), "注意");
+    // window says why and how that element is changed as a whole.
+    const int k = z.toInt(col::ZumenSyubetu, r);
+    if (mehrzeiligesElement(k)) {
+        msg_.warn(mehrzeiligMeldung(k, es_.env().settei.DFGaisyuChk), "注意");
         return;
     }
     if (!senEnde(r)) return;
     const double X1 = SinZahyo[0], X2 = SinZahyo[1], Y1 = SinZahyo[2], Y2 = SinZahyo[3];
-    z(col::ZumenX1, r) = zahl(X1);
-    z(col::ZumenY1, r) = zahl(Y1);
-    z(col::ZumenX2, r) = zahl(X2);
-    z(col::ZumenY2, r) = zahl(Y2);
-    if (z.toInt(col::ZumenSyubetu, r) == kind::TairyokuKabe) {
+    endeSchreiben(r);
+    if (k == kind::TairyokuKabe) {
         const int s = SiteiKabeSiyo;
         const Siyo sy = siyoVon(p, s);
         z(col::KabeHoko, r) = ganz(Y1 == Y2 ? 1 : X1 == X2 ? 2 : std::fabs(X2 - X1) >= std::fabs(Y2 - Y1) ? 3 : 4);
@@ -193,7 +213,6 @@ void ZokuseiSession::kabeHensyu() {
     }
     pick("Option3(0)");
     es_.KabeZokuseiHenko = true;
-    setEnde(SinZahyo);
     vis("Frame3", true);
     vis("Frame4", true);
 }
@@ -468,11 +487,7 @@ bool ZokuseiSession::yuka() {
     const int r = gyo();
     if (r && z.toInt(col::ZumenSyubetu, r) == kind::Hojosen) {
         if (!senEnde(r)) return false;
-        z(col::ZumenX1, r) = zahl(SinZahyo[0]);
-        z(col::ZumenY1, r) = zahl(SinZahyo[2]);
-        z(col::ZumenX2, r) = zahl(SinZahyo[1]);
-        z(col::ZumenY2, r) = zahl(SinZahyo[3]);
-        setEnde(SinZahyo);
+        endeSchreiben(r);
         return true;
     }
     const bool dreieck = st.SentakuSankakuNo != 0, numerisch = st.SuutiYukaSentaku;

@@ -60,12 +60,19 @@ struct KeijoEingabe {
 };
 std::optional<Ende> keijo(int no, KeijoFall fall, const KeijoEingabe& in);
 
-// The element a row of kind k is one edge of when that element has several rows (a floor, an attic
-// storage, a floor-stiffness region, a storey's floor outline), as the user knows it; nullptr for
-// a kind whose element is its one row. Such a row is never moved alone.
+// The new ends of a line in the order of the ends it is compared with: reversed when they run
+// against them. 設定 writes a line back in the order its row stores it (a wall-mounted damper's
+// place is its first end) and leaves the working ends in the order the pick gave them.
+Ende wieGespeichert(const Ende& neu, const Ende& gespeichert);
+
+// The element a row of kind k is one edge of when that element has several rows (a floor, a
+// balcony, an attic storage, a floor-stiffness region, a storey's floor outline), as the user knows
+// it; nullptr for a kind whose element is its one row. Such a row is never moved alone.
 const char* mehrzeiligesElement(int k);
-// 設定's refusal of such a row: "三角床の一辺なので、単独では、処理できません。".
-std::string mehrzeiligMeldung(const char* element);
+// 設定's refusal of such a row: why, and how the program changes that element as a whole, e.g.
+// "三角床の一辺なので、単独では、処理できません。" CR LF CR LF "三角床は、「床入力」の…".
+// gaisyuSakujo: the Edit menu shows 床外周ライン削除 (the stored setting DFGaisyuChk).
+std::string mehrzeiligMeldung(int k, bool gaisyuSakujo);
 
 // Fix((√(dx² + dy²) + 0.01) × 10) ÷ 10.
 double jituNagasa(const Ende& e);

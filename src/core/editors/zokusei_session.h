@@ -165,6 +165,8 @@ private:
     bool yuka();
     // 設定 of one line's ends from the typed lengths; false when refused (said).
     bool senEnde(int r);
+    std::array<double, 4> zeilenEnde(int r);
+    void endeSchreiben(int r);
     // The follow timer's branches.
     void kabeTick();
     void tantyuTick();

@@ -533,6 +533,10 @@ void MainWindow::Editor::buildEditMenu(QMenu* hensyu, const std::function<QActio
     add(hensyu, "m_hensyu_ZahyoHaniSakujo", "表示座標範囲線削除");
     add(hensyu, "m_hensyu_ZahyoSakujo", "表示座標範囲外ＤＡＴＡ削除");
     add(hensyu, "m_hensyu_HojosenSakujo", "補助線全削除");
+    // The floors of older files the board neither draws nor picks (balconies, a storey's floor
+    // outline) go by these; the outline's item is shown with the setting ＤＡＴＡ出力可能.
+    add(hensyu, "m_hensyu_SonotaHeyasenSakujo", "バルコニーその他床全削除");
+    add(hensyu, "m_hensyu_GaisyuSakujo", "床外周ライン削除");
     separator("sp27");
     static const char* const kIkkatu[][2] = {
         {"m_hensyu_4ZenSakujo", "四角床全削除"},     {"m_hensyu_3ZenSakujo", "三角床全削除"},

@@ -172,7 +172,8 @@ void MainWindow::startUp(const QStringList& args) {
     // Fixed geometry of the controls.
     skipOnFailure("画面の配置", [&] {
         startupGeometry(geo_, width() * kTwipsPerPixel, s_.settei.SitumeiHyoHaba);
-        if (!s_.settei.DFGaisyuChk) setMenuVisible("m_file_save_Gaisyu", false);
+        if (!s_.settei.DFGaisyuChk)
+            for (const char* item : {"m_file_save_Gaisyu", "m_hensyu_GaisyuSakujo"}) setMenuVisible(item, false);
     });
     // Second splash.
     if (setup_.splash) skipOnFailure("起動画面", [&] { showSplash(false, 4000); });
