@@ -887,7 +887,7 @@ private:
             for (int f = 0; f <= 2; ++f)
                 if (txt(Field::KabeSiyoData, f, r) != "0") copy(Field::KabeSiyoData, f, r);
             for (int f : {3, 4, 5, 6, 8, 9, 10, 11, 7}) {
-                const SuutiHani h = kabeSiyoHani(f);
+                const SuutiHani h = kabeSiyoHani(f, q_.SindanHohoNO);
                 t(f, r) = Cell::dbl(suuti(Field::KabeSiyoData, f, r, h, siyoMei(r, h)));
             }
             const double f7 = t.num(SiyoTeigenRitu, r);
@@ -1057,7 +1057,7 @@ private:
         for (int r = 0; r < kKabeSiyoRows; ++r)
             for (int f : {13, 15, 16}) {
                 if (zendai_ && f < 16) continue;
-                const SuutiHani h = kabeSiyoHani(f);
+                const SuutiHani h = kabeSiyoHani(f, q_.SindanHohoNO);
                 copyHani(Field::KabeSiyoData, f, r, h, siyoMei(r, h));
             }
         for (int r = 0; r < kKabeSiyoRows; ++r) siyoCode(siyo::SiyoNchiSujikaiNO, r, kSiyoSujikaiCodes, "筋かい（Ｎ値計算）");

@@ -137,7 +137,7 @@ SuutiHani kabeSiyoTeiseiHani(int i, int SindanHohoNO) {
     }
 }
 
-SuutiHani kabeSiyoHani(int field) {
+SuutiHani kabeSiyoHani(int field, int SindanHohoNO) {
     using namespace siyo;
     constexpr int kSeimitu = 2;
     switch (field) {
@@ -152,11 +152,9 @@ SuutiHani kabeSiyoHani(int field) {
         case SiyoSujikaiTeigenGosei: return kabeSiyoTeiseiHani(64, kSeimitu);
         case SiyoKabeBairitu: return kabeSiyoTeiseiHani(58, kSeimitu);
         // Both panels cap the total they store (yosoGokeiKeisan, teiseiGokeiKeisan).
-        case SiyoKijunTairyoku: {
-            const double cap = kabeSiyoTairyokuJogen(kSeimitu);
-            return hoseiAtai(kuuhakuKa(suutiHani("基準耐力（合計）", 0, cap, "kN/m")), "上限超 → 上限（設　　定）",
-                             std::nullopt, cap);
-        }
+        case SiyoKijunTairyoku:
+            return hoseiAtai(kuuhakuKa(suutiHani("基準耐力（合計）", 0, kabeSiyoTairyokuJogen(kSeimitu), "kN/m")),
+                             "上限超 → 診断方法の上限（設　　定）", std::nullopt, kabeSiyoTairyokuJogen(SindanHohoNO));
         case SiyoKijunGosei: return kuuhakuKa(suutiHani("剛性（合計）", 0, 3 * kGoseiMax, "kN/rad/m"));
         default: return {};
     }

@@ -33,9 +33,10 @@ SuutiHani kabeSiyoTeiseiHani(int i, int SindanHohoNO);
 // A numeric field of the wall specification table (3..11, 13, 15, 16) as the table's boxes take
 // it with either method: the correction panel's box of the field at the precise method's cap
 // (the widest: a row made with the precise method keeps its values when the method changes), the
-// total strength (6) up to that cap, beyond which the totals take the cap, and the total stiffness
-// (11) up to the sum of its three elements' most.
-SuutiHani kabeSiyoHani(int field);
+// total strength (6) up to that cap, a total beyond it taking the cap of the method (SindanHohoNO)
+// as both panels cap their totals, and the total stiffness (11) up to the sum of its three
+// elements' most.
+SuutiHani kabeSiyoHani(int field, int SindanHohoNO);
 // The codes of the table's option fields: the brace end-joint class (field 12, the element
 // panel's four options and 0 for none) and the brace code of the N-value work (field 17: the
 // correction panel's options give 0, 1, 3, 4, 6, 7 and 9; the N-value work also knows the
