@@ -215,8 +215,10 @@ TEST(FileValues, EachValueReadsAsItsBoxTakesItOnEveryRoute) {
             if (!c.expected) {
                 EXPECT_FALSE(read) << what;
                 EXPECT_NE(riyu.find("out of range"), std::string::npos) << what << ": " << riyu;
-                ASSERT_GE(msg.count(), 1u) << what;
-                EXPECT_EQ(msg.shown().back().text, kKeisikiChigai) << what;
+                EXPECT_GE(msg.count(), 1u) << what;
+                if (msg.count() > 0) {
+                    EXPECT_EQ(msg.shown().back().text, kKeisikiChigai) << what;
+                }
                 EXPECT_TRUE(t.empty()) << what;
                 // The open project as it was, but for the file's name (nothing saves over the file).
                 EXPECT_EQ(q.TiikiKeisu, before.TiikiKeisu) << what;
@@ -224,13 +226,15 @@ TEST(FileValues, EachValueReadsAsItsBoxTakesItOnEveryRoute) {
                 EXPECT_TRUE(q.DataFileMei.empty()) << what;
                 continue;
             }
-            ASSERT_TRUE(read) << what << ": " << riyu;
+            EXPECT_TRUE(read) << what << ": " << riyu;
+            if (!read) continue;
             EXPECT_EQ(c.read(q), *c.expected) << what;
             if (!c.line) {
                 EXPECT_TRUE(t.empty()) << what << ": " << (t.empty() ? "" : t[0].text);
                 continue;
             }
-            ASSERT_EQ(t.size(), 1u) << what;
+            EXPECT_EQ(t.size(), 1u) << what;
+            if (t.size() != 1) continue;
             EXPECT_EQ(t[0].title, "注意") << what;
             EXPECT_EQ(t[0].icon, MsgIcon::Warning) << what;
             EXPECT_EQ(t[0].text, std::string(kTuuti) + "\r\n\r\n" + c.line + "\r\n\r\nと読み込みました。") << what;
