@@ -585,7 +585,11 @@ private:
     // box left empty, reads as the file holds it.
     Hantei hantei(Field f, int a, int b, const SuutiHani& h, const std::string& mei, bool zeroKara = false,
                   double bai = 1) {
-        const Cell c = at(f, a, b);
+        return hantei(at(f, a, b), f, a, b, h, mei, zeroKara, bai);
+    }
+    // The same for the slot's value c, decoded already.
+    Hantei hantei(const Cell& c, Field f, int a, int b, const SuutiHani& h, const std::string& mei, bool zeroKara,
+                  double bai = 1) {
         const Atai x = ataiOf(c);
         auto kyohi = [&](const char* why) {
             return WrongFormat(kzm::fieldName({f, int16_t(a), int16_t(b)}) + why + ": " + kzm::readText(c));
@@ -609,16 +613,15 @@ private:
     }
     Hantei hantei(Field f, int a, const SuutiHani& h, bool zeroKara = false) { return hantei(f, a, 0, h, h.mei, zeroKara); }
     Hantei hantei(Field f, const SuutiHani& h, bool zeroKara = false) { return hantei(f, 0, 0, h, h.mei, zeroKara); }
-    // The same for a number of the project: the value read.
+    // The same for a number of the project: the value read (the number form of the value as held).
     double suuti(Field f, int a, int b, const SuutiHani& h, const std::string& mei, bool zeroKara = false, double bai = 1) {
-        const Hantei j = hantei(f, a, b, h, mei, zeroKara, bai);
-        return j.yomi == Yomi::Mama ? num(f, a, b) : j.v;
+        return hantei(f, a, b, h, mei, zeroKara, bai).v;
     }
     // Copies the slot into its field as held, or the value it reads as.
     void copyHani(Field f, int a, int b, const SuutiHani& h, const std::string& mei, bool zeroKara = false) {
-        const Hantei j = hantei(f, a, b, h, mei, zeroKara);
-        if (j.yomi == Yomi::Mama) copy(f, a, b);
-        else kzm::storeField(q_, {f, int16_t(a), int16_t(b)}, Cell::dbl(j.v));
+        const Cell c = at(f, a, b);
+        const Hantei j = hantei(c, f, a, b, h, mei, zeroKara);
+        kzm::storeField(q_, {f, int16_t(a), int16_t(b)}, j.yomi == Yomi::Mama ? c : Cell::dbl(j.v));
     }
 
     // A switch one of whose options the file's number chooses: a number no option gives reads as
