@@ -560,6 +560,19 @@ private:
         return {S::Suuti, v};
     }
 
+    // The name a value is told by in the notice: its box's, after the specification row's mark for
+    // a field of the wall specification table (made only when told).
+    struct Mei {
+        Mei(const std::string& t) : text(t) {}  // NOLINT: a box's name is a Mei
+        Mei(const char* t) : text(t) {}         // NOLINT
+        Mei(std::string_view t, int row) : text(t), gyo(row) {}
+        std::string_view text;
+        int gyo = -1;
+        operator std::string() const {  // NOLINT
+            return gyo < 0 ? std::string(text) : std::string("壁仕様") + kabeSiyoGyoMei(gyo) + " " + std::string(text);
+        }
+    };
+
     // A value read otherwise than the file holds it, for the notice after the read: the box's
     // name, the file's value and what was read (each once, however often a step reads the slot).
     void tuuti(const std::string& mei, const std::string& file, const std::string& yomi) {
@@ -583,12 +596,12 @@ private:
     // no correction there; a text that is no number reads as the box left empty where the box may
     // be left empty (told), else refuses the file. zeroKara: a 0, which the program stores for the
     // box left empty, reads as the file holds it.
-    Hantei hantei(Field f, int a, int b, const SuutiHani& h, const std::string& mei, bool zeroKara = false,
+    Hantei hantei(Field f, int a, int b, const SuutiHani& h, const Mei& mei, bool zeroKara = false,
                   double bai = 1) {
         return hantei(at(f, a, b), f, a, b, h, mei, zeroKara, bai);
     }
     // The same for the slot's value c, decoded already.
-    Hantei hantei(const Cell& c, Field f, int a, int b, const SuutiHani& h, const std::string& mei, bool zeroKara,
+    Hantei hantei(const Cell& c, Field f, int a, int b, const SuutiHani& h, const Mei& mei, bool zeroKara,
                   double bai = 1) {
         const Atai x = ataiOf(c);
         auto kyohi = [&](const char* why) {
@@ -614,11 +627,11 @@ private:
     Hantei hantei(Field f, int a, const SuutiHani& h, bool zeroKara = false) { return hantei(f, a, 0, h, h.mei, zeroKara); }
     Hantei hantei(Field f, const SuutiHani& h, bool zeroKara = false) { return hantei(f, 0, 0, h, h.mei, zeroKara); }
     // The same for a number of the project: the value read (the number form of the value as held).
-    double suuti(Field f, int a, int b, const SuutiHani& h, const std::string& mei, bool zeroKara = false, double bai = 1) {
+    double suuti(Field f, int a, int b, const SuutiHani& h, const Mei& mei, bool zeroKara = false, double bai = 1) {
         return hantei(f, a, b, h, mei, zeroKara, bai).v;
     }
     // Copies the slot into its field as held, or the value it reads as.
-    void copyHani(Field f, int a, int b, const SuutiHani& h, const std::string& mei, bool zeroKara = false) {
+    void copyHani(Field f, int a, int b, const SuutiHani& h, const Mei& mei, bool zeroKara = false) {
         const Cell c = at(f, a, b);
         const Hantei j = hantei(c, f, a, b, h, mei, zeroKara);
         kzm::storeField(q_, {f, int16_t(a), int16_t(b)}, j.yomi == Yomi::Mama ? c : Cell::dbl(j.v));
@@ -691,12 +704,16 @@ private:
             return;
         }
         // The snow panel's boxes: a 0 is the box not yet filled (the panel shows its default).
-        q_.KajuNyuryoku4 = suuti(Field::KajuNyuryoku4, 0, 0, kajuHani(73), kajuHani(73).mei, true);
-        q_.KajuNyuryoku5 = suuti(Field::KajuNyuryoku5, 0, 0, kajuHani(74), kajuHani(74).mei, true);
-        q_.KajuNyuryoku2 = suuti(Field::KajuNyuryoku2, 0, 0, kajuHani(70), kajuHani(70).mei, true);
+        auto box = [&](Field f, int k, double bai = 1) {
+            const SuutiHani h = kajuHani(k);
+            return suuti(f, 0, 0, h, h.mei, true, bai);
+        };
+        q_.KajuNyuryoku4 = box(Field::KajuNyuryoku4, 73);
+        q_.KajuNyuryoku5 = box(Field::KajuNyuryoku5, 74);
+        q_.KajuNyuryoku2 = box(Field::KajuNyuryoku2, 70);
         // The pitch in 寸 in the box, as its tangent in the project.
-        q_.KajuNyuryoku3 = suuti(Field::KajuNyuryoku3, 0, 0, kajuHani(71), kajuHani(71).mei, true, 10);
-        q_.KajuNyuryoku1 = suuti(Field::KajuNyuryoku1, 0, 0, kajuHani(59), kajuHani(59).mei, true);
+        q_.KajuNyuryoku3 = box(Field::KajuNyuryoku3, 71, 10);
+        q_.KajuNyuryoku1 = box(Field::KajuNyuryoku1, 59);
     }
 
     // The soft-ground surcharge: 1 is the box unticked, a value above 1 the ticked box's (up to
@@ -886,13 +903,13 @@ private:
     void kabeSiyo() {
         using namespace siyo;
         CellTable& t = q_.KabeSiyoData;
+        SuutiHani hani[12];
+        for (int f = 3; f <= 11; ++f) hani[f] = kabeSiyoHani(f, q_.SindanHohoNO);
         for (int r = 0; r < kKabeSiyoRows; ++r) {
             for (int f = 0; f <= 2; ++f)
                 if (txt(Field::KabeSiyoData, f, r) != "0") copy(Field::KabeSiyoData, f, r);
-            for (int f : {3, 4, 5, 6, 8, 9, 10, 11, 7}) {
-                const SuutiHani h = kabeSiyoHani(f, q_.SindanHohoNO);
-                t(f, r) = Cell::dbl(suuti(Field::KabeSiyoData, f, r, h, siyoMei(r, h)));
-            }
+            for (int f : {3, 4, 5, 6, 8, 9, 10, 11, 7})
+                t(f, r) = Cell::dbl(suuti(Field::KabeSiyoData, f, r, hani[f], Mei(hani[f].mei, r)));
             const double f7 = t.num(SiyoTeigenRitu, r);
             if (zendai_) {
                 if (f7 > 0 && f7 < 1) t(11, r) = Cell::dbl(zendaiGosei(t, r));
@@ -915,8 +932,6 @@ private:
         }
     }
 
-    // The name of a specification row's value in the notice: "壁仕様① 外壁要素の基準耐力".
-    static std::string siyoMei(int r, const SuutiHani& h) { return std::string("壁仕様") + kabeSiyoGyoMei(r) + " " + h.mei; }
     // A code of a specification row that its options store: any other reads as 0 (none chosen).
     template <std::size_t N>
     void siyoCode(int f, int r, const std::array<int, N>& codes, const char* mei) {
@@ -926,7 +941,7 @@ private:
             copy(Field::KabeSiyoData, f, r);
             return;
         }
-        tuuti(std::string("壁仕様") + kabeSiyoGyoMei(r) + " " + mei, fileMoji(c, x, 1), "0");
+        tuuti(Mei(mei, r), fileMoji(c, x, 1), "0");
         q_.KabeSiyoData(f, r) = Cell::integer(0);
     }
 
@@ -1057,12 +1072,11 @@ private:
         range(q_.TorisinSuX, 0, kTorisinRows - 1, "TorisinSuX");
         q_.TorisinSuY = integer(Field::TorisinSuY);
         range(q_.TorisinSuY, 0, kTorisinRows - 1, "TorisinSuY");
+        SuutiHani hani[17];
+        for (int f : {13, 15, 16}) hani[f] = kabeSiyoHani(f, q_.SindanHohoNO);
         for (int r = 0; r < kKabeSiyoRows; ++r)
-            for (int f : {13, 15, 16}) {
-                if (zendai_ && f < 16) continue;
-                const SuutiHani h = kabeSiyoHani(f, q_.SindanHohoNO);
-                copyHani(Field::KabeSiyoData, f, r, h, siyoMei(r, h));
-            }
+            for (int f : {13, 15, 16})
+                if (!zendai_ || f >= 16) copyHani(Field::KabeSiyoData, f, r, hani[f], Mei(hani[f].mei, r));
         for (int r = 0; r < kKabeSiyoRows; ++r) siyoCode(siyo::SiyoNchiSujikaiNO, r, kSiyoSujikaiCodes, "筋かい（Ｎ値計算）");
     }
 
@@ -1088,9 +1102,10 @@ private:
         q_.Utiwake4bunkatuChk = isTrue(Field::Utiwake4bunkatuChk);
         Check1Set(env_, 2, q_.Utiwake4bunkatuChk ? 1 : 0);
         static const char* const hen[4] = {"左", "右", "下", "上"};
+        const SuutiHani menseki = fileMensekiHani();
         for (int r = 0; r <= 3; ++r)
             for (int c = 0; c <= 3; ++c)
-                copyHani(Field::TanbuYukaMensekiHosei, c, r, fileMensekiHani(),
+                copyHani(Field::TanbuYukaMensekiHosei, c, r, menseki,
                          "充足率用1/4床面積（" + std::to_string(r) + "階 " + hen[c] + "）");
     }
 
@@ -1551,16 +1566,18 @@ void Yomitori::utiwake() {
     s_.Check1[5] = q_.UtiwakeMensekiChk ? 1 : 0;
     q_.KoryoNasiKeisanChk = isTrue(Field::KoryoNasiKeisanChk);
     s_.Check7 = q_.KoryoNasiKeisanChk ? 1 : 0;
+    const SuutiHani menseki = fileMensekiHani();
     for (int s = 1; s <= 3; ++s)
-        for (Field f : kUtiwakeMenseki) copyHani(f, s, 0, fileMensekiHani(), utiwakeMei(f, s));
+        for (Field f : kUtiwakeMenseki) copyHani(f, s, 0, menseki, utiwakeMei(f, s));
 }
 
 // The areas of the floor-area breakdown, judged before the notice of the read (utiwake() copies them
 // after the checks' questions).
 void Yomitori::utiwakeHani() {
     if (!isTrueOrFalse(Field::UtiwakeMensekiChk)) return;
+    const SuutiHani menseki = fileMensekiHani();
     for (int s = 1; s <= 3; ++s)
-        for (Field f : kUtiwakeMenseki) (void)hantei(f, s, 0, fileMensekiHani(), utiwakeMei(f, s));
+        for (Field f : kUtiwakeMenseki) (void)hantei(f, s, 0, menseki, utiwakeMei(f, s));
 }
 
 std::string Yomitori::utiwakeMei(Field f, int s) {
