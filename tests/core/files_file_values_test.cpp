@@ -322,7 +322,7 @@ TEST(FileValues, EveryTestDataFileReadsWithoutANewNotice) {
 }
 
 // The older plans carry of the survey only the storey count, checked as before: the slots in which
-// the data file keeps the region coefficient and the specification table are nothing to them.
+// the data file keeps the region coefficient and the wall specification table are nothing to them.
 TEST(FileValues, OlderPlansTakeNoSurveyValue) {
     for (const char* name : {"older.pxb", "older.kzs"}) {
         HozonRecords r = recordsOf(name);

@@ -76,7 +76,7 @@ std::string houseWith(std::initializer_list<std::pair<int, Cell>> werte) {
 
 }  // namespace
 
-// A house whose region coefficient (header slot 104) and first specification's strength (slot 306)
+// A house whose region coefficient (header slot 104) and first wall specification's strength (slot 306)
 // lie beyond their boxes opens with one notice naming them, the outline page on the corrected
 // values, and 評点再計算 gives the numbers of the house with those values.
 TEST(CommandLineFile, AFileWithValuesBeyondTheirBoxesOpensWithTheCorrectionsTold) {
@@ -138,7 +138,7 @@ TEST(CommandLineFile, AFileThatCannotBeReadIsToldAndNeverSavedOver) {
         {"cut", [&](const fs::path& f) { writeAll(f, house.substr(0, house.size() / 2)); }, wrongFormat},
         {"empty", [](const fs::path& f) { writeAll(f, ""); }, wrongFormat},
         {"NaN", [&](const fs::path& f) { writeAll(f, nan); }, wrongFormat},
-        // A specification's strength below 0: no box takes it and no rule corrects it.
+        // A wall specification's strength below 0: no box takes it and no rule corrects it.
         {"strength -2.5", [&](const fs::path& f) { writeAll(f, houseWith({{306, Cell::str("-2.5")}})); }, wrongFormat},
         {"too large",
          [&](const fs::path& f) {

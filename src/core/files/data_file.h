@@ -70,7 +70,7 @@ std::string moduleChigaiMessage();
 // take them (survey/nyuryoku_hani.h): a value beyond its box's range reads as the window corrects
 // it, a text that is no number as the box left empty, and the read tells each in one notice
 // (title "注意"), which also names a module read as kModuleKihon; a value that no rule corrects
-// (a specification's strength below 0, a shape surcharge above 2 …) refuses the file. The notice
+// (a wall specification's strength below 0, a shape surcharge above 2 …) refuses the file. The notice
 // of the lines "name：file value → value read".
 std::string hoseiMessage(const std::vector<std::string>& gyo);
 // An area of the floor-area breakdown as a plan within kFileZahyoGendo can give it, m².

@@ -643,11 +643,19 @@ private:
     // a word. Returns nullopt for a number an option gives: the caller takes it as held.
     std::optional<double> sentaku(Field f, const std::string& mei, std::initializer_list<double> atai,
                                   std::optional<double> kara, double kihon, const std::string& kihonMoji) {
+        return sentaku(f, mei, [&](double v) { return std::find(atai.begin(), atai.end(), v) != atai.end(); }, kara, kihon,
+                       kihonMoji, true);
+    }
+    // The same with the options' numbers told by yuko (whether an option gives v); told only with
+    // tell (a step that reads the slot before the step that keeps it).
+    template <class Yuko>
+    std::optional<double> sentaku(Field f, const std::string& mei, Yuko yuko, std::optional<double> kara, double kihon,
+                                  const std::string& kihonMoji, bool tell) {
         const Cell c = at(f);
         const Atai x = ataiOf(c);
-        if (x.syu == Atai::Syu::Suuti && std::find(atai.begin(), atai.end(), x.v) != atai.end()) return std::nullopt;
+        if (x.syu == Atai::Syu::Suuti && yuko(x.v)) return std::nullopt;
         if (x.syu == Atai::Syu::Kara || (x.syu == Atai::Syu::Suuti && x.v == 0)) return kara;
-        tuuti(mei, fileMoji(c, x, 1), kihonMoji);
+        if (tell) tuuti(mei, fileMoji(c, x, 1), kihonMoji);
         return kihon;
     }
 
@@ -735,15 +743,9 @@ private:
     // project's 1.0, as a file without one (0) does. Told when the value is the one the read
     // keeps (tell).
     void tiikiKeisu(bool tell) {
-        const Cell c = at(Field::TiikiKeisu);
-        const Atai x = ataiOf(c);
-        if (x.syu == Atai::Syu::Suuti && tiikiKeisuOption(x.v) >= 0) {
-            copy(Field::TiikiKeisu);
-            return;
-        }
-        if (tell && !(x.syu == Atai::Syu::Kara || (x.syu == Atai::Syu::Suuti && x.v == 0)))
-            tuuti("地域係数 Ｚ", fileMoji(c, x, 1), "1.0");
-        q_.TiikiKeisu = 1;
+        auto yuko = [](double z) { return tiikiKeisuOption(z) >= 0; };
+        if (const auto v = sentaku(Field::TiikiKeisu, "地域係数 Ｚ", yuko, 1, 1, "1.0", tell)) q_.TiikiKeisu = *v;
+        else copy(Field::TiikiKeisu);
     }
 
     // The deepest snow: 0 is the box empty (一般, or 多雪 before the apply step).
@@ -1362,15 +1364,9 @@ private:
     // The structure class: a number no option of 構造体 gives reads as Ⅲ類's 1.0, as a file
     // without one does.
     void kozotaiKeisu(bool tell) {
-        const Cell c = at(Field::KozotaiKeisu);
-        const Atai x = ataiOf(c);
-        if (x.syu == Atai::Syu::Suuti && kozotaiKeisuOption(x.v) >= 0) {
-            copy(Field::KozotaiKeisu);
-            return;
-        }
-        if (tell && !(x.syu == Atai::Syu::Kara || (x.syu == Atai::Syu::Suuti && x.v == 0)))
-            tuuti("構造体", fileMoji(c, x, 1), "Ⅲ類");
-        q_.KozotaiKeisu = 1;
+        auto yuko = [](double k) { return kozotaiKeisuOption(k) >= 0; };
+        if (const auto v = sentaku(Field::KozotaiKeisu, "構造体", yuko, 1, 1, "Ⅲ類", tell)) q_.KozotaiKeisu = *v;
+        else copy(Field::KozotaiKeisu);
     }
 
     void loadPanelAreas() {

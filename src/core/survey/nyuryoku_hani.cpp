@@ -181,7 +181,7 @@ SuutiHani taTairyokuKeisuHani() {
 }
 
 SuutiHani tokusyuYukaBairituHani(int k) {
-    // An emptied multiplier leaves the specification without one: the apply step takes it from the
+    // An emptied multiplier leaves the special floor without one: the apply step takes it from the
     // regions that use it and says so.
     return hoseiTuki(kuuhakuKa(suutiHani("特殊床倍率 " + std::to_string(31 + k) + " の床倍率", 0, 10)),
                      "空欄 → 仕様なし（反映時、使う床剛性は剛性番号なしに、注意）", false, false);
