@@ -59,7 +59,7 @@ inline std::pair<bool, Project> readBack(const std::string& bytes, const SetteiD
 // rows 700, 701 and 1000 holding every cell type; all axis, diagonal, specification and
 // report-sheet rows; the survey boxes and options; the floor-area breakdown. General method,
 // required strength by the four-division method. Every value of the survey pages and of the
-// wall specification table lies within what its box takes, so that the file reads as written.
+// wall specification table lies within what its box takes, so that the file reads back unchanged.
 inline Project zenSlotProject() {
     Project p = shinki();
     int n = 0;
