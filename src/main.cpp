@@ -10,7 +10,8 @@ int main(int argc, char* argv[]) {
     kenmora::ui::verifyFontFaces();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orvane");
-    // Every window draws its captions in the one face its places were measured with.
+    // Every window draws its captions in the one face and style its places were measured with.
+    kenmora::ui::installProgramStyle();
     kenmora::ui::installProgramFont();
     // Standard dialogs read in Japanese where Qt's translation is installed.
     kenmora::ui::installQtJapanese();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -123,6 +125,11 @@ TEST(ZokuseiGeometry, TheChosenPointStaysWhereItIs) {
         {"falling wall by its lower end", {0, 1820, 1820, 0}, KijunArt::Linie, KeijoFall::A, 6, 0, 0, 0, {0, 1820, 1820, 0}},
         {"falling wall by its upper end", {0, 1820, 1820, 0}, KijunArt::Linie, KeijoFall::A, 8, 0, 0, 0, {0, 1820, 1820, 0}},
         {"centre of a horizontal beam reverses the ends", {0, 1820, 0, 0}, KijunArt::Linie, KeijoFall::A, 0, 0, 0, 0, {1820, 0, 0, 0}},
+        // A wall-mounted damper: its place (1910, 1000) first, the origin second. Each reference
+        // keeps the line on its side of the chosen point, its place first.
+        {"damper by its second end", {1910, 0, 1000, 0}, KijunArt::Linie, KeijoFall::A, 5, 455, 0, 0, {2365, 455, 1000, 0}},
+        {"damper by its place", {1910, 0, 1000, 0}, KijunArt::Linie, KeijoFall::A, 7, 0, 0, 910, {1910, 0, 1000, -910}},
+        {"damper by its centre", {1910, 0, 1000, 0}, KijunArt::Linie, KeijoFall::A, 0, 0, 0, 0, {1910, 0, 1000, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,6 +140,7 @@ TEST(ZokuseiGeometry, TheChosenPointStaysWhereItIs) {
         in.Sx = std::fabs(c.e[1] - c.e[0]), in.Sy = std::fabs(c.e[3] - c.e[2]);
         in.dX = c.dX, in.dY = c.dY;
         in.workingY1LessY2 = c.e[2] < c.e[3];
+        in.workingFirstUpperRight = c.e[0] > c.e[1] && c.e[2] > c.e[3];
         const auto s = keijo(c.no, c.fall, in);
         ASSERT_TRUE(s);
         EXPECT_EQ(*s, c.expect);
@@ -359,74 +367,206 @@ TEST(ZokuseiApply, EmptiedIncrementsAndOffsetsCountNothing) {
     }
 }
 
-// In wall input 設定 on a picked line that is no wall moves its ends and writes nothing else, without
-// a word: a wall-mounted damper (its stored direction that of its wall), an auxiliary line, a floor
-// outline line, a triangle's edge. A length of 0 along the direction its ends give refuses on a
-// line that stores none, as on a wall.
-TEST(ZokuseiApply, ALineThatIsNoWallMovesItsEndsOnly) {
-    struct Case {
-        const char* what;
-        int kindCode;
-        Ende ende;  // x1, y1, x2, y2 as stored
-        int hoko;   // stored direction
-    };
-    const Case cases[] = {
-        // Its place on the wall x = −1820 first, the origin second (stored 0).
-        {"damper", kind::SeisinKabe, {-1820, -910, 0, 0}, 2},
-        {"auxiliary line", kind::Hojosen, {0, 910, 1820, 910}, 0},
-        {"floor outline line", kind::YukaGaisyuLine, {0, 0, 0, 2730}, 0},
-        {"triangle's edge", kind::SankakuYuka, {0, 0, 1820, 1820}, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Sitzung s;
-        const int wand = s.wall(-1820, -1820, -1820, 0);
-        const int r = addRow(s.p, c.kindCode, c.ende[0], c.ende[1], c.ende[2], c.ende[3], 1, 1);
-        s.p.ZumenData(col::KabeHoko, r) = Cell::integer(int16_t(c.hoko));
-        if (c.kindCode == kind::SeisinKabe) s.p.ZumenData(col::SeisinKabeBango, r) = s.p.ZumenData(col::KabeBango, wand);
-        s.pick(r);
-        ZokuseiSession& z = s.open();
-        z.tick();
-        const CellTable vorher = s.p.ZumenData;
-        s.host.msg.clear();
-        z.t.setText("Text1(9)", "455");  // X 方向のｵﾌｾｯﾄ
-        ASSERT_EQ(z.t.commit(), ControlTable::Result::Done);
-        z.t.setText("Text1(10)", "-91");  // Y 方向のｵﾌｾｯﾄ
-        ASSERT_EQ(z.t.commit(), ControlTable::Result::Done);
-        z.t.click("Command1(0)");
-        EXPECT_EQ(s.host.msg.count(), 0u) << (s.host.msg.count() ? s.host.msg.last().text : "");
-        const CellTable& t = s.p.ZumenData;
-        // The two ends, in either order, each moved by the offsets.
-        auto enden = [](double x1, double y1, double x2, double y2) {
-            std::array<std::pair<double, double>, 2> a{std::pair{x1, y1}, std::pair{x2, y2}};
-            std::sort(a.begin(), a.end());
-            return a;
-        };
-        const auto& e = c.ende;
-        EXPECT_EQ(enden(t.num(col::ZumenX1, r), t.num(col::ZumenY1, r), t.num(col::ZumenX2, r), t.num(col::ZumenY2, r)),
-                  enden(e[0] + 455, e[1] - 91, e[2] + 455, e[3] - 91));
-        for (int k = 0; k < t.fields(); ++k)
-            if (k < col::ZumenX1 || k > col::ZumenY2) {
-                EXPECT_EQ(t(k, r), vorher(k, r)) << "column " << k;
-            }
-        for (int k = 0; k < t.fields(); ++k) EXPECT_EQ(t(k, wand), vorher(k, wand)) << "the wall, column " << k;
-        EXPECT_EQ(s.es.st.HensyuX1, t.num(col::ZumenX1, r));
-        EXPECT_TRUE(s.es.KabeZokuseiHenko);
+namespace {
+
+// One element of the kind on storey 1 whose clicked line runs (1000, 1000)–(2820, 1000), as the
+// board or a file stores it: a line element its one row, a rectangle (floor, attic, balcony) its
+// four edges, a triangle its three, a floor-stiffness region and a floor outline their closed
+// polygon, a point element its point at the line's middle, a wall-mounted damper its place there
+// and the origin (its second end stored 0). The row of the clicked line.
+int element(Sitzung& s, int k) {
+    Project& p = s.p;
+    const double x1 = 1000, x2 = 2820, y1 = 1000, y2 = 2820;
+    using kenmora::testing::addRow;
+    switch (k) {
+    case kind::TairyokuKabe: return s.wall(x1, y1, x2, y1);
+    case kind::SikakuYuka:
+    case kind::KoyaMonooki:
+    case kind::BalSikakuYuka: {
+        const int no = ++p.SikakuYukaSu;
+        addRow(p, k, x1, y1, x1, y2, 1, no);
+        addRow(p, k, x2, y1, x2, y2, 1, no);
+        const int r = addRow(p, k, x1, y1, x2, y1, 1, no);
+        addRow(p, k, x1, y2, x2, y2, 1, no);
+        return r;
     }
-    // A length of 0 on the auxiliary line along X.
-    Sitzung s;
-    const int r = addRow(s.p, kind::Hojosen, 0, 910, 1820, 910, 1);
-    s.pick(r);
-    ZokuseiSession& z = s.open();
-    z.tick();
-    const CellTable vorher = s.p.ZumenData;
-    z.t.setText("Text1(0)", "0");
-    ASSERT_EQ(z.t.commit(), ControlTable::Result::Done);
-    s.host.msg.clear();
-    z.t.click("Command1(0)");
-    ASSERT_EQ(s.host.msg.count(), 1u);
-    EXPECT_EQ(s.host.msg.last().text, "長さが、０以下なので、処理できません。");
-    EXPECT_TRUE(s.p.ZumenData == vorher);
+    case kind::SankakuYuka:
+    case kind::BalSankakuYuka: {
+        const int no = ++p.SankakuYukaSu;
+        const int r = addRow(p, k, x1, y1, x2, y1, 1, no);
+        addRow(p, k, x2, y1, x1, y2, 1, no);
+        addRow(p, k, x1, y2, x1, y1, 1, no);
+        return r;
+    }
+    case kind::YukaGousei:
+    case kind::YukaGaisyuLine: {
+        const int no = k == kind::YukaGousei ? ++p.YukaGouseiSu : 0;
+        const int r = addRow(p, k, x1, y1, x2, y1, 1, no);
+        addRow(p, k, x2, y1, x2, y2, 1, no);
+        addRow(p, k, x2, y2, x1, y2, 1, no);
+        addRow(p, k, x1, y2, x1, y1, 1, no);
+        return r;
+    }
+    case kind::Tantyu:
+    case kind::ToshiHasira:
+    case kind::DesumiHasira:
+    case kind::SeisinSiguti: return addRow(p, k, (x1 + x2) / 2, y1, (x1 + x2) / 2, y1, 1);
+    case kind::SeisinKabe: {
+        const int r = addRow(p, k, (x1 + x2) / 2, y1, 0, 0, 1);
+        p.ZumenData(col::KabeHoko, r) = Cell::integer(1);
+        return r;
+    }
+    default: return addRow(p, k, x1, y1, x2, y1, 1);
+    }
+}
+
+// Every kind an entity row holds.
+constexpr int kAlleArten[] = {kind::Hojosen,      kind::SikakuYuka,     kind::TairyokuKabe, kind::SankakuYuka,
+                              kind::Tantyu,       kind::Hari,           kind::ToshiHasira,  kind::DesumiHasira,
+                              kind::KoyaMonooki,  kind::HeyasenSyokyo,  kind::HiutiHari,    kind::YukaGousei,
+                              kind::TairyokuKabeSen, kind::BalSikakuYuka, kind::JunKabe,    kind::BalSankakuYuka,
+                              kind::Kokabe,       kind::Sasigamoi,      kind::Nukikou,      kind::TareKabe,
+                              kind::TareKosiKabe, kind::SeisinSiguti,   kind::SeisinKabe,   kind::YukaGaisyuLine};
+
+}  // namespace
+
+// 設定 on a line the select tool picks, in every input mode whose 設定 writes a picked row's ends
+// (wall, floor and beam input; the editor opens on a picked row with the select tool only): each
+// kind the pick gives either moves its ends by the offsets typed (X 455, Y −910), everything else
+// of the plan as it was, or, being one edge of an element of several rows, leaves the element
+// whole and says why. Every other kind of every mode is shown not to be given by the pick.
+TEST(ZokuseiApply, EveryKindThePickGivesMovesItsEndsOrKeepsItsElementWhole) {
+    enum Folge { Bewegt, Ganz };
+    struct Fall {
+        int mode, kindCode;
+        Folge folge;
+        const char* meldung;  // for Ganz
+    };
+    const Fall faelle[] = {
+        {1, kind::TairyokuKabe, Bewegt, nullptr},
+        {1, kind::Hojosen, Bewegt, nullptr},
+        {1, kind::SeisinKabe, Bewegt, nullptr},
+        {1, kind::Kokabe, Bewegt, nullptr},
+        {1, kind::Sasigamoi, Bewegt, nullptr},
+        {1, kind::Nukikou, Bewegt, nullptr},
+        {1, kind::TareKabe, Bewegt, nullptr},
+        {1, kind::TareKosiKabe, Bewegt, nullptr},
+        {1, kind::SankakuYuka, Ganz, "三角床の一辺なので、単独では、処理できません。"},
+        {1, kind::BalSankakuYuka, Ganz, "三角床の一辺なので、単独では、処理できません。"},
+        {1, kind::YukaGaisyuLine, Ganz, "床外周ラインの一辺なので、単独では、処理できません。"},
+        {0, kind::Hojosen, Bewegt, nullptr},
+        {4, kind::Hari, Bewegt, nullptr},
+    };
+    for (int mode : {1, 0, 4})
+        for (int k : kAlleArten) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + ", kind " + std::to_string(k));
+            const Fall* fall = nullptr;
+            for (const Fall& f : faelle)
+                if (f.mode == mode && f.kindCode == k) fall = &f;
+            Sitzung s(mode, 6);
+            s.p.display.m_hyoji_Hojosen = true;
+            s.p.SeiriKanoChk = false;
+            const int r = element(s, k);
+            const CellTable& t = s.p.ZumenData;
+            // 20 mm off the middle of the clicked line, on its left.
+            const double x1 = t.num(col::ZumenX1, r), y1 = t.num(col::ZumenY1, r);
+            const double x2 = t.num(col::ZumenX2, r) == x1 && t.num(col::ZumenY2, r) == y1 ? x1 : t.num(col::ZumenX2, r);
+            const double y2 = t.num(col::ZumenY2, r);
+            const double l = std::hypot(x2 - x1, y2 - y1);
+            const double cx = (x1 + x2) / 2 - (l > 0 ? 20 * (y2 - y1) / l : 0), cy = (y1 + y2) / 2 + (l > 0 ? 20 * (x2 - x1) / l : 20);
+            s.es.mouseUp(1, false, cx, cy);
+            const int gegeben = s.es.st.SentakuGyo;
+            if (!fall) {
+                EXPECT_EQ(gegeben, 0) << "the pick gives a kind the table does not list";
+                continue;
+            }
+            ASSERT_EQ(gegeben, r) << "the pick gives the line";
+            s.host.windows.clear();
+            s.es.mouseUp(2, false, cx, cy);
+            ASSERT_EQ(s.host.windows, std::vector<std::string>{"zokuseihensyu 0"}) << "the right click opens the editor";
+            ZokuseiSession& z = s.open();
+            z.tick();
+            const CellTable vorher = s.p.ZumenData;
+            s.host.msg.clear();
+            for (const auto& [box, text] : {std::pair{"Text1(9)", "455"}, std::pair{"Text1(10)", "-910"}}) {
+                z.t.setText(box, text);
+                ASSERT_EQ(z.t.commit(), ControlTable::Result::Done) << box;
+            }
+            z.t.click("Command1(0)");
+            if (fall->folge == Ganz) {
+                EXPECT_EQ(s.host.msg.count(), 1u);
+                if (s.host.msg.count() == 1) {
+                    EXPECT_EQ(s.host.msg.last().text, fall->meldung);
+                    EXPECT_EQ(s.host.msg.last().title, "注意");
+                }
+                EXPECT_TRUE(t == vorher) << "the element stays whole";
+                continue;
+            }
+            EXPECT_EQ(s.host.msg.count(), 0u) << (s.host.msg.count() ? s.host.msg.last().text : "");
+            auto enden = [](double a1, double b1, double a2, double b2) {
+                std::array<std::pair<double, double>, 2> a{std::pair{a1, b1}, std::pair{a2, b2}};
+                std::sort(a.begin(), a.end());
+                return a;
+            };
+            const double vx1 = vorher.num(col::ZumenX1, r), vy1 = vorher.num(col::ZumenY1, r);
+            const double vx2 = vorher.num(col::ZumenX2, r), vy2 = vorher.num(col::ZumenY2, r);
+            EXPECT_EQ(enden(t.num(col::ZumenX1, r), t.num(col::ZumenY1, r), t.num(col::ZumenX2, r), t.num(col::ZumenY2, r)),
+                      enden(vx1 + 455, vy1 - 910, vx2 + 455, vy2 - 910));
+            // A wall takes the window's attributes too; any other line only its ends.
+            for (int q = 1; q <= s.p.ZumenDataSu; ++q)
+                for (int c = 0; c < t.fields(); ++c)
+                    if (q != r || (k != kind::TairyokuKabe && (c < col::ZumenX1 || c > col::ZumenY2))) {
+                        EXPECT_EQ(t(c, q), vorher(c, q)) << "row " << q << ", column " << c;
+                    }
+        }
+}
+
+// An auxiliary line in every mode that edits one (floor input, wall input): a length of 0 along the
+// direction its ends give, typed or an emptied box, and an oblique line whose two sizes both become 0,
+// are refused with the window's word and write nothing, so the line never becomes a point no pick
+// finds again. An oblique line given a width of 0 only becomes a vertical line, as typed.
+TEST(ZokuseiApply, AnAuxiliaryLineIsNeverShrunkToAPoint) {
+    struct Fall {
+        const char* was;
+        std::array<double, 4> ende;  // x1, y1, x2, y2
+        std::vector<std::pair<const char*, const char*>> typed;
+        bool refused;
+    };
+    const Fall faelle[] = {
+        {"along X, length 0", {0, 910, 1820, 910}, {{"Text1(0)", "0"}}, true},
+        {"along X, emptied", {0, 910, 1820, 910}, {{"Text1(0)", ""}}, true},
+        {"along X, increment takes it to 0", {0, 910, 1820, 910}, {{"Text1(12)", "-1820"}}, true},
+        {"along Y, emptied", {910, 0, 910, 2730}, {{"Text1(1)", ""}}, true},
+        {"oblique, both sizes 0", {0, 0, 1820, 910}, {{"Text1(0)", "0"}, {"Text1(1)", ""}}, true},
+        {"oblique, width 0 only", {0, 0, 1820, 910}, {{"Text1(0)", "0"}}, false},
+    };
+    for (int mode : {0, 1})
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.was) + ", mode " + std::to_string(mode));
+            Sitzung s(mode, 6);
+            s.p.display.m_hyoji_Hojosen = true;
+            const int r = addRow(s.p, kind::Hojosen, f.ende[0], f.ende[1], f.ende[2], f.ende[3], 1);
+            ZokuseiSession& z = s.editPicked(r);
+            const CellTable vorher = s.p.ZumenData;
+            for (const auto& [box, text] : f.typed) {
+                z.t.setText(box, text);
+                ASSERT_EQ(z.t.commit(), ControlTable::Result::Done) << box;
+            }
+            z.t.click("Command1(0)");
+            const CellTable& t = s.p.ZumenData;
+            if (f.refused) {
+                EXPECT_EQ(s.host.msg.count(), 1u);
+                if (s.host.msg.count() == 1) {
+                    EXPECT_EQ(s.host.msg.last().text, "長さが、０以下なので、処理できません。");
+                    EXPECT_EQ(s.host.msg.last().title, "注意");
+                }
+                EXPECT_TRUE(t == vorher);
+            } else {
+                EXPECT_EQ(s.host.msg.count(), 0u) << (s.host.msg.count() ? s.host.msg.last().text : "");
+                EXPECT_EQ(t.num(col::ZumenX1, r), t.num(col::ZumenX2, r));
+                EXPECT_NE(t.num(col::ZumenY1, r), t.num(col::ZumenY2, r));
+            }
+        }
 }
 
 TEST(ZokuseiChoices, DamperEntry) {

@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSpinBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -233,6 +234,29 @@ QString checkLineEdit(const QLineEdit* e) {
     return inkOutside(e->font(), e->text(), QRectF(r), align);
 }
 
+// A list box: each line it shows lies whole in its viewport, as high as its line and no wider
+// than the viewport (a line cut at the foot or at the side is a cut text; the lines below the
+// last whole one are the scroll bar's). The viewport is its ink.
+QString checkList(const QListWidget* l) {
+    const QRect v = l->viewport()->rect();
+    lastInk = QRectF(l->viewport()->geometry());
+    for (int i = 0; i < l->count(); ++i) {
+        const QListWidgetItem* item = l->item(i);
+        if (item->isHidden()) continue;
+        const QRect r = l->visualItemRect(item);
+        if (!r.intersects(v)) continue;
+        const QString t = item->text();
+        if (r.top() < v.top() || r.bottom() > v.bottom())
+            return QStringLiteral("line %1 「%2」 cut at %3 (%4..%5 in 0..%6)")
+                .arg(i + 1).arg(t, r.top() < v.top() ? QStringLiteral("its top") : QStringLiteral("its foot"))
+                .arg(r.top()).arg(r.bottom()).arg(v.bottom());
+        const double wide = QFontMetricsF(l->font()).horizontalAdvance(t);
+        if (r.left() + wide > v.right() + 1 + kSlack)
+            return QStringLiteral("line %1 「%2」 width %3 > %4").arg(i + 1).arg(t).arg(wide, 0, 'f', 1).arg(v.width() - r.left());
+    }
+    return {};
+}
+
 // A memo box: at least one whole line shows between its frame and its document's margin.
 QString checkMemo(const QPlainTextEdit* e) {
     const QRect v = e->viewport()->geometry();
@@ -296,34 +320,100 @@ bool paintsItsFace(const QWidget* w) {
     return false;
 }
 
-// The control stacked above w that hides part of its ink (in w's coordinates): a later sibling,
-// or a control inside w (a frame's title under its own panels).
-QString coveredBy(QWidget* w, const QRectF& ink) {
-    if (ink.isNull()) return {};
-    auto hides = [](const QWidget* c, const QRectF& r) {
-        const QRectF hit = r.intersected(QRectF(c->geometry()));
-        return hit.width() > 1 && hit.height() > 1;
-    };
-    // A box's own viewport and bars are its face.
-    const bool ownFace = qobject_cast<QAbstractScrollArea*>(w) != nullptr;
-    for (QObject* o : w->children()) {
-        auto* c = qobject_cast<QWidget*>(o);
-        if (c && !ownFace && !c->isWindow() && c->isVisibleTo(w) && paintsItsFace(c) && hides(c, ink))
-            return QStringLiteral("under %1").arg(nameOf(c));
+// Where a widget shows on its window: its rectangle in the window's coordinates, cut by every
+// container it lies in (a frame, a scrolled page's viewport).
+QRectF shownRect(const QWidget* w) {
+    const QWidget* top = w->window();
+    QRectF r(QPointF(w->mapTo(top, QPoint(0, 0))), QSizeF(w->size()));
+    for (const QWidget* p = w->parentWidget(); p && !w->isWindow(); p = p->parentWidget()) {
+        r &= QRectF(QPointF(p->mapTo(top, QPoint(0, 0))), QSizeF(p->size()));
+        if (p == top) break;
     }
-    QWidget* parent = w->parentWidget();
-    if (!parent || w->isWindow()) return {};
-    const QObjectList& kids = parent->children();
-    const QRectF inParent = ink.translated(w->pos());
-    for (qsizetype i = kids.indexOf(w) + 1; i < kids.size(); ++i) {
-        auto* c = qobject_cast<QWidget*>(kids[i]);
-        if (c && !c->isWindow() && c->isVisibleTo(parent) && paintsItsFace(c) && hides(c, inParent))
-            return QStringLiteral("under %1").arg(nameOf(c));
+    return r;
+}
+
+bool within(const QWidget* w, const QWidget* container) {
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (p == container) return true;
+    return false;
+}
+
+// A compound widget's own parts (a box's viewport and bars, a combo box's edit) are its face.
+bool compound(const QWidget* w) {
+    return qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+bool hides(const QRectF& a, const QRectF& b) {
+    const QRectF hit = a.intersected(b);
+    return hit.width() > 1 && hit.height() > 1;
+}
+
+// A control as its window shows it, in the window's coordinates.
+struct Shown {
+    QWidget* w = nullptr;
+    int order = 0;  // the order the window paints in: a later control paints over an earlier one
+    QRectF rect;    // the control, as far as its containers show it
+    QRectF ink;     // its text's ink, as far as its containers show it
+};
+
+// A panel: a container holding controls of its own (not a box's own viewport and bars).
+bool panel(const QWidget* w) {
+    if (compound(w)) return false;
+    for (QObject* o : w->children())
+        if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow() && c->isVisibleTo(w)) return true;
+    return false;
+}
+
+// What hides part of a control's text, in the order the window paints: a box, a button or a list
+// painted after it anywhere in the window (in its own frame or another), an opaque panel beside it
+// or inside it, the
+// text of a control painted after it, or the border of a frame it does not lie in that runs through
+// it where no opaque panel of its own covers the border. Text under a panel laid over its page is
+// not shown at all: the panel shows instead, as a dialog would.
+QString coveredBy(const Shown& s, const std::vector<Shown>& all) {
+    if (s.ink.isEmpty()) return {};
+    // The last opaque container the text lies in: what lies under it does not show.
+    int ground = -1;
+    for (const Shown& c : all) {
+        if (c.w != s.w->window() && within(s.w, c.w) && paintsItsFace(c.w)) ground = std::max(ground, c.order);
+        // Under a panel laid over its page the text is not shown at all, nor what the panel holds.
+        if (c.order > s.order && paintsItsFace(c.w) && panel(c.w) && !within(c.w, s.w) &&
+            c.w->parentWidget() != s.w->parentWidget() && hides(c.rect, s.ink))
+            return {};
+    }
+    for (const Shown& c : all) {
+        if (c.w == s.w || within(s.w, c.w)) continue;  // itself, or a container it lies in
+        if (compound(s.w) && within(c.w, s.w)) continue;
+        const bool beside = c.w->parentWidget() == s.w->parentWidget() || within(c.w, s.w);
+        if (c.order > s.order && paintsItsFace(c.w) && (beside || !panel(c.w)) && hides(c.rect, s.ink))
+            return QStringLiteral("under %1").arg(nameOf(c.w));
+        if (c.order > s.order && hides(c.ink, s.ink))
+            return QStringLiteral("under the text of %1").arg(nameOf(c.w));
+        if (auto* g = qobject_cast<QGroupBox*>(c.w); g && !g->isFlat() && c.order > ground) {
+            // The frame's four lines: the text crosses one when it lies partly inside the frame
+            // and partly outside its lines.
+            QStyleOptionGroupBox o;
+            o.initFrom(g);
+            o.text = g->title();
+            o.subControls = QStyle::SC_GroupBoxFrame;
+            o.lineWidth = 1;
+            const QRect fr = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxFrame, g);
+            const QRectF frame(QPointF(g->mapTo(g->window(), fr.topLeft())), QSizeF(fr.size()));
+            if (hides(frame, s.ink) && hides(c.rect, s.ink) && !frame.adjusted(1, 1, -1, -1).contains(s.ink))
+                return QStringLiteral("across the frame of %1").arg(nameOf(c.w));
+        }
     }
     return {};
 }
 
-void checkOne(QWidget* w, const QString& window, std::vector<Clipped>& out) {
+// Why the control's own text does not fit it or its container (empty when it does), and the text;
+// its ink, in its own coordinates, is left in lastInk.
+struct Own {
+    QString why, text;
+};
+
+Own checkOne(QWidget* w) {
     QString why, text;
     lastInk = QRectF();
     if (auto* l = qobject_cast<QLabel*>(w)) {
@@ -346,12 +436,13 @@ void checkOne(QWidget* w, const QString& window, std::vector<Clipped>& out) {
             why = checkLineEdit(e);
             text = e->text();
         }
+    } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+        why = checkList(l);
+        if (l->count() > 0) text = l->item(0)->text();
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
         why = checkMemo(m);
         text = m->toPlainText().isEmpty() ? QStringLiteral(" ") : m->toPlainText();
     }
-
-    if (why.isEmpty()) why = coveredBy(w, lastInk);
 
     // A control with text, or a panel holding captions, that its container cuts off.
     const bool holds = qobject_cast<QGroupBox*>(w) || (qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w) &&
@@ -366,25 +457,44 @@ void checkOne(QWidget* w, const QString& window, std::vector<Clipped>& out) {
                       .arg(nameOf(w->parentWidget()))
                       .arg(g.left()).arg(g.top()).arg(g.width()).arg(g.height()).arg(in.width()).arg(in.height());
     }
-    if (!why.isEmpty()) {
-        QWidget* named = w;
-        if (qobject_cast<QTabBar*>(w) && w->parentWidget()) named = w->parentWidget();
-        out.push_back({window, nameOf(named), text, why});
-    }
+    return {why, text};
+}
+
+// The widgets of a window in the order it paints them: a container before what it holds, the
+// children of one container in their stacking order.
+void paintOrder(QWidget* w, std::vector<QWidget*>& out) {
+    out.push_back(w);
+    for (QObject* o : w->children())
+        if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow()) paintOrder(c, out);
 }
 
 }  // namespace
 
 std::vector<Clipped> clippedControls(QWidget* top, const QString& window) {
     std::vector<Clipped> out;
-    if (!top) return out;
+    if (!top || top->isHidden()) return out;
     const QString win = window.isEmpty() ? windowOf(top) : window;
-    if (!top->isHidden()) checkOne(top, win, out);
-    for (QWidget* w : top->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(top) || w->isWindow()) continue;
-        // A widget in a window of its own (a popup, a tool window) is checked with that window.
-        if (w->window() != top->window()) continue;
-        checkOne(w, win, out);
+    // The controls under top (a widget in a window of its own, a popup or a tool window, is checked
+    // with that window); what may cover them, in the whole window.
+    QWidget* form = top->window();
+    std::vector<QWidget*> order;
+    paintOrder(form, order);
+    std::vector<Shown> shown;
+    std::vector<std::pair<std::size_t, Own>> own;
+    for (QWidget* w : order) {
+        if (w != form && !w->isVisibleTo(form)) continue;
+        Own o = checkOne(w);
+        Shown s{w, int(shown.size()), shownRect(w), {}};
+        if (!lastInk.isNull()) s.ink = lastInk.translated(QPointF(w->mapTo(form, QPoint(0, 0)))) & s.rect;
+        shown.push_back(s);
+        if (w == top || (top->isAncestorOf(w) && w->isVisibleTo(top))) own.emplace_back(shown.size() - 1, o);
+    }
+    for (const auto& [i, o] : own) {
+        const QString why = o.why.isEmpty() ? coveredBy(shown[i], shown) : o.why;
+        if (why.isEmpty()) continue;
+        QWidget* named = shown[i].w;
+        if (qobject_cast<QTabBar*>(named) && named->parentWidget()) named = named->parentWidget();
+        out.push_back({win, nameOf(named), o.text, why});
     }
     return out;
 }

@@ -8,16 +8,22 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QTest>
 
 #include "base/hasu.h"
+#include "base/vb.h"
 #include "board/editor_session.h"
 #include "click_where_seen.h"
 #include "main_window_fixture.h"
@@ -171,12 +177,16 @@ std::optional<std::array<double, 2>> freierPunkt(const CellTable& z, int n, int 
 
 // Picks row r in wall input at (x, y), opens the attribute editor by the right click, types the
 // X and Y offsets, leaving each by Tab, and presses 設　　定. The editor, or null.
-QWidget* versetzen(App& app, int r, double x, double y, const char* dx, const char* dy) {
+// With oeffnen, the editor is opened by it instead of the right click.
+template <class F>
+QWidget* versetzen(F& app, int r, double x, double y, const char* dx, const char* dy,
+                   const std::function<void()>& oeffnen = {}) {
     app.click(x, y);
     app.settle();
     EXPECT_EQ(app.w->editorSession().st.SentakuGyo, r) << "the line under the click is picked";
     if (app.w->editorSession().st.SentakuGyo != r) return nullptr;
-    app.click(x, y, Qt::RightButton);
+    if (oeffnen) oeffnen();
+    else app.click(x, y, Qt::RightButton);
     app.settle();
     QWidget* ed = App::shownWindow("属性編集");
     EXPECT_TRUE(ed);
@@ -202,25 +212,6 @@ QWidget* versetzen(App& app, int r, double x, double y, const char* dx, const ch
     return ed;
 }
 
-// The ends of row r, in either order, each moved by (dx, dy), every other column as before but the
-// colour code the pick sets, nothing said.
-void nurEndenVersetzt(App& app, int r, const std::vector<Cell>& before, double dx, double dy) {
-    const CellTable& z = app.p().ZumenData;
-    EXPECT_EQ(app.msg.count(), 0u) << app.said();
-    auto enden = [](double x1, double y1, double x2, double y2) {
-        std::array<std::pair<double, double>, 2> a{std::pair{x1, y1}, std::pair{x2, y2}};
-        std::sort(a.begin(), a.end());
-        return a;
-    };
-    auto alt = [&](int c) { return before[std::size_t(c)].num(); };
-    EXPECT_EQ(enden(z.num(col::ZumenX1, r), z.num(col::ZumenY1, r), z.num(col::ZumenX2, r), z.num(col::ZumenY2, r)),
-              enden(alt(col::ZumenX1) + dx, alt(col::ZumenY1) + dy, alt(col::ZumenX2) + dx, alt(col::ZumenY2) + dy));
-    for (int c = 0; c < z.fields(); ++c)
-        if (c != col::ZumenIro && (c < col::ZumenX1 || c > col::ZumenY2)) {
-            EXPECT_EQ(z(c, r), before[std::size_t(c)]) << "column " << c;
-        }
-}
-
 std::vector<Cell> zeile(const CellTable& z, int r) {
     std::vector<Cell> v;
     for (int c = 0; c < z.fields(); ++c) v.push_back(z(c, r));
@@ -230,9 +221,9 @@ std::vector<Cell> zeile(const CellTable& z, int r) {
 }  // namespace
 
 // In wall input a floor outline line where no wall lies is picked, and the attribute editor opened
-// on it by the right click: 設定 with offsets typed moves its ends, without a word, and writes nothing
-// else of it.
-TEST(WallInputPick, SetteiOnAFloorOutlineLineMovesItsEnds) {
+// on it by the right click: the outline is a closed polygon of several rows, so 設定 with offsets
+// typed moves none of them; the window says why and the outline stays as it was.
+TEST(WallInputPick, SetteiOnAFloorOutlineLineKeepsTheOutlineWhole) {
     App app;
     app.w->toolbarClick(u("btn1F"));
     app.settle();
@@ -247,19 +238,26 @@ TEST(WallInputPick, SetteiOnAFloorOutlineLineMovesItsEnds) {
         if (const auto f = freierPunkt(z, p.ZumenDataSu, r)) linie = r, pt = *f;
     }
     ASSERT_NE(linie, 0) << "house2.kzm has an outline line on storey 1 where no other line lies";
-    const std::vector<Cell> before = zeile(z, linie);
+    const CellTable before = z;
     QWidget* ed = versetzen(app, linie, pt[0], pt[1], "455", "-91");
     ASSERT_TRUE(ed);
     ed->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/pick-outline-line-settei.png"));
-    nurEndenVersetzt(app, linie, before, 455, -91);
+    ASSERT_EQ(app.msg.count(), 1u) << app.said();
+    EXPECT_EQ(app.msg.last().text, "床外周ラインの一辺なので、単独では、処理できません。");
+    EXPECT_EQ(app.msg.last().title, "注意");
+    for (int r = 1; r <= p.ZumenDataSu; ++r)
+        for (int c = 0; c < z.fields(); ++c)
+            if (c != col::ZumenIro) {
+                EXPECT_EQ(z(c, r), before(c, r)) << "row " << r << ", column " << c;
+            }
     auto* cancel = ed->findChild<QAbstractButton*>(u("Command1(1)"));
     if (cancel && cancel->isVisible()) QTest::mouseClick(cancel, Qt::LeftButton);
     app.settle();
 }
 
 // A wall-mounted damper picked in wall input (its row runs from its place on the wall to the
-// origin, where its second end is stored as 0): 設定 with offsets typed moves its ends to those the
-// window rebuilt from its reference point, without a word, and leaves its wall as it was.
+// origin, where its second end is stored as 0): 設定 with offsets typed moves both ends by them,
+// its place first, without a word, and leaves its wall as it was.
 TEST(WallInputPick, SetteiOnADamperMovesItsEnds) {
     App app;
     app.w->toolbarClick(u("btn1F"));
@@ -310,8 +308,9 @@ TEST(WallInputPick, SetteiOnADamperMovesItsEnds) {
     const std::array<double, 4> neu = {z.num(col::ZumenX1, dampa), z.num(col::ZumenY1, dampa), z.num(col::ZumenX2, dampa),
                                        z.num(col::ZumenY2, dampa)};
     EXPECT_EQ(neu, (std::array<double, 4>{st.HensyuX1, st.HensyuY1, st.HensyuX2, st.HensyuY2}));
-    EXPECT_NE(neu, (std::array<double, 4>{before[col::ZumenX1].num(), before[col::ZumenY1].num(),
-                                          before[col::ZumenX2].num(), before[col::ZumenY2].num()}));
+    // Its place and its second end each moved by the offsets, its place still first.
+    EXPECT_EQ(neu, (std::array<double, 4>{before[col::ZumenX1].num() + 455, before[col::ZumenY1].num() - 91,
+                                          before[col::ZumenX2].num() + 455, before[col::ZumenY2].num() - 91}));
     for (int c = 0; c < z.fields(); ++c)
         if (c != col::ZumenIro && (c < col::ZumenX1 || c > col::ZumenY2)) {
             EXPECT_EQ(z(c, dampa), before[std::size_t(c)]) << "column " << c;
@@ -320,4 +319,108 @@ TEST(WallInputPick, SetteiOnADamperMovesItsEnds) {
     auto* cancel = ed->findChild<QAbstractButton*>(u("Command1(1)"));
     if (cancel && cancel->isVisible()) QTest::mouseClick(cancel, Qt::LeftButton);
     app.settle();
+}
+
+namespace {
+
+// A new project as the user starts one, no file named.
+struct NewHouse : fixtures::MainWindowFixture {
+    NewHouse() {
+        silenceStartUpNotices();
+        open(setup(), {}, QSize(1366, 768));
+        msg.clear();
+    }
+    using MainWindowFixture::click;
+    void click(const char* name) { fixtures::clickWhereSeen(*this, name); }
+    std::string said() const {
+        std::string all;
+        for (const auto& m : msg.shown()) all += m.text + "\n";
+        return all;
+    }
+    // A menu item by the menu bar: the menu opened by a click on its title, then the item.
+    void menu(const char* top, const char* item) {
+        QMenuBar* bar = w->menuBar();
+        QAction* title = w->action(u(top));
+        ASSERT_TRUE(title && title->isEnabled()) << top;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        settle();
+        QMenu* m = title->menu();
+        ASSERT_TRUE(m && m->isVisible()) << top;
+        QAction* a = w->action(u(item));
+        ASSERT_TRUE(a && a->isEnabled() && a->isVisible()) << item;
+        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+        settle();
+    }
+};
+
+}  // namespace
+
+// Storey 1 drawn as a new user would: a rectangle floor 0..3640 × 0..3640 and beside it a triangle
+// floor (3640, 0)–(7280, 0)–(3640, 3640), 19.88 m². In wall input the select tool picks the
+// triangle's lower edge near (5460, 20); 属性編集 (by the right click, then by the Edit menu) with
+// X offset 455 and Y offset −910 and 設定: the window says the edge is one of the triangle's, the
+// three rows stay where they were and the storey keeps its 19.88 m². Before, the edge alone went to
+// (4095, −910)–(7735, −910), the triangle was left open and the area became 20.71 m².
+TEST(WallInputPick, SetteiOnATriangleEdgeKeepsTheTriangleWhole) {
+    NewHouse app;
+    QDir().mkpath(QStringLiteral(KENMORA_TEST_OUTPUT_DIR));
+    app.w->toolbarClick(u("btn1F"));
+    app.settle();
+    app.click("Option3(0)");  // 床
+    app.click("Option2(3)");  // 四角
+    app.click(0, 0);
+    app.click(3640, 3640);
+    app.settle();
+    app.click("Option2(7)");  // 三角
+    for (const auto& [x, y] : {std::pair{3640.0, 0.0}, std::pair{7280.0, 0.0}, std::pair{3640.0, 3640.0}}) app.click(x, y);
+    app.settle();
+    const Project& p = app.p();
+    const CellTable& z = p.ZumenData;
+    std::vector<int> dreieck;
+    for (int r = 1; r <= p.ZumenDataSu; ++r)
+        if (z.toInt(col::ZumenSyubetu, r) == kind::SankakuYuka) dreieck.push_back(r);
+    ASSERT_EQ(dreieck.size(), 3u) << app.said();
+    int unten = 0;
+    for (int r : dreieck)
+        if (z.num(col::ZumenY1, r) == 0 && z.num(col::ZumenY2, r) == 0) unten = r;
+    ASSERT_NE(unten, 0);
+    EXPECT_EQ(z.num(col::ZumenX1, unten), 3640);
+    EXPECT_EQ(z.num(col::ZumenX2, unten), 7280);
+    app.click("Option3(1)");  // 壁: the board recalculates as it redraws
+    app.click("Option2(6)");  // 選択
+    // Storey 1's floor area as the board's recalculation leaves it.
+    auto flaeche = [&] { return vb::Format(p.YukaMenseki[1], "0.00"); };
+    ASSERT_EQ(flaeche(), "19.88");
+    const CellTable before = z;
+    auto sagtUndLaesst = [&](QWidget* ed, const char* wie) {
+        SCOPED_TRACE(wie);
+        ASSERT_TRUE(ed);
+        EXPECT_EQ(app.msg.count(), 1u) << app.said();
+        if (app.msg.count() == 1) {
+            EXPECT_EQ(app.msg.last().text, "三角床の一辺なので、単独では、処理できません。");
+            EXPECT_EQ(app.msg.last().title, "注意");
+            EXPECT_EQ(app.msg.last().icon, MsgIcon::Warning);
+        }
+        QTest::qWait(700);  // the watch timer's tick, which redraws and recalculates on a change
+        app.settle();
+        for (int r = 1; r <= p.ZumenDataSu; ++r)
+            for (int c = 0; c < z.fields(); ++c)
+                if (c != col::ZumenIro) {
+                    EXPECT_EQ(z(c, r), before(c, r)) << "row " << r << ", column " << c;
+                }
+        EXPECT_EQ(p.ZumenDataSu, 7);
+        app.w->toolbarClick(u("btnSaihyoji"));  // 再表示: the board recalculated once more
+        app.settle();
+        EXPECT_EQ(flaeche(), "19.88");
+        auto* ende = ed->findChild<QAbstractButton*>(u("Command1(1)"));
+        ASSERT_TRUE(ende && ende->isVisible());
+        QTest::mouseClick(ende, Qt::LeftButton);  // 終　了
+        app.settle();
+    };
+    QWidget* ed = versetzen(app, unten, 5460, 20, "455", "-910");
+    if (ed) ed->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/pick-triangle-edge-settei.png"));
+    app.w->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/pick-triangle-edge-board.png"));
+    sagtUndLaesst(ed, "the right click");
+    ed = versetzen(app, unten, 5460, 20, "455", "-910", [&] { app.menu("m_hensyu", "m_hensyu_zokusei"); });
+    sagtUndLaesst(ed, "the Edit menu");
 }

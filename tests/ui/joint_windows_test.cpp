@@ -271,7 +271,7 @@ TEST(JointWindows, FloorMultiplierPageIsAToolWindow) {
     EXPECT_EQ(win->findChild<QLabel*>("Label仕様番号")->text(), "⑦");
     win->session().t.click("Check最前面");
     EXPECT_FALSE(win->windowFlags() & Qt::WindowStaysOnTopHint);
-    win->move(130, 140);
+    win->move(10, 40);  // a place inside the test's screen, which the opening keeps
     const QPoint at = win->geometry().topLeft();
     closeNow(win);
     EXPECT_EQ(app.w->joints().jotai().SuiheiKomenSentakuNo, 0);

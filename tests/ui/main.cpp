@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     kenmora::ui::verifyFontFaces();
     kenmora::ui::invariants::HonestApplication app(argc, argv);
+    kenmora::ui::installProgramStyle();
     kenmora::ui::installProgramFont();
     ::testing::UnitTest::GetInstance()->listeners().Append(new kenmora::ui::leftovers::Check);
     return RUN_ALL_TESTS();

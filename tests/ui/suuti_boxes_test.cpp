@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -363,6 +364,66 @@ QWidget* wallEditor(App& app) {
 
 }  // namespace
 
+// The two damper column spacings emptied: each box takes it without a word, as the 0 it reads. The
+// attribute editor's 設定 of the damper frame then multiplies the typed strength and stiffness by
+// L = 0: "0.00" and "0", nothing divided; a typed 0 gives the same. The wall page's spacing,
+// which an empty module writes as 0.000, keeps its emptied text.
+TEST(SuutiBoxes, TheDamperSpacingsTakeAnEmptiedBoxAsZero) {
+    App app("kzm/house.kzm");
+    app.click("Option8(3)");  // precise method: the stiffness too
+    // A wall-mounted damper on the wall of row 5, as the damper tool stores it.
+    Project& p = app.p();
+    CellTable& z = p.ZumenData;
+    const int r = ++p.ZumenDataSu;
+    z.clearRow(r);
+    z(col::ZumenSyubetu, r) = Cell::integer(kind::SeisinKabe);
+    z(col::ZumenX1, r) = Cell::dbl((z.num(col::ZumenX1, 5) + z.num(col::ZumenX2, 5)) / 2);
+    z(col::ZumenY1, r) = z(col::ZumenY1, 5);
+    z(col::ZumenIro, r) = Cell::integer(46);
+    z(col::ZumenKai, r) = Cell::integer(1);
+    z(col::KabeHoko, r) = z(col::KabeHoko, 5);
+    z(col::SeisinKabeBango, r) = z(col::KabeBango, 5);
+    for (int i = 0; i < 4; ++i) z(col::SeisinKabeX1 + i, r) = z(col::ZumenX1 + i, 5);
+    QWidget* ed = wallEditor(app);
+    ASSERT_TRUE(ed);
+    ASSERT_TRUE(app.find<QWidget>(ed, "Text1(8)")->isVisible()) << "the damper frame";
+    for (const char* typed : {"", "0"}) {
+        SCOPED_TRACE(std::string("spacing \"") + typed + "\"");
+        app.msg.clear();
+        app.type(ed, "Text1(8)", u(typed), Leave::Tab);
+        EXPECT_EQ(app.msg.count(), 0u) << (app.msg.count() ? app.msg.last().text : "");
+        EXPECT_EQ(app.text(ed, "Text1(8)"), u(typed));
+        auto* combo = app.find<QComboBox>(ed, "Combo1(1)");
+        ASSERT_TRUE(combo && combo->isEditable());
+        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+        combo->lineEdit()->selectAll();
+        fixtures::typeKeys(combo->lineEdit(), u("D1;2.5;1200"));
+        app.settle();
+        app.click(ed, "Command4");  // 設定
+        EXPECT_EQ(app.msg.count(), 0u) << (app.msg.count() ? app.msg.last().text : "");
+        EXPECT_EQ(app.text(ed, "Text1(5)"), u("D1"));
+        EXPECT_EQ(app.text(ed, "Text1(6)"), u("0.00"));
+        EXPECT_EQ(app.text(ed, "Text1(7)"), u("0"));
+    }
+    ed->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/suuti-damper-spacing-empty.png"));
+    app.click(ed, "Command1(1)");  // 終　了
+
+    // The wall page's spacing, back on the survey pages (概).
+    app.w->action(QStringLiteral("btnGaiyo"))->trigger();
+    app.settle();
+    QTabWidget* tab = app.find<QTabWidget>(app.w.get(), "SSTab1");
+    ASSERT_TRUE(tab);
+    tab->setCurrentIndex(1);
+    app.settle();
+    if (!app.shown("Picture2(7)")) app.click("Check1(1)");  // 制震: the damper panel instead of the table
+    ASSERT_TRUE(app.shown("Picture2(7)"));
+    app.msg.clear();
+    app.type("Text3(3)", u(""), Leave::Tab);
+    EXPECT_EQ(app.msg.count(), 0u) << (app.msg.count() ? app.msg.last().text : "");
+    EXPECT_EQ(app.text("Text3(3)"), QString());
+    EXPECT_EQ(p.survey.Text3[3], "");
+}
+
 // The attribute editor of a wall: a length or a coordinate beyond what the board holds is refused
 // as its box is left, and an edit whose end would leave the board is refused by 設　　定; the wall
 // stays as it was.
@@ -443,9 +504,9 @@ TEST(SuutiBoxes, TheBoxesTheirWindowsCorrectTakeTheCorrection) {
 // 数値入力 (precise method) hands the heights to the new element as typed: the wall's inner height
 // above 0 m and up to 10 m (0.8 m too), the attic's up to 10 000 mm. Each typed into the window's
 // box and left, then 入　　力 and a click on the board: the placed wall holds 0.8 m, the attic 2.5 m.
-// 0 m, −3 m or 10.5 m for the wall and −1 mm for the attic are refused as the box is left (by Tab,
-// or by a click on 入　　力), naming it, the box showing what it held; an attic of 0 is 入　　力's
-// to tell in its own words, the window staying open.
+// 0 m, −3 m, 10.5 m or an emptied box for the wall and −1 mm for the attic are refused as the box
+// is left (by Tab, or by a click on 入　　力), naming it, the box showing what it held; an attic
+// of 0, typed or an emptied box, is 入　　力's to tell in its own words, the window staying open.
 TEST(SuutiBoxes, NumericEntryHandsTheHeightsOnAsTyped) {
     struct Case {
         const char* mode;     // the input-mode palette's button
@@ -461,7 +522,9 @@ TEST(SuutiBoxes, NumericEntryHandsTheHeightsOnAsTyped) {
         {"Option3(1)", "Text1(15)", "0", "壁の内法高", "", 0},
         {"Option3(1)", "Text1(15)", "-3", "壁の内法高", "", 0, Leave::Click},
         {"Option3(1)", "Text1(15)", "10.5", "壁の内法高", "", 0},
+        {"Option3(1)", "Text1(15)", "", "壁の内法高", "", 0},
         {"Option3(6)", "Text2", "0", "", "物置高さが　０　なので、入力できません。\r\n\r\n確認してください。", 0},
+        {"Option3(6)", "Text2", "", "", "物置高さが　０　なので、入力できません。\r\n\r\n確認してください。", 0},
         {"Option3(6)", "Text2", "-1", "物置内法平均高", "", 0},
         {"Option3(6)", "Text2", "2500", "", "", 2.5},
     };
@@ -500,7 +563,7 @@ TEST(SuutiBoxes, NumericEntryHandsTheHeightsOnAsTyped) {
             EXPECT_EQ(shownWindow("zokuseihensyu"), z);
             EXPECT_EQ(app.text(z, c.box), u(c.typed));
             EXPECT_EQ(app.w->editorSession().st.NyuryokuJotai, 0);
-            EXPECT_TRUE(z->grab().save(dir + "/5-numeric-attic-height-0.png"));
+            EXPECT_TRUE(z->grab().save(dir + (*c.typed ? "/5-numeric-attic-height-0.png" : "/5b-numeric-attic-height-empty.png")));
             continue;
         }
         EXPECT_EQ(app.msg.count(), 0u) << (app.msg.count() ? app.msg.last().text : "");

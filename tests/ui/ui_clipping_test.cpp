@@ -2,7 +2,10 @@
 // with its palettes and panels, every survey page and panel, results, reference and report-sheet
 // windows, joint window pages, attribute editor layouts, board tool window, print dialog, settings
 // dialog, file dialog, read history), and every visible control with text measured in its own
-// font against the room its control leaves. The list names each clipped control by window and name.
+// font against the room its control leaves, and against what the window paints over it. The list
+// names each clipped control by window and name. The attribute editor is reached in every layout
+// through the user's path (palettes, board, Edit menu). For the developer: KENMORA_CLIP_TRACE=1
+// names each state and pick; KENMORA_CLIP_ALL=DIR saves every window of every state there.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,18 +17,23 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
+#include <map>
 #include <memory>
 #include <set>
 #include <string_view>
 
 #include "base/controls.h"
 #include "base/messages.h"
+#include "click_where_seen.h"
 #include "board/editor_session.h"
 #include "calc/saikeisan.h"
 #include "clip_check.h"
@@ -90,6 +98,7 @@ struct App : fixtures::MainWindowFixture {
     }
     void read(const char* dir, const char* name) { ASSERT_TRUE(readRecalculated(std::string(dir) + "/" + name)); }
     QWidget* widget(const char* name) const { return w->findChild<QWidget*>(QString::fromUtf8(name)); }
+    using MainWindowFixture::click;
     void click(const char* name) {
         auto* b = qobject_cast<QAbstractButton*>(widget(name));
         if (!b || !b->isVisible() || !b->isEnabled()) {
@@ -121,11 +130,18 @@ void closeOthers(App& app) {
         if (w && w->isVisible()) closeNow(w);
 }
 
-// Every visible window as it stands, under the name of the state.
+// Every visible window as it stands, under the name of the state (and a picture of each window
+// where KENMORA_CLIP_ALL names a folder).
 void look(Findings& f, const QString& state) {
     if (qEnvironmentVariableIsSet("KENMORA_CLIP_TRACE")) std::fprintf(stderr, "STATE %s\n", state.toUtf8().constData());
     settle();
     f.add(clippedInTopLevels(), state);
+    if (const QString dir = qEnvironmentVariable("KENMORA_CLIP_ALL"); !dir.isEmpty()) {
+        QDir().mkpath(dir);
+        int i = 0;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible()) t->grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, state).arg(i++));
+    }
 }
 
 // The widest text each value cell can be given: the largest magnitude the calculation writes
@@ -242,6 +258,12 @@ const Widest kWidestZokusei[] = {
     {"Text1", 7, 7, "99999"},
     {"Text1", 8, 8, "9.999"},   {"Text1", 15, 17, "99.999"}, {"Label3", 0, 0, "9999.9"},
     {"Label1", 10, 10, "9999.99"}, {"Label1", 13, 13, "999"}, {"Label1", 14, 14, "9999.99"},
+};
+
+// The companion window: the origin move's displacement (a picked point of the plan or a typed
+// one), the calculator's five numbers and their sum.
+const Widest kWidestZokusei1[] = {
+    {"Text1", 2, 3, "-99999.9"}, {"Text3", 0, 4, "-99999.9"}, {"Text3", 5, 5, "-499999.5"},
 };
 
 // The score table's column k of a row: k = 2, 3 strengths, 4 and 5 factors, 6 the held strength,
@@ -443,34 +465,290 @@ QWidget* shownWindow(const char* name) {
     return nullptr;
 }
 
-// The attribute editor in each layout and the board tool window's pages, through the plan
-// editor of the main window.
-void tourEditors(App& app, Findings& f) {
-    struct Layout {
-        const char* name;
-        int mode, method;
-        bool pick;
-    };
-    const Layout layouts[] = {{"壁（一般）", 1, 1, true}, {"壁（精密）", 1, 2, true}, {"柱", 3, 2, false},
-                              {"梁", 4, 1, false},        {"小屋裏", 6, 1, false},   {"床", 0, 1, false},
-                              {"床構面", 11, 1, false},   {"通り芯", 2, 1, false}};
-    app.read("kzm", "house.kzm");
-    int zokusei = 0;
-    for (const Layout& l : layouts) {
-        app.p().SindanHohoNO = int16_t(l.method);
+// A row of the entity table on a storey: its ends.
+struct Zeile {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The rows of a kind on a storey, in the table's order.
+std::vector<Zeile> rowsOf(const Project& p, int kind, int kai) {
+    std::vector<Zeile> out;
+    for (int g = 1; g <= zumenGyoSu(p); ++g) {
+        if (p.ZumenData.toInt(col::ZumenSyubetu, g) != kind || p.ZumenData.toInt(col::ZumenKai, g) != kai) continue;
+        out.push_back({p.ZumenData.num(col::ZumenX1, g), p.ZumenData.num(col::ZumenY1, g),
+                       p.ZumenData.num(col::ZumenX2, g), p.ZumenData.num(col::ZumenY2, g)});
+    }
+    return out;
+}
+
+// The attribute editor and its companion as the user reaches them from the plan: a mode key and a
+// tool key of the palettes, a pick on the board and the right click (or the Edit menu's 属性編集),
+// the numeric-entry tool, an area selection for the bulk edit; every layout, with each visible
+// value box at its widest too. shots: a folder for a picture of the screen of each layout.
+struct EditorTour {
+    App& app;
+    Findings& f;
+    QString shots;   // the folder, or empty for none
+    QString suffix;  // after each picture's name: the screen's size
+    int layouts = 0, values = 0;
+
+    void key(const char* name) { fixtures::clickWhereSeen(app, name); }
+    void storey(const char* button) {
+        app.w->toolbarClick(button);
+        settle();
+    }
+    QWidget* editor() const { return shownWindow("zokuseihensyu"); }
+    // Reads the file as the results button leaves it, on the plan of storey 1.
+    void read(const char* path) {
+        const std::string s(path);
+        const auto slash = s.find('/');
+        app.read(s.substr(0, slash).c_str(), s.substr(slash + 1).c_str());
         app.w->setView(0);
-        EditorSession& es = app.w->editorSession();
-        es.Option3Click(l.mode);
-        es.Option2Click(6);
-        if (l.pick) es.st.SentakuGyo = 5;
-        app.w->companionHook().open("zokuseihensyu", 0);
-        look(f, QStringLiteral("属性編集 %1").arg(l.name));
-        if (QWidget* z = shownWindow("zokuseihensyu"))
-            zokusei += lookWidestShown(f, z, kWidestZokusei, std::size(kWidestZokusei),
-                                       QStringLiteral("属性編集 %1").arg(l.name));
+        storey("btn1F");
+    }
+    void pick(double x, double y) {
+        app.click(x, y);
+        settle();
+    }
+    void rightClick(double x, double y) {
+        app.click(x, y, Qt::RightButton);
+        settle();
+    }
+    // An area dragged over the plan with the left button held.
+    void area(double x1, double y1, double x2, double y2) {
+        app.send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, x1, y1);
+        app.move(x2, y2, Qt::LeftButton);
+        app.send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, x2, y2);
+        settle();
+    }
+    void menu(const char* name) {
+        QAction* a = app.w->action(QString::fromUtf8(name));
+        ASSERT_TRUE(a && a->isEnabled()) << name;
+        a->trigger();
+        settle();
+    }
+    // The screen as the user sees it: the main window under the open windows.
+    void shoot(const QString& state) {
+        if (shots.isEmpty()) return;
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect area = screen->availableGeometry();
+        QImage image(area.size(), QImage::Format_RGB32);
+        image.fill(Qt::darkGray);
+        QPainter painter(&image);
+        std::vector<QWidget*> tops{app.w.get()};
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible() && t != app.w.get()) tops.push_back(t);
+        for (QWidget* w : tops) {
+            painter.fillRect(w->frameGeometry().translated(-area.topLeft()), Qt::black);
+            painter.drawPixmap(w->geometry().topLeft() - area.topLeft(), w->grab());
+        }
+        painter.end();
+        QDir().mkpath(shots);
+        EXPECT_TRUE(image.save(shots + QLatin1Char('/') + state + suffix + QStringLiteral(".png"))) << state.toStdString();
+    }
+    // The open editor as it stands, then with its value boxes at their widest; closed by 終　　了.
+    void look(const QString& state, bool close = true) {
+        QWidget* z = editor();
+        if (!z) {
+            ADD_FAILURE() << "the attribute editor did not open: " << state.toStdString();
+            return;
+        }
+        ++layouts;
+        // The follow timer's first tick fills what the pick shows (the wall's attributes and its
+        // specification's lines): run at once instead of after 500 ms.
+        if (auto* tw = qobject_cast<TableWindow*>(z)) {
+            for (QTimer* tm : tw->binder().findChildren<QTimer*>())
+                if (tm->isActive()) tm->start(0);
+            QTest::qWait(20);
+        }
+        const QString name = QStringLiteral("属性編集 ") + state;
+        ::look(f, name);
+        shoot(state);
+        values += lookWidestShown(f, z, kWidestZokusei, std::size(kWidestZokusei), name);
+        if (close) end();
+    }
+    void end() {
+        QWidget* z = editor();
+        if (!z) return;
+        auto* b = z->findChild<QAbstractButton*>(QStringLiteral("Command1(1)"));
+        ASSERT_TRUE(b && b->isVisible() && b->isEnabled());
+        QTest::mouseClick(b, Qt::LeftButton);
+        settle();
         closeOthers(app);
     }
-    EXPECT_GT(zokusei, 20) << "the attribute editor's value boxes";
+};
+
+// A point inside, a quarter along a row's line: clear of a mark at its middle.
+QPointF quarter(const Zeile& z) { return {z.x1 + (z.x2 - z.x1) / 4, z.y1 + (z.y2 - z.y1) / 4}; }
+
+void tourEditors(App& app, Findings& f, const QString& shots = {}, const QString& suffix = {}) {
+    EditorTour t{app, f, shots, suffix};
+    auto survey = [&](std::initializer_list<const char*> options) {
+        app.w->setView(4);
+        app.page(0);
+        for (const char* o : options) app.click(o);
+        app.w->setView(0);
+        t.storey("btn1F");
+    };
+    // Picks a row of the kind with the select tool of the mode and opens the editor by the right
+    // click (or the Edit menu's 属性編集).
+    auto edit = [&](const QString& state, QPointF at, bool byMenu = false) {
+        t.pick(at.x(), at.y());
+        if (qEnvironmentVariableIsSet("KENMORA_CLIP_TRACE"))
+            std::fprintf(stderr, "PICK %s gyo %d sikaku %d sankaku %d\n", state.toUtf8().constData(),
+                         app.w->editorSession().st.SentakuGyo, app.w->editorSession().st.SentakuSikakuNo,
+                         app.w->editorSession().st.SentakuSankakuNo);
+        if (byMenu) t.menu("m_hensyu_zokusei");
+        else t.rightClick(at.x(), at.y());
+        t.look(state);
+    };
+    auto row = [&](int kind, int kai, std::size_t i = 0) -> Zeile {
+        const std::vector<Zeile> rows = rowsOf(app.p(), kind, kai);
+        if (i >= rows.size()) {
+            ADD_FAILURE() << "no row " << i << " of kind " << kind << " on storey " << kai;
+            return {};
+        }
+        return rows[i];
+    };
+
+    // A picked wall, numeric wall entry and the bulk edit of the walls of storey 1.
+    auto wand = [&](const QString& m) {
+        t.key("Option3(1)");
+        t.key("Option2(6)");
+        edit(QStringLiteral("壁") + m, quarter(row(kind::TairyokuKabe, 1)));
+        t.key("Option2(35)");
+        t.look(QStringLiteral("壁数値入力") + m);
+        t.key("Option2(70)");
+        t.area(-300, -300, 7600, 3900);
+        t.look(QStringLiteral("壁一括編集") + m);
+    };
+
+    // The wall layouts: by a wall-mounted damper in the project, the method and the joint
+    // calculation.
+    struct Wand {
+        const char* file;
+        const char* name;
+        std::initializer_list<const char*> survey;
+    };
+    const Wand waende[] = {
+        {"board/every.kzm", "制震・一般・接合", {"Option8(0)", "Option8(27)"}},
+        {"board/every.kzm", "制震・一般", {"Option8(0)", "Option8(28)"}},
+        {"board/every_seimitu.kzm", "制震・精密・接合", {"Option8(3)", "Option8(27)"}},
+        {"board/every_seimitu.kzm", "制震・精密", {"Option8(3)", "Option8(28)"}},
+        {"kzm/house.kzm", "一般・接合", {"Option8(0)", "Option8(27)"}},
+        {"kzm/house.kzm", "一般", {"Option8(0)", "Option8(28)"}},
+        {"kzm/house.kzm", "精密・接合", {"Option8(3)", "Option8(27)"}},
+        {"kzm/house.kzm", "精密", {"Option8(3)", "Option8(28)"}},
+    };
+    for (const Wand& w : waende) {
+        t.read(w.file);
+        survey(w.survey);
+        const QString m = QStringLiteral("（%1）").arg(QString::fromUtf8(w.name));
+        wand(m);
+    }
+
+    // every.kzm: conventional construction, general method, joint calculation on.
+    t.read("board/every.kzm");
+    t.key("Option3(1)");
+    t.key("Option2(6)");
+    edit(QStringLiteral("壁 補助線"), quarter(row(kind::Hojosen, 1)));
+    edit(QStringLiteral("壁 制震金具なし"), quarter(row(kind::TairyokuKabe, 1, 1)), true);
+    // Floors: a rectangle, a triangle, an auxiliary line; numeric entry with the calculator beside
+    // it; storey 2, where the floor attribute is enabled.
+    // A rectangle drawn by the rectangle tool, clear of the house, then picked inside.
+    auto rechteck = [&] {
+        t.key("Option2(3)");
+        t.pick(-5460, -2730);
+        t.pick(-3640, -910);
+        t.key("Option2(6)");
+    };
+    t.key("Option3(0)");
+    rechteck();
+    edit(QStringLiteral("床 四角"), {-4550, -1820});
+    edit(QStringLiteral("床 三角"), {600, 4000});
+    edit(QStringLiteral("床 補助線"), quarter(row(kind::Hojosen, 1)));
+    t.key("Option2(35)");
+    t.look(QStringLiteral("床数値入力"), false);
+    if (QWidget* z = t.editor()) {
+        auto* b = z->findChild<QAbstractButton*>(QStringLiteral("Command6"));
+        if (b && b->isVisible()) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            settle();
+            if (QWidget* k = shownWindow("zokuseihensyu1")) {
+                ::look(f, QStringLiteral("数値計算"));
+                lookWidest(f, k, kWidestZokusei1, std::size(kWidestZokusei1), QStringLiteral("数値計算"));
+                t.shoot(QStringLiteral("数値計算"));
+            } else {
+                ADD_FAILURE() << "数計算 opened no calculator";
+            }
+        } else {
+            ADD_FAILURE() << "no 数計算 in the numeric floor entry";
+        }
+    }
+    t.end();
+    t.storey("btn2F");
+    t.key("Option3(0)");
+    rechteck();
+    edit(QStringLiteral("床 2階"), {-4550, -1820});
+    t.key("Option2(35)");
+    t.look(QStringLiteral("床数値入力 2階"));
+    t.storey("btn1F");
+    // Attic storage.
+    t.key("Option3(6)");
+    rechteck();
+    edit(QStringLiteral("小屋裏物置"), {-4550, -1820});
+    t.key("Option2(35)");
+    t.look(QStringLiteral("小屋裏数値入力"));
+    // A single column, beams along x and y.
+    t.key("Option3(3)");
+    t.key("Option2(6)");
+    edit(QStringLiteral("柱（一般）"), {1820, 1820});
+    t.key("Option3(4)");
+    t.key("Option2(6)");
+    edit(QStringLiteral("梁 X"), {5000, 1820});
+    edit(QStringLiteral("梁 Y"), {1820, 3000});
+    // Free axis names: the select tool of axis input opens the window at once.
+    t.key("Option3(2)");
+    t.key("Option2(6)");
+    t.look(QStringLiteral("任意軸名"), false);
+    t.pick(0, 2000);
+    t.look(QStringLiteral("任意軸名 選択"));
+    // The origin move of the Edit menu.
+    t.key("Option3(1)");
+    t.menu("m_hensyu_gentenIDO_ido_All");
+    if (QWidget* k = shownWindow("zokuseihensyu1")) {
+        ::look(f, QStringLiteral("原点移動"));
+        lookWidest(f, k, kWidestZokusei1, std::size(kWidestZokusei1), QStringLiteral("原点移動"));
+        t.shoot(QStringLiteral("原点移動"));
+    } else {
+        ADD_FAILURE() << "the origin move did not open";
+    }
+    closeOthers(app);
+
+    // The precise method: a column, the floor stiffness of a region and of a horizontal brace.
+    t.read("board/every_seimitu.kzm");
+    t.key("Option3(3)");
+    t.key("Option2(6)");
+    edit(QStringLiteral("柱（精密）"), {1820, 1820});
+    t.key("Option3(11)");
+    t.key("Option2(6)");
+    edit(QStringLiteral("床剛性"), {900, 2700});
+    edit(QStringLiteral("床剛性 火打"), {6855, 425});
+
+    // Traditional construction: a column and the wall layouts, which show no opening frame. (Its
+    // hanging walls have no select tool.)
+    t.read("kzm/house2_dento.kzm");
+    for (const bool seimitu : {false, true}) {
+        survey({seimitu ? "Option8(3)" : "Option8(0)"});
+        const QString m = seimitu ? QStringLiteral("（伝統・精密）") : QStringLiteral("（伝統・一般）");
+        t.key("Option3(3)");
+        t.key("Option2(6)");
+        const Zeile c = row(kind::Tantyu, 1);
+        edit(QStringLiteral("柱") + m, {c.x1, c.y1});
+        wand(m);
+    }
+    EXPECT_GT(t.layouts, 30) << "the attribute editor's layouts";
+    EXPECT_GT(t.values, 20) << "the attribute editor's value boxes";
     app.w->editorSession().Option3Click(1);
     for (int page = 1; page <= 3; ++page) {
         app.w->companionHook().open("OffsetBord", page);
@@ -610,10 +888,103 @@ TEST(Clipping, ALabelLowerThanItsTextIsListed) {
     EXPECT_TRUE(found[0].why.startsWith(QStringLiteral("height"))) << found[0].why.toStdString();
 }
 
+// What the window paints over a caption is found wherever it stands: a box of another frame over
+// a check box's caption (the rotation frame under the heights of numeric wall entry), a frame's
+// border through a label that lies outside it, a label's text over another's; the same controls
+// apart are not listed.
+TEST(Clipping, WhatAnotherFramePaintsOverACaptionIsListed) {
+    for (bool apart : {false, true}) {
+        ControlTable t("試験");
+        t.form.place = {0, 0, 7000, 3000};
+        const double d = apart ? 1500 : 0;
+        auto add = [&](const char* name, ControlKind kind, const char* parent, const char* text, TwipBox place) {
+            Control& c = t.add(name, kind, parent);
+            c.text = text;
+            c.place = place;
+        };
+        add("Frame1", ControlKind::Frame, "", "", {90, 90, 2500, 615});
+        add("Check1", ControlKind::Check, "Frame1", "回転", {90, 240, 700, 255});
+        add("Frame2", ControlKind::Frame, "", "壁の内法高", {90, 60 + d, 1560, 540});
+        add("Text1", ControlKind::TextBox, "Frame2", "3.000", {120, 220, 900, 270});
+        add("Label1", ControlKind::Label, "", "rad   (-90< rad <90)", {apart ? 4600.0 : 2000.0, 1500, 1900, 240});
+        add("Frame3", ControlKind::Frame, "", "外面材要素高", {3000, 1200, 1500, 1000});
+        add("Label2", ControlKind::Label, "", "基準耐力 kN/m", {90, 2300, 1300, 240});
+        add("Label3", ControlKind::Label, "", "基準剛性", {800 + d, 2300, 1300, 240});
+        QWidget form;
+        ControlBinder binder(t, &form);
+        binder.build();
+        form.show();
+        settle();
+        const auto found = clippedControls(&form);
+        std::map<QString, QString> why;
+        for (const Clipped& c : found) why[c.name] = c.why;
+        if (apart) {
+            EXPECT_TRUE(found.empty()) << describe(found).toStdString();
+            continue;
+        }
+        EXPECT_EQ(why[QStringLiteral("Check1")], QStringLiteral("under Text1")) << describe(found).toStdString();
+        EXPECT_EQ(why[QStringLiteral("Label1")], QStringLiteral("across the frame of Frame3")) << describe(found).toStdString();
+        EXPECT_EQ(why[QStringLiteral("Label2")], QStringLiteral("under the text of Label3")) << describe(found).toStdString();
+    }
+}
+
+// A list box shows whole lines: one laid out three and a half lines high shows three (two under a
+// line wider than the list, whose bar takes the height of one), none cut at its foot; the wide
+// line is listed.
+TEST(Clipping, AListBoxShowsWholeLines) {
+    for (bool wide : {false, true}) {
+        ControlTable t("試験");
+        t.form.place = {0, 0, 6000, 3000};
+        Control& l = t.add("List6", ControlKind::ListBox);
+        l.place = {30, 90, 5000, 1500};
+        for (int i = 0; i < 6; ++i) l.items.push_back("内壁要素： 石膏ボード");
+        if (wide) l.items[1] = "軸組要素： 土塗壁50≦t<70 筋かい45*90タスキ 土塗壁50≦t<70 筋かい45*90タスキ";
+        QWidget form;
+        ControlBinder binder(t, &form);
+        binder.build();
+        form.show();
+        settle();
+        auto* list = form.findChild<QListWidget*>(QStringLiteral("List6"));
+        ASSERT_TRUE(list);
+        const int row = list->sizeHintForRow(0);
+        ASSERT_GT(row, 0);
+        // Three and a half lines and the frame, in twips.
+        l.place.height = (3.5 * row + 2 * list->frameWidth()) * 15;
+        binder.refresh();
+        settle();
+        EXPECT_EQ(list->viewport()->height() % row, 0) << list->viewport()->height();
+        const auto found = clippedControls(&form);
+        if (!wide) {
+            EXPECT_TRUE(found.empty()) << describe(found).toStdString();
+        } else {
+            ASSERT_EQ(found.size(), 1u) << describe(found).toStdString();
+            EXPECT_TRUE(found[0].why.startsWith(QStringLiteral("line 2"))) << found[0].why.toStdString();
+        }
+    }
+}
+
 // Every window and layout of the program, opened as the program opens it: no caption is cut.
 TEST(Clipping, EveryCaptionOfEveryWindowFits) {
     const Findings f = tour();
     EXPECT_GT(f.states, 60);
+    EXPECT_TRUE(f.list.empty()) << f.list.size() << " clipped controls:\n" << describe(f.list).toStdString();
+}
+
+// The attribute editor's every layout on the screen CTest names (ui_tests.editor_layouts_1024x700
+// and _1366x768, the offscreen platform's screen set by a configuration file): every caption
+// whole, and a picture of the screen in each layout in test-output/editor-layouts.
+TEST(Clipping, EveryAttributeEditorLayoutOnTheScreen) {
+    const QString want = qEnvironmentVariable("KENMORA_EXPECT_SCREEN");
+    if (want.isEmpty()) GTEST_SKIP() << "run by CTest on a screen of a user's size (KENMORA_EXPECT_SCREEN)";
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    const QString screen = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    ASSERT_EQ(screen, want);
+    Findings f;
+    {
+        App app;
+        app.read("kzm", "house.kzm");
+        tourEditors(app, f, QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/editor-layouts"), QLatin1Char('-') + screen);
+    }
     EXPECT_TRUE(f.list.empty()) << f.list.size() << " clipped controls:\n" << describe(f.list).toStdString();
 }
 

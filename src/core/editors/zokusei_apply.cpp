@@ -79,24 +79,45 @@ Siyo siyoVon(const Project& p, int s) {
 
 }  // namespace
 
+// 設定 writing the ends of the line in row r from the typed lengths, in every mode that does so
+// (wall input, beam input, an auxiliary line in floor input). A wall and a wall-mounted damper
+// run the way they store; any other line runs the way its ends give. A length of 0 or less along
+// an axis is refused, and a line that is no wall never becomes a point: it would stay on the
+// board as one that no pick finds again (a wall that short goes with its word at the next tidy).
+// SinZahyo holds the new ends when it returns true.
+bool ZokuseiSession::senEnde(int r) {
+    const CellTable& z = project().ZumenData;
+    const int k = z.toInt(col::ZumenSyubetu, r);
+    int hoko = k == kind::TairyokuKabe || k == kind::SeisinKabe ? z.toInt(col::KabeHoko, r) : 0;
+    if (hoko != 1 && hoko != 2) {
+        const bool alongX = z.num(col::ZumenY1, r) == z.num(col::ZumenY2, r);
+        hoko = alongX ? 1 : z.num(col::ZumenX1, r) == z.num(col::ZumenX2, r) ? 2 : hoko;
+    }
+    if ((hoko == 1 && val("Text1(0)") + val("Text1(12)") <= 0) || (hoko == 2 && val("Text1(1)") + val("Text1(13)") <= 0)) {
+        msg_.warn(kLaenge, "注意");
+        return false;
+    }
+    ZokuseiKeijoKeisan();
+    if (k != kind::TairyokuKabe && SinZahyo[0] == SinZahyo[1] && SinZahyo[2] == SinZahyo[3]) {
+        msg_.warn(kLaenge, "注意");
+        return false;
+    }
+    return imaZahyoNai(msg_, SinZahyo, ende());
+}
+
 void ZokuseiSession::kabeHensyu() {
     Project& p = project();
     CellTable& z = p.ZumenData;
     const int r = gyo();
-    // Any line wall input picks moves its ends; only a wall takes the window's attributes. A line
-    // without a stored direction (an auxiliary line, a floor edge) takes it from its ends, so that
-    // a length of 0 does not shrink it to a point no pick finds again.
-    int hoko = z.toInt(col::KabeHoko, r);
-    if (hoko != 1 && hoko != 2) {
-        const auto e = ende();
-        hoko = e[2] == e[3] ? 1 : e[0] == e[1] ? 2 : hoko;
-    }
-    if ((hoko == 1 && val("Text1(0)") + val("Text1(12)") <= 0) || (hoko == 2 && val("Text1(1)") + val("Text1(13)") <= 0)) {
-        msg_.warn(kLaenge, "注意");
+    // Any line wall input picks that is an element by itself moves its ends; only a wall takes the
+    // window's attributes. A row that is one edge of an element of several rows (a triangle
+    // floor's edge, a floor outline line) is never moved alone: the element stays whole, and the
+    // window says why.
+    if (const char* element = mehrzeiligesElement(z.toInt(col::ZumenSyubetu, r))) {
+        msg_.warn(mehrzeiligMeldung(element), "注意");
         return;
     }
-    ZokuseiKeijoKeisan();
-    if (!imaZahyoNai(msg_, SinZahyo, ende())) return;
+    if (!senEnde(r)) return;
     const double X1 = SinZahyo[0], X2 = SinZahyo[1], Y1 = SinZahyo[2], Y2 = SinZahyo[3];
     z(col::ZumenX1, r) = zahl(X1);
     z(col::ZumenY1, r) = zahl(Y1);
@@ -377,15 +398,7 @@ void ZokuseiSession::hari() {
     Project& p = project();
     CellTable& z = p.ZumenData;
     const int r = gyo();
-    if (!r) return;
-    const bool alongX = z.num(col::ZumenY1, r) == z.num(col::ZumenY2, r);
-    const bool alongY = z.num(col::ZumenX1, r) == z.num(col::ZumenX2, r);
-    if ((alongX && val("Text1(0)") + val("Text1(12)") <= 0) || (alongY && val("Text1(1)") + val("Text1(13)") <= 0)) {
-        msg_.warn(kLaenge, "注意");
-        return;
-    }
-    ZokuseiKeijoKeisan();
-    if (!imaZahyoNai(msg_, SinZahyo, ende())) return;
+    if (!r || !senEnde(r)) return;
     const double X1 = SinZahyo[0], X2 = SinZahyo[1], Y1 = SinZahyo[2], Y2 = SinZahyo[3];
     if (Y1 == Y2) {
         z(col::ZumenX1, r) = zahl(std::min(X1, X2));
@@ -454,8 +467,7 @@ bool ZokuseiSession::yuka() {
     }
     const int r = gyo();
     if (r && z.toInt(col::ZumenSyubetu, r) == kind::Hojosen) {
-        ZokuseiKeijoKeisan();
-        if (!imaZahyoNai(msg_, SinZahyo, ende())) return false;
+        if (!senEnde(r)) return false;
         z(col::ZumenX1, r) = zahl(SinZahyo[0]);
         z(col::ZumenY1, r) = zahl(SinZahyo[2]);
         z(col::ZumenX2, r) = zahl(SinZahyo[1]);

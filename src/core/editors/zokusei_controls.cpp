@@ -303,14 +303,19 @@ void ZokuseiSession::build() {
     put(T, "Command2(1)", K::Button, "Frame5", "削除", 600, 870, 480, 300);
     put(T, "Command2(2)", K::Button, "Frame5", "Bal", 1110, 870, 480, 300).tooltip = "バルコニー";
 
-    put(T, "Frame16", K::Frame, "", "床属性", 90, 2730, 3540, 1080);
+    // 床属性 as wide as its longest option needs (the indicator and "床面積考慮・重心計算考慮しない"), and
+    // 種類 beside it from there to the tatami frame: its two columns of options, each as wide as the
+    // indicator and the widest shape ("3RD"), need more than the 1300 twips a frame at 3690 has.
+    put(T, "Frame16", K::Frame, "", "床属性", 90, 2730, 3150, 1080);
     static const char* const kZokusei[3] = {"床面積・重心計算共考慮", "床面積考慮・重心計算考慮しない", "床面積・重心計算共考慮しない"};
-    for (int i = 0; i < 3; ++i) put(T, n("Option10", i), K::Option, "Frame16", kZokusei[i], 90, 240 + i * 270, 3300, 255);
-    put(T, "Frame18(0)", K::Frame, "", "種類", 3690, 2730, 1300, 1080).visible = false;
+    for (int i = 0; i < 3; ++i) put(T, n("Option10", i), K::Option, "Frame16", kZokusei[i], 90, 240 + i * 270, 2970, 255);
+    put(T, "Frame18(0)", K::Frame, "", "種類", zokusei::kKatatiLeft, 2730, 4990 - zokusei::kKatatiLeft, 1080).visible = false;
     static const char* const kKatati[5] = {"四角", "3LU", "3LD", "3RU", "3RD"};
     static const char* const kKatatiTip[5] = {"四角床", "三角床左上", "三角床左下", "三角床右上", "三角床右下"};
+    const double spalte = 780;
     for (int i = 0; i < 5; ++i)
-        put(T, n("Option10", 3 + i), K::Option, "Frame18(0)", kKatati[i], 90 + (i % 2) * 600, 240 + (i / 2) * 270, 560, 255)
+        put(T, n("Option10", 3 + i), K::Option, "Frame18(0)", kKatati[i], 90 + (i % 2) * spalte, 240 + (i / 2) * 270,
+            spalte, 255)
             .tooltip = kKatatiTip[i];
     put(T, "Frame18(2)", K::Frame, "", "帖数", 5010, 90, 810, 3660).visible = false;
     T["Frame18(2)"].tooltip = "畳の枚数で入力";
@@ -379,7 +384,10 @@ void ZokuseiSession::build() {
     T["Text6"].suuti = hoseiTuki(kuuhakuKa(suutiHani("角度", -90, 90)), "空欄・−90 以下・90 以上 → 0（計算）", true, true);
     T["Text1(6)"].suuti = kuuhakuZero(suutiHani("制震金具の基準耐力", 0, 14, "kN/m"));
     T["Text1(7)"].suuti = kuuhakuZero(suutiHani("制震金具の基準剛性", 0, 99999, "kN/rad/m"));
-    T["Text1(8)"].suuti = kuuhakuFuka(suutiHaniUe("制震金具の基準柱間隔", 0, 10, "m"), "空欄は 0 m と読まれ、柱間隔 0 m は範囲外");
+    // The damper's 設定 multiplies by the spacing (L = the number in the box): 0, typed or an
+    // emptied box, gives a strength of "0.00"; nothing divides by it.
+    T["Text1(8)"].suuti = hoseiTuki(kuuhakuKa(suutiHani("制震金具の基準柱間隔", 0, 10, "m")), "空欄 → 0（設定：基準耐力 0.00）",
+                                    false, false);
     T["Text1(16)"].suuti = hoseiTuki(kuuhakuKa(suutiHani("外面材要素高", 0, 10, "m")), "空欄 → 0（設定）", false, false);
     T["Text1(17)"].suuti = hoseiTuki(kuuhakuKa(suutiHani("内面材要素高", 0, 10, "m")), "空欄 → 0（設定）", false, false);
     // An attic's average height: an edit keeps at most 2100 mm; numeric entry takes it as typed,
@@ -400,7 +408,7 @@ void ZokuseiSession::build() {
         SuutiHani& taka = *t["Text1(15)"].suuti;
         SuutiHani& koya = *t["Text2"].suuti;
         if (suuti) {
-            taka.kuuhakuFuka = "空欄は 0 と読まれ、数値入力はそのまま渡す";
+            taka.kuuhakuFuka = "空欄は 0 m と読まれ、数値入力は新しい壁にそのまま渡す：内法高 0 m の壁はなく、0 と同じく拒む";
             koya.kuuhakuKa = true;
             koya.botanKyohi = "空欄・0 → 入　　力「物置高さが　０　なので、入力できません。」";
         } else {

@@ -83,6 +83,18 @@ std::optional<std::array<double, 2>> kijunTen(int no, const Ende& e, KijunArt ar
 }
 
 std::optional<Ende> keijo(int no, KeijoFall fall, const KeijoEingabe& in) {
+    // The rules below take a rising line's first end as its lower left one. A line stored the
+    // other way round is rebuilt as its reverse and given back in its own order, so that the chosen
+    // point stays where it is and the line keeps its side of it: taken as it stands, a damper at
+    // (1910, 1000) went to (-1910, -1000) by a 設定 with nothing typed.
+    if (fall == KeijoFall::A && in.workingFirstUpperRight) {
+        KeijoEingabe r = in;
+        r.workingFirstUpperRight = false;
+        r.workingY1LessY2 = true;
+        const auto e = keijo(no == 5 ? 7 : no == 7 ? 5 : no, fall, r);
+        if (!e) return e;
+        return Ende{(*e)[1], (*e)[0], (*e)[3], (*e)[2]};
+    }
     const double Px = in.Kx + in.Ox, Py = in.Ky + in.Oy, Wx = in.Sx + in.dX, Wy = in.Sy + in.dY;
     // Results as (X1, X2, Y1, Y2).
     if (fall == KeijoFall::B) {
@@ -114,6 +126,21 @@ std::optional<Ende> keijo(int no, KeijoFall fall, const KeijoEingabe& in) {
     default: return std::nullopt;
     }
 }
+
+const char* mehrzeiligesElement(int k) {
+    switch (k) {
+    case kind::SikakuYuka:
+    case kind::BalSikakuYuka: return "四角床";
+    case kind::SankakuYuka:
+    case kind::BalSankakuYuka: return "三角床";
+    case kind::KoyaMonooki: return "小屋裏物置";
+    case kind::YukaGousei: return "床剛性";
+    case kind::YukaGaisyuLine: return "床外周ライン";
+    default: return nullptr;
+    }
+}
+
+std::string mehrzeiligMeldung(const char* element) { return std::string(element) + "の一辺なので、単独では、処理できません。"; }
 
 double jituNagasa(const Ende& e) {
     const double dx = e[1] - e[0], dy = e[3] - e[2];

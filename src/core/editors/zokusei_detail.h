@@ -54,8 +54,18 @@ enum class KeijoFall { A, B, C };
 struct KeijoEingabe {
     double Kx = 0, Ky = 0, Ox = 0, Oy = 0, Sx = 0, Sy = 0, dX = 0, dY = 0;
     bool workingY1LessY2 = true;
+    // A picked line whose first end lies right of and above its second (X1 > X2, Y1 > Y2): no line
+    // the board draws is stored so, a wall-mounted damper is (its place first, the origin second).
+    bool workingFirstUpperRight = false;
 };
 std::optional<Ende> keijo(int no, KeijoFall fall, const KeijoEingabe& in);
+
+// The element a row of kind k is one edge of when that element has several rows (a floor, an attic
+// storage, a floor-stiffness region, a storey's floor outline), as the user knows it; nullptr for
+// a kind whose element is its one row. Such a row is never moved alone.
+const char* mehrzeiligesElement(int k);
+// 設定's refusal of such a row: "三角床の一辺なので、単独では、処理できません。".
+std::string mehrzeiligMeldung(const char* element);
 
 // Fix((√(dx² + dy²) + 0.01) × 10) ÷ 10.
 double jituNagasa(const Ende& e);

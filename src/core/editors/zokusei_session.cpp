@@ -69,6 +69,12 @@ namespace {
 std::string f1(double v) { return Format(v, "0.0"); }
 std::string f3(double v) { return Format(v, "0.000"); }
 
+// The specification's summary list reaches down to 150 twips above the window's foot (the window's
+// height is that of its client area), at least as high as its four lines need: every line whole.
+double listeHoehe(const ControlTable& t) {
+    return std::max(900.0, t.form.place.height - t.at("List6").place.top - 150);
+}
+
 }  // namespace
 
 std::array<double, 4> ZokuseiSession::ende() const {
@@ -174,7 +180,7 @@ void ZokuseiSession::load() {
     ZenkaiSentakuNo = -1;
     // 2. Designed places.
     at("Frame16", 90, 2730);
-    at("Frame18(0)", 3690, 2730);
+    at("Frame18(0)", zokusei::kKatatiLeft, 2730);
     at("Frame18(1)", 90, 3840);
     t["Frame18(1)"].place.width = 4845;
     t["Frame18(1)"].place.height = 615;
@@ -337,7 +343,7 @@ void ZokuseiSession::kabeLayout() {
     list.place.left = 30;
     const Control& unter = t[z.listBelow];
     list.place.top = unter.place.top + unter.place.height + z.listGap;
-    list.place.height = std::max(600.0, t.form.place.height - list.place.top - 500);
+    list.place.height = listeHoehe(t);
     for (int k = 4; k <= 6; ++k) t[controlName("Combo1", k)].items.clear();
 }
 
@@ -391,7 +397,7 @@ void ZokuseiSession::ikkatuLayout() {
     vis("Frame17(5)", p.display.HyojiKai == 1);
     at("Frame17(5)", 3420, 90);
     if (!seimitu) list.place.top = t["Frame17(2)"].place.bottom() + 150;
-    list.place.height = std::max(600.0, t.form.place.height - list.place.top - 500);
+    list.place.height = listeHoehe(t);
     IkkatuHensyuWaku();
     if (r != 0) {
         const int no = p.ZumenData.toInt(col::ZumenNo, r);
@@ -472,7 +478,12 @@ void ZokuseiSession::suutiKabeFill() {
     text("Text1(12)", f1(Val(slot(21))));
     text("Text1(13)", f1(Val(slot(22))));
     text("Text6", CStr(kioku_.KaitenKakudo));
+    // Numeric entry places a wall without a brace direction or a damper of its own: the heights
+    // take the place of the brace-direction frame, clear of the rotation frame at 6900, and the
+    // damper frame, whose boxes it hides, is not shown under the list.
     vis("Frame17(7)", false);
+    for (int k = 8; k <= 10; ++k) t[controlName("Frame17", k)].place.top = 6300;
+    vis("Frame17(6)", false);
     const int setugo = p.SetugoSiyoKai[1];
     if (setugo >= 1 && setugo <= 4) pick(controlName("Option11", setugo - 1));
     en("Option11(2)", p.KaisuNO != 0);
@@ -506,7 +517,7 @@ void ZokuseiSession::suutiKabeFill() {
     list.place.left = 30;
     list.items.clear();
     list.visible = true;
-    list.place.height = std::max(600.0, t.form.place.height - list.place.top - 500);
+    list.place.height = listeHoehe(t);
     en("Option1(0)", false);
     t["Option1(0)"].back = kGrau;
     const int kaisi = KaisiKijunTenNo;

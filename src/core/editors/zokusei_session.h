@@ -55,6 +55,9 @@ public:
 // Geometry of the window's controls in twips: the places the layouts set and ours inside frames.
 namespace zokusei {
 inline constexpr double kKijunMasu = 300;  // one square of the 3×3 reference grid
+// The left of the floor-shape frame 種類 of numeric floor entry: 390 twips left of 3690, beside a
+// 床属性 frame no wider than its captions need, so that two columns of shape options read whole.
+inline constexpr double kKatatiLeft = 3300;
 // Where reference option i stands in the grid (column, row): top row 8 1 5, middle 3 0 4,
 // bottom 7 2 6.
 std::array<int, 2> kijunMasu(int i);
@@ -160,6 +163,8 @@ private:
     void torisin();
     void gousei();
     bool yuka();
+    // 設定 of one line's ends from the typed lengths; false when refused (said).
+    bool senEnde(int r);
     // The follow timer's branches.
     void kabeTick();
     void tantyuTick();

@@ -511,6 +511,7 @@ void ZokuseiSession::ZokuseiKeijoKeisan() {
     in.Sx = val("Text1(0)"), in.Sy = val("Text1(1)"), in.dX = val("Text1(12)"), in.dY = val("Text1(13)");
     const auto e = ende();
     in.workingY1LessY2 = e[2] < e[3];
+    in.workingFirstUpperRight = e[0] > e[1] && e[2] > e[3];
     const KeijoFall fall = st.SentakuGyo != 0 && p.display.ToolNo != 35 ? KeijoFall::A
                            : p.display.NyuryokuMode == 1              ? KeijoFall::B
                                                                       : KeijoFall::C;

@@ -108,9 +108,10 @@ SuutiHani seisinKabeHani(int i) {
             return kuuhakuKa(
                 suutiHani("制震金具（壁取付タイプ）の基準耐力", 0, kabeSiyoTairyokuJogen(2), "kN/m"));
         case 2: return kuuhakuKa(suutiHani("制震金具（壁取付タイプ）の基準剛性", 0, kGoseiMax, "kN/rad/m"));
+        // The spacing is the module ÷ 2000, "0.000" for an empty module: 0 is one of its values,
+        // an emptied box reads as it.
         default:
-            return kuuhakuFuka(suutiHaniUe("制震金具（壁取付タイプ）の柱間隔", 0, 10, "m"),
-                               "空欄は 0 と読まれ、0 を正す手順がない（柱間隔は 0 より大きい）");
+            return hoseiTuki(kuuhakuKa(suutiHani("制震金具（壁取付タイプ）の柱間隔", 0, 10, "m")), "空欄 → 0", false, false);
     }
 }
 

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -52,6 +53,8 @@ QFont programFont() {
 int pointsToPixels(double points) { return std::max(1, int(std::lround(points * 1440.0 / 72.0 / kTwipsPerPixel))); }
 
 void installProgramFont() { QApplication::setFont(programFont()); }
+
+void installProgramStyle() { QApplication::setStyle(QStringLiteral("Fusion")); }
 
 void setProgramFontFamily(const QString& family) { familyOverride() = family; }
 
@@ -522,6 +525,17 @@ void ControlBinder::apply(const Control& c, QWidget* w) {
     if (c.place.width > 0 || c.place.height > 0)
         w->setGeometry(twipsToPixels(c.place.left), twipsToPixels(c.place.top), twipsToPixels(c.place.width),
                        twipsToPixels(c.place.height));
+    // A list box shows whole lines, as the list boxes the windows were laid out with did: its
+    // height cut down to the last whole line (above the horizontal bar that a line wider than the
+    // list brings), so that none is cut at its foot.
+    if (auto* l = qobject_cast<QListWidget*>(w)) {
+        const int row = l->count() > 0 ? l->sizeHintForRow(0) : l->fontMetrics().height();
+        const int frame = 2 * l->frameWidth(), bar = l->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, l);
+        int inner = l->height() - frame;
+        const int wide = inner < l->count() * row ? l->width() - frame - bar : l->width() - frame;
+        if (l->count() > 0 && l->sizeHintForColumn(0) > wide) inner -= bar;
+        if (row > 0 && inner > row) l->resize(l->width(), l->height() - inner % row);
+    }
     w->setVisible(c.visible);
     if (table_.painter(c.name)) w->update();
 }

@@ -98,6 +98,10 @@ QFont programFont();
 int pointsToPixels(double points);
 // Makes programFont() the application's font (before the first window).
 void installProgramFont();
+// Makes the style the windows' places were measured with (Fusion) the application's style, so that
+// the room its option and check indicators, frames and margins leave for a caption is the same on
+// every desktop (a desktop's own style may draw larger indicators).
+void installProgramStyle();
 // For measuring other faces against the windows' places only: the face programFont() takes
 // (empty: the program's own).
 void setProgramFontFamily(const QString& family);

@@ -54,6 +54,7 @@
 #include "ui/app/qt_messages.h"
 #include "ui/app/splash.h"
 #include "ui/app/startup_steps.h"
+#include "ui/app/window_fit.h"
 #include "ui/survey/survey_view.h"
 #include "ui/app/table_window.h"
 #include "ui/app/floating_panel.h"
@@ -151,17 +152,15 @@ void MainWindow::startUp(const QStringList& args) {
         usersFolders(s_.settei, s_.folders);
         s_.p.GridKankaku = s_.settei.DfGrid / 4;
     });
-    // Window placement.
+    // Window placement: as stored, fitted into the work area of the screen it opens on.
     skipOnFailure("ウィンドウの位置", [&] {
         double screenWidth = 0;
-        Area desktop;
-        if (QScreen* sc = QGuiApplication::primaryScreen()) {
-            screenWidth = sc->geometry().width() * kTwipsPerPixel;
-            const QRect all = sc->virtualGeometry();
-            desktop = {all.x() * kTwipsPerPixel, all.y() * kTwipsPerPixel, all.width() * kTwipsPerPixel,
-                       all.height() * kTwipsPerPixel};
-        }
-        placementTwips_ = startPlacement(s_.settei, screenWidth, desktop);
+        if (QScreen* sc = QGuiApplication::primaryScreen()) screenWidth = sc->geometry().width() * kTwipsPerPixel;
+        // The frame's margins are the platform's once the window exists there.
+        create();
+        const ScreenWorkAreas screens = screenWorkAreas(kTwipsPerPixel);
+        placementTwips_ =
+            startPlacement(s_.settei, screenWidth, screens.areas, screens.primary, frameMargins(this, kTwipsPerPixel));
         resize(px(placementTwips_.width), px(placementTwips_.height));
         move(px(placementTwips_.left), px(placementTwips_.top));
         if (placementTwips_.state == 2) setWindowState(windowState() | Qt::WindowMaximized);

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+#include "ui/app/window_fit.h"
+
 namespace kenmora::ui {
 
 SecondaryWindows::SecondaryWindows(LockTarget& target, QObject* parent) : QObject(parent), target_(target) {}
@@ -25,6 +27,9 @@ void SecondaryWindows::open(SecondaryWindow kind, QWidget* w, LockOptions option
     if (!options.nothing) target_.lockMainWindow(options);
     w->installEventFilter(this);
     s.destroyedConnection = connect(w, &QObject::destroyed, this, [this, i] { closed(i); });
+    // Where its opener put it (a remembered place, an offset from the main window), inside the
+    // screen.
+    fitOnScreen(w);
     w->show();
     w->raise();
     w->activateWindow();

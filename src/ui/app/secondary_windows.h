@@ -63,7 +63,8 @@ class SecondaryWindows : public QObject {
 public:
     explicit SecondaryWindows(LockTarget& target, QObject* parent = nullptr);
 
-    // Locks the main window and shows w as the secondary window of that kind; the lock is lifted
+    // Locks the main window and shows w as the secondary window of that kind, inside the work area
+    // of its screen (fitOnScreen, ui/app/window_fit.h); the lock is lifted
     // when w is closed, hidden or destroyed. While that kind is open its window comes forward,
     // and another w that deletes itself on closing is deleted unshown.
     void open(SecondaryWindow kind, QWidget* w, LockOptions options = {});

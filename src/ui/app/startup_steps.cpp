@@ -1,7 +1,5 @@
 #include "ui/app/startup_steps.h"
 
-#include <algorithm>
-#include <cmath>
 #include <exception>
 
 #include "base/messages.h"
@@ -26,8 +24,6 @@ void countedNotice(SettingsStore& store, Messages& msg, int16_t SetteiData::*cou
     if (a == MsgAnswer::Cancel) n = 0;
     store.write(kSectionSettei, key, std::to_string(n));
 }
-
-std::string twipsText(double v) { return vb::CStr(vb::Round(v)); }
 
 }  // namespace
 
@@ -101,43 +97,6 @@ void TyuiHyoji4(SettingsStore& store, SetteiData& settei, Messages& msg) {
         settei.TyuiHyojiKaisu4 = false;
         store.write(kSectionSettei, setteiKey(&SetteiData::TyuiHyojiKaisu4), settingText(false));
     }
-}
-
-Placement startPlacement(const SetteiData& s, double screenWidth, const Area& desktop) {
-    Placement p;
-    const Placement defaults;
-    p.state = s.Settei4 == 2 ? 2 : 0;
-    p.width = s.Settei2;
-    p.height = s.Settei3;
-    const bool onDesktop = desktop.width > 0 && desktop.height > 0;
-    if (onDesktop) {
-        // The program's own default size is always allowed, even on a desktop smaller than it.
-        if (p.width <= 0) p.width = defaults.width;
-        if (p.height <= 0) p.height = defaults.height;
-        p.width = std::min(p.width, std::max(desktop.width, defaults.width));
-        p.height = std::min(p.height, std::max(desktop.height, defaults.height));
-    }
-    p.left = s.Settei0 == 0 ? (screenWidth - p.width) / 2 : s.Settei0;
-    p.top = s.Settei1;
-    if (onDesktop) {
-        // Wholly on the desktop; one larger than the desktop starts at its corner.
-        auto onto = [](double pos, double size, double from, double extent) {
-            return std::max(from, std::min(pos, from + extent - size));
-        };
-        p.left = onto(p.left, p.width, desktop.left, desktop.width);
-        p.top = onto(p.top, p.height, desktop.top, desktop.height);
-    }
-    return p;
-}
-
-void savePlacement(SettingsStore& store, const Placement& p) {
-    if (p.state == 0) {
-        store.write(kSectionSettei, setteiKey(&SetteiData::Settei0), twipsText(p.left));
-        store.write(kSectionSettei, setteiKey(&SetteiData::Settei1), twipsText(p.top));
-        store.write(kSectionSettei, setteiKey(&SetteiData::Settei2), twipsText(p.width));
-        store.write(kSectionSettei, setteiKey(&SetteiData::Settei3), twipsText(p.height));
-    }
-    if (p.state != 1) store.write(kSectionSettei, setteiKey(&SetteiData::Settei4), std::to_string(p.state));
 }
 
 }  // namespace kenmora::ui
