@@ -112,8 +112,21 @@ std::vector<Case> cases() {
          [](const Project& q) { return siyoAt(q, 9); }, 1200, nullptr},
         {"rate 1.5", {{{Field::KabeSiyoData, 7, 0}, d(1.5)}}, [](const Project& q) { return siyoAt(q, 7); }, std::nullopt,
          nullptr},
-        {"multiplier 25", {{{Field::KabeSiyoData, 16, 0}, d(25)}}, [](const Project& q) { return siyoAt(q, 16); },
+        // The multiplier 壁倍 derives has no cap but the most its tables give; a reduced brace of an
+        // earthen wall typed weaker than its wall part is below 0; a stiffness that is no number is
+        // the 0 the element panel stored from its list's text.
+        {"multiplier 33.5", {{{Field::KabeSiyoData, 16, 0}, d(33.5)}}, [](const Project& q) { return siyoAt(q, 16); },
+         33.5, nullptr},
+        {"multiplier 40", {{{Field::KabeSiyoData, 16, 0}, d(40)}}, [](const Project& q) { return siyoAt(q, 16); },
          std::nullopt, nullptr},
+        {"reduced brace -3.89", {{{Field::KabeSiyoData, 13, 0}, d(-3.89)}}, [](const Project& q) { return siyoAt(q, 13); },
+         -3.89, nullptr, "house.kzm", false},
+        {"reduced brace -5", {{{Field::KabeSiyoData, 13, 0}, d(-5)}}, [](const Project& q) { return siyoAt(q, 13); },
+         std::nullopt, nullptr, "house.kzm", false},
+        {"reduced brace stiffness -749", {{{Field::KabeSiyoData, 15, 0}, d(-749)}},
+         [](const Project& q) { return siyoAt(q, 15); }, -749, nullptr, "house.kzm", false},
+        {"element stiffness (参考)", {{{Field::KabeSiyoData, 8, 0}, s("(参考)")}}, [](const Project& q) { return siyoAt(q, 8); },
+         0, nullptr},
         {"total stiffness 1e9", {{{Field::KabeSiyoData, 11, 0}, d(1e9)}}, [](const Project& q) { return siyoAt(q, 11); },
          std::nullopt, nullptr},
         {"brace code 5 (mirrored)", {{{Field::KabeSiyoData, 17, 0}, i(5)}},
@@ -166,6 +179,15 @@ std::vector<Case> cases() {
          [](const Project& q) { return vb::Val(q.YukaKajuData[3].text()); }, std::nullopt, nullptr},
         {"storey height a text", {{{Field::YukaKajuData, 3}, s("abc")}},
          [](const Project& q) { return double(q.YukaKajuData[3].text().size()); }, 0, "１階の階高：abc → 空欄"},
+        // The snow panel's 計算 makes up to 37.5 (the deepest snow 2.5 m, the unit weight 10).
+        {"heavy-snow surcharge 37.5", {{{Field::KajuNyuryoku1}, d(37.5)}}, [](const Project& q) { return q.KajuNyuryoku1; },
+         37.5, nullptr, "house.kzm", false},
+        {"heavy-snow surcharge 40", {{{Field::KajuNyuryoku1}, d(40)}}, [](const Project& q) { return q.KajuNyuryoku1; },
+         std::nullopt, nullptr, "house.kzm", false},
+        // The panel's 複写 takes the plan's areas into the area boxes.
+        {"load panel area 40000",
+         {{{Field::HituyoTairyokuHohoNO}, i(1)}, {{Field::SindanHohoNO}, i(2)}, {{Field::YukaKajuData, 28}, s("40000.00")}},
+         [](const Project& q) { return vb::Val(q.YukaKajuData[28].text()); }, 40000, nullptr, "house.kzm", false},
         {"C0 0.5", {{{Field::YukaKajuData, 21}, s("0.5")}}, [](const Project& q) { return vb::Val(q.YukaKajuData[21].text()); },
          1, "標準せん断力係数 Ｃ0：0.5 → 1"},
         // The dampers of the wall page.
@@ -180,6 +202,11 @@ std::vector<Case> cases() {
          "house.kzm", false},
         {"building length 1e300", {{{Field::TatemonoNagasaData, 0, 0}, d(1e300)}},
          [](const Project& q) { return q.TatemonoNagasaData[0][0]; }, std::nullopt, nullptr, "house.kzm", false},
+        // 建物長さ算定 measures the plan, which a file may hold far wider than a box's 400 m.
+        {"building length 2e6", {{{Field::TatemonoNagasaData, 0, 0}, d(2e6)}},
+         [](const Project& q) { return q.TatemonoNagasaData[0][0]; }, 2e6, nullptr, "house.kzm", false},
+        {"αw of a long wall in a short building", {{{Field::TaTairyokuKeisu, 0, 0}, d(-79999.75)}},
+         [](const Project& q) { return q.TaTairyokuKeisu[0][0]; }, -79999.75, nullptr, "house.kzm", false},
         {"quarter area 1e300", {{{Field::TanbuYukaMensekiHosei, 0, 1}, d(1e300)}},
          [](const Project& q) { return q.TanbuYukaMensekiHosei[0][1]; }, std::nullopt, nullptr, "house.kzm", false},
         {"breakdown area 1e300",

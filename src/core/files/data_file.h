@@ -75,6 +75,9 @@ std::string moduleChigaiMessage();
 std::string hoseiMessage(const std::vector<std::string>& gyo);
 // An area of the floor-area breakdown as a plan within kFileZahyoGendo can give it, m².
 SuutiHani fileMensekiHani();
+// A length of the other-strength page (a building's, its walls' without openings) as a plan
+// within kFileZahyoGendo can give it, m.
+SuutiHani fileNagasaHani();
 
 // A save path with eleven or more folder separators (the root, nine folders below it and the file
 // at most): the writers refuse it with kKaisoFukasugi.

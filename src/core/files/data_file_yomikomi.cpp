@@ -910,8 +910,16 @@ private:
         for (int r = 0; r < kKabeSiyoRows; ++r) {
             for (int f = 0; f <= 2; ++f)
                 if (txt(Field::KabeSiyoData, f, r) != "0") copy(Field::KabeSiyoData, f, r);
-            for (int f : {3, 4, 5, 6, 8, 9, 10, 11, 7})
+            for (int f : {3, 4, 5, 6, 8, 9, 10, 11, 7}) {
+                // An element's stiffness is the text after its list entry's second ";", which
+                // counts by its leading number: a text without one is the 0 the element panel
+                // stored.
+                if (f >= 8 && f <= 10 && ataiOf(at(Field::KabeSiyoData, f, r)).syu == Atai::Syu::MojiNomi) {
+                    t(f, r) = Cell::dbl(0);
+                    continue;
+                }
                 t(f, r) = Cell::dbl(suuti(Field::KabeSiyoData, f, r, hani[f], Mei(hani[f].mei, r)));
+            }
             const double f7 = t.num(SiyoTeigenRitu, r);
             if (zendai_) {
                 if (f7 > 0 && f7 < 1) t(11, r) = Cell::dbl(zendaiGosei(t, r));
@@ -1088,13 +1096,17 @@ private:
         // The handler sets which other-strength entries are open.
         Option8Choose(env_, q_.YuKaikoKabeChk ? 50 : 51);
         static const char* const kai[3] = {"１階", "２階", "３階"};
-        const SuutiHani alpha = taTairyokuKeisuHani();
+        // The lengths as the page's 建物長さ算定 measures them on a plan within the file's bounds
+        // (a building length to the 0.001 m it shows); typed ones lie within these.
+        const SuutiHani nagasa = fileNagasaHani();
+        const SuutiHani alpha = taTairyokuKeisuHani(nagasa.max, 0.001);
         for (int j = 0; j <= 2; ++j)
             for (int d = 0; d <= 1; ++d)
                 copyHani(Field::TaTairyokuKeisu, j, d, alpha, std::string(d == 0 ? "Ｘ方向" : "Ｙ方向") + kai[j] + "の" + alpha.mei);
         for (int i = 0; i <= 5; ++i)
             for (int d = 0; d <= 1; ++d) {
-                const SuutiHani h = tatemonoNagasaHani(i + 10 * d);
+                SuutiHani h = nagasa;
+                h.mei = tatemonoNagasaHani(i + 10 * d).mei;
                 copyHani(Field::TatemonoNagasaData, i, d, h, h.mei);
             }
     }
@@ -1373,8 +1385,10 @@ private:
         if (q_.HituyoTairyokuHohoNO == 1) {
             q_.HoseiYukaMensekiChk = bol(Field::HoseiYukaMensekiChk);
             Check5Set(env_, q_.HoseiYukaMensekiChk ? 1 : 0);
+            // The panel's 複写 copies the areas of the plan, which may be larger than its boxes take.
             for (int i = 28; i <= 43; ++i) {
-                const SuutiHani h = kajuHani(i);
+                SuutiHani h = fileMensekiHani();
+                h.mei = kajuHani(i).mei;
                 q_.YukaKajuData[std::size_t(i)] = Cell::str(vb::Format(suuti(Field::YukaKajuData, i, 0, h, h.mei), "0.00"));
             }
             for (int i = 198; i <= 213; ++i) q_.Label3.setText(i, vb::Format(num(Field::Label3, i), "0.00"));
@@ -1823,6 +1837,13 @@ SuutiHani fileMensekiHani() {
     // negative as far.
     const double a = 2 * kFileZahyoGendo / 1000;
     return kuuhakuKa(suutiHani("床面積", -a * a, a * a, "㎡"));
+}
+
+SuutiHani fileNagasaHani() {
+    // The sum of the walls of one side of a storey, each as long as a plan within kFileZahyoGendo
+    // allows, m.
+    const double a = 2 * kFileZahyoGendo / 1000;
+    return kuuhakuKa(suutiHani("長さ", 0, kZumenMax * a, "m"));
 }
 
 std::string hoseiMessage(const std::vector<std::string>& gyo) {

@@ -85,8 +85,7 @@ void SurveySession::Pages::kabe() {
         if (a.key != 13) return;
         a.key = 0;
         // The box has no list: Enter on the typed entry is its choice.
-        SurveyEnv env = S.env();
-        Combo1SeihinSentaku(env, combo.text);
+        seihinNyuryoku(S, combo.text);
     });
     Control& l301 = named("Label3(301)", ControlKind::Label, d, "", 120, 1060, 1300, 240);
     textBox("Text3(1)", d, 1450, 1030, 900, 285, &s.Text3[1], &en.Text3[1],

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "base/hasu.h"
 #include "calc/kabe_siyo.h"
+#include "calc/kaju.h"
 #include "settings/settei.h"
 
 namespace kenmora {
@@ -43,6 +45,12 @@ SuutiHani saisinSekisetuHani() {
                      1.0, 2.5);
 }
 
+double sekisetuWarimasiSaidai() {
+    // 計算 from the panel's boxes within their ranges: the deepest snow as the apply step keeps it
+    // (2.5 m), the unit weight (10), no reduction (1), the eaves' largest factor 1.5 and a flat roof.
+    return sekisetuWarimasi(2.5, 10, 1, 1.5, 0);
+}
+
 // What each box of the panel may hold: storey heights of a house (above 0, at most 10 m; the
 // panel asks beyond 5 m), loads of a floor (kN/㎡), areas of a storey as the cells show them, and
 // the factors as the calculation takes them.
@@ -80,8 +88,8 @@ SuutiHani kajuHani(int k) {
     // surcharge of 0.
     switch (k) {
         case 59:
-            return hoseiTuki(kuuhakuKa(suutiHani("積雪割増荷重", 0, kKajuMax, "kN/㎡")), "空欄・0 → 1.00（多雪区域、設定）",
-                             false, false);
+            return hoseiTuki(kuuhakuKa(suutiHani("積雪割増荷重", 0, sekisetuWarimasiSaidai(), "kN/㎡")),
+                             "空欄・0 → 1.00（多雪区域、設定）", false, false);
         case 70:
             return hoseiAtai(kuuhakuKa(suutiHani("単位積雪重量", 2, 10, "kN/m・㎡")), "空欄・2 未満 → 2.00（計算）", 2.0,
                              std::nullopt);
@@ -90,7 +98,7 @@ SuutiHani kajuHani(int k) {
                              "空欄 → 0（計算）、17.3 超 → 積雪割増荷重 0、勾配 17.3（計算）", std::nullopt, 17.3);
         // 設定・戻る takes the surcharge into box 59, whose 0 設定 makes 1.00.
         case 72:
-            return hoseiTuki(kuuhakuKa(suutiHani("積雪割増荷重", 0, kKajuMax, "kN/㎡")),
+            return hoseiTuki(kuuhakuKa(suutiHani("積雪割増荷重", 0, sekisetuWarimasiSaidai(), "kN/㎡")),
                              "空欄 → 0（設定・戻る）、多雪区域の設定で 1.00", false, false);
         case 73: return hoseiTuki(kuuhakuKa(suutiHani("軒の出", 0, 10, "m")), "空欄 → 0（計算）", false, false);
         case 74:
@@ -149,9 +157,25 @@ SuutiHani kabeSiyoHani(int field, int SindanHohoNO) {
         case SiyoGaihekiGosei: return kabeSiyoTeiseiHani(55, kSeimitu);
         case SiyoJikugumiGosei: return kabeSiyoTeiseiHani(56, kSeimitu);
         case SiyoNaihekiGosei: return kabeSiyoTeiseiHani(57, kSeimitu);
-        case SiyoSujikaiTeigenTairyoku: return kabeSiyoTeiseiHani(63, kSeimitu);
-        case SiyoSujikaiTeigenGosei: return kabeSiyoTeiseiHani(64, kSeimitu);
-        case SiyoKabeBairitu: return kabeSiyoTeiseiHani(58, kSeimitu);
+        // The reduced brace of an earthen wall typed weaker than its wall's part is below 0, down
+        // to the wall part itself (rate 1, strength 0).
+        case SiyoSujikaiTeigenTairyoku: {
+            SuutiHani h = kabeSiyoTeiseiHani(63, kSeimitu);
+            h.min = h.hoseiMin = -donuriSujikaiSaidai().U;
+            return h;
+        }
+        case SiyoSujikaiTeigenGosei: {
+            SuutiHani h = kabeSiyoTeiseiHani(64, kSeimitu);
+            h.min = h.hoseiMin = -donuriSujikaiSaidai().K;
+            return h;
+        }
+        // The multiplier 壁倍 and the element panel derive has no upper limit but the most their
+        // tables give; the correction panel's box types up to 20.
+        case SiyoKabeBairitu: {
+            SuutiHani h = kabeSiyoTeiseiHani(58, kSeimitu);
+            h.max = h.hoseiMax = kabeBairituSaidai();
+            return h;
+        }
         // Both panels cap the total they store (yosoGokeiKeisan, teiseiGokeiKeisan).
         case SiyoKijunTairyoku:
             return hoseiAtai(kuuhakuKa(suutiHani("基準耐力（合計）", 0, kabeSiyoTairyokuJogen(kSeimitu), "kN/m")),
@@ -172,12 +196,11 @@ SuutiHani tatemonoNagasaHani(int i) {
                                0, kNagasaMax, "m"));
 }
 
-SuutiHani taTairyokuKeisuHani() {
-    // Fix((0.25 − 0.2 × Lo ÷ L) × 100 + 0.1) ÷ 100 with the lengths within their boxes, a
-    // building length at least the 0.01 m its box shows: at most 0.25 (no wall), at least that of
-    // the longest wall in the shortest building. A factor the page cannot show is the 0.10 that a
-    // fixed factor and a storey without a length show.
-    const double least = (0.25 - 0.2 * kNagasaMax / 0.01);
+SuutiHani taTairyokuKeisuHani(double LoMax, double LMin) {
+    // Fix((0.25 − 0.2 × Lo ÷ L) × 100 + 0.1) ÷ 100: at most 0.25 (no wall), at least that of the
+    // longest wall length in the shortest building. A factor the page cannot show is the 0.10 that
+    // a fixed factor and a storey without a length show.
+    const double least = hasu::Fix((0.25 - 0.2 * LoMax / LMin) * 100 + 0.1) / 100;
     return hoseiAtai(suutiHani("その他耐力係数 αw", least, 0.25), "範囲外 → 0.10", 0.1, 0.1);
 }
 
@@ -186,6 +209,12 @@ SuutiHani tokusyuYukaBairituHani(int k) {
     // regions that use it and says so.
     return hoseiTuki(kuuhakuKa(suutiHani("特殊床倍率 " + std::to_string(31 + k) + " の床倍率", 0, 10)),
                      "空欄 → 仕様なし（反映時、使う床剛性は剛性番号なしに、注意）", false, false);
+}
+
+std::string kuuhakuMessage(const std::string& moto, const std::vector<std::string>& gyo) {
+    std::string t = moto + "の次の値は、入力できない値なので、空欄にしました。\r\n\r\n";
+    for (std::size_t i = 0; i < gyo.size(); ++i) t += (i ? "\r\n" : "") + gyo[i];
+    return t;
 }
 
 SuutiHani rekkaKeisuHani() {

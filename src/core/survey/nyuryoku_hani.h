@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "base/suuti_hani.h"
 
@@ -21,6 +23,8 @@ SuutiHani saisinSekisetuHani();
 // ---- 床荷重・高さ入力 and its snow panel: the boxes Text7(k) of the panel, k 3..47, 59, 70..74
 // (a range without a name for any other k) ----
 SuutiHani kajuHani(int k);
+// The most the snow panel's 計算 makes of the heavy-snow surcharge, kN/㎡.
+double sekisetuWarimasiSaidai();
 
 // ---- 壁の仕様 ----
 // The wall-type damper's boxes Text3(i), i 1..3.
@@ -34,8 +38,10 @@ SuutiHani kabeSiyoTeiseiHani(int i, int SindanHohoNO);
 // it with either method: the correction panel's box of the field at the precise method's cap
 // (the widest: a row made with the precise method keeps its values when the method changes), the
 // total strength (6) up to that cap, a total beyond it taking the cap of the method (SindanHohoNO)
-// as both panels cap their totals, and the total stiffness (11) up to the sum of its three
-// elements' most.
+// as both panels cap their totals, the total stiffness (11) up to the sum of its three
+// elements' most, the reduced brace (13, 15) down to minus an earthen wall's part and the
+// multiplier (16) up to the most 壁倍 derives (kabeBairituSaidai). Every value a panel of the
+// program stores lies within these.
 SuutiHani kabeSiyoHani(int field, int SindanHohoNO);
 // The codes of the table's option fields: the brace end-joint class (field 12, the element
 // panel's four options and 0 for none) and the brace code of the N-value work (field 17: the
@@ -48,9 +54,14 @@ inline constexpr std::array<int, 10> kSiyoSujikaiCodes = {0, 1, 2, 3, 4, 5, 6, 7
 // ---- その他耐力 Qe ----
 // The building and wall lengths Text4(i), i 0..5, 10..15, m.
 SuutiHani tatemonoNagasaHani(int i);
-// The factor αw of a storey and direction as its page shows it: by its formula from lengths
-// within their boxes, 0.10 when fixed or without a length.
-SuutiHani taTairyokuKeisuHani();
+// The factor αw of a storey and direction as its page shows it: by its formula from a wall length
+// up to LoMax in a building length down to LMin (m), 0.10 when fixed or without a length.
+SuutiHani taTairyokuKeisuHani(double LoMax, double LMin);
+
+// The notice for values a store of the program's (Def登録, a load table file) holds that their
+// boxes would not take, each left empty: 「<moto>の次の値は、入力できない値なので、空欄にしました。」
+// and one line "name：value" each.
+std::string kuuhakuMessage(const std::string& moto, const std::vector<std::string>& gyo);
 
 // ---- 特殊床倍率: the floor multiplier Text2(21 + 2k), k 0..4 ----
 SuutiHani tokusyuYukaBairituHani(int k);
