@@ -304,5 +304,100 @@ TEST(StoredValues, ALoadTableBeyondTheBoxesLeavesThemEmpty) {
     EXPECT_EQ(f.c("Text7(8)").text, "1.50");
 }
 
+// Whatever state the deterioration page can reach is saved and read back as it was, without a
+// notice: both building ages, every box ticked and unticked in turn, a factor of exactly 0.70 and
+// one below it (shown 0.70), the 0.9 option on and off.
+TEST(StoredValues, EveryDeteriorationPageStateReadsBackWithoutANotice) {
+    int states = 0;
+    for (const int age : {0, 1}) {
+        Kakikomi f("house.kzm");
+        f.t().setValue("SSTab1", 3);
+        f.msg.push(MsgAnswer::No);
+        f.press(age == 0 ? "Option18(1)" : "Option18(0)");
+        f.msg.push(MsgAnswer::No);
+        f.press(age == 0 ? "Option18(0)" : "Option18(1)");
+        auto pruefe = [&](const std::string& what) {
+            ++states;
+            const std::string bytes = f.hozon();
+            const Project& saved = f.p;
+            ScriptedMessages msg;
+            Project q = dftest::shinki();
+            ASSERT_TRUE(DataFileYomikomiBytes(q, bytes, "k.kzm", f.settei, msg)) << what;
+            for (const MessageRequest& m : msg.shown()) EXPECT_NE(m.text.rfind(kHozonTuuti, 0), 0u) << what << ": " << m.text;
+            for (int i : {4, 5, 59, 60, 61}) EXPECT_EQ(q.Label5.text(i), saved.Label5.text(i)) << what << " Label5(" << i << ")";
+            for (int i = 0; i <= 50; ++i) EXPECT_EQ(q.survey.Check2[i], saved.survey.Check2[i]) << what << " Check2(" << i << ")";
+            EXPECT_EQ(q.RekkaJogen09Chk, saved.RekkaJogen09Chk) << what;
+            EXPECT_EQ(q.Tiku10NO, saved.Tiku10NO) << what;
+        };
+        const std::string alter = age == 0 ? "未満" : "以上";
+        pruefe(alter);
+        // Every box the page offers, ticked in turn and then unticked in turn.
+        std::vector<std::string> geklickt;
+        for (int i = 0; i <= 38; ++i) {
+            const std::string box = "Check2(" + std::to_string(i) + ")";
+            f.msg.clear();
+            if (f.t().click(box) != ControlTable::Result::Done) continue;
+            geklickt.push_back(box);
+            pruefe(alter + " " + box + " " + f.p.Label5.text(5));
+        }
+        f.press("Check2(50)");
+        pruefe(alter + " 0.9");
+        f.press("Check2(50)");
+        for (auto it = geklickt.rbegin(); it != geklickt.rend(); ++it) {
+            f.press(*it);
+            pruefe(alter + " " + *it + " again " + f.p.Label5.text(5));
+        }
+    }
+    EXPECT_GE(states, 60);
+    // A factor of exactly 0.70 (6 points of 20, 以上 with the roof of 4 points not found) and one
+    // below it, with and without the 0.9 option.
+    Kakikomi f("house.kzm");
+    f.t().setValue("SSTab1", 3);
+    f.msg.push(MsgAnswer::No);
+    f.press("Option18(1)");
+    // Every part found but the roof of 4 points: 20 points.
+    for (int b = 9; b <= 21; ++b)
+        if ((f.p.survey.Check2[b] == 1) == (b == 12)) f.press("Check2(" + std::to_string(b) + ")");
+    for (const char* box : {"Check2(22)", "Check2(23)", "Check2(24)"}) f.press(box);
+    EXPECT_EQ(f.p.Label5.text(5), "0.70");
+    EXPECT_EQ(f.p.Label5.text(4), "1 - ( 6 / 20 )");
+    for (const char* box : {"Check2(50)", "Check2(26)", "Check2(50)"}) {
+        f.press(box);
+        const std::string bytes = f.hozon();
+        ScriptedMessages msg;
+        Project q = dftest::shinki();
+        ASSERT_TRUE(DataFileYomikomiBytes(q, bytes, "k.kzm", f.settei, msg));
+        for (const MessageRequest& m : msg.shown()) EXPECT_NE(m.text.rfind(kHozonTuuti, 0), 0u) << box << ": " << m.text;
+        for (int i : {4, 5, 59, 60, 61}) EXPECT_EQ(q.Label5.text(i), f.p.Label5.text(i)) << box << " Label5(" << i << ")";
+        EXPECT_EQ(q.RekkaJogen09Chk, f.p.RekkaJogen09Chk) << box;
+    }
+    EXPECT_EQ(f.p.Label5.text(5), "0.70");
+    EXPECT_EQ(f.p.Label5.text(4), "1 - ( 8 / 20 ) = 0.60");
+}
+
+// The construction method the writer stores is one of its options, whichever the user chose: it
+// reads back as saved, without the notice that tells a number no option gives.
+TEST(StoredValues, EveryConstructionOptionReadsBackWithoutANotice) {
+    for (const char* option : {"Option8(4)", "Option8(5)", "Option8(6)", ""}) {
+        Kakikomi f("house.kzm");
+        if (*option) f.press(option);
+        const std::string bytes = f.hozon();
+        ScriptedMessages msg;
+        Project q = dftest::shinki();
+        ASSERT_TRUE(DataFileYomikomiBytes(q, bytes, "k.kzm", f.settei, msg)) << option;
+        for (const MessageRequest& m : msg.shown()) EXPECT_NE(m.text.rfind(kHozonTuuti, 0), 0u) << option << ": " << m.text;
+        EXPECT_EQ(q.KohoNO, f.p.KohoNO) << option;
+        EXPECT_GE(f.p.KohoNO, 1) << option;
+        EXPECT_LE(f.p.KohoNO, 3) << option;
+    }
+    // A new project that no option was clicked in.
+    Project p = dftest::shinki();
+    ScriptedMessages msg;
+    Project q = dftest::shinki();
+    ASSERT_TRUE(DataFileYomikomiBytes(q, dftest::fileBytes(p), "k.kzm", SetteiData{}, msg));
+    for (const MessageRequest& m : msg.shown()) EXPECT_NE(m.text.rfind(kHozonTuuti, 0), 0u) << m.text;
+    EXPECT_EQ(q.KohoNO, p.KohoNO);
+}
+
 }  // namespace
 }  // namespace kenmora
