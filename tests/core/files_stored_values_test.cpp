@@ -92,6 +92,19 @@ struct Kakikomi {
     }
 };
 
+// The project the saved bytes read back as, with the notices of the read about values read
+// otherwise than held (none expected).
+Project yomiModosu(const std::string& bytes, const SetteiData& settei, const std::string& what) {
+    ScriptedMessages msg;
+    std::string riyu;
+    YomikomiOptions opt;
+    opt.riyu = &riyu;
+    Project q = dftest::shinki();
+    EXPECT_TRUE(DataFileYomikomiBytes(q, bytes, "k.kzm", settei, msg, opt)) << what << ": " << riyu;
+    for (const MessageRequest& m : msg.shown()) EXPECT_NE(m.text.rfind(kHozonTuuti, 0), 0u) << what << ": " << m.text;
+    return q;
+}
+
 // The slots whose value read differs from the one saved.
 std::map<std::string, std::string> sabun(const Project& saved, const Project& read) {
     std::map<std::string, std::string> d;
@@ -209,15 +222,8 @@ TEST(StoredValues, TheWidestValuesThePathsStoreReadBackAsSaved) {
     for (const MessageRequest& m : f.msg.shown()) EXPECT_NE(m.title, "入力不適") << m.text;
 
     const std::string bytes = f.hozon();
-    const Project saved = f.p;
-    ScriptedMessages msg;
-    std::string riyu;
-    YomikomiOptions opt;
-    opt.riyu = &riyu;
-    Project q = dftest::shinki();
-    ASSERT_TRUE(DataFileYomikomiBytes(q, bytes, "k.kzm", f.settei, msg, opt)) << riyu;
-    for (const MessageRequest& m : msg.shown()) EXPECT_NE(m.text.rfind(kHozonTuuti, 0), 0u) << m.text;
-    EXPECT_EQ(show(sabun(saved, q)), "");
+    const Project q = yomiModosu(bytes, f.settei, "widest");
+    EXPECT_EQ(show(sabun(f.p, q)), "");
 }
 
 // A path that would store more than its boxes take says so in their words and stores nothing of
@@ -318,12 +324,8 @@ TEST(StoredValues, EveryDeteriorationPageStateReadsBackWithoutANotice) {
         f.press(age == 0 ? "Option18(0)" : "Option18(1)");
         auto pruefe = [&](const std::string& what) {
             ++states;
-            const std::string bytes = f.hozon();
             const Project& saved = f.p;
-            ScriptedMessages msg;
-            Project q = dftest::shinki();
-            ASSERT_TRUE(DataFileYomikomiBytes(q, bytes, "k.kzm", f.settei, msg)) << what;
-            for (const MessageRequest& m : msg.shown()) EXPECT_NE(m.text.rfind(kHozonTuuti, 0), 0u) << what << ": " << m.text;
+            const Project q = yomiModosu(f.hozon(), f.settei, what);
             for (int i : {4, 5, 59, 60, 61}) EXPECT_EQ(q.Label5.text(i), saved.Label5.text(i)) << what << " Label5(" << i << ")";
             for (int i = 0; i <= 50; ++i) EXPECT_EQ(q.survey.Check2[i], saved.survey.Check2[i]) << what << " Check2(" << i << ")";
             EXPECT_EQ(q.RekkaJogen09Chk, saved.RekkaJogen09Chk) << what;
@@ -363,11 +365,7 @@ TEST(StoredValues, EveryDeteriorationPageStateReadsBackWithoutANotice) {
     EXPECT_EQ(f.p.Label5.text(4), "1 - ( 6 / 20 )");
     for (const char* box : {"Check2(50)", "Check2(26)", "Check2(50)"}) {
         f.press(box);
-        const std::string bytes = f.hozon();
-        ScriptedMessages msg;
-        Project q = dftest::shinki();
-        ASSERT_TRUE(DataFileYomikomiBytes(q, bytes, "k.kzm", f.settei, msg));
-        for (const MessageRequest& m : msg.shown()) EXPECT_NE(m.text.rfind(kHozonTuuti, 0), 0u) << box << ": " << m.text;
+        const Project q = yomiModosu(f.hozon(), f.settei, box);
         for (int i : {4, 5, 59, 60, 61}) EXPECT_EQ(q.Label5.text(i), f.p.Label5.text(i)) << box << " Label5(" << i << ")";
         EXPECT_EQ(q.RekkaJogen09Chk, f.p.RekkaJogen09Chk) << box;
     }
@@ -381,22 +379,14 @@ TEST(StoredValues, EveryConstructionOptionReadsBackWithoutANotice) {
     for (const char* option : {"Option8(4)", "Option8(5)", "Option8(6)", ""}) {
         Kakikomi f("house.kzm");
         if (*option) f.press(option);
-        const std::string bytes = f.hozon();
-        ScriptedMessages msg;
-        Project q = dftest::shinki();
-        ASSERT_TRUE(DataFileYomikomiBytes(q, bytes, "k.kzm", f.settei, msg)) << option;
-        for (const MessageRequest& m : msg.shown()) EXPECT_NE(m.text.rfind(kHozonTuuti, 0), 0u) << option << ": " << m.text;
+        const Project q = yomiModosu(f.hozon(), f.settei, option);
         EXPECT_EQ(q.KohoNO, f.p.KohoNO) << option;
         EXPECT_GE(f.p.KohoNO, 1) << option;
         EXPECT_LE(f.p.KohoNO, 3) << option;
     }
     // A new project that no option was clicked in.
-    Project p = dftest::shinki();
-    ScriptedMessages msg;
-    Project q = dftest::shinki();
-    ASSERT_TRUE(DataFileYomikomiBytes(q, dftest::fileBytes(p), "k.kzm", SetteiData{}, msg));
-    for (const MessageRequest& m : msg.shown()) EXPECT_NE(m.text.rfind(kHozonTuuti, 0), 0u) << m.text;
-    EXPECT_EQ(q.KohoNO, p.KohoNO);
+    const Project p = dftest::shinki();
+    EXPECT_EQ(yomiModosu(dftest::fileBytes(p), SetteiData{}, "new").KohoNO, p.KohoNO);
 }
 
 }  // namespace

@@ -140,14 +140,20 @@ void yosoClear(SurveySession& S) {
     s.enabled.Combo1[0] = s.enabled.Combo1[2] = true;
 }
 
+namespace {
+
+// An entry's value as the box h takes it: nothing to say, or the box's own refusal.
+std::optional<MessageRequest> judge(const SuutiHani& h, double v) {
+    if (suutiHantei(h, v).kekka == SuutiHantei::Kekka::Ukeru) return std::nullopt;
+    return suutiHaniChk(h, vb::CStr(v));
+}
+
+}  // namespace
+
 std::optional<MessageRequest> yosoKyohi(int SindanHohoNO, int box, std::string_view text) {
     // An entry of a list or a typed one carries its values; a box without them keeps the row's.
     const auto e = yosoEntryBunkatu(text);
     if (!e) return std::nullopt;
-    auto judge = [](const SuutiHani& h, double v) -> std::optional<MessageRequest> {
-        if (suutiHantei(h, v).kekka == SuutiHantei::Kekka::Ukeru) return std::nullopt;
-        return suutiHaniChk(h, vb::CStr(v));
-    };
     if (auto k = judge(kabeSiyoTeiseiHani(51 + box, SindanHohoNO), e->tairyoku)) return k;
     if (e->gosei) return judge(kabeSiyoTeiseiHani(55 + box, SindanHohoNO), vb::Val(*e->gosei));
     return std::nullopt;
@@ -182,10 +188,6 @@ void yosoModoru(SurveySession& S) {
 std::optional<MessageRequest> seihinKyohi(int SindanHohoNO, std::string_view entry) {
     const auto e = yosoEntryBunkatu(entry);
     if (!e) return std::nullopt;
-    auto judge = [](const SuutiHani& h, double v) -> std::optional<MessageRequest> {
-        if (suutiHantei(h, v).kekka == SuutiHantei::Kekka::Ukeru) return std::nullopt;
-        return suutiHaniChk(h, vb::CStr(v));
-    };
     if (auto k = judge(seisinKabeHani(1), e->tairyoku)) return k;
     if (SindanHohoNO == 2 && e->gosei) return judge(seisinKabeHani(2), vb::Val(*e->gosei));
     return std::nullopt;
