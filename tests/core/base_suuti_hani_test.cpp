@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,48 @@ TEST(SuutiHani, ABoxLeftWithNonsenseIsPutBackAndNothingElseRuns) {
         EXPECT_EQ(m.model, "abc");
         EXPECT_EQ(m.msg.count(), 0u);
     }
+}
+
+
+// A number no one typed (a data file's) is judged by the box's range: kept within it, the window's
+// correction in numbers beyond a side that has one, refused beyond a side that has none, and
+// refused as a fraction where whole numbers are kept. Open bounds and infinities lie where they
+// belong; a side hoseiTuki opened keeps its range for this judgement.
+TEST(SuutiHani, ANumberNoOneTypedIsKeptCorrectedOrRefusedByTheBox) {
+    using K = SuutiHantei::Kekka;
+    const double inf = std::numeric_limits<double>::infinity();
+    const SuutiHani sekisetu = hoseiAtai(suutiHani("最深積雪", 1, 2.5, "m"), "1 未満 → 1.0、2.5 超 → 2.5", 1.0, 2.5);
+    const SuutiHani keijo = hoseiAtai(suutiHani("形状割増", 1, 2), "1 未満 → 1.00", 1.0, std::nullopt);
+    const SuutiHani takasa = suutiHaniUe("２階の階高", 0, 10, "m");
+    SuutiHani bunkatu = suutiHani("分割数", 5, 1000);
+    bunkatu.seisu = true;
+    // Opened by hoseiTuki without a number: the box takes every number, a value no one typed is
+    // refused beyond the range it had.
+    const SuutiHani worte = hoseiTuki(suutiHani("物置内法平均高", 0, 2100, "mm"), "2100 超 → 2100", false, true);
+    const struct {
+        const SuutiHani& h;
+        double v;
+        K kekka;
+        double atai;
+    } cases[] = {
+        {sekisetu, 1.5, K::Ukeru, 1.5},  {sekisetu, 1, K::Ukeru, 1},       {sekisetu, 2.5, K::Ukeru, 2.5},
+        {sekisetu, 0.5, K::Hosei, 1},    {sekisetu, -3, K::Hosei, 1},      {sekisetu, 1e308, K::Hosei, 2.5},
+        {sekisetu, inf, K::Hosei, 2.5},  {sekisetu, -inf, K::Hosei, 1},    {keijo, 0.5, K::Hosei, 1},
+        {keijo, 2.5, K::Kyohi, 2.5},     {keijo, 2, K::Ukeru, 2},          {takasa, 0, K::Kyohi, 0},
+        {takasa, 1e-9, K::Ukeru, 1e-9},  {takasa, 10, K::Ukeru, 10},       {takasa, 10.01, K::Kyohi, 10.01},
+        {bunkatu, 12, K::Ukeru, 12},     {bunkatu, 12.5, K::Kyohi, 12.5},  {worte, 2500, K::Kyohi, 2500},
+        {worte, 2100, K::Ukeru, 2100},   {worte, -1, K::Kyohi, -1},
+    };
+    for (const auto& c : cases) {
+        const SuutiHantei j = suutiHantei(c.h, c.v);
+        EXPECT_EQ(j.kekka, c.kekka) << c.h.mei << " " << c.v;
+        EXPECT_EQ(j.atai, c.atai) << c.h.mei << " " << c.v;
+    }
+    EXPECT_EQ(suutiHantei(sekisetu, std::nan("")).kekka, K::Kyohi);
+    // The box itself: the corrected sides take every typed number, as hoseiTuki's do.
+    EXPECT_FALSE(suutiHaniChk(sekisetu, "11"));
+    EXPECT_FALSE(suutiHaniChk(keijo, "0.5"));
+    ASSERT_TRUE(suutiHaniChk(keijo, "2.5"));
 }
 
 }  // namespace

@@ -294,6 +294,18 @@ auto typed(const char* array) {
 auto action(const char* array) {
     return [array](const Param& c, const Project&) { return c.c.steps.back().control.rfind(array, 0) == 0; };
 }
+// The action types a text that is no number into a box of the numbers the data file keeps as
+// the box's text (the damper's strength and stiffness, the special floors' multipliers) and the
+// save comes before the box is left, so that the box never judged it: the read takes the file's
+// text as the box left empty and says so.
+bool mojiInSuutiBoxCase(const Param& c) {
+    const Sousa& u = c.c.steps.back();
+    if (u.kind != Sousa::Kind::Text || vb::Val(u.text) != 0 || u.text.empty() || u.text == "0") return false;
+    for (const char* b : {"Text3(1)", "Text3(2)", "Text2(21)", "Text2(23)", "Text2(25)", "Text2(27)", "Text2(29)"})
+        if (u.control == b) return true;
+    return false;
+}
+bool mojiInSuutiBox(const Param& c, const Project&) { return mojiInSuutiBoxCase(c); }
 bool seimitu(const Param&, const Project& u) { return u.SindanHohoNO == 2; }
 bool zendai(const Param& c, const Project&) { return c.zendai; }
 bool mukaiko(const Param&, const Project& u) { return !u.YuKaikoKabeChk; }
@@ -354,6 +366,10 @@ const std::vector<Betu>& betu() {
         {"survey.Text7(#)", 0, 2, "a read shows the entered shape surcharges in the form 0.00", typed("Text7")},
         // The option of the snow area writes its own form of the depth.
         {"survey.Text6", 0, 0, "多雪's click writes 1.0, a read shows the depth in the form 0.00", action("Option13(1)")},
+        // A text that is no number, saved from a number box before the box judged it.
+        {"survey.Text3(#)", 1, 2, "a read takes a text that is no number in a number box as the box left empty", mojiInSuutiBox},
+        {"survey.Text2(#)", 21, 29, "a read takes a text that is no number in a number box as the box left empty", mojiInSuutiBox},
+        {"TokusyuYukaBairitu", 0, 0, "a read takes a text that is no number in a number box as the box left empty", mojiInSuutiBox},
         {"KanamonoHyojiMode", 0, 0, "計算無's click turns the hardware plan off; a file does not keep it, the joint window sets it when it shows results", action("Option8(28)")},
         // Each of the two sets the box's state by its own rule; a read sets it by the method.
         {"survey.enabled.Check3(2)", 0, 0, "the storeys' click disables the box for one storey, the simplified methods' enables it", action("Option5")},
@@ -443,11 +459,16 @@ TEST_P(ControlsRoundTrip, ReadBackAsTheUserSetIt) {
     } else {
         r.akeru(path);
     }
-    // A read asks nothing and says only what reading a file says.
-    for (const MessageRequest& q : r.msg.shown())
+    // A read asks nothing and says only what reading a file says (and, for a text that is no
+    // number saved from a number box, that it reads as the box left empty).
+    for (const MessageRequest& q : r.msg.shown()) {
+        if (mojiInSuutiBoxCase(prm) && q.shownTitle() == "注意" &&
+            q.text.find("：" + prm.c.steps.back().text + " → 空欄") != std::string::npos)
+            continue;
         EXPECT_TRUE(q.shownTitle() == "情報" && (q.text.find("で作成されました") != std::string::npos ||
                                                 q.text.find("KenmoraⅡで作成されたＤＡＴＡを") != std::string::npos))
             << "during the read: " << q.shownTitle() << ": " << q.text;
+    }
 
     std::set<std::string> skip;
     for (const Betu& b : betu())

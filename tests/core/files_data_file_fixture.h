@@ -58,11 +58,16 @@ inline std::pair<bool, Project> readBack(const std::string& bytes, const SetteiD
 // A two-storey project with a distinct value in every group of slots: every entity row used,
 // rows 700, 701 and 1000 holding every cell type; all axis, diagonal, specification and
 // report-sheet rows; the survey boxes and options; the floor-area breakdown. General method,
-// required strength by the four-division method.
+// required strength by the four-division method. Every value of the survey pages and of the
+// wall specification table lies within what its box takes, so that the file reads back unchanged.
 inline Project zenSlotProject() {
     Project p = shinki();
     int n = 0;
     auto uniq = [&n](double base) { return base + 0.125 * (++n % 997); };
+    // Values of the bounded groups: one of a kind in steps of 0.013 (two decimals apart, and off
+    // the eighths of uniq), close above their base.
+    int m = 0;
+    auto nahe = [&m](double base) { return base + 0.013 * (++m); };
     auto text = [&n](const char* stem) { return std::string(stem) + std::to_string(++n); };
 
     // The deterioration page as a user fills it: under ten years, some parts worn.
@@ -99,10 +104,10 @@ inline Project zenSlotProject() {
         p.HituyoTairyoku[s] = uniq(20);
         p.KabeTairyokuX[s] = uniq(30);
         p.KabeTairyokuY[s] = uniq(40);
-        p.KeijoWarimasiNyuryoku[s] = uniq(1);
+        p.KeijoWarimasiNyuryoku[s] = nahe(1);
     }
     p.KajuNyuryoku1 = 1.25;
-    p.KajuNyuryoku2 = 0.02;
+    p.KajuNyuryoku2 = 2.02;
     p.KajuNyuryoku3 = 0.45;
     p.KajuNyuryoku4 = 0.6;
     p.KajuNyuryoku5 = 0.7;
@@ -148,16 +153,16 @@ inline Project zenSlotProject() {
     for (int i = 0; i < kSekeisyaSize; ++i)
         p.SekeisyaData[i] = i % 5 == 4 ? Cell::dbl(uniq(100)) : Cell::str(text("診断者"));
     for (int i = 3; i <= 43; ++i)
-        p.YukaKajuData[i] = i % 3 == 0 ? Cell::dbl(uniq(1)) : Cell::str(vb::Format(uniq(0), "0.00"));
+        p.YukaKajuData[i] = i % 3 == 0 ? Cell::dbl(nahe(1)) : Cell::str(vb::Format(nahe(0.5), "0.00"));
     for (int j = 0; j <= 2; ++j)
-        for (int d = 0; d <= 1; ++d) p.TaTairyokuKeisu[j][d] = uniq(0);
+        for (int d = 0; d <= 1; ++d) p.TaTairyokuKeisu[j][d] = nahe(-0.5);
     for (int i = 0; i <= 5; ++i)
         for (int d = 0; d <= 1; ++d) p.TatemonoNagasaData[i][d] = uniq(5);
     for (int r = 0; r <= 3; ++r)
         for (int c = 0; c <= 3; ++c) p.TanbuYukaMensekiHosei[c][r] = uniq(10);
     for (int j = 0; j <= 4; ++j) {
         p.TokusyuYukaBairitu(0, j) = Cell::str(text("特殊床"));
-        p.TokusyuYukaBairitu(1, j) = Cell::dbl(uniq(1));
+        p.TokusyuYukaBairitu(1, j) = Cell::dbl(nahe(1));
     }
     for (int r = 0; r <= 4; ++r)
         for (int c = 0; c <= 4; ++c) p.HyojiHaniWaku[c][r] = uniq(1000);
@@ -189,12 +194,13 @@ inline Project zenSlotProject() {
         t(0, r) = Cell::str(text("外壁"));
         t(1, r) = Cell::str(r % 2 ? text("筋かい 45*90 ") : text("面材"));
         t(2, r) = Cell::str(text("内壁"));
-        for (int f : {3, 4, 5, 6, 8, 9, 10, 11}) t(f, r) = Cell::dbl(uniq(0.5));
+        for (int f : {3, 4, 5, 6}) t(f, r) = Cell::dbl(nahe(0.5));
+        for (int f : {8, 9, 10, 11}) t(f, r) = Cell::dbl(uniq(0.5));
         t(7, r) = Cell::dbl(r % 3 == 0 ? 1.0 : 0.0);  // no brace reduction
         t(12, r) = Cell::integer(int16_t(r % 4));
-        t(13, r) = Cell::dbl(uniq(0));
+        t(13, r) = Cell::dbl(nahe(0));
         t(15, r) = Cell::single(float(uniq(100)));
-        t(16, r) = Cell::dbl(uniq(1));
+        t(16, r) = Cell::dbl(nahe(1));
         t(17, r) = Cell::integer(int16_t(r % 10));
     }
 
@@ -263,8 +269,13 @@ inline Project zenSlotProject() {
     SurveyInputs& s = p.survey;
     for (int i = 0; i <= 2; ++i) s.Text1[i] = text("地盤");
     for (int i = 4; i <= 12; ++i) s.Text1[i] = text("所見");
-    for (int i = 0; i <= 2; ++i) s.Text3[i] = text("制震");
-    for (int i = 8; i <= 10; ++i) s.Text5[i] = text("仕口");
+    // The dampers' names, strengths and stiffnesses.
+    s.Text3[0] = text("制震");
+    s.Text3[1] = vb::Format(nahe(1), "0.00");
+    s.Text3[2] = vb::CStr(uniq(100));
+    s.Text5[8] = text("仕口");
+    s.Text5[9] = vb::Format(nahe(2), "0.00");
+    s.Text5[10] = vb::CStr(uniq(100));
     s.Check3[2] = 1;
     s.Check3[3] = 1;
     s.Check3[5] = 1;

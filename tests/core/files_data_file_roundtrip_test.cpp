@@ -2,6 +2,7 @@
 // makes on purpose; a second round changes nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -170,18 +171,21 @@ TEST(DataFileRoundTrip, SecondRoundIsByteIdentical) {
 TEST(DataFileRoundTrip, NumbersAsHeldKeepTheirLastBits) {
     const double odd[] = {12.280000000000001, 1.0 / 3.0, 0.1 + 0.2, 123456.78901234567};
     for (double x : odd) {
+        // The survey's slots within their boxes (the deepest snow 1 to 2.5 m, the pitch up to
+        // 1.73): the numbers' odd fractions.
+        const double bruch = x - std::floor(x);
         Project p0 = zenSlotProject();
-        p0.SaisinSekisetu = x;
+        p0.SaisinSekisetu = 1 + bruch;
         p0.HituyoTairyoku[1] = x;
         p0.KabeTairyokuX[2] = x;
-        p0.KajuNyuryoku3 = x;
+        p0.KajuNyuryoku3 = bruch;
         auto [ok, p] = readBack(fileBytes(p0));
         ASSERT_TRUE(ok) << x;
-        EXPECT_EQ(vb::CStr(x), vb::CStr(p.SaisinSekisetu));
-        EXPECT_EQ(p.SaisinSekisetu, x) << vb::CStr(x);
+        EXPECT_EQ(vb::CStr(1 + bruch), vb::CStr(p.SaisinSekisetu));
+        EXPECT_EQ(p.SaisinSekisetu, 1 + bruch) << vb::CStr(x);
         EXPECT_EQ(p.HituyoTairyoku[1], x) << vb::CStr(x);
         EXPECT_EQ(p.KabeTairyokuX[2], x) << vb::CStr(x);
-        EXPECT_EQ(p.KajuNyuryoku3, x) << vb::CStr(x);
+        EXPECT_EQ(p.KajuNyuryoku3, bruch) << vb::CStr(x);
     }
 }
 

@@ -1,6 +1,7 @@
 // A data file named on the command line (a double-click in the file manager) that cannot be read:
 // the user is told why, as the File menu's open tells it, and the new project the window then holds
-// is never saved over that file without the save-as dialog.
+// is never saved over that file without the save-as dialog. One whose values lie beyond their boxes
+// opens on the values corrected, with the corrections told.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,15 +14,20 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 
 #include "base/messages.h"
+#include "calc/saikeisan.h"
+#include "calc/survey_env.h"
 #include "files/data_file.h"
 #include "model/kzm_codec.h"
 #include "model/project.h"
 #include "model/reset.h"
 #include "settings/settings_store.h"
+#include "survey/hanei.h"
 #include "ui/app/main_window.h"
 
 #include "../core/watchdog.h"
@@ -60,7 +66,61 @@ std::string withSnowDepth(double v) {
     return bytes;
 }
 
+// house.kzm with header slots set to other values.
+std::string houseWith(std::initializer_list<std::pair<int, Cell>> werte) {
+    const std::string bytes = readAll(KENMORA_TEST_DATA_DIR "/kzm/house.kzm");
+    std::vector<kzm::Record> r = kzm::decodeRecords(bytes, 2);
+    for (const auto& [slot, cell] : werte) r[0][std::size_t(slot)] = cell;
+    return kzm::encodeRecords({&r[0], &r[1]});
+}
+
 }  // namespace
+
+// A house whose region coefficient (header slot 104) and first wall specification's strength (slot 306)
+// lie beyond their boxes opens with one notice naming them, the outline page on the corrected
+// values, and 評点再計算 gives the numbers of the house with those values.
+TEST(CommandLineFile, AFileWithValuesBeyondTheirBoxesOpensWithTheCorrectionsTold) {
+    const TestWatchdog dog(120);
+    fixtures::MainWindowFixture app;
+    app.silenceStartUpNotices();
+    const fs::path file = app.tmp.filePath("house.kzm").toStdString();
+    writeAll(file, houseWith({{104, Cell::dbl(1e308)}, {306, Cell::str("1e300")}}));
+    MainWindow& w = app.open(app.setup(), {QString::fromStdString(file.string())}, QSize(1366, 768));
+    int told = 0;
+    for (const MessageRequest& m : app.msg.shown())
+        if (m.text.rfind("読込ファイルの次の値は", 0) == 0) {
+            ++told;
+            EXPECT_EQ(m.title, "注意");
+            EXPECT_NE(m.text.find("地域係数 Ｚ：1E+308 → 1.0"), std::string::npos) << m.text;
+            EXPECT_NE(m.text.find("壁仕様① 基準耐力（合計）：1e300 → 10"), std::string::npos) << m.text;
+        }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(app.p().DataFileMei, "house.kzm");
+    EXPECT_EQ(app.p().TiikiKeisu, 1);
+    EXPECT_TRUE(app.p().survey.Option19[0]);
+    // 評点再計算 as the user presses it: the numbers of the same house with Z 1.0 and 10 kN/m.
+    QWidget* button = app.widget("Command5(0)");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(app.reachable("Command5(0)"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    app.settle();
+    Project fair;
+    {
+        SetteiData settei = w.state().settei;
+        MemorySettingsStore store;
+        DefaultAnswers quiet;
+        SinkiSyokika(fair, settei, store, quiet, true);
+        const fs::path fairFile = app.tmp.filePath("fair.kzm").toStdString();
+        writeAll(fairFile, houseWith({{104, Cell::dbl(1)}, {306, Cell::dbl(10)}}));
+        ASSERT_TRUE(DataFileYomikomi(fair, fairFile.string(), settei, quiet));
+        SurveyEnv env{fair, settei, quiet, {}};
+        KeisanHooksSettei(env.hooks);
+        ZenSaiKeisan(env);
+    }
+    for (int i = 1; i <= 56; ++i) EXPECT_EQ(app.p().Label8.text(i), fair.Label8.text(i)) << "Label8(" << i << ")";
+    for (int i = 1; i <= 101; ++i) EXPECT_EQ(app.p().Label7.text(i), fair.Label7.text(i)) << "Label7(" << i << ")";
+    EXPECT_TRUE(w.grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/file-values-outline.png")));
+}
 
 TEST(CommandLineFile, AFileThatCannotBeReadIsToldAndNeverSavedOver) {
     const TestWatchdog dog(120);
@@ -78,6 +138,8 @@ TEST(CommandLineFile, AFileThatCannotBeReadIsToldAndNeverSavedOver) {
         {"cut", [&](const fs::path& f) { writeAll(f, house.substr(0, house.size() / 2)); }, wrongFormat},
         {"empty", [](const fs::path& f) { writeAll(f, ""); }, wrongFormat},
         {"NaN", [&](const fs::path& f) { writeAll(f, nan); }, wrongFormat},
+        // A wall specification's strength below 0: no box takes it and no rule corrects it.
+        {"strength -2.5", [&](const fs::path& f) { writeAll(f, houseWith({{306, Cell::str("-2.5")}})); }, wrongFormat},
         {"too large",
          [&](const fs::path& f) {
              writeAll(f, house);

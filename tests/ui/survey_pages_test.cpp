@@ -677,6 +677,39 @@ TEST(SurveyPages, TheShippedElementListsFillTheBoxes) {
     for (const auto& m : app.msg.shown()) EXPECT_NE(m.title, "読込不能") << m.text;
 }
 
+// An entry of the user's own list beyond what the correction panel's box takes, chosen as the user
+// chooses it: 設　　定 says so in the box's words and the panel stays open, the row as it was; a
+// fair entry then stores.
+TEST(SurveyPages, AListEntryBeyondTheBoxIsRefusedAtSettei) {
+    App app;
+    const auto path = app.data / std::filesystem::path(u8"新外壁要素在来２.txt");
+    std::ofstream(path, std::ios::binary) << cp932::fromUtf8("重い壁;12.5\r\n構造用合板;5.2\r\n");
+    app.page(1);
+    app.click("Command7(0)");
+    auto* outer = app.widget<QComboBox>("Combo1(0)");
+    ASSERT_TRUE(outer);
+    ASSERT_EQ(outer->count(), 2);
+    const CellTable before = app.p().KabeSiyoData;
+    outer->setCurrentIndex(0);
+    Q_EMIT outer->activated(0);
+    app.msg.clear();
+    app.click("Command7(10)");
+    ASSERT_EQ(app.msg.count(), 1u);
+    EXPECT_EQ(app.msg.last().title, "入力不適");
+    EXPECT_EQ(app.msg.last().text,
+              "「外壁要素の基準耐力」に入力された「12.5」は、入力できる範囲にありません。\r\n\r\n"
+              "0 kN/m 以上 10 kN/m 以下の数値を入力してください。");
+    EXPECT_TRUE(app.widget<QWidget>("Picture2(3)")->isVisible());
+    EXPECT_TRUE(app.p().KabeSiyoData == before);
+    QDir().mkpath(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/survey-pages"));
+    EXPECT_TRUE(app.w->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/survey-pages/element-entry-refused.png")));
+    outer->setCurrentIndex(1);
+    Q_EMIT outer->activated(1);
+    app.click("Command7(10)");
+    EXPECT_FALSE(app.widget<QWidget>("Picture2(3)")->isVisible());
+    EXPECT_DOUBLE_EQ(siyoNum(app.p().KabeSiyoData, siyo::SiyoGaihekiTairyoku, 0), 5.2);
+}
+
 // The three building-type buttons fill every storey's loads from the shipped presets file, and the
 // panel opens without the missing-file message.
 TEST(SurveyPages, ThePresetButtonsFillTheLoadPanelFromTheShippedFile) {

@@ -12,8 +12,8 @@ const char* const kCrLf = "\r\n";
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
 
-// The typed text as the message repeats it: its first 20 characters and "…" after a longer one,
-// so that the message box stays narrower than the screen and shows its whole text.
+}  // namespace
+
 std::string mitaMoji(std::string_view t) {
     constexpr int kMax = 20;
     int n = 0;
@@ -23,6 +23,8 @@ std::string mitaMoji(std::string_view t) {
     }
     return std::string(t);
 }
+
+namespace {
 
 // Whether the text holds a full-width digit, point or sign (U+FF0B, U+FF0D, U+FF0E, U+FF10..19):
 // typed with an input method on, "１" looks like "1" in the window's face, so the refusal says
@@ -72,6 +74,19 @@ std::optional<double> suutiYomu(std::string_view t) {
             return s[0] == '-' ? -HUGE_VAL : HUGE_VAL;
     }
     return v;
+}
+
+SuutiHantei suutiHantei(const SuutiHani& h, double v) {
+    using K = SuutiHantei::Kekka;
+    if (std::isnan(v)) return {K::Kyohi, v};
+    // A side hoseiTuki opened keeps its range in hoseiMin, hoseiMax (closed there).
+    const bool sitaAki = h.min <= -kSuutiMugen, ueAki = h.max >= kSuutiMugen;
+    const double lo = sitaAki ? h.hoseiMin : h.min, hi = ueAki ? h.hoseiMax : h.max;
+    const bool loHiraki = !sitaAki && h.minHiraki, hiHiraki = !ueAki && h.maxHiraki;
+    if (loHiraki ? v <= lo : v < lo) return h.hoseiSita ? SuutiHantei{K::Hosei, *h.hoseiSita} : SuutiHantei{K::Kyohi, v};
+    if (hiHiraki ? v >= hi : v > hi) return h.hoseiUe ? SuutiHantei{K::Hosei, *h.hoseiUe} : SuutiHantei{K::Kyohi, v};
+    if (h.seisu && v != std::floor(v)) return {K::Kyohi, v};
+    return {K::Ukeru, v};
 }
 
 bool suutiKyohiAri(const SuutiHani& h) { return h.min > -kSuutiMugen || h.max < kSuutiMugen; }

@@ -37,6 +37,12 @@ struct SuutiHani {
     // A range the window's button judges in its own words (the box itself takes every number):
     // those words, for the table of boxes.
     std::string botanKyohi;
+    // The correction in numbers, for a value that reaches the window without being typed (one a
+    // data file holds): the range the window keeps a value in as it is (the box's range before
+    // hoseiTuki opened a side) and the value it makes of one below or above it. Empty where that
+    // side is refused, or where the window's correction is no one number.
+    double hoseiMin = 0, hoseiMax = 0;
+    std::optional<double> hoseiSita, hoseiUe;
 
     bool operator==(const SuutiHani&) const = default;
 };
@@ -55,6 +61,8 @@ inline SuutiHani suutiHani(std::string mei, double min, double max, std::string 
     h.min = min;
     h.max = max;
     h.tani = std::move(tani);
+    h.hoseiMin = min;
+    h.hoseiMax = max;
     return h;
 }
 // The same range, the box also left empty on purpose (the window gives empty its own meaning).
@@ -75,6 +83,15 @@ inline SuutiHani hoseiTuki(SuutiHani h, std::string hosei, bool sita, bool ue) {
     if (ue) h.max = kSuutiMugen, h.maxHiraki = false;
     return h;
 }
+// The same, with the values the correction gives told in numbers: a value below min becomes sita,
+// one above max becomes ue (a side without one is refused). What a value that no one typed is read
+// as (suutiHantei).
+inline SuutiHani hoseiAtai(SuutiHani h, std::string hosei, std::optional<double> sita, std::optional<double> ue) {
+    h = hoseiTuki(std::move(h), std::move(hosei), sita.has_value(), ue.has_value());
+    h.hoseiSita = sita;
+    h.hoseiUe = ue;
+    return h;
+}
 // A range whose lower bound itself is no value of the box (a height, a factor that must be
 // above 0).
 inline SuutiHani suutiHaniUe(std::string mei, double min, double max, std::string tani = {}) {
@@ -92,10 +109,25 @@ std::optional<double> suutiYomu(std::string_view text);
 // told that the number is typed in half-width ones.
 std::optional<MessageRequest> suutiHaniChk(const SuutiHani& h, std::string_view text);
 
+// A value as a message repeats it: its first 20 characters and "…" after a longer one, so that
+// the message box stays narrower than the screen and shows its whole text.
+std::string mitaMoji(std::string_view t);
+
 // "1 m 以上 10 m 以下" — the range as the refusals word it ("1 m 以上" with no upper bound, empty
 // with none at all).
 std::string suutiHaniMoji(const SuutiHani& h);
 // Whether the box refuses some number (a side of its range is bounded).
 bool suutiKyohiAri(const SuutiHani& h);
+
+// What the box's rules make of a number that reaches the window without being typed (a value a
+// data file holds): kept within the range, corrected as the window corrects a value beyond it
+// (hoseiSita, hoseiUe), or refused: a side that has no such correction, a fraction where whole
+// numbers are kept, a NaN. An infinity lies beyond its side.
+struct SuutiHantei {
+    enum class Kekka { Ukeru, Hosei, Kyohi };
+    Kekka kekka = Kekka::Ukeru;
+    double atai = 0;  // the value kept or the corrected one
+};
+SuutiHantei suutiHantei(const SuutiHani& h, double v);
 
 }  // namespace kenmora

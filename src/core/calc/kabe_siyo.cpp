@@ -1,5 +1,6 @@
 #include "calc/kabe_siyo.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -21,7 +22,64 @@ void chooseInGroup(CtlArray<bool, 0, 15>& opts, int from, int to, int i) {
     for (int k = from; k <= to; ++k) opts[k] = (k == i);
 }
 
+// What a frame element name adds to the wall multiplier (the first line it contains counts).
+struct Brace {
+    const char* a;
+    const char* b;  // alternative text, or nullptr
+    double single, crossed;
+    int singleCode, crossedCode;
+    bool ippanOnly;
+};
+constexpr Brace kBraces[] = {
+    {"30*90", nullptr, 1.5, 3, 1, 3, false},
+    {"45*90", nullptr, 2, 4, 4, 6, false},
+    {"90*90", nullptr, 3, 5, 7, 9, false},
+    {"鉄筋9φ", "15*90", 1, 2, 0, 0, false},
+    {"壁仕様不明", nullptr, 1, 1, 0, 0, true},
+};
+// An earthen wall's addition, thick and thin.
+constexpr double kDonuriAtui = 1.5, kDonuriUsui = 0.5;
+// A face's boards: 木ずり or 構造用合板 (one of them), gypsum board, the other boards (each of them).
+constexpr double kKizuri = 0.5, kGohan = 2.5, kSekko = 1;
+constexpr std::array<std::pair<const char*, double>, 6> kBoards = {{
+    {"構造用ﾊﾟﾈﾙ", 2.5},
+    {"硬質木片ｾﾒﾝﾄ板", 2},
+    {"ﾌﾚｷｼﾌﾞﾙ板", 2},
+    {"パルプセメント板", 1.5},
+    {"ｼｰｼﾞﾝｸﾞﾎﾞｰﾄﾞ", 1},
+    {"ﾗｽｼｰﾄ+ﾓﾙﾀﾙ", 1},
+}};
+
+struct Donuri {
+    const char* text;
+    double U, K;
+};
+constexpr Donuri kDonuri[] = {
+    {"土塗壁40≦t<50 筋かい", 2.4, 480},
+    {"土塗壁50≦t<70 筋かい", 2.8, 560},
+    {"土塗壁70≦t<90 筋かい", 3.5, 680},
+    {"土塗壁90≦t 筋かい", 3.9, 750},
+};
+
+// The strength-based multiplier of a total S kN/m.
+double kyodoBairitu(double S, bool kiriage) { return hasu::Fix(S * 100 / 1.96 + (kiriage ? 0.9 : 0.01)) / 100; }
+
 }  // namespace
+
+double kabeBairituSaidai() {
+    double brace = 0;
+    for (const Brace& b : kBraces) brace = std::max(brace, std::max(b.single, b.crossed));
+    double face = std::max(kKizuri, kGohan) + kSekko;
+    for (const auto& board : kBoards) face += board.second;
+    const double names = brace + std::max(kDonuriAtui, kDonuriUsui) + 2 * face;
+    return std::max(names, kyodoBairitu(3 * kabeSiyoTairyokuJogen(2), true));
+}
+
+JikugumiBunrui donuriSujikaiSaidai() {
+    JikugumiBunrui m{JikugumiSyu::DonuriSujikai, 0, 0};
+    for (const Donuri& d : kDonuri) m.U = std::max(m.U, d.U), m.K = std::max(m.K, d.K);
+    return m;
+}
 
 double siyoNum(const CellTable& t, int field, int row) { return t(field, row).numberForm(); }
 
@@ -87,21 +145,7 @@ void KabeBairituSantei(Project& p, int row) {
     int code = 0;
     const std::string jiku = siyoText(t, SiyoJikugumiYoso, row);
     const bool tasuki = contains(jiku, "タスキ");
-    struct Brace {
-        const char* a;
-        const char* b;  // alternative text, or nullptr
-        double single, crossed;
-        int singleCode, crossedCode;
-        bool ippanOnly;
-    };
-    static const Brace braces[] = {
-        {"30*90", nullptr, 1.5, 3, 1, 3, false},
-        {"45*90", nullptr, 2, 4, 4, 6, false},
-        {"90*90", nullptr, 3, 5, 7, 9, false},
-        {"鉄筋9φ", "15*90", 1, 2, 0, 0, false},
-        {"壁仕様不明", nullptr, 1, 1, 0, 0, true},
-    };
-    for (const Brace& b : braces) {
+    for (const Brace& b : kBraces) {
         if (b.ippanOnly && !ippan) continue;
         if (contains(jiku, b.a) || (b.b && contains(jiku, b.b))) {
             bairitu += tasuki ? b.crossed : b.single;
@@ -112,34 +156,25 @@ void KabeBairituSantei(Project& p, int row) {
     if (contains(jiku, "土塗壁")) {
         const bool atui = ippan ? (contains(jiku, "70≦") || contains(jiku, "90≦"))
                                 : (contains(jiku, "7cm以上") || contains(jiku, "9cm以上"));
-        bairitu += atui ? 1.5 : 0.5;
+        bairitu += atui ? kDonuriAtui : kDonuriUsui;
     }
     for (int field : {SiyoGaihekiYoso, SiyoNaihekiYoso}) {
         const std::string name = siyoText(t, field, row);
         const bool dobuti = contains(name, "胴縁");
         if (contains(name, "木ずり"))
-            bairitu += 0.5;
+            bairitu += kKizuri;
         else if (contains(name, "構造用合板"))
-            bairitu += dobuti ? 0.5 : 2.5;
-        if (p.SekkoBoardChk == 1 && contains(name, "石膏ﾎﾞｰﾄﾞ")) bairitu += dobuti ? 0.5 : 1;
+            bairitu += dobuti ? 0.5 : kGohan;
+        if (p.SekkoBoardChk == 1 && contains(name, "石膏ﾎﾞｰﾄﾞ")) bairitu += dobuti ? 0.5 : kSekko;
         if (p.Kokuji1100Chk == 1) {
-            static const std::array<std::pair<const char*, double>, 6> boards = {{
-                {"構造用ﾊﾟﾈﾙ", 2.5},
-                {"硬質木片ｾﾒﾝﾄ板", 2},
-                {"ﾌﾚｷｼﾌﾞﾙ板", 2},
-                {"パルプセメント板", 1.5},
-                {"ｼｰｼﾞﾝｸﾞﾎﾞｰﾄﾞ", 1},
-                {"ﾗｽｼｰﾄ+ﾓﾙﾀﾙ", 1},
-            }};
-            for (const auto& [board, full] : boards)
+            for (const auto& [board, full] : kBoards)
                 if (contains(name, board)) bairitu += dobuti ? 0.5 : full;
         }
     }
     if (p.BairituHenkanHoho) {
         const double s = siyoNum(t, SiyoGaihekiTairyoku, row) + siyoNum(t, SiyoJikugumiTairyoku, row) +
                          siyoNum(t, SiyoNaihekiTairyoku, row);
-        const double a = p.BairituKiriageChk == 0 ? 0.01 : 0.9;
-        bairitu = hasu::Fix(s * 100 / 1.96 + a) / 100;
+        bairitu = kyodoBairitu(s, p.BairituKiriageChk != 0);
     }
     t(SiyoKabeBairitu, row) = Cell::dbl(bairitu);
     t(SiyoNchiSujikaiNO, row) = Cell::integer(int16_t(code));
@@ -148,17 +183,7 @@ void KabeBairituSantei(Project& p, int row) {
 // ---- row arithmetic ----
 
 JikugumiBunrui jikugumiBunrui(std::string_view name) {
-    struct Donuri {
-        const char* text;
-        double U, K;
-    };
-    static const Donuri donuri[] = {
-        {"土塗壁40≦t<50 筋かい", 2.4, 480},
-        {"土塗壁50≦t<70 筋かい", 2.8, 560},
-        {"土塗壁70≦t<90 筋かい", 3.5, 680},
-        {"土塗壁90≦t 筋かい", 3.9, 750},
-    };
-    for (const Donuri& d : donuri)
+    for (const Donuri& d : kDonuri)
         if (contains(name, d.text)) return {JikugumiSyu::DonuriSujikai, d.U, d.K};
     if (contains(name, "筋かい")) return {JikugumiSyu::Sujikai, 0, 0};
     return {};

@@ -65,6 +65,15 @@ struct JikugumiBunrui {
 // Kind of a frame element by the texts its name contains.
 JikugumiBunrui jikugumiBunrui(std::string_view name);
 
+// The largest wall parts U and K of an earthen wall with brace (jikugumiBunrui): a brace typed
+// weaker than its wall's part leaves a reduced brace part as low as −U, −K.
+JikugumiBunrui donuriSujikaiSaidai();
+
+// The largest wall multiplier KabeBairituSantei can derive: every text its tables count in one
+// name (no upper limit applies to a derived multiplier), or the total of three elements at the
+// precise method's cap converted at 1.96 kN.
+double kabeBairituSaidai();
+
 // Fix(100 x + 0.01) / 100: strengths truncated to 0.01 kN/m.
 double T2(double x);
 

@@ -8,8 +8,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/file_io.h"
+#include "base/suuti_hani.h"
 #include "model/kzm_codec.h"
 #include "settings/settei.h"
 
@@ -63,6 +65,19 @@ inline bool zahyoNai(double v) { return std::fabs(v) <= kFileZahyoGendo; }
 inline constexpr double kModuleKihon = 1820;
 inline bool moduleYuko(double m) { return m >= settei_hani::DfGrid.lo && m <= settei_hani::DfGrid.hi; }
 std::string moduleChigaiMessage();
+
+// The values of the survey pages and of the wall specification table are read as their boxes
+// take them (survey/nyuryoku_hani.h): a value beyond its box's range reads as the window corrects
+// it, a text that is no number as the box left empty, and the read tells each in one notice
+// (title "注意"), which also names a module read as kModuleKihon; a value that no rule corrects
+// (a wall specification's strength below 0, a shape surcharge above 2 …) refuses the file. The notice
+// of the lines "name：file value → value read".
+std::string hoseiMessage(const std::vector<std::string>& gyo);
+// An area of the floor-area breakdown as a plan within kFileZahyoGendo can give it, m².
+SuutiHani fileMensekiHani();
+// A length of the other-strength page (a building's, its walls' without openings) as a plan
+// within kFileZahyoGendo can give it, m.
+SuutiHani fileNagasaHani();
 
 // A save path with eleven or more folder separators (the root, nine folders below it and the file
 // at most): the writers refuse it with kKaisoFukasugi.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 #include "base/hasu.h"
 #include "base/messages.h"
+#include "base/suuti_hani.h"
 #include "base/untraced.h"
 #include "base/vb.h"
 #include "calc/henshin.h"
@@ -25,6 +27,8 @@
 #include "model/zumen_iro.h"
 #include "settings/settei.h"
 #include "calc/kabe_siyo.h"
+#include "survey/kabe_siyo_hyo.h"
+#include "survey/nyuryoku_hani.h"
 #include "survey/rekka.h"
 #include "survey/sindan_settei.h"
 #include "survey/sonota.h"
@@ -361,6 +365,13 @@ private:
 
 using Group = std::vector<int>;
 
+// The areas of the floor-area breakdown of a storey, in the slot order.
+const Field kUtiwakeMenseki[9] = {Field::UtiwakeHituyoMenseki,    Field::UtiwakeBalMenseki,
+                                  Field::UtiwakeKoyaMenseki,      Field::UtiwakeOHMenseki,
+                                  Field::UtiwakePotiMenseki,      Field::UtiwakeFukinukeMenseki,
+                                  Field::UtiwakeKoryoNasiMenseki, Field::UtiwakeSindanMenseki,
+                                  Field::UtiwakeKoryoNasiTikanMenseki};
+
 void kakunin(bool ok, const std::string& what) {
     if (!ok) throw WrongFormat(what);
 }
@@ -437,7 +448,15 @@ public:
         q_.Label8.setText(53, vb::Format(q_.NanjakuJibanKeisu, "0.00"));
         rekkaTable();
         q_.NyuryokuKanoChk = true;
-        if (moduleChigai_) msg_.warn(moduleChigaiMessage(), "注意");
+        utiwakeHani();
+        // One notice for the values read otherwise than the file holds them; the module alone
+        // keeps its own words.
+        if (!hosei_.empty()) {
+            if (moduleChigai_) hosei_.insert(hosei_.begin(), "１間寸法：" + mitaMoji(moduleMoji_) + " → " + vb::CStr(kModuleKihon));
+            msg_.warn(hoseiMessage(hosei_), "注意");
+        } else if (moduleChigai_) {
+            msg_.warn(moduleChigaiMessage(), "注意");
+        }
         checks();
         // After the checks: those that choose an option do it by its click, which marks a user's
         // change; a file just read is unchanged.
@@ -500,6 +519,146 @@ private:
         return v;
     }
 
+    // ---- values a box of the pages keeps ----
+
+    // What a slot that keeps the number of a box holds: nothing (Empty, a text of blanks: the box
+    // left empty), a text that begins with no number, or a number (a text's leading number, as
+    // every reader of the box takes it; a text whose number lies beyond every double is ±∞).
+    struct Atai {
+        enum class Syu { Kara, MojiNomi, Suuti };
+        Syu syu = Syu::Kara;
+        double v = 0;
+    };
+    static Atai ataiOf(const Cell& c) {
+        using S = Atai::Syu;
+        if (c.isNull()) throw WrongFormat("a Null value used as a value");
+        if (c.isEmpty()) return {S::Kara, 0};
+        if (c.isBoolean()) return {S::MojiNomi, 0};
+        if (!c.isString()) return {S::Suuti, kzm::readNumber(c)};
+        const std::string& t = c.rawString();
+        auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; };
+        std::size_t i = 0;
+        while (i < t.size() && blank(t[i])) ++i;
+        if (i == t.size()) return {S::Kara, 0};
+        if (t[i] == '+' || t[i] == '-') {
+            ++i;
+            while (i < t.size() && blank(t[i])) ++i;
+        }
+        const bool digit = i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) ||
+                                            (t[i] == '.' && i + 1 < t.size() && std::isdigit(static_cast<unsigned char>(t[i + 1]))));
+        if (!digit) return {S::MojiNomi, 0};
+        double v = vb::Val(t);
+        if (v == 0) {
+            // The leading number's value is 0 also beyond the largest double: such a number is
+            // beyond every range, not 0 (a number below the least double is 0).
+            const std::size_t e = t.find_first_of("eEdD", i);
+            const std::string mantisse = t.substr(i, e == std::string::npos ? std::string::npos : e - i);
+            if (mantisse.find_first_of("123456789") != std::string::npos && e != std::string::npos &&
+                t.find('-', e) == std::string::npos)
+                v = t.find('-') < i ? -HUGE_VAL : HUGE_VAL;
+        }
+        return {S::Suuti, v};
+    }
+
+    // The name a value is told by in the notice: its box's, after the specification row's mark for
+    // a field of the wall specification table (made only when told).
+    struct Mei {
+        Mei(const std::string& t) : text(t) {}  // NOLINT: a box's name is a Mei
+        Mei(const char* t) : text(t) {}         // NOLINT
+        Mei(std::string_view t, int row) : text(t), gyo(row) {}
+        std::string_view text;
+        int gyo = -1;
+        operator std::string() const {  // NOLINT
+            return gyo < 0 ? std::string(text) : std::string("壁仕様") + kabeSiyoGyoMei(gyo) + " " + std::string(text);
+        }
+    };
+
+    // A value read otherwise than the file holds it, for the notice after the read: the box's
+    // name, the file's value and what was read (each once, however often a step reads the slot).
+    void tuuti(const std::string& mei, const std::string& file, const std::string& yomi) {
+        const std::string gyo = mei + "：" + mitaMoji(file) + " → " + yomi;
+        if (std::find(hosei_.begin(), hosei_.end(), gyo) == hosei_.end()) hosei_.push_back(gyo);
+    }
+    static std::string fileMoji(const Cell& c, const Atai& x, double bai) {
+        return x.syu == Atai::Syu::Suuti && (!c.isString() || bai != 1) ? vb::CStr(x.v * bai) : kzm::readText(c);
+    }
+
+    // How the slot of a box's value reads: as the file holds it, corrected, or as the box left
+    // empty.
+    enum class Yomi { Mama, Hosei, Kara };
+    struct Hantei {
+        Yomi yomi = Yomi::Mama;
+        double v = 0;  // the value: as held (its number), or the correction
+    };
+    // Judges the slot f(a, b) by the range of its box (h, in the box's unit: bai times the slot's):
+    // a number within it, or nothing at all, reads as the file holds it; a number beyond it reads
+    // as the window corrects it (told in the notice), and the file is refused where the box has
+    // no correction there; a text that is no number reads as the box left empty where the box may
+    // be left empty (told), else refuses the file. zeroKara: a 0, which the program stores for the
+    // box left empty, reads as the file holds it.
+    Hantei hantei(Field f, int a, int b, const SuutiHani& h, const Mei& mei, bool zeroKara = false,
+                  double bai = 1) {
+        return hantei(at(f, a, b), f, a, b, h, mei, zeroKara, bai);
+    }
+    // The same for the slot's value c, decoded already.
+    Hantei hantei(const Cell& c, Field f, int a, int b, const SuutiHani& h, const Mei& mei, bool zeroKara,
+                  double bai = 1) {
+        const Atai x = ataiOf(c);
+        auto kyohi = [&](const char* why) {
+            return WrongFormat(kzm::fieldName({f, int16_t(a), int16_t(b)}) + why + ": " + kzm::readText(c));
+        };
+        switch (x.syu) {
+            case Atai::Syu::Kara: return {Yomi::Mama, 0};
+            case Atai::Syu::MojiNomi:
+                if (!h.kuuhakuKa) throw kyohi(" is no number");
+                tuuti(mei, kzm::readText(c), "空欄");
+                return {Yomi::Kara, 0};
+            case Atai::Syu::Suuti: break;
+        }
+        if (zeroKara && x.v == 0) return {Yomi::Mama, 0};
+        const SuutiHantei j = suutiHantei(h, x.v * bai);
+        if (j.kekka == SuutiHantei::Kekka::Ukeru) return {Yomi::Mama, x.v};
+        if (j.kekka == SuutiHantei::Kekka::Kyohi) throw kyohi(" out of range");
+        // The correction in the slot's unit, as its 15-digit text gives it (17.3 寸 is 1.73).
+        const double v = bai == 1 ? j.atai : vb::Val(vb::CStr(j.atai / bai));
+        tuuti(mei, fileMoji(c, x, bai), vb::CStr(j.atai));
+        return {Yomi::Hosei, v};
+    }
+    Hantei hantei(Field f, int a, const SuutiHani& h, bool zeroKara = false) { return hantei(f, a, 0, h, h.mei, zeroKara); }
+    Hantei hantei(Field f, const SuutiHani& h, bool zeroKara = false) { return hantei(f, 0, 0, h, h.mei, zeroKara); }
+    // The same for a number of the project: the value read (the number form of the value as held).
+    double suuti(Field f, int a, int b, const SuutiHani& h, const Mei& mei, bool zeroKara = false, double bai = 1) {
+        return hantei(f, a, b, h, mei, zeroKara, bai).v;
+    }
+    // Copies the slot into its field as held, or the value it reads as.
+    void copyHani(Field f, int a, int b, const SuutiHani& h, const Mei& mei, bool zeroKara = false) {
+        const Cell c = at(f, a, b);
+        const Hantei j = hantei(c, f, a, b, h, mei, zeroKara);
+        kzm::storeField(q_, {f, int16_t(a), int16_t(b)}, j.yomi == Yomi::Mama ? c : Cell::dbl(j.v));
+    }
+
+    // A switch one of whose options the file's number chooses: a number no option gives reads as
+    // kihon (kihonMoji), the option the page's rule chooses for it, and is told; a slot that holds
+    // nothing (0, or Empty: a file from before the switch) reads as kara (nullopt: as held) without
+    // a word. Returns nullopt for a number an option gives: the caller takes it as held.
+    std::optional<double> sentaku(Field f, const std::string& mei, std::initializer_list<double> atai,
+                                  std::optional<double> kara, double kihon, const std::string& kihonMoji) {
+        return sentaku(f, mei, [&](double v) { return std::find(atai.begin(), atai.end(), v) != atai.end(); }, kara, kihon,
+                       kihonMoji, true);
+    }
+    // The same with the options' numbers told by yuko (whether an option gives v); told only with
+    // tell (a step that reads the slot before the step that keeps it).
+    template <class Yuko>
+    std::optional<double> sentaku(Field f, const std::string& mei, Yuko yuko, std::optional<double> kara, double kihon,
+                                  const std::string& kihonMoji, bool tell) {
+        const Cell c = at(f);
+        const Atai x = ataiOf(c);
+        if (x.syu == Atai::Syu::Suuti && yuko(x.v)) return std::nullopt;
+        if (x.syu == Atai::Syu::Kara || (x.syu == Atai::Syu::Suuti && x.v == 0)) return kara;
+        if (tell) tuuti(mei, fileMoji(c, x, 1), kihonMoji);
+        return kihon;
+    }
+
     static void range(int v, int lo, int hi, const char* what) {
         if (v < lo || v > hi) throw WrongFormat(std::string(what) + " out of range: " + std::to_string(v));
     }
@@ -531,10 +690,13 @@ private:
         range(q_.KaisuNO, 0, 2, "KaisuNO");
         copy(Field::JibanSyubetuNO);
         range(q_.JibanSyubetuNO, 0, 2, "JibanSyubetuNO");
-        copy(Field::NanjakuJibanKeisu);
-        copy(Field::TiikiKeisu);
-        copy(Field::SekisetuTiikiNO);
-        copy(Field::SaisinSekisetu);
+        nanjakuJiban();
+        tiikiKeisu(false);
+        if (const auto v = sentaku(Field::SekisetuTiikiNO, "積雪地域", {1, 2}, std::nullopt, 1, "一般"))
+            q_.SekisetuTiikiNO = int16_t(*v);
+        else
+            copy(Field::SekisetuTiikiNO);
+        saisinSekisetu();
         kajuNyuryoku();
         copy(Field::TiikiKeisuNO);
         kakunin(q_.TiikiKeisuNO >= 0 && (q_.TiikiKeisuNO <= 3 || q_.TiikiKeisuNO == 7),
@@ -549,11 +711,47 @@ private:
             q_.KajuNyuryoku5 = 0.35;
             return;
         }
-        copy(Field::KajuNyuryoku4);
-        copy(Field::KajuNyuryoku5);
-        copy(Field::KajuNyuryoku2);
-        copy(Field::KajuNyuryoku3);
-        copy(Field::KajuNyuryoku1);
+        // The snow panel's boxes: a 0 is the box not yet filled (the panel shows its default).
+        auto box = [&](Field f, int k, double bai = 1) {
+            const SuutiHani h = kajuHani(k);
+            return suuti(f, 0, 0, h, h.mei, true, bai);
+        };
+        q_.KajuNyuryoku4 = box(Field::KajuNyuryoku4, 73);
+        q_.KajuNyuryoku5 = box(Field::KajuNyuryoku5, 74);
+        q_.KajuNyuryoku2 = box(Field::KajuNyuryoku2, 70);
+        // The pitch in 寸 in the box, as its tangent in the project.
+        q_.KajuNyuryoku3 = box(Field::KajuNyuryoku3, 71, 10);
+        q_.KajuNyuryoku1 = box(Field::KajuNyuryoku1, 59);
+    }
+
+    // The soft-ground surcharge: 1 is the box unticked, a value above 1 the ticked box's (up to
+    // 1.50, as the apply step takes it); below 1 the box is unticked, which the apply step keeps
+    // as 1. A 0 is a file from before the surcharge.
+    void nanjakuJiban() {
+        const SuutiHani h = nanjakuJibanHani();
+        const Cell c = at(Field::NanjakuJibanKeisu);
+        const Atai x = ataiOf(c);
+        if (x.syu == Atai::Syu::MojiNomi || (x.syu == Atai::Syu::Suuti && x.v != 0 && x.v < 1)) {
+            tuuti(h.mei, fileMoji(c, x, 1), "1");
+            q_.NanjakuJibanKeisu = 1;
+            return;
+        }
+        copyHani(Field::NanjakuJibanKeisu, 0, 0, h, h.mei, true);
+    }
+
+    // The region coefficient: a number that no option of 地域係数 Ｚ gives reads as the new
+    // project's 1.0, as a file without one (0) does. Told when the value is the one the read
+    // keeps (tell).
+    void tiikiKeisu(bool tell) {
+        auto yuko = [](double z) { return tiikiKeisuOption(z) >= 0; };
+        if (const auto v = sentaku(Field::TiikiKeisu, "地域係数 Ｚ", yuko, 1, 1, "1.0", tell)) q_.TiikiKeisu = *v;
+        else copy(Field::TiikiKeisu);
+    }
+
+    // The deepest snow: 0 is the box empty (一般, or 多雪 before the apply step).
+    void saisinSekisetu() {
+        const SuutiHani h = saisinSekisetuHani();
+        copyHani(Field::SaisinSekisetu, 0, 0, h, h.mei, true);
     }
 
     void sindanHoho() {
@@ -566,18 +764,37 @@ private:
                       "注意");
             q_.SindanHohoNO = 1;
         }
-        copy(Field::HituyoTairyokuHohoNO);
+        hituyoTairyokuHoho();
         if (q_.HituyoTairyokuHohoNO == 1) {
             const double t = num(Field::KajuTatemonoSyurui);
             if (t == 0 || t == 1 || t == 2) q_.KajuTatemonoSyurui = int16_t(t);
+            else tuuti("床荷重・高さ入力の建物仕様", txt(Field::KajuTatemonoSyurui), tatemonoSiyoWord(q_.KajuTatemonoSyurui));
         }
     }
 
+    // The required-strength method: the third option stands for any other number (the option the
+    // read chooses for it).
+    void hituyoTairyokuHoho() {
+        if (const auto v = sentaku(Field::HituyoTairyokuHohoNO, "必要耐力算定方法", {1, 2, 3}, std::nullopt, 3,
+                                   "略算必要耐力　（充足率算定）"))
+            q_.HituyoTairyokuHohoNO = int16_t(*v);
+        else
+            copy(Field::HituyoTairyokuHohoNO);
+    }
+
+    // The ground-storey non-wooden surcharge: 1.2 with its box ticked, 1.0 without.
+    void himokuzoWarimasi() {
+        if (const auto v = sentaku(Field::HimokuzoWarimasi, "１階非木造割増", {1, 1.2}, std::nullopt, 1, "1.0"))
+            q_.HimokuzoWarimasi = *v;
+        else
+            copy(Field::HimokuzoWarimasi);
+    }
+
     void constructionAndFloor() {
-        copy(Field::KohoNO);
-        if (q_.KohoNO < 1 || q_.KohoNO > 3) q_.KohoNO = 1;
+        if (const auto v = sentaku(Field::KohoNO, "工法", {1, 2, 3}, 1, 1, "在来軸組構法")) q_.KohoNO = int16_t(*v);
+        else copy(Field::KohoNO);
         sentakuSuti(Field::YukaSiyoNO, q_.YukaSiyoNO, 1, 3);
-        copy(Field::HimokuzoWarimasi);
+        himokuzoWarimasi();
         q_.HoseiYukaMensekiChk = bol(Field::HoseiYukaMensekiChk);
     }
 
@@ -605,16 +822,20 @@ private:
 
     void storeyFactors() {
         if (v_ < 1.2) return;
+        static const char* const hoko[2] = {"Ｘ", "Ｙ"};
+        const SuutiHani h = kajuHani(44);
         for (int k = 0; k < 4; ++k)
             for (int a = 2; a <= 3; ++a) {
-                double x = num(Field::KaiHokoKeisu, a, k);
+                const std::string mei = std::string("剛性率低減（") + (k >= 2 ? "略算 " : "") + (a == 2 ? "２階 " : "３階 ") +
+                                        hoko[k % 2] + "）";
+                double x = suuti(Field::KaiHokoKeisu, a, k, h, mei, true);
                 if (x == 0) x = k <= 1 ? 0.7 : 1;
                 q_.KaiHokoKeisu[std::size_t(a)][std::size_t(k)] = x;
             }
     }
 
     void countersAndWallRules() {
-        if (!zendai_) copy(Field::KozotaiKeisu);
+        if (!zendai_) kozotaiKeisu(false);
         q_.ZumenDataSu = integer(Field::ZumenDataSu);
         kakunin(q_.ZumenDataSu >= 0, "ZumenDataSu below 0");
         // The table's rows: a count above them reads as the table whole.
@@ -628,11 +849,15 @@ private:
             const Cell m = h.place < 0 ? r_.value(h.rec, h.slot) : r_.valueAt(h.place);
             const double v = kzm::readNumber(m);
             moduleChigai_ = !moduleYuko(v);
+            moduleMoji_ = kzm::readText(m);
             q_.ModuleSunpo = moduleChigai_ ? kModuleKihon : v;
         }
         q_.YukaGouseiSu = integer(Field::YukaGouseiSu);
         range(q_.YukaGouseiSu, 0, kZumenMax, "YukaGouseiSu");
-        copy(Field::KyoyoHensinRitu);
+        if (const auto v = sentaku(Field::KyoyoHensinRitu, "許容偏心率", {0.3, 0.15}, std::nullopt, 0.15, "0.15"))
+            q_.KyoyoHensinRitu = *v;
+        else
+            copy(Field::KyoyoHensinRitu);
         q_.TanKabeSanteiChk = bol(Field::TanKabeSanteiChk);
         Check3Set(env_, 2, equals(Field::Check3, 1, 2) && q_.HituyoTairyokuHohoNO != 1 ? 1 : 0);
         s_.enabled.Check3[2] = q_.HituyoTairyokuHohoNO != 1;
@@ -658,11 +883,12 @@ private:
         const bool kabe = equals(Field::Check3, 1, 3);
         Check3Set(env_, 3, kabe ? 1 : 0);
         q_.SeisinKabeAri = kabe;
-        for (int i = 0; i <= 2; ++i) Text3Change(env_, i, txt(Field::Text3, i));
+        for (int i = 0; i <= 2; ++i) Text3Change(env_, i, i == 0 ? txt(Field::Text3, i) : boxMoji(Field::Text3, i, seisinKabeHani(i)));
         const bool siguti = equals(Field::Check3, 1, 6);
         Check3Set(env_, 6, siguti ? 1 : 0);
         if (siguti)
-            for (int i = 8; i <= 10; ++i) Text5Change(env_, i, txt(Field::Text5, i));
+            for (int i = 8; i <= 10; ++i)
+                Text5Change(env_, i, i == 8 ? txt(Field::Text5, i) : boxMoji(Field::Text5, i, seisinSigutiHani(i)));
         {
             const double h = num(Field::HyosiKahituNO);
             const auto r = vb::CInt(h);
@@ -679,10 +905,21 @@ private:
     void kabeSiyo() {
         using namespace siyo;
         CellTable& t = q_.KabeSiyoData;
+        SuutiHani hani[12];
+        for (int f = 3; f <= 11; ++f) hani[f] = kabeSiyoHani(f, q_.SindanHohoNO);
         for (int r = 0; r < kKabeSiyoRows; ++r) {
             for (int f = 0; f <= 2; ++f)
                 if (txt(Field::KabeSiyoData, f, r) != "0") copy(Field::KabeSiyoData, f, r);
-            for (int f : {3, 4, 5, 6, 8, 9, 10, 11, 7}) t(f, r) = Cell::dbl(num(Field::KabeSiyoData, f, r));
+            for (int f : {3, 4, 5, 6, 8, 9, 10, 11, 7}) {
+                // An element's stiffness is the text after its list entry's second ";", which
+                // counts by its leading number: a text without one is the 0 the element panel
+                // stored.
+                if (f >= 8 && f <= 10 && ataiOf(at(Field::KabeSiyoData, f, r)).syu == Atai::Syu::MojiNomi) {
+                    t(f, r) = Cell::dbl(0);
+                    continue;
+                }
+                t(f, r) = Cell::dbl(suuti(Field::KabeSiyoData, f, r, hani[f], Mei(hani[f].mei, r)));
+            }
             const double f7 = t.num(SiyoTeigenRitu, r);
             if (zendai_) {
                 if (f7 > 0 && f7 < 1) t(11, r) = Cell::dbl(zendaiGosei(t, r));
@@ -701,14 +938,46 @@ private:
                 if ((q_.SindanHohoNO == 1 || q_.SindanHohoNO == 2) && t.num(6, r) > cap) t(6, r) = Cell::dbl(cap);
                 t(11, r) = Cell::dbl(hasu::Fix(t.num(11, r) + 0.01));
             }
-            copy(Field::KabeSiyoData, 12, r);
+            siyoCode(siyo::SiyoSujikaiTanbuNO, r, kSiyoTanbuCodes, "筋かい端部の接合仕様");
         }
+    }
+
+    // A code of a specification row that its options store: any other reads as 0 (none chosen).
+    template <std::size_t N>
+    void siyoCode(int f, int r, const std::array<int, N>& codes, const char* mei) {
+        const Cell c = at(Field::KabeSiyoData, f, r);
+        const Atai x = ataiOf(c);
+        if (x.syu == Atai::Syu::Kara || (x.syu == Atai::Syu::Suuti && std::find(codes.begin(), codes.end(), x.v) != codes.end())) {
+            copy(Field::KabeSiyoData, f, r);
+            return;
+        }
+        tuuti(Mei(mei, r), fileMoji(c, x, 1), "0");
+        q_.KabeSiyoData(f, r) = Cell::integer(0);
+    }
+
+    // The text of a number box the file holds, as the box's range reads it: as held, empty, or
+    // refused (these boxes correct nothing).
+    std::string boxMoji(Field f, int a, const SuutiHani& h) {
+        const Hantei j = hantei(f, a, h);
+        return j.yomi == Yomi::Kara ? std::string() : txt(f, a);
     }
 
     void rekkaPage() {
         q_.Label5.setText(4, txt(Field::Label5, 4));
         q_.Label5.setText(5, txt(Field::Label5, 5));
         for (int i = 59; i <= 61; ++i) q_.Label5.setText(i, txt(Field::Label5, i));
+        // A factor or a sum the page cannot show (beyond the table's points, a factor above 1, a
+        // text that is no number) is what the page's boxes give, once they are read.
+        rekkaHoka_.clear();
+        const SuutiHani keisu = rekkaKeisuHani(), tensu = rekkaTensuHani();
+        for (int i : {5, 59, 60, 61}) {
+            const Atai x = ataiOf(at(Field::Label5, i));
+            const SuutiHani& h = i == 5 ? keisu : tensu;
+            // Below 0.70 the factor is shown as 0.70 (the step below).
+            const bool ok = x.syu == Atai::Syu::Kara ||
+                            (x.syu == Atai::Syu::Suuti && suutiHantei(h, x.v).kekka != SuutiHantei::Kekka::Kyohi);
+            if (!ok) rekkaHoka_.push_back(i);
+        }
         if (vb::Val(q_.Label5.text(5)) < 0.7) q_.Label5.setText(5, "0.70");
         if (!zendai_ && num(Field::Label5, 61) == 0) q_.Label5.setText(5, "1.00");
     }
@@ -726,7 +995,12 @@ private:
     }
 
     void kajuPanel() {
-        for (int i = 3; i <= 27; ++i) copy(Field::YukaKajuData, i);
+        // A 0 is what the panel stores for a box not filled.
+        for (int i = 3; i <= 27; ++i) {
+            const Hantei j = hantei(Field::YukaKajuData, i, kajuHani(i), true);
+            if (j.yomi == Yomi::Mama) copy(Field::YukaKajuData, i);
+            else q_.YukaKajuData[std::size_t(i)] = Cell::str(j.yomi == Yomi::Kara ? "" : vb::Format(j.v, "0.00"));
+        }
         KajuGokeiKeisan(q_);
         if (zendai_ && v_ < 2.01) {
             // Before 2.01 the building type was known only by its unit weight.
@@ -808,9 +1082,12 @@ private:
         range(q_.TorisinSuX, 0, kTorisinRows - 1, "TorisinSuX");
         q_.TorisinSuY = integer(Field::TorisinSuY);
         range(q_.TorisinSuY, 0, kTorisinRows - 1, "TorisinSuY");
+        SuutiHani hani[17];
+        for (int f : {13, 15, 16}) hani[f] = kabeSiyoHani(f, q_.SindanHohoNO);
         for (int r = 0; r < kKabeSiyoRows; ++r)
-            for (int f : {13, 15, 16, 17})
-                if (!zendai_ || f >= 16) copy(Field::KabeSiyoData, f, r);
+            for (int f : {13, 15, 16})
+                if (!zendai_ || f >= 16) copyHani(Field::KabeSiyoData, f, r, hani[f], Mei(hani[f].mei, r));
+        for (int r = 0; r < kKabeSiyoRows; ++r) siyoCode(siyo::SiyoNchiSujikaiNO, r, kSiyoSujikaiCodes, "筋かい（Ｎ値計算）");
     }
 
     void taTairyoku() {
@@ -818,18 +1095,32 @@ private:
         q_.YuKaikoKabeChk = bol(Field::YuKaikoKabeChk);
         // The handler sets which other-strength entries are open.
         Option8Choose(env_, q_.YuKaikoKabeChk ? 50 : 51);
+        static const char* const kai[3] = {"１階", "２階", "３階"};
+        // The lengths as the page's 建物長さ算定 measures them on a plan within the file's bounds
+        // (a building length to the 0.001 m it shows); typed ones lie within these.
+        const SuutiHani nagasa = fileNagasaHani();
+        const SuutiHani alpha = taTairyokuKeisuHani(nagasa.max, 0.001);
         for (int j = 0; j <= 2; ++j)
-            for (int d = 0; d <= 1; ++d) copy(Field::TaTairyokuKeisu, j, d);
+            for (int d = 0; d <= 1; ++d)
+                copyHani(Field::TaTairyokuKeisu, j, d, alpha, std::string(d == 0 ? "Ｘ方向" : "Ｙ方向") + kai[j] + "の" + alpha.mei);
         for (int i = 0; i <= 5; ++i)
-            for (int d = 0; d <= 1; ++d) copy(Field::TatemonoNagasaData, i, d);
+            for (int d = 0; d <= 1; ++d) {
+                SuutiHani h = nagasa;
+                h.mei = tatemonoNagasaHani(i + 10 * d).mei;
+                copyHani(Field::TatemonoNagasaData, i, d, h, h.mei);
+            }
     }
 
     void fourDivisionAreas() {
         if (zendai_) return;
         q_.Utiwake4bunkatuChk = isTrue(Field::Utiwake4bunkatuChk);
         Check1Set(env_, 2, q_.Utiwake4bunkatuChk ? 1 : 0);
+        static const char* const hen[4] = {"左", "右", "下", "上"};
+        const SuutiHani menseki = fileMensekiHani();
         for (int r = 0; r <= 3; ++r)
-            for (int c = 0; c <= 3; ++c) copy(Field::TanbuYukaMensekiHosei, c, r);
+            for (int c = 0; c <= 3; ++c)
+                copyHani(Field::TanbuYukaMensekiHosei, c, r, menseki,
+                         "充足率用1/4床面積（" + std::to_string(r) + "階 " + hen[c] + "）");
     }
 
     void retrofitDisplay() {
@@ -844,7 +1135,11 @@ private:
         if (zendai_) return;
         for (int j = 0; j <= 4; ++j)
             for (int f = 0; f <= 1; ++f) {
-                copy(Field::TokusyuYukaBairitu, f, j);
+                const SuutiHani h = tokusyuYukaBairituHani(j);
+                if (f == 0 || hantei(Field::TokusyuYukaBairitu, f, j, h, h.mei).yomi == Yomi::Mama)
+                    copy(Field::TokusyuYukaBairitu, f, j);
+                else
+                    q_.TokusyuYukaBairitu(f, j) = Cell::str("");
                 Text2Change(env_, 20 + 2 * j + f, kzm::readText(q_.TokusyuYukaBairitu(f, j)));
             }
     }
@@ -918,7 +1213,7 @@ private:
         Option4Choose(env_, q_.TatemonoSiyoNO);
         Option5Choose(env_, kaisu);
         Option6Choose(env_, jiban);
-        copy(Field::NanjakuJibanKeisu);
+        nanjakuJiban();
         // The soft-ground entry shows the factor (the box's handler).
         Check3Set(env_, 0, q_.NanjakuJibanKeisu > 1 ? 1 : 0);
         const bool himokuzo = q_.HimokuzoWarimasi == 1.2;
@@ -933,7 +1228,7 @@ private:
     }
 
     void snowLoadsAndShortWalls() {
-        copy(Field::SaisinSekisetu);
+        saisinSekisetu();
         if (!zendai_) kajuNyuryoku();
         Text6Change(env_, q_.SaisinSekisetu == 0 ? std::string() : vb::Format(q_.SaisinSekisetu, "0.00"));
         Text11Change(env_, vb::Format(q_.ModuleSunpo, "0.0"));
@@ -953,7 +1248,8 @@ private:
         // A surcharge below its least, 1 (a file that stores none reads 0), reads as the apply step
         // corrects it: 1, shown "1.00".
         for (int s = 1; s <= 3; ++s) {
-            copy(Field::KeijoWarimasiNyuryoku, s);
+            const SuutiHani h = keijoWarimasiHani(s - 1);
+            copyHani(Field::KeijoWarimasiNyuryoku, s, 0, h, h.mei, true);
             double& k = q_.KeijoWarimasiNyuryoku[std::size_t(s)];
             if (!(k >= 1)) k = 1;
         }
@@ -963,7 +1259,7 @@ private:
     }
 
     void requiredStrengthMethod() {
-        copy(Field::HituyoTairyokuHohoNO);
+        hituyoTairyokuHoho();
         const int h = q_.HituyoTairyokuHohoNO;
         Option19Choose(env_, h == 1 ? 4 : h == 2 ? 5 : 6);
         const Cell& c = at(Field::Option19, 8);
@@ -978,7 +1274,7 @@ private:
     }
 
     void methodAndJointOptions() {
-        copy(Field::HimokuzoWarimasi);
+        himokuzoWarimasi();
         if (q_.SindanHohoNO == 1) {
             Option8Choose(env_, 2);
             return;
@@ -1060,10 +1356,8 @@ private:
                 return;
             }
         }
-        if (num(Field::TiikiKeisu) == 0) q_.TiikiKeisu = 1;
-        else copy(Field::TiikiKeisu);
-        const double t = q_.TiikiKeisu;
-        const int o = t == 1.0 ? 0 : t == 0.9 ? 1 : t == 0.8 ? 2 : t == 0.7 ? 3 : t == 1.2 ? 7 : -1;
+        tiikiKeisu(true);
+        const int o = tiikiKeisuOption(q_.TiikiKeisu);
         // The option chosen already (the new project's 1.0) runs no click: its captions are written
         // as the click writes them, not left as the file holds them (none in a file without them).
         if (o >= 0) {
@@ -1071,22 +1365,32 @@ private:
             tiikiKeisuSentaku(q_, o);
         }
         if (zendai_) return;
-        if (num(Field::KozotaiKeisu) < 1) q_.KozotaiKeisu = 1;
-        else copy(Field::KozotaiKeisu);
-        const double k = q_.KozotaiKeisu;
-        const int ko = k == 1.5 ? 14 : k == 1.25 ? 15 : k == 1 ? 16 : -1;
+        kozotaiKeisu(true);
+        const int ko = kozotaiKeisuOption(q_.KozotaiKeisu);
         if (ko >= 0) {
             Option19Choose(env_, ko);
             kozotaiKeisuSentaku(q_, ko);
         }
     }
 
+    // The structure class: a number no option of 構造体 gives reads as Ⅲ類's 1.0, as a file
+    // without one does.
+    void kozotaiKeisu(bool tell) {
+        auto yuko = [](double k) { return kozotaiKeisuOption(k) >= 0; };
+        if (const auto v = sentaku(Field::KozotaiKeisu, "構造体", yuko, 1, 1, "Ⅲ類", tell)) q_.KozotaiKeisu = *v;
+        else copy(Field::KozotaiKeisu);
+    }
+
     void loadPanelAreas() {
         if (q_.HituyoTairyokuHohoNO == 1) {
             q_.HoseiYukaMensekiChk = bol(Field::HoseiYukaMensekiChk);
             Check5Set(env_, q_.HoseiYukaMensekiChk ? 1 : 0);
-            for (int i = 28; i <= 43; ++i)
-                q_.YukaKajuData[std::size_t(i)] = Cell::str(vb::Format(num(Field::YukaKajuData, i), "0.00"));
+            // The panel's 複写 copies the areas of the plan, which may be larger than its boxes take.
+            for (int i = 28; i <= 43; ++i) {
+                SuutiHani h = fileMensekiHani();
+                h.mei = kajuHani(i).mei;
+                q_.YukaKajuData[std::size_t(i)] = Cell::str(vb::Format(suuti(Field::YukaKajuData, i, 0, h, h.mei), "0.00"));
+            }
             for (int i = 198; i <= 213; ++i) q_.Label3.setText(i, vb::Format(num(Field::Label3, i), "0.00"));
         } else {
             q_.HoseiYukaMensekiChk = false;
@@ -1120,6 +1424,11 @@ private:
         CheckValue v[39];
         for (int i = 0; i <= last; ++i) v[i] = checkValue(Field::Check2, i);
         for (int i = 0; i <= last; ++i) Check2Set(env_, i, v[i]);
+        if (rekkaHoka_.empty()) return;
+        rekkaKeisuSaikeisan(q_);
+        for (int i : rekkaHoka_)
+            tuuti(i == 5 ? rekkaKeisuHani().mei : i == 61 ? "劣化点数" : "存在点数", txt(Field::Label5, i),
+                  q_.Label5.text(i).empty() ? "空欄" : q_.Label5.text(i));
     }
 
     // ---- a predecessor's file ----
@@ -1169,6 +1478,8 @@ private:
     // ---- the checks and questions after the copy ----
     void checks();
     void utiwake();
+    void utiwakeHani();
+    static std::string utiwakeMei(Field f, int s);
     void sujikaiTeigen();
     void nanameKabe();
     void renKabe();
@@ -1193,6 +1504,9 @@ private:
     const bool zendai_;       // a predecessor's file
     int kabeBango_ = 0;       // bearing walls numbered so far (predecessor files before 1.25)
     bool moduleChigai_ = false;  // the file's module was none a plan can use: read as 1820
+    std::string moduleMoji_;     // that module as the file holds it
+    std::vector<std::string> hosei_;  // the values read otherwise than the file holds them
+    std::vector<int> rekkaHoka_;      // the deterioration page's labels that its boxes give instead
     bool yukaGousei_ = false;  // a floor-stiffness region edge within the row count
 };
 
@@ -1262,13 +1576,31 @@ void Yomitori::utiwake() {
     s_.Check1[5] = q_.UtiwakeMensekiChk ? 1 : 0;
     q_.KoryoNasiKeisanChk = isTrue(Field::KoryoNasiKeisanChk);
     s_.Check7 = q_.KoryoNasiKeisanChk ? 1 : 0;
-    const Field areas[9] = {Field::UtiwakeHituyoMenseki,    Field::UtiwakeBalMenseki,
-                            Field::UtiwakeKoyaMenseki,      Field::UtiwakeOHMenseki,
-                            Field::UtiwakePotiMenseki,      Field::UtiwakeFukinukeMenseki,
-                            Field::UtiwakeKoryoNasiMenseki, Field::UtiwakeSindanMenseki,
-                            Field::UtiwakeKoryoNasiTikanMenseki};
+    const SuutiHani menseki = fileMensekiHani();
     for (int s = 1; s <= 3; ++s)
-        for (Field f : areas) copy(f, s);
+        for (Field f : kUtiwakeMenseki) copyHani(f, s, 0, menseki, utiwakeMei(f, s));
+}
+
+// The areas of the floor-area breakdown, judged before the notice of the read (utiwake() copies them
+// after the checks' questions).
+void Yomitori::utiwakeHani() {
+    if (!isTrueOrFalse(Field::UtiwakeMensekiChk)) return;
+    const SuutiHani menseki = fileMensekiHani();
+    for (int s = 1; s <= 3; ++s)
+        for (Field f : kUtiwakeMenseki) (void)hantei(f, s, 0, menseki, utiwakeMei(f, s));
+}
+
+std::string Yomitori::utiwakeMei(Field f, int s) {
+    const char* mei = f == Field::UtiwakeHituyoMenseki     ? "必要耐力用床面積"
+                      : f == Field::UtiwakeBalMenseki      ? "Bal"
+                      : f == Field::UtiwakeKoyaMenseki     ? "小屋裏物置"
+                      : f == Field::UtiwakeOHMenseki       ? "OH"
+                      : f == Field::UtiwakePotiMenseki     ? "ポーチ"
+                      : f == Field::UtiwakeFukinukeMenseki ? "吹抜"
+                      : f == Field::UtiwakeKoryoNasiMenseki ? "考慮無床面積"
+                      : f == Field::UtiwakeSindanMenseki   ? "診断床面積"
+                                                           : "考慮無置換面積";
+    return std::string("床面積内訳（") + std::to_string(s) + "階 " + mei + "）";
 }
 
 void Yomitori::sujikaiTeigen() {
@@ -1498,6 +1830,27 @@ bool yomikomu(Project& p, Project& q, FileValues& records, const std::string& na
 }
 
 }  // namespace
+
+SuutiHani fileMensekiHani() {
+    // A storey's area, or a part of it, within a plan whose coordinates lie within
+    // kFileZahyoGendo; the breakdown's differences (the diagnosis area less its parts) may be
+    // negative as far.
+    const double a = 2 * kFileZahyoGendo / 1000;
+    return kuuhakuKa(suutiHani("床面積", -a * a, a * a, "㎡"));
+}
+
+SuutiHani fileNagasaHani() {
+    // The sum of the walls of one side of a storey, each as long as a plan within kFileZahyoGendo
+    // allows, m.
+    const double a = 2 * kFileZahyoGendo / 1000;
+    return kuuhakuKa(suutiHani("長さ", 0, kZumenMax * a, "m"));
+}
+
+std::string hoseiMessage(const std::vector<std::string>& gyo) {
+    std::string t = std::string("読込ファイルの次の値は、入力できない値なので、") + CRLF + CRLF;
+    for (const std::string& g : gyo) t += g + CRLF;
+    return t + CRLF + "と読み込みました。";
+}
 
 std::string moduleChigaiMessage() {
     return std::string("読込ファイルの１間寸法は、平面に使えない値なので、") + CRLF + CRLF + "１間＝" +

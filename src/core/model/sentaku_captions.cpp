@@ -4,12 +4,36 @@
 
 namespace kenmora {
 
+namespace {
+
+const struct {
+    int option;
+    double keisu;
+    const char* moji;
+} kZ[] = {{0, 1, "1.0"}, {1, 0.9, "0.9"}, {2, 0.8, "0.8"}, {3, 0.7, "0.7"}, {7, 1.2, "1.2"}};
+
+const struct {
+    double k;
+    const char *l829, *l284, *l170, *l223;
+} kK[] = {{1.5, "構造体係数=1.5", "1.5", "剪断調整係数 0.30Ｃi", "0.30"},
+          {1.25, "構造体係数=1.25", "1.25", "剪断調整係数 0.25Ｃi", "0.25"},
+          {1, "構造体係数=1.0", "1.0", "剪断調整係数 0.20Ｃi", "0.20"}};
+
+}  // namespace
+
+int tiikiKeisuOption(double z) {
+    for (const auto& o : kZ)
+        if (o.keisu == z) return o.option;
+    return -1;
+}
+
+int kozotaiKeisuOption(double k) {
+    for (int i = 0; i < 3; ++i)
+        if (kK[i].k == k) return 14 + i;
+    return -1;
+}
+
 void tiikiKeisuSentaku(Project& p, int i) {
-    static const struct {
-        int option;
-        double keisu;
-        const char* moji;
-    } kZ[] = {{0, 1, "1.0"}, {1, 0.9, "0.9"}, {2, 0.8, "0.8"}, {3, 0.7, "0.7"}, {7, 1.2, "1.2"}};
     for (const auto& z : kZ) {
         if (z.option != i) continue;
         p.TiikiKeisu = z.keisu;
@@ -20,12 +44,6 @@ void tiikiKeisuSentaku(Project& p, int i) {
 }
 
 void kozotaiKeisuSentaku(Project& p, int i) {
-    static const struct {
-        double k;
-        const char *l829, *l284, *l170, *l223;
-    } kK[] = {{1.5, "構造体係数=1.5", "1.5", "剪断調整係数 0.30Ｃi", "0.30"},
-              {1.25, "構造体係数=1.25", "1.25", "剪断調整係数 0.25Ｃi", "0.25"},
-              {1, "構造体係数=1.0", "1.0", "剪断調整係数 0.20Ｃi", "0.20"}};
     if (i < 14 || i > 16) return;
     const auto& c = kK[i - 14];
     p.KozotaiKeisu = c.k;

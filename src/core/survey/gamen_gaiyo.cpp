@@ -1,6 +1,7 @@
 // Page 0 建物概要: the diagnosis switches of the outline page and its result tables.
 #include "base/vb.h"
 #include "joints/jikugumi_view.h"
+#include "survey/nyuryoku_hani.h"
 #include "survey/sindan_settei.h"
 #include "survey/sonota.h"
 #include "survey/survey_buttons.h"
@@ -119,11 +120,7 @@ void SurveySession::Pages::gaiyo() {
     Control& l137 = named("Label3(137)", ControlKind::Label, keijo, "３階", 2700, 270, 380, 240);
     text7(2, keijo, 3080, 240, 700);
     button("Command5(15)", keijo, "？", 3900, 210, 400, 330, [this] { Command5Click(S, 15); });
-    // The apply step raises an entered surcharge below 1 to "1.00", an emptied box too.
-    for (int k = 0; k <= 2; ++k)
-        t.at(N("Text7", k)).suuti = hoseiTuki(
-            kuuhakuKa(suutiHani(std::string("形状割増（") + (k == 0 ? "１階" : k == 1 ? "２階" : "３階") + "）", 1, 2)),
-            "空欄・1 未満 → 1.00（反映時）", true, false);
+    for (int k = 0; k <= 2; ++k) t.at(N("Text7", k)).suuti = keijoWarimasiHani(k);
 
     button("Command5(0)", kP, "評点再計算", 6600, 4860, 1700, 420, [this] { Command5Click(S, 0); });
     button("Command5(17)", kP, "計算内容", 8400, 4860, 1400, 420, [this] { Command5Click(S, 17); });
@@ -152,9 +149,7 @@ void SurveySession::Pages::gaiyo() {
         Control& b = textBox("Text8", jiban, 2000, 540, 800, 285, &s.Text8, &en.Text8,
                              [](SurveyEnv& e, const std::string& v) { Text8Change(e, v); });
         b.align = TextAlign::Right;
-        // The surcharge the apply step takes: 1.00 to 1.50; left empty or outside, the full 1.50,
-        // which the box then shows.
-        b.suuti = hoseiTuki(kuuhakuKa(suutiHani("軟弱地盤割増", 1, 1.5)), "空欄・1 未満・1.5 超 → 1.50（反映時）", true, true);
+        b.suuti = nanjakuJibanHani();
     }
 
     const std::string sekisetu = waku_(kP, "積雪地域", 4250, 7900, 2900, 920);
@@ -167,10 +162,7 @@ void SurveySession::Pages::gaiyo() {
         Control& b = textBox("Text6", sekisetu, 1050, 540, 700, 285, &s.Text6, &en.Text6,
                              [](SurveyEnv& e, const std::string& v) { Text6Change(e, v); });
         b.align = TextAlign::Right;
-        // The apply step keeps the depth within 1.0 to 2.5 m and shows what it took; an empty box
-        // reads as 0 there, so it is 1.0 too.
-        b.suuti = hoseiTuki(kuuhakuKa(suutiHani("最深積雪", 1, 2.5, "m")), "空欄・1 未満 → 1.0、2.5 超 → 2.5（多雪区域、反映時）",
-                            true, true);
+        b.suuti = saisinSekisetuHani();
     }
     label(sekisetu, "m", 1800, 570, 300);
 

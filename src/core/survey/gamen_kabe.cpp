@@ -4,6 +4,7 @@
 #include "survey/kabe_henshu.h"
 #include "calc/kabe_siyo.h"
 #include "survey/kabe_siyo_hyo.h"
+#include "survey/nyuryoku_hani.h"
 #include "survey/sindan_settei.h"
 #include "survey/sonota.h"
 #include "survey/survey_buttons.h"
@@ -84,8 +85,7 @@ void SurveySession::Pages::kabe() {
         if (a.key != 13) return;
         a.key = 0;
         // The box has no list: Enter on the typed entry is its choice.
-        SurveyEnv env = S.env();
-        Combo1SeihinSentaku(env, combo.text);
+        seihinNyuryoku(S, combo.text);
     });
     Control& l301 = named("Label3(301)", ControlKind::Label, d, "", 120, 1060, 1300, 240);
     textBox("Text3(1)", d, 1450, 1030, 900, 285, &s.Text3[1], &en.Text3[1],
@@ -97,13 +97,7 @@ void SurveySession::Pages::kabe() {
     textBox("Text3(3)", d, 1450, 1360, 900, 285, &s.Text3[3], &en.Text3[3],
             [](SurveyEnv& e, const std::string& v) { Text3Change(e, 3, v); });
     Control& settei = button("Command5(11)", d, "設定", 4400, 1360, 850, 330, [this] { Command5Click(S, 11); });
-    // A damper's strength per metre at most what a wall's may be, per place as its data sheets give.
-    // A damper's values left empty store no default (Def登録 keeps the one stored).
-    t.at("Text3(1)").suuti = kuuhakuKa(suutiHani("制震金具（壁取付タイプ）の基準耐力", 0, kabeSiyoTairyokuJogen(2), "kN/m"));
-    t.at("Text3(2)").suuti = kuuhakuKa(suutiHani("制震金具（壁取付タイプ）の基準剛性", 0, 99999, "kN/rad/m"));
-    // The spacing is the module ÷ 2000, "0.000" for an empty module: 0 is one of its values, an
-    // emptied box reads as it.
-    t.at("Text3(3)").suuti = hoseiTuki(kuuhakuKa(suutiHani("制震金具（壁取付タイプ）の柱間隔", 0, 10, "m")), "空欄 → 0", false, false);
+    for (int i = 1; i <= 3; ++i) t.at(N("Text3", i)).suuti = seisinKabeHani(i);
 
     check("Check3(6)", d, "制震金具（仕口タイプ）　１箇所", 5600, 60, 3800, 255, &s.Check3[6], &en.Check3[6],
           [](SurveyEnv& e) { Check3Click(e, 6); });
@@ -116,8 +110,7 @@ void SurveySession::Pages::kabe() {
     Control& l31 = named("Label3(31)", ControlKind::Label, d, "基準剛性 kN/rad", 5600, 1060, 1900, 240);
     textBox("Text5(10)", d, 7500, 1030, 1000, 285, &s.Text5[10], &en.Text5[10],
             [](SurveyEnv& e, const std::string& v) { Text5Change(e, 10, v); });
-    t.at("Text5(9)").suuti = kuuhakuKa(suutiHani("制震金具（仕口タイプ）の基準耐力", 0, 100, "kN"));
-    t.at("Text5(10)").suuti = kuuhakuKa(suutiHani("制震金具（仕口タイプ）の基準剛性", 0, 99999, "kN/rad"));
+    for (int i = 9; i <= 10; ++i) t.at(N("Text5", i)).suuti = seisinSigutiHani(i);
     button("Command10(0)", d, "Def登録", 8700, 700, 1100, 330, [this] { Command10Click(S, 0); });
     button("Command10(1)", d, "Def読込", 9900, 700, 1100, 330, [this] { Command10Click(S, 1); });
 
@@ -282,27 +275,11 @@ void SurveySession::Pages::kabePanels() {
         braces[std::size_t(k)] = &o;
         t.onClick(o.name, [this, k] { j().Option17 = k; });
     }
-    // What the row's values may be: an element's strength at most the row total's cap (10 kN/m
-    // with the general method, 14 with the precise), a stiffness as a wall of a house has, the
-    // rate and the multiplier as the table derives them. The panel shows a value of 0 as an empty
-    // box, and 設　　定 stores an emptied one as 0 (the reduced brace boxes it computes afresh).
-    {
-        static const char* const yoso[3] = {"外壁要素", "軸組要素", "内壁要素"};
-        constexpr double kGoseiMax = 99999;
-        auto hani = [](SuutiHani h) { return hoseiTuki(kuuhakuKa(std::move(h)), "空欄 → 0（設　　定）", false, false); };
-        for (int k = 0; k <= 2; ++k) {
-            t.at(N("Text7", 55 + k)).suuti = hani(suutiHani(std::string(yoso[k]) + "の剛性", 0, kGoseiMax, "kN/rad/m"));
-        }
-        t.at("Text7(54)").suuti = hani(suutiHani("低減率", 0, 1));
-        t.at("Text7(64)").suuti = hani(suutiHani("接合仕様低減後の剛性", 0, kGoseiMax, "kN/rad/m"));
-        t.at("Text7(58)").suuti = hani(suutiHani("壁倍率", 0, 20));
-        source([this, hani] {
-            const double cap = kabeSiyoTairyokuJogen(p().SindanHohoNO);
-            for (int k = 0; k <= 2; ++k)
-                t.at(N("Text7", 51 + k)).suuti = hani(suutiHani(std::string(yoso[k]) + "の基準耐力", 0, cap, "kN/m"));
-            t.at("Text7(63)").suuti = hani(suutiHani("接合仕様低減後の基準耐力", 0, cap, "kN/m"));
-        });
-    }
+    // The strengths' cap follows the method.
+    source([this] {
+        for (int i : {51, 52, 53, 54, 55, 56, 57, 58, 63, 64})
+            t.at(N("Text7", i)).suuti = kabeSiyoTeiseiHani(i, p().SindanHohoNO);
+    });
     button("Command7(45)", c, "設　　定", 1000, 3400, 1600, 450, [this] { teiseiSettei(S); });
     button("Command7(46)", c, "戻　　る", 2900, 3400, 1600, 450, [this] { teiseiModoru(S); }).causesValidation = false;
     button("Command7(54)", c, "ク リ ア", 4800, 3400, 1600, 450, [this] { teiseiClear(S); });

@@ -1,72 +1,10 @@
 // The floor-load and height panel Picture2(6) and its snow sub-panel Picture2(20).
+#include "survey/nyuryoku_hani.h"
 #include "survey/sindan_settei.h"
 #include "survey/survey_buttons.h"
 #include "survey/survey_gamen.h"
 
 namespace kenmora {
-
-namespace {
-
-const char* const kKai[3] = {"１階", "２階", "３階"};
-
-// What each box of the panel may hold: storey heights of a house (above 0, at most 10 m; the
-// panel asks beyond 5 m), loads of a floor (kN/㎡), areas of a storey as the cells show them, and
-// the factors as the calculation takes them.
-SuutiHani kajuHani(int k) {
-    static const char* const kaju[5] = {"屋根荷重", "外壁荷重", "内壁荷重", "床荷重", "積載荷重"};
-    static const char* const kakuMei[4] = {"床", "屋根", "ﾊﾞﾙｺﾆｰ", "小屋物置"};
-    static const char* const sou[4] = {"１階床", "１層", "２層", "３層"};
-    static const char* const gosei[4] = {"２階 Ｘ", "３階 Ｘ", "２階 Ｙ", "３階 Ｙ"};
-    constexpr double kKajuMax = 20, kMensekiMax = 9999.99;
-    // Left empty, the storey heights and the upper storeys' loads are what 設定 asks for in its own
-    // words, C0 is the code's 1.00 and the first-storey factors are 0.7. The first storey's loads
-    // (設定 does not ask for them) and the areas (the panel empties those a storey does not have)
-    // count 0.
-    if (k >= 3 && k <= 5) return kuuhakuKa(suutiHaniUe(std::string(kKai[k - 3]) + "の階高", 0, 10, "m"));
-    if (k >= 6 && k <= 20)
-        return kuuhakuKa(suutiHani(std::string(kKai[(k - 6) / 5]) + "の" + kaju[(k - 6) % 5], 0, kKajuMax, "kN/㎡"));
-    // The precise method's apply step stores a C0 of 1 or below as "1.00".
-    if (k == 21)
-        return hoseiTuki(kuuhakuKa(suutiHani("標準せん断力係数 Ｃ0", 1, 5)), "空欄・1 以下 → 1.00（精密診断法、反映時）", true, false);
-    if (k >= 22 && k <= 27) {
-        SuutiHani h = suutiHani(std::string(kKai[(k - 22) / 2]) + "の" + (k % 2 == 0 ? "ﾊﾞﾙｺﾆｰ荷重" : "小屋物置荷重"), 0,
-                                kKajuMax, "kN/㎡");
-        return k >= 24 ? kuuhakuKa(h) : hoseiTuki(kuuhakuKa(h), "空欄 → 0", false, false);
-    }
-    if (k >= 28 && k <= 43)
-        return hoseiTuki(kuuhakuKa(suutiHani(std::string(sou[(k - 28) / 4]) + "の" + kakuMei[(k - 28) % 4] + "面積", 0,
-                                             kMensekiMax, "㎡")),
-                         "空欄 → 0", false, false);
-    if (k >= 44 && k <= 47)
-        return hoseiTuki(kuuhakuKa(suutiHani(std::string("剛性率低減（") + gosei[k - 44] + "）",
-                                             settei_hani::KaiHokoKeisu.lo, settei_hani::KaiHokoKeisu.hi)),
-                         "空欄・0 → 0.7（設定）", false, false);
-    // The snow values the panel's buttons correct, an emptied box read as 0 there: the load 0 at
-    // 設定, the unit weight below 2 and the reduction 0 at 計算, a pitch above 17.3 寸 there as a
-    // surcharge of 0.
-    switch (k) {
-        case 59:
-            return hoseiTuki(kuuhakuKa(suutiHani("積雪割増荷重", 0, kKajuMax, "kN/㎡")), "空欄・0 → 1.00（多雪区域、設定）",
-                             false, false);
-        case 70:
-            return hoseiTuki(kuuhakuKa(suutiHani("単位積雪重量", 2, 10, "kN/m・㎡")), "空欄・2 未満 → 2.00（計算）", true,
-                             false);
-        case 71:
-            return hoseiTuki(kuuhakuKa(suutiHani("屋根勾配", 0, 17.3, "寸")),
-                             "空欄 → 0（計算）、17.3 超 → 積雪割増荷重 0、勾配 17.3（計算）", false, true);
-        // 設定・戻る takes the surcharge into box 59, whose 0 設定 makes 1.00.
-        case 72:
-            return hoseiTuki(kuuhakuKa(suutiHani("積雪割増荷重", 0, kKajuMax, "kN/㎡")),
-                             "空欄 → 0（設定・戻る）、多雪区域の設定で 1.00", false, false);
-        case 73: return hoseiTuki(kuuhakuKa(suutiHani("軒の出", 0, 10, "m")), "空欄 → 0（計算）", false, false);
-        case 74:
-            return hoseiTuki(kuuhakuKa(suutiHani("地震力と同時に作用する場合低減係数", 0, 1)), "空欄・0 → 0.35（計算）", false,
-                             false);
-        default: return {};
-    }
-}
-
-}  // namespace
 
 void SurveySession::Pages::kaju() {
     SurveyInputs& s = in();
@@ -115,7 +53,7 @@ void SurveySession::Pages::kaju() {
         h.fontSize = 8;
         sumHeads.push_back(&h);
     }
-    const char* const* kaiMei = kKai;
+    static const char* const kaiMei[3] = {"１階", "２階", "３階"};
     for (int st = 1; st <= 3; ++st) {
         const double y = 550 + 350 * (st - 1);
         rowLabels.push_back(&named(N("Label3", 140 + st), ControlKind::Label, "Frame4(41)", kaiMei[st - 1], 120, y + 30, 500, 240));

@@ -1,5 +1,6 @@
 // Pages 2 その他耐力 Qe, 4 地盤・基礎診断, 5 精密 各部検討, 6 報告書・診断者 and 8 特殊床倍率.
 #include "base/vb.h"
+#include "survey/nyuryoku_hani.h"
 #include "survey/sindan_settei.h"
 #include "survey/sonota.h"
 #include "survey/survey_buttons.h"
@@ -50,11 +51,7 @@ void SurveySession::Pages::sonotaTairyoku() {
                 Control& b = textBox(N("Text4", i), f, m == 0 ? 600 : 2000, y, m == 0 ? 1300 : 1400, 285, &s.Text4[i],
                                      &en.Text4[i], [i](SurveyEnv& e, const std::string& v) { Text4Change(e, i, v); });
                 b.align = TextAlign::Right;
-                // Lengths along one direction of a house: its outline's sides summed; left empty, the
-                // factor is figured without the length.
-                b.suuti = kuuhakuKa(suutiHani(std::string(d == 0 ? "Ｘ方向" : "Ｙ方向") + kaiMei[st - 1] + "の" +
-                                                  (m == 0 ? "建物長さ" : "無開口壁長さ"),
-                                              0, 400, "m"));
+                b.suuti = tatemonoNagasaHani(i);
             }
             const int c = st + off;
             Control& box = check(N("Check8", c), f, "", 3500, y + 15, 255, 255, &s.Check8[c], &en.Check8[c],
@@ -307,11 +304,7 @@ void SurveySession::Pages::tokusyu() {
             Control& b = textBox(N("Text2", i), P, m == 0 ? 900 : 6300, y, m == 0 ? 5200 : 1200, 285, &s.Text2[i],
                                  &en.Text2[i], [i](SurveyEnv& e, const std::string& v) { Text2Change(e, i, v); });
             b.align = m == 0 ? TextAlign::Left : TextAlign::Right;
-            // An emptied multiplier leaves the specification without one: the apply step takes it
-            // from the regions that use it and says so.
-            if (m == 1)
-                b.suuti = hoseiTuki(kuuhakuKa(suutiHani("特殊床倍率 " + std::to_string(31 + k) + " の床倍率", 0, 10)),
-                                    "空欄 → 仕様なし（反映時、使う床剛性は剛性番号なしに、注意）", false, false);
+            if (m == 1) b.suuti = tokusyuYukaBairituHani(k);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "model/project.h"
 #include "calc/kabe_siyo.h"
 #include "survey/kabe_siyo_hyo.h"
+#include "survey/nyuryoku_hani.h"
 #include "survey/survey_session.h"
 #include "survey/yoso_list.h"
 
@@ -139,9 +140,35 @@ void yosoClear(SurveySession& S) {
     s.enabled.Combo1[0] = s.enabled.Combo1[2] = true;
 }
 
+namespace {
+
+// An entry's value as the box h takes it: nothing to say, or the box's own refusal.
+std::optional<MessageRequest> judge(const SuutiHani& h, double v) {
+    if (suutiHantei(h, v).kekka == SuutiHantei::Kekka::Ukeru) return std::nullopt;
+    return suutiHaniChk(h, vb::CStr(v));
+}
+
+}  // namespace
+
+std::optional<MessageRequest> yosoKyohi(int SindanHohoNO, int box, std::string_view text) {
+    // An entry of a list or a typed one carries its values; a box without them keeps the row's.
+    const auto e = yosoEntryBunkatu(text);
+    if (!e) return std::nullopt;
+    if (auto k = judge(kabeSiyoTeiseiHani(51 + box, SindanHohoNO), e->tairyoku)) return k;
+    if (e->gosei) return judge(kabeSiyoTeiseiHani(55 + box, SindanHohoNO), vb::Val(*e->gosei));
+    return std::nullopt;
+}
+
 void yosoSettei(SurveySession& S) {
     SurveyInputs& s = inputs(S);
     SurveyPanelJotai& j = S.jotai();
+    // An element's values as the correction panel's boxes take them: an entry beyond them (a
+    // user's list, a typed entry) is refused in their words and the panel stays open.
+    for (int b = 0; b <= 2; ++b)
+        if (const auto kyohi = yosoKyohi(S.project().SindanHohoNO, b, s.Combo1[b])) {
+            S.messages().show(*kyohi);
+            return;
+        }
     henshuModeDeru(S);
     std::optional<int> option;
     for (int k = 0; k <= 3; ++k)
@@ -154,6 +181,25 @@ void yosoSettei(SurveySession& S) {
 void yosoModoru(SurveySession& S) {
     henshuModeDeru(S);
     S.jotai().yosoPanel = false;
+}
+
+// ---- the wall-type damper's product entry ----
+
+std::optional<MessageRequest> seihinKyohi(int SindanHohoNO, std::string_view entry) {
+    const auto e = yosoEntryBunkatu(entry);
+    if (!e) return std::nullopt;
+    if (auto k = judge(seisinKabeHani(1), e->tairyoku)) return k;
+    if (SindanHohoNO == 2 && e->gosei) return judge(seisinKabeHani(2), vb::Val(*e->gosei));
+    return std::nullopt;
+}
+
+void seihinNyuryoku(SurveySession& S, std::string_view entry) {
+    if (const auto kyohi = seihinKyohi(S.project().SindanHohoNO, entry)) {
+        S.messages().show(*kyohi);
+        return;
+    }
+    SurveyEnv env = S.env();
+    Combo1SeihinSentaku(env, entry);
 }
 
 // ---- list editor ----

@@ -7,6 +7,9 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "base/messages.h"
 
 namespace kenmora {
 
@@ -25,14 +28,23 @@ void yosoListKirikae(SurveySession& S, int box);
 void yosoCopy(SurveySession& S, int toBox);
 // "壁要素クリア".
 void yosoClear(SurveySession& S);
-// "設　　定" and "戻　　る".
+// "設　　定" and "戻　　る". 設　　定 takes an element box's values (a list's entry, a typed one)
+// as the correction panel's boxes of the method take them: one beyond them is refused in their
+// words (yosoKyohi) and the panel stays open, the row as it was.
 void yosoSettei(SurveySession& S);
+std::optional<MessageRequest> yosoKyohi(int SindanHohoNO, int box, std::string_view text);
 void yosoModoru(SurveySession& S);
 // Fills an element box (0..2) with the entries of its list file for the current method and
 // construction; silent: a missing file gives no message.
 void yosoBoxYomikomi(SurveySession& S, int box, bool silent);
 // Entering the wall page: empties the four element boxes and refills Combo1(0..2).
 void kabePageYosoYomikomi(SurveySession& S);
+
+// ---- the wall-type damper's product entry Combo1(3) ----
+// Enter on the typed entry "name;strength[;stiffness]": its values as the boxes Text3(1), Text3(2)
+// take them (seihinKyohi), else refused in their words and the boxes left as they were.
+void seihinNyuryoku(SurveySession& S, std::string_view entry);
+std::optional<MessageRequest> seihinKyohi(int SindanHohoNO, std::string_view entry);
 
 // ---- list editor ----
 // Opens the list editor for the outer (0), frame (1) or inner (2) list.

@@ -1,6 +1,8 @@
 #include "survey/kaju_panel.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "base/messages.h"
 #include "base/vb.h"
@@ -8,6 +10,7 @@
 #include "calc/kaju_preset.h"
 #include "model/project.h"
 #include "survey/hanei.h"
+#include "survey/nyuryoku_hani.h"
 #include "survey/sindan_settei.h"
 #include "survey/survey_session.h"
 
@@ -119,7 +122,9 @@ void kajuPanelHiraku(SurveySession& S) {
             s.Text7[74] = "0.35";
             p.KajuNyuryoku5 = 0.35;
         }
-        p.SaisinSekisetu = vb::Val(s.Text6);
+        // The depth as the apply step takes the box (1.0 to 2.5 m), so that 計算 gives what the
+        // pages can hold.
+        p.SaisinSekisetu = suutiHantei(saisinSekisetuHani(), vb::Val(s.Text6)).atai;
         p.Label3.setText(277, "最深積雪量 = " + s.Text6 + " m");
     }
 
@@ -134,11 +139,23 @@ void kajuPreset(SurveySession& S, int syurui) {
     p.Label3.setText(71, tatemonoSiyoWord(syurui));
     const int b = 10 * syurui;
     SurveyEnv env = S.env();
+    // The table file is the user's to edit: a load its box would not take leaves the box empty,
+    // told once.
+    std::vector<std::string> kyohi;
     for (int st = 1; st <= p.KaisuNO + 1 && st <= 3; ++st) {
         const int boxes[7] = {5 * st + 1, 5 * st + 2, 5 * st + 3, 5 * st + 4, 5 * st + 5, 2 * st + 20, 2 * st + 21};
         for (int k : boxes) Text7Change(env, k, "");
-        for (int m = 0; m < 7; ++m) Text7Change(env, boxes[m], f2(j.presets.item(b + 1 + m)));
+        for (int m = 0; m < 7; ++m) {
+            std::string v = f2(j.presets.item(b + 1 + m));
+            const SuutiHani h = kajuHani(boxes[m]);
+            if (suutiHaniChk(h, v)) {
+                kyohi.push_back(h.mei + "：" + v);
+                v.clear();
+            }
+            Text7Change(env, boxes[m], v);
+        }
     }
+    if (!kyohi.empty()) S.messages().warn(kuuhakuMessage(std::string("\\") + kKajuPresetFileMei + "　", kyohi), "注意");
 }
 
 bool kajuPanelSettei(SurveySession& S) {

@@ -148,6 +148,11 @@ RekkaKeisu rekkaKeisu(const std::string& existenceSum, const std::string& deteri
     return k;
 }
 
+void rekkaKeisuSaikeisan(Project& p) {
+    gokeiSaikeisan(p);
+    keisuHyoji(p);
+}
+
 void Check2Set(SurveyEnv& env, int i, CheckValue v) { setBox(env, i, v); }
 
 void Check2Click(SurveyEnv& env, int i) { setBox(env, i, env.p.survey.Check2[i] == 1 ? 0 : 1); }

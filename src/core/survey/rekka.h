@@ -9,6 +9,7 @@
 
 namespace kenmora {
 
+struct Project;
 struct SurveyEnv;
 
 // One row of the table: its points and its three boxes.
@@ -26,6 +27,10 @@ struct RekkaKeisu {
     std::string formula;  // "1 - ( d / e )", with " = x.xx" when below 0.70
 };
 RekkaKeisu rekkaKeisu(const std::string& existenceSum, const std::string& deteriorationSum);
+
+// The sums of the chosen age and the factor with its formula from the boxes as they stand, as a
+// change of a box shows them.
+void rekkaKeisuSaikeisan(Project& p);
 
 // Sets box i (0..38 or 50) to v as a click or a program change would; nothing happens when the
 // box already has that value.

@@ -1,7 +1,10 @@
 #include "survey/survey_buttons.h"
 
+#include <vector>
+
 #include "base/hasu.h"
 #include "base/messages.h"
+#include "base/suuti_hani.h"
 #include "base/vb.h"
 #include "calc/mukaiko.h"
 #include "calc/tantyu.h"
@@ -10,6 +13,7 @@
 #include "settings/settings_store.h"
 #include "survey/hanei.h"
 #include "survey/kaju_panel.h"
+#include "survey/nyuryoku_hani.h"
 #include "survey/sonota.h"
 #include "survey/survey_session.h"
 #include "survey/utiwake.h"
@@ -190,8 +194,19 @@ void Command10Click(SurveySession& S, int i) {
             if (!store) return;
             SurveyEnv env = S.env();
             Text5Change(env, 8, store->read(kSectionSettei, "DanperName", ""));
-            Text5Change(env, 9, store->read(kSectionSettei, "DanperBairitu", ""));
-            Text5Change(env, 10, store->read(kSectionSettei, "DanperBairitu1", ""));
+            // Def登録 stores what the boxes took; a value edited into the settings file since that
+            // the boxes would not take leaves its box empty, told.
+            std::vector<std::string> kyohi;
+            for (int i = 9; i <= 10; ++i) {
+                std::string v = store->read(kSectionSettei, i == 9 ? "DanperBairitu" : "DanperBairitu1", "");
+                const SuutiHani h = seisinSigutiHani(i);
+                if (suutiHaniChk(h, v)) {
+                    kyohi.push_back(h.mei + "：" + mitaMoji(v));
+                    v.clear();
+                }
+                Text5Change(env, i, v);
+            }
+            if (!kyohi.empty()) S.messages().warn(kuuhakuMessage("Def登録", kyohi), "注意");
             break;
         }
         case 2: {

@@ -1,0 +1,76 @@
+// What each number box of the survey pages may hold, declared once: the pages give their boxes
+// these ranges (Control::suuti), and the data-file readers judge the values a file brings by the
+// same ones (files/data_file_yomikomi.cpp), so that a file gives the project no value its box would
+// not take. A correction told in numbers (hoseiAtai) is what a value beyond the range becomes.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "base/suuti_hani.h"
+
+namespace kenmora {
+
+// ---- 建物概要 ----
+// The entered shape surcharge of storey k + 1, Text7(k), k 0..2.
+SuutiHani keijoWarimasiHani(int k);
+// The soft-ground surcharge Text8.
+SuutiHani nanjakuJibanHani();
+// The deepest snow Text6, m.
+SuutiHani saisinSekisetuHani();
+
+// ---- 床荷重・高さ入力 and its snow panel: the boxes Text7(k) of the panel, k 3..47, 59, 70..74
+// (a range without a name for any other k) ----
+SuutiHani kajuHani(int k);
+// The most the snow panel's 計算 makes of the heavy-snow surcharge, kN/㎡.
+double sekisetuWarimasiSaidai();
+
+// ---- 壁の仕様 ----
+// The wall-type damper's boxes Text3(i), i 1..3.
+SuutiHani seisinKabeHani(int i);
+// The joint-type damper's boxes Text5(i), i 9..10.
+SuutiHani seisinSigutiHani(int i);
+// The correction panel of a specification row, Text7(i), i 51..58, 63, 64; the strengths are
+// capped by the method's cap (kabeSiyoTairyokuJogen).
+SuutiHani kabeSiyoTeiseiHani(int i, int SindanHohoNO);
+// A numeric field of the wall specification table (3..11, 13, 15, 16) as the table's boxes take
+// it with either method: the correction panel's box of the field at the precise method's cap
+// (the widest: a row made with the precise method keeps its values when the method changes), the
+// total strength (6) up to that cap, a total beyond it taking the cap of the method (SindanHohoNO)
+// as both panels cap their totals, the total stiffness (11) up to the sum of its three
+// elements' most, the reduced brace (13, 15) down to minus an earthen wall's part and the
+// multiplier (16) up to the most 壁倍 derives (kabeBairituSaidai). Every value a panel of the
+// program stores lies within these.
+SuutiHani kabeSiyoHani(int field, int SindanHohoNO);
+// The codes of the table's option fields: the brace end-joint class (field 12, the element
+// panel's four options and 0 for none) and the brace code of the N-value work (field 17: the
+// correction panel's options give 0, 1, 3, 4, 6, 7 and 9; the N-value work also knows the
+// mirrored single braces 2, 5 and 8 that a wall carries, and a row holding one is worked as
+// such).
+inline constexpr std::array<int, 5> kSiyoTanbuCodes = {0, 1, 2, 3, 4};
+inline constexpr std::array<int, 10> kSiyoSujikaiCodes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+// ---- その他耐力 Qe ----
+// The building and wall lengths Text4(i), i 0..5, 10..15, m.
+SuutiHani tatemonoNagasaHani(int i);
+// The factor αw of a storey and direction as its page shows it: by its formula from a wall length
+// up to LoMax in a building length down to LMin (m), 0.10 when fixed or without a length.
+SuutiHani taTairyokuKeisuHani(double LoMax, double LMin);
+
+// The notice for values a store of the program's (Def登録, a load table file) holds that their
+// boxes would not take, each left empty: 「<moto>の次の値は、入力できない値なので、空欄にしました。」
+// and one line "name：value" each.
+std::string kuuhakuMessage(const std::string& moto, const std::vector<std::string>& gyo);
+
+// ---- 特殊床倍率: the floor multiplier Text2(21 + 2k), k 0..4 ----
+SuutiHani tokusyuYukaBairituHani(int k);
+
+// ---- 劣化度の調査 ----
+// The deterioration factor dK as the page shows it (Label5(5)): 0.70 at least (the page shows a
+// smaller factor as 0.70), 1.00 at most.
+SuutiHani rekkaKeisuHani();
+// A points sum of the page (Label5(59..61)): whole points up to the 24 of the table.
+SuutiHani rekkaTensuHani();
+
+}  // namespace kenmora

@@ -1,0 +1,379 @@
+// The values of the survey pages and of the wall specification table that a data file holds are
+// read as their boxes take them: within the box's range as the file holds them; beyond it as the
+// window corrects it, told in one notice that names the value; a file with a value that no rule
+// corrects is refused as one of the wrong format and the open project stays as it was. On every
+// read route: the data file, the predecessor's file and the older plans.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <algorithm>
+#include <functional>
+#include <tuple>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/messages.h"
+#include "base/vb.h"
+#include "calc/kabe_siyo.h"
+#include "calc/saikeisan.h"
+#include "calc/survey_env.h"
+#include "files/data_file.h"
+#include "files/data_file_sosa.h"
+#include "files/kyu_keisiki.h"
+#include "model/kzm_codec.h"
+#include "model/slot_map.h"
+#include "survey/hanei.h"
+#include "files_data_file_fixture.h"
+
+namespace kenmora {
+namespace {
+
+namespace fs = std::filesystem;
+using kzm::Field;
+using dftest::encode;
+using dftest::shinki;
+using dftest::slotOf;
+
+const std::string kData = KENMORA_TEST_DATA_DIR "/kzm/";
+const char* const kTuuti = "読込ファイルの次の値は、入力できない値なので、";
+
+HozonRecords recordsOf(const std::string& file) {
+    const auto bytes = kzm::readFileBytes(kData + file);
+    EXPECT_TRUE(bytes) << file;
+    const std::vector<kzm::Record> recs = kzm::decodeRecords(*bytes, 2);
+    HozonRecords r;
+    r.header = recs[0];
+    r.body = recs[1];
+    return r;
+}
+
+// The notices of the read about values read otherwise than the file holds them.
+std::vector<MessageRequest> tuuti(const ScriptedMessages& msg) {
+    std::vector<MessageRequest> v;
+    for (const MessageRequest& m : msg.shown())
+        if (m.text.rfind(kTuuti, 0) == 0) v.push_back(m);
+    return v;
+}
+
+struct Slot {
+    Field f;
+    int a = 0, b = 0;
+};
+
+// One value a file brings: the slot and the cell, the value the project reads (nullopt: the file
+// is refused) and the line of the notice (nullptr: none).
+struct Case {
+    const char* what;
+    std::vector<std::pair<Slot, Cell>> set;
+    std::function<double(const Project&)> read;
+    std::optional<double> expected;
+    const char* line;
+    const char* base = "house.kzm";  // one storey, general method
+    bool zendai = true;               // the predecessor's file holds the slot too
+};
+
+double siyoAt(const Project& q, int f, int r = 0) { return siyoNum(q.KabeSiyoData, f, r); }
+
+std::vector<Case> cases() {
+    auto d = [](double x) { return Cell::dbl(x); };
+    auto s = [](const char* t) { return Cell::str(t); };
+    auto i = [](int x) { return Cell::integer(int16_t(x)); };
+    auto Z = [](const Project& q) { return q.TiikiKeisu; };
+    auto kijun = [](const Project& q) { return siyoAt(q, siyo::SiyoKijunTairyoku); };
+    const Slot z{Field::TiikiKeisu}, kijun0{Field::KabeSiyoData, siyo::SiyoKijunTairyoku, 0};
+    return {
+        // The examples: the region coefficient (header slot 104) and the strength text of
+        // specification row 0 (header slot 306).
+        {"Z 1e308", {{z, d(1e308)}}, Z, 1, "地域係数 Ｚ：1E+308 → 1.0"},
+        {"Z 1e200", {{z, d(1e200)}}, Z, 1, "地域係数 Ｚ：1E+200 → 1.0"},
+        {"Z a text", {{z, s("abc")}}, Z, 1, "地域係数 Ｚ：abc → 1.0"},
+        {"Z no option's", {{z, d(0.85)}}, Z, 1, "地域係数 Ｚ：0.85 → 1.0"},
+        {"Z an option's", {{z, d(0.9)}}, Z, 0.9, nullptr},
+        {"Z absent", {{z, d(0)}}, Z, 1, nullptr},
+        {"strength 1e300 (general)", {{kijun0, s("1e300")}}, kijun, 10, "壁仕様① 基準耐力（合計）：1e300 → 10"},
+        {"strength 1e300 (precise)", {{{Field::SindanHohoNO}, i(2)}, {kijun0, s("1e300")}}, kijun, 14,
+         "壁仕様① 基準耐力（合計）：1e300 → 14"},
+        {"strength NaN", {{kijun0, s("NaN")}}, kijun, 0, "壁仕様① 基準耐力（合計）：NaN → 空欄"},
+        {"strength -2.5", {{kijun0, s("-2.5")}}, kijun, std::nullopt, nullptr},
+        {"strength 1e999 (beyond every double)", {{kijun0, s("1e999")}}, kijun, 10, "壁仕様① 基準耐力（合計）：1e999 → 10"},
+        {"strength as text", {{kijun0, s("2.50")}}, kijun, 2.5, nullptr},
+        {"strength empty", {{kijun0, s("")}}, kijun, 0, nullptr},
+        // A row made with the precise method keeps its strength when the method is the general.
+        {"strength 12 (general)", {{kijun0, d(12)}}, kijun, 12, nullptr},
+        // The other fields of the table, by the correction panel's boxes.
+        {"element strength 15", {{{Field::KabeSiyoData, 3, 0}, d(15)}}, [](const Project& q) { return siyoAt(q, 3); },
+         std::nullopt, nullptr},
+        {"element strength a text", {{{Field::KabeSiyoData, 4, 3}, s("abc")}},
+         [](const Project& q) { return siyoAt(q, 4, 3); }, 0, "壁仕様④ 軸組要素の基準耐力：abc → 空欄"},
+        {"element stiffness from a list", {{{Field::KabeSiyoData, 9, 0}, s(" 1200 (参考)")}},
+         [](const Project& q) { return siyoAt(q, 9); }, 1200, nullptr},
+        {"rate 1.5", {{{Field::KabeSiyoData, 7, 0}, d(1.5)}}, [](const Project& q) { return siyoAt(q, 7); }, std::nullopt,
+         nullptr},
+        // The multiplier 壁倍 derives has no cap but the most its tables give; a reduced brace of an
+        // earthen wall typed weaker than its wall part is below 0; a stiffness that is no number is
+        // the 0 the element panel stored from its list's text.
+        {"multiplier 33.5", {{{Field::KabeSiyoData, 16, 0}, d(33.5)}}, [](const Project& q) { return siyoAt(q, 16); },
+         33.5, nullptr},
+        {"multiplier 40", {{{Field::KabeSiyoData, 16, 0}, d(40)}}, [](const Project& q) { return siyoAt(q, 16); },
+         std::nullopt, nullptr},
+        {"reduced brace -3.89", {{{Field::KabeSiyoData, 13, 0}, d(-3.89)}}, [](const Project& q) { return siyoAt(q, 13); },
+         -3.89, nullptr, "house.kzm", false},
+        {"reduced brace -5", {{{Field::KabeSiyoData, 13, 0}, d(-5)}}, [](const Project& q) { return siyoAt(q, 13); },
+         std::nullopt, nullptr, "house.kzm", false},
+        {"reduced brace stiffness -749", {{{Field::KabeSiyoData, 15, 0}, d(-749)}},
+         [](const Project& q) { return siyoAt(q, 15); }, -749, nullptr, "house.kzm", false},
+        {"element stiffness (参考)", {{{Field::KabeSiyoData, 8, 0}, s("(参考)")}}, [](const Project& q) { return siyoAt(q, 8); },
+         0, nullptr},
+        {"total stiffness 1e9", {{{Field::KabeSiyoData, 11, 0}, d(1e9)}}, [](const Project& q) { return siyoAt(q, 11); },
+         std::nullopt, nullptr},
+        {"brace code 5 (mirrored)", {{{Field::KabeSiyoData, 17, 0}, i(5)}},
+         [](const Project& q) { return siyoAt(q, 17); }, 5, nullptr},
+        {"brace code 10", {{{Field::KabeSiyoData, 17, 21}, i(10)}}, [](const Project& q) { return siyoAt(q, 17, 21); },
+         0, "壁仕様Ｂ 筋かい（Ｎ値計算）：10 → 0"},
+        {"joint class 9", {{{Field::KabeSiyoData, 12, 0}, i(9)}}, [](const Project& q) { return siyoAt(q, 12); }, 0,
+         "壁仕様① 筋かい端部の接合仕様：9 → 0"},
+        // The outline page.
+        {"soft ground 1e308", {{{Field::NanjakuJibanKeisu}, d(1e308)}}, [](const Project& q) { return q.NanjakuJibanKeisu; },
+         1.5, "軟弱地盤割増：1E+308 → 1.5"},
+        {"soft ground 1.3", {{{Field::NanjakuJibanKeisu}, d(1.3)}}, [](const Project& q) { return q.NanjakuJibanKeisu; },
+         1.3, nullptr},
+        {"soft ground 0.5", {{{Field::NanjakuJibanKeisu}, d(0.5)}}, [](const Project& q) { return q.NanjakuJibanKeisu; },
+         1, "軟弱地盤割増：0.5 → 1"},
+        {"snow depth 1e308", {{{Field::SaisinSekisetu}, d(1e308)}}, [](const Project& q) { return q.SaisinSekisetu; }, 2.5,
+         "最深積雪：1E+308 → 2.5"},
+        {"snow depth 0.5", {{{Field::SaisinSekisetu}, d(0.5)}}, [](const Project& q) { return q.SaisinSekisetu; }, 1,
+         "最深積雪：0.5 → 1"},
+        {"snow depth 0", {{{Field::SaisinSekisetu}, d(0)}}, [](const Project& q) { return q.SaisinSekisetu; }, 0, nullptr},
+        {"snow area 7", {{{Field::SekisetuTiikiNO}, i(7)}}, [](const Project& q) { return q.SekisetuTiikiNO; }, 1,
+         "積雪地域：7 → 一般"},
+        {"shape surcharge 1e308", {{{Field::KeijoWarimasiNyuryoku, 1}, d(1e308)}},
+         [](const Project& q) { return q.KeijoWarimasiNyuryoku[1]; }, std::nullopt, nullptr},
+        {"shape surcharge 0.5", {{{Field::KeijoWarimasiNyuryoku, 1}, d(0.5)}},
+         [](const Project& q) { return q.KeijoWarimasiNyuryoku[1]; }, 1, "形状割増（１階）：0.5 → 1"},
+        {"shape surcharge absent", {{{Field::KeijoWarimasiNyuryoku, 1}, Cell()}},
+         [](const Project& q) { return q.KeijoWarimasiNyuryoku[1]; }, 1, nullptr},
+        {"structure 1e308", {{{Field::KozotaiKeisu}, d(1e308)}}, [](const Project& q) { return q.KozotaiKeisu; }, 1,
+         "構造体：1E+308 → Ⅲ類", "house.kzm", false},
+        {"structure 1.25", {{{Field::KozotaiKeisu}, d(1.25)}}, [](const Project& q) { return q.KozotaiKeisu; }, 1.25,
+         nullptr, "house.kzm", false},
+        {"eccentricity 1e308", {{{Field::KyoyoHensinRitu}, d(1e308)}}, [](const Project& q) { return q.KyoyoHensinRitu; },
+         0.15, "許容偏心率：1E+308 → 0.15"},
+        {"non-wooden 1e308", {{{Field::HimokuzoWarimasi}, d(1e308)}}, [](const Project& q) { return q.HimokuzoWarimasi; },
+         1, "１階非木造割増：1E+308 → 1.0"},
+        {"method 9", {{{Field::HituyoTairyokuHohoNO}, i(9)}}, [](const Project& q) { return q.HituyoTairyokuHohoNO; }, 3,
+         "必要耐力算定方法：9 → 略算必要耐力　（充足率算定）"},
+        {"construction 9", {{{Field::KohoNO}, i(9)}}, [](const Project& q) { return q.KohoNO; }, 1, "工法：9 → 在来軸組構法"},
+        // The load and height panel.
+        {"unit snow weight 0.5", {{{Field::KajuNyuryoku2}, d(0.5)}}, [](const Project& q) { return q.KajuNyuryoku2; }, 2,
+         "単位積雪重量：0.5 → 2", "house.kzm", false},
+        {"unit snow weight 50", {{{Field::KajuNyuryoku2}, d(50)}}, [](const Project& q) { return q.KajuNyuryoku2; },
+         std::nullopt, nullptr, "house.kzm", false},
+        {"pitch 30 寸", {{{Field::KajuNyuryoku3}, d(3)}}, [](const Project& q) { return q.KajuNyuryoku3; }, 1.73,
+         "屋根勾配：30 → 17.3", "house.kzm", false},
+        {"storey factor 20", {{{Field::KaiHokoKeisu, 2, 0}, d(20)}}, [](const Project& q) { return q.KaiHokoKeisu[2][0]; },
+         std::nullopt, nullptr},
+        {"storey height 1e300", {{{Field::YukaKajuData, 3}, s("1e300")}},
+         [](const Project& q) { return vb::Val(q.YukaKajuData[3].text()); }, std::nullopt, nullptr},
+        {"storey height a text", {{{Field::YukaKajuData, 3}, s("abc")}},
+         [](const Project& q) { return double(q.YukaKajuData[3].text().size()); }, 0, "１階の階高：abc → 空欄"},
+        // The snow panel's 計算 makes up to 37.5 (the deepest snow 2.5 m, the unit weight 10).
+        {"heavy-snow surcharge 37.5", {{{Field::KajuNyuryoku1}, d(37.5)}}, [](const Project& q) { return q.KajuNyuryoku1; },
+         37.5, nullptr, "house.kzm", false},
+        {"heavy-snow surcharge 40", {{{Field::KajuNyuryoku1}, d(40)}}, [](const Project& q) { return q.KajuNyuryoku1; },
+         std::nullopt, nullptr, "house.kzm", false},
+        // The panel's 複写 takes the plan's areas into the area boxes.
+        {"load panel area 40000",
+         {{{Field::HituyoTairyokuHohoNO}, i(1)}, {{Field::SindanHohoNO}, i(2)}, {{Field::YukaKajuData, 28}, s("40000.00")}},
+         [](const Project& q) { return vb::Val(q.YukaKajuData[28].text()); }, 40000, nullptr, "house.kzm", false},
+        {"C0 0.5", {{{Field::YukaKajuData, 21}, s("0.5")}}, [](const Project& q) { return vb::Val(q.YukaKajuData[21].text()); },
+         1, "標準せん断力係数 Ｃ0：0.5 → 1"},
+        // The dampers of the wall page.
+        {"damper strength 1e300", {{{Field::Text3, 1}, s("1e300")}},
+         [](const Project& q) { return vb::Val(q.survey.Text3[1]); }, std::nullopt, nullptr},
+        {"damper stiffness a text", {{{Field::Text3, 2}, s("abc")}},
+         [](const Project& q) { return double(q.survey.Text3[2].size()); }, 0,
+         "制震金具（壁取付タイプ）の基準剛性：abc → 空欄"},
+        // The other strength page and the floor-area breakdown.
+        {"αw 1e300", {{{Field::TaTairyokuKeisu, 0, 0}, d(1e300)}},
+         [](const Project& q) { return q.TaTairyokuKeisu[0][0]; }, 0.1, "Ｘ方向１階のその他耐力係数 αw：1E+300 → 0.1",
+         "house.kzm", false},
+        {"building length 1e300", {{{Field::TatemonoNagasaData, 0, 0}, d(1e300)}},
+         [](const Project& q) { return q.TatemonoNagasaData[0][0]; }, std::nullopt, nullptr, "house.kzm", false},
+        // 建物長さ算定 measures the plan, which a file may hold far wider than a box's 400 m.
+        {"building length 2e6", {{{Field::TatemonoNagasaData, 0, 0}, d(2e6)}},
+         [](const Project& q) { return q.TatemonoNagasaData[0][0]; }, 2e6, nullptr, "house.kzm", false},
+        {"αw of a long wall in a short building", {{{Field::TaTairyokuKeisu, 0, 0}, d(-79999.75)}},
+         [](const Project& q) { return q.TaTairyokuKeisu[0][0]; }, -79999.75, nullptr, "house.kzm", false},
+        {"quarter area 1e300", {{{Field::TanbuYukaMensekiHosei, 0, 1}, d(1e300)}},
+         [](const Project& q) { return q.TanbuYukaMensekiHosei[0][1]; }, std::nullopt, nullptr, "house.kzm", false},
+        {"breakdown area 1e300",
+         {{{Field::UtiwakeMensekiChk}, Cell::boolean(true)}, {{Field::UtiwakeHituyoMenseki, 1}, d(1e300)}},
+         [](const Project& q) { return q.UtiwakeHituyoMenseki[1]; }, std::nullopt, nullptr},
+        {"special floor multiplier 50", {{{Field::TokusyuYukaBairitu, 1, 0}, d(50)}},
+         [](const Project& q) { return q.TokusyuYukaBairitu.num(1, 0); }, std::nullopt, nullptr, "house.kzm", false},
+        // The deterioration page: a factor or a sum it cannot show is what its boxes give.
+        {"deterioration factor 1e300", {{{Field::Label5, 5}, s("1e300")}},
+         [](const Project& q) { return vb::Val(q.Label5.text(5)); }, 1, "劣化度による低減係数：1e300 → 1.00"},
+        {"deterioration factor 0.65", {{{Field::Label5, 5}, s("0.65")}, {{Field::Label5, 61}, s("8")}},
+         [](const Project& q) { return vb::Val(q.Label5.text(5)); }, 0.7, nullptr},
+    };
+}
+
+TEST(FileValues, EachValueReadsAsItsBoxTakesItOnEveryRoute) {
+    for (const Case& c : cases()) {
+        for (const bool zendai : {false, true}) {
+            if (zendai && !c.zendai) continue;
+            const std::string what = std::string(c.what) + (zendai ? " (predecessor)" : "");
+            HozonRecords r = recordsOf(c.base);
+            for (const auto& [slot, cell] : c.set) slotOf(r, slot.f, slot.a, slot.b) = cell;
+            Project q = shinki();
+            q.DataFileMei = "before.kzm";
+            const Project before = q;
+            ScriptedMessages msg;
+            YomikomiOptions opt;
+            opt.zendai = zendai;
+            std::string riyu;
+            opt.riyu = &riyu;
+            const bool read = DataFileYomikomiBytes(q, encode(r), zendai ? "k.kzw" : "k.kzm", SetteiData{}, msg, opt);
+            const std::vector<MessageRequest> t = tuuti(msg);
+            if (!c.expected) {
+                EXPECT_FALSE(read) << what;
+                EXPECT_NE(riyu.find("out of range"), std::string::npos) << what << ": " << riyu;
+                EXPECT_GE(msg.count(), 1u) << what;
+                if (msg.count() > 0) {
+                    EXPECT_EQ(msg.shown().back().text, kKeisikiChigai) << what;
+                }
+                EXPECT_TRUE(t.empty()) << what;
+                // The open project as it was, but for the file's name (nothing saves over the file).
+                EXPECT_EQ(q.TiikiKeisu, before.TiikiKeisu) << what;
+                EXPECT_EQ(q.ZumenDataSu, before.ZumenDataSu) << what;
+                EXPECT_TRUE(q.DataFileMei.empty()) << what;
+                continue;
+            }
+            EXPECT_TRUE(read) << what << ": " << riyu;
+            if (!read) continue;
+            EXPECT_EQ(c.read(q), *c.expected) << what;
+            if (!c.line) {
+                EXPECT_TRUE(t.empty()) << what << ": " << (t.empty() ? "" : t[0].text);
+                continue;
+            }
+            EXPECT_EQ(t.size(), 1u) << what;
+            if (t.size() != 1) continue;
+            EXPECT_EQ(t[0].title, "注意") << what;
+            EXPECT_EQ(t[0].icon, MsgIcon::Warning) << what;
+            EXPECT_EQ(t[0].text, std::string(kTuuti) + "\r\n\r\n" + c.line + "\r\n\r\nと読み込みました。") << what;
+        }
+    }
+}
+
+// Several values and a module beyond their boxes: one notice lists them all, the module first and
+// the others in the order the read takes them; a module alone keeps its own words.
+TEST(FileValues, OneNoticeListsEveryValueReadOtherwise) {
+    HozonRecords r = recordsOf("house.kzm");
+    slotOf(r, Field::TiikiKeisu) = Cell::dbl(1e308);
+    slotOf(r, Field::KabeSiyoData, siyo::SiyoKijunTairyoku, 0) = Cell::str("1e300");
+    slotOf(r, Field::SaisinSekisetu) = Cell::dbl(9);
+    slotOf(r, Field::ModuleSunpo) = Cell::dbl(0.5);
+    Project q = shinki();
+    ScriptedMessages msg;
+    ASSERT_TRUE(DataFileYomikomiBytes(q, encode(r), "k.kzm", SetteiData{}, msg));
+    const std::vector<MessageRequest> t = tuuti(msg);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].text, std::string(kTuuti) +
+                             "\r\n\r\n１間寸法：0.5 → 1820\r\n最深積雪：9 → 2.5\r\n壁仕様① 基準耐力（合計）：1e300 → 10\r\n"
+                             "地域係数 Ｚ：1E+308 → 1.0\r\n\r\nと読み込みました。");
+    for (const MessageRequest& m : msg.shown()) EXPECT_NE(m.text, moduleChigaiMessage());
+    EXPECT_EQ(q.ModuleSunpo, 1820);
+    EXPECT_EQ(q.SaisinSekisetu, 2.5);
+}
+
+// What the results window and the report show of such a file is a house's numbers: Z 1e308 read as
+// 1.0 computes as the file with 1.0; a strength of 1e300 as the general method's cap.
+TEST(FileValues, TheCalculationOfAFileReadSoIsThatOfTheCorrectedValues) {
+    auto rechnen = [](HozonRecords r) {
+        Project q = shinki();
+        DefaultAnswers quiet;
+        EXPECT_TRUE(DataFileYomikomiBytes(q, encode(r), "k.kzm", SetteiData{}, quiet));
+        SurveyEnv env{q, SetteiData{}, quiet, {}};
+        KeisanHooksSettei(env.hooks);
+        q.SeiriKanoChk = true;  // as the board's first redraw allows
+        ZenSaiKeisan(env);
+        return q;
+    };
+    const HozonRecords house = recordsOf("house.kzm");
+    for (const auto& [slot, hostile, fair] :
+         std::vector<std::tuple<Slot, Cell, Cell>>{{{Field::TiikiKeisu}, Cell::dbl(1e308), Cell::dbl(1)},
+                                                   {{Field::KabeSiyoData, 6, 0}, Cell::str("1e300"), Cell::dbl(10)}}) {
+        HozonRecords a = house, b = house;
+        slotOf(a, slot.f, slot.a, slot.b) = hostile;
+        slotOf(b, slot.f, slot.a, slot.b) = fair;
+        const Project p = rechnen(a), q = rechnen(b);
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_EQ(p.HituyoTairyoku[std::size_t(k)], q.HituyoTairyoku[std::size_t(k)]);
+            EXPECT_EQ(p.HoyuTairyokuX[std::size_t(k)], q.HoyuTairyokuX[std::size_t(k)]);
+            EXPECT_EQ(p.HoyuTairyokuY[std::size_t(k)], q.HoyuTairyokuY[std::size_t(k)]);
+        }
+        for (int i = 1; i <= 101; ++i) EXPECT_EQ(p.Label7.text(i), q.Label7.text(i)) << i;
+        for (int i = 1; i <= 56; ++i) EXPECT_EQ(p.Label8.text(i), q.Label8.text(i)) << i;
+    }
+}
+
+// Every data file of the tests reads as before: none brings a value beyond its box, and the
+// files the reader refused it refuses for their own reasons.
+TEST(FileValues, EveryTestDataFileReadsWithoutANewNotice) {
+    const std::vector<std::string> refused = {"kzm/bad_tag.kzm", "kzm/sample.kzm", "kzm/seeds/refused_infinite_wall.kzm",
+                                              "kzm/seeds/refused_nan_factor.kzm", "kzm/bad_rows.pxb",
+                                              "kzm/bad_storey.pxb"};
+    int files = 0;
+    for (const auto& e : fs::recursive_directory_iterator(KENMORA_TEST_DATA_DIR)) {
+        const std::string ext = e.path().extension().string();
+        if (!e.is_regular_file() || (ext != ".kzm" && ext != ".kzw" && ext != ".kzs" && ext != ".pxb")) continue;
+        ++files;
+        const std::string rel = fs::relative(e.path(), KENMORA_TEST_DATA_DIR).string();
+        Project q = shinki();
+        DefaultAnswers quiet;
+        ScriptedMessages msg;
+        std::string riyu;
+        const bool read = DataFileAkeru(q, e.path().string(), false, SetteiData{}, msg, FileSteps{}, {}, &riyu);
+        const bool soll = std::find(refused.begin(), refused.end(), rel) == refused.end();
+        EXPECT_EQ(read, soll) << rel << ": " << riyu;
+        if (!soll) {
+            EXPECT_EQ(riyu.find("out of range"), std::string::npos) << rel << ": " << riyu;
+        }
+        for (const MessageRequest& m : msg.shown()) EXPECT_NE(m.text.rfind(kTuuti, 0), 0u) << rel << ": " << m.text;
+    }
+    EXPECT_GE(files, 25);
+}
+
+// The older plans carry of the survey only the storey count, checked as before: the slots in which
+// the data file keeps the region coefficient and the wall specification table are nothing to them.
+TEST(FileValues, OlderPlansTakeNoSurveyValue) {
+    for (const char* name : {"older.pxb", "older.kzs"}) {
+        HozonRecords r = recordsOf(name);
+        const KyuLayout layout = kyuLayoutOf(name);
+        // Slots the data file gives the region coefficient and row 0's strength (a record's slot
+        // in the ".pxb" layout).
+        r.header[104] = Cell::dbl(1e308);
+        if (layout.recordBase + 20 > 306) r.header[306] = Cell::str("1e300");
+        Project q = shinki();
+        ScriptedMessages msg;
+        ASSERT_TRUE(KyuKeisikiYomikomi(q, encode(r), layout, false, SetteiData{}, msg)) << name;
+        EXPECT_EQ(q.TiikiKeisu, 1) << name;
+        EXPECT_EQ(siyoAt(q, siyo::SiyoKijunTairyoku), 0) << name;
+        EXPECT_TRUE(tuuti(msg).empty()) << name;
+        // A storey count no option gives is refused, the project a new one.
+        r.header[std::size_t(layout.kaisu)] = Cell::integer(7);
+        Project p = shinki();
+        ScriptedMessages refusal;
+        EXPECT_FALSE(KyuKeisikiYomikomi(p, encode(r), layout, false, SetteiData{}, refusal)) << name;
+        ASSERT_EQ(refusal.count(), 1u) << name;
+        EXPECT_EQ(refusal.last().text, kKeisikiChigai) << name;
+        EXPECT_EQ(p.ZumenDataSu, 0) << name;
+    }
+}
+
+}  // namespace
+}  // namespace kenmora
