@@ -13,12 +13,11 @@
 #include <vector>
 
 #include "base/messages.h"
-#include "board/editor_session.h"
 #include "board/mehrzeilig.h"
+#include "editor_session_fixture.h"
 #include "editors/offset_bord.h"
 #include "model/seiri.h"
 #include "model_row_fixture.h"
-#include "settings/settei.h"
 #include "settings/settings_store.h"
 
 using namespace kenmora;
@@ -26,43 +25,12 @@ using kenmora::testing::addRow;
 
 namespace {
 
-struct Host final : EditorHost {
-    int beeps = 0;
-    ScriptedMessages msg;
-    void beep() override { ++beeps; }
-    Messages& messages() override { return msg; }
-};
-
-// The board of a new project on storey 1, in an input mode with a tool chosen and the free snap,
+// The board of a new project on storey 1 in an input mode with a tool chosen, the free snap,
 // auxiliary lines shown; the board tool window of the parallel tool beside it.
-struct Brett {
-    Project p;
-    SetteiData settei;
-    Host host;
-    EditorSession s{p, settei, host};
+struct Brett : kenmora::testing::EditorSessionFixture<> {
     MemorySettingsStore store;
     OffsetBord w{s, store};
-    Brett(int mode, int tool) {
-        p.SeiriKanoChk = true;
-        p.SindanHohoNO = sindan::Seimitu;  // offers floor-stiffness input
-        p.display.HyojiKai = 1;
-        p.display.m_hyoji_Hojosen = true;
-        s.Option1Click(0);
-        s.Option3Click(mode);
-        s.Option2Click(tool);
-    }
-    void move(double x, double y) { s.mouseMove(0, false, x, y); }
-    void click(double x, double y, int button = 1) {
-        move(x, y);
-        s.mouseDown(button, false, x, y);
-        s.mouseUp(button, false, x, y);
-    }
-    void drag(double x1, double y1, double x2, double y2) {
-        move(x1, y1);
-        s.mouseDown(1, false, x1, y1);
-        move(x2, y2);
-        s.mouseUp(1, false, x2, y2);
-    }
+    Brett(int mode, int tool) : EditorSessionFixture(mode, tool) { p.display.m_hyoji_Hojosen = true; }
 };
 
 constexpr double X1 = 1000, X2 = 2820, Y1 = 1000, Y2 = 2820;

@@ -362,15 +362,12 @@ struct NewHouse : fixtures::MainWindowFixture {
 
 }  // namespace
 
-// Storey 1 drawn as a new user would: a rectangle floor 0..3640 × 0..3640 and beside it a triangle
-// floor (3640, 0)–(7280, 0)–(3640, 3640), 19.88 m². In wall input the select tool picks the
-// triangle's lower edge near (5460, 20); 属性編集 (by the right click, then by the Edit menu) with
-// X offset 455 and Y offset −910 and 設定: the window says the edge is one of the triangle's and
-// which tools of floor input move, copy or delete the triangle whole; the three rows stay where they were and the storey keeps its 19.88 m². Before, the edge alone went to
-// (4095, −910)–(7735, −910), the triangle was left open and the area became 20.71 m².
-TEST(WallInputPick, SetteiOnATriangleEdgeKeepsTheTriangleWhole) {
-    NewHouse app;
-    QDir().mkpath(QStringLiteral(KENMORA_TEST_OUTPUT_DIR));
+namespace {
+
+// Storey 1 of a new project as a user draws it in floor input: the rectangle floor 0..3640 ×
+// 0..3640 and beside it the triangle floor (3640, 0)–(7280, 0)–(3640, 3640), 19.88 m². The row of the
+// triangle's lower edge.
+int rechteckUndDreieck(NewHouse& app) {
     app.w->toolbarClick(u("btn1F"));
     app.settle();
     app.click("Option3(0)");  // 床
@@ -381,15 +378,44 @@ TEST(WallInputPick, SetteiOnATriangleEdgeKeepsTheTriangleWhole) {
     app.click("Option2(7)");  // 三角
     for (const auto& [x, y] : {std::pair{3640.0, 0.0}, std::pair{7280.0, 0.0}, std::pair{3640.0, 3640.0}}) app.click(x, y);
     app.settle();
+    const CellTable& z = app.p().ZumenData;
+    for (int r = 1; r <= app.p().ZumenDataSu; ++r)
+        if (z.toInt(col::ZumenSyubetu, r) == kind::SankakuYuka && z.num(col::ZumenY1, r) == 0 && z.num(col::ZumenY2, r) == 0)
+            return r;
+    return 0;
+}
+
+// Every row of the table but its colour code, which picks and redraws set.
+std::vector<std::vector<Cell>> tafelOhneFarbe(const Project& p) {
+    std::vector<std::vector<Cell>> t;
+    for (int r = 1; r <= p.ZumenDataSu; ++r) {
+        t.push_back(zeile(p.ZumenData, r));
+        t.back()[col::ZumenIro] = Cell();
+    }
+    return t;
+}
+
+const char* const kDreieckKyohi = "三角床の一辺なので、単独では、処理できません。\r\n\r\n"
+                                  "三角床は、「床入力」の「移動」「複写」「部屋削除」で、三角床ごと処理してください。";
+
+}  // namespace
+
+// Storey 1 drawn as a new user would: a rectangle floor 0..3640 × 0..3640 and beside it a triangle
+// floor (3640, 0)–(7280, 0)–(3640, 3640), 19.88 m². In wall input the select tool picks the
+// triangle's lower edge near (5460, 20); 属性編集 (by the right click, then by the Edit menu) with
+// X offset 455 and Y offset −910 and 設定: the window says the edge is one of the triangle's and
+// which tools of floor input move, copy or delete the triangle whole; the three rows stay where they were and the storey keeps its 19.88 m². Before, the edge alone went to
+// (4095, −910)–(7735, −910), the triangle was left open and the area became 20.71 m².
+TEST(WallInputPick, SetteiOnATriangleEdgeKeepsTheTriangleWhole) {
+    NewHouse app;
+    QDir().mkpath(QStringLiteral(KENMORA_TEST_OUTPUT_DIR));
+    const int unten = rechteckUndDreieck(app);
     const Project& p = app.p();
     const CellTable& z = p.ZumenData;
     std::vector<int> dreieck;
     for (int r = 1; r <= p.ZumenDataSu; ++r)
         if (z.toInt(col::ZumenSyubetu, r) == kind::SankakuYuka) dreieck.push_back(r);
     ASSERT_EQ(dreieck.size(), 3u) << app.said();
-    int unten = 0;
-    for (int r : dreieck)
-        if (z.num(col::ZumenY1, r) == 0 && z.num(col::ZumenY2, r) == 0) unten = r;
     ASSERT_NE(unten, 0);
     EXPECT_EQ(z.num(col::ZumenX1, unten), 3640);
     EXPECT_EQ(z.num(col::ZumenX2, unten), 7280);
@@ -632,43 +658,6 @@ TEST(WallInputPick, TheEditMenuRemovesTheOutlineTheRefusalNames) {
     }
 }
 
-namespace {
-
-// Storey 1 of a new project as a user draws it in floor input: the rectangle floor 0..3640 ×
-// 0..3640 and beside it the triangle floor (3640, 0)–(7280, 0)–(3640, 3640), 19.88 m². The row of the
-// triangle's lower edge.
-int rechteckUndDreieck(NewHouse& app) {
-    app.w->toolbarClick(u("btn1F"));
-    app.settle();
-    app.click("Option3(0)");  // 床
-    app.click("Option2(3)");  // 四角
-    app.click(0, 0);
-    app.click(3640, 3640);
-    app.settle();
-    app.click("Option2(7)");  // 三角
-    for (const auto& [x, y] : {std::pair{3640.0, 0.0}, std::pair{7280.0, 0.0}, std::pair{3640.0, 3640.0}}) app.click(x, y);
-    app.settle();
-    const CellTable& z = app.p().ZumenData;
-    for (int r = 1; r <= app.p().ZumenDataSu; ++r)
-        if (z.toInt(col::ZumenSyubetu, r) == kind::SankakuYuka && z.num(col::ZumenY1, r) == 0 && z.num(col::ZumenY2, r) == 0)
-            return r;
-    return 0;
-}
-
-// Every row of the table but its colour code, which picks and redraws set.
-std::vector<std::vector<Cell>> ohneFarbe(const Project& p) {
-    std::vector<std::vector<Cell>> t;
-    for (int r = 1; r <= p.ZumenDataSu; ++r) {
-        t.push_back(zeile(p.ZumenData, r));
-        t.back()[col::ZumenIro] = Cell();
-    }
-    return t;
-}
-
-const char* const kDreieckKyohi = "三角床の一辺なので、単独では、処理できません。\r\n\r\n"
-                                  "三角床は、「床入力」の「移動」「複写」「部屋削除」で、三角床ごと処理してください。";
-
-}  // namespace
 
 // In wall input the delete tool (単線削除) clicked on the triangle's lower edge near (5460, 20),
 // where no wall lies: the triangle is one element of three rows, so the edge is not deleted alone;
@@ -686,7 +675,7 @@ TEST(WallInputPick, TheDeleteToolKeepsATriangleAndAnOutlineWhole) {
         app.click("Option2(1)");  // 単線削除
         auto flaeche = [&] { return vb::Format(p.YukaMenseki[1], "0.00"); };
         ASSERT_EQ(flaeche(), "19.88");
-        const auto vorher = ohneFarbe(p);
+        const auto vorher = tafelOhneFarbe(p);
         app.msg.clear();
         app.click(5460, 20);
         app.settle();
@@ -695,14 +684,14 @@ TEST(WallInputPick, TheDeleteToolKeepsATriangleAndAnOutlineWhole) {
         EXPECT_EQ(app.msg.last().text, kDreieckKyohi);
         EXPECT_EQ(app.msg.last().title, "注意");
         EXPECT_EQ(app.msg.last().icon, MsgIcon::Warning);
-        EXPECT_TRUE(ohneFarbe(p) == vorher) << "the triangle and the rectangle as they were";
+        EXPECT_TRUE(tafelOhneFarbe(p) == vorher) << "the triangle and the rectangle as they were";
         app.w->toolbarClick(u("btnSaihyoji"));  // 再表示: recalculated once more
         app.settle();
         EXPECT_EQ(flaeche(), "19.88");
         // The right click with nothing deleted switches to the select tool, and nothing comes back.
         app.click(5460, 20, Qt::RightButton);
         app.settle();
-        EXPECT_TRUE(ohneFarbe(p) == vorher);
+        EXPECT_TRUE(tafelOhneFarbe(p) == vorher);
     }
     App app;
     app.w->toolbarClick(u("btn1F"));
@@ -718,7 +707,7 @@ TEST(WallInputPick, TheDeleteToolKeepsATriangleAndAnOutlineWhole) {
         if (const auto f = freierPunkt(z, p.ZumenDataSu, r)) linie = r, pt = *f;
     }
     ASSERT_NE(linie, 0) << "house2.kzm has an outline line on storey 1 where no other line lies";
-    const auto vorher = ohneFarbe(p);
+    const auto vorher = tafelOhneFarbe(p);
     app.msg.clear();
     app.click(pt[0], pt[1]);
     app.settle();
@@ -727,7 +716,7 @@ TEST(WallInputPick, TheDeleteToolKeepsATriangleAndAnOutlineWhole) {
     EXPECT_EQ(app.msg.last().text,
               "床外周ラインの一辺なので、単独では、処理できません。\r\n\r\n"
               "床外周ラインは、作図では変更できません。「編　集」の「原点移動」で、図面全体と共に移動します。");
-    EXPECT_TRUE(ohneFarbe(p) == vorher) << "the outline whole, every other row as it was";
+    EXPECT_TRUE(tafelOhneFarbe(p) == vorher) << "the outline whole, every other row as it was";
 }
 
 // In wall input the parallel tool (平行複写・移動) with a distance of 455 and 複写 chosen in its
@@ -759,7 +748,7 @@ TEST(WallInputPick, AParallelMoveKeepsATrianglePickedForACopyWhole) {
     app.w->toolbarClick(u("btnSaihyoji"));
     app.settle();
     ASSERT_EQ(flaeche(), "19.88");
-    const auto vorher = ohneFarbe(p);
+    const auto vorher = tafelOhneFarbe(p);
     app.msg.clear();
     app.click(5460, 20);  // the edge picked for a copy
     app.settle();
@@ -775,12 +764,12 @@ TEST(WallInputPick, AParallelMoveKeepsATrianglePickedForACopyWhole) {
     ASSERT_EQ(app.msg.count(), 1u) << app.said();
     EXPECT_EQ(app.msg.last().text, kDreieckKyohi);
     EXPECT_EQ(app.msg.last().title, "注意");
-    EXPECT_TRUE(ohneFarbe(p) == vorher) << "the triangle as it was";
+    EXPECT_TRUE(tafelOhneFarbe(p) == vorher) << "the triangle as it was";
     EXPECT_EQ(app.w->editorSession().st.NyuryokuJotai, 0) << "the pick dropped";
     // A further click below the edge is a new pick, which finds nothing there.
     app.click(5460, -300);
     app.settle();
-    EXPECT_TRUE(ohneFarbe(p) == vorher);
+    EXPECT_TRUE(tafelOhneFarbe(p) == vorher);
     // 複写: the edge's parallel 455 mm below as an auxiliary line; the triangle as it was.
     QTest::mouseClick(fukusya, Qt::LeftButton);
     app.settle();
@@ -791,7 +780,7 @@ TEST(WallInputPick, AParallelMoveKeepsATrianglePickedForACopyWhole) {
     app.click(5460, -300);
     app.settle();
     EXPECT_EQ(app.msg.count(), 0u) << app.said();
-    const auto danach = ohneFarbe(p);
+    const auto danach = tafelOhneFarbe(p);
     ASSERT_EQ(danach.size(), vorher.size() + 1);
     EXPECT_TRUE(std::equal(vorher.begin(), vorher.end(), danach.begin())) << "every row before as it was";
     const std::vector<Cell>& neu = danach.back();
