@@ -99,12 +99,22 @@ TEST(TansenSakujo, WallModeTakesOneRowButNeverATriangleEdge) {
     EXPECT_EQ(e.p.ZumenDataSu, 3);
     EXPECT_TRUE(TansenSakujoModosu(e.env));
     EXPECT_EQ(e.p.ZumenDataSu, 4);
-    // Only the triangle's edge is near: nothing is taken.
+    // Only the triangle's edge is near: nothing is taken, the refusal says why, and the wall
+    // deleted and put back before could still be taken back.
+    e.at(1000, 30);
+    TansenSakujo(e.env);
+    e.sig.msg.clear();
     e.at(1000, 1030);
     TansenSakujo(e.env);
-    EXPECT_EQ(e.sig.beeps, 1);
-    EXPECT_EQ(e.p.ZumenDataSu, 4);
+    EXPECT_EQ(e.sig.beeps, 0);
+    ASSERT_EQ(e.sig.msg.count(), 1u);
+    EXPECT_EQ(e.sig.msg.last().text.substr(0, e.sig.msg.last().text.find("\r\n")), "三角床の一辺なので、単独では、処理できません。");
+    EXPECT_EQ(e.sig.msg.last().title, "注意");
+    EXPECT_EQ(e.p.ZumenDataSu, 3);
     EXPECT_EQ(e.p.SankakuYukaSu, 1);
+    EXPECT_TRUE(e.st.TanSakujoAri);
+    EXPECT_TRUE(TansenSakujoModosu(e.env));
+    EXPECT_EQ(e.p.ZumenDataSu, 4);
 }
 
 TEST(TansenSakujoModosu, AFullTableKeepsTheRowOutAndSaysSo) {

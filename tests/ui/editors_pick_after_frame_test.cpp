@@ -2,7 +2,9 @@
 // house2.kzm, 計算有, 通り芯一括作成, the X frame view, back to 1F, 壁, 選択, the wall on x = 0
 // picked and the board right-clicked. The floor outline line stored before the wall on the same
 // spot took the pick: the window showed no 壁番号 group and no choice of 接合部, 基礎, 開口 or
-// 筋かい方向, and a length of 0 with 設定 moved the outline line's ends without a word.
+// 筋かい方向, and a length of 0 with 設定 moved the outline line's ends without a word. Then the
+// picks of wall input on a line that is one edge of an element of several rows (a triangle floor,
+// a floor outline): 設定, the delete tool and the parallel move keep the element whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -360,15 +362,12 @@ struct NewHouse : fixtures::MainWindowFixture {
 
 }  // namespace
 
-// Storey 1 drawn as a new user would: a rectangle floor 0..3640 × 0..3640 and beside it a triangle
-// floor (3640, 0)–(7280, 0)–(3640, 3640), 19.88 m². In wall input the select tool picks the
-// triangle's lower edge near (5460, 20); 属性編集 (by the right click, then by the Edit menu) with
-// X offset 455 and Y offset −910 and 設定: the window says the edge is one of the triangle's and
-// which tools of floor input move, copy or delete the triangle whole; the three rows stay where they were and the storey keeps its 19.88 m². Before, the edge alone went to
-// (4095, −910)–(7735, −910), the triangle was left open and the area became 20.71 m².
-TEST(WallInputPick, SetteiOnATriangleEdgeKeepsTheTriangleWhole) {
-    NewHouse app;
-    QDir().mkpath(QStringLiteral(KENMORA_TEST_OUTPUT_DIR));
+namespace {
+
+// Storey 1 of a new project as a user draws it in floor input: the rectangle floor 0..3640 ×
+// 0..3640 and beside it the triangle floor (3640, 0)–(7280, 0)–(3640, 3640), 19.88 m². The row of the
+// triangle's lower edge.
+int rechteckUndDreieck(NewHouse& app) {
     app.w->toolbarClick(u("btn1F"));
     app.settle();
     app.click("Option3(0)");  // 床
@@ -379,15 +378,44 @@ TEST(WallInputPick, SetteiOnATriangleEdgeKeepsTheTriangleWhole) {
     app.click("Option2(7)");  // 三角
     for (const auto& [x, y] : {std::pair{3640.0, 0.0}, std::pair{7280.0, 0.0}, std::pair{3640.0, 3640.0}}) app.click(x, y);
     app.settle();
+    const CellTable& z = app.p().ZumenData;
+    for (int r = 1; r <= app.p().ZumenDataSu; ++r)
+        if (z.toInt(col::ZumenSyubetu, r) == kind::SankakuYuka && z.num(col::ZumenY1, r) == 0 && z.num(col::ZumenY2, r) == 0)
+            return r;
+    return 0;
+}
+
+// Every row of the table but its colour code, which picks and redraws set.
+std::vector<std::vector<Cell>> tafelOhneFarbe(const Project& p) {
+    std::vector<std::vector<Cell>> t;
+    for (int r = 1; r <= p.ZumenDataSu; ++r) {
+        t.push_back(zeile(p.ZumenData, r));
+        t.back()[col::ZumenIro] = Cell();
+    }
+    return t;
+}
+
+const char* const kDreieckKyohi = "三角床の一辺なので、単独では、処理できません。\r\n\r\n"
+                                  "三角床は、「床入力」の「移動」「複写」「部屋削除」で、三角床ごと処理してください。";
+
+}  // namespace
+
+// Storey 1 drawn as a new user would: a rectangle floor 0..3640 × 0..3640 and beside it a triangle
+// floor (3640, 0)–(7280, 0)–(3640, 3640), 19.88 m². In wall input the select tool picks the
+// triangle's lower edge near (5460, 20); 属性編集 (by the right click, then by the Edit menu) with
+// X offset 455 and Y offset −910 and 設定: the window says the edge is one of the triangle's and
+// which tools of floor input move, copy or delete the triangle whole; the three rows stay where they were and the storey keeps its 19.88 m². Before, the edge alone went to
+// (4095, −910)–(7735, −910), the triangle was left open and the area became 20.71 m².
+TEST(WallInputPick, SetteiOnATriangleEdgeKeepsTheTriangleWhole) {
+    NewHouse app;
+    QDir().mkpath(QStringLiteral(KENMORA_TEST_OUTPUT_DIR));
+    const int unten = rechteckUndDreieck(app);
     const Project& p = app.p();
     const CellTable& z = p.ZumenData;
     std::vector<int> dreieck;
     for (int r = 1; r <= p.ZumenDataSu; ++r)
         if (z.toInt(col::ZumenSyubetu, r) == kind::SankakuYuka) dreieck.push_back(r);
     ASSERT_EQ(dreieck.size(), 3u) << app.said();
-    int unten = 0;
-    for (int r : dreieck)
-        if (z.num(col::ZumenY1, r) == 0 && z.num(col::ZumenY2, r) == 0) unten = r;
     ASSERT_NE(unten, 0);
     EXPECT_EQ(z.num(col::ZumenX1, unten), 3640);
     EXPECT_EQ(z.num(col::ZumenX2, unten), 7280);
@@ -628,4 +656,141 @@ TEST(WallInputPick, TheEditMenuRemovesTheOutlineTheRefusalNames) {
         for (int r = 1; r <= p.ZumenDataSu; ++r) jetzt.push_back(ohneFarbe(r));
         EXPECT_TRUE(jetzt == andere) << "storey 1's outline gone, every other row as it was";
     }
+}
+
+
+// In wall input the delete tool (単線削除) clicked on the triangle's lower edge near (5460, 20),
+// where no wall lies: the triangle is one element of three rows, so the edge is not deleted alone;
+// the window says why and how the triangle goes whole, and the three rows and the storey's 19.88 m²
+// stay. Before, the click only beeped. A floor outline line of house2.kzm clicked with the same tool
+// stays too, with its own reason; before, that one line alone was deleted and the outline left open.
+TEST(WallInputPick, TheDeleteToolKeepsATriangleAndAnOutlineWhole) {
+    {
+        NewHouse app;
+        QDir().mkpath(QStringLiteral(KENMORA_TEST_OUTPUT_DIR));
+        const int unten = rechteckUndDreieck(app);
+        ASSERT_NE(unten, 0) << app.said();
+        const Project& p = app.p();
+        app.click("Option3(1)");  // 壁: the board recalculates as it redraws
+        app.click("Option2(1)");  // 単線削除
+        auto flaeche = [&] { return vb::Format(p.YukaMenseki[1], "0.00"); };
+        ASSERT_EQ(flaeche(), "19.88");
+        const auto vorher = tafelOhneFarbe(p);
+        app.msg.clear();
+        app.click(5460, 20);
+        app.settle();
+        app.w->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/delete-tool-triangle-edge.png"));
+        ASSERT_EQ(app.msg.count(), 1u) << app.said();
+        EXPECT_EQ(app.msg.last().text, kDreieckKyohi);
+        EXPECT_EQ(app.msg.last().title, "注意");
+        EXPECT_EQ(app.msg.last().icon, MsgIcon::Warning);
+        EXPECT_TRUE(tafelOhneFarbe(p) == vorher) << "the triangle and the rectangle as they were";
+        app.w->toolbarClick(u("btnSaihyoji"));  // 再表示: recalculated once more
+        app.settle();
+        EXPECT_EQ(flaeche(), "19.88");
+        // The right click with nothing deleted switches to the select tool, and nothing comes back.
+        app.click(5460, 20, Qt::RightButton);
+        app.settle();
+        EXPECT_TRUE(tafelOhneFarbe(p) == vorher);
+    }
+    App app;
+    app.w->toolbarClick(u("btn1F"));
+    app.settle();
+    app.click("Option3(1)");  // 壁
+    app.click("Option2(1)");  // 単線削除
+    const Project& p = app.p();
+    const CellTable& z = p.ZumenData;
+    int linie = 0;
+    std::array<double, 2> pt{};
+    for (int r = 1; r <= p.ZumenDataSu && !linie; ++r) {
+        if (z.toInt(col::ZumenKai, r) != 1 || z.toInt(col::ZumenSyubetu, r) != kind::YukaGaisyuLine) continue;
+        if (const auto f = freierPunkt(z, p.ZumenDataSu, r)) linie = r, pt = *f;
+    }
+    ASSERT_NE(linie, 0) << "house2.kzm has an outline line on storey 1 where no other line lies";
+    const auto vorher = tafelOhneFarbe(p);
+    app.msg.clear();
+    app.click(pt[0], pt[1]);
+    app.settle();
+    app.w->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/delete-tool-outline-line.png"));
+    ASSERT_EQ(app.msg.count(), 1u) << app.said();
+    EXPECT_EQ(app.msg.last().text,
+              "床外周ラインの一辺なので、単独では、処理できません。\r\n\r\n"
+              "床外周ラインは、作図では変更できません。「編　集」の「原点移動」で、図面全体と共に移動します。");
+    EXPECT_TRUE(tafelOhneFarbe(p) == vorher) << "the outline whole, every other row as it was";
+}
+
+// In wall input the parallel tool (平行複写・移動) with a distance of 455 and 複写 chosen in its
+// window picks the triangle's lower edge (a copy of it would be an auxiliary line beside it); then
+// 移動 is chosen in the window and the board clicked below the edge. The edge is one of the
+// triangle's three rows, so it is not moved alone: the window says why, the pick is dropped, and the
+// triangle and the storey's 19.88 m² stay. Before, the edge alone went 455 mm down, the triangle was
+// left open. 複写 then copies the edge as an auxiliary line and leaves the triangle as it was.
+TEST(WallInputPick, AParallelMoveKeepsATrianglePickedForACopyWhole) {
+    NewHouse app;
+    QDir().mkpath(QStringLiteral(KENMORA_TEST_OUTPUT_DIR));
+    const int unten = rechteckUndDreieck(app);
+    ASSERT_NE(unten, 0) << app.said();
+    const Project& p = app.p();
+    app.click("Option3(1)");  // 壁
+    app.click("Option2(18)");  // 平行複写・移動
+    QWidget* fenster = App::shownWindow("平行複写・移動");
+    ASSERT_TRUE(fenster);
+    auto* kyori = fenster->findChild<QLineEdit*>(u("Text1(0)"));
+    auto* fukusya = fenster->findChild<QAbstractButton*>(u("Option1(0)"));
+    auto* ido = fenster->findChild<QAbstractButton*>(u("Option1(1)"));
+    ASSERT_TRUE(kyori && fukusya && ido);
+    QTest::mouseClick(kyori, Qt::LeftButton);
+    kyori->selectAll();
+    QTest::keyClicks(kyori, u("455"));
+    QTest::mouseClick(fukusya, Qt::LeftButton);
+    app.settle();
+    auto flaeche = [&] { return vb::Format(p.YukaMenseki[1], "0.00"); };
+    app.w->toolbarClick(u("btnSaihyoji"));
+    app.settle();
+    ASSERT_EQ(flaeche(), "19.88");
+    const auto vorher = tafelOhneFarbe(p);
+    app.msg.clear();
+    app.click(5460, 20);  // the edge picked for a copy
+    app.settle();
+    ASSERT_EQ(app.msg.count(), 0u) << app.said();
+    QTest::mouseClick(ido, Qt::LeftButton);  // 移動
+    app.settle();
+    ASSERT_TRUE(ido->isChecked());
+    app.move(5460, -300);
+    app.click(5460, -300);  // below the edge
+    app.settle();
+    app.w->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/parallel-move-triangle-edge.png"));
+    fenster->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/parallel-move-window.png"));
+    ASSERT_EQ(app.msg.count(), 1u) << app.said();
+    EXPECT_EQ(app.msg.last().text, kDreieckKyohi);
+    EXPECT_EQ(app.msg.last().title, "注意");
+    EXPECT_TRUE(tafelOhneFarbe(p) == vorher) << "the triangle as it was";
+    EXPECT_EQ(app.w->editorSession().st.NyuryokuJotai, 0) << "the pick dropped";
+    // A further click below the edge is a new pick, which finds nothing there.
+    app.click(5460, -300);
+    app.settle();
+    EXPECT_TRUE(tafelOhneFarbe(p) == vorher);
+    // 複写: the edge's parallel 455 mm below as an auxiliary line; the triangle as it was.
+    QTest::mouseClick(fukusya, Qt::LeftButton);
+    app.settle();
+    app.msg.clear();
+    app.click(5460, 20);
+    app.settle();
+    app.move(5460, -300);
+    app.click(5460, -300);
+    app.settle();
+    EXPECT_EQ(app.msg.count(), 0u) << app.said();
+    const auto danach = tafelOhneFarbe(p);
+    ASSERT_EQ(danach.size(), vorher.size() + 1);
+    EXPECT_TRUE(std::equal(vorher.begin(), vorher.end(), danach.begin())) << "every row before as it was";
+    const std::vector<Cell>& neu = danach.back();
+    EXPECT_EQ(neu[col::ZumenSyubetu].num(), kind::Hojosen);
+    EXPECT_EQ((std::array<double, 4>{neu[col::ZumenX1].num(), neu[col::ZumenY1].num(), neu[col::ZumenX2].num(),
+                                     neu[col::ZumenY2].num()}),
+              (std::array<double, 4>{3640, -455, 7280, -455}));
+    app.w->toolbarClick(u("btnSaihyoji"));
+    app.settle();
+    EXPECT_EQ(flaeche(), "19.88");
+    QTest::mouseClick(fenster->findChild<QAbstractButton*>(u("Command1(1)")), Qt::LeftButton);  // 終　了
+    app.settle();
 }

@@ -10,6 +10,7 @@
 #include "base/vb.h"
 #include "board/editor_session.h"
 #include "board/kyuchaku.h"
+#include "board/mehrzeilig.h"
 #include "board/nyuryoku.h"
 #include "board/yuka_juhuku.h"
 #include "model/seiri.h"
@@ -555,14 +556,24 @@ void EditorSession::heikoIdo() {
         return;
     }
     const int g = st.SenSentakuGyo;
+    const bool tableRow = !st.SenSentakuBack && g >= 1 && g <= N;
+    CellTable& z = p_.ZumenData;
+    // The move reads the choice at this click, so a line picked for a copy may come here: one edge
+    // of an element of several rows (a floor's or triangle's edge, a region's, an outline line) is
+    // never moved alone. The pick is dropped and nothing changes; a copy of it stays an auxiliary
+    // line beside it.
+    if (st.HeikoIdoChk == 1 && tableRow &&
+        mehrzeiligKyohi(host_.messages(), z.toInt(col::ZumenSyubetu, g), settei_.DFGaisyuChk)) {
+        st.NyuryokuJotai = 0;
+        host_.redraw();
+        return;
+    }
     const auto w = HeikoFukusya(st.SitenX, st.SitenY, st.SyutenX, st.SyutenY, st.NyuryokuTenX, st.NyuryokuTenY, d);
     st.WkX1 = w[0];
     st.WkY1 = w[1];
     st.WkX2 = w[2];
     st.WkY2 = w[3];
-    const bool tableRow = !st.SenSentakuBack && g >= 1 && g <= N;
     bool kept = false;
-    CellTable& z = p_.ZumenData;
     if (st.HeikoIdoChk == 1) {
         if (tableRow) {
             heikoIdoKiroku(p_, st, g);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/messages.h"
+#include "board/mehrzeilig.h"
 #include "calc/hituyo_tairyoku.h"
 #include "calc/hoyu_tairyoku.h"
 #include "model/seiri.h"
@@ -158,19 +160,32 @@ void ZahyoSakujo(Project& p, const SetteiData& settei, Messages& msg) {
         }
     }
     const double lim = settei.HyojiZahyo;
-    int kesu = 0, sonota = 0;
+    std::vector<bool> soto(std::size_t(n) + 1, false);
     for (int r = 1; r <= n; ++r) {
         const double x1 = z.num(1, r), y1 = z.num(2, r), x2 = z.num(3, r), y2 = z.num(4, r);
-        bool soto;
         if (waku) {
             auto in = [&](double x, double y) { return x >= xmin && x <= xmax && y >= ymin && y <= ymax; };
-            soto = !(in(x1, y1) && in(x2, y2));
+            soto[std::size_t(r)] = !(in(x1, y1) && in(x2, y2));
         } else {
-            soto = std::fabs(x1) > lim || std::fabs(y1) > lim || std::fabs(x2) > lim || std::fabs(y2) > lim;
+            soto[std::size_t(r)] = std::fabs(x1) > lim || std::fabs(y1) > lim || std::fabs(x2) > lim || std::fabs(y2) > lim;
         }
-        if (!soto) continue;
+    }
+    // An element of several rows that reaches outside goes whole: a floor as the normalisation would
+    // take it, and so a floor-stiffness region and a storey's floor outline, which it would leave open.
+    std::vector<bool> weg = soto;
+    for (int r = 1; r <= n; ++r)
+        if (soto[std::size_t(r)] && mehrzeiligesElement(z.toInt(col::ZumenSyubetu, r)))
+            for (int q = 1; q <= n; ++q)
+                if (!weg[std::size_t(q)] && einesElements(z, r, q)) weg[std::size_t(q)] = true;
+    int kesu = 0, sonota = 0;
+    for (int r = 1; r <= n; ++r) {
+        if (!weg[std::size_t(r)]) continue;
+        const int k = z.toInt(col::ZumenSyubetu, r);
         ++kesu;
-        if (!yukaHen(z.toInt(col::ZumenSyubetu, r))) ++sonota;
+        if (!yukaHen(k)) ++sonota;
+        // A new outline can be entered on a storey that lost its own.
+        const int kai = z.toInt(col::ZumenKai, r);
+        if (k == kind::YukaGaisyuLine && kai >= 1 && kai <= 3) p.GaisyuLineAri[std::size_t(kai)] = false;
         z.clearRow(r);
     }
     p.HenkoAri = true;

@@ -7,6 +7,7 @@
 #include "base/hasu.h"
 #include "base/vb.h"
 #include "board/kyuchaku.h"
+#include "board/mehrzeilig.h"
 #include "model/seiri.h"
 
 namespace kenmora {
@@ -76,10 +77,8 @@ void TansenSakujo(EditorEnv& e) {
     SenSentaku(p, e.settei, st, e.KyuchakuMode);
     int P = st.SenSentakuGyo;
     const int n = zumenGyoSu(p);
-    // A lifted work row is no row of the table; a triangle edge found by the wall pick's second
-    // pass would take the whole triangle with it at the normalisation.
+    // A lifted work row is no row of the table.
     if (P > n || st.SenSentakuBack) P = 0;
-    if (P > 0 && mode == 1 && inKinds(kindOf(p.ZumenData, P), {kind::SankakuYuka, kind::BalSankakuYuka})) P = 0;
     if (P == 0) {
         st.SagyoDataSu = 0;
         if ((mode == 0 || mode == 6) && p.SikakuYukaSu > 0) {
@@ -114,6 +113,12 @@ void TansenSakujo(EditorEnv& e) {
             return;
         }
     } else {
+        // Wall and beam input delete the picked row alone. One edge of an element of several rows
+        // (a triangle floor's edge or a floor outline line, which the wall pick's second pass
+        // finds) is refused with its reason: alone it would leave the element open, or take the
+        // whole floor with it at the normalisation. Nothing changes, and the last delete can still
+        // be put back.
+        if (mehrzeiligKyohi(e.sig.messages(), k, e.settei.DFGaisyuChk)) return;
         st.SagyoDataSu = 0;
         hikiage(e, P);
     }

@@ -133,51 +133,6 @@ Ende wieGespeichert(const Ende& neu, const Ende& gespeichert) {
     return richtung < 0 ? Ende{neu[1], neu[0], neu[3], neu[2]} : neu;
 }
 
-const char* mehrzeiligesElement(int k) {
-    switch (k) {
-    case kind::SikakuYuka: return "四角床";
-    case kind::SankakuYuka: return "三角床";
-    case kind::BalSikakuYuka:
-    case kind::BalSankakuYuka: return "バルコニー等";
-    case kind::KoyaMonooki: return "小屋裏物置";
-    case kind::YukaGousei: return "床剛性";
-    case kind::YukaGaisyuLine: return "床外周ライン";
-    default: return nullptr;
-    }
-}
-
-std::string mehrzeiligMeldung(int k, bool gaisyuSakujo) {
-    const char* element = mehrzeiligesElement(k);
-    if (!element) return {};
-    // The way the program offers for the whole element, by the captions the user sees: the input
-    // mode's and the tool's tooltips, the Edit menu's items.
-    std::string weg;
-    switch (k) {
-    case kind::SikakuYuka:
-        weg = "四角床は、「床入力」の「選択」と「属性編集」、「移動」「複写」「部屋削除」で、四角床ごと処理してください。";
-        break;
-    case kind::SankakuYuka: weg = "三角床は、「床入力」の「移動」「複写」「部屋削除」で、三角床ごと処理してください。"; break;
-    case kind::BalSikakuYuka:
-    case kind::BalSankakuYuka:
-        // The board neither draws nor picks these floors of older files; the Edit menu removes them.
-        weg = "バルコニー等は、「編　集」の「バルコニーその他床全削除」で、この階の分をまとめて削除できます。";
-        break;
-    case kind::KoyaMonooki:
-        weg = "小屋裏物置は、「小屋裏物置」の「選択」と「属性編集」、「移動」「複写」「小屋裏削除」で、"
-              "小屋裏物置ごと処理してください。";
-        break;
-    case kind::YukaGousei: weg = "床剛性は、「床剛性」の「床剛性削除」で、床剛性ごと削除してから、描き直してください。"; break;
-    case kind::YukaGaisyuLine:
-        // No tool draws, picks whole or moves an outline; the Edit menu removes a storey's while
-        // the stored setting shows that item (the settings dialog keeps its box hidden), and the
-        // origin move moves it with everything else.
-        weg = gaisyuSakujo ? "「編　集」の「床外周ライン削除」で、この階の床外周ラインを削除できます。"
-                           : "床外周ラインは、作図では変更できません。「編　集」の「原点移動」で、図面全体と共に移動します。";
-        break;
-    }
-    return std::string(element) + "の一辺なので、単独では、処理できません。\r\n\r\n" + weg;
-}
-
 double jituNagasa(const Ende& e) {
     const double dx = e[1] - e[0], dy = e[3] - e[2];
     return hasu::Fix((std::sqrt(dx * dx + dy * dy) + 0.01) * 10) / 10;

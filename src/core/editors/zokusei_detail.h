@@ -65,15 +65,6 @@ std::optional<Ende> keijo(int no, KeijoFall fall, const KeijoEingabe& in);
 // place is its first end) and leaves the working ends in the order the pick gave them.
 Ende wieGespeichert(const Ende& neu, const Ende& gespeichert);
 
-// The element a row of kind k is one edge of when that element has several rows (a floor, a
-// balcony, an attic storage, a floor-stiffness region, a storey's floor outline), as the user knows
-// it; nullptr for a kind whose element is its one row. Such a row is never moved alone.
-const char* mehrzeiligesElement(int k);
-// 設定's refusal of such a row: why, and how the program changes that element as a whole, e.g.
-// "三角床の一辺なので、単独では、処理できません。" CR LF CR LF "三角床は、「床入力」の…".
-// gaisyuSakujo: the Edit menu shows 床外周ライン削除 (the stored setting DFGaisyuChk).
-std::string mehrzeiligMeldung(int k, bool gaisyuSakujo);
-
 // Fix((√(dx² + dy²) + 0.01) × 10) ÷ 10.
 double jituNagasa(const Ende& e);
 
