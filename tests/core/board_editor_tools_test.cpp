@@ -8,6 +8,7 @@
 #include "board/editor_session.h"
 #include "editor_session_fixture.h"
 #include "model_row_fixture.h"
+#include "model/seiri.h"
 #include "calc/kabe_siyo.h"
 
 using namespace kenmora;
@@ -214,6 +215,38 @@ TEST(EditorTools, JointDampersOfOnePlacementClassDoNotShareAColumn) {
             t.click(1820, 0);
         }
         EXPECT_EQ(t.p.ZumenDataSu, f.rows) << f.first << " " << f.second;
+    }
+}
+
+// A wall-mounted damper goes only on a bearing wall: put on any other line the pick finds in wall
+// input it would belong to no wall, and the next tidy would take it away without a word.
+TEST(EditorTools, AWallDamperGoesOnlyOnABearingWall) {
+    struct Fall {
+        const char* was;
+        int kind;
+        bool damper;
+    };
+    const Fall faelle[] = {{"bearing wall", kind::TairyokuKabe, true},
+                           {"auxiliary line", kind::Hojosen, false},
+                           {"triangle floor edge", kind::SankakuYuka, false},
+                           {"floor outline line", kind::YukaGaisyuLine, false},
+                           {"hanging wall", kind::TareKabe, false}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Sitzung t(1, 48);
+        t.p.display.m_hyoji_Hojosen = true;
+        const int r = addRow(t.p, f.kind, 0, 0, 1820, 0, 1);
+        if (f.kind == kind::TairyokuKabe) t.p.ZumenData(col::KabeHoko, r) = Cell::integer(1);
+        t.p.ZumenData(col::KabeBango, r) = Cell::integer(1);
+        t.click(910, 20);
+        ASSERT_EQ(t.p.ZumenDataSu, f.damper ? 2 : 1);
+        EXPECT_EQ(t.host.beeps, f.damper ? 0 : 1);
+        if (!f.damper) continue;
+        EXPECT_EQ(t.p.ZumenData.toInt(col::ZumenSyubetu, 2), kind::SeisinKabe);
+        EXPECT_EQ(t.p.ZumenData.num(col::ZumenX1, 2), 910);
+        // Its wall is its own: the tidy keeps it.
+        ZumenDataSeiri(t.p, t.settei, t.host.msg);
+        EXPECT_EQ(t.p.ZumenDataSu, 2);
     }
 }
 

@@ -484,10 +484,14 @@ void EditorSession::seisinKabe() {
     const int N = p_.ZumenDataSu;
     const int g = st.SenSentakuGyo;
     bool kept = false;
-    if (g != 0 && !st.SenSentakuBack) {
+    const CellTable& q = g <= N ? p_.ZumenData : st.SagyoData;
+    const int qr = g <= N ? g : g - N;
+    // Only a bearing wall holds a damper: one put on any other line (an auxiliary line, a floor's
+    // edge, another damper) would carry no wall of its own and go unseen at the next tidy.
+    const bool wand = g != 0 && !st.SenSentakuBack && qr < q.rows() && q.toInt(col::ZumenSyubetu, qr) == kind::TairyokuKabe;
+    if (g != 0 && !wand) host_.beep();
+    if (wand) {
         st.SentakuGyo = g;
-        const CellTable& q = g <= N ? p_.ZumenData : st.SagyoData;
-        const int qr = g <= N ? g : g - N;
         EditorEnv e = env();
         if (gyoAki(e, 1)) {
             const int r = ++p_.ZumenDataSu;
