@@ -231,6 +231,28 @@ TEST(GentenIdo, BothUndoItemsShareTheLastMove) {
     EXPECT_EQ(t.s.st.NyuryokuJotai, 0);
 }
 
+// A move is an edit like any other: the table is normalised at once, so the plan's own
+// recalculation after it computes what every later recalculation (which normalises first)
+// computes. A point moved to 100.9 mm reads 101 (the clean-up of a 9 after the point), and the
+// undo's 100.1 reads 100 again.
+TEST(GentenIdo, TheMovedTableIsNormalisedAtOnce) {
+    Sitzung t;
+    addRow(t.p, kind::Hojosen, 100, 0, 200, 0, 1);
+    t.s.menu("m_hensyu_BackDATAIDO_ido_All");
+    t.click(0, 0);
+    t.click(0.9, 0);
+    EXPECT_EQ(t.p.ZumenData.num(col::ZumenX1, 1), 101);
+    EXPECT_EQ(t.p.ZumenData.num(col::ZumenX2, 1), 201);
+    t.click(0, 0, 2);
+    t.s.menu("m_hensyu_BackDATAIDO_modosu");
+    EXPECT_EQ(t.p.ZumenData.num(col::ZumenX1, 1), 100);
+    t.s.menu("m_hensyu_gentenIDO_ido_All");
+    t.s.GentenIdoOk(-0.9, 0);  // the new origin 0.9 mm left: everything moves right
+    EXPECT_EQ(t.p.ZumenData.num(col::ZumenX1, 1), 101);
+    t.s.menu("m_hensyu_gentenIDO_modosu");
+    EXPECT_EQ(t.p.ZumenData.num(col::ZumenX1, 1), 100);
+}
+
 // While the two-point move waits for its points no other edit command starts, however it is
 // reached: the origin move would wait for a pick whose clicks the move takes, so every later pair
 // of clicks would move the data with no way back to the origin window.
