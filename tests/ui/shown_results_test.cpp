@@ -10,6 +10,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <string>
@@ -17,6 +19,7 @@
 #include "base/messages.h"
 #include "model/project.h"
 #include "ui/app/main_window.h"
+#include "ui/print/insatu_window.h"
 
 #include "main_window_fixture.h"
 #include "window_invariants.h"
@@ -30,10 +33,10 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The main window started on a copy of house.kzm, as a double-click on the file starts it.
 struct App : fixtures::MainWindowFixture {
-    App() {
+    explicit App(const char* file = "kzm/house.kzm") {
         makeDataFolder();
         silenceStartUpNotices();
-        open(setup(1024), {copyTestFile(u("kzm/house.kzm"))});
+        open(setup(1024), {copyTestFile(u(file))});
         w->activateWindow();
         (void)QTest::qWaitForWindowActive(w.get(), 2000);
         msg.clear();
@@ -177,4 +180,42 @@ TEST(ShownResults, TheOutlineShownAgainShowsTheProjectAsItIsNow) {
     app.key("btnGaiyo");
     EXPECT_EQ(app.snow(), "0.26 21.47 0.54/0.68 [1.0]");
     EXPECT_EQ(invariants::joined(invariants::calculationFaults(*app.w)), "");
+}
+
+// The building-code method weighs the storeys with the floor-area breakdown's supported-weight
+// table. The breakdown was shown, then the plan changed: printing rebuilds the breakdown from the
+// new areas, and the weights, the required strength and the scores the report prints are those of
+// the table it prints (they were computed with the table of before).
+TEST(ShownResults, PrintingComputesTheWeightsOfTheBreakdownItPrints) {
+    App app("kzm/house2.kzm");
+    app.key("btnGaiyo");
+    app.click("Option8(3)");   // 精密診断法１
+    app.click("Option19(4)");  // 建築基準法施行令に準ずる
+    app.click("Command5(3)");  // 床荷重・高さ入力
+    app.click("Command5(5)");  // 軽い建物: the loads of the preset
+    app.paste("Text7(3)", u("2.8"));  // the storey heights
+    app.paste("Text7(4)", u("2.7"));
+    app.click("Command5(4)");  // 設定
+    ASSERT_FALSE(app.find("Picture2(6)")->isVisible()) << app.msg.last().text;
+    auto* tabs = app.find<QTabWidget>("SSTab1");
+    ASSERT_TRUE(tabs);
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(7).center());  // 床面積内訳
+    app.settle();
+    const auto table = app.p().SijiJuryoMensekiHyo;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    app.settle();
+    // The plan of 1F loses its floors.
+    app.key("btn1F");
+    app.msg.push(MsgAnswer::Yes);
+    app.w->action(u("m_hensyu_4ZenSakujo"))->trigger();
+    app.settle();
+    app.key("btnGaiyo");
+    app.msg.clear();
+    app.w->action(u("m_insatu"))->trigger();
+    app.settle();
+    ASSERT_NE(app.p().SijiJuryoMensekiHyo, table) << "the breakdown's table stayed";
+    EXPECT_EQ(invariants::joined(invariants::calculationFaults(*app.w)), "");
+    if (auto* d = app.w->insatuWindow()) d->close();
+    app.settle();
 }
