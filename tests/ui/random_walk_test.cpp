@@ -220,9 +220,11 @@ struct Walk : fixtures::MainWindowFixture {
         // A walk of the outline page alone (a developer's search): its boxes, options and
         // 評点再計算, the plan of the first storey and back.
         if (!env("KENMORA_WALK_OUTLINE").empty()) {
+            // Away from the page, back to it by 概要 or a step of the walk as any.
             if (kind < 10) kind = 5 + kind % 2;
             else if (outlinePage()) kind = 30;
-            else if (kind < 60) kind = 6;
+            else if (kind < 40) kind = 6;
+            else kind = pick(100);
         }
         PlanBoard& board = w->board();
         if (kind < 4) {
