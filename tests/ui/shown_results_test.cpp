@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -134,6 +135,8 @@ TEST(ShownResults, TheOutlineBroughtBackFromThePlanShowsWhatThePlanComputed) {
     app.key("btnGaiyo");
     EXPECT_EQ(app.snow(), "0.26 21.47 0.54/0.68 [1.0]");
     EXPECT_EQ(invariants::joined(invariants::calculationFaults(*app.w)), "");
+    QDir().mkpath(QStringLiteral(KENMORA_TEST_OUTPUT_DIR));
+    app.w->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/shown_results_outline.png"));
 
     // 評点再計算 gives the same, with its message.
     app.click("Command5(0)");
