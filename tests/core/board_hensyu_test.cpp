@@ -1,5 +1,6 @@
 // The Edit and File menus' commands around the drawing: bulk deletes by kind and storey, the
-// outside-range delete with its reports, the two-point move's truncation and its scoped undo,
+// outside-range delete with its reports, the two-point move's truncation and its scoped undo, a
+// floor drawn over the breakdown's areas,
 // the typed displacement's capacity, the input checks, the wall tidy and the room-name list.
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include "board/juhuku_seiri.h"
 #include "board/nyuryoku_chk.h"
 #include "board/situmei.h"
+#include "calc/hituyo_tairyoku.h"
+#include "calc/hoyu_tairyoku.h"
 #include "model/plan_services.h"
 #include "model/seiri.h"
 #include "model_row_fixture.h"
@@ -229,6 +232,65 @@ TEST(GentenIdo, BothUndoItemsShareTheLastMove) {
     t.click(0, 0, 2);
     EXPECT_TRUE(t.s.ido.IdoTenMachi);
     EXPECT_EQ(t.s.st.NyuryokuJotai, 0);
+}
+
+// A move is an edit like any other: the table is normalised at once, so the plan's own
+// recalculation after it computes what every later recalculation (which normalises first)
+// computes. A point moved to 100.9 mm reads 101 (the clean-up of a 9 after the point), and the
+// undo's 100.1 reads 100 again.
+TEST(GentenIdo, TheMovedTableIsNormalisedAtOnce) {
+    Sitzung t;
+    addRow(t.p, kind::Hojosen, 100, 0, 200, 0, 1);
+    t.s.menu("m_hensyu_BackDATAIDO_ido_All");
+    t.click(0, 0);
+    t.click(0.9, 0);
+    EXPECT_EQ(t.p.ZumenData.num(col::ZumenX1, 1), 101);
+    EXPECT_EQ(t.p.ZumenData.num(col::ZumenX2, 1), 201);
+    t.click(0, 0, 2);
+    t.s.menu("m_hensyu_BackDATAIDO_modosu");
+    EXPECT_EQ(t.p.ZumenData.num(col::ZumenX1, 1), 100);
+    t.s.menu("m_hensyu_gentenIDO_ido_All");
+    t.s.GentenIdoOk(-0.9, 0);  // the new origin 0.9 mm left: everything moves right
+    EXPECT_EQ(t.p.ZumenData.num(col::ZumenX1, 1), 101);
+    t.s.menu("m_hensyu_gentenIDO_modosu");
+    EXPECT_EQ(t.p.ZumenData.num(col::ZumenX1, 1), 100);
+}
+
+// A floor drawn over a project whose required strength took the breakdown's areas: the flag goes
+// before the redraw, so that the plan's recalculation computes the required strength and the
+// scores of the drawn floors (it computed them with the breakdown's area, and the flag went after).
+TEST(YukaNyuryoku, ARectangleDrawnTakesThePlanAreasAtTheRedrawsRecalculation) {
+    struct RedrawHost final : EditorHost {
+        Project& p;
+        const SetteiData& settei;
+        ScriptedMessages msg;
+        RedrawHost(Project& p, const SetteiData& s) : p(p), settei(s) {}
+        void beep() override {}
+        Messages& messages() override { return msg; }
+        // The board's redraw recalculates, as the window's does.
+        void redraw() override {
+            HituyoTairyokuKeisan(p, settei);
+            HoyuTairyokuKeisan(p, settei);
+        }
+    };
+    Project p;
+    SetteiData settei;
+    RedrawHost host(p, settei);
+    EditorSession s{p, settei, host};
+    p.SeiriKanoChk = true;
+    p.display.HyojiKai = 1;
+    s.Option1Click(0);
+    s.Option3Click(0);
+    s.Option2Click(3);
+    p.UtiwakeMensekiChk = true;
+    p.UtiwakeHituyoMenseki[1] = 5;
+    for (auto [x, y] : {std::pair{0.0, 0.0}, std::pair{4000.0, 5000.0}}) {
+        s.mouseDown(1, false, x, y);
+        s.mouseUp(1, false, x, y);
+    }
+    ASSERT_EQ(p.ZumenDataSu, 4);
+    EXPECT_FALSE(p.UtiwakeMensekiChk);
+    EXPECT_EQ(p.Label8.text(1), "20.00");
 }
 
 // While the two-point move waits for its points no other edit command starts, however it is

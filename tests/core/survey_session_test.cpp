@@ -25,6 +25,7 @@
 #include "files/data_file.h"
 #include "model/reset.h"
 #include "settings/settings_store.h"
+#include "survey/hanei.h"
 #include "survey/kabe_henshu.h"
 #include "calc/kabe_siyo.h"
 #include "survey/kabe_siyo_hyo.h"
@@ -678,11 +679,16 @@ TEST(SurveyTable, ColumnOffsetsReachTheEditorsOffsetTool) {
 // ---- the recalculation panel and the damper defaults ----
 
 // 建物長さ算定 measures the house: the building lengths in three decimals, the walls without
-// openings on the outer lines as plain numbers, and αw follows.
+// openings on the outer lines as plain numbers, and αw follows; the scores are then computed with
+// the αw shown (they were those of the lengths of before, beside the new αw).
 TEST(SurveyButtons, BuildingLengthsFromThePlan) {
     Session f(1, "house.kzm");
     f.page(2);
     f.press("Option8(51)");
+    f.page(0);
+    f.press("Command5(0)");
+    const std::string before = f.p.Label7.text(3);  // Ｑe of storey 1, X
+    f.page(2);
     f.press("Command10(3)");
     const double dx = f.p.HeimenMaxX[1] - f.p.HeimenMinX[1];
     ASSERT_GT(dx, 0);
@@ -693,6 +699,14 @@ TEST(SurveyButtons, BuildingLengthsFromThePlan) {
     EXPECT_EQ(f.msg.last().text,
               "無開口壁率により「αw」が算定されたので、\r\n\r\n既に評点が計算されている場合は、\r\n\r\n"
               "必ず「評点再計算」をして下さい。");
+    EXPECT_DOUBLE_EQ(f.p.TaTairyokuKeisu[0][0], vb::Val(f.c("Label10(1)").text));
+    auto q = std::make_unique<Project>(f.p);
+    DefaultAnswers quiet;
+    SurveyEnv env{*q, f.settei, quiet, {}};
+    KeisanHooksSettei(env.hooks);
+    ZenSaiKeisan(env);
+    EXPECT_NE(f.p.Label7.text(3), before);
+    for (int i = 0; i < q->Label7.size(); ++i) EXPECT_EQ(f.p.Label7.text(i), q->Label7.text(i)) << "Label7(" << i << ")";
 }
 
 // The load panel's cancel asks when the building type and the loads do not match.

@@ -2,8 +2,12 @@
 // the shown windows (press, choose, tick, type a good or a bad value), menu and toolbar items,
 // clicks on the board, Esc, storey switches, resizes and windows closed by their title bars, on
 // houses with every element kind; the window's invariants after each step (no window left unseen,
-// no pile of windows), and no trap where nothing can be used for long. A failure prints the seed
-// and the steps to replay it:
+// no pile of windows), and no trap where nothing can be used for long. On the outline page the walk
+// types, pastes (half- and full-width, through the clipboard), empties and leaves the boxes and
+// switches the options and 評点再計算 more often than a uniform pick would; after every step that
+// applied the pages or recalculated, what the survey pages show of the calculation is what the
+// core's own recalculation of the same project gives (once those cells are shown). A failure
+// prints the seed and the steps to replay it:
 //   KENMORA_WALK_SEED=N       replays the walk of that seed (every file, or KENMORA_WALK_FILE)
 //   KENMORA_WALK_STEPS=N      steps per file (a longer walk as a developer tool)
 //   KENMORA_WALK_FILE=NAME    only the files whose path contains NAME
@@ -13,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -37,6 +42,7 @@
 
 #include "base/file_io.h"
 #include "base/messages.h"
+#include "model/project.h"
 #include "settings/settings_store.h"
 #include "ui/app/main_window.h"
 #include "ui/board/plan_board.h"
@@ -52,6 +58,11 @@ namespace {
 
 // Texts a user types into a box: numbers in range and out, empty, signs, words, full-width.
 const char* const kTexts[] = {"0", "1", "2.5", "910", "-1", "", "99999999", "abc", "１２", "1e400", "0.0001", " 3 ", "壁"};
+
+// Numbers a user pastes into a box: half-width ones in range and out, and the full-width ones an
+// input method or another program's text gives.
+const char* const kHalfWidth[] = {"1.0", "1.5", "2.5", "3", "0.5", "1820", "910", "1.25", "0.95", "-1", "1e3", "2"};
+const char* const kFullWidth[] = {"１．５", "２", "１．０", "０．９５", "１８２０", "３"};
 
 // Items that leave the program or reach outside it: the walk keeps the window and this machine.
 bool offLimits(const QString& name) {
@@ -205,7 +216,16 @@ struct Walk : fixtures::MainWindowFixture {
             static const MsgAnswer answers[] = {MsgAnswer::Ok, MsgAnswer::Cancel, MsgAnswer::Yes, MsgAnswer::No};
             msg.push(answers[pick(4)]);
         }
-        const int kind = pick(100);
+        int kind = pick(100);
+        // A walk of the outline page alone (a developer's search): its boxes, options and
+        // 評点再計算, the plan of the first storey and back.
+        if (!env("KENMORA_WALK_OUTLINE").empty()) {
+            // Away from the page, back to it by 概要 or a step of the walk as any.
+            if (kind < 10) kind = 5 + kind % 2;
+            else if (outlinePage()) kind = 30;
+            else if (kind < 40) kind = 6;
+            else kind = pick(100);
+        }
         PlanBoard& board = w->board();
         if (kind < 4) {
             record("Esc");
@@ -215,7 +235,7 @@ struct Walk : fixtures::MainWindowFixture {
             static const char* storeys[] = {"btn1F", "btn2F", "btn3F", "btnGaiyo"};
             // Through its toolbar key, as the user switches: a key of a disabled or hidden
             // toolbar cannot be pressed, whatever the key's own state.
-            QAction* a = w->action(QString::fromLatin1(storeys[pick(4)]));
+            QAction* a = w->action(QString::fromLatin1(storeys[kind == 5 ? 0 : kind == 6 ? 3 : pick(4)]));
             auto* bar = w->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
             QWidget* key = a && bar ? bar->widgetForAction(a) : nullptr;
             if (key && key->isVisible() && key->isEnabled()) {
@@ -245,6 +265,8 @@ struct Walk : fixtures::MainWindowFixture {
             record(std::string(right ? "right" : "left") + " click on the board at " + std::to_string(at.x()) + "," +
                    std::to_string(at.y()));
             QTest::mouseClick(&board, right ? Qt::RightButton : Qt::LeftButton, {}, at);
+        } else if (QWidget* page = kind < 50 ? outlinePage() : nullptr) {
+            outlineStep(page);
         } else {
             const auto all = targets();
             if (all.empty()) {
@@ -262,6 +284,116 @@ struct Walk : fixtures::MainWindowFixture {
         // actions of the user (what runs on their deletion runs there too).
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
+    }
+
+    // The outline page of the survey tab while it is shown and takes the user's input.
+    QWidget* outlinePage() {
+        if (QApplication::activeModalWidget()) return nullptr;
+        QWidget* page = w->findChild<QWidget*>(QStringLiteral("Picture3(4)"));
+        return page && page->isVisible() && page->isEnabled() ? page : nullptr;
+    }
+    template <class T>
+    std::vector<T*> shownOn(QWidget* page) {
+        std::vector<T*> out;
+        for (T* c : page->findChildren<T*>())
+            if (c->isVisible() && c->isEnabled()) out.push_back(c);
+        return out;
+    }
+
+    // A step on the outline page: a box typed, pasted into or emptied, and left or not; an option
+    // switched; or 評点再計算.
+    void outlineStep(QWidget* page) {
+        const int r = pick(10);
+        if (r < 5) {
+            std::vector<QLineEdit*> boxes;
+            for (QLineEdit* e : shownOn<QLineEdit>(page))
+                if (!e->isReadOnly()) boxes.push_back(e);
+            if (!boxes.empty()) {
+                outlineBox(page, boxes[std::size_t(pick(int(boxes.size())))]);
+                return;
+            }
+        }
+        if (r < 8) {
+            std::vector<QWidget*> options;
+            for (QAbstractButton* b : shownOn<QAbstractButton>(page))
+                if (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)) options.push_back(b);
+            for (QComboBox* cb : shownOn<QComboBox>(page))
+                if (cb->count() > 0) options.push_back(cb);
+            if (!options.empty()) {
+                QWidget* o = options[std::size_t(pick(int(options.size())))];
+                act({o, qobject_cast<QComboBox*>(o) ? Target::Choose : Target::Press});
+                return;
+            }
+        }
+        auto* recalc = w->findChild<QAbstractButton*>(QStringLiteral("Command5(0)"));
+        if (recalc && recalc->isVisible() && recalc->isEnabled()) act({recalc, Target::Press});
+        else record("nothing to act on (the outline page)");
+    }
+
+    void outlineBox(QWidget* page, QLineEdit* e) {
+        record("click into " + describe(e));
+        QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(4, e->height() / 2));
+        QCoreApplication::processEvents();
+        // A value refused in the box left by that click keeps the focus where it was.
+        if (QApplication::focusWidget() != e) return;
+        QClipboard* clip = QApplication::clipboard();
+        auto paste = [&](const QString& text) {
+            clip->setText(text);
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        };
+        switch (pick(7)) {
+        case 0:
+        case 1: {
+            const QString text = QString::fromUtf8(pick(2) ? kHalfWidth[pick(int(std::size(kHalfWidth)))]
+                                                           : kTexts[pick(int(std::size(kTexts)))]);
+            record("type \"" + text.toStdString() + "\" over its text");
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            fixtures::typeKeys(e, text);
+            break;
+        }
+        case 2: {
+            const QString text = QString::fromUtf8(kHalfWidth[pick(int(std::size(kHalfWidth)))]);
+            record("paste \"" + text.toStdString() + "\" over its text (Ctrl+A, Ctrl+V)");
+            paste(text);
+            break;
+        }
+        case 3: {
+            const QString text = QString::fromUtf8(kFullWidth[pick(int(std::size(kFullWidth)))]);
+            record("paste \"" + text.toStdString() + "\" over its text (Ctrl+A, Ctrl+V)");
+            paste(text);
+            break;
+        }
+        case 4:
+            record("empty it (Ctrl+A, Delete)");
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(e, Qt::Key_Delete);
+            break;
+        case 5:
+            record("empty it (Ctrl+A, a paste of nothing)");
+            paste(QString());
+            break;
+        default: {
+            const QString text = QString::fromUtf8(kHalfWidth[pick(int(std::size(kHalfWidth)))]);
+            record("type \"" + text.toStdString() + "\" after its text");
+            QTest::keyClick(e, Qt::Key_End);
+            fixtures::typeKeys(e, text);
+            break;
+        }
+        }
+        QCoreApplication::processEvents();
+        const int leave = pick(5);
+        if (leave < 2) {
+            record("Tab");
+            QTest::keyClick(e, Qt::Key_Tab);
+        } else if (leave < 4 && page->isVisible()) {
+            // A click elsewhere on the page: on what lies under the pointer there.
+            const QPoint at(pick(std::max(1, page->width())), pick(std::max(1, page->height())));
+            QWidget* under = page->childAt(at);
+            if (!under) under = page;
+            record("click on " + describe(under) + " of the page at " + std::to_string(at.x()) + "," + std::to_string(at.y()));
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(page, at));
+        }
     }
 
     // Closes one of the windows besides the main one that have a close button, as the window
@@ -377,13 +509,33 @@ TEST_P(RandomWalk, TheWindowStaysHonest) {
     walk.w->action(QStringLiteral("btn1F"))->trigger();
     walk.record("storey btn1F");
     int idleRun = 0;  // steps in a row that found nothing to act on
+    // After a step that applied the pages, the boxes the apply step rewrites are what a
+    // recalculation of the same project gives; after one that recalculated with the inputs as the
+    // last apply step left them, the results as well (a value typed since is not applied yet,
+    // and a recalculation of its own, as the plan's, does not apply it).
+    SurveyInputs applied = walk.w->state().p.survey;
+    int comparisons = 0;  // steps after which the shown values were compared with a recalculation
     for (int i = 0; i < count; ++i) {
+        const uint32_t hanei = walk.w->state().p.HaneiKaisu, keisan = walk.w->state().p.KeisanKaisu;
         walk.step();
         if (!walk.w->isVisible()) {
             walk.record("the window closed; shown again");
             walk.w->show();
         }
         std::vector<std::string> faults = invariants::windowFaults(*walk.w);
+        {
+            const Project& p = walk.w->state().p;
+            // A new project (counted from 0 again) holds its inputs as the reader set them.
+            if (p.HaneiKaisu != hanei) applied = p.survey;
+            const bool results = p.KeisanKaisu != keisan && p.survey == applied;
+            if (results || p.HaneiKaisu != hanei) {
+                ++comparisons;
+                for (const std::string& f : invariants::calculationFaults(*walk.w, results))
+                    faults.push_back("not what the calculation gives: " + f);
+            }
+            // What the survey pages show is what the project holds, whatever the step did.
+            for (const std::string& f : invariants::shownAsHeldFaults(*walk.w)) faults.push_back("stale: " + f);
+        }
         // No window made and left unseen behind the shown ones, and no growing count of them.
         for (const std::string& f : invariants::unseenWindows()) faults.push_back(f);
         if (const int n = invariants::windowCount(); n > kMostWindows)
@@ -441,7 +593,12 @@ TEST_P(RandomWalk, TheWindowStaysHonest) {
     // How much of the walk acted: a walk stuck where nothing can be used proves little.
     const auto idle = std::count_if(walk.steps.begin(), walk.steps.end(),
                                     [](const std::string& st) { return st.find("nothing to act on") != std::string::npos; });
-    std::printf("walk seed %u on %s: %d steps, %d with nothing to act on\n", seed, c.file, count, int(idle));
+    const auto outline = std::count_if(walk.steps.begin(), walk.steps.end(), [](const std::string& st) {
+        return st.find("click into ") != std::string::npos;
+    });
+    std::printf("walk seed %u on %s: %d steps, %d with nothing to act on, %d boxes of the outline page used, "
+                "what the calculation gives compared after %d\n",
+                seed, c.file, count, int(idle), int(outline), comparisons);
 }
 
 // The exports the walk reaches through the file dialog, each with every drive of the dialog's list

@@ -16,10 +16,17 @@
 #include <QSet>
 #include <QToolBar>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
+#include "base/messages.h"
+#include "calc/saikeisan.h"
 #include "model/project.h"
+#include "survey/hanei.h"
+#include "ui/app/control_binder.h"
 #include "ui/app/main_window.h"
 #include "ui/board/plan_board.h"
+#include "ui/survey/survey_view.h"
 
 namespace kenmora::ui::invariants {
 
@@ -251,6 +258,101 @@ void checkBoard(MainWindow& w, std::vector<std::string>& faults) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cell of the survey pages that shows a text of the project, and where that text is.
+struct ShownCell {
+    std::string name;
+    enum Kind { Result, Box } kind;
+    std::function<std::string(const Project&)> text;
+};
+
+const std::vector<ShownCell>& shownCells() {
+    static const std::vector<ShownCell> cells = [] {
+        std::vector<ShownCell> v;
+        auto label = [&](const char* array, CaptionArray Project::*captions, int from, int to) {
+            for (int i = from; i <= to; ++i)
+                v.push_back({std::string(array) + "(" + std::to_string(i) + ")", ShownCell::Result,
+                             [captions, i](const Project& p) { return (p.*captions).text(i); }});
+        };
+        // The outline page: both required-strength tables, the score tables, the structure class.
+        label("Label8", &Project::Label8, 0, 56);
+        // The score tables, general (0..50) and precise (51..101): per storey a block of 17, whose
+        // first, second and tenth labels name the storey and the directions.
+        for (int base : {0, 51})
+            for (int r = 0; r < 3; ++r)
+                for (int k : {2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16})
+                    label("Label7", &Project::Label7, base + 17 * r + k, base + 17 * r + k);
+        for (int i : {170, 223, 284}) label("Label3", &Project::Label3, i, i);
+        // The other-strength page's factors αw.
+        label("Label10", &Project::Label10, 1, 3);
+        label("Label10", &Project::Label10, 11, 13);
+        auto box = [&](std::string name, std::function<std::string(const SurveyInputs&)> get) {
+            v.push_back({std::move(name), ShownCell::Box, [get](const Project& p) { return get(p.survey); }});
+        };
+        box("Text6", [](const SurveyInputs& s) { return s.Text6; });
+        box("Text8", [](const SurveyInputs& s) { return s.Text8; });
+        for (int i = 0; i <= 2; ++i) box("Text7(" + std::to_string(i) + ")", [i](const SurveyInputs& s) { return s.Text7[i]; });
+        for (int i = 8; i <= 10; ++i) box("Text5(" + std::to_string(i) + ")", [i](const SurveyInputs& s) { return s.Text5[i]; });
+        for (int i = 20; i <= 29; ++i) box("Text2(" + std::to_string(i) + ")", [i](const SurveyInputs& s) { return s.Text2[i]; });
+        for (int i : {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 15})
+            box("Text4(" + std::to_string(i) + ")", [i](const SurveyInputs& s) { return s.Text4[i]; });
+        return v;
+    }();
+    return cells;
+}
+
+QString shownText(const QWidget* w) {
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string> calculationFaults(MainWindow& w, bool results) {
+    std::vector<std::string> faults;
+    const Project& p = w.state().p;
+    // The recalculation of kzmtool results, on a copy: what the window holds, pages applied.
+    auto q = std::make_unique<Project>(p);
+    DefaultAnswers quiet;
+    SurveyEnv env{*q, w.state().settei, quiet, {}};
+    KeisanHooksSettei(env.hooks);
+    ZenSaiKeisan(env);
+    ControlBinder& binder = w.survey().binder();
+    for (const ShownCell& c : shownCells()) {
+        if (c.kind == ShownCell::Result && !results) continue;
+        QWidget* x = binder.widget(c.name);
+        const bool shown = x && x->isVisible();
+        const std::string text = shown ? shownText(x).toStdString() : c.text(p);
+        const std::string want = c.text(*q);
+        if (text == want) continue;
+        faults.push_back(c.name + (shown ? " shows \"" : " holds \"") + text + "\" where the recalculation gives \"" +
+                         want + "\"" + (shown && c.text(p) != text ? " (the window's project \"" + c.text(p) + "\")" : ""));
+    }
+    return faults;
+}
+
+std::vector<std::string> shownAsHeldFaults(MainWindow& w, int* compared) {
+    std::vector<std::string> faults;
+    const Project& p = w.state().p;
+    ControlBinder& binder = w.survey().binder();
+    int n = 0;
+    for (const ShownCell& c : shownCells()) {
+        QWidget* x = binder.widget(c.name);
+        if (!x || !x->isVisible()) continue;
+        ++n;
+        const std::string shown = shownText(x).toStdString();
+        if (shown == c.text(p)) continue;
+        std::string row;
+        if (const Control* r = w.survey().table().find(c.name); r && r->text != shown) row = ", its control \"" + r->text + "\"";
+        faults.push_back(c.name + " shows \"" + shown + "\" where the window's project holds \"" + c.text(p) + "\"" +
+                         (row.empty() ? "" : " (" + row.substr(2) + ")"));
+    }
+    if (compared) *compared = n;
+    return faults;
+}
 
 std::vector<std::string> windowFaults(MainWindow& w) {
     std::vector<std::string> faults;

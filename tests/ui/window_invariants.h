@@ -19,6 +19,20 @@ namespace kenmora::ui::invariants {
 // One line per broken invariant, naming the control and why; empty when the window is honest.
 std::vector<std::string> windowFaults(MainWindow& w);
 
+// What the survey pages show of the calculation, against the core's own recalculation of a copy
+// of the window's project, its pages applied, normalised and computed as `kzmtool results`
+// computes a file: the boxes the apply step rewrites (the deepest snow, the soft-ground and shape
+// surcharges, the damper values, the special floor multipliers) and the other-strength page's
+// values, and, with `results`, the outline page's required-strength rows and score table. A cell
+// shown is compared as its widget shows it, one not shown (the plan is in view) as the window's
+// project holds it for the page to show. One line per cell that differs.
+std::vector<std::string> calculationFaults(MainWindow& w, bool results = true);
+
+// The same cells, each whose widget is shown, against the window's project: the page shows what
+// the project holds, also after commands that changed the project outside the page's own controls
+// (the plan's recalculation, a read, an apply step of the toolbar). `compared` counts the cells.
+std::vector<std::string> shownAsHeldFaults(MainWindow& w, int* compared = nullptr);
+
 // The faults one a line, for a test's failure message.
 inline std::string joined(const std::vector<std::string>& faults) {
     std::string s;

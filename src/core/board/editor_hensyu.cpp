@@ -42,6 +42,9 @@ bool EditorSession::gentenPick(int button, double x, double y) {
 
 void EditorSession::GentenIdoOk(double x, double y) {
     GentenIdo(p_, ido, x, y);
+    // A move is an edit: the moved coordinates are normalised before the plan recalculates, as
+    // every later recalculation normalises them (a point moved to x.9 mm is x+1 mm there).
+    ZumenDataSeiri(p_, settei_, host_.messages());
     ido.Zokusei1Mode = 0;
     host_.redraw();
 }
@@ -77,6 +80,7 @@ bool EditorSession::hensyuClick(bool left, double x, double y) {
                 p_.IdoDeltaX = hasu::Fix01(st.SyutenX - st.SitenX);
                 p_.IdoDeltaY = hasu::Fix01(st.SyutenY - st.SitenY);
                 NitenIdo(p_, ido);
+                ZumenDataSeiri(p_, settei_, host_.messages());
                 host_.redraw();
                 st.Panel1 = kNitenSiten;
                 st.NyuryokuJotai = 0;
@@ -248,6 +252,7 @@ bool EditorSession::hensyuMenu(std::string_view name) {
         const bool genten = name == "m_hensyu_gentenIDO_modosu";
         if (genten ? ido.m_hensyu_gentenIDO_modosu : ido.m_hensyu_BackDATAIDO_modosu) {
             IdoModosu(p_, ido, genten);
+            ZumenDataSeiri(p_, settei_, host_.messages());
             redraw();
         }
         return true;

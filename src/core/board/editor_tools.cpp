@@ -140,10 +140,12 @@ void EditorSession::sikakuYuka() {
             }
         }
     }
+    // The required strength takes the drawn floors again; cleared before the redraw, whose
+    // recalculation then computes the required strength and the scores of the floors drawn.
+    p_.UtiwakeMensekiChk = false;
     host_.redraw();
     st.Panel1 = "四角の始点を左クリック";
     p_.HenkoAri = true;
-    p_.UtiwakeMensekiChk = false;
     if (kept) nyuryokuAri();
     st.NyuryokuJotai = 0;
 }

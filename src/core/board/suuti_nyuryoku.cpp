@@ -177,9 +177,10 @@ bool KabeNyuryokuToroku(EditorEnv& e, const SuutiNyuryoku& s) {
             }
         }
     }
+    // Before the redraw, whose recalculation then takes the drawn floors (as the rectangle tool).
+    p.UtiwakeMensekiChk = false;
     e.sig.redraw();
     p.HenkoAri = true;
-    p.UtiwakeMensekiChk = false;
     return kept;
 }
 

@@ -707,6 +707,7 @@ void BordKekkaHyoji(Project& p) {
 }
 
 HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBord& bord) {
+    ++p.KeisanKaisu;
     HoyuKekka kekka;
     // 1. Clearing.
     p.TakasaHoseiKabeUmu = false;

@@ -372,6 +372,12 @@ struct Project {
     bool SetugoKeisanNasiTuchiZumi = false;  // the "joint calculation off" notice was declined
     bool SaiKeisanChu = false;         // a recalculation wrapper is applying the pages
     bool InsatuJunbiChu = false;       // the print command is applying the pages
+    // How often this project's pages were applied (NyuryokuHanei) and its strengths and scores
+    // computed (HoyuTairyokuKeisan, the second half that ends every recalculation) since it was
+    // made or read: the window tests tell by them that a step applied or recalculated, and then
+    // compare what the window shows with a recalculation of their own. Not saved.
+    uint32_t HaneiKaisu = 0;
+    uint32_t KeisanKaisu = 0;
     PerStorey<double> SindanMensekiDf{};  // default diagnosis floor area of the breakdown
     // Default end-quarter floor areas of the breakdown page, (side 0..3, storey 1..3).
     std::array<std::array<double, 4>, 4> TanbuYukaMensekiDf{};

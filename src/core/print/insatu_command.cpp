@@ -52,7 +52,16 @@ InsatuCommandResult InsatuCommand(SurveyEnv& env, const InsatuCheckHooks& checks
         host.repaint();
         host.progress(20, "印刷の準備中", true);
         env.hituyoTairyokuKeisan();
-        YukaMensekiUtiwakeHyoji(env);
+        {
+            // The building-code method weighs the storeys with the breakdown's supported-weight
+            // table, which the breakdown rebuilds from the areas just computed: when that changed
+            // the table (the plan changed since the breakdown was last shown), the required
+            // strength is computed again, so that the report prints one table and the weights
+            // and scores of that table.
+            const auto before = p.SijiJuryoMensekiHyo;
+            YukaMensekiUtiwakeHyoji(env);
+            if (p.HituyoTairyokuHohoNO == hituyo::Sekourei && p.SijiJuryoMensekiHyo != before) env.hituyoTairyokuKeisan();
+        }
         host.progress(30, "印刷の準備中", true);
         host.repaint();
         env.hoyuTairyokuKeisan();

@@ -116,6 +116,7 @@ HaneiKekka NyuryokuHanei(SurveyEnv& env) {
     Project& p = env.p;
     SurveyInputs& s = p.survey;
     HaneiKekka kekka;
+    ++p.HaneiKaisu;
 
     // Caption.
     kekka.caption = FormCaptionSakusei(env.settei, p);

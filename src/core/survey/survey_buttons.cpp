@@ -147,10 +147,13 @@ void tatemonoNagasa(SurveySession& S) {
             for (int k : {x, x + 1, y, y + 1}) Text4Change(env, k, "");
         }
     }
-    if (filled)
-        S.messages().info("無開口壁率により「αw」が算定されたので、\r\n\r\n既に評点が計算されている場合は、\r\n\r\n"
-                          "必ず「評点再計算」をして下さい。",
-                          "情報");
+    if (!filled) return;
+    // The lengths give the factors αw the page now shows: the scores are computed with them, so
+    // that the window never shows scores of the lengths of before beside them.
+    saiKeisan(S);
+    S.messages().info("無開口壁率により「αw」が算定されたので、\r\n\r\n既に評点が計算されている場合は、\r\n\r\n"
+                      "必ず「評点再計算」をして下さい。",
+                      "情報");
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ void ActionBinder::build() {
             a->setCheckable(c.style == 1);
             connect(a, &QAction::triggered, this, [this, name = c.name] {
                 // A box left with a value it refuses keeps the item from running.
-                if (ControlBinder::commitPending()) table_.click(name);
+                if (!ControlBinder::commitPending()) return;
+                table_.click(name);
+                if (afterCommand) afterCommand();
             });
             // Qt's own toggles (a key's group releasing it too) are the row's.
             connect(a, &QAction::toggled, this, [this, name = c.name](bool on) {

@@ -48,6 +48,10 @@ public:
     // One action from its row.
     void refresh(const std::string& name);
 
+    // Run after every item or key the user chose has run: what its command changed beyond the
+    // rows (the project another view shows) is shown there.
+    std::function<void()> afterCommand;
+
     // The row's action (a menu's own action for a Menu row), or nullptr.
     QAction* action(const std::string& name) const;
     QMenu* menu(const std::string& name) const;

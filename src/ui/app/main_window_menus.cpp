@@ -125,6 +125,12 @@ void MainWindow::buildMenus() {
     actionBinder_ = std::make_unique<ActionBinder>(menuTable_, menuBar(), nullptr,
                                                    [this](const Control& c) { return keyIcon(style(), c); });
     actionBinder_->build();
+    // A menu or toolbar command changes the project outside the survey table (an apply step, a
+    // save, a print): the survey pages in view show it afterwards. Hidden, they show it when shown
+    // again (the plan's recalculation meanwhile).
+    actionBinder_->afterCommand = [this] {
+        if (survey_ && tab_ && tab_->isVisible()) survey_->refresh();
+    };
     registerMenuRows();
     auto on = [this](const char* name, std::function<void()> f) { menuTable_.onClick(name, std::move(f)); };
 

@@ -1,6 +1,7 @@
 #include "ui/survey/survey_view.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
@@ -38,7 +39,15 @@ SurveyView::SurveyView(QWidget* client, QTabWidget* tab, Project& p, const Sette
     binder_->onError = [this](const std::exception& e) { session_->messages().error(e.what(), "エラー"); };
     binder_->build();
     connect(tab_, &QTabWidget::currentChanged, this, &SurveyView::tabChanged);
+    // While the pages are hidden (the plan in view) the plan recalculates and the toolbar applies
+    // the pages, outside the table: shown again, they show the project as it is now.
+    tab_->installEventFilter(this);
     refresh();
+}
+
+bool SurveyView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tab_ && event->type() == QEvent::Show) refresh();
+    return QObject::eventFilter(watched, event);
 }
 
 SurveyView::~SurveyView() = default;

@@ -56,6 +56,9 @@ public:
     void busy(bool on) override;
     void processEvents() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // userAction: after a command of the user (the caption follows the apply step then).
     void afterCommand(bool userAction = true);
