@@ -180,6 +180,16 @@ std::optional<std::array<double, 2>> freierPunkt(const CellTable& z, int n, int 
     return std::nullopt;
 }
 
+// The first floor outline line of storey 1 with a point no other line comes near, and that point;
+// row 0 when there is none.
+std::pair<int, std::array<double, 2>> freieAussenlinie(const CellTable& z, int n) {
+    for (int r = 1; r <= n; ++r) {
+        if (z.toInt(col::ZumenKai, r) != 1 || z.toInt(col::ZumenSyubetu, r) != kind::YukaGaisyuLine) continue;
+        if (const auto f = freierPunkt(z, n, r)) return {r, *f};
+    }
+    return {0, {}};
+}
+
 // Picks row r in wall input at (x, y), opens the attribute editor by the right click, types the
 // X and Y offsets, leaving each by Tab, and presses 設　　定. The editor, or null.
 // With oeffnen, the editor is opened by it instead of the right click.
@@ -236,12 +246,7 @@ TEST(WallInputPick, SetteiOnAFloorOutlineLineKeepsTheOutlineWhole) {
     app.click("Option2(6)");  // 選択
     const Project& p = app.p();
     const CellTable& z = p.ZumenData;
-    int linie = 0;
-    std::array<double, 2> pt{};
-    for (int r = 1; r <= p.ZumenDataSu && !linie; ++r) {
-        if (z.toInt(col::ZumenKai, r) != 1 || z.toInt(col::ZumenSyubetu, r) != kind::YukaGaisyuLine) continue;
-        if (const auto f = freierPunkt(z, p.ZumenDataSu, r)) linie = r, pt = *f;
-    }
+    const auto [linie, pt] = freieAussenlinie(z, p.ZumenDataSu);
     ASSERT_NE(linie, 0) << "house2.kzm has an outline line on storey 1 where no other line lies";
     const CellTable before = z;
     QWidget* ed = versetzen(app, linie, pt[0], pt[1], "455", "-91");
@@ -612,12 +617,7 @@ TEST(WallInputPick, TheEditMenuRemovesTheOutlineTheRefusalNames) {
         // The refusal on an outline line names the item.
         const Project& p = app.p();
         const CellTable& z = p.ZumenData;
-        int linie = 0;
-        std::array<double, 2> pt{};
-        for (int r = 1; r <= p.ZumenDataSu && !linie; ++r) {
-            if (z.toInt(col::ZumenKai, r) != 1 || z.toInt(col::ZumenSyubetu, r) != kind::YukaGaisyuLine) continue;
-            if (const auto f = freierPunkt(z, p.ZumenDataSu, r)) linie = r, pt = *f;
-        }
+        const auto [linie, pt] = freieAussenlinie(z, p.ZumenDataSu);
         ASSERT_NE(linie, 0);
         QWidget* ed = versetzen(app, linie, pt[0], pt[1], "0", "0");
         ASSERT_TRUE(ed);
@@ -700,12 +700,7 @@ TEST(WallInputPick, TheDeleteToolKeepsATriangleAndAnOutlineWhole) {
     app.click("Option2(1)");  // 単線削除
     const Project& p = app.p();
     const CellTable& z = p.ZumenData;
-    int linie = 0;
-    std::array<double, 2> pt{};
-    for (int r = 1; r <= p.ZumenDataSu && !linie; ++r) {
-        if (z.toInt(col::ZumenKai, r) != 1 || z.toInt(col::ZumenSyubetu, r) != kind::YukaGaisyuLine) continue;
-        if (const auto f = freierPunkt(z, p.ZumenDataSu, r)) linie = r, pt = *f;
-    }
+    const auto [linie, pt] = freieAussenlinie(z, p.ZumenDataSu);
     ASSERT_NE(linie, 0) << "house2.kzm has an outline line on storey 1 where no other line lies";
     const auto vorher = tafelOhneFarbe(p);
     app.msg.clear();
