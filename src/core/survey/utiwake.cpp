@@ -413,7 +413,7 @@ void Tanbu4bunkatuMensekiHyoji(SurveyEnv& env) {
             koe.push_back(tanbuMensekiHani(q, st).mei + "：" + vb::Format(d, "0.00"));
             d = 0;
         }
-    if (!koe.empty()) env.msg.warn(kuuhakuMessage("平面から算定した充足率用1/4床面積", koe, "0 "), "注意");
+    if (!koe.empty()) env.msg.warn(kuuhakuMessage("平面から算定した充足率用1/4床面積", koe, "0"), "注意");
     for (int st = 1; st <= n; ++st) {
         for (int q : kTanbuSide) {
             const double shownValue = p.Utiwake4bunkatuChk ? p.TanbuYukaMensekiHosei[q][st] : p.TanbuYukaMensekiDf[q][st];
