@@ -315,6 +315,13 @@ std::vector<Case> cases() {
         {"existence sum of 未満 25 with 以上 chosen",
          {{{Field::Option18, 0}, Cell::boolean(false)}, {{Field::Option18, 1}, Cell::boolean(true)}, {{Field::Label5, 59}, s("25")}},
          [](const Project& q) { return double(q.Label5.text(59).size()); }, 0, "存在点数（築１０年未満）：25 → 空欄"},
+        // A sum beyond the table read as the boxes give it: the other sums the boxes give
+        // otherwise than the file holds them are told as well.
+        {"deterioration sum 99 beside an existence sum of 20 with none ticked",
+         {{{Field::Option18, 0}, Cell::boolean(true)}, {{Field::Option18, 1}, Cell::boolean(false)}, {{Field::Label5, 61}, s("99")},
+          {{Field::Label5, 59}, s("20")}},
+         [](const Project& q) { return double(q.Label5.text(59).size()); }, 0,
+         "劣化点数：99 → 0\r\n存在点数（築１０年未満）：20 → 空欄"},
         {"existence sum of 以上 with 未満 chosen",
          {{{Field::Option18, 0}, Cell::boolean(true)}, {{Field::Option18, 1}, Cell::boolean(false)}, {{Field::Label5, 60}, s("abc")}},
          [](const Project& q) { return double(q.Label5.text(60).size()); }, 0, "存在点数（築１０年以上）：abc → 空欄"},

@@ -1491,6 +1491,12 @@ private:
         if (rekkaSita_) tuuti(rekkaKeisuHani().mei, txt(Field::Label5, 5), q_.Label5.text(5));
         if (rekkaHoka_.empty()) return;
         rekkaKeisuSaikeisan(q_);
+        // The sums the boxes give replace the file's: one the file held otherwise is told too.
+        for (int i : {59, 60, 61}) {
+            const bool hoka = std::find(rekkaHoka_.begin(), rekkaHoka_.end(), i) != rekkaHoka_.end();
+            if (!hoka && !txt(Field::Label5, i).empty() && q_.Label5.text(i) != txt(Field::Label5, i))
+                rekkaHoka_.push_back(i);
+        }
         for (int i : rekkaHoka_)
             tuuti(i == 5    ? rekkaKeisuHani().mei
                   : i == 61 ? "劣化点数"
