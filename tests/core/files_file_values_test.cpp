@@ -234,15 +234,15 @@ std::vector<Case> cases() {
         // larger than a box takes): beyond, the box empty, 0.
         {"load panel area 9999.99",
          {{{Field::HituyoTairyokuHohoNO}, i(1)}, {{Field::SindanHohoNO}, i(2)}, {{Field::YukaKajuData, 28}, s("9999.99")}},
-         [](const Project& q) { return vb::Val(q.YukaKajuData[28].text()); }, 9999.99, nullptr, "house.kzm", Route::DataFile},
+         [](const Project& q) { return vb::Val(q.YukaKajuData[28].text()); }, 9999.99, nullptr, "house.kzm", Route::Both},
         {"load panel area 40000",
          {{{Field::HituyoTairyokuHohoNO}, i(1)}, {{Field::SindanHohoNO}, i(2)}, {{Field::YukaKajuData, 28}, s("40000.00")}},
          [](const Project& q) { return vb::Val(q.YukaKajuData[28].text()); }, 0, "１階床の床面積：40000.00 → 0", "house.kzm",
-         Route::DataFile},
+         Route::Both},
         {"load panel area 3999999999999",
          {{{Field::HituyoTairyokuHohoNO}, i(1)}, {{Field::SindanHohoNO}, i(2)}, {{Field::YukaKajuData, 28}, s("3999999999999.00")}},
          [](const Project& q) { return vb::Val(q.YukaKajuData[28].text()); }, 0, "１階床の床面積：3999999999999.00 → 0",
-         "house.kzm", Route::DataFile},
+         "house.kzm", Route::Both},
         {"C0 0.5", {{{Field::YukaKajuData, 21}, s("0.5")}}, [](const Project& q) { return vb::Val(q.YukaKajuData[21].text()); },
          1, "標準せん断力係数 Ｃ0：0.5 → 1"},
         // The dampers of the wall page.
