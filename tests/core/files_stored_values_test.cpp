@@ -226,6 +226,27 @@ TEST(StoredValues, TheWidestValuesThePathsStoreReadBackAsSaved) {
     EXPECT_EQ(show(sabun(f.p, q)), "");
 }
 
+// The other-strength page's lengths at the widest its boxes take (a building of 0.01 m, walls of
+// 400 m), typed, and the αw they give: saved and read back as saved, without a word.
+TEST(StoredValues, TheWidestLengthsAndTheirFactorReadBackAsSaved) {
+    Kakikomi f("house.kzm");  // general method
+    f.t().setValue("SSTab1", 2);
+    f.press("Option8(51)");
+    f.msg.clear();
+    for (const auto& [box, v] : {std::pair{"Text4(0)", "0.01"}, std::pair{"Text4(1)", "400"},
+                                 std::pair{"Text4(10)", "400"}, std::pair{"Text4(11)", "400"}})
+        f.set(box, v);
+    for (const MessageRequest& m : f.msg.shown()) EXPECT_NE(m.title, "入力不適") << m.text;
+    EXPECT_EQ(f.c("Label10(1)").text, "-7999.74");
+    const std::string bytes = f.hozon();  // saving applies the page
+    EXPECT_EQ(f.p.TatemonoNagasaData[0][0], 0.01);
+    EXPECT_EQ(f.p.TatemonoNagasaData[1][1], 400);
+    EXPECT_EQ(f.p.TaTairyokuKeisu[0][0], -7999.74);
+    EXPECT_EQ(f.p.TaTairyokuKeisu[0][0], taTairyokuKeisuHani().hoseiMin);
+    const Project q = yomiModosu(bytes, f.settei, "lengths");
+    EXPECT_EQ(show(sabun(f.p, q)), "");
+}
+
 // A path that would store more than its boxes take says so in their words and stores nothing of
 // it: an element list's entry, an element typed into the panel's box, a damper product typed, a
 // default edited into the settings file, a load table edited by hand.
