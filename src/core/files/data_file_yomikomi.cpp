@@ -648,12 +648,13 @@ private:
         return hantei(f, a, b, h, mei, zeroKara, bai).v;
     }
     // The same for a box whose own page fills it from the plan (an area, a length): a number
-    // beyond the box reads as the box left empty, 0, told; a text that is no number as hantei
-    // reads it.
+    // beyond the box reads as the box left empty, 0, told; so does a text that is no number where
+    // the box is never empty (a quarter area), elsewhere as hantei reads it.
     Hantei hanteiKara(Field f, int a, int b, const SuutiHani& h, const Mei& mei) {
         const Cell c = at(f, a, b);
         const Atai x = ataiOf(c);
-        if (x.syu == Atai::Syu::Suuti && suutiHantei(h, x.v).kekka == SuutiHantei::Kekka::Kyohi) {
+        if ((x.syu == Atai::Syu::Suuti && suutiHantei(h, x.v).kekka == SuutiHantei::Kekka::Kyohi) ||
+            (x.syu == Atai::Syu::MojiNomi && !h.kuuhakuKa)) {
             tuuti(mei, fileMoji(c, x, 1, "0"), "0");
             return {Yomi::Kara, 0};
         }
