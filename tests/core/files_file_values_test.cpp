@@ -63,6 +63,8 @@ struct Slot {
     int a = 0, b = 0;
 };
 
+enum class Route { Both, DataFile, Zendai };
+
 // One value a file brings: the slot and the cell, the value the project reads (nullopt: the file
 // is refused) and the line of the notice (nullptr: none).
 struct Case {
@@ -72,7 +74,7 @@ struct Case {
     std::optional<double> expected;
     const char* line;
     const char* base = "house.kzm";  // one storey, general method
-    bool zendai = true;               // the predecessor's file holds the slot too
+    Route route = Route::Both;        // the routes whose file holds the slot and reads it so
 };
 
 double siyoAt(const Project& q, int f, int r = 0) { return siyoNum(q.KabeSiyoData, f, r); }
@@ -93,12 +95,24 @@ std::vector<Case> cases() {
         {"Z no option's", {{z, d(0.85)}}, Z, 1, "地域係数 Ｚ：0.85 → 1.0"},
         {"Z an option's", {{z, d(0.9)}}, Z, 0.9, nullptr},
         {"Z absent", {{z, d(0)}}, Z, 1, nullptr},
-        {"strength 1e300 (general)", {{kijun0, s("1e300")}}, kijun, 10, "壁仕様① 基準耐力（合計）：1e300 → 10"},
+        // Beyond the precise method's cap a total reads as that cap with either method, so that a
+        // larger value never reads smaller (14.01 once read as the general method's 10 while 13.99
+        // was kept). The predecessor's rows hold their totals uncapped: up to three elements' most.
+        {"strength 1e300 (general)", {{kijun0, s("1e300")}}, kijun, 14, "壁仕様① 基準耐力（合計）：1e300 → 14", "house.kzm",
+         Route::DataFile},
         {"strength 1e300 (precise)", {{{Field::SindanHohoNO}, i(2)}, {kijun0, s("1e300")}}, kijun, 14,
-         "壁仕様① 基準耐力（合計）：1e300 → 14"},
+         "壁仕様① 基準耐力（合計）：1e300 → 14", "house.kzm", Route::DataFile},
+        {"strength 13.99 (general)", {{kijun0, d(13.99)}}, kijun, 13.99, nullptr, "house.kzm", Route::DataFile},
+        {"strength 14.01 (general)", {{kijun0, d(14.01)}}, kijun, 14, "壁仕様① 基準耐力（合計）：14.01 → 14", "house.kzm",
+         Route::DataFile},
+        {"strength 15.2 (predecessor)", {{kijun0, d(15.2)}}, kijun, 15.2, nullptr, "house.kzm", Route::Zendai},
+        {"strength 42 (predecessor)", {{kijun0, d(42)}}, kijun, 42, nullptr, "house.kzm", Route::Zendai},
+        {"strength 1e300 (predecessor)", {{kijun0, s("1e300")}}, kijun, 42, "壁仕様① 基準耐力（合計）：1e300 → 42",
+         "house.kzm", Route::Zendai},
         {"strength NaN", {{kijun0, s("NaN")}}, kijun, 0, "壁仕様① 基準耐力（合計）：NaN → 空欄"},
         {"strength -2.5", {{kijun0, s("-2.5")}}, kijun, std::nullopt, nullptr},
-        {"strength 1e999 (beyond every double)", {{kijun0, s("1e999")}}, kijun, 10, "壁仕様① 基準耐力（合計）：1e999 → 10"},
+        {"strength 1e999 (beyond every double)", {{kijun0, s("1e999")}}, kijun, 14, "壁仕様① 基準耐力（合計）：1e999 → 14",
+         "house.kzm", Route::DataFile},
         {"strength as text", {{kijun0, s("2.50")}}, kijun, 2.5, nullptr},
         {"strength empty", {{kijun0, s("")}}, kijun, 0, nullptr},
         // A row made with the precise method keeps its strength when the method is the general.
@@ -106,6 +120,8 @@ std::vector<Case> cases() {
         // The other fields of the table, by the correction panel's boxes.
         {"element strength 15", {{{Field::KabeSiyoData, 3, 0}, d(15)}}, [](const Project& q) { return siyoAt(q, 3); },
          std::nullopt, nullptr},
+        {"element strength 12.5 (general)", {{{Field::KabeSiyoData, 3, 0}, d(12.5)}},
+         [](const Project& q) { return siyoAt(q, 3); }, 12.5, nullptr},
         {"element strength a text", {{{Field::KabeSiyoData, 4, 3}, s("abc")}},
          [](const Project& q) { return siyoAt(q, 4, 3); }, 0, "壁仕様④ 軸組要素の基準耐力：abc → 空欄"},
         {"element stiffness from a list", {{{Field::KabeSiyoData, 9, 0}, s(" 1200 (参考)")}},
@@ -120,11 +136,11 @@ std::vector<Case> cases() {
         {"multiplier 40", {{{Field::KabeSiyoData, 16, 0}, d(40)}}, [](const Project& q) { return siyoAt(q, 16); },
          std::nullopt, nullptr},
         {"reduced brace -3.89", {{{Field::KabeSiyoData, 13, 0}, d(-3.89)}}, [](const Project& q) { return siyoAt(q, 13); },
-         -3.89, nullptr, "house.kzm", false},
+         -3.89, nullptr, "house.kzm", Route::DataFile},
         {"reduced brace -5", {{{Field::KabeSiyoData, 13, 0}, d(-5)}}, [](const Project& q) { return siyoAt(q, 13); },
-         std::nullopt, nullptr, "house.kzm", false},
+         std::nullopt, nullptr, "house.kzm", Route::DataFile},
         {"reduced brace stiffness -749", {{{Field::KabeSiyoData, 15, 0}, d(-749)}},
-         [](const Project& q) { return siyoAt(q, 15); }, -749, nullptr, "house.kzm", false},
+         [](const Project& q) { return siyoAt(q, 15); }, -749, nullptr, "house.kzm", Route::DataFile},
         {"element stiffness (参考)", {{{Field::KabeSiyoData, 8, 0}, s("(参考)")}}, [](const Project& q) { return siyoAt(q, 8); },
          0, nullptr},
         {"total stiffness 1e9", {{{Field::KabeSiyoData, 11, 0}, d(1e9)}}, [](const Project& q) { return siyoAt(q, 11); },
@@ -147,6 +163,11 @@ std::vector<Case> cases() {
         {"snow depth 0.5", {{{Field::SaisinSekisetu}, d(0.5)}}, [](const Project& q) { return q.SaisinSekisetu; }, 1,
          "最深積雪：0.5 → 1"},
         {"snow depth 0", {{{Field::SaisinSekisetu}, d(0)}}, [](const Project& q) { return q.SaisinSekisetu; }, 0, nullptr},
+        // One ulp past a bound: the file's value with all its digits, not a text equal to the bound.
+        {"snow depth an ulp above 2.5", {{{Field::SaisinSekisetu}, d(std::nextafter(2.5, 3.0))}},
+         [](const Project& q) { return q.SaisinSekisetu; }, 2.5, "最深積雪：2.5000000000000004 → 2.5"},
+        {"eccentricity an ulp above 0.15", {{{Field::KyoyoHensinRitu}, d(std::nextafter(0.15, 1.0))}},
+         [](const Project& q) { return q.KyoyoHensinRitu; }, 0.15, "許容偏心率：0.15000000000000002 → 0.15"},
         {"snow area 7", {{{Field::SekisetuTiikiNO}, i(7)}}, [](const Project& q) { return q.SekisetuTiikiNO; }, 1,
          "積雪地域：7 → 一般"},
         {"shape surcharge 1e308", {{{Field::KeijoWarimasiNyuryoku, 1}, d(1e308)}},
@@ -155,10 +176,13 @@ std::vector<Case> cases() {
          [](const Project& q) { return q.KeijoWarimasiNyuryoku[1]; }, 1, "形状割増（１階）：0.5 → 1"},
         {"shape surcharge absent", {{{Field::KeijoWarimasiNyuryoku, 1}, Cell()}},
          [](const Project& q) { return q.KeijoWarimasiNyuryoku[1]; }, 1, nullptr},
+        // A text is the box left empty, which the project takes as 1.
+        {"shape surcharge a text", {{{Field::KeijoWarimasiNyuryoku, 1}, s("abc")}},
+         [](const Project& q) { return q.KeijoWarimasiNyuryoku[1]; }, 1, "形状割増（１階）：abc → 1"},
         {"structure 1e308", {{{Field::KozotaiKeisu}, d(1e308)}}, [](const Project& q) { return q.KozotaiKeisu; }, 1,
-         "構造体：1E+308 → Ⅲ類", "house.kzm", false},
+         "構造体：1E+308 → Ⅲ類", "house.kzm", Route::DataFile},
         {"structure 1.25", {{{Field::KozotaiKeisu}, d(1.25)}}, [](const Project& q) { return q.KozotaiKeisu; }, 1.25,
-         nullptr, "house.kzm", false},
+         nullptr, "house.kzm", Route::DataFile},
         {"eccentricity 1e308", {{{Field::KyoyoHensinRitu}, d(1e308)}}, [](const Project& q) { return q.KyoyoHensinRitu; },
          0.15, "許容偏心率：1E+308 → 0.15"},
         {"non-wooden 1e308", {{{Field::HimokuzoWarimasi}, d(1e308)}}, [](const Project& q) { return q.HimokuzoWarimasi; },
@@ -168,11 +192,33 @@ std::vector<Case> cases() {
         {"construction 9", {{{Field::KohoNO}, i(9)}}, [](const Project& q) { return q.KohoNO; }, 1, "工法：9 → 在来軸組構法"},
         // The load and height panel.
         {"unit snow weight 0.5", {{{Field::KajuNyuryoku2}, d(0.5)}}, [](const Project& q) { return q.KajuNyuryoku2; }, 2,
-         "単位積雪重量：0.5 → 2", "house.kzm", false},
+         "単位積雪重量：0.5 → 2", "house.kzm", Route::DataFile},
         {"unit snow weight 50", {{{Field::KajuNyuryoku2}, d(50)}}, [](const Project& q) { return q.KajuNyuryoku2; },
-         std::nullopt, nullptr, "house.kzm", false},
+         std::nullopt, nullptr, "house.kzm", Route::DataFile},
         {"pitch 30 寸", {{{Field::KajuNyuryoku3}, d(3)}}, [](const Project& q) { return q.KajuNyuryoku3; }, 1.73,
-         "屋根勾配：30 → 17.3", "house.kzm", false},
+         "屋根勾配：30 → 17.3", "house.kzm", Route::DataFile},
+        // In 寸 the value overflows: the file's own number is told.
+        {"pitch 1.8e307", {{{Field::KajuNyuryoku3}, d(1.8e307)}}, [](const Project& q) { return q.KajuNyuryoku3; }, 1.73,
+         "屋根勾配：1.8E+307 → 17.3", "house.kzm", Route::DataFile},
+        {"pitch 1e999 as text", {{{Field::KajuNyuryoku3}, s("1e999")}}, [](const Project& q) { return q.KajuNyuryoku3; },
+         1.73, "屋根勾配：1e999 → 17.3", "house.kzm", Route::DataFile},
+        // The load panel's building type: a text is told like any other value no option gives.
+        {"building type a text",
+         {{{Field::HituyoTairyokuHohoNO}, i(1)}, {{Field::SindanHohoNO}, i(2)}, {{Field::KajuTatemonoSyurui}, s("abc")}},
+         [](const Project& q) { return q.KajuTatemonoSyurui; }, 0, "床荷重・高さ入力の建物仕様：abc → 軽い建物",
+         "house.kzm", Route::DataFile},
+        {"building type 7",
+         {{{Field::HituyoTairyokuHohoNO}, i(1)}, {{Field::SindanHohoNO}, i(2)}, {{Field::KajuTatemonoSyurui}, i(7)}},
+         [](const Project& q) { return q.KajuTatemonoSyurui; }, 0, "床荷重・高さ入力の建物仕様：7 → 軽い建物",
+         "house.kzm", Route::DataFile},
+        {"building type 2",
+         {{{Field::HituyoTairyokuHohoNO}, i(1)}, {{Field::SindanHohoNO}, i(2)}, {{Field::KajuTatemonoSyurui}, i(2)}},
+         [](const Project& q) { return q.KajuTatemonoSyurui; }, 2, nullptr, "house.kzm", Route::DataFile},
+        // A predecessor's file before 2.01 takes the type from the unit weight: the slot is not told.
+        {"building type a text (unit weight 1.3)",
+         {{{Field::HituyoTairyokuHohoNO}, i(1)}, {{Field::SindanHohoNO}, i(2)}, {{Field::KajuTatemonoSyurui}, s("abc")},
+          {{Field::YukaKajuData, 6}, s("1.30")}},
+         [](const Project& q) { return q.KajuTatemonoSyurui; }, 1, nullptr, "house.kzm", Route::Zendai},
         {"storey factor 20", {{{Field::KaiHokoKeisu, 2, 0}, d(20)}}, [](const Project& q) { return q.KaiHokoKeisu[2][0]; },
          std::nullopt, nullptr},
         {"storey height 1e300", {{{Field::YukaKajuData, 3}, s("1e300")}},
@@ -181,13 +227,22 @@ std::vector<Case> cases() {
          [](const Project& q) { return double(q.YukaKajuData[3].text().size()); }, 0, "１階の階高：abc → 空欄"},
         // The snow panel's 計算 makes up to 37.5 (the deepest snow 2.5 m, the unit weight 10).
         {"heavy-snow surcharge 37.5", {{{Field::KajuNyuryoku1}, d(37.5)}}, [](const Project& q) { return q.KajuNyuryoku1; },
-         37.5, nullptr, "house.kzm", false},
+         37.5, nullptr, "house.kzm", Route::DataFile},
         {"heavy-snow surcharge 40", {{{Field::KajuNyuryoku1}, d(40)}}, [](const Project& q) { return q.KajuNyuryoku1; },
-         std::nullopt, nullptr, "house.kzm", false},
-        // The panel's 複写 takes the plan's areas into the area boxes.
+         std::nullopt, nullptr, "house.kzm", Route::DataFile},
+        // The direct-entry areas as the boxes take them (the panel's 複写 leaves empty an area
+        // larger than a box takes): beyond, the box empty, 0.
+        {"load panel area 9999.99",
+         {{{Field::HituyoTairyokuHohoNO}, i(1)}, {{Field::SindanHohoNO}, i(2)}, {{Field::YukaKajuData, 28}, s("9999.99")}},
+         [](const Project& q) { return vb::Val(q.YukaKajuData[28].text()); }, 9999.99, nullptr, "house.kzm", Route::Both},
         {"load panel area 40000",
          {{{Field::HituyoTairyokuHohoNO}, i(1)}, {{Field::SindanHohoNO}, i(2)}, {{Field::YukaKajuData, 28}, s("40000.00")}},
-         [](const Project& q) { return vb::Val(q.YukaKajuData[28].text()); }, 40000, nullptr, "house.kzm", false},
+         [](const Project& q) { return vb::Val(q.YukaKajuData[28].text()); }, 0, "１階床の床面積：40000.00 → 0", "house.kzm",
+         Route::Both},
+        {"load panel area 3999999999999",
+         {{{Field::HituyoTairyokuHohoNO}, i(1)}, {{Field::SindanHohoNO}, i(2)}, {{Field::YukaKajuData, 28}, s("3999999999999.00")}},
+         [](const Project& q) { return vb::Val(q.YukaKajuData[28].text()); }, 0, "１階床の床面積：3999999999999.00 → 0",
+         "house.kzm", Route::Both},
         {"C0 0.5", {{{Field::YukaKajuData, 21}, s("0.5")}}, [](const Project& q) { return vb::Val(q.YukaKajuData[21].text()); },
          1, "標準せん断力係数 Ｃ0：0.5 → 1"},
         // The dampers of the wall page.
@@ -199,33 +254,90 @@ std::vector<Case> cases() {
         // The other strength page and the floor-area breakdown.
         {"αw 1e300", {{{Field::TaTairyokuKeisu, 0, 0}, d(1e300)}},
          [](const Project& q) { return q.TaTairyokuKeisu[0][0]; }, 0.1, "Ｘ方向１階のその他耐力係数 αw：1E+300 → 0.1",
-         "house.kzm", false},
+         "house.kzm", Route::DataFile},
+        // Lengths as the boxes take them (建物長さ算定 leaves empty one they would not take):
+        // beyond, the box empty, 0 (no length).
         {"building length 1e300", {{{Field::TatemonoNagasaData, 0, 0}, d(1e300)}},
-         [](const Project& q) { return q.TatemonoNagasaData[0][0]; }, std::nullopt, nullptr, "house.kzm", false},
-        // 建物長さ算定 measures the plan, which a file may hold far wider than a box's 400 m.
-        {"building length 2e6", {{{Field::TatemonoNagasaData, 0, 0}, d(2e6)}},
-         [](const Project& q) { return q.TatemonoNagasaData[0][0]; }, 2e6, nullptr, "house.kzm", false},
-        {"αw of a long wall in a short building", {{{Field::TaTairyokuKeisu, 0, 0}, d(-79999.75)}},
-         [](const Project& q) { return q.TaTairyokuKeisu[0][0]; }, -79999.75, nullptr, "house.kzm", false},
+         [](const Project& q) { return q.TatemonoNagasaData[0][0]; }, 0, "Ｘ方向１階の建物長さ：1E+300 → 0", "house.kzm",
+         Route::DataFile},
+        {"building length 2e9", {{{Field::TatemonoNagasaData, 0, 0}, d(2e9)}},
+         [](const Project& q) { return q.TatemonoNagasaData[0][0]; }, 0, "Ｘ方向１階の建物長さ：2000000000 → 0", "house.kzm",
+         Route::DataFile},
+        {"building length 400", {{{Field::TatemonoNagasaData, 0, 0}, d(400)}},
+         [](const Project& q) { return q.TatemonoNagasaData[0][0]; }, 400, nullptr, "house.kzm", Route::DataFile},
+        {"building length 0.01", {{{Field::TatemonoNagasaData, 0, 0}, d(0.01)}},
+         [](const Project& q) { return q.TatemonoNagasaData[0][0]; }, 0.01, nullptr, "house.kzm", Route::DataFile},
+        {"building length 1e-10", {{{Field::TatemonoNagasaData, 2, 1}, d(1e-10)}},
+         [](const Project& q) { return q.TatemonoNagasaData[2][1]; }, 0, "Ｙ方向２階の建物長さ：0.0000000001 → 0", "house.kzm",
+         Route::DataFile},
+        {"building length a text", {{{Field::TatemonoNagasaData, 4, 0}, s("abc")}},
+         [](const Project& q) { return q.TatemonoNagasaData[4][0]; }, 0, "Ｘ方向３階の建物長さ：abc → 空欄", "house.kzm",
+         Route::DataFile},
+        {"wall length 0.005", {{{Field::TatemonoNagasaData, 1, 0}, d(0.005)}},
+         [](const Project& q) { return q.TatemonoNagasaData[1][0]; }, 0.005, nullptr, "house.kzm", Route::DataFile},
+        {"wall length 401", {{{Field::TatemonoNagasaData, 1, 0}, d(401)}},
+         [](const Project& q) { return q.TatemonoNagasaData[1][0]; }, 0, "Ｘ方向１階の無開口壁長さ：401 → 0", "house.kzm",
+         Route::DataFile},
+        // αw down to that of the longest wall (400 m) in the shortest building (0.01 m).
+        {"αw of the longest wall in the shortest building", {{{Field::TaTairyokuKeisu, 0, 0}, d(-7999.74)}},
+         [](const Project& q) { return q.TaTairyokuKeisu[0][0]; }, -7999.74, nullptr, "house.kzm", Route::DataFile},
+        {"αw below it", {{{Field::TaTairyokuKeisu, 0, 0}, d(-7999.75)}}, [](const Project& q) { return q.TaTairyokuKeisu[0][0]; },
+         0.1, "Ｘ方向１階のその他耐力係数 αw：-7999.75 → 0.1", "house.kzm", Route::DataFile},
+        // The apply step reads the factor's label by its leading number: a text is 0, which counts
+        // as 0.1.
+        {"αw a text", {{{Field::TaTairyokuKeisu, 1, 1}, s("abc")}}, [](const Project& q) { return q.TaTairyokuKeisu[1][1]; },
+         0.1, "Ｙ方向２階のその他耐力係数 αw：abc → 0.1", "house.kzm", Route::DataFile},
+        // The end-quarter areas by the cells: row 0 is no storey's, kept as the file holds it.
         {"quarter area 1e300", {{{Field::TanbuYukaMensekiHosei, 0, 1}, d(1e300)}},
-         [](const Project& q) { return q.TanbuYukaMensekiHosei[0][1]; }, std::nullopt, nullptr, "house.kzm", false},
+         [](const Project& q) { return q.TanbuYukaMensekiHosei[0][1]; }, 0, "充足率用1/4床面積（１階 左）：1E+300 → 0",
+         "house.kzm", Route::DataFile},
+        {"quarter area 3.9e12", {{{Field::TanbuYukaMensekiHosei, 3, 2}, d(3.9e12)}},
+         [](const Project& q) { return q.TanbuYukaMensekiHosei[3][2]; }, 0, "充足率用1/4床面積（２階 上）：3900000000000 → 0",
+         "house.kzm", Route::DataFile},
+        {"quarter area 10000.02", {{{Field::TanbuYukaMensekiHosei, 1, 3}, d(10000.02)}},
+         [](const Project& q) { return q.TanbuYukaMensekiHosei[1][3]; }, 10000.02, nullptr, "house.kzm", Route::DataFile},
+        {"quarter area a text", {{{Field::TanbuYukaMensekiHosei, 2, 1}, s("abc")}},
+         [](const Project& q) { return q.TanbuYukaMensekiHosei[2][1]; }, 0, "充足率用1/4床面積（１階 下）：abc → 0",
+         "house.kzm", Route::DataFile},
+        {"quarter area of row 0", {{{Field::TanbuYukaMensekiHosei, 2, 0}, d(1e300)}},
+         [](const Project& q) { return q.TanbuYukaMensekiHosei[2][0]; }, 1e300, nullptr, "house.kzm", Route::DataFile},
         {"breakdown area 1e300",
          {{{Field::UtiwakeMensekiChk}, Cell::boolean(true)}, {{Field::UtiwakeHituyoMenseki, 1}, d(1e300)}},
          [](const Project& q) { return q.UtiwakeHituyoMenseki[1]; }, std::nullopt, nullptr},
         {"special floor multiplier 50", {{{Field::TokusyuYukaBairitu, 1, 0}, d(50)}},
-         [](const Project& q) { return q.TokusyuYukaBairitu.num(1, 0); }, std::nullopt, nullptr, "house.kzm", false},
+         [](const Project& q) { return q.TokusyuYukaBairitu.num(1, 0); }, std::nullopt, nullptr, "house.kzm", Route::DataFile},
         // The deterioration page: a factor or a sum it cannot show is what its boxes give.
         {"deterioration factor 1e300", {{{Field::Label5, 5}, s("1e300")}},
          [](const Project& q) { return vb::Val(q.Label5.text(5)); }, 1, "劣化度による低減係数：1e300 → 1.00"},
         {"deterioration factor 0.65", {{{Field::Label5, 5}, s("0.65")}, {{Field::Label5, 61}, s("8")}},
-         [](const Project& q) { return vb::Val(q.Label5.text(5)); }, 0.7, nullptr},
+         [](const Project& q) { return vb::Val(q.Label5.text(5)); }, 0.7, "劣化度による低減係数：0.65 → 0.70"},
+        {"deterioration factor -1e308", {{{Field::Label5, 5}, d(-1e308)}, {{Field::Label5, 61}, s("8")}},
+         [](const Project& q) { return vb::Val(q.Label5.text(5)); }, 0.7, "劣化度による低減係数：-1E+308 → 0.70"},
+        // With 以上 chosen, the other column's sum too is what its boxes give (none ticked: empty),
+        // each column's sum named by its caption.
+        {"existence sum of 未満 with 以上 chosen",
+         {{{Field::Option18, 0}, Cell::boolean(false)}, {{Field::Option18, 1}, Cell::boolean(true)}, {{Field::Label5, 59}, d(1e308)}},
+         [](const Project& q) { return double(q.Label5.text(59).size()); }, 0, "存在点数（築１０年未満）：1E+308 → 空欄"},
+        {"existence sum of 未満 25 with 以上 chosen",
+         {{{Field::Option18, 0}, Cell::boolean(false)}, {{Field::Option18, 1}, Cell::boolean(true)}, {{Field::Label5, 59}, s("25")}},
+         [](const Project& q) { return double(q.Label5.text(59).size()); }, 0, "存在点数（築１０年未満）：25 → 空欄"},
+        // A sum beyond the table read as the boxes give it: the other sums the boxes give
+        // otherwise than the file holds them are told as well.
+        {"deterioration sum 99 beside an existence sum of 20 with none ticked",
+         {{{Field::Option18, 0}, Cell::boolean(true)}, {{Field::Option18, 1}, Cell::boolean(false)}, {{Field::Label5, 61}, s("99")},
+          {{Field::Label5, 59}, s("20")}},
+         [](const Project& q) { return double(q.Label5.text(59).size()); }, 0,
+         "劣化点数：99 → 0\r\n存在点数（築１０年未満）：20 → 空欄"},
+        {"existence sum of 以上 with 未満 chosen",
+         {{{Field::Option18, 0}, Cell::boolean(true)}, {{Field::Option18, 1}, Cell::boolean(false)}, {{Field::Label5, 60}, s("abc")}},
+         [](const Project& q) { return double(q.Label5.text(60).size()); }, 0, "存在点数（築１０年以上）：abc → 空欄"},
     };
 }
 
 TEST(FileValues, EachValueReadsAsItsBoxTakesItOnEveryRoute) {
     for (const Case& c : cases()) {
         for (const bool zendai : {false, true}) {
-            if (zendai && !c.zendai) continue;
+            if (c.route != Route::Both && zendai != (c.route == Route::Zendai)) continue;
             const std::string what = std::string(c.what) + (zendai ? " (predecessor)" : "");
             HozonRecords r = recordsOf(c.base);
             for (const auto& [slot, cell] : c.set) slotOf(r, slot.f, slot.a, slot.b) = cell;
@@ -283,7 +395,7 @@ TEST(FileValues, OneNoticeListsEveryValueReadOtherwise) {
     const std::vector<MessageRequest> t = tuuti(msg);
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].text, std::string(kTuuti) +
-                             "\r\n\r\n１間寸法：0.5 → 1820\r\n最深積雪：9 → 2.5\r\n壁仕様① 基準耐力（合計）：1e300 → 10\r\n"
+                             "\r\n\r\n１間寸法：0.5 → 1820\r\n最深積雪：9 → 2.5\r\n壁仕様① 基準耐力（合計）：1e300 → 14\r\n"
                              "地域係数 Ｚ：1E+308 → 1.0\r\n\r\nと読み込みました。");
     for (const MessageRequest& m : msg.shown()) EXPECT_NE(m.text, moduleChigaiMessage());
     EXPECT_EQ(q.ModuleSunpo, 1820);
@@ -291,7 +403,7 @@ TEST(FileValues, OneNoticeListsEveryValueReadOtherwise) {
 }
 
 // What the results window and the report show of such a file is a house's numbers: Z 1e308 read as
-// 1.0 computes as the file with 1.0; a strength of 1e300 as the general method's cap.
+// 1.0 computes as the file with 1.0; a strength of 1e300 as the cap a row keeps with either method, 14.
 TEST(FileValues, TheCalculationOfAFileReadSoIsThatOfTheCorrectedValues) {
     auto rechnen = [](HozonRecords r) {
         Project q = shinki();
@@ -306,7 +418,7 @@ TEST(FileValues, TheCalculationOfAFileReadSoIsThatOfTheCorrectedValues) {
     const HozonRecords house = recordsOf("house.kzm");
     for (const auto& [slot, hostile, fair] :
          std::vector<std::tuple<Slot, Cell, Cell>>{{{Field::TiikiKeisu}, Cell::dbl(1e308), Cell::dbl(1)},
-                                                   {{Field::KabeSiyoData, 6, 0}, Cell::str("1e300"), Cell::dbl(10)}}) {
+                                                   {{Field::KabeSiyoData, 6, 0}, Cell::str("1e300"), Cell::dbl(14)}}) {
         HozonRecords a = house, b = house;
         slotOf(a, slot.f, slot.a, slot.b) = hostile;
         slotOf(b, slot.f, slot.a, slot.b) = fair;

@@ -226,12 +226,33 @@ TEST(StoredValues, TheWidestValuesThePathsStoreReadBackAsSaved) {
     EXPECT_EQ(show(sabun(f.p, q)), "");
 }
 
+// The other-strength page's lengths at the widest its boxes take (a building of 0.01 m, walls of
+// 400 m), typed, and the αw they give: saved and read back as saved, without a word.
+TEST(StoredValues, TheWidestLengthsAndTheirFactorReadBackAsSaved) {
+    Kakikomi f("house.kzm");  // general method
+    f.t().setValue("SSTab1", 2);
+    f.press("Option8(51)");
+    f.msg.clear();
+    for (const auto& [box, v] : {std::pair{"Text4(0)", "0.01"}, std::pair{"Text4(1)", "400"},
+                                 std::pair{"Text4(10)", "400"}, std::pair{"Text4(11)", "400"}})
+        f.set(box, v);
+    for (const MessageRequest& m : f.msg.shown()) EXPECT_NE(m.title, "入力不適") << m.text;
+    EXPECT_EQ(f.c("Label10(1)").text, "-7999.74");
+    const std::string bytes = f.hozon();  // saving applies the page
+    EXPECT_EQ(f.p.TatemonoNagasaData[0][0], 0.01);
+    EXPECT_EQ(f.p.TatemonoNagasaData[1][1], 400);
+    EXPECT_EQ(f.p.TaTairyokuKeisu[0][0], -7999.74);
+    EXPECT_EQ(f.p.TaTairyokuKeisu[0][0], taTairyokuKeisuHani().hoseiMin);
+    const Project q = yomiModosu(bytes, f.settei, "lengths");
+    EXPECT_EQ(show(sabun(f.p, q)), "");
+}
+
 // A path that would store more than its boxes take says so in their words and stores nothing of
 // it: an element list's entry, an element typed into the panel's box, a damper product typed, a
 // default edited into the settings file, a load table edited by hand.
 TEST(StoredValues, APathBeyondTheBoxesIsRefusedInTheirWords) {
-    Kakikomi f("house.kzm");  // general method: the strengths' cap is 10 kN/m
-    f.list("新外壁要素在来２.txt", "重い壁;12.5\r\n負の壁;-1\r\n");
+    Kakikomi f("house.kzm");  // general method: the row total's cap is 10 kN/m, an element's 14
+    f.list("新外壁要素在来２.txt", "重い壁;14.5\r\n負の壁;-1\r\n中の壁;12.5\r\n");
     f.t().setValue("SSTab1", 1);
     const CellTable before = f.p.KabeSiyoData;
     struct Fall {
@@ -240,7 +261,7 @@ TEST(StoredValues, APathBeyondTheBoxesIsRefusedInTheirWords) {
         const char* mei;
     };
     const std::vector<Fall> faelle = {
-        {"a list's entry above the cap", [&] { f.t().choose("Combo1(0)", 0); }, "外壁要素の基準耐力"},
+        {"a list's entry above an element's cap", [&] { f.t().choose("Combo1(0)", 0); }, "外壁要素の基準耐力"},
         {"a list's entry below 0", [&] { f.t().choose("Combo1(0)", 1); }, "外壁要素の基準耐力"},
         {"a typed entry", [&] { f.set("Combo1(1)", "筋かい;1e300"); }, "軸組要素の基準耐力"},
         {"a typed stiffness", [&] { f.set("Combo1(2)", "板;2;-5"); }, "内壁要素の剛性"},
@@ -258,6 +279,24 @@ TEST(StoredValues, APathBeyondTheBoxesIsRefusedInTheirWords) {
         EXPECT_TRUE(f.c("Picture2(3)").visible) << c.what;
         EXPECT_TRUE(f.p.KabeSiyoData == before) << c.what;
         f.press("Command7(11)");
+    }
+    // An element above the general method's total cap but within an element's is stored as
+    // given, the row's total capped (the reader reads both back).
+    {
+        f.msg.clear();
+        f.press("Command7(0)");
+        f.t().choose("Combo1(0)", 2);
+        f.press("Command7(10)");
+        for (const MessageRequest& m : f.msg.shown()) EXPECT_NE(m.title, "入力不適") << m.text;
+        EXPECT_FALSE(f.c("Picture2(3)").visible);
+        int rows = 0;
+        for (int r = 0; r < kKabeSiyoRows; ++r)
+            if (f.p.KabeSiyoData.num(siyo::SiyoGaihekiTairyoku, r) == 12.5) {
+                ++rows;
+                EXPECT_EQ(f.p.KabeSiyoData.num(siyo::SiyoKijunTairyoku, r), 10) << r;
+            }
+        EXPECT_EQ(rows, 1);
+        f.p.KabeSiyoData = before;
     }
 
     // The damper product entry.

@@ -662,3 +662,31 @@ TEST(KajuHyo, LayersAndCellsWithoutValue) {
     EXPECT_TRUE(f.has("２層"));
     EXPECT_FALSE(f.has("３層"));
 }
+
+// The αw table with the widest values the page's boxes take (a building and a wall of 400 m, the
+// factor of the longest wall in the shortest building): each stays inside its column.
+TEST(IppanHyoten, TheAlphaTableHoldsTheWidestValuesItsBoxesTake) {
+    Page f;
+    Project& p = f.p;
+    p.YuKaikoKabeChk = false;
+    p.KaisuNO = 2;
+    for (std::size_t i = 0; i < 6; ++i)
+        for (std::size_t d = 0; d < 2; ++d) p.TatemonoNagasaData[i][d] = 400;
+    for (std::size_t s = 0; s < 3; ++s)
+        for (std::size_t d = 0; d < 2; ++d) p.TaTairyokuKeisu[s][d] = -7999.74;
+    IppanHyotenInsatu(f.e);
+    const auto nagasa = f.all("400.000");
+    const auto alpha = f.all("-7999.74");
+    ASSERT_EQ(nagasa.size(), 12u);
+    ASSERT_EQ(alpha.size(), 6u);
+    // The columns: 建物長さ 40..80, 無開口壁長さ 80..120, αw 120..180 (a margin of a rule's width).
+    for (const Op& op : nagasa) {
+        const bool building = f.right(op) < 80;
+        EXPECT_GE(f.left(op), building ? 40.5 : 80.5) << f.left(op);
+        EXPECT_LE(f.right(op), building ? 79.5 : 119.5) << f.right(op);
+    }
+    for (const Op& op : alpha) {
+        EXPECT_GE(f.left(op), 120.5);
+        EXPECT_LE(f.right(op), 179.5);
+    }
+}

@@ -709,6 +709,67 @@ TEST(SurveyButtons, BuildingLengthsFromThePlan) {
     for (int i = 0; i < q->Label7.size(); ++i) EXPECT_EQ(f.p.Label7.text(i), q->Label7.text(i)) << "Label7(" << i << ")";
 }
 
+// A plan far wider than the boxes take (house.kzm scaled 100 times, some 700 m across): 建物長さ算定,
+// the load panel's 複写 and the floor-area page's quarter areas leave a value beyond its box empty
+// (the quarter area 0), each step telling once which values, and store the others.
+TEST(SurveyButtons, AStepThatMeasuresAPlanBeyondTheBoxesLeavesThemEmptyAndTellsIt) {
+    auto scaled = [](Session& f) {
+        for (int r = 1; r <= f.p.ZumenDataSu; ++r)
+            for (int c : {col::ZumenX1, col::ZumenY1, col::ZumenX2, col::ZumenY2})
+                f.p.ZumenData(c, r) = Cell::dbl(f.p.ZumenData.num(c, r) * 100);
+    };
+    auto told = [](Session& f, const std::string& start) {
+        std::vector<std::string> out;
+        for (const MessageRequest& m : f.msg.shown())
+            if (m.text.rfind(start, 0) == 0) {
+                EXPECT_EQ(m.title, "注意");
+                out.push_back(m.text);
+            }
+        return out;
+    };
+    {
+        Session f(1, "house.kzm");
+        scaled(f);
+        f.page(2);
+        f.press("Option8(51)");
+        f.press("Command10(3)");
+        const auto t = told(f, "「建物長さ算定」の次の値は、入力できない値なので、空欄にしました。");
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_NE(t[0].find("\r\nＸ方向１階の建物長さ："), std::string::npos) << t[0];
+        EXPECT_NE(t[0].find("\r\nＹ方向１階の建物長さ："), std::string::npos) << t[0];
+        EXPECT_EQ(f.c("Text4(0)").text, "");
+        EXPECT_EQ(f.c("Text4(10)").text, "");
+        EXPECT_EQ(f.p.TatemonoNagasaData[0][0], 0);
+        // A storey without a length counts αw as 0.10.
+        EXPECT_EQ(f.p.TaTairyokuKeisu[0][0], 0.1);
+    }
+    {
+        Session f(2, "house.kzm");
+        scaled(f);
+        f.press("Option19(4)");
+        f.press("Command5(0)");
+        f.press("Command5(3)");
+        f.press("Check5");  // 各面積の直接入力
+        f.msg.clear();
+        f.press("Command5(14)");
+        const auto t = told(f, "「床面積内訳から複写」の次の値は、入力できない値なので、空欄にしました。");
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_NE(t[0].find("\r\n１階床の床面積："), std::string::npos) << t[0];
+        EXPECT_EQ(f.p.survey.Text7[28], "");
+    }
+    {
+        Session f(1, "house.kzm");
+        scaled(f);
+        f.press("Option19(6)");  // the four-division method
+        f.msg.clear();
+        f.page(7);
+        const auto t = told(f, "平面から算定した充足率用1/4床面積の次の値は、入力できない値なので、0にしました。");
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_NE(t[0].find("\r\n充足率用1/4床面積（１階 左）："), std::string::npos) << t[0];
+        for (int q = 0; q < 4; ++q) EXPECT_EQ(f.p.TanbuYukaMensekiDf[q][1], 0) << q;
+    }
+}
+
 // The load panel's cancel asks when the building type and the loads do not match.
 TEST(SurveyButtons, LoadPanelCancelAsksAboutAMismatch) {
     struct Case {

@@ -2,7 +2,8 @@
 // the window's own message path: the attic-storage notice its mode key shows, and a line wider than
 // the screen. CTest runs these also on screens of 1024×700 and 1366×768 (the offscreen platform's
 // screen set by a configuration file; KENMORA_EXPECT_SCREEN names the size) and keeps a screenshot
-// of each in test-output/message-boxes.
+// of each in test-output/message-boxes. A text taller than the screen scrolls in its box, the
+// buttons on the screen.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,16 +13,22 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QAbstractButton>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "board/editor_session.h"
+#include "model/kzm_codec.h"
 #include "click_where_seen.h"
 #include "model/project.h"
 #include "main_window_fixture.h"
@@ -45,11 +52,17 @@ struct Seen {
     int width = 0;         // the box's own width
     QRect room;            // the screen's work area
     QImage shot;           // the screen with the box over the window
+    QRect ok;              // the default button on the screen
+    // A text shown in a scrolled pane: its scroll range and the text's height as laid out and as
+    // it needs at its width.
+    bool pane = false;
+    int scrollMax = 0, paneTextHeight = 0, paneTextNeeds = 0, viewportHeight = 0;
+    QImage scrolledShot;   // the box scrolled to its end
 };
 
 // Runs the action answering every box that opens with its default button; the one titled `title`
 // is noted first, as it stood on the screen.
-Seen whileBoxesOpen(const QString& title, const std::function<void()>& action) {
+Seen whileBoxesOpen(const QString& title, const std::function<void()>& action, const QString& textStart = {}) {
     Seen seen;
     QTimer timer;
     timer.setInterval(10);
@@ -58,7 +71,7 @@ Seen whileBoxesOpen(const QString& title, const std::function<void()>& action) {
         if (!box || !box->isVisible() || box->property("answered").toBool()) return;
         box->setProperty("answered", true);
         QCoreApplication::processEvents();
-        if (box->windowTitle() == title) {
+        if (box->windowTitle() == title && box->text().startsWith(textStart)) {
             auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             seen.title = box->windowTitle();
             seen.lines = box->text().split(QLatin1Char('\n'));
@@ -85,6 +98,23 @@ Seen whileBoxesOpen(const QString& title, const std::function<void()>& action) {
             if (owner) painter.drawPixmap(owner->geometry().topLeft() - seen.room.topLeft(), owner->grab());
             painter.drawPixmap(box->geometry().topLeft() - seen.room.topLeft(), box->grab());
             painter.end();
+            if (QAbstractButton* b = box->defaultButton())
+                seen.ok = QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+            if (auto* pane = box->findChild<QScrollArea*>(); pane && pane->isVisible() && pane->widget()) {
+                seen.pane = true;
+                seen.scrollMax = pane->verticalScrollBar()->maximum();
+                seen.viewportHeight = pane->viewport()->height();
+                seen.paneTextHeight = pane->widget()->height();
+                seen.paneTextNeeds = pane->widget()->heightForWidth(pane->widget()->width());
+                pane->verticalScrollBar()->setValue(seen.scrollMax);
+                QCoreApplication::processEvents();
+                seen.scrolledShot = box->grab().toImage();
+            }
+            // Pressed where the user sees it.
+            if (QAbstractButton* b = box->defaultButton()) {
+                QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+                return;
+            }
         }
         QAbstractButton* b = box->defaultButton();
         QTimer::singleShot(0, b, [b] { b->click(); });
@@ -118,6 +148,38 @@ void save(const Seen& seen, const char* name) {
     const QString dir = QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/message-boxes");
     QDir().mkpath(dir);
     EXPECT_TRUE(seen.shot.save(dir + QStringLiteral("/%1-%2.png").arg(QString::fromUtf8(name), screenName())));
+    if (!seen.scrolledShot.isNull()) {
+        EXPECT_TRUE(seen.scrolledShot.save(dir + QStringLiteral("/%1-scrolled-%2.png").arg(QString::fromUtf8(name), screenName())));
+    }
+}
+
+// house.kzm with a text that is no number in every value of the wall specification table's forty
+// rows its boxes would not take (the strengths, the rate, the stiffness, the joint class, the
+// reduced brace, the multiplier and the brace code), in the snow depth and the deterioration
+// factor: each is told on a line of its own, some 450 lines.
+std::string everyValueBad() {
+    std::ifstream f(KENMORA_TEST_DATA_DIR "/kzm/house.kzm", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::vector<kzm::Record> r = kzm::decodeRecords(bytes, 2);
+    const Cell bad = Cell::str("abc");
+    auto set = [&](bool header, int slot) { r[header ? 0 : 1][std::size_t(slot)] = bad; };
+    // Field k of row `row`: rows 0..9 in the header, the others in blocks of ten in the body.
+    auto field = [&](int row, int k) {
+        if (row < 10) set(true, 300 + 11 * row + k);
+        else set(false, std::array{13700, 13900, 14100}[std::size_t(row / 10 - 1)] + 11 * (row % 10) + k);
+    };
+    auto rate = [&](int row) {
+        if (row < 10) set(true, 410 + row);
+        else set(false, std::array{13700, 13900, 14100}[std::size_t(row / 10 - 1)] + 110 + row % 10);
+    };
+    for (int row = 0; row < 40; ++row) {
+        for (int k : {3, 4, 5, 6, 10}) field(row, k);
+        rate(row);
+        set(true, 440 + row);
+        for (int b : {35710, 35750, 35400, 35440}) set(false, b + row);
+    }
+    for (int h : {111, 551, 557}) set(true, h);
+    return kzm::encodeRecords({&r[0], &r[1]});
 }
 
 }  // namespace
@@ -228,4 +290,44 @@ TEST(MessageBoxWidth, TheRefusalForAnOutlineLineKeepsItsLinesWhole) {
     auto* ende = ed->findChild<QAbstractButton*>(u("Command1(1)"));
     if (ende && ende->isVisible()) QTest::mouseClick(ende, Qt::LeftButton);
     app.settle();
+}
+
+// A file whose every value is told: the notice's text is taller than the screen, so it scrolls in
+// its box; the box and its ＯＫ stay on the screen and the last line is reached by scrolling.
+TEST(MessageBoxWidth, ANoticeTallerThanTheScreenScrollsWithItsButtonOnTheScreen) {
+    fixtures::MainWindowFixture app;
+    app.silenceStartUpNotices();
+    MainWindowSetup s = app.setup();
+    s.messages = nullptr;
+    const QString file = app.tmp.filePath(u("allbad.kzm"));
+    {
+        std::ofstream(file.toStdString(), std::ios::binary) << everyValueBad();
+    }
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const Seen seen = whileBoxesOpen(u("注意"), [&] { app.open(s, {file}, screen); }, u("読込ファイルの次の値は"));
+    ASSERT_EQ(seen.title, u("注意"));
+    EXPECT_GT(seen.lines.size(), 400) << "every value told";
+    EXPECT_EQ(seen.lines.back(), u("と読み込みました。"));
+    EXPECT_TRUE(seen.room.contains(seen.box)) << "box " << seen.box.x() << "," << seen.box.y() << " "
+                                               << seen.box.width() << "x" << seen.box.height();
+    EXPECT_TRUE(seen.room.contains(seen.ok)) << "ＯＫ " << seen.ok.x() << "," << seen.ok.y();
+    EXPECT_TRUE(seen.box.contains(seen.ok));
+    ASSERT_TRUE(seen.pane) << "the text did not scroll";
+    EXPECT_GT(seen.scrollMax, 0);
+    EXPECT_GE(seen.paneTextHeight, seen.paneTextNeeds) << "the text was cut";
+    EXPECT_EQ(seen.scrollMax, seen.paneTextHeight - seen.viewportHeight) << "the end is not reached";
+    save(seen, "every-value-told");
+    // The box answered, the window holds the file.
+    EXPECT_EQ(app.p().DataFileMei, "allbad.kzm");
+    whileBoxesOpen({}, [&] { app.close(); });
+}
+
+// A short notice keeps Qt's own label, unscrolled.
+TEST(MessageBoxWidth, AShortNoticeDoesNotScroll) {
+    Win app;
+    QtMessages boxes(app.w.get());
+    const Seen seen = whileBoxesOpen(u("短"), [&] { boxes.info("一行\r\n二行", "短"); });
+    ASSERT_EQ(seen.title, u("短"));
+    EXPECT_FALSE(seen.pane);
+    EXPECT_TRUE(seen.room.contains(seen.box));
 }

@@ -683,7 +683,7 @@ TEST(SurveyPages, TheShippedElementListsFillTheBoxes) {
 TEST(SurveyPages, AListEntryBeyondTheBoxIsRefusedAtSettei) {
     App app;
     const auto path = app.data / std::filesystem::path(u8"新外壁要素在来２.txt");
-    std::ofstream(path, std::ios::binary) << cp932::fromUtf8("重い壁;12.5\r\n構造用合板;5.2\r\n");
+    std::ofstream(path, std::ios::binary) << cp932::fromUtf8("重い壁;14.5\r\n構造用合板;5.2\r\n");
     app.page(1);
     app.click("Command7(0)");
     auto* outer = app.widget<QComboBox>("Combo1(0)");
@@ -697,8 +697,8 @@ TEST(SurveyPages, AListEntryBeyondTheBoxIsRefusedAtSettei) {
     ASSERT_EQ(app.msg.count(), 1u);
     EXPECT_EQ(app.msg.last().title, "入力不適");
     EXPECT_EQ(app.msg.last().text,
-              "「外壁要素の基準耐力」に入力された「12.5」は、入力できる範囲にありません。\r\n\r\n"
-              "0 kN/m 以上 10 kN/m 以下の数値を入力してください。");
+              "「外壁要素の基準耐力」に入力された「14.5」は、入力できる範囲にありません。\r\n\r\n"
+              "0 kN/m 以上 14 kN/m 以下の数値を入力してください。");
     EXPECT_TRUE(app.widget<QWidget>("Picture2(3)")->isVisible());
     EXPECT_TRUE(app.p().KabeSiyoData == before);
     QDir().mkpath(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/survey-pages"));

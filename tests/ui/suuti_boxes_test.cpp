@@ -181,8 +181,9 @@ TEST(SuutiBoxes, TheLoadPanelRefusesHeightsLoadsAndAreasThatMakeNoSense) {
     app.click("Command5(13)");
 }
 
-// The correction panel of the wall specification table: an element's strength beyond the table's
-// cap (10 kN/m with the general method) or no number is refused as its box is left; 設　　定 then
+// The correction panel of the wall specification table: an element's strength beyond what an
+// element may be (14 kN/m with either method; only a row's total has the general method's 10) or
+// no number is refused as its box is left; 設　　定 then
 // stores what the box held, not 1e9 over the element's name.
 TEST(SuutiBoxes, TheCorrectionPanelRefusesStrengthsBeyondTheTable) {
     App app("kzm/house.kzm");
@@ -196,7 +197,7 @@ TEST(SuutiBoxes, TheCorrectionPanelRefusesStrengthsBeyondTheTable) {
     app.click("Command7(25)");  // 訂　正 of row ①
     ASSERT_TRUE(app.shown("Picture2(11)"));
     const QString held = app.text("Text7(51)");
-    for (const auto& [typed, how] : {std::pair{"1e9", Leave::Tab}, std::pair{"10.01", Leave::Enter},
+    for (const auto& [typed, how] : {std::pair{"1e9", Leave::Tab}, std::pair{"14.01", Leave::Enter},
                                      std::pair{"-2.5", Leave::Click}, std::pair{"２．５", Leave::Tab}}) {
         app.type("Text7(51)", u(typed), how, "Command7(45)");
         app.refused("外壁要素の基準耐力");

@@ -79,6 +79,7 @@ std::optional<double> suutiYomu(std::string_view t) {
 SuutiHantei suutiHantei(const SuutiHani& h, double v) {
     using K = SuutiHantei::Kekka;
     if (std::isnan(v)) return {K::Kyohi, v};
+    if (h.zeroMo && v == 0) return {K::Ukeru, v};
     // A side hoseiTuki opened keeps its range in hoseiMin, hoseiMax (closed there).
     const bool sitaAki = h.min <= -kSuutiMugen, ueAki = h.max >= kSuutiMugen;
     const double lo = sitaAki ? h.hoseiMin : h.min, hi = ueAki ? h.hoseiMax : h.max;
@@ -94,8 +95,8 @@ bool suutiKyohiAri(const SuutiHani& h) { return h.min > -kSuutiMugen || h.max < 
 std::string suutiHaniMoji(const SuutiHani& h) {
     const std::string u = h.tani.empty() ? "" : " " + h.tani;
     const bool sita = h.min > -kSuutiMugen, ue = h.max < kSuutiMugen;
-    std::string s;
-    if (sita) s = vb::CStr(h.min) + u + (h.minHiraki ? " より大きく" : " 以上");
+    std::string s = h.zeroMo ? "0" + u + "、または " : "";
+    if (sita) s += vb::CStr(h.min) + u + (h.minHiraki ? " より大きく" : " 以上");
     if (sita && ue) s += " ";
     if (ue) s += vb::CStr(h.max) + u + (h.maxHiraki ? " 未満" : " 以下");
     return s;
@@ -122,6 +123,7 @@ std::optional<MessageRequest> suutiHaniChk(const SuutiHani& h, std::string_view 
     const bool ue = h.minHiraki ? x > h.min : x >= h.min;
     const bool sita = h.maxHiraki ? x < h.max : x <= h.max;
     if (ue && sita && !(h.seisu && x != std::floor(x))) return std::nullopt;
+    if (h.zeroMo && x == 0) return std::nullopt;
     return refusal(mita + "入力できる範囲にありません。" + kCrLf + kCrLf + naraba);
 }
 

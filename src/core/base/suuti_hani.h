@@ -23,6 +23,9 @@ struct SuutiHani {
     bool minHiraki = false;  // the lower bound itself is not taken ("より大きく")
     bool maxHiraki = false;  // nor the upper ("未満")
     bool seisu = false;      // whole numbers only
+    // 0 is taken too, below min: the box's "none" (a building length of 0 is a storey without
+    // one), where a number between 0 and min is impossible.
+    bool zeroMo = false;
     // The box may be left empty: where the window gives an empty box a meaning of its own (a
     // default it then takes, the 0 its step reads, or its own word at its button); elsewhere an
     // empty box would read as 0 unseen, so it is refused like any other text that is no number.
@@ -90,6 +93,11 @@ inline SuutiHani hoseiAtai(SuutiHani h, std::string hosei, std::optional<double>
     h = hoseiTuki(std::move(h), std::move(hosei), sita.has_value(), ue.has_value());
     h.hoseiSita = sita;
     h.hoseiUe = ue;
+    return h;
+}
+// The same range, 0 also taken (below min: the box's "none").
+inline SuutiHani zeroMo(SuutiHani h) {
+    h.zeroMo = true;
     return h;
 }
 // A range whose lower bound itself is no value of the box (a height, a factor that must be

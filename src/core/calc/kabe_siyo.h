@@ -109,6 +109,9 @@ SujikaiTeigenTi sujikaiTeigenTi(std::string_view frameName, double Q, double K, 
 void teigenRituSettei(CellTable& KabeSiyoData, int row, std::optional<int> tanbuClass);
 // The cap of a row's total base strength, kN/m: 10 with the general method, 14 with the precise.
 inline double kabeSiyoTairyokuJogen(int SindanHohoNO) { return SindanHohoNO == 1 ? 10 : 14; }
+// The most an element's base strength may be, kN/m, with either method: the larger cap of a row's
+// total (the elements are stored as given; only their total is capped).
+inline double kabeSiyoYosoJogen() { return kabeSiyoTairyokuJogen(2); }
 // Totals of the element panel (with the cap of kabeSiyoTairyokuJogen).
 void yosoGokeiKeisan(CellTable& KabeSiyoData, int row, int SindanHohoNO);
 // Totals of the correction panel: the typed rate applies with either method to the reduced brace.

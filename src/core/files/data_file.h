@@ -73,11 +73,9 @@ std::string moduleChigaiMessage();
 // (a wall specification's strength below 0, a shape surcharge above 2 …) refuses the file. The notice
 // of the lines "name：file value → value read".
 std::string hoseiMessage(const std::vector<std::string>& gyo);
-// An area of the floor-area breakdown as a plan within kFileZahyoGendo can give it, m².
+// An area of the floor-area breakdown as a plan within kFileZahyoGendo can give it, m² (the page
+// derives its items from the storeys' areas on the plan, unbounded by a box).
 SuutiHani fileMensekiHani();
-// A length of the other-strength page (a building's, its walls' without openings) as a plan
-// within kFileZahyoGendo can give it, m.
-SuutiHani fileNagasaHani();
 
 // A save path with eleven or more folder separators (the root, nine folders below it and the file
 // at most): the writers refuse it with kKaisoFukasugi.

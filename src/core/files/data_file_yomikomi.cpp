@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -579,8 +580,23 @@ private:
         const std::string gyo = mei + "：" + mitaMoji(file) + " → " + yomi;
         if (std::find(hosei_.begin(), hosei_.end(), gyo) == hosei_.end()) hosei_.push_back(gyo);
     }
+    // The file's value as the notice names it: a number in the box's unit (bai times the slot's)
+    // where that is a number, else the file's own number or text.
     static std::string fileMoji(const Cell& c, const Atai& x, double bai) {
-        return x.syu == Atai::Syu::Suuti && (!c.isString() || bai != 1) ? vb::CStr(x.v * bai) : kzm::readText(c);
+        if (x.syu != Atai::Syu::Suuti || (c.isString() && bai == 1)) return kzm::readText(c);
+        const double y = x.v * bai;
+        if (std::isfinite(y)) return vb::CStr(y);
+        return c.isString() ? kzm::readText(c) : vb::CStr(x.v);
+    }
+    // The same, told beside what it reads as (yomi): a number whose short text reads as that
+    // (one just past a bound, 2.5000000000000004) is told with all its digits.
+    static std::string fileMoji(const Cell& c, const Atai& x, double bai, const std::string& yomi) {
+        std::string t = fileMoji(c, x, bai);
+        if (t != yomi || x.syu != Atai::Syu::Suuti || c.isString()) return t;
+        const double y = std::isfinite(x.v * bai) ? x.v * bai : x.v;
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.17G", y);
+        return buf;
     }
 
     // How the slot of a box's value reads: as the file holds it, corrected, or as the box left
@@ -621,7 +637,8 @@ private:
         if (j.kekka == SuutiHantei::Kekka::Kyohi) throw kyohi(" out of range");
         // The correction in the slot's unit, as its 15-digit text gives it (17.3 寸 is 1.73).
         const double v = bai == 1 ? j.atai : vb::Val(vb::CStr(j.atai / bai));
-        tuuti(mei, fileMoji(c, x, bai), vb::CStr(j.atai));
+        const std::string yomi = vb::CStr(j.atai);
+        tuuti(mei, fileMoji(c, x, bai, yomi), yomi);
         return {Yomi::Hosei, v};
     }
     Hantei hantei(Field f, int a, const SuutiHani& h, bool zeroKara = false) { return hantei(f, a, 0, h, h.mei, zeroKara); }
@@ -629,6 +646,25 @@ private:
     // The same for a number of the project: the value read (the number form of the value as held).
     double suuti(Field f, int a, int b, const SuutiHani& h, const Mei& mei, bool zeroKara = false, double bai = 1) {
         return hantei(f, a, b, h, mei, zeroKara, bai).v;
+    }
+    // The same for a box whose own page fills it from the plan (an area, a length): a number
+    // beyond the box reads as the box left empty, 0, told; so does a text that is no number where
+    // the box is never empty (a quarter area), elsewhere as hantei reads it.
+    Hantei hanteiKara(Field f, int a, int b, const SuutiHani& h, const Mei& mei) {
+        const Cell c = at(f, a, b);
+        const Atai x = ataiOf(c);
+        if ((x.syu == Atai::Syu::Suuti && suutiHantei(h, x.v).kekka == SuutiHantei::Kekka::Kyohi) ||
+            (x.syu == Atai::Syu::MojiNomi && !h.kuuhakuKa)) {
+            tuuti(mei, fileMoji(c, x, 1, "0"), "0");
+            return {Yomi::Kara, 0};
+        }
+        return hantei(c, f, a, b, h, mei, false);
+    }
+    // Copies the slot into its field as held, or the value it reads as (hanteiKara).
+    void copyKara(Field f, int a, int b, const SuutiHani& h, const Mei& mei) {
+        const Cell c = at(f, a, b);
+        const Hantei j = hanteiKara(f, a, b, h, mei);
+        kzm::storeField(q_, {f, int16_t(a), int16_t(b)}, j.yomi == Yomi::Mama ? c : Cell::dbl(j.v));
     }
     // Copies the slot into its field as held, or the value it reads as.
     void copyHani(Field f, int a, int b, const SuutiHani& h, const Mei& mei, bool zeroKara = false) {
@@ -655,7 +691,7 @@ private:
         const Atai x = ataiOf(c);
         if (x.syu == Atai::Syu::Suuti && yuko(x.v)) return std::nullopt;
         if (x.syu == Atai::Syu::Kara || (x.syu == Atai::Syu::Suuti && x.v == 0)) return kara;
-        if (tell) tuuti(mei, fileMoji(c, x, 1), kihonMoji);
+        if (tell) tuuti(mei, fileMoji(c, x, 1, kihonMoji), kihonMoji);
         return kihon;
     }
 
@@ -732,7 +768,7 @@ private:
         const Cell c = at(Field::NanjakuJibanKeisu);
         const Atai x = ataiOf(c);
         if (x.syu == Atai::Syu::MojiNomi || (x.syu == Atai::Syu::Suuti && x.v != 0 && x.v < 1)) {
-            tuuti(h.mei, fileMoji(c, x, 1), "1");
+            tuuti(h.mei, fileMoji(c, x, 1, "1"), "1");
             q_.NanjakuJibanKeisu = 1;
             return;
         }
@@ -766,9 +802,16 @@ private:
         }
         hituyoTairyokuHoho();
         if (q_.HituyoTairyokuHohoNO == 1) {
-            const double t = num(Field::KajuTatemonoSyurui);
-            if (t == 0 || t == 1 || t == 2) q_.KajuTatemonoSyurui = int16_t(t);
-            else tuuti("床荷重・高さ入力の建物仕様", txt(Field::KajuTatemonoSyurui), tatemonoSiyoWord(q_.KajuTatemonoSyurui));
+            // The building type of the load panel's presets: 0, 1 or 2 (nothing held is 0); any
+            // other number or a text keeps the new project's, told.
+            const Cell c = at(Field::KajuTatemonoSyurui);
+            const Atai x = ataiOf(c);
+            const double t = x.v;
+            if (x.syu == Atai::Syu::Kara) q_.KajuTatemonoSyurui = 0;
+            else if (x.syu == Atai::Syu::Suuti && (t == 0 || t == 1 || t == 2)) q_.KajuTatemonoSyurui = int16_t(t);
+            // (A predecessor's file before 2.01 gives the type by its unit weight later: none to tell.)
+            else if (!(zendai_ && v_ < 2.01))
+                tuuti("床荷重・高さ入力の建物仕様", kzm::readText(c), tatemonoSiyoWord(q_.KajuTatemonoSyurui));
         }
     }
 
@@ -906,7 +949,7 @@ private:
         using namespace siyo;
         CellTable& t = q_.KabeSiyoData;
         SuutiHani hani[12];
-        for (int f = 3; f <= 11; ++f) hani[f] = kabeSiyoHani(f, q_.SindanHohoNO);
+        for (int f = 3; f <= 11; ++f) hani[f] = kabeSiyoHani(f, zendai_);
         for (int r = 0; r < kKabeSiyoRows; ++r) {
             for (int f = 0; f <= 2; ++f)
                 if (txt(Field::KabeSiyoData, f, r) != "0") copy(Field::KabeSiyoData, f, r);
@@ -951,7 +994,7 @@ private:
             copy(Field::KabeSiyoData, f, r);
             return;
         }
-        tuuti(Mei(mei, r), fileMoji(c, x, 1), "0");
+        tuuti(Mei(mei, r), fileMoji(c, x, 1, "0"), "0");
         q_.KabeSiyoData(f, r) = Cell::integer(0);
     }
 
@@ -978,7 +1021,14 @@ private:
                             (x.syu == Atai::Syu::Suuti && suutiHantei(h, x.v).kekka != SuutiHantei::Kekka::Kyohi);
             if (!ok) rekkaHoka_.push_back(i);
         }
-        if (vb::Val(q_.Label5.text(5)) < 0.7) q_.Label5.setText(5, "0.70");
+        // Below 0.70 the page shows the factor as 0.70 (told: the page never shows less).
+        rekkaSita_ = false;
+        if (vb::Val(q_.Label5.text(5)) < 0.7) {
+            // An empty label (a file before the page) is none to tell.
+            rekkaSita_ = ataiOf(at(Field::Label5, 5)).syu == Atai::Syu::Suuti &&
+                         std::find(rekkaHoka_.begin(), rekkaHoka_.end(), 5) == rekkaHoka_.end();
+            q_.Label5.setText(5, "0.70");
+        }
         if (!zendai_ && num(Field::Label5, 61) == 0) q_.Label5.setText(5, "1.00");
     }
 
@@ -1083,7 +1133,7 @@ private:
         q_.TorisinSuY = integer(Field::TorisinSuY);
         range(q_.TorisinSuY, 0, kTorisinRows - 1, "TorisinSuY");
         SuutiHani hani[17];
-        for (int f : {13, 15, 16}) hani[f] = kabeSiyoHani(f, q_.SindanHohoNO);
+        for (int f : {13, 15, 16}) hani[f] = kabeSiyoHani(f);
         for (int r = 0; r < kKabeSiyoRows; ++r)
             for (int f : {13, 15, 16})
                 if (!zendai_ || f >= 16) copyHani(Field::KabeSiyoData, f, r, hani[f], Mei(hani[f].mei, r));
@@ -1096,18 +1146,26 @@ private:
         // The handler sets which other-strength entries are open.
         Option8Choose(env_, q_.YuKaikoKabeChk ? 50 : 51);
         static const char* const kai[3] = {"１階", "２階", "３階"};
-        // The lengths as the page's 建物長さ算定 measures them on a plan within the file's bounds
-        // (a building length to the 0.001 m it shows); typed ones lie within these.
-        const SuutiHani nagasa = fileNagasaHani();
-        const SuutiHani alpha = taTairyokuKeisuHani(nagasa.max, 0.001);
+        // The factors as the page computes them from lengths its boxes take (建物長さ算定 fills
+        // them as they take them too).
+        const SuutiHani alpha = taTairyokuKeisuHani();
         for (int j = 0; j <= 2; ++j)
-            for (int d = 0; d <= 1; ++d)
-                copyHani(Field::TaTairyokuKeisu, j, d, alpha, std::string(d == 0 ? "Ｘ方向" : "Ｙ方向") + kai[j] + "の" + alpha.mei);
+            for (int d = 0; d <= 1; ++d) {
+                const std::string mei = std::string(d == 0 ? "Ｘ方向" : "Ｙ方向") + kai[j] + "の" + alpha.mei;
+                // The apply step takes the factor's label by its leading number: a text without one
+                // is 0, which counts as 0.1.
+                const Cell c = at(Field::TaTairyokuKeisu, j, d);
+                if (ataiOf(c).syu == Atai::Syu::MojiNomi) {
+                    tuuti(mei, kzm::readText(c), "0.1");
+                    q_.TaTairyokuKeisu[std::size_t(j)][std::size_t(d)] = 0.1;
+                    continue;
+                }
+                copyHani(Field::TaTairyokuKeisu, j, d, alpha, mei);
+            }
         for (int i = 0; i <= 5; ++i)
             for (int d = 0; d <= 1; ++d) {
-                SuutiHani h = nagasa;
-                h.mei = tatemonoNagasaHani(i + 10 * d).mei;
-                copyHani(Field::TatemonoNagasaData, i, d, h, h.mei);
+                const SuutiHani h = tatemonoNagasaHani(i + 10 * d);
+                copyKara(Field::TatemonoNagasaData, i, d, h, h.mei);
             }
     }
 
@@ -1115,12 +1173,13 @@ private:
         if (zendai_) return;
         q_.Utiwake4bunkatuChk = isTrue(Field::Utiwake4bunkatuChk);
         Check1Set(env_, 2, q_.Utiwake4bunkatuChk ? 1 : 0);
-        static const char* const hen[4] = {"左", "右", "下", "上"};
-        const SuutiHani menseki = fileMensekiHani();
-        for (int r = 0; r <= 3; ++r)
-            for (int c = 0; c <= 3; ++c)
-                copyHani(Field::TanbuYukaMensekiHosei, c, r, menseki,
-                         "充足率用1/4床面積（" + std::to_string(r) + "階 " + hen[c] + "）");
+        // Row 0 is no storey's: the page never fills it, the file keeps it.
+        for (int c = 0; c <= 3; ++c) copy(Field::TanbuYukaMensekiHosei, c, 0);
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 0; c <= 3; ++c) {
+                const SuutiHani h = tanbuMensekiHani(c, r);
+                copyKara(Field::TanbuYukaMensekiHosei, c, r, h, h.mei);
+            }
     }
 
     void retrofitDisplay() {
@@ -1249,8 +1308,15 @@ private:
         // corrects it: 1, shown "1.00".
         for (int s = 1; s <= 3; ++s) {
             const SuutiHani h = keijoWarimasiHani(s - 1);
-            copyHani(Field::KeijoWarimasiNyuryoku, s, 0, h, h.mei, true);
             double& k = q_.KeijoWarimasiNyuryoku[std::size_t(s)];
+            // A text that is no number is the box left empty, which the apply step takes as 1.
+            const Cell c = at(Field::KeijoWarimasiNyuryoku, s);
+            if (ataiOf(c).syu == Atai::Syu::MojiNomi) {
+                tuuti(h.mei, kzm::readText(c), "1");
+                k = 1;
+                continue;
+            }
+            copyHani(Field::KeijoWarimasiNyuryoku, s, 0, h, h.mei, true);
             if (!(k >= 1)) k = 1;
         }
         Text7Change(env_, 0, vb::Format(q_.KeijoWarimasiNyuryoku[1], "0.00"));
@@ -1385,11 +1451,10 @@ private:
         if (q_.HituyoTairyokuHohoNO == 1) {
             q_.HoseiYukaMensekiChk = bol(Field::HoseiYukaMensekiChk);
             Check5Set(env_, q_.HoseiYukaMensekiChk ? 1 : 0);
-            // The panel's 複写 copies the areas of the plan, which may be larger than its boxes take.
+            // The boxes as they take an area (the panel's 複写 leaves empty one it would not take).
             for (int i = 28; i <= 43; ++i) {
-                SuutiHani h = fileMensekiHani();
-                h.mei = kajuHani(i).mei;
-                q_.YukaKajuData[std::size_t(i)] = Cell::str(vb::Format(suuti(Field::YukaKajuData, i, 0, h, h.mei), "0.00"));
+                const SuutiHani h = kajuHani(i);
+                q_.YukaKajuData[std::size_t(i)] = Cell::str(vb::Format(hanteiKara(Field::YukaKajuData, i, 0, h, h.mei).v, "0.00"));
             }
             for (int i = 198; i <= 213; ++i) q_.Label3.setText(i, vb::Format(num(Field::Label3, i), "0.00"));
         } else {
@@ -1424,11 +1489,21 @@ private:
         CheckValue v[39];
         for (int i = 0; i <= last; ++i) v[i] = checkValue(Field::Check2, i);
         for (int i = 0; i <= last; ++i) Check2Set(env_, i, v[i]);
+        if (rekkaSita_) tuuti(rekkaKeisuHani().mei, txt(Field::Label5, 5), q_.Label5.text(5));
         if (rekkaHoka_.empty()) return;
         rekkaKeisuSaikeisan(q_);
+        // The sums the boxes give replace the file's: one the file held otherwise is told too.
+        for (int i : {59, 60, 61}) {
+            const bool hoka = std::find(rekkaHoka_.begin(), rekkaHoka_.end(), i) != rekkaHoka_.end();
+            if (!hoka && !txt(Field::Label5, i).empty() && q_.Label5.text(i) != txt(Field::Label5, i))
+                rekkaHoka_.push_back(i);
+        }
         for (int i : rekkaHoka_)
-            tuuti(i == 5 ? rekkaKeisuHani().mei : i == 61 ? "劣化点数" : "存在点数", txt(Field::Label5, i),
-                  q_.Label5.text(i).empty() ? "空欄" : q_.Label5.text(i));
+            tuuti(i == 5    ? rekkaKeisuHani().mei
+                  : i == 61 ? "劣化点数"
+                  : i == 59 ? "存在点数（築１０年未満）"
+                            : "存在点数（築１０年以上）",
+                  txt(Field::Label5, i), q_.Label5.text(i).empty() ? "空欄" : q_.Label5.text(i));
     }
 
     // ---- a predecessor's file ----
@@ -1507,6 +1582,7 @@ private:
     std::string moduleMoji_;     // that module as the file holds it
     std::vector<std::string> hosei_;  // the values read otherwise than the file holds them
     std::vector<int> rekkaHoka_;      // the deterioration page's labels that its boxes give instead
+    bool rekkaSita_ = false;          // the factor read below 0.70, shown as 0.70
     bool yukaGousei_ = false;  // a floor-stiffness region edge within the row count
 };
 
@@ -1837,13 +1913,6 @@ SuutiHani fileMensekiHani() {
     // negative as far.
     const double a = 2 * kFileZahyoGendo / 1000;
     return kuuhakuKa(suutiHani("床面積", -a * a, a * a, "㎡"));
-}
-
-SuutiHani fileNagasaHani() {
-    // The sum of the walls of one side of a storey, each as long as a plan within kFileZahyoGendo
-    // allows, m.
-    const double a = 2 * kFileZahyoGendo / 1000;
-    return kuuhakuKa(suutiHani("長さ", 0, kZumenMax * a, "m"));
 }
 
 std::string hoseiMessage(const std::vector<std::string>& gyo) {

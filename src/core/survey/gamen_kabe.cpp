@@ -275,11 +275,8 @@ void SurveySession::Pages::kabePanels() {
         braces[std::size_t(k)] = &o;
         t.onClick(o.name, [this, k] { j().Option17 = k; });
     }
-    // The strengths' cap follows the method.
-    source([this] {
-        for (int i : {51, 52, 53, 54, 55, 56, 57, 58, 63, 64})
-            t.at(N("Text7", i)).suuti = kabeSiyoTeiseiHani(i, p().SindanHohoNO);
-    });
+    // The elements' ranges are the same with either method (only a row's total is capped by it).
+    for (int i : {51, 52, 53, 54, 55, 56, 57, 58, 63, 64}) t.at(N("Text7", i)).suuti = kabeSiyoTeiseiHani(i);
     button("Command7(45)", c, "設　　定", 1000, 3400, 1600, 450, [this] { teiseiSettei(S); });
     button("Command7(46)", c, "戻　　る", 2900, 3400, 1600, 450, [this] { teiseiModoru(S); }).causesValidation = false;
     button("Command7(54)", c, "ク リ ア", 4800, 3400, 1600, 450, [this] { teiseiClear(S); });

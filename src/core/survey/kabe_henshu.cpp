@@ -150,12 +150,12 @@ std::optional<MessageRequest> judge(const SuutiHani& h, double v) {
 
 }  // namespace
 
-std::optional<MessageRequest> yosoKyohi(int SindanHohoNO, int box, std::string_view text) {
+std::optional<MessageRequest> yosoKyohi(int box, std::string_view text) {
     // An entry of a list or a typed one carries its values; a box without them keeps the row's.
     const auto e = yosoEntryBunkatu(text);
     if (!e) return std::nullopt;
-    if (auto k = judge(kabeSiyoTeiseiHani(51 + box, SindanHohoNO), e->tairyoku)) return k;
-    if (e->gosei) return judge(kabeSiyoTeiseiHani(55 + box, SindanHohoNO), vb::Val(*e->gosei));
+    if (auto k = judge(kabeSiyoTeiseiHani(51 + box), e->tairyoku)) return k;
+    if (e->gosei) return judge(kabeSiyoTeiseiHani(55 + box), vb::Val(*e->gosei));
     return std::nullopt;
 }
 
@@ -165,7 +165,7 @@ void yosoSettei(SurveySession& S) {
     // An element's values as the correction panel's boxes take them: an entry beyond them (a
     // user's list, a typed entry) is refused in their words and the panel stays open.
     for (int b = 0; b <= 2; ++b)
-        if (const auto kyohi = yosoKyohi(S.project().SindanHohoNO, b, s.Combo1[b])) {
+        if (const auto kyohi = yosoKyohi(b, s.Combo1[b])) {
             S.messages().show(*kyohi);
             return;
         }

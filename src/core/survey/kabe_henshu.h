@@ -29,10 +29,10 @@ void yosoCopy(SurveySession& S, int toBox);
 // "壁要素クリア".
 void yosoClear(SurveySession& S);
 // "設　　定" and "戻　　る". 設　　定 takes an element box's values (a list's entry, a typed one)
-// as the correction panel's boxes of the method take them: one beyond them is refused in their
+// as the correction panel's boxes take them (with either method): one beyond them is refused in their
 // words (yosoKyohi) and the panel stays open, the row as it was.
 void yosoSettei(SurveySession& S);
-std::optional<MessageRequest> yosoKyohi(int SindanHohoNO, int box, std::string_view text);
+std::optional<MessageRequest> yosoKyohi(int box, std::string_view text);
 void yosoModoru(SurveySession& S);
 // Fills an element box (0..2) with the entries of its list file for the current method and
 // construction; silent: a missing file gives no message.

@@ -252,9 +252,21 @@ void kajuMensekiFukusya(SurveySession& S) {
     Project& p = S.project();
     SurveyInputs& s = p.survey;
     const auto& hyo = p.SijiJuryoMensekiHyo;
+    // The plan's areas as the boxes take them: one larger than a box takes leaves it empty, told
+    // once after the copy.
+    std::vector<std::string> kyohi;
+    auto put = [&](int k, const std::string& v) {
+        const SuutiHani h = kajuHani(k);
+        if (suutiHaniChk(h, v)) {
+            kyohi.push_back(h.mei + "：" + mitaMoji(v));
+            s.Text7[std::size_t(k)].clear();
+        } else {
+            s.Text7[std::size_t(k)] = v;
+        }
+    };
     if (vb::Val(hyo[0][0]) > 0) {
-        s.Text7[28] = hyo[0][0];
-        for (int k = 32; k <= 43; ++k) s.Text7[k] = hyo[std::size_t((k - 28) / 4)][std::size_t((k - 28) % 4)];
+        put(28, hyo[0][0]);
+        for (int k = 32; k <= 43; ++k) put(k, hyo[std::size_t((k - 28) / 4)][std::size_t((k - 28) % 4)]);
         p.HenkoAri = true;
     } else if (vb::Val(p.Label8.text(31)) > 0) {
         S.messages().info("「床面積内訳」が、実行されていません。\r\n\r\n参考面積を、複写します。", "床面積内訳");
@@ -262,12 +274,13 @@ void kajuMensekiFukusya(SurveySession& S) {
             SurveyEnv env = S.env();
             env.hituyoTairyokuKeisan();
         }
-        s.Text7[28] = p.Label3.text(198);
+        put(28, p.Label3.text(198));
         for (int k = 32; k <= 43; ++k)
-            if (vb::Val(p.Label3.text(k + 170)) > 0) s.Text7[k] = p.Label3.text(k + 170);
+            if (vb::Val(p.Label3.text(k + 170)) > 0) put(k, p.Label3.text(k + 170));
         p.HenkoAri = true;
     }
     mensekiBoxes(p, true);
+    if (!kyohi.empty()) S.messages().warn(kuuhakuMessage("「床面積内訳から複写」", kyohi), "注意");
 }
 
 void sekisetuPanelHiraku(SurveySession& S) {

@@ -16,10 +16,9 @@ const char* const kKai[3] = {"１階", "２階", "３階"};
 // A stiffness as a wall of a house has, kN/rad/m (the precise method's lists give at most a few
 // thousand per element).
 constexpr double kGoseiMax = 99999;
-// Loads of a floor, kN/㎡, and areas of a storey as the cells show them, ㎡.
-constexpr double kKajuMax = 20, kMensekiMax = 9999.99;
-// Lengths along one direction of a house, m.
-constexpr double kNagasaMax = 400;
+// Loads of a floor, kN/㎡.
+constexpr double kKajuMax = 20;
+constexpr double kMensekiMax = kYukaMensekiSaidai;
 
 // A box of the correction panel: an emptied box is stored as 0 by 設　　定.
 SuutiHani teisei(SuutiHani h) { return hoseiTuki(kuuhakuKa(std::move(h)), "空欄 → 0（設　　定）", false, false); }
@@ -128,13 +127,15 @@ SuutiHani seisinSigutiHani(int i) {
                   : kuuhakuKa(suutiHani("制震金具（仕口タイプ）の基準剛性", 0, kGoseiMax, "kN/rad"));
 }
 
-// What the row's values may be: an element's strength at most the row total's cap (10 kN/m with
-// the general method, 14 with the precise), a stiffness as a wall of a house has, the rate and the
-// multiplier as the table derives them. The panel shows a value of 0 as an empty box, and 設　　定
-// stores an emptied one as 0 (the reduced brace boxes it computes afresh).
-SuutiHani kabeSiyoTeiseiHani(int i, int SindanHohoNO) {
+// What the row's values may be: an element's strength at most the precise method's cap of a row
+// total (14 kN/m) with either method, as the rows store an element and cap only their total (a
+// user's list entry of 12.5 kN/m under the general method makes a row of 10); a stiffness as a
+// wall of a house has, the rate and the multiplier as the table derives them. The panel shows a
+// value of 0 as an empty box, and 設　　定 stores an emptied one as 0 (the reduced brace boxes it
+// computes afresh).
+SuutiHani kabeSiyoTeiseiHani(int i) {
     static const char* const yoso[3] = {"外壁要素", "軸組要素", "内壁要素"};
-    const double cap = kabeSiyoTairyokuJogen(SindanHohoNO);
+    const double cap = kabeSiyoYosoJogen();
     if (i >= 51 && i <= 53) return teisei(suutiHani(std::string(yoso[i - 51]) + "の基準耐力", 0, cap, "kN/m"));
     if (i >= 55 && i <= 57) return teisei(suutiHani(std::string(yoso[i - 55]) + "の剛性", 0, kGoseiMax, "kN/rad/m"));
     switch (i) {
@@ -146,62 +147,78 @@ SuutiHani kabeSiyoTeiseiHani(int i, int SindanHohoNO) {
     }
 }
 
-SuutiHani kabeSiyoHani(int field, int SindanHohoNO) {
+SuutiHani kabeSiyoHani(int field, bool zendai) {
     using namespace siyo;
-    constexpr int kSeimitu = 2;
     switch (field) {
-        case SiyoGaihekiTairyoku: return kabeSiyoTeiseiHani(51, kSeimitu);
-        case SiyoJikugumiTairyoku: return kabeSiyoTeiseiHani(52, kSeimitu);
-        case SiyoNaihekiTairyoku: return kabeSiyoTeiseiHani(53, kSeimitu);
-        case SiyoTeigenRitu: return kabeSiyoTeiseiHani(54, kSeimitu);
-        case SiyoGaihekiGosei: return kabeSiyoTeiseiHani(55, kSeimitu);
-        case SiyoJikugumiGosei: return kabeSiyoTeiseiHani(56, kSeimitu);
-        case SiyoNaihekiGosei: return kabeSiyoTeiseiHani(57, kSeimitu);
+        case SiyoGaihekiTairyoku: return kabeSiyoTeiseiHani(51);
+        case SiyoJikugumiTairyoku: return kabeSiyoTeiseiHani(52);
+        case SiyoNaihekiTairyoku: return kabeSiyoTeiseiHani(53);
+        case SiyoTeigenRitu: return kabeSiyoTeiseiHani(54);
+        case SiyoGaihekiGosei: return kabeSiyoTeiseiHani(55);
+        case SiyoJikugumiGosei: return kabeSiyoTeiseiHani(56);
+        case SiyoNaihekiGosei: return kabeSiyoTeiseiHani(57);
         // The reduced brace of an earthen wall typed weaker than its wall's part is below 0, down
         // to the wall part itself (rate 1, strength 0).
         case SiyoSujikaiTeigenTairyoku: {
-            SuutiHani h = kabeSiyoTeiseiHani(63, kSeimitu);
+            SuutiHani h = kabeSiyoTeiseiHani(63);
             h.min = h.hoseiMin = -donuriSujikaiSaidai().U;
             return h;
         }
         case SiyoSujikaiTeigenGosei: {
-            SuutiHani h = kabeSiyoTeiseiHani(64, kSeimitu);
+            SuutiHani h = kabeSiyoTeiseiHani(64);
             h.min = h.hoseiMin = -donuriSujikaiSaidai().K;
             return h;
         }
         // The multiplier 壁倍 and the element panel derive has no upper limit but the most their
         // tables give; the correction panel's box types up to 20.
         case SiyoKabeBairitu: {
-            SuutiHani h = kabeSiyoTeiseiHani(58, kSeimitu);
+            SuutiHani h = kabeSiyoTeiseiHani(58);
             h.max = h.hoseiMax = kabeBairituSaidai();
             return h;
         }
-        // Both panels cap the total they store (yosoGokeiKeisan, teiseiGokeiKeisan).
-        case SiyoKijunTairyoku:
-            return hoseiAtai(kuuhakuKa(suutiHani("基準耐力（合計）", 0, kabeSiyoTairyokuJogen(kSeimitu), "kN/m")),
-                             "上限超 → 診断方法の上限（設　　定）", std::nullopt, kabeSiyoTairyokuJogen(SindanHohoNO));
+        // Both panels cap the total they store (yosoGokeiKeisan, teiseiGokeiKeisan), the general
+        // method's at 10; a row made with the precise method keeps its 14 when the method changes.
+        // Beyond 14 the total reads as 14, whichever the method, so that a larger value never
+        // reads smaller. The predecessor stored the total as it summed it, uncapped: its rows
+        // keep up to what three elements sum to.
+        case SiyoKijunTairyoku: {
+            const double most = zendai ? 3 * kabeSiyoYosoJogen() : kabeSiyoTairyokuJogen(2);
+            return hoseiAtai(kuuhakuKa(suutiHani("基準耐力（合計）", 0, most, "kN/m")), "上限超 → 上限（設　　定）",
+                             std::nullopt, most);
+        }
         case SiyoKijunGosei: return kuuhakuKa(suutiHani("剛性（合計）", 0, 3 * kGoseiMax, "kN/rad/m"));
         default: return {};
     }
 }
 
 SuutiHani tatemonoNagasaHani(int i) {
-    // Lengths along one direction of a house: its outline's sides summed; left empty, the factor
-    // is figured without the length.
+    // Lengths along one direction of a house: its outline's sides summed; left empty (or 0), the
+    // factor is figured without the length. A building length above 0 is at least the least the
+    // page shows after a read ("0.00"), so that it never reads back as no length.
     const int d = i >= 10 ? 1 : 0;
     const int st = (i - 10 * d) / 2 + 1;
     const bool kabe = (i - 10 * d) % 2 == 1;
-    return kuuhakuKa(suutiHani(std::string(d == 0 ? "Ｘ方向" : "Ｙ方向") + kKai[st - 1] + "の" +
-                                   (kabe ? "無開口壁長さ" : "建物長さ"),
-                               0, kNagasaMax, "m"));
+    SuutiHani h = kuuhakuKa(suutiHani(std::string(d == 0 ? "Ｘ方向" : "Ｙ方向") + kKai[st - 1] + "の" +
+                                          (kabe ? "無開口壁長さ" : "建物長さ"),
+                                      kabe ? 0 : kTatemonoNagasaSaisyo, kTatemonoNagasaSaidai, "m"));
+    return kabe ? h : zeroMo(std::move(h));
 }
 
-SuutiHani taTairyokuKeisuHani(double LoMax, double LMin) {
-    // Fix((0.25 − 0.2 × Lo ÷ L) × 100 + 0.1) ÷ 100: at most 0.25 (no wall), at least that of the
-    // longest wall length in the shortest building. A factor the page cannot show is the 0.10 that
-    // a fixed factor and a storey without a length show.
-    const double least = hasu::Fix((0.25 - 0.2 * LoMax / LMin) * 100 + 0.1) / 100;
+SuutiHani taTairyokuKeisuHani() {
+    // Fix((0.25 − 0.2 × Lo ÷ L) × 100 + 0.1) ÷ 100, as the page computes it: at most 0.25 (no
+    // wall), at least that of the longest wall length in the shortest building the boxes take. A
+    // factor the page cannot show is the 0.10 that a fixed factor and a storey without a length
+    // show.
+    const double least =
+        hasu::Fix((0.25 - 0.2 * kTatemonoNagasaSaidai / kTatemonoNagasaSaisyo) * 100 + 0.1) / 100;
     return hoseiAtai(suutiHani("その他耐力係数 αw", least, 0.25), "範囲外 → 0.10", 0.1, 0.1);
+}
+
+SuutiHani tanbuMensekiHani(int q, int s) {
+    // The default of a storey's area at most as the cells show it, moved by its adjuster up to
+    // three hundredths either way (a default of 0 is not moved).
+    static const char* const hen[4] = {"左", "右", "下", "上"};
+    return suutiHani(std::string("充足率用1/4床面積（") + kKai[s - 1] + " " + hen[q] + "）", -0.03, 10000.02, "㎡");
 }
 
 SuutiHani tokusyuYukaBairituHani(int k) {
@@ -211,8 +228,8 @@ SuutiHani tokusyuYukaBairituHani(int k) {
                      "空欄 → 仕様なし（反映時、使う床剛性は剛性番号なしに、注意）", false, false);
 }
 
-std::string kuuhakuMessage(const std::string& moto, const std::vector<std::string>& gyo) {
-    std::string t = moto + "の次の値は、入力できない値なので、空欄にしました。\r\n\r\n";
+std::string kuuhakuMessage(const std::string& moto, const std::vector<std::string>& gyo, const std::string& yomi) {
+    std::string t = moto + "の次の値は、入力できない値なので、" + yomi + "にしました。\r\n\r\n";
     for (std::size_t i = 0; i < gyo.size(); ++i) t += (i ? "\r\n" : "") + gyo[i];
     return t;
 }

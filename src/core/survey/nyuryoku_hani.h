@@ -31,18 +31,18 @@ double sekisetuWarimasiSaidai();
 SuutiHani seisinKabeHani(int i);
 // The joint-type damper's boxes Text5(i), i 9..10.
 SuutiHani seisinSigutiHani(int i);
-// The correction panel of a specification row, Text7(i), i 51..58, 63, 64; the strengths are
-// capped by the method's cap (kabeSiyoTairyokuJogen).
-SuutiHani kabeSiyoTeiseiHani(int i, int SindanHohoNO);
+// The correction panel of a specification row, Text7(i), i 51..58, 63, 64; an element's strength
+// at most kabeSiyoYosoJogen with either method (only a row's total has the method's cap).
+SuutiHani kabeSiyoTeiseiHani(int i);
 // A numeric field of the wall specification table (3..11, 13, 15, 16) as the table's boxes take
-// it with either method: the correction panel's box of the field at the precise method's cap
-// (the widest: a row made with the precise method keeps its values when the method changes), the
-// total strength (6) up to that cap, a total beyond it taking the cap of the method (SindanHohoNO)
-// as both panels cap their totals, the total stiffness (11) up to the sum of its three
-// elements' most, the reduced brace (13, 15) down to minus an earthen wall's part and the
+// it with either method: the correction panel's box of the field (a row made with the precise
+// method keeps its values when the method changes), the total strength (6) up to the precise
+// method's cap (a total beyond it reading as that cap; zendai: a predecessor's row, whose total
+// was stored uncapped, up to three elements' most), the total stiffness (11) up to the sum of its
+// three elements' most, the reduced brace (13, 15) down to minus an earthen wall's part and the
 // multiplier (16) up to the most 壁倍 derives (kabeBairituSaidai). Every value a panel of the
 // program stores lies within these.
-SuutiHani kabeSiyoHani(int field, int SindanHohoNO);
+SuutiHani kabeSiyoHani(int field, bool zendai = false);
 // The codes of the table's option fields: the brace end-joint class (field 12, the element
 // panel's four options and 0 for none) and the brace code of the N-value work (field 17: the
 // correction panel's options give 0, 1, 3, 4, 6, 7 and 9; the N-value work also knows the
@@ -52,16 +52,30 @@ inline constexpr std::array<int, 5> kSiyoTanbuCodes = {0, 1, 2, 3, 4};
 inline constexpr std::array<int, 10> kSiyoSujikaiCodes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 // ---- その他耐力 Qe ----
+// Lengths along one direction of a house, m: at most kTatemonoNagasaSaidai; a building length is
+// 0 (none) or at least kTatemonoNagasaSaisyo, the least the page shows after a read ("0.00").
+inline constexpr double kTatemonoNagasaSaidai = 400, kTatemonoNagasaSaisyo = 0.01;
 // The building and wall lengths Text4(i), i 0..5, 10..15, m.
 SuutiHani tatemonoNagasaHani(int i);
-// The factor αw of a storey and direction as its page shows it: by its formula from a wall length
-// up to LoMax in a building length down to LMin (m), 0.10 when fixed or without a length.
-SuutiHani taTairyokuKeisuHani(double LoMax, double LMin);
+// The factor αw of a storey and direction as its page shows it: by its formula from lengths the
+// boxes take (at least that of the longest wall in the shortest building), 0.10 when fixed or
+// without a length.
+SuutiHani taTairyokuKeisuHani();
 
-// The notice for values a store of the program's (Def登録, a load table file) holds that their
-// boxes would not take, each left empty: 「<moto>の次の値は、入力できない値なので、空欄にしました。」
-// and one line "name：value" each.
-std::string kuuhakuMessage(const std::string& moto, const std::vector<std::string>& gyo);
+// ---- 床面積 ----
+// A storey's area as the cells of the load panel and the floor-area page show it, ㎡.
+inline constexpr double kYukaMensekiSaidai = 9999.99;
+// The end-quarter area of side q (0 左, 1 右, 2 下, 3 上) of storey s (1..3) on the floor-area page
+// (TanbuYukaMensekiHosei), ㎡: a default the page takes (at most kYukaMensekiSaidai) moved by its
+// adjuster.
+SuutiHani tanbuMensekiHani(int q, int s);
+
+// The notice for values a store of the program's (Def登録, a load table file) or a step that
+// measures the plan (複写, 建物長さ算定) gives that their boxes would not take, each left empty:
+// 「<moto>の次の値は、入力できない値なので、空欄にしました。」 and one line "name：value" each
+// (yomi: what the boxes were left as, when not empty).
+std::string kuuhakuMessage(const std::string& moto, const std::vector<std::string>& gyo,
+                           const std::string& yomi = "空欄");
 
 // ---- 特殊床倍率: the floor multiplier Text2(21 + 2k), k 0..4 ----
 SuutiHani tokusyuYukaBairituHani(int k);

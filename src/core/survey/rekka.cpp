@@ -150,6 +150,8 @@ RekkaKeisu rekkaKeisu(const std::string& existenceSum, const std::string& deteri
 
 void rekkaKeisuSaikeisan(Project& p) {
     gokeiSaikeisan(p);
+    const bool m = !miman(p);
+    p.Label5.setText(m ? 59 : 60, sumText(p.survey, m, "", false));
     keisuHyoji(p);
 }
 

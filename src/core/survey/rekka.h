@@ -28,8 +28,9 @@ struct RekkaKeisu {
 };
 RekkaKeisu rekkaKeisu(const std::string& existenceSum, const std::string& deteriorationSum);
 
-// The sums of the chosen age and the factor with its formula from the boxes as they stand, as a
-// change of a box shows them.
+// The sums and the factor with its formula from the boxes as they stand: the sums of both age
+// columns (the other column's as a change of one of its boxes keeps it, empty with none ticked)
+// and the deterioration sum, as a change of a box shows them.
 void rekkaKeisuSaikeisan(Project& p);
 
 // Sets box i (0..38 or 50) to v as a click or a program change would; nothing happens when the

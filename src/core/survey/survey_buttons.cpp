@@ -131,22 +131,35 @@ void tatemonoNagasa(SurveySession& S) {
     if (p.YukaMenseki[1] == 0) return;
     SurveyEnv env = S.env();
     bool filled = false;
+    // The lengths as the boxes take them: one the plan gives beyond a box (a building shorter than
+    // the least a box takes, a side longer than the most) leaves the box empty, told once.
+    std::vector<std::string> kyohi;
+    auto put = [&](int k, const std::string& v) {
+        const SuutiHani h = tatemonoNagasaHani(k);
+        if (suutiHaniChk(h, v)) {
+            kyohi.push_back(h.mei + "：" + mitaMoji(v));
+            Text4Change(env, k, "");
+        } else {
+            Text4Change(env, k, v);
+        }
+    };
     for (int s = p.KaisuNO + 1; s >= 1; --s) {
         if (s > 3) continue;
         const int x = 2 * s - 2, y = 2 * s + 8;
         const double dx = p.HeimenMaxX[std::size_t(s)] - p.HeimenMinX[std::size_t(s)];
         const double dy = p.HeimenMaxY[std::size_t(s)] - p.HeimenMinY[std::size_t(s)];
         if (dx != 0 && dy != 0) {
-            Text4Change(env, x, vb::Format(hasu::Fix(std::abs(dx)) / 1000, "0.000"));
-            Text4Change(env, y, vb::Format(hasu::Fix(std::abs(dy)) / 1000, "0.000"));
+            put(x, vb::Format(hasu::Fix(std::abs(dx)) / 1000, "0.000"));
+            put(y, vb::Format(hasu::Fix(std::abs(dy)) / 1000, "0.000"));
             const MukaikoNagasa m = MukaikoKabeNagasa(p, S.settei(), s);
-            Text4Change(env, x + 1, vb::CStr(m.X));
-            Text4Change(env, y + 1, vb::CStr(m.Y));
+            put(x + 1, vb::CStr(m.X));
+            put(y + 1, vb::CStr(m.Y));
             filled = true;
         } else {
             for (int k : {x, x + 1, y, y + 1}) Text4Change(env, k, "");
         }
     }
+    if (!kyohi.empty()) S.messages().warn(kuuhakuMessage("「建物長さ算定」", kyohi), "注意");
     if (!filled) return;
     // The lengths give the factors αw the page now shows: the scores are computed with them, so
     // that the window never shows scores of the lengths of before beside them.

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "base/hasu.h"
+#include "base/messages.h"
 #include "base/vb.h"
 #include "model/project.h"
+#include "survey/nyuryoku_hani.h"
 #include "calc/yonbunkatu_jusoku.h"
 #include "calc/survey_env.h"
 
@@ -398,10 +400,21 @@ void Tanbu4bunkatuMensekiHyoji(SurveyEnv& env) {
             p.TanbuYukaMensekiDf[q][st] = yonbunTanbuSokuMenseki(p, q, st);
     for (int q = 0; q < 4; ++q)
         p.TanbuYukaMensekiDf[q][1] = yonbunTanbuKoyaKasan(p, q, 1, p.TanbuYukaMensekiDf[q][1]);
+    if (n >= 2)
+        for (int q = 0; q < 4; ++q)
+            p.TanbuYukaMensekiDf[q][2] = yonbunTanbuKoyaKasan(p, q, 2, p.TanbuYukaMensekiDf[q][2]);
+    // A default larger than the cells show (a plan no house has) is 0, which the adjuster does
+    // not move, told.
+    std::vector<std::string> koe;
+    for (int st = 1; st <= n; ++st)
+        for (int q : kTanbuSide) {
+            double& d = p.TanbuYukaMensekiDf[q][st];
+            if (!(shown2(d) > kYukaMensekiSaidai)) continue;
+            koe.push_back(tanbuMensekiHani(q, st).mei + "：" + vb::Format(d, "0.00"));
+            d = 0;
+        }
+    if (!koe.empty()) env.msg.warn(kuuhakuMessage("平面から算定した充足率用1/4床面積", koe, "0"), "注意");
     for (int st = 1; st <= n; ++st) {
-        if (st == 2)
-            for (int q = 0; q < 4; ++q)
-                p.TanbuYukaMensekiDf[q][2] = yonbunTanbuKoyaKasan(p, q, 2, p.TanbuYukaMensekiDf[q][2]);
         for (int q : kTanbuSide) {
             const double shownValue = p.Utiwake4bunkatuChk ? p.TanbuYukaMensekiHosei[q][st] : p.TanbuYukaMensekiDf[q][st];
             p.TanbuYukaMensekiHosei[q][st] = shown2(shownValue);

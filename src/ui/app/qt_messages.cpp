@@ -2,9 +2,13 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGridLayout>
 #include <QShowEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -67,6 +71,8 @@ MsgAnswer escapeAnswer(MsgButtons b) {
 // screen, so a notice written in lines of forty characters broke each of them mid-phrase. The
 // width is measured by the box's own label (its font, margins and indent) with wrapping off; only
 // a line wider than the screen's work area less kScreenMargin on each side still wraps.
+// A text taller than the work area (a file whose every value is told) is shown in a scrolled pane
+// as high as the room allows, so that the buttons stay on the screen.
 class FittedMessageBox final : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -88,23 +94,30 @@ protected:
     }
 
 private:
-    // Centred over a parent near the screen's edge, a box as wide as the room stood past it: it is
-    // moved in to the margin (its frame not yet known, the margin holds it).
-    void keepOnScreen() {
-        const QRect room = screen()->availableGeometry().adjusted(kScreenMargin, 0, -kScreenMargin, 0);
-        const QRect g = geometry();
-        int dx = 0;
-        if (g.right() > room.right()) dx = room.right() - g.right();
-        if (g.left() + dx < room.left()) dx = room.left() - g.left();
-        if (dx != 0) move(pos() + QPoint(dx, 0));
+    // The room for the box, its frame (title bar) allowed for.
+    QRect room() const {
+        const QRect a = screen()->availableGeometry();
+        const int frame = isVisible() && frameGeometry().height() > height()
+                              ? frameGeometry().height() - height()
+                              : style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 8;
+        return a.adjusted(kScreenMargin, kScreenMargin, -kScreenMargin, -kScreenMargin - frame);
     }
 
-    // True when the box was sized anew. Changes the label's minimum only when it differs from the one
-    // wanted, so the layout requests it causes end.
-    bool fit() {
-        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        if (!label || !label->wordWrap() || !layout() || !screen()) return false;
-        // The text as the label lays it out unwrapped: its font, margins and indent.
+    // Centred over a parent near the screen's edge, a box as wide (or high) as the room stood past
+    // it: it is moved in to the margin (its frame not yet known, the margin holds it).
+    void keepOnScreen() {
+        const QRect r = room();
+        const QRect g = geometry();
+        int dx = 0, dy = 0;
+        if (g.right() > r.right()) dx = r.right() - g.right();
+        if (g.left() + dx < r.left()) dx = r.left() - g.left();
+        if (g.bottom() > r.bottom()) dy = r.bottom() - g.bottom();
+        if (g.top() + dy < r.top()) dy = r.top() - g.top();
+        if (dx != 0 || dy != 0) move(pos() + QPoint(dx, dy));
+    }
+
+    // The text's width unwrapped, as a label of the same font, margins and indent lays it out.
+    static int unwrappedWidth(const QLabel* label) {
         QLabel probe;
         probe.setFont(label->font());
         probe.setContentsMargins(label->contentsMargins());
@@ -112,20 +125,93 @@ private:
         probe.setIndent(label->indent());
         probe.setTextFormat(label->textFormat());
         probe.setText(label->text());
-        const int whole = probe.sizeHint().width();
-        // What the box needs beside the label, by its layout at the label's present minimum.
-        const int now = label->minimumWidth() > 0 ? label->minimumWidth() : label->minimumSizeHint().width();
-        const int beside = layout()->totalMinimumSize().width() - now;
-        const int room = screen()->availableGeometry().width() - 2 * kScreenMargin;
-        const int want = std::max(0, std::min(whole, room - beside));
-        if (label->minimumWidth() != want) label->setMinimumWidth(want);
-        const int w = beside + want;
-        // Qt's box may be wider than the room on a small screen: it takes the room then too.
-        if (w <= width() && width() <= room) return false;
-        setFixedSize(w, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w)
-                                                      : layout()->totalMinimumSize().height());
+        return probe.sizeHint().width();
+    }
+
+    // True when the box was sized anew. Changes the label's minimum only when it differs from the one
+    // wanted, so the layout requests it causes end.
+    bool fit() {
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!label || !layout() || !screen()) return false;
+        if (pane_) return fitPane();
+        bool sized = false;
+        if (label->wordWrap()) {
+            const int whole = unwrappedWidth(label);
+            // What the box needs beside the label, by its layout at the label's present minimum.
+            const int now = label->minimumWidth() > 0 ? label->minimumWidth() : label->minimumSizeHint().width();
+            const int beside = layout()->totalMinimumSize().width() - now;
+            const int roomW = screen()->availableGeometry().width() - 2 * kScreenMargin;
+            const int want = std::max(0, std::min(whole, roomW - beside));
+            if (label->minimumWidth() != want) label->setMinimumWidth(want);
+            const int w = beside + want;
+            // Qt's box may be wider than the room on a small screen: it takes the room then too.
+            if (w > width() || width() > roomW) {
+                setFixedSize(w, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w)
+                                                              : layout()->totalMinimumSize().height());
+                sized = true;
+            }
+        }
+        if (height() <= room().height()) return sized;
+        toPane(label);
+        return pane_ ? fitPane() : sized;
+    }
+
+    // Puts the text into a scrolled pane where Qt's label stood; Qt's label, which Qt measures and
+    // rewraps on every layout request, is hidden, so that its measures no longer size the box.
+    void toPane(QLabel* label) {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (!grid) return;
+        const int at = grid->indexOf(label);
+        if (at < 0) return;
+        int row = 0, col = 0, rows = 1, cols = 1;
+        grid->getItemPosition(at, &row, &col, &rows, &cols);
+        text_ = new QLabel(label->text());
+        text_->setObjectName(QStringLiteral("kenmora_msgbox_text"));
+        text_->setFont(label->font());
+        text_->setContentsMargins(label->contentsMargins());
+        text_->setMargin(label->margin());
+        text_->setIndent(label->indent());
+        text_->setTextFormat(label->textFormat());
+        text_->setTextInteractionFlags(label->textInteractionFlags());
+        text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        text_->setWordWrap(true);
+        pane_ = new QScrollArea(this);
+        pane_->setObjectName(QStringLiteral("kenmora_msgbox_pane"));
+        pane_->setFrameShape(QFrame::NoFrame);
+        pane_->setWidgetResizable(true);
+        pane_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        pane_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        pane_->setWidget(text_);
+        grid->removeWidget(label);
+        label->hide();
+        grid->addWidget(pane_, row, col, rows, cols);
+        pane_->show();
+        // What the box needs beside the pane, measured once with a pane larger than anything
+        // beside it (the buttons span both columns).
+        constexpr int kGross = 10000;
+        pane_->setFixedSize(kGross, kGross);
+        const QSize all = layout()->totalMinimumSize();
+        besideW_ = all.width() - kGross;
+        besideH_ = all.height() - kGross;
+    }
+
+    // The pane as wide as the text (up to the room) and as high as the room allows.
+    bool fitPane() {
+        const QRect r = room();
+        const int bar = pane_->verticalScrollBar()->sizeHint().width();
+        const int besideW = besideW_, besideH = besideH_;
+        const int want = std::max(1, std::min(unwrappedWidth(text_), r.width() - besideW - bar));
+        const int paneH = std::max(1, std::min(text_->heightForWidth(want), r.height() - besideH));
+        pane_->setFixedSize(want + bar, paneH);
+        const QSize s(besideW + want + bar, besideH + paneH);
+        if (size() == s && minimumSize() == s && maximumSize() == s) return false;
+        setFixedSize(s);
         return true;
     }
+
+    QScrollArea* pane_ = nullptr;
+    QLabel* text_ = nullptr;
+    int besideW_ = 0, besideH_ = 0;
 };
 
 }  // namespace
