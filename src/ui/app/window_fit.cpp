@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QSize>
 #include <QPointer>
 #include <QScreen>
 #include <QVariant>
@@ -24,10 +25,13 @@ const QWindow* placed(const QWidget* w) {
 }
 
 // Waits for the window's first exposure on the screen (the window manager has framed it by then),
-// fits it once more, and goes. A child of the window: it goes with it.
+// fits it once more, and goes. A window sized meanwhile (by its opener, by a test that wants a
+// size larger than the screen) is left as that made it. Its corner is not compared: framing moves
+// the corner of a window placed by its client area (setGeometry) to the frame's. A child of the
+// window: it goes with it.
 class FitWhenFramed : public QObject {
 public:
-    explicit FitWhenFramed(QWidget* w) : QObject(w), widget_(w) {
+    explicit FitWhenFramed(QWidget* w) : QObject(w), widget_(w), fitted_(w->size()) {
         setObjectName(QString::fromLatin1(kFramedFit));
         w->installEventFilter(this);
         watchWindow();
@@ -42,7 +46,7 @@ protected:
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    if (widget_ && widget_->isVisible()) fitOnScreen(widget_);
+                    if (widget_ && widget_->isVisible() && widget_->size() == fitted_) fitOnScreen(widget_);
                     deleteLater();
                 },
                 Qt::QueuedConnection);
@@ -63,6 +67,7 @@ private:
 
     QPointer<QWidget> widget_;
     QPointer<QWindow> window_;
+    QSize fitted_;  // the window's size as the first fit left it
 };
 
 }  // namespace
