@@ -2,11 +2,12 @@
 # Installs the Debian packages the build, the tests and the program need, when any is missing, and
 # the decimal-comma locale the tests run the number rules under. The windows draw their captions in
 # IPAPGothic (fonts-ipafont) and their picture buttons from SVG files (libqt6svg6 brings the plugins).
+# The window tests under a window manager run openbox on Xvfb (xprop of x11-utils sees it start).
 # The fuzz targets (scripts/fuzz.sh) need clang and its runtime libraries: libFuzzer and the
 # sanitizers come in libclang-rt-dev, which clang only recommends.
 set -euo pipefail
 pkgs=(build-essential cmake ccache qt6-base-dev libgl-dev libgtest-dev libgmock-dev googletest
-      libbenchmark-dev libfontconfig-dev fonts-ipafont fonts-ipaexfont libqt6svg6 poppler-utils xvfb xauth x11-utils
+      libbenchmark-dev libfontconfig-dev fonts-ipafont fonts-ipaexfont libqt6svg6 poppler-utils xvfb xauth x11-utils openbox
       qt6-translations-l10n locales python3-ezdxf python3-matplotlib clang libclang-rt-dev)
 missing=()
 for p in "${pkgs[@]}"; do

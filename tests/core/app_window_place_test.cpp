@@ -72,6 +72,36 @@ TEST(WindowPlace, FittedIntoTheWorkArea) {
     }
 }
 
+// A window that declares a least size shrinks no further than that: where even that is larger
+// than the area, it keeps that size and starts at the area's start (title bar and first controls
+// in sight), and a least larger than the window itself keeps the window's size.
+TEST(WindowPlace, NoSmallerThanItsLeastSize) {
+    const ScreenRect small{0, 0, px(1024), px(700)};
+    const FrameMargins wm{px(1), px(24), px(1), px(1)};
+    struct Case {
+        const char* what;
+        LeastSize least;
+        Placement stored, want;
+    };
+    const Case cases[] = {
+        {"the attribute editor's tallest layout, least 661", {0, px(661)}, {0, px(100), px(40), px(330), px(1271)},
+         {0, px(100), px(0), px(330), px(675)}},
+        {"least above the room: the least, at the top", {0, px(690)}, {0, px(100), px(40), px(330), px(1271)},
+         {0, px(100), px(0), px(330), px(690)}},
+        {"least above the window: the window's size, at the top", {0, px(2000)}, {0, px(100), px(40), px(330), px(1271)},
+         {0, px(100), px(0), px(330), px(1271)}},
+        {"least width above the room", {px(1100), 0}, {0, px(30), px(10), px(1200), px(400)},
+         {0, px(0), px(10), px(1100), px(400)}},
+        {"fits: the least changes nothing", {px(900), px(600)}, {0, px(10), px(10), px(300), px(200)},
+         {0, px(10), px(10), px(300), px(200)}},
+    };
+    for (const Case& c : cases) {
+        const Placement got = fitIntoWorkArea(c.stored, small, wm, c.least);
+        EXPECT_EQ(got, c.want) << c.what << ": got " << text(got) << ", want " << text(c.want);
+        EXPECT_EQ(fitIntoWorkArea(got, small, wm, c.least), got) << c.what;
+    }
+}
+
 // The window opens in the work area holding most of its frame; off every screen, in the primary's.
 TEST(WindowPlace, TheScreenItOpensOn) {
     const std::vector<ScreenRect> two{{px(1366), 0, px(1024), px(700)}, {0, 0, px(1366), px(728)}};  // primary second

@@ -256,6 +256,57 @@ TEST(GentenIdo, TheMovedTableIsNormalisedAtOnce) {
     EXPECT_EQ(t.p.ZumenData.num(col::ZumenX1, 1), 100);
 }
 
+// 前に戻す gives back the data exactly as the move found it, though the tidy after the move snapped
+// coordinates to the millimetre: 100.2 and 300.2 moved by 0.7 read 101 and 301, and moving back
+// by 0.7 would leave 100.3 and 300.3. The other item then takes the undo back, to what the move left. An edit in between
+// leaves the undo to move back by the displacement.
+TEST(GentenIdo, TheUndoGivesBackTheDataExactly) {
+    struct Case {
+        const char* what;
+        bool genten;  // by the origin move (else the two-point move)
+        bool editBetween;
+        double undone;  // x1 after the undo
+    };
+    const Case cases[] = {
+        {"two-point move", false, false, 100.2},
+        {"origin move", true, false, 100.2},
+        {"two-point move, an edit in between", false, true, 100.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sitzung t;
+        addRow(t.p, kind::Hojosen, 100.2, 50.2, 300.2, 50.2, 1);
+        addRow(t.p, kind::Hojosen, 0, 0, 100, 0, 2);
+        // An origin move by nothing first: its item takes back whatever the last move or undo was.
+        t.s.menu("m_hensyu_gentenIDO_ido_All");
+        t.s.GentenIdoOk(0, 0);
+        const CellTable before = t.p.ZumenData;
+        if (c.genten) {
+            t.s.menu("m_hensyu_gentenIDO_ido_All");
+            t.s.GentenIdoOk(-0.7, 0);  // the new origin 0.7 mm left: everything moves right
+        } else {
+            t.s.menu("m_hensyu_BackDATAIDO_ido_All");
+            t.click(0, 0);
+            t.click(0.7, 0);
+            t.click(0, 0, 2);
+        }
+        ASSERT_EQ(t.p.ZumenData.num(col::ZumenX1, 1), 101);
+        EXPECT_EQ(t.p.ZumenData.num(col::ZumenX2, 1), 301);
+        if (c.editBetween) t.p.ZumenData(col::ZumenY1, 2) = Cell::dbl(10);
+        const CellTable moved = t.p.ZumenData;
+        t.s.menu(c.genten ? "m_hensyu_gentenIDO_modosu" : "m_hensyu_BackDATAIDO_modosu");
+        EXPECT_EQ(t.p.ZumenData.num(col::ZumenX1, 1), c.undone);
+        EXPECT_EQ(t.p.ZumenData.num(col::ZumenX2, 1), c.undone + 200);
+        EXPECT_EQ(t.p.ZumenData.num(col::ZumenY1, 1), 50.2);
+        EXPECT_EQ(t.p.ZumenData.num(col::ZumenX1, 2), 0);
+        if (c.editBetween || c.genten) continue;
+        EXPECT_TRUE(t.p.ZumenData == before);
+        // The origin item then takes the undo back: the data as the move left it.
+        t.s.menu("m_hensyu_gentenIDO_modosu");
+        EXPECT_TRUE(t.p.ZumenData == moved);
+    }
+}
+
 // A floor drawn over a project whose required strength took the breakdown's areas: the flag goes
 // before the redraw, so that the plan's recalculation computes the required strength and the
 // scores of the drawn floors (it computed them with the breakdown's area, and the flag went after).

@@ -1013,6 +1013,24 @@ TEST(ZokuseiLayout, WallLayoutRowsAndTheReferenceGrid) {
     const TwipBox o4 = z.t["Option1(4)"].place, o0 = z.t["Option1(0)"].place;
     EXPECT_EQ(o4.left - o0.left, 300);
     EXPECT_EQ(o4.top, o0.top);
+    // The tallest layout may give way on a low screen: only its summary list, the lowest control,
+    // shrinks, to four lines (900 twips) 150 above the foot: 661 pixels of a 700-pixel screen.
+    EXPECT_EQ(z.t.foot.control, "List6");
+    const Control& list = z.t["List6"];
+    EXPECT_EQ(list.place.top + list.place.height + 150, 19060);
+    for (const Control& c : z.t.controls())
+        if (c.visible && c.parent.empty() && c.name != "List6") {
+            EXPECT_LE(c.place.top + c.place.height, list.place.top) << c.name << " stands below the list";
+        }
+    EXPECT_EQ(z.t.leastFormHeight(), list.place.top + 900 + 150);
+    EXPECT_LE(z.t.leastFormHeight() / 15, 700 - 30);
+    // Made that low and back: the list follows the foot.
+    z.t.form.place.height = z.t.leastFormHeight();
+    z.t.stretchToFoot();
+    EXPECT_EQ(z.t["List6"].place.height, 900);
+    z.t.form.place.height = 19060;
+    z.t.stretchToFoot();
+    EXPECT_EQ(z.t["List6"].place.height, list.place.height);
 }
 
 TEST(ZokuseiBulk, OnlyTickedGroupsReachTheSelectedWalls) {

@@ -23,6 +23,8 @@
 #include <functional>
 
 #include <sys/stat.h>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 #include "base/file_io.h"
@@ -505,6 +507,30 @@ struct AsUser {
     AsUser& operator=(const AsUser&) = delete;
 };
 
+// While an object lives, every folder above `path` lets other users and its group pass through it
+// (search, not read): a test's temporary folder may lie in one open only to its owner (TMPDIR made by mktemp -d,
+// mode 0700), where the user of AsUser could reach none of the files. Each folder's mode is given
+// back as it was.
+struct PassableFor {
+    std::vector<std::pair<std::string, mode_t>> opened;
+    explicit PassableFor(const std::string& path) {
+        if (::geteuid() != 0) return;
+        for (std::filesystem::path p = std::filesystem::path(path).parent_path(); !p.empty() && p != p.root_path();
+             p = p.parent_path()) {
+            struct stat st {};
+            // Its group's too: AsUser changes the user only, the group stays root's.
+            constexpr mode_t pass = S_IXGRP | S_IXOTH;
+            if (::stat(p.c_str(), &st) != 0 || (st.st_mode & pass) == pass) continue;
+            if (::chmod(p.c_str(), (st.st_mode & 07777) | pass) == 0) opened.emplace_back(p.string(), st.st_mode & 07777);
+        }
+    }
+    ~PassableFor() {
+        for (const auto& [p, mode] : opened) ::chmod(p.c_str(), mode);
+    }
+    PassableFor(const PassableFor&) = delete;
+    PassableFor& operator=(const PassableFor&) = delete;
+};
+
 // A settings file the program cannot use as it should neither stops the start-up nor is written,
 // and the start-up says why, once: a FIFO in its place, a file far larger than any settings file
 // (a 100 MB one kept the window blank for seconds), one that cannot be read (the session on the
@@ -560,6 +586,7 @@ TEST(MainWindowApp, ASettingsFileThatCannotBeUsedIsToldOnceAndLeftAlone) {
         app.store.reset();
         // The settings in a folder of their own, which the user may enter and write in.
         ASSERT_EQ(::chmod(app.tmp.path().toUtf8().constData(), 0777), 0);
+        const PassableFor passable(app.tmp.path().toStdString());
         const std::string folder = app.tmp.filePath("config").toStdString();
         std::filesystem::create_directory(folder);
         ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);

@@ -11,7 +11,11 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
@@ -505,6 +509,36 @@ std::vector<Clipped> clippedInTopLevels() {
         if (!w->isVisible()) continue;
         auto part = clippedControls(w);
         out.insert(out.end(), part.begin(), part.end());
+    }
+    return out;
+}
+
+std::vector<Clipped> windowsOffTheScreen() {
+    auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    const bool framed = QGuiApplication::platformName() == QLatin1String("xcb");
+    std::vector<Clipped> out;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (!w->isVisible() || type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen ||
+            (w->windowState() & Qt::WindowMinimized))
+            continue;
+        if (framed) {
+            for (int i = 0; i < 100; ++i) {
+                const QWindow* h = w->windowHandle();
+                if (h && h->isExposed() && h->frameMargins().top() > 0) break;
+                QTest::qWait(10);
+            }
+            QTest::qWait(20);  // the fit once the window is framed
+        }
+        const QScreen* screen = w->screen();
+        if (!screen) continue;
+        const QRect area = screen->availableGeometry(), frame = w->frameGeometry();
+        if (area.contains(frame)) continue;
+        const QString title = w->windowTitle().isEmpty() ? w->objectName() : w->windowTitle();
+        out.push_back({title, w->objectName(), QString(),
+                       QStringLiteral("frame %1 outside the work area %2").arg(text(frame), text(area))});
     }
     return out;
 }

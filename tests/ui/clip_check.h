@@ -24,6 +24,11 @@ std::vector<Clipped> clippedControls(QWidget* top, const QString& window = {});
 // Every visible top-level window's clipped controls.
 std::vector<Clipped> clippedInTopLevels();
 
+// Every shown window (menus, pop-ups and tool tips aside) whose frame, title bar and borders
+// included, does not lie inside the work area of its screen. Under a window system that frames
+// windows (X11), each window is first given up to a second to be framed and fitted after that.
+std::vector<Clipped> windowsOffTheScreen();
+
 // One line per control: "window / name 「text」: why".
 QString describe(const std::vector<Clipped>& list);
 

@@ -4,9 +4,10 @@
 // houses with every element kind; the window's invariants after each step (no window left unseen,
 // no pile of windows), and no trap where nothing can be used for long. On the outline page the walk
 // types, pastes (half- and full-width, through the clipboard), empties and leaves the boxes and
-// switches the options and 評点再計算 more often than a uniform pick would; after every step that
-// applied the pages or recalculated, what the survey pages show of the calculation is what the
-// core's own recalculation of the same project gives (once those cells are shown). A failure
+// switches the options and 評点再計算 more often than a uniform pick would; 概要 is mostly pressed
+// while another program's window is active (no box of the page takes the focus then). After every
+// step that applied the pages or recalculated, what the survey pages show of the calculation is
+// what the core's own recalculation of the same project gives (once those cells are shown). A failure
 // prints the seed and the steps to replay it:
 //   KENMORA_WALK_SEED=N       replays the walk of that seed (every file, or KENMORA_WALK_FILE)
 //   KENMORA_WALK_STEPS=N      steps per file (a longer walk as a developer tool)
@@ -37,6 +38,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -119,6 +121,8 @@ struct Walk : fixtures::MainWindowFixture {
     std::vector<std::string> steps;
     QTimer modalCloser;
     int saveCount = 0;
+    std::vector<std::string> faultsAway;  // found while another program's window was active
+    bool leftOutline = false;             // the last step left the outline page by a storey key
     std::vector<std::string> outside;  // saves tried outside the walk's folder, not yet reported
     fileio::SaveFaultForTest fence{[this](fileio::SaveStep step, const std::filesystem::path& target) {
         if (step != fileio::SaveStep::Create || inside(target, tmp.path().toStdString())) return false;
@@ -226,6 +230,14 @@ struct Walk : fixtures::MainWindowFixture {
             else if (kind < 40) kind = 6;
             else kind = pick(100);
         }
+        // Left the outline page by a storey key the step before: mostly back by 概要 now, while
+        // another program's window is active (below), so that the page shows what the plan's
+        // recalculation made of what was typed on it.
+        if (leftOutline && pick(2) == 0) kind = 6;
+        leftOutline = false;
+        // Away from the outline page, now and then back to it by 概要 (taken from the steps on
+        // any control): what the plan changed meanwhile must show there.
+        if (kind >= 96 && !outlinePage()) kind = 6;
         PlanBoard& board = w->board();
         if (kind < 4) {
             record("Esc");
@@ -239,8 +251,28 @@ struct Walk : fixtures::MainWindowFixture {
             auto* bar = w->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
             QWidget* key = a && bar ? bar->widgetForAction(a) : nullptr;
             if (key && key->isVisible() && key->isEnabled()) {
-                record("storey " + a->objectName().toStdString());
+                // 概要 mostly pressed while another program's window is the active one: no box of
+                // the page takes the focus on the way back, so only the page's own refresh shows the
+                // project as the plan left it. Checked before that window goes (the main window,
+                // active again, gives a box the focus).
+                std::unique_ptr<QWidget> other;
+                if (a->objectName() == QLatin1String("btnGaiyo") && pick(3) != 0) {
+                    other = std::make_unique<QWidget>();
+                    other->setWindowTitle(QStringLiteral("another program"));
+                    other->resize(200, 100);
+                    other->show();
+                    other->activateWindow();
+                    (void)QTest::qWaitForWindowActive(other.get(), 500);
+                }
+                record("storey " + a->objectName().toStdString() + (other ? " (another program's window active)" : ""));
+                leftOutline = outlinePage() && a->objectName() != QLatin1String("btnGaiyo");
                 QTest::mouseClick(key, Qt::LeftButton);
+                if (other) {
+                    QCoreApplication::processEvents();
+                    for (const std::string& f : invariants::shownAsHeldFaults(*w))
+                        faultsAway.push_back("stale with another window active: " + f);
+                    other.reset();
+                }
             }
         } else if (kind < 10) {
             // A window other than the main one closed by its title bar's button, as the window
@@ -523,6 +555,8 @@ TEST_P(RandomWalk, TheWindowStaysHonest) {
             walk.w->show();
         }
         std::vector<std::string> faults = invariants::windowFaults(*walk.w);
+        faults.insert(faults.end(), walk.faultsAway.begin(), walk.faultsAway.end());
+        walk.faultsAway.clear();
         {
             const Project& p = walk.w->state().p;
             // A new project (counted from 0 again) holds its inputs as the reader set them.

@@ -108,6 +108,12 @@ struct App : fixtures::MainWindowFixture {
 // heavy-snow area is 1.0 m, which the box then shows) and the plan recalculates; brought back by
 // 概要, the outline page showed the box as the user had left it and the results of the calculation
 // before 多雪 (0.00, 11.13, 0.75 / 1.23) while the project held 1.0 m and its results.
+// This and the next test keep the user's own ways (the refused full-width paste, the paste of
+// nothing, the empty depth taken as 1.0 m) and their numbers; they pass even without the survey
+// pages' refresh when shown again, since in the active window a box of the page takes the focus
+// as 概要 brings it back and its focus command shows the project. The stale page itself is caught
+// by TheOutlineShownAgainShowsTheProjectAsItIsNow (another window active) and by the random walk,
+// which presses 概要 mostly while another window is active.
 TEST(ShownResults, TheOutlineBroughtBackFromThePlanShowsWhatThePlanComputed) {
     App app;
     app.key("btnGaiyo");

@@ -136,6 +136,8 @@ void look(Findings& f, const QString& state) {
     if (qEnvironmentVariableIsSet("KENMORA_CLIP_TRACE")) std::fprintf(stderr, "STATE %s\n", state.toUtf8().constData());
     settle();
     f.add(clippedInTopLevels(), state);
+    // On a screen of a user's size (as CTest runs the tour there), every window inside it.
+    if (qEnvironmentVariableIsSet("KENMORA_EXPECT_SCREEN")) f.add(windowsOffTheScreen(), state);
     if (const QString dir = qEnvironmentVariable("KENMORA_CLIP_ALL"); !dir.isEmpty()) {
         QDir().mkpath(dir);
         int i = 0;

@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QWindow>
 
 #include "click_where_seen.h"
 #include "editors/offset_bord.h"
@@ -90,10 +91,34 @@ struct App : fixtures::MainWindowFixture {
     }
 };
 
+// A window system places and sizes a shown window in its own time: until it has, or a second.
+void waitForPlace(QWidget* w, QPoint at, QSize size) {
+    for (int i = 0; i < 100 && (w->pos() != at || w->size() != size); ++i) QTest::qWait(10);
+}
+
+// Run under an X server with a window manager framing the windows (tests/ui/run_with_wm.sh).
+bool underWindowManager() {
+    return QGuiApplication::platformName() == QLatin1String("xcb") && qEnvironmentVariableIsSet("KENMORA_WINDOW_MANAGER");
+}
+
+// Until the window manager has framed the shown window and the fit after that has run (up to two
+// seconds); at once where no window manager frames it.
+void waitFramed(QWidget* w) {
+    if (!underWindowManager() || !w) return;
+    for (int i = 0; i < 200; ++i) {
+        const QWindow* h = w->windowHandle();
+        if (h && h->isExposed() && h->frameMargins().top() > 0) break;
+        QTest::qWait(10);
+    }
+    QTest::qWait(50);
+}
+
 // The window, its status bar (with the instructions in its first panel) and the other window lie
 // inside the work area; the screen as seen is saved. A window whose least size is larger than the
 // area on one axis (the test programs' screen of 800 pixels) starts at the area's edge there.
 void expectInside(App& app, QWidget* other, const QString& shot) {
+    waitFramed(app.w.get());
+    waitFramed(other);
     const QRect area = room();
     const QRect frame = app.w->frameGeometry();
     const QSize margins = frame.size() - app.w->size();
@@ -142,18 +167,22 @@ void expectInside(App& app, QWidget* other, const QString& shot) {
 TEST(WindowFit, ClosedAt869x732AndOpenedAgain) {
     App app;
     app.start();
-    // The user's drag of the window's edges and title bar.
-    app.w->resize(kClosedSize);
-    app.w->move(kClosedAt);
-    app.settle();
-    ASSERT_EQ(app.w->size(), kClosedSize);
-    const QRect frameClosed = app.w->frameGeometry();
     QWidget* tool = app.toolWindow();
     ASSERT_TRUE(tool);
     tool->move(room().right() - tool->frameGeometry().width() + 1, 300);
     app.settle();
     tool->close();
     app.settle();
+    // The user's drag of the window's edges and title bar, in floor input (wall input, once the
+    // window is active again, keeps the wide wall palette and a wider window).
+    fixtures::clickWhereSeen(app, "Option3(0)");
+    app.w->resize(kClosedSize);
+    app.w->move(kClosedAt);
+    app.settle();
+    waitForPlace(app.w.get(), kClosedAt, kClosedSize);
+    ASSERT_EQ(app.w->size(), kClosedSize);
+    ASSERT_EQ(app.w->pos(), kClosedAt);
+    const QRect frameClosed = app.w->frameGeometry();
     app.close();  // the real shut-down writes the places
     EXPECT_EQ(app.stored("Settei2"), QStringLiteral("13035"));
     EXPECT_EQ(app.stored("Settei3"), QStringLiteral("10980"));
@@ -173,6 +202,11 @@ TEST(WindowFit, ClosedAt869x732AndOpenedAgain) {
     if (room().contains(frameClosed)) {
         EXPECT_EQ(app.w->size(), kClosedSize);
         EXPECT_EQ(app.w->pos(), kClosedAt);
+    } else if (frameClosed.width() <= room().width() && frameClosed.height() <= room().height()) {
+        // Moved only (a window manager's title bar and borders make the frame reach past the
+        // foot).
+        EXPECT_EQ(app.w->size(), kClosedSize);
+        EXPECT_NE(app.w->pos(), kClosedAt);
     } else {
         EXPECT_NE(app.w->size(), kClosedSize);
     }
@@ -201,4 +235,53 @@ TEST(WindowFit, OpensInsideAfterClosingOnALargerScreen) {
     expectInside(app, editor, QStringLiteral("editor-opened-on-") + screenName());
     app.close();
     EXPECT_EQ(app.stored("Settei3"), QString::number(opened.height() * 15));
+}
+
+// Under a window manager (tests/ui/run_with_wm.sh: openbox on Xvfb, as CTest runs it on both
+// screens): the title bar and borders are the manager's, known only once it has framed the shown
+// window. The main window's frame lies inside the work area from the first start on (no settings),
+// from a stored corner at the screen's top-left, and from a stored corner near the foot; the
+// corner the shut-down stores is the frame's, so the same settings open the window at the same
+// place again.
+TEST(WindowFitOnX11, TheFrameIsOnTheScreenFromTheFirstStart) {
+    if (!underWindowManager())
+        GTEST_SKIP() << "needs an X server with a window manager (run by CTest through tests/ui/run_with_wm.sh)";
+    struct Case {
+        const char* what;
+        int left, top;  // stored corner in pixels; a left of 0 centres the window
+        QSize size;     // stored size; empty for none
+    };
+    const QRect area = room();
+    const Case cases[] = {
+        {"no settings", -1, -1, {}},
+        {"the screen's top-left", 1, 0, kClosedSize},
+        {"near the foot", 40, area.bottom() - 120, QSize(700, 500)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        App app;
+        if (c.left >= 0) {
+            app.store->write(kSectionSettei, "Settei0", std::to_string(c.left * 15));
+            app.store->write(kSectionSettei, "Settei1", std::to_string(c.top * 15));
+            app.store->write(kSectionSettei, "Settei2", std::to_string(c.size.width() * 15));
+            app.store->write(kSectionSettei, "Settei3", std::to_string(c.size.height() * 15));
+            app.store->write(kSectionSettei, "Settei4", "0");
+        }
+        app.start();
+        waitFramed(app.w.get());
+        const QRect frame = app.w->frameGeometry();
+        // The manager framed it: a title bar above the client area.
+        EXPECT_GT(app.w->geometry().top(), frame.top()) << text(frame).toStdString();
+        EXPECT_TRUE(area.contains(frame)) << "window " << text(frame).toStdString() << " on " << text(area).toStdString();
+        expectInside(app, nullptr, QStringLiteral("wm-%1-%2").arg(QString::number(&c - cases), screenName()));
+        app.close();
+        // In twips; a place the window kept is written back as it was read (the centred corner of
+        // the first start is not a whole pixel).
+        EXPECT_EQ(qRound(app.stored("Settei0").toDouble() / 15), frame.left());
+        EXPECT_EQ(qRound(app.stored("Settei1").toDouble() / 15), frame.top());
+        // Opened again from what the shut-down stored: where it was.
+        app.start();
+        waitFramed(app.w.get());
+        EXPECT_EQ(app.w->frameGeometry(), frame) << text(app.w->frameGeometry()).toStdString();
+    }
 }

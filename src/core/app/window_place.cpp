@@ -18,11 +18,12 @@ double overlap(const ScreenRect& a, const ScreenRect& b) {
     return w > 0 && h > 0 ? w * h : 0;
 }
 
-// One axis: the client size no larger than the area holds beside the frame's margins, then the
-// frame's start moved the least that keeps it inside (at the area's start when it is larger).
-void fitAxis(double& pos, double& size, double before, double after, double from, double extent) {
+// One axis: the client size no larger than the area holds beside the frame's margins (nor smaller
+// than the least), then the frame's start moved the least that keeps it inside (at the area's
+// start when it is larger).
+void fitAxis(double& pos, double& size, double before, double after, double from, double extent, double least) {
     const double room = extent - before - after;
-    if (room > 0 && size > room) size = room;
+    if (room > 0 && size > room) size = std::max(room, std::min(size, least));
     if (!std::isfinite(pos)) pos = from;
     pos = std::max(from, std::min(pos, from + extent - (before + size + after)));
 }
@@ -58,11 +59,11 @@ ScreenRect workAreaFor(const Placement& p, const FrameMargins& frame, const std:
     return workAreas[primary < workAreas.size() ? primary : 0];
 }
 
-Placement fitIntoWorkArea(const Placement& p, const ScreenRect& area, const FrameMargins& frame) {
+Placement fitIntoWorkArea(const Placement& p, const ScreenRect& area, const FrameMargins& frame, const LeastSize& least) {
     if (!(area.width > 0 && area.height > 0)) return p;
     Placement q = withSize(p);
-    fitAxis(q.left, q.width, frame.left, frame.right, area.left, area.width);
-    fitAxis(q.top, q.height, frame.top, frame.bottom, area.top, area.height);
+    fitAxis(q.left, q.width, frame.left, frame.right, area.left, area.width, least.width);
+    fitAxis(q.top, q.height, frame.top, frame.bottom, area.top, area.height, least.height);
     return q;
 }
 

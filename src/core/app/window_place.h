@@ -24,6 +24,13 @@ struct FrameMargins {
     double left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// The least size a window can take: a side of 0 or less has none. A window of fixed size gives
+// its size; a window that can be made lower than it is (its lowest control reaching down to its
+// foot) gives the height down to which that still shows everything.
+struct LeastSize {
+    double width = 0, height = 0;
+};
+
 // A window's place as the settings keep it: the frame's top-left corner and the client area's
 // size. state: 0 normal, 2 maximised (the place is then the one restoring the window shows).
 struct Placement {
@@ -41,11 +48,14 @@ ScreenRect workAreaFor(const Placement& p, const FrameMargins& frame, const std:
                        std::size_t primary = 0);
 
 // The one rule. A place whose frame lies inside the work area is kept as it is. Otherwise a frame
-// wider or taller than the area is made as wide or as tall as the area, and the frame moves the
-// least that brings it inside. A size of 0 or less is the default size. The state is kept: a
-// maximised window's place is fitted too, so that restoring the window shows it whole. An empty
-// area (no screen) keeps the place.
-Placement fitIntoWorkArea(const Placement& p, const ScreenRect& area, const FrameMargins& frame = {});
+// wider or taller than the area is made as wide or as tall as the area, though never smaller than
+// the least size, and the frame moves the least that brings it inside; a frame that stays larger
+// than the area on a side starts at the area's start there (title bar and first controls in
+// sight). A size of 0 or less is the default size. The state is kept: a maximised window's place
+// is fitted too, so that restoring the window shows it whole. An empty area (no screen) keeps the
+// place.
+Placement fitIntoWorkArea(const Placement& p, const ScreenRect& area, const FrameMargins& frame = {},
+                          const LeastSize& least = {});
 
 // The start-up's place from Settei0..Settei4: a stored left of 0 centres the window on a screen
 // screenWidth wide; a stored state of 1 (minimised) opens the window in the normal state. With

@@ -1,5 +1,6 @@
 #include "base/controls.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -18,6 +19,17 @@ struct Depth {
 };
 
 }  // namespace
+
+double ControlTable::leastFormHeight() const {
+    const Control* c = foot.control.empty() ? nullptr : find(foot.control);
+    if (!c) return form.place.height;
+    return std::min(form.place.height, c->place.top + foot.least + foot.gap);
+}
+
+void ControlTable::stretchToFoot() {
+    if (Control* c = foot.control.empty() ? nullptr : find(foot.control))
+        c->place.height = std::max(foot.least, form.place.height - c->place.top - foot.gap);
+}
 
 std::string controlName(std::string_view base, int index) {
     std::string s(base);

@@ -142,6 +142,22 @@ public:
     // The window itself: its caption (text), size (place.width/height), colour and font.
     Control form;
 
+    // The control that reaches down to the window's foot (none when empty): it stands `gap` above
+    // the foot and is at least `least` high, and no control stands below it. Such a window may be
+    // made lower, down to leastFormHeight(), on a screen lower than it (only that control's empty
+    // lower part goes); stretchToFoot() keeps the control to the foot the form's height gives.
+    struct Foot {
+        std::string control;
+        double gap = 0, least = 0;
+    };
+    Foot foot;
+    // The form's height; with a foot control, the height at which that control is at its least
+    // (never more than the form's).
+    double leastFormHeight() const;
+    // The foot control's height from the form's: the form's height less its top and the gap, at
+    // least its least.
+    void stretchToFoot();
+
     // Adds a control (its container first). Adding a name twice is a programming error and throws.
     Control& add(std::string name, ControlKind kind, std::string parent = {});
     // Adds name(first) … name(last) of a control array.

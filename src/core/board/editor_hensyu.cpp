@@ -45,6 +45,7 @@ void EditorSession::GentenIdoOk(double x, double y) {
     // A move is an edit: the moved coordinates are normalised before the plan recalculates, as
     // every later recalculation normalises them (a point moved to x.9 mm is x+1 mm there).
     ZumenDataSeiri(p_, settei_, host_.messages());
+    IdoSeiriGo(p_, ido);
     ido.Zokusei1Mode = 0;
     host_.redraw();
 }
@@ -81,6 +82,7 @@ bool EditorSession::hensyuClick(bool left, double x, double y) {
                 p_.IdoDeltaY = hasu::Fix01(st.SyutenY - st.SitenY);
                 NitenIdo(p_, ido);
                 ZumenDataSeiri(p_, settei_, host_.messages());
+                IdoSeiriGo(p_, ido);
                 host_.redraw();
                 st.Panel1 = kNitenSiten;
                 st.NyuryokuJotai = 0;
@@ -253,6 +255,7 @@ bool EditorSession::hensyuMenu(std::string_view name) {
         if (genten ? ido.m_hensyu_gentenIDO_modosu : ido.m_hensyu_BackDATAIDO_modosu) {
             IdoModosu(p_, ido, genten);
             ZumenDataSeiri(p_, settei_, host_.messages());
+            IdoSeiriGo(p_, ido);
             redraw();
         }
         return true;

@@ -6,11 +6,15 @@ namespace kenmora {
 
 namespace {
 
+IdoDaten daten(const Project& p) { return {p.ZumenData, p.ZumenDataSu, p.BackData, p.BackDataSu}; }
+
 void ido(Project& p, IdoJotai& j) {
-    // The scope of this move is recorded with it for its undo.
+    // The scope of this move is recorded with it for its undo, and the data it finds.
     j.IdoZenKai = p.IdoZenKai;
     j.IdoKai = p.display.HyojiKai;
     j.IdoBack = p.display.m_hyoji_BackData;
+    j.IdoMae = daten(p);
+    j.IdoAto.reset();
     ZumenDataIdo(p, p.display);
 }
 
@@ -46,15 +50,30 @@ void NitenIdo(Project& p, IdoJotai& j) {
 void IdoModosu(Project& p, IdoJotai& j, bool genten) {
     p.IdoDeltaX = -p.IdoDeltaX;
     p.IdoDeltaY = -p.IdoDeltaY;
-    DisplayState d = p.display;
-    d.HyojiKai = int16_t(j.IdoKai);
-    d.m_hyoji_BackData = j.IdoBack;
-    const bool zen = p.IdoZenKai;
-    p.IdoZenKai = j.IdoZenKai;
-    ZumenDataIdo(p, d);
-    p.IdoZenKai = zen;
+    IdoDaten jetzt = daten(p);
+    if (j.IdoMae && j.IdoAto && jetzt == *j.IdoAto) {
+        p.ZumenData = j.IdoMae->ZumenData;
+        p.ZumenDataSu = j.IdoMae->ZumenDataSu;
+        p.BackData = j.IdoMae->BackData;
+        p.BackDataSu = j.IdoMae->BackDataSu;
+    } else {
+        DisplayState d = p.display;
+        d.HyojiKai = int16_t(j.IdoKai);
+        d.m_hyoji_BackData = j.IdoBack;
+        const bool zen = p.IdoZenKai;
+        p.IdoZenKai = j.IdoZenKai;
+        ZumenDataIdo(p, d);
+        p.IdoZenKai = zen;
+    }
+    // The other item takes this undo back in turn.
+    j.IdoMae = std::move(jetzt);
+    j.IdoAto.reset();
     if (genten) j.m_hensyu_gentenIDO_modosu = false;
     else j.m_hensyu_BackDATAIDO_modosu = false;
+}
+
+void IdoSeiriGo(const Project& p, IdoJotai& j) {
+    if (j.IdoMae) j.IdoAto = daten(p);
 }
 
 }  // namespace kenmora

@@ -4,6 +4,7 @@
 // of every storey or of the displayed one. Axis lines and the display-range frame stay.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,15 @@
 namespace kenmora {
 
 class Messages;
+
+// What a move changes: the entity table and the underlay tables, with their counts.
+struct IdoDaten {
+    CellTable ZumenData;
+    int16_t ZumenDataSu = 0;
+    PerStorey<CellTable> BackData;
+    PerStorey<int16_t> BackDataSu{};
+    bool operator==(const IdoDaten&) const = default;
+};
 
 struct IdoJotai {
     bool IdoTenMachi = false;      // the two-point move waits for clicks
@@ -31,6 +41,10 @@ struct IdoJotai {
     std::string SagyoMoji3, SagyoMoji4;  // status panels 1 and 2 kept during the two-point move
     // The states the two-point move found on what it switches off, given back when it ends.
     std::vector<std::pair<std::string, bool>> NitenMae;
+    // The data before the last move (or undo) and as its tidy left it: an undo that finds the data
+    // as that left it gives back the data before, exactly. A move by a displacement and back is not
+    // exact, since the tidy after each snaps a first decimal of 9 or 1 to the millimetre.
+    std::optional<IdoDaten> IdoMae, IdoAto;
 };
 
 // 原点移動 移動する 全ＤＡＴＡ (zenKai) / 表示階: arms the dialog's page 1 (offsets 0).
@@ -43,9 +57,16 @@ void NitenIdoKaisi(Project& p, IdoJotai& j, bool zenKai);
 // The move of a pair of clicks by (IdoDeltaX, IdoDeltaY), already truncated to 0.1 mm.
 void NitenIdo(Project& p, IdoJotai& j);
 // 前に戻す of either item: takes the last displacement back in the scope it was made in, and
-// disables the item chosen (origin: true; two-point: false).
+// disables the item chosen (origin: true; two-point: false). Where the data is as the last move or
+// undo and its tidy left it, the data it found is given back exactly.
 void IdoModosu(Project& p, IdoJotai& j, bool genten);
+// After the tidy that follows a move or an undo: the data as it left it.
+void IdoSeiriGo(const Project& p, IdoJotai& j);
 // A new project, a tool or an input mode disables both items.
-inline void IdoModosuKinsi(IdoJotai& j) { j.m_hensyu_gentenIDO_modosu = j.m_hensyu_BackDATAIDO_modosu = false; }
+inline void IdoModosuKinsi(IdoJotai& j) {
+    j.m_hensyu_gentenIDO_modosu = j.m_hensyu_BackDATAIDO_modosu = false;
+    j.IdoMae.reset();
+    j.IdoAto.reset();
+}
 
 }  // namespace kenmora

@@ -71,8 +71,10 @@ std::string f3(double v) { return Format(v, "0.000"); }
 
 // The specification's summary list reaches down to 150 twips above the window's foot (the window's
 // height is that of its client area), at least as high as its four lines need: every line whole.
-double listeHoehe(const ControlTable& t) {
-    return std::max(900.0, t.form.place.height - t.at("List6").place.top - 150);
+// Nothing stands below it, so a screen lower than the window may take the list's empty lower part.
+void listeBisFuss(ControlTable& t) {
+    t.foot = {"List6", 150, 900};
+    t.stretchToFoot();
 }
 
 }  // namespace
@@ -170,6 +172,7 @@ void ZokuseiSession::load() {
     if (slot(5).empty()) slot(5) = "100";
 
     // 1. Reset.
+    t.foot = {};
     Zokusei1HyojiChu = false;
     KijunKigoGyo = 0;
     KijunKigoZahyo = {};
@@ -343,7 +346,7 @@ void ZokuseiSession::kabeLayout() {
     list.place.left = 30;
     const Control& unter = t[z.listBelow];
     list.place.top = unter.place.top + unter.place.height + z.listGap;
-    list.place.height = listeHoehe(t);
+    listeBisFuss(t);
     for (int k = 4; k <= 6; ++k) t[controlName("Combo1", k)].items.clear();
 }
 
@@ -397,7 +400,7 @@ void ZokuseiSession::ikkatuLayout() {
     vis("Frame17(5)", p.display.HyojiKai == 1);
     at("Frame17(5)", 3420, 90);
     if (!seimitu) list.place.top = t["Frame17(2)"].place.bottom() + 150;
-    list.place.height = listeHoehe(t);
+    listeBisFuss(t);
     IkkatuHensyuWaku();
     if (r != 0) {
         const int no = p.ZumenData.toInt(col::ZumenNo, r);
@@ -517,7 +520,7 @@ void ZokuseiSession::suutiKabeFill() {
     list.place.left = 30;
     list.items.clear();
     list.visible = true;
-    list.place.height = listeHoehe(t);
+    listeBisFuss(t);
     en("Option1(0)", false);
     t["Option1(0)"].back = kGrau;
     const int kaisi = KaisiKijunTenNo;

@@ -528,16 +528,19 @@ void ControlBinder::apply(const Control& c, QWidget* w) {
     // A list box shows whole lines, as the list boxes the windows were laid out with did: its
     // height cut down to the last whole line (above the horizontal bar that a line wider than the
     // list brings), so that none is cut at its foot.
-    if (auto* l = qobject_cast<QListWidget*>(w)) {
-        const int row = l->count() > 0 ? l->sizeHintForRow(0) : l->fontMetrics().height();
-        const int frame = 2 * l->frameWidth(), bar = l->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, l);
-        int inner = l->height() - frame;
-        const int wide = inner < l->count() * row ? l->width() - frame - bar : l->width() - frame;
-        if (l->count() > 0 && l->sizeHintForColumn(0) > wide) inner -= bar;
-        if (row > 0 && inner > row) l->resize(l->width(), l->height() - inner % row);
-    }
+    if (auto* l = qobject_cast<QListWidget*>(w)) showWholeLines(l);
     w->setVisible(c.visible);
     if (table_.painter(c.name)) w->update();
+}
+
+void showWholeLines(QListWidget* l) {
+    if (!l) return;
+    const int row = l->count() > 0 ? l->sizeHintForRow(0) : l->fontMetrics().height();
+    const int frame = 2 * l->frameWidth(), bar = l->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, l);
+    int inner = l->height() - frame;
+    const int wide = inner < l->count() * row ? l->width() - frame - bar : l->width() - frame;
+    if (l->count() > 0 && l->sizeHintForColumn(0) > wide) inner -= bar;
+    if (row > 0 && inner > row) l->resize(l->width(), l->height() - inner % row);
 }
 
 void ControlBinder::applyTimer(const Control& c) {

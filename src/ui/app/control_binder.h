@@ -20,6 +20,7 @@
 
 #include "base/controls.h"
 
+class QListWidget;
 class QTimer;
 
 namespace kenmora::ui {
@@ -88,6 +89,10 @@ private:
 
 // Pixels of a place in twips, by the program's one factor.
 int twipsToPixels(double twips);
+
+// A list box of the height it was placed at, cut down to its last whole line (above the
+// horizontal bar that a line wider than the list brings), so that none is cut at its foot.
+void showWholeLines(QListWidget* list);
 
 // The program's UI font: the face every window draws its captions in, at the pixel size of 9 pt
 // at 15 twips a pixel (12 pixels), so that every machine and every screen's dots per inch give

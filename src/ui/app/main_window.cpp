@@ -889,6 +889,8 @@ void MainWindow::applyGeometry() {
     place(w("Frame10(0)"), g.Frame10_0);
     place(w("Frame10(1)"), g.Frame10_1);
     place(w("List5"), g.List5);
+    // The room names in whole lines, however high the window leaves the list.
+    showWholeLines(qobject_cast<QListWidget*>(w("List5")));
     place(w("Picture3(0)"), g.Picture3_0);
     // The survey panels: the layout step places them, their controls show and hide them.
     placeOnly(w("Picture2(3)"), g.Picture2_3);

@@ -23,6 +23,7 @@
 #include "board/editor_session.h"
 #include "board/sakujo.h"
 #include "board/sentaku.h"
+#include "ui/app/control_binder.h"
 #include "ui/app/main_window.h"
 #include "ui/app/main_window_editor.h"
 #include "ui/board/plan_board.h"
@@ -796,6 +797,10 @@ void MainWindow::Editor::mirror() {
             QSignalBlocker block(list);
             list->clear();
             list->addItems(names);
+            // Placed at its layout's height again, then cut to the new lines' whole lines.
+            const MainCadGeometry& g = w_.geo_;
+            list->resize(list->width(), px(g.List5.height));
+            showWholeLines(list);
         }
     }
     for (const char* n : {"m_hensyu_L1chi_1", "m_hensyu_L1chi_2"})

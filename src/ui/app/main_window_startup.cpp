@@ -152,12 +152,14 @@ void MainWindow::startUp(const QStringList& args) {
         usersFolders(s_.settei, s_.folders);
         s_.p.GridKankaku = s_.settei.DfGrid / 4;
     });
-    // Window placement: as stored, fitted into the work area of the screen it opens on.
+    // Window placement: as stored, fitted into the work area of the screen it opens on. The
+    // stored corner is the frame's: the window is placed before it exists on the platform, where
+    // a move places the frame (on an existing window it places the client area). The frame's
+    // margins are not known before the window manager has framed the shown window; the window is
+    // fitted again then (below, at the end of the start-up).
     skipOnFailure("ウィンドウの位置", [&] {
         double screenWidth = 0;
         if (QScreen* sc = QGuiApplication::primaryScreen()) screenWidth = sc->geometry().width() * kTwipsPerPixel;
-        // The frame's margins are the platform's once the window exists there.
-        create();
         const ScreenWorkAreas screens = screenWorkAreas(kTwipsPerPixel);
         placementTwips_ =
             startPlacement(s_.settei, screenWidth, screens.areas, screens.primary, frameMargins(this, kTwipsPerPixel));
@@ -232,6 +234,9 @@ void MainWindow::startUp(const QStringList& args) {
     s_.GenzaiFilePath.clear();
     started_ = true;
     layoutStep();
+    // Inside the work area at the size the layout keeps, and once more when the window manager
+    // has framed the shown window (its title bar and borders inside too).
+    skipOnFailure("ウィンドウの位置", [&] { fitOnScreenAndWhenFramed(this); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -28,8 +28,8 @@ void SecondaryWindows::open(SecondaryWindow kind, QWidget* w, LockOptions option
     w->installEventFilter(this);
     s.destroyedConnection = connect(w, &QObject::destroyed, this, [this, i] { closed(i); });
     // Where its opener put it (a remembered place, an offset from the main window), inside the
-    // screen.
-    fitOnScreen(w);
+    // screen, and once more once the window manager has framed it.
+    fitOnScreenAndWhenFramed(w);
     w->show();
     w->raise();
     w->activateWindow();

@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 
 #include "ui/app/layout.h"
+#include "ui/app/window_fit.h"
 
 namespace kenmora::ui {
 
@@ -14,8 +15,11 @@ TableWindow::TableWindow(ControlTable& table, std::shared_ptr<void> keep, QWidge
     setAttribute(Qt::WA_DeleteOnClose);
     binder_ = std::make_unique<ControlBinder>(table_, this);
     binder_->build();
-    if (!sizable && table.form.place.width > 0)
+    if (!sizable && table.form.place.width > 0) {
         setFixedSize(twipsToPixels(table.form.place.width), twipsToPixels(table.form.place.height));
+        // A window whose lowest control reaches its foot may be made lower by a lower screen.
+        if (!table.foot.control.empty()) setLeastHeight(this, twipsToPixels(table.leastFormHeight()));
+    }
 }
 
 TableWindow::~TableWindow() { binder_.reset(); }
@@ -38,6 +42,13 @@ void TableWindow::closeEvent(QCloseEvent* event) {
 
 void TableWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (!onResize && !table_.foot.control.empty() && event->size().height() != twipsToPixels(table_.form.place.height)) {
+        // Made lower (or back) by the screen: the control at the foot follows it.
+        table_.form.place.height = event->size().height() * kTwipsPerPixel;
+        table_.stretchToFoot();
+        binder_->refresh();
+        return;
+    }
     if (onResize) {
         // The user's size is the window's size in the table, so that a refresh keeps it.
         table_.form.place.width = event->size().width() * kTwipsPerPixel;
