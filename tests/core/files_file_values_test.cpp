@@ -95,24 +95,27 @@ std::vector<Case> cases() {
         {"Z no option's", {{z, d(0.85)}}, Z, 1, "地域係数 Ｚ：0.85 → 1.0"},
         {"Z an option's", {{z, d(0.9)}}, Z, 0.9, nullptr},
         {"Z absent", {{z, d(0)}}, Z, 1, nullptr},
-        // Beyond the precise method's cap a total reads as that cap with either method, so that a
-        // larger value never reads smaller (14.01 once read as the general method's 10 while 13.99
-        // was kept). The predecessor's rows hold their totals uncapped: up to three elements' most.
-        {"strength 1e300 (general)", {{kijun0, s("1e300")}}, kijun, 14, "壁仕様① 基準耐力（合計）：1e300 → 14", "house.kzm",
-         Route::DataFile},
-        {"strength 1e300 (precise)", {{{Field::SindanHohoNO}, i(2)}, {kijun0, s("1e300")}}, kijun, 14,
-         "壁仕様① 基準耐力（合計）：1e300 → 14", "house.kzm", Route::DataFile},
-        {"strength 13.99 (general)", {{kijun0, d(13.99)}}, kijun, 13.99, nullptr, "house.kzm", Route::DataFile},
-        {"strength 14.01 (general)", {{kijun0, d(14.01)}}, kijun, 14, "壁仕様① 基準耐力（合計）：14.01 → 14", "house.kzm",
-         Route::DataFile},
-        {"strength 15.2 (predecessor)", {{kijun0, d(15.2)}}, kijun, 15.2, nullptr, "house.kzm", Route::Zendai},
-        {"strength 42 (predecessor)", {{kijun0, d(42)}}, kijun, 42, nullptr, "house.kzm", Route::Zendai},
-        {"strength 1e300 (predecessor)", {{kijun0, s("1e300")}}, kijun, 42, "壁仕様① 基準耐力（合計）：1e300 → 42",
-         "house.kzm", Route::Zendai},
+        // The predecessor kept the region by the caption of Z: one that names no region reads as
+        // the stored factor (1.0 without one), told.
+        {"Z caption 0.85", {{z, d(0.9)}, {{Field::Label8, 18}, s("0.85")}}, Z, 0.9, "地域係数 Ｚ：0.85 → 0.9", "house.kzm",
+         Route::Zendai},
+        {"Z caption 5", {{z, d(0)}, {{Field::Label8, 18}, s("5")}}, Z, 1, "地域係数 Ｚ：5 → 1.0", "house.kzm", Route::Zendai},
+        {"Z caption 1e300", {{z, d(0)}, {{Field::Label8, 18}, s("1e300")}}, Z, 1, "地域係数 Ｚ：1e300 → 1.0", "house.kzm",
+         Route::Zendai},
+        {"Z caption 0.8", {{z, d(0.9)}, {{Field::Label8, 18}, s("0.8")}}, Z, 0.8, nullptr, "house.kzm", Route::Zendai},
+        // A row's total up to what three elements sum to (42) with either method on every route: a
+        // predecessor's total, stored uncapped, reads back as saved; beyond it, 42.
+        {"strength 1e300 (general)", {{kijun0, s("1e300")}}, kijun, 42, "壁仕様① 基準耐力（合計）：1e300 → 42"},
+        {"strength 1e300 (precise)", {{{Field::SindanHohoNO}, i(2)}, {kijun0, s("1e300")}}, kijun, 42,
+         "壁仕様① 基準耐力（合計）：1e300 → 42"},
+        {"strength 13.99 (general)", {{kijun0, d(13.99)}}, kijun, 13.99, nullptr},
+        {"strength 14.01 (general)", {{kijun0, d(14.01)}}, kijun, 14.01, nullptr},
+        {"strength 15.2", {{kijun0, d(15.2)}}, kijun, 15.2, nullptr},
+        {"strength 42", {{kijun0, d(42)}}, kijun, 42, nullptr},
+        {"strength 42.01", {{kijun0, d(42.01)}}, kijun, 42, "壁仕様① 基準耐力（合計）：42.01 → 42"},
         {"strength NaN", {{kijun0, s("NaN")}}, kijun, 0, "壁仕様① 基準耐力（合計）：NaN → 空欄"},
         {"strength -2.5", {{kijun0, s("-2.5")}}, kijun, std::nullopt, nullptr},
-        {"strength 1e999 (beyond every double)", {{kijun0, s("1e999")}}, kijun, 14, "壁仕様① 基準耐力（合計）：1e999 → 14",
-         "house.kzm", Route::DataFile},
+        {"strength 1e999 (beyond every double)", {{kijun0, s("1e999")}}, kijun, 42, "壁仕様① 基準耐力（合計）：1e999 → 42"},
         {"strength as text", {{kijun0, s("2.50")}}, kijun, 2.5, nullptr},
         {"strength empty", {{kijun0, s("")}}, kijun, 0, nullptr},
         // A row made with the precise method keeps its strength when the method is the general.
@@ -219,6 +222,11 @@ std::vector<Case> cases() {
          {{{Field::HituyoTairyokuHohoNO}, i(1)}, {{Field::SindanHohoNO}, i(2)}, {{Field::KajuTatemonoSyurui}, s("abc")},
           {{Field::YukaKajuData, 6}, s("1.30")}},
          [](const Project& q) { return q.KajuTatemonoSyurui; }, 1, nullptr, "house.kzm", Route::Zendai},
+        // A factor as a text is the box left empty: the 0.7 設定 takes, 1 for the rough method's.
+        {"storey factor a text", {{{Field::KaiHokoKeisu, 2, 0}, s("abc")}},
+         [](const Project& q) { return q.KaiHokoKeisu[2][0]; }, 0.7, "剛性率低減（２階 Ｘ）：abc → 0.7"},
+        {"rough storey factor a text", {{{Field::KaiHokoKeisu, 3, 2}, s("abc")}},
+         [](const Project& q) { return q.KaiHokoKeisu[3][2]; }, 1, "剛性率低減（略算 ３階 Ｘ）：abc → 1"},
         {"storey factor 20", {{{Field::KaiHokoKeisu, 2, 0}, d(20)}}, [](const Project& q) { return q.KaiHokoKeisu[2][0]; },
          std::nullopt, nullptr},
         {"storey height 1e300", {{{Field::YukaKajuData, 3}, s("1e300")}},
@@ -228,6 +236,8 @@ std::vector<Case> cases() {
         // The snow panel's 計算 makes up to 37.5 (the deepest snow 2.5 m, the unit weight 10).
         {"heavy-snow surcharge 37.5", {{{Field::KajuNyuryoku1}, d(37.5)}}, [](const Project& q) { return q.KajuNyuryoku1; },
          37.5, nullptr, "house.kzm", Route::DataFile},
+        {"heavy-snow surcharge a text", {{{Field::KajuNyuryoku1}, s("abc")}}, [](const Project& q) { return q.KajuNyuryoku1; },
+         0, "積雪割増荷重：abc → 0", "house.kzm", Route::DataFile},
         {"heavy-snow surcharge 40", {{{Field::KajuNyuryoku1}, d(40)}}, [](const Project& q) { return q.KajuNyuryoku1; },
          std::nullopt, nullptr, "house.kzm", Route::DataFile},
         // The direct-entry areas as the boxes take them (the panel's 複写 leaves empty an area
@@ -243,6 +253,17 @@ std::vector<Case> cases() {
          {{{Field::HituyoTairyokuHohoNO}, i(1)}, {{Field::SindanHohoNO}, i(2)}, {{Field::YukaKajuData, 28}, s("3999999999999.00")}},
          [](const Project& q) { return vb::Val(q.YukaKajuData[28].text()); }, 0, "１階床の床面積：3999999999999.00 → 0",
          "house.kzm", Route::Both},
+        // The reference areas as the calculation writes them, within the cells' ±9999.99: beyond,
+        // 0, which the next recalculation writes afresh.
+        {"reference area 1e30",
+         {{{Field::HituyoTairyokuHohoNO}, i(1)}, {{Field::SindanHohoNO}, i(2)}, {{Field::Label3, 198}, s("1e30")}},
+         [](const Project& q) { return double(q.Label3.text(198).size()); }, 4, "参考面積（１階床の床）：1e30 → 0"},
+        {"reference area -9999.99",
+         {{{Field::HituyoTairyokuHohoNO}, i(1)}, {{Field::SindanHohoNO}, i(2)}, {{Field::Label3, 203}, s("-9999.99")}},
+         [](const Project& q) { return vb::Val(q.Label3.text(203)); }, -9999.99, nullptr},
+        {"reference area 10000",
+         {{{Field::HituyoTairyokuHohoNO}, i(1)}, {{Field::SindanHohoNO}, i(2)}, {{Field::Label3, 213}, d(10000)}},
+         [](const Project& q) { return vb::Val(q.Label3.text(213)); }, 0, "参考面積（３層の小屋物置）：10000 → 0"},
         {"C0 0.5", {{{Field::YukaKajuData, 21}, s("0.5")}}, [](const Project& q) { return vb::Val(q.YukaKajuData[21].text()); },
          1, "標準せん断力係数 Ｃ0：0.5 → 1"},
         // The dampers of the wall page.
@@ -301,9 +322,30 @@ std::vector<Case> cases() {
          "house.kzm", Route::DataFile},
         {"quarter area of row 0", {{{Field::TanbuYukaMensekiHosei, 2, 0}, d(1e300)}},
          [](const Project& q) { return q.TanbuYukaMensekiHosei[2][0]; }, 1e300, nullptr, "house.kzm", Route::DataFile},
+        // The breakdown's items are a storey's area or a part of it moved by an adjuster up to three
+        // hundredths: beyond, 0 (the page's item without a source), told. Its diagnosis area, the
+        // others' difference, as a plan gives it.
         {"breakdown area 1e300",
          {{{Field::UtiwakeMensekiChk}, Cell::boolean(true)}, {{Field::UtiwakeHituyoMenseki, 1}, d(1e300)}},
-         [](const Project& q) { return q.UtiwakeHituyoMenseki[1]; }, std::nullopt, nullptr},
+         [](const Project& q) { return q.UtiwakeHituyoMenseki[1]; }, 0, "床面積内訳（1階 必要耐力用床面積）：1E+300 → 0"},
+        {"breakdown area -39999.96",
+         {{{Field::UtiwakeMensekiChk}, Cell::boolean(true)}, {{Field::UtiwakeHituyoMenseki, 1}, d(-39999.96)}},
+         [](const Project& q) { return q.UtiwakeHituyoMenseki[1]; }, 0, "床面積内訳（1階 必要耐力用床面積）：-39999.96 → 0"},
+        {"breakdown area -0.04",
+         {{{Field::UtiwakeMensekiChk}, Cell::boolean(true)}, {{Field::UtiwakeKoyaMenseki, 2}, d(-0.04)}},
+         [](const Project& q) { return q.UtiwakeKoyaMenseki[2]; }, 0, "床面積内訳（2階 小屋裏物置）：-0.04 → 0"},
+        {"breakdown area -0.03",
+         {{{Field::UtiwakeMensekiChk}, Cell::boolean(true)}, {{Field::UtiwakePotiMenseki, 1}, d(-0.03)}},
+         [](const Project& q) { return q.UtiwakePotiMenseki[1]; }, -0.03, nullptr},
+        {"breakdown area a text",
+         {{{Field::UtiwakeMensekiChk}, Cell::boolean(true)}, {{Field::UtiwakeBalMenseki, 1}, s("abc")}},
+         [](const Project& q) { return q.UtiwakeBalMenseki[1]; }, 0, "床面積内訳（1階 Bal）：abc → 空欄"},
+        {"breakdown area of a large plan",
+         {{{Field::UtiwakeMensekiChk}, Cell::boolean(true)}, {{Field::UtiwakeHituyoMenseki, 1}, d(4e12 + 0.03)}},
+         [](const Project& q) { return q.UtiwakeHituyoMenseki[1]; }, 4e12 + 0.03, nullptr},
+        {"breakdown diagnosis area -39999.96",
+         {{{Field::UtiwakeMensekiChk}, Cell::boolean(true)}, {{Field::UtiwakeSindanMenseki, 1}, d(-39999.96)}},
+         [](const Project& q) { return q.UtiwakeSindanMenseki[1]; }, -39999.96, nullptr},
         {"special floor multiplier 50", {{{Field::TokusyuYukaBairitu, 1, 0}, d(50)}},
          [](const Project& q) { return q.TokusyuYukaBairitu.num(1, 0); }, std::nullopt, nullptr, "house.kzm", Route::DataFile},
         // The deterioration page: a factor or a sum it cannot show is what its boxes give.
@@ -395,7 +437,7 @@ TEST(FileValues, OneNoticeListsEveryValueReadOtherwise) {
     const std::vector<MessageRequest> t = tuuti(msg);
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].text, std::string(kTuuti) +
-                             "\r\n\r\n１間寸法：0.5 → 1820\r\n最深積雪：9 → 2.5\r\n壁仕様① 基準耐力（合計）：1e300 → 14\r\n"
+                             "\r\n\r\n１間寸法：0.5 → 1820\r\n最深積雪：9 → 2.5\r\n壁仕様① 基準耐力（合計）：1e300 → 42\r\n"
                              "地域係数 Ｚ：1E+308 → 1.0\r\n\r\nと読み込みました。");
     for (const MessageRequest& m : msg.shown()) EXPECT_NE(m.text, moduleChigaiMessage());
     EXPECT_EQ(q.ModuleSunpo, 1820);
@@ -403,7 +445,7 @@ TEST(FileValues, OneNoticeListsEveryValueReadOtherwise) {
 }
 
 // What the results window and the report show of such a file is a house's numbers: Z 1e308 read as
-// 1.0 computes as the file with 1.0; a strength of 1e300 as the cap a row keeps with either method, 14.
+// 1.0 computes as the file with 1.0; a strength of 1e300 as the most a row's total holds, 42.
 TEST(FileValues, TheCalculationOfAFileReadSoIsThatOfTheCorrectedValues) {
     auto rechnen = [](HozonRecords r) {
         Project q = shinki();
@@ -418,7 +460,7 @@ TEST(FileValues, TheCalculationOfAFileReadSoIsThatOfTheCorrectedValues) {
     const HozonRecords house = recordsOf("house.kzm");
     for (const auto& [slot, hostile, fair] :
          std::vector<std::tuple<Slot, Cell, Cell>>{{{Field::TiikiKeisu}, Cell::dbl(1e308), Cell::dbl(1)},
-                                                   {{Field::KabeSiyoData, 6, 0}, Cell::str("1e300"), Cell::dbl(14)}}) {
+                                                   {{Field::KabeSiyoData, 6, 0}, Cell::str("1e300"), Cell::dbl(42)}}) {
         HozonRecords a = house, b = house;
         slotOf(a, slot.f, slot.a, slot.b) = hostile;
         slotOf(b, slot.f, slot.a, slot.b) = fair;

@@ -247,6 +247,48 @@ TEST(StoredValues, TheWidestLengthsAndTheirFactorReadBackAsSaved) {
     EXPECT_EQ(show(sabun(f.p, q)), "");
 }
 
+// A predecessor's row total above the precise method's 14 (kept on import, stored uncapped up to
+// what three elements sum to), in a row without a joint reduction (nothing recomputes it): the
+// imported project saved reads back as saved, without a word, and with the same held strengths.
+TEST(StoredValues, APredecessorsTotalKeptOnImportReadsBackAsSaved) {
+    const auto house = kzm::readFileBytes(KENMORA_TEST_DATA_DIR "/kzm/house.kzm");
+    ASSERT_TRUE(house);
+    const std::vector<kzm::Record> recs = kzm::decodeRecords(*house, 2);
+    auto rechnen = [](Project q) {
+        DefaultAnswers quiet;
+        SurveyEnv env{q, SetteiData{}, quiet, {}};
+        KeisanHooksSettei(env.hooks);
+        q.SeiriKanoChk = true;  // as the board's first redraw allows
+        ZenSaiKeisan(env);
+        return q;
+    };
+    for (const double total : {15.2, 30.0, 42.0}) {
+        const std::string what = "total " + vb::CStr(total);
+        HozonRecords r{recs[0], recs[1]};
+        dftest::slotOf(r, kzm::Field::KabeSiyoData, siyo::SiyoKijunTairyoku, 0) = Cell::dbl(total);
+        dftest::slotOf(r, kzm::Field::KabeSiyoData, siyo::SiyoTeigenRitu, 0) = Cell::dbl(1);
+        // What the import keeps and the data file's reader sets otherwise (a factor without points,
+        // an option group without a choice) as that reader sets it, so that only the totals tell.
+        dftest::slotOf(r, kzm::Field::Label5, 5) = Cell::str("1.00");
+        for (const int o : {0, 5, 9}) dftest::slotOf(r, kzm::Field::Option12, o) = Cell::str("True");
+        Project imported = dftest::shinki();
+        {
+            DefaultAnswers quiet;
+            YomikomiOptions opt;
+            opt.zendai = true;
+            ASSERT_TRUE(DataFileYomikomiBytes(imported, dftest::encode(r), "k.kzw", SetteiData{}, quiet, opt)) << what;
+        }
+        ASSERT_EQ(siyoNum(imported.KabeSiyoData, siyo::SiyoKijunTairyoku, 0), total) << what;
+        const Project reread = yomiModosu(dftest::fileBytes(imported), SetteiData{}, what);
+        EXPECT_EQ(show(sabun(imported, reread)), "") << what;
+        const Project a = rechnen(imported), b = rechnen(reread);
+        for (std::size_t k = 1; k <= 3; ++k) {
+            EXPECT_EQ(a.HoyuTairyokuX[k], b.HoyuTairyokuX[k]) << what << " storey " << k;
+            EXPECT_EQ(a.HoyuTairyokuY[k], b.HoyuTairyokuY[k]) << what << " storey " << k;
+        }
+    }
+}
+
 // A path that would store more than its boxes take says so in their words and stores nothing of
 // it: an element list's entry, an element typed into the panel's box, a damper product typed, a
 // default edited into the settings file, a load table edited by hand.

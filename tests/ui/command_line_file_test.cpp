@@ -92,13 +92,13 @@ TEST(CommandLineFile, AFileWithValuesBeyondTheirBoxesOpensWithTheCorrectionsTold
             ++told;
             EXPECT_EQ(m.title, "注意");
             EXPECT_NE(m.text.find("地域係数 Ｚ：1E+308 → 1.0"), std::string::npos) << m.text;
-            EXPECT_NE(m.text.find("壁仕様① 基準耐力（合計）：1e300 → 14"), std::string::npos) << m.text;
+            EXPECT_NE(m.text.find("壁仕様① 基準耐力（合計）：1e300 → 42"), std::string::npos) << m.text;
         }
     EXPECT_EQ(told, 1);
     EXPECT_EQ(app.p().DataFileMei, "house.kzm");
     EXPECT_EQ(app.p().TiikiKeisu, 1);
     EXPECT_TRUE(app.p().survey.Option19[0]);
-    // 評点再計算 as the user presses it: the numbers of the same house with Z 1.0 and 14 kN/m.
+    // 評点再計算 as the user presses it: the numbers of the same house with Z 1.0 and 42 kN/m.
     QWidget* button = app.widget("Command5(0)");
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(app.reachable("Command5(0)"));
@@ -111,7 +111,7 @@ TEST(CommandLineFile, AFileWithValuesBeyondTheirBoxesOpensWithTheCorrectionsTold
         DefaultAnswers quiet;
         SinkiSyokika(fair, settei, store, quiet, true);
         const fs::path fairFile = app.tmp.filePath("fair.kzm").toStdString();
-        writeAll(fairFile, houseWith({{104, Cell::dbl(1)}, {306, Cell::dbl(14)}}));
+        writeAll(fairFile, houseWith({{104, Cell::dbl(1)}, {306, Cell::dbl(42)}}));
         ASSERT_TRUE(DataFileYomikomi(fair, fairFile.string(), settei, quiet));
         SurveyEnv env{fair, settei, quiet, {}};
         KeisanHooksSettei(env.hooks);

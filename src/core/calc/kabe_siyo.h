@@ -112,6 +112,12 @@ inline double kabeSiyoTairyokuJogen(int SindanHohoNO) { return SindanHohoNO == 1
 // The most an element's base strength may be, kN/m, with either method: the larger cap of a row's
 // total (the elements are stored as given; only their total is capped).
 inline double kabeSiyoYosoJogen() { return kabeSiyoTairyokuJogen(2); }
+// The most a stiffness of a wall or a damper may be, kN/rad/m (per element; the precise method's
+// lists give at most a few thousand).
+inline constexpr double kKabeGoseiSaidai = 99999;
+// The most a row's total base strength may hold, kN/m: its three elements at their most (a
+// predecessor's total, stored uncapped).
+inline double kabeSiyoGokeiSaidai() { return 3 * kabeSiyoYosoJogen(); }
 // Totals of the element panel (with the cap of kabeSiyoTairyokuJogen).
 void yosoGokeiKeisan(CellTable& KabeSiyoData, int row, int SindanHohoNO);
 // Totals of the correction panel: the typed rate applies with either method to the reduced brace.

@@ -2,6 +2,7 @@
 // they start in before the load, and their places in twips (the frames' places the layouts set are
 // in zokusei_session.cpp; the places inside the frames are ours).
 #include "editors/zokusei_session.h"
+#include "calc/kabe_siyo.h"
 #include "model/project.h"
 
 namespace kenmora {
@@ -382,8 +383,8 @@ void ZokuseiSession::build() {
     T["Text1(9)"].suuti = kuuhakuZero(suutiHani("X 方向のｵﾌｾｯﾄ", -Z, Z, "mm"));
     T["Text1(10)"].suuti = kuuhakuZero(suutiHani("Y 方向のｵﾌｾｯﾄ", -Z, Z, "mm"));
     T["Text6"].suuti = hoseiTuki(kuuhakuKa(suutiHani("角度", -90, 90)), "空欄・−90 以下・90 以上 → 0（計算）", true, true);
-    T["Text1(6)"].suuti = kuuhakuZero(suutiHani("制震金具の基準耐力", 0, 14, "kN/m"));
-    T["Text1(7)"].suuti = kuuhakuZero(suutiHani("制震金具の基準剛性", 0, 99999, "kN/rad/m"));
+    T["Text1(6)"].suuti = kuuhakuZero(suutiHani("制震金具の基準耐力", 0, kabeSiyoYosoJogen(), "kN/m"));
+    T["Text1(7)"].suuti = kuuhakuZero(suutiHani("制震金具の基準剛性", 0, kKabeGoseiSaidai, "kN/rad/m"));
     // The damper's 設定 multiplies by the spacing (L = the number in the box): 0, typed or an
     // emptied box, gives a strength of "0.00"; nothing divides by it.
     T["Text1(8)"].suuti = hoseiTuki(kuuhakuKa(suutiHani("制震金具の基準柱間隔", 0, 10, "m")), "空欄 → 0（設定：基準耐力 0.00）",

@@ -76,6 +76,10 @@ std::string hoseiMessage(const std::vector<std::string>& gyo);
 // An area of the floor-area breakdown as a plan within kFileZahyoGendo can give it, m² (the page
 // derives its items from the storeys' areas on the plan, unbounded by a box).
 SuutiHani fileMensekiHani();
+// An item of the breakdown but its diagnosis area (the one the page derives from the others): as
+// fileMensekiHani's largest at most, moved by its adjuster (kMensekiChoseiHaba) either way, so not
+// below minus the adjuster's reach. Beyond, the item reads as 0, told, as a quarter area does.
+SuutiHani utiwakeKomokuHani();
 
 // A save path with eleven or more folder separators (the root, nine folders below it and the file
 // at most): the writers refuse it with kKaisoFukasugi.

@@ -611,14 +611,15 @@ private:
     // as the window corrects it (told in the notice), and the file is refused where the box has
     // no correction there; a text that is no number reads as the box left empty where the box may
     // be left empty (told), else refuses the file. zeroKara: a 0, which the program stores for the
-    // box left empty, reads as the file holds it.
+    // box left empty, reads as the file holds it. karaMoji: what the project takes for the box left
+    // empty, as the notice tells it.
     Hantei hantei(Field f, int a, int b, const SuutiHani& h, const Mei& mei, bool zeroKara = false,
-                  double bai = 1) {
-        return hantei(at(f, a, b), f, a, b, h, mei, zeroKara, bai);
+                  double bai = 1, const char* karaMoji = "空欄") {
+        return hantei(at(f, a, b), f, a, b, h, mei, zeroKara, bai, karaMoji);
     }
     // The same for the slot's value c, decoded already.
     Hantei hantei(const Cell& c, Field f, int a, int b, const SuutiHani& h, const Mei& mei, bool zeroKara,
-                  double bai = 1) {
+                  double bai = 1, const char* karaMoji = "空欄") {
         const Atai x = ataiOf(c);
         auto kyohi = [&](const char* why) {
             return WrongFormat(kzm::fieldName({f, int16_t(a), int16_t(b)}) + why + ": " + kzm::readText(c));
@@ -627,7 +628,7 @@ private:
             case Atai::Syu::Kara: return {Yomi::Mama, 0};
             case Atai::Syu::MojiNomi:
                 if (!h.kuuhakuKa) throw kyohi(" is no number");
-                tuuti(mei, kzm::readText(c), "空欄");
+                tuuti(mei, kzm::readText(c), karaMoji);
                 return {Yomi::Kara, 0};
             case Atai::Syu::Suuti: break;
         }
@@ -644,8 +645,9 @@ private:
     Hantei hantei(Field f, int a, const SuutiHani& h, bool zeroKara = false) { return hantei(f, a, 0, h, h.mei, zeroKara); }
     Hantei hantei(Field f, const SuutiHani& h, bool zeroKara = false) { return hantei(f, 0, 0, h, h.mei, zeroKara); }
     // The same for a number of the project: the value read (the number form of the value as held).
-    double suuti(Field f, int a, int b, const SuutiHani& h, const Mei& mei, bool zeroKara = false, double bai = 1) {
-        return hantei(f, a, b, h, mei, zeroKara, bai).v;
+    double suuti(Field f, int a, int b, const SuutiHani& h, const Mei& mei, bool zeroKara = false, double bai = 1,
+                 const char* karaMoji = "空欄") {
+        return hantei(f, a, b, h, mei, zeroKara, bai, karaMoji).v;
     }
     // The same for a box whose own page fills it from the plan (an area, a length): a number
     // beyond the box reads as the box left empty, 0, told; so does a text that is no number where
@@ -748,16 +750,17 @@ private:
             return;
         }
         // The snow panel's boxes: a 0 is the box not yet filled (the panel shows its default).
-        auto box = [&](Field f, int k, double bai = 1) {
+        auto box = [&](Field f, int k, double bai = 1, const char* karaMoji = "空欄") {
             const SuutiHani h = kajuHani(k);
-            return suuti(f, 0, 0, h, h.mei, true, bai);
+            return suuti(f, 0, 0, h, h.mei, true, bai, karaMoji);
         };
         q_.KajuNyuryoku4 = box(Field::KajuNyuryoku4, 73);
         q_.KajuNyuryoku5 = box(Field::KajuNyuryoku5, 74);
         q_.KajuNyuryoku2 = box(Field::KajuNyuryoku2, 70);
         // The pitch in 寸 in the box, as its tangent in the project.
         q_.KajuNyuryoku3 = box(Field::KajuNyuryoku3, 71, 10);
-        q_.KajuNyuryoku1 = box(Field::KajuNyuryoku1, 59);
+        // Left empty, the surcharge is 0 until 設定 makes it 1.00 in a heavy-snow area.
+        q_.KajuNyuryoku1 = box(Field::KajuNyuryoku1, 59, 1, "0");
     }
 
     // The soft-ground surcharge: 1 is the box unticked, a value above 1 the ticked box's (up to
@@ -871,8 +874,10 @@ private:
             for (int a = 2; a <= 3; ++a) {
                 const std::string mei = std::string("剛性率低減（") + (k >= 2 ? "略算 " : "") + (a == 2 ? "２階 " : "３階 ") +
                                         hoko[k % 2] + "）";
-                double x = suuti(Field::KaiHokoKeisu, a, k, h, mei, true);
-                if (x == 0) x = k <= 1 ? 0.7 : 1;
+                // Left empty (0), the factor is the 0.7 設定 takes, 1 for the rough method's.
+                const double kara = k <= 1 ? 0.7 : 1;
+                double x = suuti(Field::KaiHokoKeisu, a, k, h, mei, true, 1, k <= 1 ? "0.7" : "1");
+                if (x == 0) x = kara;
                 q_.KaiHokoKeisu[std::size_t(a)][std::size_t(k)] = x;
             }
     }
@@ -949,7 +954,7 @@ private:
         using namespace siyo;
         CellTable& t = q_.KabeSiyoData;
         SuutiHani hani[12];
-        for (int f = 3; f <= 11; ++f) hani[f] = kabeSiyoHani(f, zendai_);
+        for (int f = 3; f <= 11; ++f) hani[f] = kabeSiyoHani(f);
         for (int r = 0; r < kKabeSiyoRows; ++r) {
             for (int f = 0; f <= 2; ++f)
                 if (txt(Field::KabeSiyoData, f, r) != "0") copy(Field::KabeSiyoData, f, r);
@@ -977,7 +982,7 @@ private:
                     t(6, r) = Cell::dbl(T2(f3 + f4 * f7 + f5));
                     t(11, r) = Cell::dbl(f8 + f9 * f7 + f10);
                 }
-                const double cap = q_.SindanHohoNO == 1 ? 10 : 14;
+                const double cap = kabeSiyoTairyokuJogen(q_.SindanHohoNO);
                 if ((q_.SindanHohoNO == 1 || q_.SindanHohoNO == 2) && t.num(6, r) > cap) t(6, r) = Cell::dbl(cap);
                 t(11, r) = Cell::dbl(hasu::Fix(t.num(11, r) + 0.01));
             }
@@ -1412,17 +1417,22 @@ private:
     }
 
     void regionAndStructureFactors() {
+        // A predecessor's caption that names no region, read otherwise than held: told.
+        std::string midasi;
         if (zendai_) {
             // The predecessor kept the region by its caption. A caption that names no region
             // (an empty one) would make every required strength 0: the stored factor holds then.
-            const double c = vb::Val(q_.Label8.text(18));
+            const std::string& t = q_.Label8.text(18);
+            const double c = vb::Val(t);
             if (c == 1.0 || c == 0.9 || c == 0.8 || c == 0.7 || c == 1.2) {
                 Option19Choose(env_, c == 1.0 ? 0 : c == 0.9 ? 1 : c == 0.8 ? 2 : c == 0.7 ? 3 : 7);
                 q_.TiikiKeisu = c;
                 return;
             }
+            midasi = vb::Trim(t);
         }
         tiikiKeisu(true);
+        if (!midasi.empty()) tuuti("地域係数 Ｚ", midasi, vb::Format(q_.TiikiKeisu, "0.0"));
         const int o = tiikiKeisuOption(q_.TiikiKeisu);
         // The option chosen already (the new project's 1.0) runs no click: its captions are written
         // as the click writes them, not left as the file holds them (none in a file without them).
@@ -1456,7 +1466,12 @@ private:
                 const SuutiHani h = kajuHani(i);
                 q_.YukaKajuData[std::size_t(i)] = Cell::str(vb::Format(hanteiKara(Field::YukaKajuData, i, 0, h, h.mei).v, "0.00"));
             }
-            for (int i = 198; i <= 213; ++i) q_.Label3.setText(i, vb::Format(num(Field::Label3, i), "0.00"));
+            // The reference areas as the calculation writes them: one its cell cannot show reads
+            // as 0, which the panel's 複写 and the next recalculation write afresh.
+            for (int i = 198; i <= 213; ++i) {
+                const SuutiHani h = sankoMensekiHani(i - 198);
+                q_.Label3.setText(i, vb::Format(hanteiKara(Field::Label3, i, 0, h, h.mei).v, "0.00"));
+            }
         } else {
             q_.HoseiYukaMensekiChk = false;
             Check5Set(env_, 1);
@@ -1652,18 +1667,24 @@ void Yomitori::utiwake() {
     s_.Check1[5] = q_.UtiwakeMensekiChk ? 1 : 0;
     q_.KoryoNasiKeisanChk = isTrue(Field::KoryoNasiKeisanChk);
     s_.Check7 = q_.KoryoNasiKeisanChk ? 1 : 0;
-    const SuutiHani menseki = fileMensekiHani();
+    const SuutiHani menseki = fileMensekiHani(), komoku = utiwakeKomokuHani();
     for (int s = 1; s <= 3; ++s)
-        for (Field f : kUtiwakeMenseki) copyHani(f, s, 0, menseki, utiwakeMei(f, s));
+        for (Field f : kUtiwakeMenseki) {
+            if (f == Field::UtiwakeSindanMenseki) copyHani(f, s, 0, menseki, utiwakeMei(f, s));
+            else copyKara(f, s, 0, komoku, utiwakeMei(f, s));
+        }
 }
 
 // The areas of the floor-area breakdown, judged before the notice of the read (utiwake() copies them
 // after the checks' questions).
 void Yomitori::utiwakeHani() {
     if (!isTrueOrFalse(Field::UtiwakeMensekiChk)) return;
-    const SuutiHani menseki = fileMensekiHani();
+    const SuutiHani menseki = fileMensekiHani(), komoku = utiwakeKomokuHani();
     for (int s = 1; s <= 3; ++s)
-        for (Field f : kUtiwakeMenseki) (void)hantei(f, s, 0, menseki, utiwakeMei(f, s));
+        for (Field f : kUtiwakeMenseki) {
+            if (f == Field::UtiwakeSindanMenseki) (void)hantei(f, s, 0, menseki, utiwakeMei(f, s));
+            else (void)hanteiKara(f, s, 0, komoku, utiwakeMei(f, s));
+        }
 }
 
 std::string Yomitori::utiwakeMei(Field f, int s) {
@@ -1913,6 +1934,15 @@ SuutiHani fileMensekiHani() {
     // negative as far.
     const double a = 2 * kFileZahyoGendo / 1000;
     return kuuhakuKa(suutiHani("床面積", -a * a, a * a, "㎡"));
+}
+
+SuutiHani utiwakeKomokuHani() {
+    // The page sets an item to its default (a storey's area or a part of it, rounded to the
+    // hundredth, 0 without one) moved by its adjuster, or to 0.
+    SuutiHani h = fileMensekiHani();
+    h.min = h.hoseiMin = -kMensekiChoseiHaba;
+    h.max = h.hoseiMax += kMensekiChoseiHaba;
+    return h;
 }
 
 std::string hoseiMessage(const std::vector<std::string>& gyo) {

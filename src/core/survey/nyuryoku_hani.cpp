@@ -13,9 +13,7 @@ namespace {
 
 const char* const kKai[3] = {"１階", "２階", "３階"};
 
-// A stiffness as a wall of a house has, kN/rad/m (the precise method's lists give at most a few
-// thousand per element).
-constexpr double kGoseiMax = 99999;
+constexpr double kGoseiMax = kKabeGoseiSaidai;
 // Loads of a floor, kN/㎡.
 constexpr double kKajuMax = 20;
 constexpr double kMensekiMax = kYukaMensekiSaidai;
@@ -107,6 +105,12 @@ SuutiHani kajuHani(int k) {
     }
 }
 
+SuutiHani sankoMensekiHani(int i) {
+    static const char* const sou[4] = {"１階床", "１層", "２層", "３層"};
+    static const char* const kakuMei[4] = {"床", "屋根", "ﾊﾞﾙｺﾆｰ", "小屋物置"};
+    return suutiHani(std::string("参考面積（") + sou[i / 4] + "の" + kakuMei[i % 4] + "）", -kMensekiMax, kMensekiMax, "㎡");
+}
+
 SuutiHani seisinKabeHani(int i) {
     // A damper's strength per metre at most what a wall's may be, per place as its data sheets
     // give. A damper's values left empty store no default (Def登録 keeps the one stored).
@@ -147,7 +151,7 @@ SuutiHani kabeSiyoTeiseiHani(int i) {
     }
 }
 
-SuutiHani kabeSiyoHani(int field, bool zendai) {
+SuutiHani kabeSiyoHani(int field) {
     using namespace siyo;
     switch (field) {
         case SiyoGaihekiTairyoku: return kabeSiyoTeiseiHani(51);
@@ -177,12 +181,11 @@ SuutiHani kabeSiyoHani(int field, bool zendai) {
             return h;
         }
         // Both panels cap the total they store (yosoGokeiKeisan, teiseiGokeiKeisan), the general
-        // method's at 10; a row made with the precise method keeps its 14 when the method changes.
-        // Beyond 14 the total reads as 14, whichever the method, so that a larger value never
-        // reads smaller. The predecessor stored the total as it summed it, uncapped: its rows
-        // keep up to what three elements sum to.
+        // method's at 10, the precise method's at 14; the predecessor stored the total as it summed
+        // it, uncapped, and an imported row keeps it through a save. One bound on every route: what
+        // three elements sum to, a total beyond it reading as that.
         case SiyoKijunTairyoku: {
-            const double most = zendai ? 3 * kabeSiyoYosoJogen() : kabeSiyoTairyokuJogen(2);
+            const double most = kabeSiyoGokeiSaidai();
             return hoseiAtai(kuuhakuKa(suutiHani("基準耐力（合計）", 0, most, "kN/m")), "上限超 → 上限（設　　定）",
                              std::nullopt, most);
         }
@@ -218,7 +221,8 @@ SuutiHani tanbuMensekiHani(int q, int s) {
     // The default of a storey's area at most as the cells show it, moved by its adjuster up to
     // three hundredths either way (a default of 0 is not moved).
     static const char* const hen[4] = {"左", "右", "下", "上"};
-    return suutiHani(std::string("充足率用1/4床面積（") + kKai[s - 1] + " " + hen[q] + "）", -0.03, 10000.02, "㎡");
+    return suutiHani(std::string("充足率用1/4床面積（") + kKai[s - 1] + " " + hen[q] + "）", -kMensekiChoseiHaba,
+                     kYukaMensekiSaidai + kMensekiChoseiHaba, "㎡");
 }
 
 SuutiHani tokusyuYukaBairituHani(int k) {

@@ -23,6 +23,10 @@ SuutiHani saisinSekisetuHani();
 // ---- 床荷重・高さ入力 and its snow panel: the boxes Text7(k) of the panel, k 3..47, 59, 70..74
 // (a range without a name for any other k) ----
 SuutiHani kajuHani(int k);
+// The panel's reference areas 参考面積, Label3(198 + i), i 0..15, ㎡, as the calculation writes
+// them: a layer's area as the cells show one, or the difference of two storeys' footprints (below 0
+// where the storey above overhangs), within ±kYukaMensekiSaidai.
+SuutiHani sankoMensekiHani(int i);
 // The most the snow panel's 計算 makes of the heavy-snow surcharge, kN/㎡.
 double sekisetuWarimasiSaidai();
 
@@ -36,13 +40,13 @@ SuutiHani seisinSigutiHani(int i);
 SuutiHani kabeSiyoTeiseiHani(int i);
 // A numeric field of the wall specification table (3..11, 13, 15, 16) as the table's boxes take
 // it with either method: the correction panel's box of the field (a row made with the precise
-// method keeps its values when the method changes), the total strength (6) up to the precise
-// method's cap (a total beyond it reading as that cap; zendai: a predecessor's row, whose total
-// was stored uncapped, up to three elements' most), the total stiffness (11) up to the sum of its
-// three elements' most, the reduced brace (13, 15) down to minus an earthen wall's part and the
-// multiplier (16) up to the most 壁倍 derives (kabeBairituSaidai). Every value a panel of the
-// program stores lies within these.
-SuutiHani kabeSiyoHani(int field, bool zendai = false);
+// method keeps its values when the method changes), the total strength (6) up to what three
+// elements sum to (kabeSiyoGokeiSaidai: a predecessor's row keeps its uncapped total, on import
+// and read back after a save; a total beyond it reads as that), the total stiffness (11) up to the
+// sum of its three elements' most, the reduced brace (13, 15) down to minus an earthen wall's part
+// and the multiplier (16) up to the most 壁倍 derives (kabeBairituSaidai). Every value a panel of
+// the program stores lies within these.
+SuutiHani kabeSiyoHani(int field);
 // The codes of the table's option fields: the brace end-joint class (field 12, the element
 // panel's four options and 0 for none) and the brace code of the N-value work (field 17: the
 // correction panel's options give 0, 1, 3, 4, 6, 7 and 9; the N-value work also knows the
@@ -65,6 +69,9 @@ SuutiHani taTairyokuKeisuHani();
 // ---- 床面積 ----
 // A storey's area as the cells of the load panel and the floor-area page show it, ㎡.
 inline constexpr double kYukaMensekiSaidai = 9999.99;
+// The reach of the floor-area page's adjusters, ㎡: an item or a quarter area moved from its default
+// by up to three hundredths either way.
+inline constexpr double kMensekiChoseiHaba = 0.03;
 // The end-quarter area of side q (0 左, 1 右, 2 下, 3 上) of storey s (1..3) on the floor-area page
 // (TanbuYukaMensekiHosei), ㎡: a default the page takes (at most kYukaMensekiSaidai) moved by its
 // adjuster.
