@@ -76,11 +76,15 @@ Masu masuOf(std::span<const double> xs, double x) {
     return m;
 }
 
-// The inner rules of the tables whose columns are 20 mm wide from x 20.
+// The inner rules of the tables whose columns are 20 mm wide from x 20, and of those whose
+// columns are 14 mm wide from x 12; a value of such a table in its column.
 constexpr double kTate20[] = {20, 40, 60, 80, 100, 120, 140, 160};
-// A value of such a table in its column.
+constexpr double kTate14[] = {12, 26, 40, 54, 68, 82, 96, 110, 124, 138, 152, 166};
 void atai20(InsatuEnv& e, double x, double y, std::string_view text, Yose yose) {
     naka(e, x, y, text, yose, masuOf(kTate20, x));
+}
+void atai14(InsatuEnv& e, double x, double y, std::string_view text, Yose yose) {
+    naka(e, x, y, text, yose, masuOf(kTate14, x));
 }
 
 // ---- block A and the Rf strip ----
@@ -544,8 +548,7 @@ void KajuHyoInsatu(InsatuEnv& e) {
                  {"145", "小屋物置", "荷重", "(kN/㎡)"},
                  {"159", "屋根単位", "荷重", "(kN/㎡)"},
                  {"173", "積雪割増", "荷重", "(kN/㎡)"}});
-    static constexpr double kTate2[] = {12, 26, 40, 54, 68, 82, 96, 110, 124, 138, 152, 166};
-    auto atai2 = [&](double x, double yy, const std::string& t) { naka(e, x, yy, t, Yose::Right, masuOf(kTate2, x)); };
+    auto atai2 = [&](double x, double yy, const std::string& t) { atai14(e, x, yy, t, Yose::Right); };
     y = kajuRows(e, y, so, 6, [&](int k, double yy) {
         atai2(24, yy, juryo(p, 0, k, "0.00"));
         atai2(38, yy, juryo(p, 1, k, "0.00"));
@@ -562,7 +565,7 @@ void KajuHyoInsatu(InsatuEnv& e) {
     });
     tate(e, 0, top, y, kFuto);
     tate(e, 180, top, y, kFuto);
-    inner(e, kTate2, head, y);
+    inner(e, kTate14, head, y);
     e.job.InsatuY = y;
 
     // Table 3: the weights of each layer and the supported weight.
@@ -631,8 +634,7 @@ void SeimituHyotenInsatu(InsatuEnv& e) {
         if (!c.l3.empty()) naka(e, c.x, y, c.l3, Yose::Centre);
     y += 3.5;
     yoko(e, y, 0, 180, kFuto);
-    static constexpr double kTate[] = {12, 26, 40, 54, 68, 82, 96, 110, 124, 138, 152, 166};
-    auto atai = [&](double x, double yy, const std::string& t, Yose yose) { naka(e, x, yy, t, yose, masuOf(kTate, x)); };
+    auto atai = [&](double x, double yy, const std::string& t, Yose yose) { atai14(e, x, yy, t, yose); };
     for (int s = topStorey(p); s >= 1; --s) {
         y += 3.5;
         naka(e, 6, y, kaiMei(s), Yose::Centre);
@@ -663,7 +665,7 @@ void SeimituHyotenInsatu(InsatuEnv& e) {
     }
     tate(e, 0, top, y, kFuto);
     tate(e, 180, top, y, kFuto);
-    inner(e, kTate, head, y);
+    inner(e, kTate14, head, y);
     const std::string note = kozotaiNote(K);
     if (!note.empty()) naka(e, 180, y + 3, note, Yose::Right);
     e.job.InsatuY = y;
