@@ -8,10 +8,17 @@
 
 #include "base/vb.h"
 #include "calc/hituyo_tairyoku.h"
+#include "calc/saikeisan.h"
+#include "calc/survey_env.h"
 #include "calc_plan_fixture.h"
 #include "draw/recording_surface.h"
+#include "files/data_file.h"
+#include "files_data_file_fixture.h"
+#include "model/kzm_codec.h"
 #include "print/page_frame.h"
+#include "print/pages/keisan_kit.h"
 #include "print/pages/keisan_pages.h"
+#include "survey/hanei.h"
 
 using namespace kenmora;
 using Kind = RecordingSurface::Kind;
@@ -77,6 +84,25 @@ struct Page {
                 if (op.kind == Kind::Line) y = std::max({y, op.y1, op.y2});
             }
         return y - job.PrinTop;
+    }
+    // Every number printed on any page that a vertical rule of its table runs through or
+    // touches (closer than 0.4 mm to its ink): "what: number" for each.
+    std::vector<std::string> numbersOverRules() const {
+        std::vector<std::string> out;
+        auto number = [](const std::string& t) {
+            return !t.empty() && t.find_first_not_of("-0123456789.") == std::string::npos &&
+                   t.find_first_of("0123456789") != std::string::npos;
+        };
+        for (const auto& pg : s.pages())
+            for (const Op& t : pg.ops) {
+                if (t.kind != Kind::Text || !number(t.text)) continue;
+                const double mid = t.y1 + t.heightMm / 2;
+                for (const Op& l : pg.ops)
+                    if (l.kind == Kind::Line && l.x1 == l.x2 && std::min(l.y1, l.y2) < mid &&
+                        std::max(l.y1, l.y2) > mid && l.x1 > t.x1 - 0.4 && l.x1 < t.x1 + t.widthMm + 0.4)
+                        out.push_back(t.text + " at the rule x " + std::to_string(l.x1 - job.PrinLeft));
+            }
+        return out;
     }
 };
 
@@ -688,5 +714,106 @@ TEST(IppanHyoten, TheAlphaTableHoldsTheWidestValuesItsBoxesTake) {
     for (const Op& op : alpha) {
         EXPECT_GE(f.left(op), 120.5);
         EXPECT_LE(f.right(op), 179.5);
+    }
+}
+
+// The building-code required strength with the load panel at the widest its boxes take (areas of
+// 9999.99 m², loads of 20 kN/m², storey heights of 10 m), read from a data file as the user's
+// project would be: W and Qr run to eight digits and more. Every number of the load table and of
+// the required-strength page prints whole, as the calculation gives it, inside its column; a
+// number too wide for its cell is printed smaller, the others at the page's 9 pt.
+TEST(SeimituHyoten, TheWidestLoadPanelStaysInsideItsColumns) {
+    using kzm::Field;
+    const struct {
+        int kaisu;
+        double kozotai;
+        int jiban;
+    } cases[] = {{0, 1.0, 0}, {1, 1.25, 1}, {2, 1.5, 2}};
+    const auto bytes = kzm::readFileBytes(KENMORA_TEST_DATA_DIR "/kzm/house.kzm");
+    ASSERT_TRUE(bytes);
+    const std::vector<kzm::Record> recs = kzm::decodeRecords(*bytes, 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "storeys " << c.kaisu + 1 << ", K " << c.kozotai);
+        HozonRecords r;
+        r.header = recs[0];
+        r.body = recs[1];
+        dftest::slotOf(r, Field::SindanHohoNO) = Cell::integer(2);
+        dftest::slotOf(r, Field::HituyoTairyokuHohoNO) = Cell::integer(1);
+        dftest::slotOf(r, Field::HoseiYukaMensekiChk) = Cell::boolean(true);
+        dftest::slotOf(r, Field::KaisuNO) = Cell::integer(int16_t(c.kaisu));
+        dftest::slotOf(r, Field::KozotaiKeisu) = Cell::dbl(c.kozotai);
+        dftest::slotOf(r, Field::JibanSyubetuNO) = Cell::integer(int16_t(c.jiban));
+        dftest::slotOf(r, Field::TiikiKeisu) = Cell::dbl(1.2);
+        for (int i = 3; i <= 43; ++i) {
+            const char* v = i <= 5 ? "10" : i == 21 ? "5" : i <= 27 ? "20" : "9999.99";
+            dftest::slotOf(r, Field::YukaKajuData, i) = Cell::str(v);
+        }
+        Project q = dftest::shinki();
+        ScriptedMessages msg;
+        ASSERT_TRUE(DataFileYomikomiBytes(q, dftest::encode(r), "k.kzm", SetteiData{}, msg));
+        {
+            DefaultAnswers quiet;
+            SurveyEnv env{q, SetteiData{}, quiet, {}};
+            KeisanHooksSettei(env.hooks);
+            q.SeiriKanoChk = true;
+            ZenSaiKeisan(env);
+        }
+        ASSERT_EQ(q.KaisuNO, c.kaisu);
+        const std::string W1 = vb::Format(*q.SijiJuryoData[12][1], "0.00");
+        const std::string Qr1 = vb::Format(q.HituyoTairyoku[1], "0.00");
+        ASSERT_GE(W1.size(), 9u) << W1;
+        ASSERT_GE(Qr1.size(), 9u) << Qr1;
+
+        Page load(&q);
+        KajuHyoInsatu(load.e);
+        EXPECT_EQ(load.numbersOverRules(), std::vector<std::string>{});
+
+        Page f(&q);
+        SeimituHyotenInsatu(f.e);
+        EXPECT_EQ(f.numbersOverRules(), std::vector<std::string>{});
+        for (int s = 1; s <= c.kaisu + 1; ++s) {
+            const std::string W = vb::Format(*q.SijiJuryoData[12][std::size_t(s)], "0.00");
+            const std::string Qr = vb::Format(q.HituyoTairyoku[std::size_t(s)], "0.00");
+            auto w = f.text(W), qr = f.text(Qr);
+            ASSERT_TRUE(w) << W;
+            ASSERT_TRUE(qr) << Qr;
+            // The Part's places stay: W right at 24 in 12..26, Qr right at 178 in 166..180.
+            EXPECT_NEAR(f.right(*w), 24, 1e-9);
+            EXPECT_GE(f.left(*w), 12.5) << W;
+            EXPECT_NEAR(f.right(*qr), 178, 1e-9);
+            EXPECT_GE(f.left(*qr), 166.5) << Qr;
+            EXPECT_LT(w->fontSize, 9) << W;
+            EXPECT_LT(qr->fontSize, 9) << Qr;
+            EXPECT_NEAR(f.mid(*w), f.mid(*f.text(keisan::kaiMei(s))), 1e-9) << "on its row";
+        }
+        // Values that fit keep the page's size.
+        auto height = f.all("10.000");
+        ASSERT_EQ(height.size(), std::size_t(c.kaisu + 1));
+        for (const Op& op : height) EXPECT_EQ(op.fontSize, 9);
+    }
+}
+
+// The general and the simplified precise pages with the widest floor areas and required
+// strengths: every number inside its column.
+TEST(IppanHituyoTairyoku, TheWidestAreasAndStrengthsStayInsideTheirColumns) {
+    for (const bool seimitu : {false, true}) {
+        SCOPED_TRACE(seimitu ? "precise, simplified" : "general");
+        Page f;
+        Project& p = f.p;
+        p.SindanHohoNO = seimitu ? 2 : 1;
+        p.HituyoTairyokuHohoNO = 2;
+        p.KaisuNO = 2;
+        p.YuKaikoKabeChk = false;
+        for (std::size_t s = 1; s <= 3; ++s) {
+            p.YukaMenseki[s] = 9999.99;
+            p.HituyoTairyokuKeisu[s] = 9.99;
+            p.HituyoTairyoku[s] = 974999.03;
+            p.KabeTairyokuX[s] = p.KabeTairyokuY[s] = 999999.99;
+            p.HoyuTairyokuX[s] = p.HoyuTairyokuY[s] = 999999.99;
+        }
+        if (seimitu) SeimituRyakusanHyotenInsatu(f.e);
+        else IppanHituyoTairyokuInsatu(f.e);
+        EXPECT_EQ(f.numbersOverRules(), std::vector<std::string>{});
+        EXPECT_GE(f.all("974999.03").size(), 3u);
     }
 }

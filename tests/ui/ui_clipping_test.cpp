@@ -130,14 +130,8 @@ void closeOthers(App& app) {
         if (w && w->isVisible()) closeNow(w);
 }
 
-// Every visible window as it stands, under the name of the state (and a picture of each window
-// where KENMORA_CLIP_ALL names a folder).
-void look(Findings& f, const QString& state) {
-    if (qEnvironmentVariableIsSet("KENMORA_CLIP_TRACE")) std::fprintf(stderr, "STATE %s\n", state.toUtf8().constData());
-    settle();
-    f.add(clippedInTopLevels(), state);
-    // On a screen of a user's size (as CTest runs the tour there), every window inside it.
-    if (qEnvironmentVariableIsSet("KENMORA_EXPECT_SCREEN")) f.add(windowsOffTheScreen(), state);
+// A picture of each visible window where KENMORA_CLIP_ALL names a folder.
+void shootAll(const QString& state) {
     if (const QString dir = qEnvironmentVariable("KENMORA_CLIP_ALL"); !dir.isEmpty()) {
         QDir().mkpath(dir);
         int i = 0;
@@ -146,12 +140,29 @@ void look(Findings& f, const QString& state) {
     }
 }
 
+// Every visible window as it stands, under the name of the state (and its pictures).
+void look(Findings& f, const QString& state) {
+    if (qEnvironmentVariableIsSet("KENMORA_CLIP_TRACE")) std::fprintf(stderr, "STATE %s\n", state.toUtf8().constData());
+    settle();
+    f.add(clippedInTopLevels(), state);
+    // On a screen of a user's size (as CTest runs the tour there), every window inside it.
+    if (qEnvironmentVariableIsSet("KENMORA_EXPECT_SCREEN")) f.add(windowsOffTheScreen(), state);
+    shootAll(state);
+}
+
+// The building-code method's supported weight W and required strength Qr with the load panel at
+// the widest its boxes take (areas of 9999.99 m², loads of 20 kN/m², storey heights of 10 m, three
+// storeys, the largest factors): W to seven whole digits, Qr to eight.
+const char* const kWidestW = "5124994.89";
+const char* const kWidestQr = "13799048.75";
+
 // The widest text each value cell can be given: the largest magnitude the calculation writes
 // there, in the cell's own display format, with a minus sign where the value can be negative.
-// The magnitudes are those of a house: a storey of up to 9999.99 m², weights, strengths and
-// required strengths below 10000 kN, plan positions within ±99.999 m of the origin, loads per
-// floor area, coefficients and ratios below 100; a torsion term Q·d² or K·d² up to 999999.9 and
-// its storey sum up to 9999999.9.
+// The magnitudes are those of a house: a storey of up to 9999.99 m², strengths below 10000 kN
+// (on the outline page W and Qr of the building-code method as above; the results window's strip
+// does not hold those yet), plan positions within ±99.999 m of the origin, loads per floor area,
+// coefficients and ratios below 100; a torsion term Q·d² or K·d² up to 999999.9 and its storey
+// sum up to 9999999.9.
 struct Widest {
     const char* base;  // control array
     int from, to;      // members
@@ -214,9 +225,10 @@ const Widest kWidestSurvey[] = {
     {"Label8", 2, 4, "99.99"},     {"Label8", 8, 10, "99.99"},    {"Label8", 14, 16, "99.99"},
     {"Label8", 5, 5, "9999.99"},   {"Label8", 11, 11, "9999.99"}, {"Label8", 17, 17, "9999.99"},
     {"Label8", 18, 19, "9.99"},    {"Label8", 28, 28, "9.99"},    {"Label8", 20, 27, "9.999"},
-    {"Label8", 31, 32, "9999.99"}, {"Label8", 38, 39, "9999.99"}, {"Label8", 45, 46, "9999.99"},
-    {"Label8", 33, 35, "9.999"},   {"Label8", 40, 42, "9.999"},   {"Label8", 47, 49, "9.999"},
-    {"Label8", 36, 36, "9999.99"}, {"Label8", 43, 43, "9999.99"}, {"Label8", 50, 50, "9999.99"},
+    {"Label8", 31, 31, "9999.99"},    {"Label8", 38, 38, "9999.99"},    {"Label8", 45, 45, "9999.99"},
+    {"Label8", 32, 32, kWidestW},     {"Label8", 39, 39, kWidestW},     {"Label8", 46, 46, kWidestW},
+    {"Label8", 33, 35, "9.999"},      {"Label8", 40, 42, "9.999"},      {"Label8", 47, 49, "9.999"},
+    {"Label8", 36, 36, kWidestQr},    {"Label8", 43, 43, kWidestQr},    {"Label8", 50, 50, kWidestQr},
     {"Label8", 51, 51, "9.9"},     {"Label8", 52, 56, "9.99"},
     {"Label3", 152, 160, "99.99"}, {"Label3", 187, 192, "99.99"},
     // The reference areas by layer on the load panel and on the floor-area breakdown page.
@@ -306,6 +318,7 @@ void lookWidest(Findings& f, QWidget* top, const Widest* table, std::size_t n, c
     settle();
     if (fillWidest(top, table, n) == 0) ADD_FAILURE() << "no value cell in " << state.toStdString();
     f.add(clippedInTopLevels(), state + QStringLiteral("（最大値）"));
+    shootAll(state + QStringLiteral("（最大値）"));
 }
 
 // The same where the window shows some of the cells (a page of a tabbed window); the count of
@@ -376,6 +389,8 @@ void tourSurvey(App& app, Findings& f) {
     look(f, "積雪パネル");
     app.click("Command5(22)");
     app.click("Command5(13)");
+    // The outline page's building-code table, the load panel closed.
+    widest(QStringLiteral("調査 建物概要（施行令）"));
     // With the building-code method the breakdown page shows its table of areas by layer.
     app.page(7);
     widest(QStringLiteral("調査 床面積内訳（施行令）"));

@@ -38,6 +38,28 @@ void printPlaced(InsatuEnv& e, double x, double y, std::string_view text, Yose y
     e.s.printAt(left, middle ? y - e.job.MojiTaka / 2 : y, text);
 }
 
+void printPlaced(InsatuEnv& e, double x, double y, std::string_view text, Yose yose, bool middle, Masu masu) {
+    constexpr double kAki = 0.5;  // clear of the rule's ink
+    const double toLeft = x - (masu.left + kAki), toRight = masu.right - kAki - x;
+    const double room = yose == Yose::Left ? toRight : yose == Yose::Right ? toLeft : 2 * std::min(toLeft, toRight);
+    measure(e, text);
+    if (e.job.MojiHaba <= room || room <= 0) {
+        printPlaced(e, x, y, text, yose, middle);
+        return;
+    }
+    // Glyph widths grow about in proportion to the size; a few steps down catch what does not.
+    const double size = e.s.fontSize();
+    double fitted = size * room / e.job.MojiHaba;
+    for (int i = 0; i < 8; ++i) {
+        e.s.setFontSize(fitted);
+        measure(e, text);
+        if (e.job.MojiHaba <= room) break;
+        fitted *= 0.97;
+    }
+    printPlaced(e, x, y, text, yose, middle);
+    e.s.setFontSize(size);
+}
+
 void ruleYoko(InsatuEnv& e, double y, double x1, double x2, int width) {
     e.s.setLineWidth(width);
     e.s.line(e.job.PrinLeft + x1, y, e.job.PrinLeft + x2, y, kBlack);

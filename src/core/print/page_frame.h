@@ -76,6 +76,15 @@ enum class Yose { Left, Centre, Right };
 // Measures the text, then prints it with that edge or its centre on x (millimetres from PrinLeft)
 // and its top on y (page millimetres), or vertically centred on y when `middle`.
 void printPlaced(InsatuEnv& e, double x, double y, std::string_view text, Yose yose, bool middle);
+// A table cell between its two rules, in millimetres from PrinLeft.
+struct Masu {
+    double left, right;
+};
+// The one rule for a value in a table cell: placed as printPlaced places it; a text that would
+// come nearer than half a millimetre to a rule of its cell on the side it grows to prints at the
+// font size that keeps it clear (its place on x stays), so that no digit crosses into the next
+// column. The font size is set back afterwards; a text that fits prints exactly as printPlaced.
+void printPlaced(InsatuEnv& e, double x, double y, std::string_view text, Yose yose, bool middle, Masu masu);
 // A rule in the given pen width: x in millimetres from PrinLeft, y in page millimetres.
 void ruleYoko(InsatuEnv& e, double y, double x1, double x2, int width);
 void ruleTate(InsatuEnv& e, double x, double y1, double y2, int width);

@@ -298,8 +298,10 @@ void SurveySession::Pages::gaiyoKekka() {
     Control& kijun = frame("Frame4(43)", kP, "必要耐力（建築基準法施行令に準ずる）", 6600, 30, 4950, 2350);
     {
         const std::string f = "Frame4(43)";
-        const double cols[7] = {60, 500, 1240, 2030, 2620, 3210, 3850};
-        const double widths[7] = {400, 700, 750, 550, 550, 600, 750};
+        // W and Qr as wide as the load panel's widest values make them (seven and eight whole
+        // digits), the factors as wide as 9.999.
+        const double cols[7] = {60, 420, 1150, 2180, 2720, 3260, 3800};
+        const double widths[7] = {350, 720, 1020, 530, 530, 530, 1140};
         static const char* const heads[7] = {"階", "床面積 ㎡", "Ｗ kN", "αi", "Ａi", "Ｃi", "Ｑr kN"};
         for (int k = 0; k < 7; ++k) head(f, heads[k], cols[k], widths[k]);
         for (int r = 0; r < 3; ++r)

@@ -6,6 +6,7 @@
 // tables with the same routines; a small table of differences says where they part.
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "base/hasu.h"
 #include "base/messages.h"
@@ -54,8 +55,36 @@ void closeTable(InsatuEnv& e, double top, double foot) {
     tate(e, 0, top, foot, kFuto);
     tate(e, 180, top, foot, kFuto);
 }
-void inner(InsatuEnv& e, std::initializer_list<double> xs, double top, double foot) {
+void inner(InsatuEnv& e, std::span<const double> xs, double top, double foot) {
     for (double x : xs) tate(e, x, top, foot, kHoso);
+}
+void inner(InsatuEnv& e, std::initializer_list<double> xs, double top, double foot) {
+    inner(e, std::span<const double>(xs.begin(), xs.size()), top, foot);
+}
+
+// The cell holding x of a table whose outer rules stand at 0 and 180 and its inner ones at `xs`
+// (ascending): a value's cell is read from the rules the table draws.
+Masu masuOf(std::span<const double> xs, double x) {
+    Masu m{0, 180};
+    for (double t : xs) {
+        if (t <= x) m.left = t;
+        else {
+            m.right = t;
+            break;
+        }
+    }
+    return m;
+}
+
+// The inner rules of the tables whose columns are 20 mm wide from x 20, and of those whose
+// columns are 14 mm wide from x 12; a value of such a table in its column.
+constexpr double kTate20[] = {20, 40, 60, 80, 100, 120, 140, 160};
+constexpr double kTate14[] = {12, 26, 40, 54, 68, 82, 96, 110, 124, 138, 152, 166};
+void atai20(InsatuEnv& e, double x, double y, std::string_view text, Yose yose) {
+    naka(e, x, y, text, yose, masuOf(kTate20, x));
+}
+void atai14(InsatuEnv& e, double x, double y, std::string_view text, Yose yose) {
+    naka(e, x, y, text, yose, masuOf(kTate14, x));
 }
 
 // ---- block A and the Rf strip ----
@@ -213,21 +242,21 @@ void blockC(InsatuEnv& e, const HituyoHyoSa& sa) {
         const std::size_t k = std::size_t(s);
         naka(e, 10, y, kaiMei(s), Yose::Centre);
         const bool soto = s == 1 && himokuzo(p);
-        if (!soto || sa.cHimokuzoMenseki) naka(e, 35, y, f2(menseki(p, s)), Yose::Right);
+        if (!soto || sa.cHimokuzoMenseki) atai20(e, 35, y, f2(menseki(p, s)), Yose::Right);
         if (!soto) {
-            naka(e, 50, y, f2(p.HituyoTairyokuKeisu[k]), Yose::Centre);
-            naka(e, 70, y, f2(p.SekisetuKasan), Yose::Centre);
-            naka(e, 90, y, f2(p.TiikiKeisu), Yose::Centre);
-            naka(e, 110, y, f2(p.NanjakuJibanKeisu), Yose::Centre);
-            naka(e, 130, y, f2(p.HimokuzoWarimasi), Yose::Centre);
-            naka(e, 150, y, f2(SaiyoKeijoWarimasi(p, s)), Yose::Centre);
-            naka(e, 175, y, f2(p.HituyoTairyoku[k]), Yose::Right);
+            atai20(e, 50, y, f2(p.HituyoTairyokuKeisu[k]), Yose::Centre);
+            atai20(e, 70, y, f2(p.SekisetuKasan), Yose::Centre);
+            atai20(e, 90, y, f2(p.TiikiKeisu), Yose::Centre);
+            atai20(e, 110, y, f2(p.NanjakuJibanKeisu), Yose::Centre);
+            atai20(e, 130, y, f2(p.HimokuzoWarimasi), Yose::Centre);
+            atai20(e, 150, y, f2(SaiyoKeijoWarimasi(p, s)), Yose::Centre);
+            atai20(e, 175, y, f2(p.HituyoTairyoku[k]), Yose::Right);
         }
         y += 3.5;
         if (s > 1) yoko(e, y, 0, 180, kHoso);
     }
     closeTable(e, top, y);
-    inner(e, {20, 40, 60, 80, 100, 120, 140, 160}, top, y);
+    inner(e, kTate20, top, y);
     const std::string note = kozotaiNote(p.KozotaiKeisu);
     if (!note.empty()) naka(e, 180, y + 3, note, Yose::Right);
     e.job.InsatuY = y;
@@ -320,15 +349,15 @@ void IppanHyotenInsatu(InsatuEnv& e) {
         if (s == 1 && himokuzo(p)) return;
         const std::size_t k = std::size_t(s);
         const IppanTairyokuBubun b = ippanTairyokuBubun(p, s, d);
-        naka(e, 55, yy, f2(b.Qw), Yose::Right);
-        naka(e, 75, yy, f2(b.Qe), Yose::Right);
-        naka(e, 90, yy, f3(d == 0 ? p.HaitiTeigenX[k] : p.HaitiTeigenY[k]), Yose::Centre);
-        naka(e, 110, yy, dkJogen ? "0.90" : f2(p.RekkadoDK), Yose::Centre);
-        naka(e, 135, yy, f2(d == 0 ? p.HoyuTairyokuX[k] : p.HoyuTairyokuY[k]), Yose::Right);
-        naka(e, 155, yy, f2(p.HituyoTairyoku[k]), Yose::Right);
-        naka(e, 170, yy, p.Label7.text(17 * (s - 1) + (d == 0 ? 7 : 15)), Yose::Centre);
+        atai20(e, 55, yy, f2(b.Qw), Yose::Right);
+        atai20(e, 75, yy, f2(b.Qe), Yose::Right);
+        atai20(e, 90, yy, f3(d == 0 ? p.HaitiTeigenX[k] : p.HaitiTeigenY[k]), Yose::Centre);
+        atai20(e, 110, yy, dkJogen ? "0.90" : f2(p.RekkadoDK), Yose::Centre);
+        atai20(e, 135, yy, f2(d == 0 ? p.HoyuTairyokuX[k] : p.HoyuTairyokuY[k]), Yose::Right);
+        atai20(e, 155, yy, f2(p.HituyoTairyoku[k]), Yose::Right);
+        atai20(e, 170, yy, p.Label7.text(17 * (s - 1) + (d == 0 ? 7 : 15)), Yose::Centre);
     });
-    inner(e, {20, 40, 60, 80, 100, 120, 140, 160}, head, y);
+    inner(e, kTate20, head, y);
     e.job.InsatuY = y;
     if (dkJogen) {
         e.job.InsatuY += 3.5;
@@ -394,15 +423,15 @@ void SeimituHyotenHyoInsatu(InsatuEnv& e, bool kenchikuKijun) {
         const double bubun = dento ? (x ? p.HasiraTairyokuX[k] : p.HasiraTairyokuY[k])
                                    : (x ? p.KaikoTairyokuX[k] : p.KaikoTairyokuY[k]);
         const double mukaiko = Q - bubun;
-        naka(e, 55, yy, f2(kenchikuKijun ? hasu::Fix(100 * mukaiko) / 100 : mukaiko), Yose::Right);
-        naka(e, 75, yy, f2(bubun), Yose::Right);
-        naka(e, 95, yy, f2(kenchikuKijun ? hasu::Fix(100 * Q) / 100 : Q), Yose::Right);
-        naka(e, 110, yy, f3(x ? p.GoseiRituX[3][k] : p.GoseiRituY[3][k]), Yose::Centre);
-        naka(e, 130, yy, f3(x ? p.SeimituFeX[k] : p.SeimituFeY[k]), Yose::Centre);
-        naka(e, 155, yy, f2(x ? p.HoyuTairyokuX[k] : p.HoyuTairyokuY[k]), Yose::Right);
-        naka(e, 170, yy, p.Label7.text((x ? 58 : 66) + 17 * (s - 1)), Yose::Centre);
+        atai20(e, 55, yy, f2(kenchikuKijun ? hasu::Fix(100 * mukaiko) / 100 : mukaiko), Yose::Right);
+        atai20(e, 75, yy, f2(bubun), Yose::Right);
+        atai20(e, 95, yy, f2(kenchikuKijun ? hasu::Fix(100 * Q) / 100 : Q), Yose::Right);
+        atai20(e, 110, yy, f3(x ? p.GoseiRituX[3][k] : p.GoseiRituY[3][k]), Yose::Centre);
+        atai20(e, 130, yy, f3(x ? p.SeimituFeX[k] : p.SeimituFeY[k]), Yose::Centre);
+        atai20(e, 155, yy, f2(x ? p.HoyuTairyokuX[k] : p.HoyuTairyokuY[k]), Yose::Right);
+        atai20(e, 170, yy, p.Label7.text((x ? 58 : 66) + 17 * (s - 1)), Yose::Centre);
     });
-    inner(e, {20, 40, 60, 80, 100, 120, 140, 160}, head, y);
+    inner(e, kTate20, head, y);
     e.job.InsatuY = y;
 }
 
@@ -519,23 +548,24 @@ void KajuHyoInsatu(InsatuEnv& e) {
                  {"145", "小屋物置", "荷重", "(kN/㎡)"},
                  {"159", "屋根単位", "荷重", "(kN/㎡)"},
                  {"173", "積雪割増", "荷重", "(kN/㎡)"}});
+    auto atai2 = [&](double x, double yy, const std::string& t) { atai14(e, x, yy, t, Yose::Right); };
     y = kajuRows(e, y, so, 6, [&](int k, double yy) {
-        naka(e, 24, yy, juryo(p, 0, k, "0.00"), Yose::Right);
-        naka(e, 38, yy, juryo(p, 1, k, "0.00"), Yose::Right);
-        if (balcony(k)) naka(e, 52, yy, juryo(p, 17, k, "0.00"), Yose::Right);
-        if (attic(k)) naka(e, 66, yy, juryo(p, 18, k, "0.00"), Yose::Right);
-        if (k >= 1) naka(e, 80, yy, juryo(p, 6, k, "0.00"), Yose::Right);
-        naka(e, 94, yy, juryo(p, 2, k, "0.000"), Yose::Right);
-        naka(e, 108, yy, juryo(p, 3, k, "0.000"), Yose::Right);
-        naka(e, 122, yy, juryo(p, 4, k, "0.000"), Yose::Right);
-        if (balcony(k)) naka(e, 136, yy, juryo(p, 19, k, "0.000"), Yose::Right);
-        if (attic(k)) naka(e, 150, yy, juryo(p, 20, k, "0.000"), Yose::Right);
-        naka(e, 164, yy, juryo(p, 7, k, "0.000"), Yose::Right);
-        naka(e, 178, yy, juryo(p, 8, k, "0.000"), Yose::Right);
+        atai2(24, yy, juryo(p, 0, k, "0.00"));
+        atai2(38, yy, juryo(p, 1, k, "0.00"));
+        if (balcony(k)) atai2(52, yy, juryo(p, 17, k, "0.00"));
+        if (attic(k)) atai2(66, yy, juryo(p, 18, k, "0.00"));
+        if (k >= 1) atai2(80, yy, juryo(p, 6, k, "0.00"));
+        atai2(94, yy, juryo(p, 2, k, "0.000"));
+        atai2(108, yy, juryo(p, 3, k, "0.000"));
+        atai2(122, yy, juryo(p, 4, k, "0.000"));
+        if (balcony(k)) atai2(136, yy, juryo(p, 19, k, "0.000"));
+        if (attic(k)) atai2(150, yy, juryo(p, 20, k, "0.000"));
+        atai2(164, yy, juryo(p, 7, k, "0.000"));
+        atai2(178, yy, juryo(p, 8, k, "0.000"));
     });
     tate(e, 0, top, y, kFuto);
     tate(e, 180, top, y, kFuto);
-    inner(e, {12, 26, 40, 54, 68, 82, 96, 110, 124, 138, 152, 166}, head, y);
+    inner(e, kTate14, head, y);
     e.job.InsatuY = y;
 
     // Table 3: the weights of each layer and the supported weight.
@@ -548,20 +578,22 @@ void KajuHyoInsatu(InsatuEnv& e) {
                  {"127.5", "屋根部分", "屋根荷重", "(kN)"},
                  {"148.5", "各層重量", "", "(kN)"},
                  {"169.5", "支持重量", "", "(kN)"}});
+    static constexpr double kTate3[] = {12, 33, 54, 75, 96, 117, 138, 159};
+    auto atai3 = [&](double x, double yy, const std::string& t) { naka(e, x, yy, t, Yose::Right, masuOf(kTate3, x)); };
     y = kajuRows(e, y, so, 6, [&](int k, double yy) {
-        if (k != 3) naka(e, 28, yy, juryo(p, 23, k, "0.00"), Yose::Right);
+        if (k != 3) atai3(28, yy, juryo(p, 23, k, "0.00"));
         const std::string yuka = k == 3 ? juryo(p, 5, 3, "0.00") : f2(juryoSu(p, 5, k) - juryoSu(p, 23, k));
-        naka(e, 49, yy, yuka, Yose::Right);
-        if (balcony(k)) naka(e, 70, yy, juryo(p, 21, k, "0.00"), Yose::Right);
-        if (attic(k)) naka(e, 91, yy, juryo(p, 22, k, "0.00"), Yose::Right);
-        naka(e, 112, yy, juryo(p, 9, k, "0.00"), Yose::Right);
-        naka(e, 133, yy, juryo(p, 10, k, "0.00"), Yose::Right);
-        naka(e, 154, yy, juryo(p, 11, k, "0.00"), Yose::Right);
-        if (k >= 1) naka(e, 175, yy, juryo(p, 12, k, "0.00"), Yose::Right);
+        atai3(49, yy, yuka);
+        if (balcony(k)) atai3(70, yy, juryo(p, 21, k, "0.00"));
+        if (attic(k)) atai3(91, yy, juryo(p, 22, k, "0.00"));
+        atai3(112, yy, juryo(p, 9, k, "0.00"));
+        atai3(133, yy, juryo(p, 10, k, "0.00"));
+        atai3(154, yy, juryo(p, 11, k, "0.00"));
+        if (k >= 1) atai3(175, yy, juryo(p, 12, k, "0.00"));
     });
     tate(e, 0, top, y, kFuto);
     tate(e, 180, top, y, kFuto);
-    inner(e, {12, 33, 54, 75, 96, 117, 138, 159}, head, y);
+    inner(e, kTate3, head, y);
     e.job.InsatuY = y;
 }
 
@@ -602,24 +634,25 @@ void SeimituHyotenInsatu(InsatuEnv& e) {
         if (!c.l3.empty()) naka(e, c.x, y, c.l3, Yose::Centre);
     y += 3.5;
     yoko(e, y, 0, 180, kFuto);
+    auto atai = [&](double x, double yy, const std::string& t, Yose yose) { atai14(e, x, yy, t, yose); };
     for (int s = topStorey(p); s >= 1; --s) {
         y += 3.5;
         naka(e, 6, y, kaiMei(s), Yose::Centre);
         if (s > 1 || !himokuzo(p)) {
-            naka(e, 24, y, juryo(p, 12, s, "0.00"), Yose::Right);
-            naka(e, 38, y, f3(kaju(p, s + 2)), Yose::Right);
-            naka(e, 131, y, juryo(p, 13, s, "0.00"), Yose::Centre);
-            naka(e, 145, y, juryo(p, 14, s, "0.00"), Yose::Centre);
-            naka(e, 164, y, juryo(p, 15, s, "0.000"), Yose::Right);
-            naka(e, 178, y, juryo(p, 16, s, "0.00"), Yose::Right);
+            atai(24, y, juryo(p, 12, s, "0.00"), Yose::Right);
+            atai(38, y, f3(kaju(p, s + 2)), Yose::Right);
+            atai(131, y, juryo(p, 13, s, "0.00"), Yose::Centre);
+            atai(145, y, juryo(p, 14, s, "0.00"), Yose::Centre);
+            atai(164, y, juryo(p, 15, s, "0.000"), Yose::Right);
+            atai(178, y, juryo(p, 16, s, "0.00"), Yose::Right);
             if (s == 1) {
-                naka(e, 52, y, f3(p.TatemonoTakasa), Yose::Right);
-                naka(e, 66, y, f3(p.KoyuSyuki), Yose::Right);
-                naka(e, 75, y, vb::CStr(p.JibanSyubetuNO + 1), Yose::Centre);
-                naka(e, 89, y, f2(p.SindoTokuseiKeisu), Yose::Centre);
-                naka(e, 103, y, f2(p.TiikiKeisu), Yose::Centre);
+                atai(52, y, f3(p.TatemonoTakasa), Yose::Right);
+                atai(66, y, f3(p.KoyuSyuki), Yose::Right);
+                atai(75, y, vb::CStr(p.JibanSyubetuNO + 1), Yose::Centre);
+                atai(89, y, f2(p.SindoTokuseiKeisu), Yose::Centre);
+                atai(103, y, f2(p.TiikiKeisu), Yose::Centre);
                 // Two decimals, as every other factor here: Qr was formed with both digits.
-                naka(e, 117, y, f2(p.NanjakuJibanKeisu), Yose::Centre);
+                atai(117, y, f2(p.NanjakuJibanKeisu), Yose::Centre);
             }
         }
         y += 3.5;
@@ -632,7 +665,7 @@ void SeimituHyotenInsatu(InsatuEnv& e) {
     }
     tate(e, 0, top, y, kFuto);
     tate(e, 180, top, y, kFuto);
-    inner(e, {12, 26, 40, 54, 68, 82, 96, 110, 124, 138, 152, 166}, head, y);
+    inner(e, kTate14, head, y);
     const std::string note = kozotaiNote(K);
     if (!note.empty()) naka(e, 180, y + 3, note, Yose::Right);
     e.job.InsatuY = y;

@@ -8,6 +8,10 @@ void naka(InsatuEnv& e, double x, double y, std::string_view text, Yose yose) {
     printPlaced(e, x, y, text, yose, true);
 }
 
+void naka(InsatuEnv& e, double x, double y, std::string_view text, Yose yose, Masu masu) {
+    printPlaced(e, x, y, text, yose, true, masu);
+}
+
 void ue(InsatuEnv& e, double x, double y, std::string_view text, Yose yose) { printPlaced(e, x, y, text, yose, false); }
 
 void yoko(InsatuEnv& e, double y, double x1, double x2, int width) { ruleYoko(e, y, x1, x2, width); }

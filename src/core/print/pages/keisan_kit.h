@@ -11,10 +11,13 @@
 
 namespace kenmora::keisan {
 
+using kenmora::Masu;
 using kenmora::Yose;
 
 // The text with its left edge, centre or right edge on x, vertically centred on y.
 void naka(InsatuEnv& e, double x, double y, std::string_view text, Yose yose = Yose::Left);
+// The same for a value in a table cell: a text too wide for its cell is fitted by its size.
+void naka(InsatuEnv& e, double x, double y, std::string_view text, Yose yose, Masu masu);
 // The same with its top on y.
 void ue(InsatuEnv& e, double x, double y, std::string_view text, Yose yose = Yose::Left);
 void yoko(InsatuEnv& e, double y, double x1, double x2, int width);
