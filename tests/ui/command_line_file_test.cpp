@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 #include <cstring>
 #include <filesystem>
@@ -31,6 +32,7 @@
 #include "ui/app/main_window.h"
 
 #include "../core/watchdog.h"
+#include "clip_check.h"
 #include "main_window_fixture.h"
 
 using namespace kenmora;
@@ -120,6 +122,51 @@ TEST(CommandLineFile, AFileWithValuesBeyondTheirBoxesOpensWithTheCorrectionsTold
     for (int i = 1; i <= 56; ++i) EXPECT_EQ(app.p().Label8.text(i), fair.Label8.text(i)) << "Label8(" << i << ")";
     for (int i = 1; i <= 101; ++i) EXPECT_EQ(app.p().Label7.text(i), fair.Label7.text(i)) << "Label7(" << i << ")";
     EXPECT_TRUE(w.grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/file-values-outline.png")));
+}
+
+// The load panel at the widest its boxes take (three storeys, areas of 9999.99 m², loads of
+// 20 kN/m², storey heights of 10 m, the largest factors) under the building-code method: the
+// results window opened by its toolbar key shows the supported weight and the required strength
+// whole in their cells, smaller where the cell's own size cannot hold them.
+TEST(CommandLineFile, TheResultsWindowShowsTheWidestWeightAndStrengthWhole) {
+    const TestWatchdog dog(180);
+    fixtures::MainWindowFixture app;
+    app.silenceStartUpNotices();
+    const fs::path file = app.tmp.filePath("widest.kzm").toStdString();
+    std::vector<std::pair<int, Cell>> werte = {
+        {110, Cell::integer(2)},  {115, Cell::integer(1)}, {116, Cell::boolean(true)}, {104, Cell::dbl(1.2)},
+        {103, Cell::dbl(1.5)},    {105, Cell::integer(2)}, {106, Cell::dbl(2.5)},      {159, Cell::dbl(37.5)},
+        {151, Cell::dbl(2)},
+    };
+    for (int i = 3; i <= 43; ++i)
+        werte.emplace_back(647 + i, Cell::str(i <= 5 ? "10" : i == 21 ? "5" : i <= 27 ? "20" : "9999.99"));
+    {
+        const std::string bytes = readAll(KENMORA_TEST_DATA_DIR "/kzm/house.kzm");
+        std::vector<kzm::Record> r = kzm::decodeRecords(bytes, 2);
+        for (const auto& [slot, cell] : werte) r[0][std::size_t(slot)] = cell;
+        writeAll(file, kzm::encodeRecords({&r[0], &r[1]}));
+    }
+    MainWindow& w = app.open(app.setup(), {QString::fromStdString(file.string())}, QSize(1366, 768));
+    QWidget* button = app.widget("Command5(0)");
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);  // 評点再計算
+    app.settle();
+    w.toolbarClick(QStringLiteral("btn1F"));
+    app.settle();
+    w.toolbarClick(QStringLiteral("btnKeisan"));
+    app.settle();
+    QWidget* kekka = w.findChild<QWidget*>(QStringLiteral("keisan_kekka"));
+    ASSERT_TRUE(kekka && kekka->isVisible());
+    auto* W = kekka->findChild<QLabel*>(QStringLiteral("Label2(1)"));
+    auto* Qr = kekka->findChild<QLabel*>(QStringLiteral("Label2(6)"));
+    ASSERT_TRUE(W && Qr);
+    const std::string Wtext = W->text().toStdString(), Qrtext = Qr->text().toStdString();
+    EXPECT_GE(Wtext.size(), 9u) << Wtext;  // six whole digits
+    EXPECT_GE(Qrtext.size(), 9u) << Qrtext;
+    EXPECT_LT(W->font().pixelSize(), kekka->findChild<QLabel*>(QStringLiteral("Label2(0)"))->font().pixelSize());
+    const auto clipped = test::clippedControls(kekka);
+    EXPECT_TRUE(clipped.empty()) << test::describe(clipped).toStdString();
+    EXPECT_TRUE(kekka->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/results-widest-load-panel.png")));
 }
 
 TEST(CommandLineFile, AFileThatCannotBeReadIsToldAndNeverSavedOver) {

@@ -160,7 +160,8 @@ const char* const kWidestQr = "13799048.75";
 // there, in the cell's own display format, with a minus sign where the value can be negative.
 // The magnitudes are those of a house: a storey of up to 9999.99 m², strengths below 10000 kN
 // (on the outline page W and Qr of the building-code method as above; the results window's strip
-// does not hold those yet), plan positions within ±99.999 m of the origin, loads per floor area,
+// shows wider ones smaller, through the binder, which this tour's direct fill passes by: see
+// CommandLineFile.TheResultsWindowShowsTheWidestWeightAndStrengthWhole), plan positions within ±99.999 m of the origin, loads per floor area,
 // coefficients and ratios below 100; a torsion term Q·d² or K·d² up to 999999.9 and its storey
 // sum up to 9999999.9.
 struct Widest {

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -529,8 +531,40 @@ void ControlBinder::apply(const Control& c, QWidget* w) {
     // height cut down to the last whole line (above the horizontal bar that a line wider than the
     // list brings), so that none is cut at its foot.
     if (auto* l = qobject_cast<QListWidget*>(w)) showWholeLines(l);
+    // Only a value cell (a framed label) fits its text; a caption that does not fit is a layout fault
+    // the clipping tour is there to find.
+    if (auto* lab = qobject_cast<QLabel*>(w); lab && c.border)
+        fitTextToCell(lab, !c.fontName.empty() || c.fontSize > 0 || c.bold);
     w->setVisible(c.visible);
     if (table_.painter(c.name)) w->update();
+}
+
+void fitTextToCell(QLabel* l, bool ownFont) {
+    if (!l) return;
+    // A font made smaller for an earlier text goes back to the cell's own first.
+    if (const QVariant before = l->property("kenmoraCellFont"); before.isValid()) {
+        if (!ownFont) l->setFont(before.value<QFont>());
+        l->setProperty("kenmoraCellFont", QVariant());
+    }
+    const QString text = l->text();
+    if (text.isEmpty() || l->wordWrap() || text.contains(QLatin1Char('\n')) || !l->pixmap().isNull()) return;
+    auto room = [l] {
+        int r = l->contentsRect().width() - 2 * l->margin();
+        int m = l->indent();
+        if (m < 0 && l->frameWidth()) m = QFontMetrics(l->font()).horizontalAdvance(QLatin1Char('x')) / 2;
+        if (m > 0 && (l->alignment() & (Qt::AlignLeft | Qt::AlignRight))) r -= m;
+        return r;
+    };
+    QFont f = l->font();
+    const int start = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+    if (QFontMetricsF(f).horizontalAdvance(text) <= room()) return;
+    // Smaller, never cut: the text keeps its place in the cell, as a printed value does.
+    for (int px = start - 1; px >= std::max(6, start / 2); --px) {
+        f.setPixelSize(px);
+        if (QFontMetricsF(f).horizontalAdvance(text) <= room() || px == std::max(6, start / 2)) break;
+    }
+    l->setProperty("kenmoraCellFont", l->font());
+    l->setFont(f);
 }
 
 void showWholeLines(QListWidget* l) {

@@ -20,6 +20,7 @@
 
 #include "base/controls.h"
 
+class QLabel;
 class QListWidget;
 class QTimer;
 
@@ -92,6 +93,9 @@ int twipsToPixels(double twips);
 
 // A list box of the height it was placed at, cut down to its last whole line (above the
 // horizontal bar that a line wider than the list brings), so that none is cut at its foot.
+// A one-line value cell (a framed label) whose text is wider than the cell shows it in a smaller font at its place,
+// and in the cell's own font again once a text fits (ownFont: apply has just set the control's own font).
+void fitTextToCell(QLabel* label, bool ownFont);
 void showWholeLines(QListWidget* list);
 
 // The program's UI font: the face every window draws its captions in, at the pixel size of 9 pt
