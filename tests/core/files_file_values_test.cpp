@@ -84,6 +84,13 @@ std::vector<Case> cases() {
     auto s = [](const char* t) { return Cell::str(t); };
     auto i = [](int x) { return Cell::integer(int16_t(x)); };
     auto Z = [](const Project& q) { return q.TiikiKeisu; };
+    auto l8size = [](int k) { return [k](const Project& q) { return double(q.Label8.text(k).size()); }; };
+    auto l8val = [](int k) { return [k](const Project& q) { return vb::Val(q.Label8.text(k)); }; };
+    auto l7size = [](int k) { return [k](const Project& q) { return double(q.Label7.text(k).size()); }; };
+    auto l7val = [](int k) { return [k](const Project& q) { return vb::Val(q.Label7.text(k)); }; };
+    static const std::string k300(300, 'x'), k50 = "1" + std::string(49, '0');
+    // A storey with required strength: its score and judgement are shown.
+    const std::pair<Slot, Cell> qr{{Field::HituyoTairyoku, 1}, d(10)};
     auto kijun = [](const Project& q) { return siyoAt(q, siyo::SiyoKijunTairyoku); };
     const Slot z{Field::TiikiKeisu}, kijun0{Field::KabeSiyoData, siyo::SiyoKijunTairyoku, 0};
     return {
@@ -373,6 +380,27 @@ std::vector<Case> cases() {
         {"existence sum of 以上 with 未満 chosen",
          {{{Field::Option18, 0}, Cell::boolean(true)}, {{Field::Option18, 1}, Cell::boolean(false)}, {{Field::Label5, 60}, s("abc")}},
          [](const Project& q) { return double(q.Label5.text(60).size()); }, 0, "存在点数（築１０年以上）：abc → 空欄"},
+        // The result captions are shown as stored until 評点再計算 writes them again: one the window
+        // would not show whole in its cell (a number not in the tables' form, a text wider than
+        // twice the cell's widest, the binder's smallest size) reads empty, told. The non-wooden
+        // factor's cell shows what its box writes for the factor read.
+        {"required strength caption 1e300", {{{Field::Label8, 5}, s("1e300")}}, l8size(5), 0,
+         "必要耐力 １階 必要耐力：1e300 → 空欄"},
+        {"required strength caption 11.13", {{{Field::Label8, 5}, s("11.13")}}, l8val(5), 11.13, nullptr},
+        {"required strength caption 診断外", {{{Field::Label8, 5}, s("診断外")}}, l8size(5), 9, nullptr},
+        {"W caption of 300 characters", {{{Field::Label8, 32}, s(k300.c_str())}}, l8size(32), 0,
+         "必要耐力（建築基準法施行令に準ずる） １階 Ｗ：xxxxxxxxxxxxxxxxxxxx… → 空欄"},
+        {"Qr caption of 50 digits", {{{Field::Label8, 36}, s(k50.c_str())}}, l8size(36), 0,
+         "必要耐力（建築基準法施行令に準ずる） １階 Ｑr：10000000000000000000… → 空欄"},
+        {"Qr caption at its widest", {{{Field::Label8, 36}, s("13799048.75")}}, l8val(36), 13799048.75, nullptr},
+        {"non-wooden caption 1e300", {{{Field::Label8, 28}, s("1e300")}}, l8val(28), 1, "必要耐力 非木造：1e300 → 1.0"},
+        {"score caption 99999999.99", {{{Field::Label7, 7}, s("99999999.99")}, qr}, l7size(7), 0,
+         "上部構造評点 １階 Ｘ 上部構造評点：99999999.99 → 空欄", "house.kzm", Route::DataFile},
+        {"score caption 1.23", {{{Field::Label7, 7}, s("1.23")}, qr}, l7val(7), 1.23, nullptr, "house.kzm", Route::DataFile},
+        {"judgement caption 倒壊しない", {{{Field::Label7, 16}, s("倒壊しない")}, qr}, l7size(16), 15, nullptr, "house.kzm",
+         Route::DataFile},
+        {"judgement caption of 300 characters", {{{Field::Label7, 16}, s(k300.c_str())}, qr}, l7size(16), 0,
+         "上部構造評点 １階 Ｙ 判定：xxxxxxxxxxxxxxxxxxxx… → 空欄", "house.kzm", Route::DataFile},
     };
 }
 

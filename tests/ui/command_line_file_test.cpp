@@ -79,14 +79,16 @@ std::string houseWith(std::initializer_list<std::pair<int, Cell>> werte) {
 }  // namespace
 
 // A house whose region coefficient (header slot 104) and first wall specification's strength (slot 306)
-// lie beyond their boxes opens with one notice naming them, the outline page on the corrected
-// values, and 評点再計算 gives the numbers of the house with those values.
+// lie beyond their boxes, and whose stored storey-1 required strength (slot 704) is a number far
+// wider than its cell, opens with one notice naming them, the outline page on the corrected values
+// and that cell empty, and 評点再計算 gives the numbers of the house with those values.
 TEST(CommandLineFile, AFileWithValuesBeyondTheirBoxesOpensWithTheCorrectionsTold) {
     const TestWatchdog dog(120);
     fixtures::MainWindowFixture app;
     app.silenceStartUpNotices();
     const fs::path file = app.tmp.filePath("house.kzm").toStdString();
-    writeAll(file, houseWith({{104, Cell::dbl(1e308)}, {306, Cell::str("1e300")}}));
+    const std::string digits50 = "1" + std::string(49, '0');
+    writeAll(file, houseWith({{104, Cell::dbl(1e308)}, {306, Cell::str("1e300")}, {704, Cell::str(digits50)}}));
     MainWindow& w = app.open(app.setup(), {QString::fromStdString(file.string())}, QSize(1366, 768));
     int told = 0;
     for (const MessageRequest& m : app.msg.shown())
@@ -95,8 +97,13 @@ TEST(CommandLineFile, AFileWithValuesBeyondTheirBoxesOpensWithTheCorrectionsTold
             EXPECT_EQ(m.title, "注意");
             EXPECT_NE(m.text.find("地域係数 Ｚ：1E+308 → 1.0"), std::string::npos) << m.text;
             EXPECT_NE(m.text.find("壁仕様① 基準耐力（合計）：1e300 → 42"), std::string::npos) << m.text;
+            EXPECT_NE(m.text.find("必要耐力 １階 必要耐力：10000000000000000000… → 空欄"), std::string::npos) << m.text;
         }
     EXPECT_EQ(told, 1);
+    auto* qr = w.findChild<QLabel*>(QStringLiteral("Label8(5)"));
+    ASSERT_NE(qr, nullptr);
+    EXPECT_TRUE(qr->isVisible());
+    EXPECT_EQ(qr->text(), QString());
     EXPECT_EQ(app.p().DataFileMei, "house.kzm");
     EXPECT_EQ(app.p().TiikiKeisu, 1);
     EXPECT_TRUE(app.p().survey.Option19[0]);

@@ -43,6 +43,7 @@
 #include "model/project.h"
 #include "model/reset.h"
 #include "survey/hanei.h"
+#include "survey/kekka_ran.h"
 #include "ui/app/control_binder.h"
 #include "ui/app/main_window.h"
 #include "ui/app/table_window.h"
@@ -150,16 +151,11 @@ void look(Findings& f, const QString& state) {
     shootAll(state);
 }
 
-// The building-code method's supported weight W and required strength Qr with the load panel at
-// the widest its boxes take (areas of 9999.99 m², loads of 20 kN/m², storey heights of 10 m, three
-// storeys, the largest factors): W to seven whole digits, Qr to eight.
-const char* const kWidestW = "5124994.89";
-const char* const kWidestQr = "13799048.75";
-
 // The widest text each value cell can be given: the largest magnitude the calculation writes
 // there, in the cell's own display format, with a minus sign where the value can be negative.
 // The magnitudes are those of a house: a storey of up to 9999.99 m², strengths below 10000 kN
-// (on the outline page W and Qr of the building-code method as above; the results window's strip
+// (on the outline page W and Qr of the building-code method as the core's table of result cells
+// gives them, survey/kekka_ran.h; the results window's strip
 // shows wider ones smaller, through the binder, which this tour's direct fill passes by: see
 // CommandLineFile.TheResultsWindowShowsTheWidestWeightAndStrengthWhole), plan positions within ±99.999 m of the origin, loads per floor area,
 // coefficients and ratios below 100; a torsion term Q·d² or K·d² up to 999999.9 and its storey
@@ -217,24 +213,19 @@ const Widest kWidest[] = {
     {"Label18", 0, 19, "9999.99"},
 };
 
-// The survey pages' result cells, main window: the score tables (Qw, Qe, a factor "0.000", a
-// factor, edQu or Qd, the score) of both methods, the required-strength tables of the simplified
-// and the building-code methods, and the load panel's sums of loads per floor area.
-const Widest kWidestSurvey[] = {
-    {"Label7", 0, 101, ""},  // by column below
-    {"Label8", 1, 1, "9999.99"},   {"Label8", 7, 7, "9999.99"},   {"Label8", 13, 13, "9999.99"},
-    {"Label8", 2, 4, "99.99"},     {"Label8", 8, 10, "99.99"},    {"Label8", 14, 16, "99.99"},
-    {"Label8", 5, 5, "9999.99"},   {"Label8", 11, 11, "9999.99"}, {"Label8", 17, 17, "9999.99"},
-    {"Label8", 18, 19, "9.99"},    {"Label8", 28, 28, "9.99"},    {"Label8", 20, 27, "9.999"},
-    {"Label8", 31, 31, "9999.99"},    {"Label8", 38, 38, "9999.99"},    {"Label8", 45, 45, "9999.99"},
-    {"Label8", 32, 32, kWidestW},     {"Label8", 39, 39, kWidestW},     {"Label8", 46, 46, kWidestW},
-    {"Label8", 33, 35, "9.999"},      {"Label8", 40, 42, "9.999"},      {"Label8", 47, 49, "9.999"},
-    {"Label8", 36, 36, kWidestQr},    {"Label8", 43, 43, kWidestQr},    {"Label8", 50, 50, kWidestQr},
-    {"Label8", 51, 51, "9.9"},     {"Label8", 52, 56, "9.99"},
-    {"Label3", 152, 160, "99.99"}, {"Label3", 187, 192, "99.99"},
+// The survey pages' result cells, main window: the score tables and the required-strength tables
+// of the simplified and the building-code methods as the core's table gives them (the one the
+// readers keep a stored caption within), and the load panel's sums of loads per floor area.
+const std::vector<Widest> kWidestSurvey = [] {
+    std::vector<Widest> t{{"Label7", 0, 101, ""}};  // by member: hyotenRanSaidai
+    for (const KekkaRanSaidai& r : hituyoTairyokuRan()) t.push_back({"Label8", r.from, r.to, r.text});
+    t.push_back({"Label3", 152, 160, "99.99"});
+    t.push_back({"Label3", 187, 192, "99.99"});
     // The reference areas by layer on the load panel and on the floor-area breakdown page.
-    {"Label3", 198, 213, "9999.99"}, {"Label3", 240, 255, "9999.99"},
-};
+    t.push_back({"Label3", 198, 213, "9999.99"});
+    t.push_back({"Label3", 240, 255, "9999.99"});
+    return t;
+}();
 
 // The board's readout strip: the pointer's x and y in mm to 0.1 ("-99999.9" within ±99.999 m of
 // the origin) and the rubber band's ΔX and ΔY between two such points; the floor area or the
@@ -281,19 +272,6 @@ const Widest kWidestZokusei1[] = {
     {"Text1", 2, 3, "-99999.9"}, {"Text3", 0, 4, "-99999.9"}, {"Text3", 5, 5, "-499999.5"},
 };
 
-// The score table's column k of a row: k = 2, 3 strengths, 4 and 5 factors, 6 the held strength,
-// 7 the score.
-const char* scoreWidest(int i) {
-    const int m = (i % 51) % 17;  // 0..8 the X half of the row, 9..16 the Y half
-    const int k = m <= 8 ? m : m - 8;
-    switch (k) {
-        case 2: case 3: case 6: return "9999.99";
-        case 4: case 5: return "9.999";
-        case 7: return "99.99";
-        default: return nullptr;  // captions and the judgement
-    }
-}
-
 // Fills every visible value cell of top with the widest text the table gives it.
 int fillWidest(QWidget* top, const Widest* table, std::size_t n) {
     int filled = 0;
@@ -304,7 +282,7 @@ int fillWidest(QWidget* top, const Widest* table, std::size_t n) {
             auto* e = l ? nullptr : top->findChild<QLineEdit*>(name);
             QWidget* cell = l ? static_cast<QWidget*>(l) : e;
             if (!cell || !cell->isVisibleTo(top)) continue;
-            const char* text = *table[k].text ? table[k].text : scoreWidest(i);
+            const char* text = *table[k].text ? table[k].text : hyotenRanSaidai(i);
             if (!text) continue;
             if (l) l->setText(QString::fromUtf8(text));
             else e->setText(QString::fromUtf8(text));
@@ -339,7 +317,7 @@ void tourSurvey(App& app, Findings& f) {
                                          "精密各部", "報告書",   "床面積内訳", "特殊床倍率"};
     auto at = [&](int i, const QString& extra = {}) { look(f, QStringLiteral("調査 %1%2").arg(names[i], extra)); };
     auto widest = [&](const QString& state) {
-        lookWidest(f, app.w.get(), kWidestSurvey, std::size(kWidestSurvey), state);
+        lookWidest(f, app.w.get(), kWidestSurvey.data(), kWidestSurvey.size(), state);
     };
     for (int i : {0, 1, 2, 3, 4, 6, 7}) {
         app.page(i);

@@ -29,6 +29,7 @@
 #include "settings/settei.h"
 #include "calc/kabe_siyo.h"
 #include "survey/kabe_siyo_hyo.h"
+#include "survey/kekka_ran.h"
 #include "survey/nyuryoku_hani.h"
 #include "survey/rekka.h"
 #include "survey/sindan_settei.h"
@@ -450,6 +451,7 @@ public:
         rekkaTable();
         q_.NyuryokuKanoChk = true;
         utiwakeHani();
+        kekkaKyohiTuuti();
         // One notice for the values read otherwise than the file holds them; the module alone
         // keeps its own words.
         if (!hosei_.empty()) {
@@ -1301,11 +1303,32 @@ private:
         sentakuSet(s_.Option11, q_.HokokusyoNO - 1, true, Option11Click);
     }
 
-    // Captions of label runs [from, to].
+    // Captions of label runs [from, to]. A stored result caption the window would not show
+    // whole in its cell (a number not in the tables' form, a text wider than twice the cell's
+    // widest, the binder's smallest size: kekkaRanYomeru) reads empty, as 評点再計算 writes the
+    // table again; it is told after the read's other steps, as the cell then shows it. The
+    // non-wooden factor's cell shows what its box writes for the factor read (an empty one would
+    // untick the box); a predecessor's region caption is read by its own rule
+    // (regionAndStructureFactors).
     void caption(Field f, std::initializer_list<std::pair<int, int>> runs) {
-        CaptionArray& a = f == Field::Label7 ? q_.Label7 : q_.Label8;
+        const bool hyoten = f == Field::Label7;
+        CaptionArray& a = hyoten ? q_.Label7 : q_.Label8;
         for (auto [from, to] : runs)
-            for (int i = from; i <= to; ++i) a.setText(i, txt(f, i));
+            for (int i = from; i <= to; ++i) {
+                std::string t = txt(f, i);
+                if (!kekkaRanYomeru(hyoten, i, t) && !(zendai_ && !hyoten && i == 18)) {
+                    kekkaKyohi_.push_back({hyoten, i, t});
+                    t = !hyoten && i == 28 ? (q_.HimokuzoWarimasi == kHimokuzoWarimasi ? "1.2" : "1.0") : "";
+                }
+                a.setText(i, t);
+            }
+    }
+    // The refused result captions, named by the page's words with what their cells show now.
+    void kekkaKyohiTuuti() {
+        for (const KekkaKyohi& k : kekkaKyohi_) {
+            const std::string& ima = (k.hyoten ? q_.Label7 : q_.Label8).text(k.i);
+            tuuti(kekkaRanMei(k.hyoten, k.i, q_.KohoNO == koho::Dento), k.file, ima.empty() ? "空欄" : ima);
+        }
     }
 
     void shapeSurcharges() {
@@ -1597,6 +1620,12 @@ private:
     std::string moduleMoji_;     // that module as the file holds it
     std::vector<std::string> hosei_;  // the values read otherwise than the file holds them
     std::vector<int> rekkaHoka_;      // the deterioration page's labels that its boxes give instead
+    struct KekkaKyohi {
+        bool hyoten;       // Label7, else Label8
+        int i;             // member
+        std::string file;  // the caption the file holds
+    };
+    std::vector<KekkaKyohi> kekkaKyohi_;  // result captions read empty
     bool rekkaSita_ = false;          // the factor read below 0.70, shown as 0.70
     bool yukaGousei_ = false;  // a floor-stiffness region edge within the row count
 };

@@ -1,6 +1,7 @@
 // Page 0 建物概要: the diagnosis switches of the outline page and its result tables.
 #include "base/vb.h"
 #include "joints/jikugumi_view.h"
+#include "survey/kekka_ran.h"
 #include "survey/nyuryoku_hani.h"
 #include "survey/sindan_settei.h"
 #include "survey/sonota.h"
@@ -335,16 +336,8 @@ void SurveySession::Pages::gaiyoKekka() {
         a.align = b.align = TextAlign::Center;
         source([this, &a, &b, headA, headB] {
             const bool dento = p().KohoNO == 2;
-            auto text = [dento](int i) -> const char* {
-                switch (i) {
-                    case 19: return dento ? "柱耐力 kN" : "他耐力 kN";
-                    case 106: return dento ? "Ｑc" : "Ｑe";
-                    case 166: return dento ? "Ｑc" : "Ｑwo";
-                    default: return "Ｑw";
-                }
-            };
-            a.text = text(headA);
-            b.text = text(headB);
+            a.text = hyotenRanMidasi(headA, dento);
+            b.text = hyotenRanMidasi(headB, dento);
         });
         for (int k = 0; k < 5; ++k) label(f, rest[std::size_t(k)], cols[4 + k], 220, widths[4 + k]).align = TextAlign::Center;
         static const char* const kaiMei[3] = {"１階", "２階", "３階"};
