@@ -44,6 +44,7 @@
 
 #include "base/file_io.h"
 #include "base/messages.h"
+#include "files/data_file.h"
 #include "model/project.h"
 #include "settings/settings_store.h"
 #include "ui/app/main_window.h"
@@ -622,7 +623,21 @@ TEST_P(RandomWalk, TheWindowStaysHonest) {
         }
         if (allKnown && known)
             GTEST_SKIP() << "known fault, mended on another branch: " << known->reason << "\n" << all << walk.replay(seed, file);
-        FAIL() << "the window broke its invariants:\n" << all << walk.replay(seed, file);
+        // A fault of the shown results may hang on a state the steps alone do not rebuild (a
+        // timer's phase): the project as it stood is kept beside the walk's folder, in the
+        // temporary folder, for a replay of its recalculation.
+        std::string kept;
+        if (all.find("not what the calculation gives") != std::string::npos) {
+            auto copy = std::make_unique<Project>(walk.w->state().p);
+            const std::string bytes = HozonDataBytes(*copy, walk.w->state().settei);
+            const std::string path = (std::filesystem::path(QDir::tempPath().toStdString()) /
+                                      ("walk-" + std::to_string(seed) + "-step-" + std::to_string(i + 1) + ".kzm")).string();
+            if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
+                if (std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size()) kept = "the project as it stood: " + path + "\n";
+                std::fclose(f);
+            }
+        }
+        FAIL() << "the window broke its invariants:\n" << all << kept << walk.replay(seed, file);
     }
     // How much of the walk acted: a walk stuck where nothing can be used proves little.
     const auto idle = std::count_if(walk.steps.begin(), walk.steps.end(),
