@@ -712,6 +712,9 @@ TEST(ZokuseiApply, AnAuxiliaryLineIsNeverShrunkToAPoint) {
         {"along X, length 0", {0, 910, 1820, 910}, {{"Text1(0)", "0"}}, true},
         {"along X, emptied", {0, 910, 1820, 910}, {{"Text1(0)", ""}}, true},
         {"along X, increment takes it to 0", {0, 910, 1820, 910}, {{"Text1(12)", "-1820"}}, true},
+        // A length above 0 but below the 0.1 mm an end is kept to: the ends meet once stored.
+        {"along X, increment leaves 0.01 mm", {0, 910, 1820, 910}, {{"Text1(12)", "-1819.99"}}, true},
+        {"along X, length 0.04 mm", {0, 910, 1820, 910}, {{"Text1(0)", "0.04"}}, true},
         {"along Y, emptied", {910, 0, 910, 2730}, {{"Text1(1)", ""}}, true},
         {"oblique, both sizes 0", {0, 0, 1820, 910}, {{"Text1(0)", "0"}, {"Text1(1)", ""}}, true},
         {"oblique, width 0 only", {0, 0, 1820, 910}, {{"Text1(0)", "0"}}, false},

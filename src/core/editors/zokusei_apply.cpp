@@ -100,7 +100,9 @@ bool ZokuseiSession::senEnde(int r) {
         return false;
     }
     ZokuseiKeijoKeisan();
-    if (k != kind::TairyokuKabe && SinZahyo[0] == SinZahyo[1] && SinZahyo[2] == SinZahyo[3]) {
+    // A line whose real length the window shows as 0.0 is a point to the user: it vanishes from
+    // the board and its readouts, so it is refused as one whose ends meet.
+    if (k != kind::TairyokuKabe && jituNagasa(SinZahyo) == 0) {
         msg_.warn(kLaenge, "注意");
         return false;
     }
