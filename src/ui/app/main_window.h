@@ -40,6 +40,7 @@ class QMenu;
 class QScrollBar;
 class QTabWidget;
 class QToolBar;
+class QToolButton;
 
 namespace kenmora {
 class EditorSession;
@@ -254,6 +255,7 @@ private:
     void syncBoardPanels();
     void buildClient();
     void buildToolbar(QWidget* client);
+    void toolbarOverflowMenu(QToolButton* ext);
     void buildSurveyTab(QWidget* client);
     void buildStatusBar();
     void buildSurvey();

@@ -32,6 +32,8 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QPointer>
+#include <QAbstractButton>
 #include <exception>
 #include <system_error>
 
@@ -267,6 +269,37 @@ void MainWindow::adoptAction(QAction* a, const char* inPanel) {
     actions_.insert(a->objectName(), a);
 }
 
+namespace {
+
+// Keeps a button of ours over the toolbar's own » button: its place, its arrow, and shown while
+// that one is (the row has no room for everything).
+class UeberlaufKnopf final : public QObject {
+public:
+    UeberlaufKnopf(QToolButton* ext, QToolButton* own) : QObject(own), ext_(ext), own_(own) {
+        ext->installEventFilter(this);
+        sync();
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::Show: case QEvent::Hide: case QEvent::Move: case QEvent::Resize: sync(); break;
+            default: break;
+        }
+        return false;
+    }
+
+private:
+    void sync() {
+        own_->setIcon(ext_->icon());
+        own_->setGeometry(ext_->geometry());
+        own_->setVisible(!ext_->isHidden());
+        own_->raise();
+    }
+    QToolButton* ext_;
+    QToolButton* own_;
+};
+
+}  // namespace
+
 void MainWindow::buildToolbar(QWidget* client) {
     toolbar_ = new QToolBar(client);
     toolbar_->setObjectName(q("Toolbar1"));
@@ -307,6 +340,57 @@ void MainWindow::buildToolbar(QWidget* client) {
     onBar("Frame17", 2400);  // adjacent-storey overlay
     buildFrame17(widgets_.value(q("Frame17")));
     buildFrame19(widgets_.value(q("Frame19")));
+    // A toolbar outside a main window's toolbar area does not expand at its » button but lists the
+    // plain keys the row has no room for, and is disabled when only palettes are cut off (in wall
+    // input at the window's first size, 下/当/上). A button of ours stands over it and lists both,
+    // so that a narrow window hides no key.
+    if (auto* ext = toolbar_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+        auto* own = new QToolButton(toolbar_);
+        own->setObjectName(QStringLiteral("ToolbarOverflowButton"));
+        own->setAutoRaise(true);
+        connect(own, &QToolButton::clicked, this, [this, own] { toolbarOverflowMenu(own); });
+        new UeberlaufKnopf(ext, own);
+    }
+}
+
+// The keys and the palettes' buttons the toolbar row has no room for, as a menu under its »
+// button (not modal: the window goes on as with any other menu).
+void MainWindow::toolbarOverflowMenu(QToolButton* ext) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("ToolbarOverflow"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* a : toolbar_->actions()) {
+        if (!a->isVisible()) continue;
+        QWidget* w = toolbar_->widgetForAction(a);
+        if (w && w->isVisible()) continue;  // on the row
+        if (a->isSeparator()) {
+            if (!menu->isEmpty()) menu->addSeparator();
+            continue;
+        }
+        // A palette on the toolbar: each of its buttons, captioned by its tip where it shows an icon.
+        if (w && !qobject_cast<QToolButton*>(w)) {
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+                if (!b->isVisibleTo(w)) continue;
+                const QString tip = b->toolTip();
+                const QString text = tip.isEmpty() ? b->text() : b->text().isEmpty() ? tip : b->text() + QStringLiteral("　") + tip;
+                QAction* m = menu->addAction(b->icon(), text);
+                m->setCheckable(b->isCheckable());
+                m->setChecked(b->isChecked());
+                m->setEnabled(b->isEnabled());
+                QPointer<QAbstractButton> target(b);
+                connect(m, &QAction::triggered, this, [target] {
+                    if (target) target->click();
+                });
+            }
+            continue;
+        }
+        menu->addAction(a);
+    }
+    if (menu->isEmpty()) {
+        delete menu;
+        return;
+    }
+    menu->popup(ext->mapToGlobal(QPoint(0, ext->height())));
 }
 
 void MainWindow::buildFrame19(QWidget* f) {
