@@ -1,369 +1,104 @@
-#include <algorithm>
-#include <cctype>
-#include <bit>
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
+// The reader of a data file (files/data_file.h): the entry points and the driver, which runs the
+// steps of a read in the file's order. Each step reads one group of the file and restores its own
+// values; the steps live in the files named for the section of the file they read (see
+// files/yomikomi_yomitori.h).
 #include <filesystem>
 #include <memory>
 #include <new>
 #include <optional>
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
 #include "base/hasu.h"
 #include "base/messages.h"
-#include "base/suuti_hani.h"
-#include "base/untraced.h"
-#include "base/vb.h"
+#include "base/version.h"
 #include "calc/henshin.h"
+#include "calc/kabe_siyo.h"
 #include "calc/kaju.h"
 #include "files/data_file.h"
 #include "files/kyu_keisiki.h"
+#include "files/yomikomi_yomitori.h"
 #include "model/project.h"
 #include "model/sentaku_captions.h"
-#include "model/slot_map.h"
 #include "model/zumen_iro.h"
-#include "settings/settei.h"
-#include "calc/kabe_siyo.h"
-#include "survey/kabe_siyo_hyo.h"
 #include "survey/kekka_ran.h"
 #include "survey/nyuryoku_hani.h"
 #include "survey/rekka.h"
 #include "survey/sindan_settei.h"
 #include "survey/sonota.h"
 #include "survey/utiwake.h"
-#include "calc/survey_env.h"
 
-namespace kenmora {
+namespace kenmora::yomikomi {
+
+Yomitori::Yomitori(Project& q, FileValues& records, const SetteiData& settei, Messages& msg,
+                   const YomikomiOptions& opt)
+    : q_(q), s_(q.survey), r_(records), settei_(settei), msg_(msg), opt_(opt), env_{q, settei, msg, {}},
+      zendai_(opt.zendai) {
+    // The storeys for the wall reduction that the storey option's handler chooses: the setting,
+    // as the reset took it.
+    env_.hooks.JokaiChk1 = [&settei] { return settei.JokaiChk1; };
+}
+
+void Yomitori::run() {
+    // The steps in the order of the file, which is the order of the read: a step's option handlers
+    // see what the steps before it read, and a refusal comes after the messages of the steps before.
+    // The outline page's switches are read twice: once to set up the pages (switches), once as its
+    // options after the tables (overviewOptions).
+    using Step = void (Yomitori::*)();
+    static constexpr Step kSteps[] = {
+        &Yomitori::header,                      // yomikomi_switches.cpp
+        &Yomitori::switches,
+        &Yomitori::sindanHoho,
+        &Yomitori::constructionAndFloor,
+        &Yomitori::jointClassesAndStrengths,
+        &Yomitori::storeyFactors,
+        &Yomitori::countersAndWallRules,
+        &Yomitori::reportFormAndDampers,
+        &Yomitori::kabeSiyo,                    // yomikomi_kabe_siyo.cpp
+        &Yomitori::rekkaPage,                   // yomikomi_survey.cpp
+        &Yomitori::jibanPage,
+        &Yomitori::kajuPanel,
+        &Yomitori::hearing,
+        &Yomitori::hokokusyo,
+        &Yomitori::torisin,                     // yomikomi_zumen.cpp
+        &Yomitori::kabeSiyoKohan,               // yomikomi_kabe_siyo.cpp
+        &Yomitori::taTairyoku,                  // yomikomi_survey.cpp
+        &Yomitori::fourDivisionAreas,
+        &Yomitori::retrofitDisplay,             // yomikomi_zumen.cpp
+        &Yomitori::specialFloors,               // yomikomi_survey.cpp
+        &Yomitori::displayFrame,                // yomikomi_zumen.cpp
+        &Yomitori::zumen,
+        &Yomitori::sekeisya,                    // yomikomi_survey.cpp
+        &Yomitori::overviewOptions,             // yomikomi_switches.cpp
+        &Yomitori::snowLoadsAndShortWalls,
+        &Yomitori::gaiyoCaptions,               // yomikomi_captions.cpp
+        &Yomitori::shapeSurcharges,             // yomikomi_survey.cpp
+        &Yomitori::requiredStrengthMethod,      // yomikomi_switches.cpp
+        &Yomitori::methodAndJointOptions,
+        &Yomitori::otherStrengths,              // yomikomi_survey.cpp
+        &Yomitori::hyotenCaptions,              // yomikomi_captions.cpp
+        &Yomitori::regionAndStructureFactors,   // yomikomi_switches.cpp
+        &Yomitori::loadPanelAreas,              // yomikomi_survey.cpp
+        &Yomitori::reductionByWallStorey,       // yomikomi_switches.cpp
+        &Yomitori::roundingUp,
+        &Yomitori::hyojiMode,                   // yomikomi_zumen.cpp
+        &Yomitori::nanjakuJibanCaptions,        // yomikomi_captions.cpp
+        &Yomitori::rekkaTable,                  // yomikomi_survey.cpp
+    };
+    q_.NyuryokuKanoChk = false;
+    for (Step step : kSteps) (this->*step)();
+    q_.NyuryokuKanoChk = true;
+    utiwakeHani();
+    kekkaKyohiTuuti();
+    hoseiTuuti();
+    checks();
+    // After the checks: those that choose an option do it by its click, which marks a user's
+    // change; a file just read is unchanged.
+    q_.HenkoAri = false;
+    q_.HenkoChk2 = false;
+}
+
 namespace {
-
-using kzm::Field;
-using kzm::Rec;
-using kzm::WrongFormat;
-
-constexpr const char* CRLF = "\r\n";
-
-// Where each slot of the two records goes: a named slot other than the entity table's has a
-// place of its own (0, 1, …); a cell of the entity table is decoded in the walk of the file
-// straight into the table (kEntity - (row * kZumenFields + column)); a slot that holds nothing, kNone.
-// The named slots of each record are also kept as runs of consecutive slots going to consecutive
-// places or cells, in slot order, so the walk jumps from run to run over the slots between.
-class SlotPlaces {
-public:
-    static constexpr int32_t kNone = -1;
-    static constexpr int32_t kEntity = -2;
-    struct Run {
-        int32_t slot;   // the first slot
-        int32_t count;  // slots in the run
-        int32_t first;  // the first slot's place (>= 0) or entity cell (kEntity - cell)
-    };
-    SlotPlaces() {
-        const auto map = kzm::slotMap();
-        for (int rec = 0; rec < 2; ++rec) of_[rec].assign(kzm::kRecordSlots, kNone);
-        for (const kzm::SlotEntry& e : map) {
-            int32_t& k = of_[e.rec == Rec::Header ? 0 : 1][std::size_t(e.slot)];
-            k = e.ref.field == Field::ZumenData ? kEntity - (int32_t(e.ref.b) * kZumenFields + e.ref.a) : count_++;
-        }
-        for (int rec = 0; rec < 2; ++rec)
-            for (int32_t s = 0; s < kzm::kRecordSlots; ++s) {
-                const int32_t k = of_[rec][std::size_t(s)];
-                if (k == kNone) continue;
-                std::vector<Run>& runs = runs_[rec];
-                if (!runs.empty()) {
-                    Run& last = runs.back();
-                    const bool entity = last.first <= kEntity;
-                    const int32_t next = entity ? last.first - last.count : last.first + last.count;
-                    if (last.slot + last.count == s && (k <= kEntity) == entity && k == next) {
-                        ++last.count;
-                        continue;
-                    }
-                }
-                runs.push_back({s, 1, k});
-            }
-    }
-    int32_t of(int rec, int slot) const { return of_[rec][std::size_t(slot)]; }
-    const std::vector<Run>& runs(int rec) const { return runs_[rec]; }
-    int32_t count() const { return count_; }
-
-private:
-    std::vector<int32_t> of_[2];
-    std::vector<Run> runs_[2];
-    int32_t count_ = 0;
-};
-
-const SlotPlaces& slotPlaces() {
-    static const SlotPlaces places;
-    return places;
-}
-
-// Where each field is in the records: the slot map turned around into one table, indexed by
-// field and then by the field's (a, b) within the range the map gives it.
-class SlotIndex {
-public:
-    SlotIndex() {
-        const auto map = kzm::slotMap();
-        std::size_t fields = 0;
-        for (const kzm::SlotEntry& e : map) fields = std::max(fields, std::size_t(e.ref.field) + 1);
-        ranges_.resize(fields);
-        for (const kzm::SlotEntry& e : map) {
-            Range& r = ranges_[std::size_t(e.ref.field)];
-            if (!r.used) r = Range{true, e.ref.a, e.ref.a, e.ref.b, e.ref.b, 0};
-            r.aMin = std::min(r.aMin, int(e.ref.a));
-            r.aMax = std::max(r.aMax, int(e.ref.a));
-            r.bMin = std::min(r.bMin, int(e.ref.b));
-            r.bMax = std::max(r.bMax, int(e.ref.b));
-        }
-        std::size_t size = 0;
-        for (Range& r : ranges_) {
-            if (!r.used) continue;
-            r.offset = size;
-            size += std::size_t(r.aMax - r.aMin + 1) * std::size_t(r.bMax - r.bMin + 1);
-        }
-        entries_.assign(size, nullptr);
-        places_.assign(size, SlotPlaces::kNone);
-        for (const kzm::SlotEntry& e : map) {
-            const Range& r = ranges_[std::size_t(e.ref.field)];
-            const std::size_t i = r.offset + index(r, e.ref.a, e.ref.b);
-            entries_[i] = &e;
-            places_[i] = slotPlaces().of(e.rec == Rec::Header ? 0 : 1, e.slot);
-        }
-        // The reader takes an entity row's cells from consecutive slots.
-        for (int row = 1; row <= kZumenMax; ++row)
-            for (int c = 0; c < kZumenFields; ++c) {
-                const kzm::SlotEntry& e = find(Field::ZumenData, c, row);
-                const kzm::SlotEntry& first = find(Field::ZumenData, 0, row);
-                if (e.rec != first.rec || e.slot != first.slot + c) throw std::logic_error("entity row not in consecutive slots");
-            }
-    }
-    const kzm::SlotEntry& find(Field f, int a, int b) const {
-        const std::size_t k = std::size_t(f);
-        const kzm::SlotEntry* e = nullptr;
-        if (k < ranges_.size()) {
-            const Range& r = ranges_[k];
-            if (r.used && a >= r.aMin && a <= r.aMax && b >= r.bMin && b <= r.bMax) e = entries_[r.offset + index(r, a, b)];
-        }
-        if (!e) throw std::logic_error(kzm::fieldName({f, int16_t(a), int16_t(b)}) + " has no slot");
-        return *e;
-    }
-    // The slot of a field with its place among the file's named slots, found in one look-up.
-    struct Hit {
-        const kzm::SlotEntry& entry;
-        int32_t place;
-    };
-    Hit hit(Field f, int a, int b) const {
-        const std::size_t k = std::size_t(f);
-        if (k < ranges_.size()) {
-            const Range& r = ranges_[k];
-            if (r.used && a >= r.aMin && a <= r.aMax && b >= r.bMin && b <= r.bMax) {
-                const std::size_t i = r.offset + index(r, a, b);
-                if (entries_[i]) return {*entries_[i], places_[i]};
-            }
-        }
-        return {find(f, a, b), SlotPlaces::kNone};  // find throws
-    }
-
-private:
-    struct Range {
-        bool used = false;
-        int aMin = 0, aMax = 0, bMin = 0, bMax = 0;
-        std::size_t offset = 0;
-    };
-    static std::size_t index(const Range& r, int a, int b) {
-        return std::size_t(a - r.aMin) * std::size_t(r.bMax - r.bMin + 1) + std::size_t(b - r.bMin);
-    }
-    std::vector<Range> ranges_;
-    std::vector<const kzm::SlotEntry*> entries_;
-    std::vector<int32_t> places_;
-};
-
-const SlotIndex& slotIndex() {
-    static const SlotIndex index;
-    return index;
-}
-
-// Where a field the reader names is held: its record (0 the header, 1 the body), its slot and its
-// place among the named slots (SlotPlaces::kNone when it has none). Untraced (base/untraced.h): a
-// look-up of the reader's own fields in tables made from the slot map, which no input steers; it
-// runs for every value a read takes.
-struct Held {
-    int rec;
-    int slot;
-    int32_t place;
-};
-KENMORA_UNTRACED Held heldAt(Field f, int a, int b) {
-    const SlotIndex::Hit h = slotIndex().hit(f, a, b);
-    return {h.entry.rec == Rec::Header ? 0 : 1, h.entry.slot, h.place};
-}
-
-
-// A number that is no finite number (NaN, ±∞): no file of the program holds one.
-bool notFinite(const Cell& v) {
-    return (v.type() == CellType::Single || v.type() == CellType::Double || v.type() == CellType::Date) &&
-           !std::isfinite(v.rawDouble());
-}
-
-std::string notFiniteReason(int rec, int slot) {
-    return std::string(rec == 0 ? "H" : "B") + std::to_string(slot) + " is not a finite number";
-}
-
-// The values of a file's two records, found in one walk of the bytes in which every tag and
-// length is checked: the entity table's cells (the bulk of a file) are decoded then, straight into
-// a table the project takes; every other named slot keeps its place and is decoded when a step
-// reads it. A cell the entity table cannot hold is kept as the reason of the first one, and the
-// step that reads the table refuses the file, as it did when the cells were decoded there.
-class FileValues {
-public:
-    // zumen: the entity table of a new project (every cell Integer 0), which the walk fills.
-    FileValues(std::string_view bytes, CellTable& zumen) : bytes_(bytes), zumen_(zumen) {
-        // Places are 32-bit: a file the readers take is far smaller.
-        if (bytes.size() > UINT32_MAX) throw WrongFormat("file too large");
-        const SlotPlaces& places = places_;
-        at_.resize(std::size_t(places.count()));
-        // Every cell reads Integer 0, as a file this program writes holds in all but the used rows:
-        // such a cell of the file is then only stepped over. The walk writes through a pointer,
-        // which the table does not see: the last row written is handed out afterwards (however
-        // the walk ends), so that the table's clearing walks the rows written and no more.
-        Cell* cells = &zumen_(0, 0);
-        struct Mark {
-            CellTable& table;
-            const Cell* first;
-            const Cell* last = nullptr;
-            ~Mark() {
-                if (last) (void)table(0, int((last - first) / kZumenFields));
-            }
-        } mark{zumen_, cells};
-        const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
-        const std::size_t n = bytes.size();
-        std::size_t pos = 0;
-        for (int rec = 0; rec < 2; ++rec) {
-            int32_t next = 0;  // the next slot to walk
-            for (const SlotPlaces::Run& run : places.runs(rec)) {
-                pos = kzm::skipValues(b, n, pos, run.slot - next);
-                if (run.first >= 0) {
-                    for (int32_t i = 0; i < run.count; ++i) {
-                        at_[std::size_t(run.first + i)] = uint32_t(pos);
-                        pos += kzm::valueLength(b, n, pos);
-                    }
-                } else {
-                    Cell* cell = cells + (SlotPlaces::kEntity - run.first);
-                    // The cells of a run lie in ascending order: its last cell written is the
-                    // highest of the run.
-                    Cell* last = nullptr;
-                    for (int32_t i = 0; i < run.count; ++i, ++cell) {
-                        const int32_t taken = plainCells(b, n, pos, cell, run.count - i, last);
-                        i += taken;
-                        cell += taken;
-                        if (i == run.count) break;
-                        // Marked first: the decode may refuse the bytes after writing.
-                        if (cell > mark.last) mark.last = cell;
-                        entity(*cell, rec, run.slot + i, pos);
-                    }
-                    if (last > mark.last) mark.last = last;
-                }
-                next = run.slot + run.count;
-            }
-            pos = kzm::skipValues(b, n, pos, kzm::kRecordSlots - next);
-        }
-    }
-    // The value of a named slot, decoded from the bytes.
-    Cell value(int rec, int slot) const {
-        const int32_t k = places_.of(rec, slot);
-        if (k < 0) throw std::logic_error("the reader reads a slot it has no place for");
-        return valueAt(k);
-    }
-    // The same by the slot's place.
-    Cell valueAt(int32_t place) const {
-        std::size_t pos = at_[std::size_t(place)];
-        return kzm::decodeValue(bytes_, pos);
-    }
-    // The entity table as the file holds it (rows 1.., each cell as held; row 0, in no slot,
-    // Integer 0); throws WrongFormat when a cell is Null or no finite number, or when an end point
-    // (a wall-mounted damper's wall ends too) lies beyond kFileZahyoGendo.
-    CellTable& zumen() {
-        if (!zumenRiyu_.empty()) throw WrongFormat(zumenRiyu_);
-        const CellTable& z = zumen_;  // read without marking rows as written
-        for (int r = 1; r <= kZumenMax; ++r) {
-            const Cell* row = z.gyo(r);
-            const bool seisin = row[col::ZumenSyubetu].toInt() == kind::SeisinKabe;
-            for (int c : {col::ZumenX1, col::ZumenY1, col::ZumenX2, col::ZumenY2, col::SeisinKabeX1,
-                          col::SeisinKabeX1 + 1, col::SeisinKabeX1 + 2, col::SeisinKabeX1 + 3})
-                if ((c < col::SeisinKabeX1 || seisin) && !zahyoNai(row[c].num()))
-                    throw WrongFormat("entity row " + std::to_string(r) + " lies beyond the plan");
-        }
-        return zumen_;
-    }
-
-private:
-    static double loadDouble(const unsigned char* p) {
-        unsigned char le[8];
-        std::memcpy(le, p, 8);
-        if constexpr (std::endian::native == std::endian::big) std::reverse(le, le + 8);
-        double v;
-        std::memcpy(&v, le, 8);
-        return v;
-    }
-    static bool finiteDouble(const unsigned char* p) { return std::isfinite(loadDouble(p)); }
-    // Takes entity cells from pos into cell, cell + 1, … (at most count) while each is an Integer,
-    // an Empty or a finite Double, as nearly every cell of a file is, and returns how many it took;
-    // last becomes the highest cell written. Integer 0, the table's own value, is only stepped
-    // over, two at a time by one word compare (bytes 02 00 00 00 02 00 00 00): the cells of every
-    // row a file does not use.
-    KENMORA_UNTRACED static int32_t plainCells(const unsigned char* b, std::size_t n, std::size_t& pos, Cell* cell,
-                                               int32_t count, Cell*& last) {
-        constexpr uint64_t kTwoZeros = std::endian::native == std::endian::little ? 0x0000000200000002ull
-                                                                                  : 0x0200000002000000ull;
-        int32_t i = 0;
-        while (i < count) {
-            if (count - i >= 2 && n - pos >= 8) {
-                uint64_t w;
-                std::memcpy(&w, b + pos, 8);
-                if (w == kTwoZeros) {
-                    pos += 8;
-                    i += 2;
-                    continue;
-                }
-            }
-            if (n - pos >= 4 && b[pos] == 2 && b[pos + 1] == 0) {
-                const auto v = int16_t(uint16_t(b[pos + 2] | (b[pos + 3] << 8)));
-                if (v != 0) {
-                    cell[i] = Cell::integer(v);
-                    last = cell + i;
-                }
-                pos += 4;
-            } else if (n - pos >= 2 && b[pos] == 0 && b[pos + 1] == 0) {
-                cell[i] = Cell();
-                last = cell + i;
-                pos += 2;
-            } else if (n - pos >= 10 && b[pos] == 5 && b[pos + 1] == 0 && finiteDouble(b + pos + 2)) {
-                cell[i] = Cell::dbl(loadDouble(b + pos + 2));
-                last = cell + i;
-                pos += 10;
-            } else {
-                break;
-            }
-            ++i;
-        }
-        return i;
-    }
-    // An entity cell of any other type, decoded in full.
-    void entity(Cell& cell, int rec, int slot, std::size_t& pos) {
-        Cell v = kzm::decodeValue(bytes_, pos);
-        if (zumenRiyu_.empty()) {
-            if (v.isNull()) zumenRiyu_ = "a Null value used as a value";
-            else if (notFinite(v)) zumenRiyu_ = notFiniteReason(rec, slot);
-        }
-        cell = std::move(v);
-    }
-
-    const SlotPlaces& places_ = slotPlaces();
-    std::string_view bytes_;
-    std::vector<uint32_t> at_;
-    CellTable& zumen_;
-    std::string zumenRiyu_;
-};
 
 using Group = std::vector<int>;
 
@@ -374,1261 +109,1044 @@ const Field kUtiwakeMenseki[9] = {Field::UtiwakeHituyoMenseki,    Field::Utiwake
                                   Field::UtiwakeKoryoNasiMenseki, Field::UtiwakeSindanMenseki,
                                   Field::UtiwakeKoryoNasiTikanMenseki};
 
-void kakunin(bool ok, const std::string& what) {
-    if (!ok) throw WrongFormat(what);
-}
-
-// The program's version number: the number form of the version text from its fifth character.
-double versionOf(const std::string& text) { return vb::Val(vb::Mid(text, 5)); }
-
 const LabelColor kKuro = LabelColor::fromRgb(0, 0, 0);
 const LabelColor kShiro = LabelColor::fromRgb(255, 255, 255);
 
-class Yomitori {
-public:
-    Yomitori(Project& q, FileValues& records, const SetteiData& settei, Messages& msg,
-             const YomikomiOptions& opt)
-        : q_(q), s_(q.survey), r_(records), settei_(settei), msg_(msg), opt_(opt), env_{q, settei, msg, {}},
-          zendai_(opt.zendai) {
-        // The storeys for the wall reduction that the storey option's handler chooses: the setting,
-        // as the reset took it.
-        env_.hooks.JokaiChk1 = [&settei] { return settei.JokaiChk1; };
-    }
+// A question of the reader whose Yes keeps the file's choice.
+bool yomikomiNaiyoKakunin(Messages& msg, const std::string& text, const std::string& title) {
+    MessageRequest m;
+    m.text = text;
+    m.title = title;
+    m.icon = MsgIcon::Question;
+    m.buttons = MsgButtons::YesNo;
+    m.defaultButton = MsgAnswer::Yes;
+    return msg.show(m) == MsgAnswer::Yes;
+}
 
-    void run() {
-        q_.NyuryokuKanoChk = false;
-        // Every file the program family writes names its version; bytes that decode without one
-        // (a file of zero bytes reads as Empty values) are no data file.
-        const std::string version = txt(Field::VersionText);
-        kakunin(!vb::Trim(version).empty(), "no version text");
-        v_ = versionOf(version);
-        switches();
-        sindanHoho();
-        constructionAndFloor();
-        jointClassesAndStrengths();
-        storeyFactors();
-        countersAndWallRules();
-        reportFormAndDampers();
-        kabeSiyo();
-        rekkaPage();
-        jibanPage();
-        kajuPanel();
-        hearing();
-        hokokusyo();
-        torisin();
-        taTairyoku();
-        fourDivisionAreas();
-        retrofitDisplay();
-        specialFloors();
-        displayFrame();
-        zumen();
-        sekeisya();
-        overviewOptions();
-        snowLoadsAndShortWalls();
-        caption(Field::Label8, {{1, 5}, {7, 11}, {13, 17}, {18, 28}});
-        if (!zendai_) caption(Field::Label7, {{2, 8}, {10, 16}, {19, 25}, {27, 33}, {36, 42}, {44, 50}});
-        shapeSurcharges();
-        requiredStrengthMethod();
-        methodAndJointOptions();
-        otherStrengths();
-        caption(Field::Label8, {{31, 36}, {38, 43}, {45, 50}, {51, 52}});
-        q_.Label8.setText(53, vb::Format(q_.NanjakuJibanKeisu, "0.00"));
-        if (zendai_) {
-            // The predecessor's score tables are not carried over: the tables show blank.
-            hyotenKuhaku();
+const char* const kSetteiHenkoSinai = "尚、デフォルトの設定は変更しません。\r\n変更する場合は、「環境設定」で確認後、\r\n"
+                                      "「設定」ボタンを押してください。";
+
+}  // namespace
+
+// ---- switches ----
+
+// Every file the program family writes names its version; bytes that decode without one (a file
+// of zero bytes reads as Empty values) are no data file.
+void Yomitori::header() {
+    const std::string version = txt(Field::VersionText);
+    kakunin(!vb::Trim(version).empty(), "no version text");
+    v_ = versionOf(version);
+}
+
+// The building switches, first pass (the overview options follow the rest of the file).
+void Yomitori::switches() {
+    copy(Field::TatemonoSiyoNO);
+    range(q_.TatemonoSiyoNO, 0, 2, "TatemonoSiyoNO");
+    copy(Field::KaisuNO);
+    range(q_.KaisuNO, 0, 2, "KaisuNO");
+    copy(Field::JibanSyubetuNO);
+    range(q_.JibanSyubetuNO, 0, 2, "JibanSyubetuNO");
+    nanjakuJiban();
+    tiikiKeisu(false);
+    if (const auto v = sentaku(Field::SekisetuTiikiNO, "積雪地域", {1, 2}, std::nullopt, 1, "一般"))
+        q_.SekisetuTiikiNO = int16_t(*v);
+    else
+        copy(Field::SekisetuTiikiNO);
+    saisinSekisetu();
+    kajuNyuryoku();
+    copy(Field::TiikiKeisuNO);
+    kakunin(q_.TiikiKeisuNO >= 0 && (q_.TiikiKeisuNO <= 3 || q_.TiikiKeisuNO == 7),
+            "TiikiKeisuNO is no region option");
+    if (isTrue(Field::Fukinuke4mChk)) Check3Set(env_, 4, 1);
+}
+
+void Yomitori::kajuNyuryoku() {
+    if (zendai_) {
+        // The predecessor had no load and height panel values.
+        q_.KajuNyuryoku1 = q_.KajuNyuryoku2 = q_.KajuNyuryoku3 = q_.KajuNyuryoku4 = 0;
+        q_.KajuNyuryoku5 = 0.35;
+        return;
+    }
+    // The snow panel's boxes: a 0 is the box not yet filled (the panel shows its default).
+    auto box = [&](Field f, int k, double bai = 1, const char* karaMoji = "空欄") {
+        const SuutiHani h = kajuHani(k);
+        return suuti(f, 0, 0, h, h.mei, true, bai, karaMoji);
+    };
+    q_.KajuNyuryoku4 = box(Field::KajuNyuryoku4, 73);
+    q_.KajuNyuryoku5 = box(Field::KajuNyuryoku5, 74);
+    q_.KajuNyuryoku2 = box(Field::KajuNyuryoku2, 70);
+    // The pitch in 寸 in the box, as its tangent in the project.
+    q_.KajuNyuryoku3 = box(Field::KajuNyuryoku3, 71, 10);
+    // Left empty, the surcharge is 0 until 設定 makes it 1.00 in a heavy-snow area.
+    q_.KajuNyuryoku1 = box(Field::KajuNyuryoku1, 59, 1, "0");
+}
+
+// The soft-ground surcharge: 1 is the box unticked, a value above 1 the ticked box's (up to
+// 1.50, as the apply step takes it); below 1 the box is unticked, which the apply step keeps
+// as 1. A 0 is a file from before the surcharge.
+void Yomitori::nanjakuJiban() {
+    const SuutiHani h = nanjakuJibanHani();
+    const Cell c = at(Field::NanjakuJibanKeisu);
+    const Atai x = ataiOf(c);
+    if (x.syu == Atai::Syu::MojiNomi || (x.syu == Atai::Syu::Suuti && x.v != 0 && x.v < 1)) {
+        tuuti(h.mei, fileMoji(c, x, 1, "1"), "1");
+        q_.NanjakuJibanKeisu = 1;
+        return;
+    }
+    copyHani(Field::NanjakuJibanKeisu, 0, 0, h, h.mei, true);
+}
+
+// The region coefficient: a number that no option of 地域係数 Ｚ gives reads as the new
+// project's 1.0, as a file without one (0) does. Told when the value is the one the read
+// keeps (tell).
+void Yomitori::tiikiKeisu(bool tell) {
+    auto yuko = [](double z) { return tiikiKeisuOption(z) >= 0; };
+    if (const auto v = sentaku(Field::TiikiKeisu, "地域係数 Ｚ", yuko, 1, 1, "1.0", tell)) q_.TiikiKeisu = *v;
+    else copy(Field::TiikiKeisu);
+}
+
+// The deepest snow: 0 is the box empty (一般, or 多雪 before the apply step).
+void Yomitori::saisinSekisetu() {
+    const SuutiHani h = saisinSekisetuHani();
+    copyHani(Field::SaisinSekisetu, 0, 0, h, h.mei, true);
+}
+
+void Yomitori::sindanHoho() {
+    if (equals(Field::SindanHohoNO, 1) || equals(Field::SindanHohoNO, 2)) {
+        copy(Field::SindanHohoNO);
+    } else {
+        msg_.warn(std::string("読込ファイルの中で、診断方法が、不明となっています。") + CRLF + CRLF +
+                      "診断方法を、「一般診断法」として、読み込みます。" + CRLF + CRLF +
+                      "「精密診断法１」の場合は、" + CRLF + "各種設定を確認する必要があります。",
+                  "注意");
+        q_.SindanHohoNO = 1;
+    }
+    hituyoTairyokuHoho();
+    if (q_.HituyoTairyokuHohoNO == 1) {
+        // The building type of the load panel's presets: 0, 1 or 2 (nothing held is 0); any
+        // other number or a text keeps the new project's, told.
+        const Cell c = at(Field::KajuTatemonoSyurui);
+        const Atai x = ataiOf(c);
+        const double t = x.v;
+        if (x.syu == Atai::Syu::Kara) q_.KajuTatemonoSyurui = 0;
+        else if (x.syu == Atai::Syu::Suuti && (t == 0 || t == 1 || t == 2)) q_.KajuTatemonoSyurui = int16_t(t);
+        // (A predecessor's file before 2.01 gives the type by its unit weight later: none to tell.)
+        else if (!(zendai_ && v_ < 2.01))
+            tuuti("床荷重・高さ入力の建物仕様", kzm::readText(c), tatemonoSiyoWord(q_.KajuTatemonoSyurui));
+    }
+}
+
+// The required-strength method: the third option stands for any other number (the option the
+// read chooses for it).
+void Yomitori::hituyoTairyokuHoho() {
+    if (const auto v = sentaku(Field::HituyoTairyokuHohoNO, "必要耐力算定方法", {1, 2, 3}, std::nullopt, 3,
+                               "略算必要耐力　（充足率算定）"))
+        q_.HituyoTairyokuHohoNO = int16_t(*v);
+    else
+        copy(Field::HituyoTairyokuHohoNO);
+}
+
+// The ground-storey non-wooden surcharge: 1.2 with its box ticked, 1.0 without.
+void Yomitori::himokuzoWarimasi() {
+    if (const auto v = sentaku(Field::HimokuzoWarimasi, "１階非木造割増", {1, 1.2}, std::nullopt, 1, "1.0"))
+        q_.HimokuzoWarimasi = *v;
+    else
+        copy(Field::HimokuzoWarimasi);
+}
+
+void Yomitori::constructionAndFloor() {
+    if (const auto v = sentaku(Field::KohoNO, "工法", {1, 2, 3}, 1, 1, "在来軸組構法")) q_.KohoNO = int16_t(*v);
+    else copy(Field::KohoNO);
+    sentakuSuti(Field::YukaSiyoNO, q_.YukaSiyoNO, 1, 3);
+    himokuzoWarimasi();
+    q_.HoseiYukaMensekiChk = bol(Field::HoseiYukaMensekiChk);
+}
+
+// Joint classes: files older than 1.2 have one class for all storeys (H113); later files one
+// per storey (H117..H119). H113 and H117 both hold the storey-1 class, so the slot is chosen
+// here by number rather than looked up by field.
+void Yomitori::setugoSiyo() {
+    for (int s = 1; s <= 3; ++s) {
+        const Cell c = value(0, v_ < 1.2 ? 113 : 116 + s);
+        if (c.isEmpty()) continue;
+        const int16_t v = kzm::readInt(c);
+        if (v < 1 || v > 4) throw WrongFormat("SetugoSiyoKai(" + std::to_string(s) + ") out of range: " + std::to_string(v));
+        q_.SetugoSiyoKai[s] = v;
+    }
+}
+
+void Yomitori::jointClassesAndStrengths() {
+    setugoSiyo();
+    for (int s = 1; s <= 3; ++s) {
+        copy(Field::HituyoTairyoku, s);
+        copy(Field::KabeTairyokuX, s);
+        copy(Field::KabeTairyokuY, s);
+    }
+}
+
+void Yomitori::storeyFactors() {
+    if (v_ < 1.2) return;
+    static const char* const hoko[2] = {"Ｘ", "Ｙ"};
+    const SuutiHani h = kajuHani(44);
+    for (int k = 0; k < 4; ++k)
+        for (int a = 2; a <= 3; ++a) {
+            const std::string mei = std::string("剛性率低減（") + (k >= 2 ? "略算 " : "") + (a == 2 ? "２階 " : "３階 ") +
+                                    hoko[k % 2] + "）";
+            // Left empty (0), the factor is the 0.7 設定 takes, 1 for the rough method's.
+            const double kara = k <= 1 ? 0.7 : 1;
+            double x = suuti(Field::KaiHokoKeisu, a, k, h, mei, true, 1, k <= 1 ? "0.7" : "1");
+            if (x == 0) x = kara;
+            q_.KaiHokoKeisu[std::size_t(a)][std::size_t(k)] = x;
+        }
+}
+
+void Yomitori::countersAndWallRules() {
+    if (!zendai_) kozotaiKeisu(false);
+    q_.ZumenDataSu = integer(Field::ZumenDataSu);
+    kakunin(q_.ZumenDataSu >= 0, "ZumenDataSu below 0");
+    // The table's rows: a count above them reads as the table whole.
+    if (q_.ZumenDataSu > kZumenMax) q_.ZumenDataSu = kZumenMax;
+    copy(Field::SikakuYukaSu);
+    range(q_.SikakuYukaSu, 0, kZumenMax, "SikakuYukaSu");
+    {
+        // A module no plan can use (NaN and infinities too) reads as the default, told after
+        // the read.
+        const Held h = heldAt(Field::ModuleSunpo, 0, 0);
+        const Cell m = h.place < 0 ? r_.value(h.rec, h.slot) : r_.valueAt(h.place);
+        const double v = kzm::readNumber(m);
+        moduleChigai_ = !moduleYuko(v);
+        moduleMoji_ = kzm::readText(m);
+        q_.ModuleSunpo = moduleChigai_ ? kModuleKihon : v;
+    }
+    q_.YukaGouseiSu = integer(Field::YukaGouseiSu);
+    range(q_.YukaGouseiSu, 0, kZumenMax, "YukaGouseiSu");
+    if (const auto v = sentaku(Field::KyoyoHensinRitu, "許容偏心率", {0.3, 0.15}, std::nullopt, 0.15, "0.15"))
+        q_.KyoyoHensinRitu = *v;
+    else
+        copy(Field::KyoyoHensinRitu);
+    q_.TanKabeSanteiChk = bol(Field::TanKabeSanteiChk);
+    Check3Set(env_, 2, equals(Field::Check3, 1, 2) && q_.HituyoTairyokuHohoNO != 1 ? 1 : 0);
+    s_.enabled.Check3[2] = q_.HituyoTairyokuHohoNO != 1;
+    if (!q_.TanKabeSanteiChk) {
+        const std::string ren = txt(Field::RenKabeSanteiChk);
+        if (ren == "True") {
+            if (!q_.RenKabeSanteiChk) marker_ = 1;
+            q_.RenKabeSanteiChk = true;
+        } else if (ren == "False") {
+            if (q_.RenKabeSanteiChk) marker_ = 2;
+            q_.RenKabeSanteiChk = false;
         } else {
-            caption(Field::Label7, {{53, 59}, {61, 67}, {70, 76}, {78, 84}, {87, 93}, {95, 101}});
-            caption(Field::Label8, {{54, 56}});
-            hyotenIro();
+            marker_ = 3;
         }
-        regionAndStructureFactors();
-        loadPanelAreas();
-        reductionByWallStorey();
-        roundingUp();
-        q_.display.HyojiMode = 4;
-        q_.Label8.setText(19, vb::Format(q_.NanjakuJibanKeisu, "0.00"));
-        q_.Label8.setText(53, vb::Format(q_.NanjakuJibanKeisu, "0.00"));
-        rekkaTable();
-        q_.NyuryokuKanoChk = true;
-        utiwakeHani();
-        kekkaKyohiTuuti();
-        // One notice for the values read otherwise than the file holds them; the module alone
-        // keeps its own words.
-        if (!hosei_.empty()) {
-            if (moduleChigai_) hosei_.insert(hosei_.begin(), "１間寸法：" + mitaMoji(moduleMoji_) + " → " + vb::CStr(kModuleKihon));
-            msg_.warn(hoseiMessage(hosei_), "注意");
-        } else if (moduleChigai_) {
-            msg_.warn(moduleChigaiMessage(), "注意");
-        }
-        checks();
-        // After the checks: those that choose an option do it by its click, which marks a user's
-        // change; a file just read is unchanged.
-        q_.HenkoAri = false;
-        q_.HenkoChk2 = false;
     }
+    q_.KabeBangoSu = num(Field::KabeBangoSu) > 0 ? integer(Field::KabeBangoSu) : int16_t(0);
+    range(q_.KabeBangoSu, 0, kZumenMax, "KabeBangoSu");
+}
 
-private:
-    // ---- slots ----
-    Cell at(Field f, int a = 0, int b = 0) const {
-        const Held h = heldAt(f, a, b);
-        if (h.place < 0) return value(h.rec, h.slot);  // refused there
-        Cell v = r_.valueAt(h.place);
-        finiteOnly(v, h.rec, h.slot);
-        hanniNai(v, f, a, b);
-        return v;
+void Yomitori::reportFormAndDampers() {
+    sentakuSuti(Field::HokokusyoNO, q_.HokokusyoNO, 1, 4);
+    // A ticked damper box opens its entries (its handler).
+    const bool kabe = equals(Field::Check3, 1, 3);
+    Check3Set(env_, 3, kabe ? 1 : 0);
+    q_.SeisinKabeAri = kabe;
+    for (int i = 0; i <= 2; ++i) Text3Change(env_, i, i == 0 ? txt(Field::Text3, i) : boxMoji(Field::Text3, i, seisinKabeHani(i)));
+    const bool siguti = equals(Field::Check3, 1, 6);
+    Check3Set(env_, 6, siguti ? 1 : 0);
+    if (siguti)
+        for (int i = 8; i <= 10; ++i)
+            Text5Change(env_, i, i == 8 ? txt(Field::Text5, i) : boxMoji(Field::Text5, i, seisinSigutiHani(i)));
+    {
+        const double h = num(Field::HyosiKahituNO);
+        const auto r = vb::CInt(h);
+        kakunin(r && *r >= 0 && *r <= 5, "HyosiKahituNO out of range");
+        q_.HyosiKahituNO = *r;
     }
-    // A value no drawing of the program holds, in a slot whose values have bounds: a coordinate
-    // beyond kFileZahyoGendo.
-    static void hanniNai(const Cell& v, Field f, int a, int b) {
-        bool ok = true;
-        switch (f) {
-        case Field::TorisinData:
-        case Field::NanameTorisinData: ok = a < 1 || a > 4 || zahyoNai(v.num()); break;
-        case Field::HyojiHaniWaku: ok = a < 1 || zahyoNai(v.num()); break;
-        default: return;
-        }
-        if (!ok) throw WrongFormat(kzm::fieldName({f, int16_t(a), int16_t(b)}) + " out of range");
-    }
-    // Every value comes through here: a number that is no finite number (NaN, ±∞) is refused
-    // wherever it stands, as no file of the program holds one.
-    Cell value(int rec, int slot) const {
-        Cell v = r_.value(rec, slot);
-        finiteOnly(v, rec, slot);
-        return v;
-    }
-    static void finiteOnly(const Cell& v, int rec, int slot) {
-        if (notFinite(v)) throw WrongFormat(notFiniteReason(rec, slot));
-    }
-    std::string txt(Field f, int a = 0, int b = 0) const { return kzm::readText(at(f, a, b)); }
-    double num(Field f, int a = 0, int b = 0) const { return kzm::readNumber(at(f, a, b)); }
-    bool bol(Field f, int a = 0, int b = 0) const { return kzm::readBool(at(f, a, b)); }
-    int16_t integer(Field f, int a = 0, int b = 0) const { return kzm::readInt(at(f, a, b)); }
-    bool isTrue(Field f, int a = 0, int b = 0) const { return txt(f, a, b) == "True"; }
-    bool isTrueOrFalse(Field f, int a = 0, int b = 0) const {
-        const std::string t = txt(f, a, b);
-        return t == "True" || t == "False";
-    }
-    bool equals(Field f, double x, int a = 0, int b = 0) const {
-        const Cell& c = at(f, a, b);
-        kakunin(!c.isNull(), "a Null value compared");
-        return c.equals(x);
-    }
-    // Copies the slot into its field, converted to the field's type.
-    void copy(Field f, int a = 0, int b = 0) { kzm::storeField(q_, {f, int16_t(a), int16_t(b)}, at(f, a, b)); }
-    // A check box's value: 0, 1 or 2 (greyed); anything else cannot be a box's value.
-    CheckValue checkValue(Field f, int a) const {
-        const int16_t v = integer(f, a);
-        if (v < 0 || v > 2) throw WrongFormat(kzm::fieldName({f, int16_t(a), 0}) + " is not a check-box value");
-        return v;
-    }
+    if (zendai_) return;
+    Check2Set(env_, 50, isTrue(Field::RekkaJogen09Chk) ? 1 : 0);
+    q_.RekkaJogen09Chk = s_.Check2[50] == 1;
+    Check3Set(env_, 5, equals(Field::Check3, 1, 5) ? 1 : 0);
+}
 
-    // ---- values a box of the pages keeps ----
+// The outline page's options by the switches, each chosen as its click chooses it (the storey
+// count, the ground class and the snow area enable their controls, the weight class sets its
+// unit weights and word).
+void Yomitori::overviewOptions() {
+    const int16_t kaisu = q_.KaisuNO, jiban = q_.JibanSyubetuNO;
+    Option4Choose(env_, q_.TatemonoSiyoNO);
+    Option5Choose(env_, kaisu);
+    Option6Choose(env_, jiban);
+    nanjakuJiban();
+    // The soft-ground entry shows the factor (the box's handler).
+    Check3Set(env_, 0, q_.NanjakuJibanKeisu > 1 ? 1 : 0);
+    const bool himokuzo = q_.HimokuzoWarimasi == 1.2;
+    if (zendai_) s_.Check3[1] = himokuzo ? 1 : 0;  // the predecessor's: no caption, the value kept
+    else Check3Set(env_, 1, himokuzo ? 1 : 0);
+    const int16_t setugo = q_.SetugoSiyoKai[1];
+    Option8Choose(env_, q_.KyoyoHensinRitu == 0.3 ? 0 : 1);
+    Option8Choose(env_, 3 + q_.KohoNO);
+    Option8Choose(env_, 6 + q_.YukaSiyoNO);
+    Option8Choose(env_, 9 + setugo);
+    Option13Choose(env_, q_.SekisetuTiikiNO == 2 ? 1 : 0);
+}
 
-    // What a slot that keeps the number of a box holds: nothing (Empty, a text of blanks: the box
-    // left empty), a text that begins with no number, or a number (a text's leading number, as
-    // every reader of the box takes it; a text whose number lies beyond every double is ±∞).
-    struct Atai {
-        enum class Syu { Kara, MojiNomi, Suuti };
-        Syu syu = Syu::Kara;
-        double v = 0;
-    };
-    static Atai ataiOf(const Cell& c) {
-        using S = Atai::Syu;
-        if (c.isNull()) throw WrongFormat("a Null value used as a value");
-        if (c.isEmpty()) return {S::Kara, 0};
-        if (c.isBoolean()) return {S::MojiNomi, 0};
-        if (!c.isString()) return {S::Suuti, kzm::readNumber(c)};
-        const std::string& t = c.rawString();
-        auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; };
-        std::size_t i = 0;
-        while (i < t.size() && blank(t[i])) ++i;
-        if (i == t.size()) return {S::Kara, 0};
-        if (t[i] == '+' || t[i] == '-') {
-            ++i;
-            while (i < t.size() && blank(t[i])) ++i;
-        }
-        const bool digit = i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) ||
-                                            (t[i] == '.' && i + 1 < t.size() && std::isdigit(static_cast<unsigned char>(t[i + 1]))));
-        if (!digit) return {S::MojiNomi, 0};
-        double v = vb::Val(t);
-        if (v == 0) {
-            // The leading number's value is 0 also beyond the largest double: such a number is
-            // beyond every range, not 0 (a number below the least double is 0).
-            const std::size_t e = t.find_first_of("eEdD", i);
-            const std::string mantisse = t.substr(i, e == std::string::npos ? std::string::npos : e - i);
-            if (mantisse.find_first_of("123456789") != std::string::npos && e != std::string::npos &&
-                t.find('-', e) == std::string::npos)
-                v = t.find('-') < i ? -HUGE_VAL : HUGE_VAL;
-        }
-        return {S::Suuti, v};
-    }
+void Yomitori::snowLoadsAndShortWalls() {
+    saisinSekisetu();
+    if (!zendai_) kajuNyuryoku();
+    Text6Change(env_, q_.SaisinSekisetu == 0 ? std::string() : vb::Format(q_.SaisinSekisetu, "0.00"));
+    Text11Change(env_, vb::Format(q_.ModuleSunpo, "0.0"));
+    q_.TanKabeSanteiChk = bol(Field::TanKabeSanteiChk);
+    Check1Set(env_, 0, q_.TanKabeSanteiChk ? 1 : 0);
+    sentakuSet(s_.Option11, q_.HokokusyoNO - 1, true, Option11Click);
+}
 
-    // The name a value is told by in the notice: its box's, after the specification row's mark for
-    // a field of the wall specification table (made only when told).
-    struct Mei {
-        Mei(const std::string& t) : text(t) {}  // NOLINT: a box's name is a Mei
-        Mei(const char* t) : text(t) {}         // NOLINT
-        Mei(std::string_view t, int row) : text(t), gyo(row) {}
-        std::string_view text;
-        int gyo = -1;
-        operator std::string() const {  // NOLINT
-            return gyo < 0 ? std::string(text) : std::string("壁仕様") + kabeSiyoGyoMei(gyo) + " " + std::string(text);
-        }
-    };
+void Yomitori::requiredStrengthMethod() {
+    hituyoTairyokuHoho();
+    const int h = q_.HituyoTairyokuHohoNO;
+    Option19Choose(env_, h == 1 ? 4 : h == 2 ? 5 : 6);
+    const Cell& c = at(Field::Option19, 8);
+    if (c.isEmpty() || (c.isString() && c.rawString().empty())) {
+        Option19Choose(env_, 8);
+        q_.Hitai1Chk = true;
+    } else {
+        q_.Hitai1Chk = bol(Field::Hitai1Chk);
+        sentakuSet(s_.Option19, 8, bol(Field::Option19, 8), Option19Click);
+        sentakuSet(s_.Option19, 9, bol(Field::Option19, 9), Option19Click);
+    }
+}
 
-    // A value read otherwise than the file holds it, for the notice after the read: the box's
-    // name, the file's value and what was read (each once, however often a step reads the slot).
-    void tuuti(const std::string& mei, const std::string& file, const std::string& yomi) {
-        const std::string gyo = mei + "：" + mitaMoji(file) + " → " + yomi;
-        if (std::find(hosei_.begin(), hosei_.end(), gyo) == hosei_.end()) hosei_.push_back(gyo);
+void Yomitori::methodAndJointOptions() {
+    himokuzoWarimasi();
+    if (q_.SindanHohoNO == 1) {
+        Option8Choose(env_, 2);
+        return;
     }
-    // The file's value as the notice names it: a number in the box's unit (bai times the slot's)
-    // where that is a number, else the file's own number or text.
-    static std::string fileMoji(const Cell& c, const Atai& x, double bai) {
-        if (x.syu != Atai::Syu::Suuti || (c.isString() && bai == 1)) return kzm::readText(c);
-        const double y = x.v * bai;
-        if (std::isfinite(y)) return vb::CStr(y);
-        return c.isString() ? kzm::readText(c) : vb::CStr(x.v);
-    }
-    // The same, told beside what it reads as (yomi): a number whose short text reads as that
-    // (one just past a bound, 2.5000000000000004) is told with all its digits.
-    static std::string fileMoji(const Cell& c, const Atai& x, double bai, const std::string& yomi) {
-        std::string t = fileMoji(c, x, bai);
-        if (t != yomi || x.syu != Atai::Syu::Suuti || c.isString()) return t;
-        const double y = std::isfinite(x.v * bai) ? x.v * bai : x.v;
-        char buf[40];
-        std::snprintf(buf, sizeof buf, "%.17G", y);
-        return buf;
-    }
+    Option8Choose(env_, 3);
+    setugoSiyo();
+    const auto kai = q_.SetugoSiyoKai;
+    if (q_.KaisuNO == 2) Option8Choose(env_, 17 + kai[3]);
+    if (q_.KaisuNO >= 1) Option8Choose(env_, 13 + kai[2]);
+    Option8Choose(env_, 9 + kai[1]);
+}
 
-    // How the slot of a box's value reads: as the file holds it, corrected, or as the box left
-    // empty.
-    enum class Yomi { Mama, Hosei, Kara };
-    struct Hantei {
-        Yomi yomi = Yomi::Mama;
-        double v = 0;  // the value: as held (its number), or the correction
-    };
-    // Judges the slot f(a, b) by the range of its box (h, in the box's unit: bai times the slot's):
-    // a number within it, or nothing at all, reads as the file holds it; a number beyond it reads
-    // as the window corrects it (told in the notice), and the file is refused where the box has
-    // no correction there; a text that is no number reads as the box left empty where the box may
-    // be left empty (told), else refuses the file. zeroKara: a 0, which the program stores for the
-    // box left empty, reads as the file holds it. karaMoji: what the project takes for the box left
-    // empty, as the notice tells it.
-    Hantei hantei(Field f, int a, int b, const SuutiHani& h, const Mei& mei, bool zeroKara = false,
-                  double bai = 1, const char* karaMoji = "空欄") {
-        return hantei(at(f, a, b), f, a, b, h, mei, zeroKara, bai, karaMoji);
-    }
-    // The same for the slot's value c, decoded already.
-    Hantei hantei(const Cell& c, Field f, int a, int b, const SuutiHani& h, const Mei& mei, bool zeroKara,
-                  double bai = 1, const char* karaMoji = "空欄") {
-        const Atai x = ataiOf(c);
-        auto kyohi = [&](const char* why) {
-            return WrongFormat(kzm::fieldName({f, int16_t(a), int16_t(b)}) + why + ": " + kzm::readText(c));
-        };
-        switch (x.syu) {
-            case Atai::Syu::Kara: return {Yomi::Mama, 0};
-            case Atai::Syu::MojiNomi:
-                if (!h.kuuhakuKa) throw kyohi(" is no number");
-                tuuti(mei, kzm::readText(c), karaMoji);
-                return {Yomi::Kara, 0};
-            case Atai::Syu::Suuti: break;
-        }
-        if (zeroKara && x.v == 0) return {Yomi::Mama, 0};
-        const SuutiHantei j = suutiHantei(h, x.v * bai);
-        if (j.kekka == SuutiHantei::Kekka::Ukeru) return {Yomi::Mama, x.v};
-        if (j.kekka == SuutiHantei::Kekka::Kyohi) throw kyohi(" out of range");
-        // The correction in the slot's unit, as its 15-digit text gives it (17.3 寸 is 1.73).
-        const double v = bai == 1 ? j.atai : vb::Val(vb::CStr(j.atai / bai));
-        const std::string yomi = vb::CStr(j.atai);
-        tuuti(mei, fileMoji(c, x, bai, yomi), yomi);
-        return {Yomi::Hosei, v};
-    }
-    Hantei hantei(Field f, int a, const SuutiHani& h, bool zeroKara = false) { return hantei(f, a, 0, h, h.mei, zeroKara); }
-    Hantei hantei(Field f, const SuutiHani& h, bool zeroKara = false) { return hantei(f, 0, 0, h, h.mei, zeroKara); }
-    // The same for a number of the project: the value read (the number form of the value as held).
-    double suuti(Field f, int a, int b, const SuutiHani& h, const Mei& mei, bool zeroKara = false, double bai = 1,
-                 const char* karaMoji = "空欄") {
-        return hantei(f, a, b, h, mei, zeroKara, bai, karaMoji).v;
-    }
-    // The same for a box whose own page fills it from the plan (an area, a length): a number
-    // beyond the box reads as the box left empty, 0, told; so does a text that is no number where
-    // the box is never empty (a quarter area), elsewhere as hantei reads it.
-    Hantei hanteiKara(Field f, int a, int b, const SuutiHani& h, const Mei& mei) {
-        const Cell c = at(f, a, b);
-        const Atai x = ataiOf(c);
-        if ((x.syu == Atai::Syu::Suuti && suutiHantei(h, x.v).kekka == SuutiHantei::Kekka::Kyohi) ||
-            (x.syu == Atai::Syu::MojiNomi && !h.kuuhakuKa)) {
-            tuuti(mei, fileMoji(c, x, 1, "0"), "0");
-            return {Yomi::Kara, 0};
-        }
-        return hantei(c, f, a, b, h, mei, false);
-    }
-    // Copies the slot into its field as held, or the value it reads as (hanteiKara).
-    void copyKara(Field f, int a, int b, const SuutiHani& h, const Mei& mei) {
-        const Cell c = at(f, a, b);
-        const Hantei j = hanteiKara(f, a, b, h, mei);
-        kzm::storeField(q_, {f, int16_t(a), int16_t(b)}, j.yomi == Yomi::Mama ? c : Cell::dbl(j.v));
-    }
-    // Copies the slot into its field as held, or the value it reads as.
-    void copyHani(Field f, int a, int b, const SuutiHani& h, const Mei& mei, bool zeroKara = false) {
-        const Cell c = at(f, a, b);
-        const Hantei j = hantei(c, f, a, b, h, mei, zeroKara);
-        kzm::storeField(q_, {f, int16_t(a), int16_t(b)}, j.yomi == Yomi::Mama ? c : Cell::dbl(j.v));
-    }
-
-    // A switch one of whose options the file's number chooses: a number no option gives reads as
-    // kihon (kihonMoji), the option the page's rule chooses for it, and is told; a slot that holds
-    // nothing (0, or Empty: a file from before the switch) reads as kara (nullopt: as held) without
-    // a word. Returns nullopt for a number an option gives: the caller takes it as held.
-    std::optional<double> sentaku(Field f, const std::string& mei, std::initializer_list<double> atai,
-                                  std::optional<double> kara, double kihon, const std::string& kihonMoji) {
-        return sentaku(f, mei, [&](double v) { return std::find(atai.begin(), atai.end(), v) != atai.end(); }, kara, kihon,
-                       kihonMoji, true);
-    }
-    // The same with the options' numbers told by yuko (whether an option gives v); told only with
-    // tell (a step that reads the slot before the step that keeps it).
-    template <class Yuko>
-    std::optional<double> sentaku(Field f, const std::string& mei, Yuko yuko, std::optional<double> kara, double kihon,
-                                  const std::string& kihonMoji, bool tell) {
-        const Cell c = at(f);
-        const Atai x = ataiOf(c);
-        if (x.syu == Atai::Syu::Suuti && yuko(x.v)) return std::nullopt;
-        if (x.syu == Atai::Syu::Kara || (x.syu == Atai::Syu::Suuti && x.v == 0)) return kara;
-        if (tell) tuuti(mei, fileMoji(c, x, 1, kihonMoji), kihonMoji);
-        return kihon;
-    }
-
-    static void range(int v, int lo, int hi, const char* what) {
-        if (v < lo || v > hi) throw WrongFormat(std::string(what) + " out of range: " + std::to_string(v));
-    }
-    // A switch that chooses one of its options: a value outside them is refused, an absent one
-    // leaves the new project's choice.
-    void sentakuSuti(Field f, int16_t& target, int lo, int hi, int a = 0) {
-        if (at(f, a).isEmpty()) return;
-        const int16_t v = integer(f, a);
-        if (v < lo || v > hi) throw WrongFormat(kzm::fieldName({f, int16_t(a), 0}) + " out of range: " + std::to_string(v));
-        target = v;
-    }
-
-    // An option the file sets to v, as a program sets an option button: True chooses it and runs
-    // its handler when it was not chosen before (the click a user makes to choose it); False only
-    // clears it.
-    template <class A>
-    void sentakuSet(A& a, int i, bool v, void (*click)(SurveyEnv&, int)) {
-        if (!v) a[i] = false;
-        else if (!a[i]) click(env_, i);
-    }
-
-    // ---- steps ----
-
-    // The building switches, first pass (the overview options follow the rest of the file).
-    void switches() {
-        copy(Field::TatemonoSiyoNO);
-        range(q_.TatemonoSiyoNO, 0, 2, "TatemonoSiyoNO");
-        copy(Field::KaisuNO);
-        range(q_.KaisuNO, 0, 2, "KaisuNO");
-        copy(Field::JibanSyubetuNO);
-        range(q_.JibanSyubetuNO, 0, 2, "JibanSyubetuNO");
-        nanjakuJiban();
-        tiikiKeisu(false);
-        if (const auto v = sentaku(Field::SekisetuTiikiNO, "積雪地域", {1, 2}, std::nullopt, 1, "一般"))
-            q_.SekisetuTiikiNO = int16_t(*v);
-        else
-            copy(Field::SekisetuTiikiNO);
-        saisinSekisetu();
-        kajuNyuryoku();
-        copy(Field::TiikiKeisuNO);
-        kakunin(q_.TiikiKeisuNO >= 0 && (q_.TiikiKeisuNO <= 3 || q_.TiikiKeisuNO == 7),
-                "TiikiKeisuNO is no region option");
-        if (isTrue(Field::Fukinuke4mChk)) Check3Set(env_, 4, 1);
-    }
-
-    void kajuNyuryoku() {
-        if (zendai_) {
-            // The predecessor had no load and height panel values.
-            q_.KajuNyuryoku1 = q_.KajuNyuryoku2 = q_.KajuNyuryoku3 = q_.KajuNyuryoku4 = 0;
-            q_.KajuNyuryoku5 = 0.35;
+void Yomitori::regionAndStructureFactors() {
+    // A predecessor's caption that names no region, read otherwise than held: told.
+    std::string midasi;
+    if (zendai_) {
+        // The predecessor kept the region by its caption. A caption that names no region
+        // (an empty one) would make every required strength 0: the stored factor holds then.
+        const std::string& t = q_.Label8.text(18);
+        const double c = vb::Val(t);
+        if (c == 1.0 || c == 0.9 || c == 0.8 || c == 0.7 || c == 1.2) {
+            Option19Choose(env_, c == 1.0 ? 0 : c == 0.9 ? 1 : c == 0.8 ? 2 : c == 0.7 ? 3 : 7);
+            q_.TiikiKeisu = c;
             return;
         }
-        // The snow panel's boxes: a 0 is the box not yet filled (the panel shows its default).
-        auto box = [&](Field f, int k, double bai = 1, const char* karaMoji = "空欄") {
-            const SuutiHani h = kajuHani(k);
-            return suuti(f, 0, 0, h, h.mei, true, bai, karaMoji);
-        };
-        q_.KajuNyuryoku4 = box(Field::KajuNyuryoku4, 73);
-        q_.KajuNyuryoku5 = box(Field::KajuNyuryoku5, 74);
-        q_.KajuNyuryoku2 = box(Field::KajuNyuryoku2, 70);
-        // The pitch in 寸 in the box, as its tangent in the project.
-        q_.KajuNyuryoku3 = box(Field::KajuNyuryoku3, 71, 10);
-        // Left empty, the surcharge is 0 until 設定 makes it 1.00 in a heavy-snow area.
-        q_.KajuNyuryoku1 = box(Field::KajuNyuryoku1, 59, 1, "0");
+        midasi = vb::Trim(t);
     }
-
-    // The soft-ground surcharge: 1 is the box unticked, a value above 1 the ticked box's (up to
-    // 1.50, as the apply step takes it); below 1 the box is unticked, which the apply step keeps
-    // as 1. A 0 is a file from before the surcharge.
-    void nanjakuJiban() {
-        const SuutiHani h = nanjakuJibanHani();
-        const Cell c = at(Field::NanjakuJibanKeisu);
-        const Atai x = ataiOf(c);
-        if (x.syu == Atai::Syu::MojiNomi || (x.syu == Atai::Syu::Suuti && x.v != 0 && x.v < 1)) {
-            tuuti(h.mei, fileMoji(c, x, 1, "1"), "1");
-            q_.NanjakuJibanKeisu = 1;
-            return;
-        }
-        copyHani(Field::NanjakuJibanKeisu, 0, 0, h, h.mei, true);
+    tiikiKeisu(true);
+    if (!midasi.empty()) tuuti("地域係数 Ｚ", midasi, vb::Format(q_.TiikiKeisu, "0.0"));
+    const int o = tiikiKeisuOption(q_.TiikiKeisu);
+    // The option chosen already (the new project's 1.0) runs no click: its captions are written
+    // as the click writes them, not left as the file holds them (none in a file without them).
+    if (o >= 0) {
+        Option19Choose(env_, o);
+        tiikiKeisuSentaku(q_, o);
     }
-
-    // The region coefficient: a number that no option of 地域係数 Ｚ gives reads as the new
-    // project's 1.0, as a file without one (0) does. Told when the value is the one the read
-    // keeps (tell).
-    void tiikiKeisu(bool tell) {
-        auto yuko = [](double z) { return tiikiKeisuOption(z) >= 0; };
-        if (const auto v = sentaku(Field::TiikiKeisu, "地域係数 Ｚ", yuko, 1, 1, "1.0", tell)) q_.TiikiKeisu = *v;
-        else copy(Field::TiikiKeisu);
+    if (zendai_) return;
+    kozotaiKeisu(true);
+    const int ko = kozotaiKeisuOption(q_.KozotaiKeisu);
+    if (ko >= 0) {
+        Option19Choose(env_, ko);
+        kozotaiKeisuSentaku(q_, ko);
     }
+}
 
-    // The deepest snow: 0 is the box empty (一般, or 多雪 before the apply step).
-    void saisinSekisetu() {
-        const SuutiHani h = saisinSekisetuHani();
-        copyHani(Field::SaisinSekisetu, 0, 0, h, h.mei, true);
+// The structure class: a number no option of 構造体 gives reads as Ⅲ類's 1.0, as a file
+// without one does.
+void Yomitori::kozotaiKeisu(bool tell) {
+    auto yuko = [](double k) { return kozotaiKeisuOption(k) >= 0; };
+    if (const auto v = sentaku(Field::KozotaiKeisu, "構造体", yuko, 1, 1, "Ⅲ類", tell)) q_.KozotaiKeisu = *v;
+    else copy(Field::KozotaiKeisu);
+}
+
+void Yomitori::reductionByWallStorey() {
+    std::string t = txt(Field::KabeItiKaisuChk);
+    if (zendai_ && t != "True" && t != "False") return;
+    if (q_.KaisuNO == 0 && t == "True") t = "False";
+    Option8Choose(env_, t == "True" ? 29 : 30);
+    q_.KabeItiKaisuChk = t == "True";
+}
+
+void Yomitori::roundingUp() {
+    Option8Choose(env_, bol(Field::KiriageChk) ? 25 : 26);
+    q_.KiriageChk = bol(Field::KiriageChk);
+}
+
+// ---- survey ----
+
+void Yomitori::rekkaPage() {
+    q_.Label5.setText(4, txt(Field::Label5, 4));
+    q_.Label5.setText(5, txt(Field::Label5, 5));
+    for (int i = 59; i <= 61; ++i) q_.Label5.setText(i, txt(Field::Label5, i));
+    // A factor or a sum the page cannot show (beyond the table's points, a factor above 1, a
+    // text that is no number) is what the page's boxes give, once they are read.
+    rekkaHoka_.clear();
+    const SuutiHani keisu = rekkaKeisuHani(), tensu = rekkaTensuHani();
+    for (int i : {5, 59, 60, 61}) {
+        const Atai x = ataiOf(at(Field::Label5, i));
+        const SuutiHani& h = i == 5 ? keisu : tensu;
+        // Below 0.70 the factor is shown as 0.70 (the step below).
+        const bool ok = x.syu == Atai::Syu::Kara ||
+                        (x.syu == Atai::Syu::Suuti && suutiHantei(h, x.v).kekka != SuutiHantei::Kekka::Kyohi);
+        if (!ok) rekkaHoka_.push_back(i);
     }
-
-    void sindanHoho() {
-        if (equals(Field::SindanHohoNO, 1) || equals(Field::SindanHohoNO, 2)) {
-            copy(Field::SindanHohoNO);
-        } else {
-            msg_.warn(std::string("読込ファイルの中で、診断方法が、不明となっています。") + CRLF + CRLF +
-                          "診断方法を、「一般診断法」として、読み込みます。" + CRLF + CRLF +
-                          "「精密診断法１」の場合は、" + CRLF + "各種設定を確認する必要があります。",
-                      "注意");
-            q_.SindanHohoNO = 1;
-        }
-        hituyoTairyokuHoho();
-        if (q_.HituyoTairyokuHohoNO == 1) {
-            // The building type of the load panel's presets: 0, 1 or 2 (nothing held is 0); any
-            // other number or a text keeps the new project's, told.
-            const Cell c = at(Field::KajuTatemonoSyurui);
-            const Atai x = ataiOf(c);
-            const double t = x.v;
-            if (x.syu == Atai::Syu::Kara) q_.KajuTatemonoSyurui = 0;
-            else if (x.syu == Atai::Syu::Suuti && (t == 0 || t == 1 || t == 2)) q_.KajuTatemonoSyurui = int16_t(t);
-            // (A predecessor's file before 2.01 gives the type by its unit weight later: none to tell.)
-            else if (!(zendai_ && v_ < 2.01))
-                tuuti("床荷重・高さ入力の建物仕様", kzm::readText(c), tatemonoSiyoWord(q_.KajuTatemonoSyurui));
-        }
+    // Below 0.70 the page shows the factor as 0.70 (told: the page never shows less).
+    rekkaSita_ = false;
+    if (vb::Val(q_.Label5.text(5)) < 0.7) {
+        // An empty label (a file before the page) is none to tell.
+        rekkaSita_ = ataiOf(at(Field::Label5, 5)).syu == Atai::Syu::Suuti &&
+                     std::find(rekkaHoka_.begin(), rekkaHoka_.end(), 5) == rekkaHoka_.end();
+        q_.Label5.setText(5, "0.70");
     }
+    if (!zendai_ && num(Field::Label5, 61) == 0) q_.Label5.setText(5, "1.00");
+}
 
-    // The required-strength method: the third option stands for any other number (the option the
-    // read chooses for it).
-    void hituyoTairyokuHoho() {
-        if (const auto v = sentaku(Field::HituyoTairyokuHohoNO, "必要耐力算定方法", {1, 2, 3}, std::nullopt, 3,
-                                   "略算必要耐力　（充足率算定）"))
-            q_.HituyoTairyokuHohoNO = int16_t(*v);
-        else
-            copy(Field::HituyoTairyokuHohoNO);
+void Yomitori::jibanPage() {
+    for (int i = 0; i <= 2; ++i) Text1Change(env_, i, txt(Field::Text1, i));
+    // Each answer the file chooses runs its handler: the foundation's sets the project's
+    // foundation class and its caption.
+    static const Group groups[3] = {{0, 1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12, 13, 14, 15}};
+    for (const auto& g : groups) {
+        for (int i : g) sentakuSet(s_.Option12, i, bol(Field::Option12, i), Option12Click);
+        if (!zendai_ && std::none_of(g.begin(), g.end(), [&](int i) { return s_.Option12[i]; }))
+            sentakuSet(s_.Option12, g.front(), true, Option12Click);
     }
+}
 
-    // The ground-storey non-wooden surcharge: 1.2 with its box ticked, 1.0 without.
-    void himokuzoWarimasi() {
-        if (const auto v = sentaku(Field::HimokuzoWarimasi, "１階非木造割増", {1, 1.2}, std::nullopt, 1, "1.0"))
-            q_.HimokuzoWarimasi = *v;
-        else
-            copy(Field::HimokuzoWarimasi);
+void Yomitori::kajuPanel() {
+    // A 0 is what the panel stores for a box not filled.
+    for (int i = 3; i <= 27; ++i) {
+        const Hantei j = hantei(Field::YukaKajuData, i, kajuHani(i), true);
+        if (j.yomi == Yomi::Mama) copy(Field::YukaKajuData, i);
+        else q_.YukaKajuData[std::size_t(i)] = Cell::str(j.yomi == Yomi::Kara ? "" : vb::Format(j.v, "0.00"));
     }
-
-    void constructionAndFloor() {
-        if (const auto v = sentaku(Field::KohoNO, "工法", {1, 2, 3}, 1, 1, "在来軸組構法")) q_.KohoNO = int16_t(*v);
-        else copy(Field::KohoNO);
-        sentakuSuti(Field::YukaSiyoNO, q_.YukaSiyoNO, 1, 3);
-        himokuzoWarimasi();
-        q_.HoseiYukaMensekiChk = bol(Field::HoseiYukaMensekiChk);
+    KajuGokeiKeisan(q_);
+    if (zendai_ && v_ < 2.01) {
+        // Before 2.01 the building type was known only by its unit weight.
+        const double w = vb::Val(q_.YukaKajuData[6].text());
+        q_.KajuTatemonoSyurui = w == 1.3 ? 1 : w == 2.4 ? 2 : 0;
     }
+    // The load panel's building type beside the weight class, as the method's click shows it.
+    if (q_.SindanHohoNO == 2)
+        q_.Label3.setText(77, vb::Val(q_.YukaKajuData[6].text()) > 0 ? tatemonoSiyoWord(q_.KajuTatemonoSyurui) : "");
+}
 
-    // Joint classes: files older than 1.2 have one class for all storeys (H113); later files one
-    // per storey (H117..H119). H113 and H117 both hold the storey-1 class, so the slot is chosen
-    // here by number rather than looked up by field.
-    void setugoSiyo() {
-        for (int s = 1; s <= 3; ++s) {
-            const Cell c = value(0, v_ < 1.2 ? 113 : 116 + s);
-            if (c.isEmpty()) continue;
-            const int16_t v = kzm::readInt(c);
-            if (v < 1 || v > 4) throw WrongFormat("SetugoSiyoKai(" + std::to_string(s) + ") out of range: " + std::to_string(v));
-            q_.SetugoSiyoKai[s] = v;
-        }
+void Yomitori::hearing() {
+    for (int i = 0; i <= 27; ++i) Check6Set(env_, i, checkValue(Field::Check6, i));
+    for (int i = 0; i <= 11; ++i) sentakuSet(s_.Option14, i, bol(Field::Option14, i), Option14Click);
+    for (int i = 4; i <= 12; ++i) Text1Change(env_, i, txt(Field::Text1, i));
+}
+
+// A file of an older version, of the predecessor or of another program of the family: its
+// empty era entries date from before the era could be chosen.
+bool Yomitori::kyuFile() const {
+    return zendai_ || txt(Field::ProducerText) != kzm::kProducerText || v_ < versionOf(kVersionMoji);
+}
+
+void Yomitori::hokokusyo() {
+    for (int i = 0; i < kHokokusyoSize; ++i) copy(Field::HokokusyoData, i);
+    // This version's own files keep an era left empty (a new project's cover prints none), so
+    // that a project prints the same cover before and after a save.
+    for (int i = 72; i <= 78 && kyuFile(); ++i) {
+        const Cell& c = q_.HokokusyoData[std::size_t(i)];
+        if (c.isEmpty() || (c.isString() && c.rawString().empty())) q_.HokokusyoData[std::size_t(i)] = Cell::str("平成");
     }
+    Option8Choose(env_, 40 + q_.HyosiKahituNO);
+}
 
-    void jointClassesAndStrengths() {
-        setugoSiyo();
-        for (int s = 1; s <= 3; ++s) {
-            copy(Field::HituyoTairyoku, s);
-            copy(Field::KabeTairyokuX, s);
-            copy(Field::KabeTairyokuY, s);
-        }
-    }
-
-    void storeyFactors() {
-        if (v_ < 1.2) return;
-        static const char* const hoko[2] = {"Ｘ", "Ｙ"};
-        const SuutiHani h = kajuHani(44);
-        for (int k = 0; k < 4; ++k)
-            for (int a = 2; a <= 3; ++a) {
-                const std::string mei = std::string("剛性率低減（") + (k >= 2 ? "略算 " : "") + (a == 2 ? "２階 " : "３階 ") +
-                                        hoko[k % 2] + "）";
-                // Left empty (0), the factor is the 0.7 設定 takes, 1 for the rough method's.
-                const double kara = k <= 1 ? 0.7 : 1;
-                double x = suuti(Field::KaiHokoKeisu, a, k, h, mei, true, 1, k <= 1 ? "0.7" : "1");
-                if (x == 0) x = kara;
-                q_.KaiHokoKeisu[std::size_t(a)][std::size_t(k)] = x;
-            }
-    }
-
-    void countersAndWallRules() {
-        if (!zendai_) kozotaiKeisu(false);
-        q_.ZumenDataSu = integer(Field::ZumenDataSu);
-        kakunin(q_.ZumenDataSu >= 0, "ZumenDataSu below 0");
-        // The table's rows: a count above them reads as the table whole.
-        if (q_.ZumenDataSu > kZumenMax) q_.ZumenDataSu = kZumenMax;
-        copy(Field::SikakuYukaSu);
-        range(q_.SikakuYukaSu, 0, kZumenMax, "SikakuYukaSu");
-        {
-            // A module no plan can use (NaN and infinities too) reads as the default, told after
-            // the read.
-            const Held h = heldAt(Field::ModuleSunpo, 0, 0);
-            const Cell m = h.place < 0 ? r_.value(h.rec, h.slot) : r_.valueAt(h.place);
-            const double v = kzm::readNumber(m);
-            moduleChigai_ = !moduleYuko(v);
-            moduleMoji_ = kzm::readText(m);
-            q_.ModuleSunpo = moduleChigai_ ? kModuleKihon : v;
-        }
-        q_.YukaGouseiSu = integer(Field::YukaGouseiSu);
-        range(q_.YukaGouseiSu, 0, kZumenMax, "YukaGouseiSu");
-        if (const auto v = sentaku(Field::KyoyoHensinRitu, "許容偏心率", {0.3, 0.15}, std::nullopt, 0.15, "0.15"))
-            q_.KyoyoHensinRitu = *v;
-        else
-            copy(Field::KyoyoHensinRitu);
-        q_.TanKabeSanteiChk = bol(Field::TanKabeSanteiChk);
-        Check3Set(env_, 2, equals(Field::Check3, 1, 2) && q_.HituyoTairyokuHohoNO != 1 ? 1 : 0);
-        s_.enabled.Check3[2] = q_.HituyoTairyokuHohoNO != 1;
-        if (!q_.TanKabeSanteiChk) {
-            const std::string ren = txt(Field::RenKabeSanteiChk);
-            if (ren == "True") {
-                if (!q_.RenKabeSanteiChk) marker_ = 1;
-                q_.RenKabeSanteiChk = true;
-            } else if (ren == "False") {
-                if (q_.RenKabeSanteiChk) marker_ = 2;
-                q_.RenKabeSanteiChk = false;
-            } else {
-                marker_ = 3;
-            }
-        }
-        q_.KabeBangoSu = num(Field::KabeBangoSu) > 0 ? integer(Field::KabeBangoSu) : int16_t(0);
-        range(q_.KabeBangoSu, 0, kZumenMax, "KabeBangoSu");
-    }
-
-    void reportFormAndDampers() {
-        sentakuSuti(Field::HokokusyoNO, q_.HokokusyoNO, 1, 4);
-        // A ticked damper box opens its entries (its handler).
-        const bool kabe = equals(Field::Check3, 1, 3);
-        Check3Set(env_, 3, kabe ? 1 : 0);
-        q_.SeisinKabeAri = kabe;
-        for (int i = 0; i <= 2; ++i) Text3Change(env_, i, i == 0 ? txt(Field::Text3, i) : boxMoji(Field::Text3, i, seisinKabeHani(i)));
-        const bool siguti = equals(Field::Check3, 1, 6);
-        Check3Set(env_, 6, siguti ? 1 : 0);
-        if (siguti)
-            for (int i = 8; i <= 10; ++i)
-                Text5Change(env_, i, i == 8 ? txt(Field::Text5, i) : boxMoji(Field::Text5, i, seisinSigutiHani(i)));
-        {
-            const double h = num(Field::HyosiKahituNO);
-            const auto r = vb::CInt(h);
-            kakunin(r && *r >= 0 && *r <= 5, "HyosiKahituNO out of range");
-            q_.HyosiKahituNO = *r;
-        }
-        if (zendai_) return;
-        Check2Set(env_, 50, isTrue(Field::RekkaJogen09Chk) ? 1 : 0);
-        q_.RekkaJogen09Chk = s_.Check2[50] == 1;
-        Check3Set(env_, 5, equals(Field::Check3, 1, 5) ? 1 : 0);
-    }
-
-    // Wall specification table.
-    void kabeSiyo() {
-        using namespace siyo;
-        CellTable& t = q_.KabeSiyoData;
-        SuutiHani hani[12];
-        for (int f = 3; f <= 11; ++f) hani[f] = kabeSiyoHani(f);
-        for (int r = 0; r < kKabeSiyoRows; ++r) {
-            for (int f = 0; f <= 2; ++f)
-                if (txt(Field::KabeSiyoData, f, r) != "0") copy(Field::KabeSiyoData, f, r);
-            for (int f : {3, 4, 5, 6, 8, 9, 10, 11, 7}) {
-                // An element's stiffness is the text after its list entry's second ";", which
-                // counts by its leading number: a text without one is the 0 the element panel
-                // stored.
-                if (f >= 8 && f <= 10 && ataiOf(at(Field::KabeSiyoData, f, r)).syu == Atai::Syu::MojiNomi) {
-                    t(f, r) = Cell::dbl(0);
-                    continue;
-                }
-                t(f, r) = Cell::dbl(suuti(Field::KabeSiyoData, f, r, hani[f], Mei(hani[f].mei, r)));
-            }
-            const double f7 = t.num(SiyoTeigenRitu, r);
-            if (zendai_) {
-                if (f7 > 0 && f7 < 1) t(11, r) = Cell::dbl(zendaiGosei(t, r));
-            } else if (f7 > 0 && f7 < 1) {
-                const double f3 = t.num(3, r), f4 = t.num(4, r), f5 = t.num(5, r);
-                const double f8 = t.num(8, r), f9 = t.num(9, r), f10 = t.num(10, r);
-                const JikugumiBunrui k = jikugumiBunrui(t(SiyoJikugumiYoso, r).text());
-                if (k.syu == JikugumiSyu::DonuriSujikai) {
-                    t(6, r) = Cell::dbl(T2(f3 + k.U + (f4 - k.U) * f7 + f5));
-                    t(11, r) = Cell::dbl(f8 + k.K + (f9 - k.K) * f7 + f10);
-                } else if (k.syu == JikugumiSyu::Sujikai) {
-                    t(6, r) = Cell::dbl(T2(f3 + f4 * f7 + f5));
-                    t(11, r) = Cell::dbl(f8 + f9 * f7 + f10);
-                }
-                const double cap = kabeSiyoTairyokuJogen(q_.SindanHohoNO);
-                if ((q_.SindanHohoNO == 1 || q_.SindanHohoNO == 2) && t.num(6, r) > cap) t(6, r) = Cell::dbl(cap);
-                t(11, r) = Cell::dbl(hasu::Fix(t.num(11, r) + 0.01));
-            }
-            siyoCode(siyo::SiyoSujikaiTanbuNO, r, kSiyoTanbuCodes, "筋かい端部の接合仕様");
-        }
-    }
-
-    // A code of a specification row that its options store: any other reads as 0 (none chosen).
-    template <std::size_t N>
-    void siyoCode(int f, int r, const std::array<int, N>& codes, const char* mei) {
-        const Cell c = at(Field::KabeSiyoData, f, r);
-        const Atai x = ataiOf(c);
-        if (x.syu == Atai::Syu::Kara || (x.syu == Atai::Syu::Suuti && std::find(codes.begin(), codes.end(), x.v) != codes.end())) {
-            copy(Field::KabeSiyoData, f, r);
-            return;
-        }
-        tuuti(Mei(mei, r), fileMoji(c, x, 1, "0"), "0");
-        q_.KabeSiyoData(f, r) = Cell::integer(0);
-    }
-
-    // The text of a number box the file holds, as the box's range reads it: as held, empty, or
-    // refused (these boxes correct nothing).
-    std::string boxMoji(Field f, int a, const SuutiHani& h) {
-        const Hantei j = hantei(f, a, h);
-        return j.yomi == Yomi::Kara ? std::string() : txt(f, a);
-    }
-
-    void rekkaPage() {
-        q_.Label5.setText(4, txt(Field::Label5, 4));
-        q_.Label5.setText(5, txt(Field::Label5, 5));
-        for (int i = 59; i <= 61; ++i) q_.Label5.setText(i, txt(Field::Label5, i));
-        // A factor or a sum the page cannot show (beyond the table's points, a factor above 1, a
-        // text that is no number) is what the page's boxes give, once they are read.
-        rekkaHoka_.clear();
-        const SuutiHani keisu = rekkaKeisuHani(), tensu = rekkaTensuHani();
-        for (int i : {5, 59, 60, 61}) {
-            const Atai x = ataiOf(at(Field::Label5, i));
-            const SuutiHani& h = i == 5 ? keisu : tensu;
-            // Below 0.70 the factor is shown as 0.70 (the step below).
-            const bool ok = x.syu == Atai::Syu::Kara ||
-                            (x.syu == Atai::Syu::Suuti && suutiHantei(h, x.v).kekka != SuutiHantei::Kekka::Kyohi);
-            if (!ok) rekkaHoka_.push_back(i);
-        }
-        // Below 0.70 the page shows the factor as 0.70 (told: the page never shows less).
-        rekkaSita_ = false;
-        if (vb::Val(q_.Label5.text(5)) < 0.7) {
-            // An empty label (a file before the page) is none to tell.
-            rekkaSita_ = ataiOf(at(Field::Label5, 5)).syu == Atai::Syu::Suuti &&
-                         std::find(rekkaHoka_.begin(), rekkaHoka_.end(), 5) == rekkaHoka_.end();
-            q_.Label5.setText(5, "0.70");
-        }
-        if (!zendai_ && num(Field::Label5, 61) == 0) q_.Label5.setText(5, "1.00");
-    }
-
-    void jibanPage() {
-        for (int i = 0; i <= 2; ++i) Text1Change(env_, i, txt(Field::Text1, i));
-        // Each answer the file chooses runs its handler: the foundation's sets the project's
-        // foundation class and its caption.
-        static const Group groups[3] = {{0, 1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12, 13, 14, 15}};
-        for (const auto& g : groups) {
-            for (int i : g) sentakuSet(s_.Option12, i, bol(Field::Option12, i), Option12Click);
-            if (!zendai_ && std::none_of(g.begin(), g.end(), [&](int i) { return s_.Option12[i]; }))
-                sentakuSet(s_.Option12, g.front(), true, Option12Click);
-        }
-    }
-
-    void kajuPanel() {
-        // A 0 is what the panel stores for a box not filled.
-        for (int i = 3; i <= 27; ++i) {
-            const Hantei j = hantei(Field::YukaKajuData, i, kajuHani(i), true);
-            if (j.yomi == Yomi::Mama) copy(Field::YukaKajuData, i);
-            else q_.YukaKajuData[std::size_t(i)] = Cell::str(j.yomi == Yomi::Kara ? "" : vb::Format(j.v, "0.00"));
-        }
-        KajuGokeiKeisan(q_);
-        if (zendai_ && v_ < 2.01) {
-            // Before 2.01 the building type was known only by its unit weight.
-            const double w = vb::Val(q_.YukaKajuData[6].text());
-            q_.KajuTatemonoSyurui = w == 1.3 ? 1 : w == 2.4 ? 2 : 0;
-        }
-        // The load panel's building type beside the weight class, as the method's click shows it.
-        if (q_.SindanHohoNO == 2)
-            q_.Label3.setText(77, vb::Val(q_.YukaKajuData[6].text()) > 0 ? tatemonoSiyoWord(q_.KajuTatemonoSyurui) : "");
-    }
-
-    void hearing() {
-        for (int i = 0; i <= 27; ++i) Check6Set(env_, i, checkValue(Field::Check6, i));
-        for (int i = 0; i <= 11; ++i) sentakuSet(s_.Option14, i, bol(Field::Option14, i), Option14Click);
-        for (int i = 4; i <= 12; ++i) Text1Change(env_, i, txt(Field::Text1, i));
-    }
-
-    // A file of an older version, of the predecessor or of another program of the family: its
-    // empty era entries date from before the era could be chosen.
-    bool kyuFile() const {
-        return zendai_ || txt(Field::ProducerText) != kzm::kProducerText || v_ < versionOf(kVersionMoji);
-    }
-
-    void hokokusyo() {
-        for (int i = 0; i < kHokokusyoSize; ++i) copy(Field::HokokusyoData, i);
-        // This version's own files keep an era left empty (a new project's cover prints none), so
-        // that a project prints the same cover before and after a save.
-        for (int i = 72; i <= 78 && kyuFile(); ++i) {
-            const Cell& c = q_.HokokusyoData[std::size_t(i)];
-            if (c.isEmpty() || (c.isString() && c.rawString().empty())) q_.HokokusyoData[std::size_t(i)] = Cell::str("平成");
-        }
-        Option8Choose(env_, 40 + q_.HyosiKahituNO);
-    }
-
-    void torisin() {
-        for (int r = 1; r < kTorisinRows; ++r)
-            for (int c = 0; c < kTorisinFields; ++c) copy(Field::TorisinData, c, r);
-        q_.NanameTorisinSu = integer(Field::NanameTorisinSu);
-        range(q_.NanameTorisinSu, 0, kNanameTorisinMax, "NanameTorisinSu");
-        for (int r = 1; r < kNanameTorisinRows; ++r)
-            for (int c = 0; c < kNanameTorisinFields; ++c) copy(Field::NanameTorisinData, c, r);
-        auto style = [&](Field f) {
-            const auto v = vb::CInt(num(f));
-            if (!v) throw WrongFormat(kzm::fieldName({f, 0, 0}) + " out of range");
-            return *v;
-        };
-        q_.XJikumeiSyubetu = style(Field::XJikumeiSyubetu);
-        range(q_.XJikumeiSyubetu, 0, 6, "XJikumeiSyubetu");
-        q_.YJikumeiSyubetu = style(Field::YJikumeiSyubetu);
-        range(q_.YJikumeiSyubetu, 0, 6, "YJikumeiSyubetu");
-        q_.SinGentenNo = style(Field::SinGentenNo);
-        range(q_.SinGentenNo, 0, 3, "SinGentenNo");
-        Option19Choose(env_, 10 + q_.SinGentenNo);
-
-        // Joint calculation.
-        if (num(Field::SetugoKeisanUMU) == 1) {
-            q_.SetugoKeisanUMU = 1;
-            Option8Choose(env_, 27);
-        } else {
-            q_.SetugoKeisanUMU = 0;
-            Option8Choose(env_, 28);
-        }
-        // Axis-name display.
-        if (isTrueOrFalse(Field::Menu_torisin_nini)) {
-            DisplayState& d = q_.display;
-            d.m_hyoji_torisin_nini = isTrue(Field::Menu_torisin_nini);
-            d.m_hyoji_torisin_kan = !d.m_hyoji_torisin_nini;
-            d.m_hyoji_torisindeforut = false;
-        }
-        // Joint display.
-        if (!zendai_) {
-            q_.SetugoSiyoHyojiChu = isTrue(Field::SetugoSiyoHyojiChu);
-            q_.display.m_hyoji_kanamonoSetugo = q_.SetugoSiyoHyojiChu;
-        }
-
-        q_.TorisinSu = integer(Field::TorisinSu);
-        range(q_.TorisinSu, 0, kTorisinRows - 1, "TorisinSu");
-        q_.TorisinSuX = integer(Field::TorisinSuX);
-        range(q_.TorisinSuX, 0, kTorisinRows - 1, "TorisinSuX");
-        q_.TorisinSuY = integer(Field::TorisinSuY);
-        range(q_.TorisinSuY, 0, kTorisinRows - 1, "TorisinSuY");
-        SuutiHani hani[17];
-        for (int f : {13, 15, 16}) hani[f] = kabeSiyoHani(f);
-        for (int r = 0; r < kKabeSiyoRows; ++r)
-            for (int f : {13, 15, 16})
-                if (!zendai_ || f >= 16) copyHani(Field::KabeSiyoData, f, r, hani[f], Mei(hani[f].mei, r));
-        for (int r = 0; r < kKabeSiyoRows; ++r) siyoCode(siyo::SiyoNchiSujikaiNO, r, kSiyoSujikaiCodes, "筋かい（Ｎ値計算）");
-    }
-
-    void taTairyoku() {
-        if (zendai_) return;
-        q_.YuKaikoKabeChk = bol(Field::YuKaikoKabeChk);
-        // The handler sets which other-strength entries are open.
-        Option8Choose(env_, q_.YuKaikoKabeChk ? 50 : 51);
-        static const char* const kai[3] = {"１階", "２階", "３階"};
-        // The factors as the page computes them from lengths its boxes take (建物長さ算定 fills
-        // them as they take them too).
-        const SuutiHani alpha = taTairyokuKeisuHani();
-        for (int j = 0; j <= 2; ++j)
-            for (int d = 0; d <= 1; ++d) {
-                const std::string mei = std::string(d == 0 ? "Ｘ方向" : "Ｙ方向") + kai[j] + "の" + alpha.mei;
-                // The apply step takes the factor's label by its leading number: a text without one
-                // is 0, which counts as 0.1.
-                const Cell c = at(Field::TaTairyokuKeisu, j, d);
-                if (ataiOf(c).syu == Atai::Syu::MojiNomi) {
-                    tuuti(mei, kzm::readText(c), "0.1");
-                    q_.TaTairyokuKeisu[std::size_t(j)][std::size_t(d)] = 0.1;
-                    continue;
-                }
-                copyHani(Field::TaTairyokuKeisu, j, d, alpha, mei);
-            }
-        for (int i = 0; i <= 5; ++i)
-            for (int d = 0; d <= 1; ++d) {
-                const SuutiHani h = tatemonoNagasaHani(i + 10 * d);
-                copyKara(Field::TatemonoNagasaData, i, d, h, h.mei);
-            }
-    }
-
-    void fourDivisionAreas() {
-        if (zendai_) return;
-        q_.Utiwake4bunkatuChk = isTrue(Field::Utiwake4bunkatuChk);
-        Check1Set(env_, 2, q_.Utiwake4bunkatuChk ? 1 : 0);
-        // Row 0 is no storey's: the page never fills it, the file keeps it.
-        for (int c = 0; c <= 3; ++c) copy(Field::TanbuYukaMensekiHosei, c, 0);
-        for (int r = 1; r <= 3; ++r)
-            for (int c = 0; c <= 3; ++c) {
-                const SuutiHani h = tanbuMensekiHani(c, r);
-                copyKara(Field::TanbuYukaMensekiHosei, c, r, h, h.mei);
-            }
-    }
-
-    void retrofitDisplay() {
-        if (!isTrueOrFalse(Field::KaisyuKabeHyojiChu)) return;
-        q_.KaisyuKabeHyojiChu = bol(Field::KaisyuKabeHyojiChu);
-        const double k = num(Field::KaisyuHyojiSitei);
-        kakunin(vb::isWhole(k) && k >= 0 && k <= 19, "KaisyuHyojiSitei out of range");
-        q_.KaisyuHyojiSitei = Cell::dbl(k);
-    }
-
-    void specialFloors() {
-        if (zendai_) return;
-        for (int j = 0; j <= 4; ++j)
-            for (int f = 0; f <= 1; ++f) {
-                const SuutiHani h = tokusyuYukaBairituHani(j);
-                if (f == 0 || hantei(Field::TokusyuYukaBairitu, f, j, h, h.mei).yomi == Yomi::Mama)
-                    copy(Field::TokusyuYukaBairitu, f, j);
-                else
-                    q_.TokusyuYukaBairitu(f, j) = Cell::str("");
-                Text2Change(env_, 20 + 2 * j + f, kzm::readText(q_.TokusyuYukaBairitu(f, j)));
-            }
-    }
-
-    void displayFrame() {
-        if (zendai_) return;
-        for (int r = 0; r <= 4; ++r)
-            for (int c = 0; c <= 4; ++c) copy(Field::HyojiHaniWaku, c, r);
-        if (q_.HyojiHaniWaku[0][1] == 1000) q_.display.m_hyoji_HyojiZahyo = true;
-    }
-
-    // Entity table, with its repairs.
-    void zumen() {
-        CellTable& z = q_.ZumenData;
-        {
-            // The bulk of a file, decoded in the walk of the bytes. Row 0 is in no slot: it keeps
-            // what the project's table holds. The project's table takes the walk's place, to be
-            // cleared and used again by the next read that is given the same memory.
-            CellTable& file = r_.zumen();
-            const CellTable& held = z;  // read without making a table not yet written
-            for (int c = 0; c < kZumenFields; ++c) file(c, 0) = held(c, 0);
-            std::swap(z, file);
-        }
-        if (zendai_)
-            for (int r = 1; r <= kZumenMax; ++r) zendaiZumenRow(r);
-        if (zendai_ && v_ < 1.25) q_.KabeBangoSu = int16_t(kabeBango_);
-        const int n = q_.ZumenDataSu;
-        const CellTable& zc = z;  // the const view reads without marking a row changed
-        for (int r = 1; r <= n; ++r) {
-            const int k = zc.toInt(col::ZumenSyubetu, r);
-            if (k == 0) continue;
-            const double kai = zc.num(col::ZumenKai, r);
-            // The reason is made only for a row that fails, not for every row checked.
-            if (!(vb::isWhole(kai) && kai >= 1)) throw WrongFormat("row " + std::to_string(r) + " has no storey");
-            if (k == kind::TairyokuKabe) {
-                const double no = zc.num(col::ZumenNo, r);
-                if (!(vb::isWhole(no) && no >= 1 && no <= kKabeSiyoRows))
-                    throw WrongFormat("wall in row " + std::to_string(r) + " has no specification");
-            }
-        }
-        for (int r = 1; r <= n; ++r) {
-            const int k = zc.toInt(col::ZumenSyubetu, r);
-            if (k == kind::Tantyu) z(col::ZumenIro, r) = Cell::integer(26);
-            if (k == kind::YukaGousei) yukaGousei_ = true;
-        }
-        // A row stored without its colour (an absent slot is 0, the board's white) takes its kind's.
-        ZumenIroSeiri(q_);
-        SankakuYukaBangoSeiri(q_);
-        for (int r = 1; r <= n; ++r) {
-            if (zc.toInt(col::ZumenSyubetu, r) != kind::TairyokuKabe) continue;
-            const double x1 = zc.num(1, r), y1 = zc.num(2, r), x2 = zc.num(3, r), y2 = zc.num(4, r);
-            if ((x1 == x2 && y1 > y2) || (y1 == y2 && x1 > x2)) {
-                std::swap(z(1, r), z(3, r));
-                std::swap(z(2, r), z(4, r));
-            }
-        }
-    }
-
-    void sekeisya() {
-        for (int i = 0; i < kSekeisyaSize; ++i) {
-            copy(Field::SekeisyaData, i);
-            Text2Change(env_, i, kzm::readText(q_.SekeisyaData[std::size_t(i)]));
-        }
-    }
-
-    // The outline page's options by the switches, each chosen as its click chooses it (the storey
-    // count, the ground class and the snow area enable their controls, the weight class sets its
-    // unit weights and word).
-    void overviewOptions() {
-        const int16_t kaisu = q_.KaisuNO, jiban = q_.JibanSyubetuNO;
-        Option4Choose(env_, q_.TatemonoSiyoNO);
-        Option5Choose(env_, kaisu);
-        Option6Choose(env_, jiban);
-        nanjakuJiban();
-        // The soft-ground entry shows the factor (the box's handler).
-        Check3Set(env_, 0, q_.NanjakuJibanKeisu > 1 ? 1 : 0);
-        const bool himokuzo = q_.HimokuzoWarimasi == 1.2;
-        if (zendai_) s_.Check3[1] = himokuzo ? 1 : 0;  // the predecessor's: no caption, the value kept
-        else Check3Set(env_, 1, himokuzo ? 1 : 0);
-        const int16_t setugo = q_.SetugoSiyoKai[1];
-        Option8Choose(env_, q_.KyoyoHensinRitu == 0.3 ? 0 : 1);
-        Option8Choose(env_, 3 + q_.KohoNO);
-        Option8Choose(env_, 6 + q_.YukaSiyoNO);
-        Option8Choose(env_, 9 + setugo);
-        Option13Choose(env_, q_.SekisetuTiikiNO == 2 ? 1 : 0);
-    }
-
-    void snowLoadsAndShortWalls() {
-        saisinSekisetu();
-        if (!zendai_) kajuNyuryoku();
-        Text6Change(env_, q_.SaisinSekisetu == 0 ? std::string() : vb::Format(q_.SaisinSekisetu, "0.00"));
-        Text11Change(env_, vb::Format(q_.ModuleSunpo, "0.0"));
-        q_.TanKabeSanteiChk = bol(Field::TanKabeSanteiChk);
-        Check1Set(env_, 0, q_.TanKabeSanteiChk ? 1 : 0);
-        sentakuSet(s_.Option11, q_.HokokusyoNO - 1, true, Option11Click);
-    }
-
-    // Captions of label runs [from, to]. A stored result caption the window would not show
-    // whole in its cell (a number not in the tables' form, a text wider than twice the cell's
-    // widest, the binder's smallest size: kekkaRanYomeru) reads empty, as 評点再計算 writes the
-    // table again; it is told after the read's other steps, as the cell then shows it. The
-    // non-wooden factor's cell shows what its box writes for the factor read (an empty one would
-    // untick the box); a predecessor's region caption is read by its own rule
-    // (regionAndStructureFactors).
-    void caption(Field f, std::initializer_list<std::pair<int, int>> runs) {
-        const bool hyoten = f == Field::Label7;
-        CaptionArray& a = hyoten ? q_.Label7 : q_.Label8;
-        for (auto [from, to] : runs)
-            for (int i = from; i <= to; ++i) {
-                std::string t = txt(f, i);
-                if (!kekkaRanYomeru(hyoten, i, t) && !(zendai_ && !hyoten && i == 18)) {
-                    kekkaKyohi_.push_back({hyoten, i, t});
-                    t = !hyoten && i == 28 ? (q_.HimokuzoWarimasi == kHimokuzoWarimasi ? "1.2" : "1.0") : "";
-                }
-                a.setText(i, t);
-            }
-    }
-    // The refused result captions, named by the page's words with what their cells show now.
-    void kekkaKyohiTuuti() {
-        for (const KekkaKyohi& k : kekkaKyohi_) {
-            const std::string& ima = (k.hyoten ? q_.Label7 : q_.Label8).text(k.i);
-            tuuti(kekkaRanMei(k.hyoten, k.i, q_.KohoNO == koho::Dento), k.file, ima.empty() ? "空欄" : ima);
-        }
-    }
-
-    void shapeSurcharges() {
-        // A surcharge below its least, 1 (a file that stores none reads 0), reads as the apply step
-        // corrects it: 1, shown "1.00".
-        for (int s = 1; s <= 3; ++s) {
-            const SuutiHani h = keijoWarimasiHani(s - 1);
-            double& k = q_.KeijoWarimasiNyuryoku[std::size_t(s)];
-            // A text that is no number is the box left empty, which the apply step takes as 1.
-            const Cell c = at(Field::KeijoWarimasiNyuryoku, s);
+void Yomitori::taTairyoku() {
+    if (zendai_) return;
+    q_.YuKaikoKabeChk = bol(Field::YuKaikoKabeChk);
+    // The handler sets which other-strength entries are open.
+    Option8Choose(env_, q_.YuKaikoKabeChk ? 50 : 51);
+    static const char* const kai[3] = {"１階", "２階", "３階"};
+    // The factors as the page computes them from lengths its boxes take (建物長さ算定 fills
+    // them as they take them too).
+    const SuutiHani alpha = taTairyokuKeisuHani();
+    for (int j = 0; j <= 2; ++j)
+        for (int d = 0; d <= 1; ++d) {
+            const std::string mei = std::string(d == 0 ? "Ｘ方向" : "Ｙ方向") + kai[j] + "の" + alpha.mei;
+            // The apply step takes the factor's label by its leading number: a text without one
+            // is 0, which counts as 0.1.
+            const Cell c = at(Field::TaTairyokuKeisu, j, d);
             if (ataiOf(c).syu == Atai::Syu::MojiNomi) {
-                tuuti(h.mei, kzm::readText(c), "1");
-                k = 1;
+                tuuti(mei, kzm::readText(c), "0.1");
+                q_.TaTairyokuKeisu[std::size_t(j)][std::size_t(d)] = 0.1;
                 continue;
             }
-            copyHani(Field::KeijoWarimasiNyuryoku, s, 0, h, h.mei, true);
-            if (!(k >= 1)) k = 1;
+            copyHani(Field::TaTairyokuKeisu, j, d, alpha, mei);
         }
-        Text7Change(env_, 0, vb::Format(q_.KeijoWarimasiNyuryoku[1], "0.00"));
-        if (q_.KaisuNO >= 1) Text7Change(env_, 1, vb::Format(q_.KeijoWarimasiNyuryoku[2], "0.00"));
-        if (q_.KaisuNO == 2) Text7Change(env_, 2, vb::Format(q_.KeijoWarimasiNyuryoku[3], "0.00"));
-    }
+    for (int i = 0; i <= 5; ++i)
+        for (int d = 0; d <= 1; ++d) {
+            const SuutiHani h = tatemonoNagasaHani(i + 10 * d);
+            copyKara(Field::TatemonoNagasaData, i, d, h, h.mei);
+        }
+}
 
-    void requiredStrengthMethod() {
-        hituyoTairyokuHoho();
-        const int h = q_.HituyoTairyokuHohoNO;
-        Option19Choose(env_, h == 1 ? 4 : h == 2 ? 5 : 6);
-        const Cell& c = at(Field::Option19, 8);
-        if (c.isEmpty() || (c.isString() && c.rawString().empty())) {
-            Option19Choose(env_, 8);
-            q_.Hitai1Chk = true;
-        } else {
-            q_.Hitai1Chk = bol(Field::Hitai1Chk);
-            sentakuSet(s_.Option19, 8, bol(Field::Option19, 8), Option19Click);
-            sentakuSet(s_.Option19, 9, bol(Field::Option19, 9), Option19Click);
+void Yomitori::fourDivisionAreas() {
+    if (zendai_) return;
+    q_.Utiwake4bunkatuChk = isTrue(Field::Utiwake4bunkatuChk);
+    Check1Set(env_, 2, q_.Utiwake4bunkatuChk ? 1 : 0);
+    // Row 0 is no storey's: the page never fills it, the file keeps it.
+    for (int c = 0; c <= 3; ++c) copy(Field::TanbuYukaMensekiHosei, c, 0);
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 0; c <= 3; ++c) {
+            const SuutiHani h = tanbuMensekiHani(c, r);
+            copyKara(Field::TanbuYukaMensekiHosei, c, r, h, h.mei);
+        }
+}
+
+void Yomitori::specialFloors() {
+    if (zendai_) return;
+    for (int j = 0; j <= 4; ++j)
+        for (int f = 0; f <= 1; ++f) {
+            const SuutiHani h = tokusyuYukaBairituHani(j);
+            if (f == 0 || hantei(Field::TokusyuYukaBairitu, f, j, h, h.mei).yomi == Yomi::Mama)
+                copy(Field::TokusyuYukaBairitu, f, j);
+            else
+                q_.TokusyuYukaBairitu(f, j) = Cell::str("");
+            Text2Change(env_, 20 + 2 * j + f, kzm::readText(q_.TokusyuYukaBairitu(f, j)));
+        }
+}
+
+void Yomitori::sekeisya() {
+    for (int i = 0; i < kSekeisyaSize; ++i) {
+        copy(Field::SekeisyaData, i);
+        Text2Change(env_, i, kzm::readText(q_.SekeisyaData[std::size_t(i)]));
+    }
+}
+
+void Yomitori::shapeSurcharges() {
+    // A surcharge below its least, 1 (a file that stores none reads 0), reads as the apply step
+    // corrects it: 1, shown "1.00".
+    for (int s = 1; s <= 3; ++s) {
+        const SuutiHani h = keijoWarimasiHani(s - 1);
+        double& k = q_.KeijoWarimasiNyuryoku[std::size_t(s)];
+        // A text that is no number is the box left empty, which the apply step takes as 1.
+        const Cell c = at(Field::KeijoWarimasiNyuryoku, s);
+        if (ataiOf(c).syu == Atai::Syu::MojiNomi) {
+            tuuti(h.mei, kzm::readText(c), "1");
+            k = 1;
+            continue;
+        }
+        copyHani(Field::KeijoWarimasiNyuryoku, s, 0, h, h.mei, true);
+        if (!(k >= 1)) k = 1;
+    }
+    Text7Change(env_, 0, vb::Format(q_.KeijoWarimasiNyuryoku[1], "0.00"));
+    if (q_.KaisuNO >= 1) Text7Change(env_, 1, vb::Format(q_.KeijoWarimasiNyuryoku[2], "0.00"));
+    if (q_.KaisuNO == 2) Text7Change(env_, 2, vb::Format(q_.KeijoWarimasiNyuryoku[3], "0.00"));
+}
+
+void Yomitori::otherStrengths() {
+    if (zendai_) {
+        // The predecessor knew only the method by wall lengths with openings; the panel of
+        // the other method is emptied and closed, as choosing the method does.
+        Option8Click(env_, 50);
+        return;
+    }
+    taTairyoku();
+    // The boxes and the lengths run their handlers; the stored factors then go into the labels.
+    for (int i = 1; i <= 3; ++i) {
+        Check8Set(env_, i, checkValue(Field::Check8, i));
+        Check8Set(env_, 10 + i, checkValue(Field::Check8, 10 + i));
+    }
+    if (!q_.YuKaikoKabeChk) {
+        const int kai = q_.KaisuNO + 1;
+        const auto nagasa = q_.TatemonoNagasaData;
+        for (int i = 0; i <= 2 * kai - 1; ++i) {
+            Text4Change(env_, i, vb::Format(nagasa[std::size_t(i)][0], "0.00"));
+            Text4Change(env_, 10 + i, vb::Format(nagasa[std::size_t(i)][1], "0.00"));
+        }
+        for (int j = 0; j <= kai - 1; ++j) {
+            q_.Label10.setText(1 + j, vb::Format(q_.TaTairyokuKeisu[std::size_t(j)][0], "0.00"));
+            q_.Label10.setText(11 + j, vb::Format(q_.TaTairyokuKeisu[std::size_t(j)][1], "0.00"));
         }
     }
+}
 
-    void methodAndJointOptions() {
-        himokuzoWarimasi();
-        if (q_.SindanHohoNO == 1) {
-            Option8Choose(env_, 2);
-            return;
+void Yomitori::loadPanelAreas() {
+    if (q_.HituyoTairyokuHohoNO == 1) {
+        q_.HoseiYukaMensekiChk = bol(Field::HoseiYukaMensekiChk);
+        Check5Set(env_, q_.HoseiYukaMensekiChk ? 1 : 0);
+        // The boxes as they take an area (the panel's 複写 leaves empty one it would not take).
+        for (int i = 28; i <= 43; ++i) {
+            const SuutiHani h = kajuHani(i);
+            q_.YukaKajuData[std::size_t(i)] = Cell::str(vb::Format(hanteiKara(Field::YukaKajuData, i, 0, h, h.mei).v, "0.00"));
         }
-        Option8Choose(env_, 3);
-        setugoSiyo();
-        const auto kai = q_.SetugoSiyoKai;
-        if (q_.KaisuNO == 2) Option8Choose(env_, 17 + kai[3]);
-        if (q_.KaisuNO >= 1) Option8Choose(env_, 13 + kai[2]);
-        Option8Choose(env_, 9 + kai[1]);
+        // The reference areas as the calculation writes them: one its cell cannot show reads
+        // as 0, which the panel's 複写 and the next recalculation write afresh.
+        for (int i = 198; i <= 213; ++i) {
+            const SuutiHani h = sankoMensekiHani(i - 198);
+            q_.Label3.setText(i, vb::Format(hanteiKara(Field::Label3, i, 0, h, h.mei).v, "0.00"));
+        }
+    } else {
+        q_.HoseiYukaMensekiChk = false;
+        Check5Set(env_, 1);
+        Check5Set(env_, 0);
+        for (int i = 28; i <= 43; ++i) q_.YukaKajuData[std::size_t(i)] = Cell::integer(0);
     }
+}
 
-    void otherStrengths() {
-        if (zendai_) {
-            // The predecessor knew only the method by wall lengths with openings; the panel of
-            // the other method is emptied and closed, as choosing the method does.
-            Option8Click(env_, 50);
-            return;
-        }
-        taTairyoku();
-        // The boxes and the lengths run their handlers; the stored factors then go into the labels.
-        for (int i = 1; i <= 3; ++i) {
-            Check8Set(env_, i, checkValue(Field::Check8, i));
-            Check8Set(env_, 10 + i, checkValue(Field::Check8, 10 + i));
-        }
-        if (!q_.YuKaikoKabeChk) {
-            const int kai = q_.KaisuNO + 1;
-            const auto nagasa = q_.TatemonoNagasaData;
-            for (int i = 0; i <= 2 * kai - 1; ++i) {
-                Text4Change(env_, i, vb::Format(nagasa[std::size_t(i)][0], "0.00"));
-                Text4Change(env_, 10 + i, vb::Format(nagasa[std::size_t(i)][1], "0.00"));
-            }
-            for (int j = 0; j <= kai - 1; ++j) {
-                q_.Label10.setText(1 + j, vb::Format(q_.TaTairyokuKeisu[std::size_t(j)][0], "0.00"));
-                q_.Label10.setText(11 + j, vb::Format(q_.TaTairyokuKeisu[std::size_t(j)][1], "0.00"));
-            }
-        }
+// The deterioration table: the age column (its handler sets the table to that age's
+// defaults), then the boxes as a user would tick them, so that the sums, the factor and its
+// formula follow the boxes.
+void Yomitori::rekkaTable() {
+    const bool miman = isTrue(Field::Option18, 0);
+    sentakuSet(s_.Option18, miman ? 0 : 1, true, Option18Click);
+    // The predecessor had no boxes 35..38: they keep the state the age left them in.
+    const int last = zendai_ ? 34 : 38;
+    CheckValue v[39];
+    for (int i = 0; i <= last; ++i) v[i] = checkValue(Field::Check2, i);
+    for (int i = 0; i <= last; ++i) Check2Set(env_, i, v[i]);
+    if (rekkaSita_) tuuti(rekkaKeisuHani().mei, txt(Field::Label5, 5), q_.Label5.text(5));
+    if (rekkaHoka_.empty()) return;
+    rekkaKeisuSaikeisan(q_);
+    // The sums the boxes give replace the file's: one the file held otherwise is told too.
+    for (int i : {59, 60, 61}) {
+        const bool hoka = std::find(rekkaHoka_.begin(), rekkaHoka_.end(), i) != rekkaHoka_.end();
+        if (!hoka && !txt(Field::Label5, i).empty() && q_.Label5.text(i) != txt(Field::Label5, i))
+            rekkaHoka_.push_back(i);
     }
+    for (int i : rekkaHoka_)
+        tuuti(i == 5    ? rekkaKeisuHani().mei
+              : i == 61 ? "劣化点数"
+              : i == 59 ? "存在点数（築１０年未満）"
+                        : "存在点数（築１０年以上）",
+              txt(Field::Label5, i), q_.Label5.text(i).empty() ? "空欄" : q_.Label5.text(i));
+}
 
-    // The judgement cells of the score table take the colour of the score beside them, and a
-    // storey without required strength shows none, in either method as the score step shows them;
-    // the general method's factor dK is red where the upper limit 0.9 holds it.
-    void hyotenIro() {
-        CaptionArray& L = q_.Label7;
-        const bool ippan = q_.SindanHohoNO == 1;
-        if (ippan) {
-            const LabelColor dK = rekkaKeisuIro(q_.RekkaJogen09Chk && vb::Val(q_.Label5.text(5)) > 0.9);
-            for (int k = 0; k <= 2; ++k) L[17 * k + 5].fore = L[17 * k + 13].fore = dK;
+void Yomitori::utiwake() {
+    if (!isTrueOrFalse(Field::UtiwakeMensekiChk)) return;
+    q_.UtiwakeMensekiChk = isTrue(Field::UtiwakeMensekiChk);
+    s_.Check1[5] = q_.UtiwakeMensekiChk ? 1 : 0;
+    q_.KoryoNasiKeisanChk = isTrue(Field::KoryoNasiKeisanChk);
+    s_.Check7 = q_.KoryoNasiKeisanChk ? 1 : 0;
+    const SuutiHani menseki = fileMensekiHani(), komoku = utiwakeKomokuHani();
+    for (int s = 1; s <= 3; ++s)
+        for (Field f : kUtiwakeMenseki) {
+            if (f == Field::UtiwakeSindanMenseki) copyHani(f, s, 0, menseki, utiwakeMei(f, s));
+            else copyKara(f, s, 0, komoku, utiwakeMei(f, s));
         }
-        for (int k = 0; k <= 2; ++k) {
-            const int pairs[2][2] = {{ippan ? 17 * k + 7 : 17 * k + 58, ippan ? 17 * k + 8 : 17 * k + 59},
-                                     {ippan ? 17 * k + 15 : 17 * k + 66, ippan ? 17 * k + 16 : 17 * k + 67}};
-            if (!(q_.HituyoTairyoku[std::size_t(k + 1)] > 0)) {
-                for (const auto& pr : pairs) {
-                    L.setText(pr[0], "");
-                    L.setText(pr[1], "");
-                    L[pr[1]].back = LabelColor::of(LabelColor::Role::ButtonFace);
-                }
+}
+
+// The areas of the floor-area breakdown, judged before the notice of the read (utiwake() copies them
+// after the checks' questions).
+void Yomitori::utiwakeHani() {
+    if (!isTrueOrFalse(Field::UtiwakeMensekiChk)) return;
+    const SuutiHani menseki = fileMensekiHani(), komoku = utiwakeKomokuHani();
+    for (int s = 1; s <= 3; ++s)
+        for (Field f : kUtiwakeMenseki) {
+            if (f == Field::UtiwakeSindanMenseki) (void)hantei(f, s, 0, menseki, utiwakeMei(f, s));
+            else (void)hanteiKara(f, s, 0, komoku, utiwakeMei(f, s));
+        }
+}
+
+std::string Yomitori::utiwakeMei(Field f, int s) {
+    const char* mei = f == Field::UtiwakeHituyoMenseki     ? "必要耐力用床面積"
+                      : f == Field::UtiwakeBalMenseki      ? "Bal"
+                      : f == Field::UtiwakeKoyaMenseki     ? "小屋裏物置"
+                      : f == Field::UtiwakeOHMenseki       ? "OH"
+                      : f == Field::UtiwakePotiMenseki     ? "ポーチ"
+                      : f == Field::UtiwakeFukinukeMenseki ? "吹抜"
+                      : f == Field::UtiwakeKoryoNasiMenseki ? "考慮無床面積"
+                      : f == Field::UtiwakeSindanMenseki   ? "診断床面積"
+                                                           : "考慮無置換面積";
+    return std::string("床面積内訳（") + std::to_string(s) + "階 " + mei + "）";
+}
+
+// ---- kabe_siyo ----
+
+// Wall specification table.
+void Yomitori::kabeSiyo() {
+    using namespace siyo;
+    CellTable& t = q_.KabeSiyoData;
+    SuutiHani hani[12];
+    for (int f = 3; f <= 11; ++f) hani[f] = kabeSiyoHani(f);
+    for (int r = 0; r < kKabeSiyoRows; ++r) {
+        for (int f = 0; f <= 2; ++f)
+            if (txt(Field::KabeSiyoData, f, r) != "0") copy(Field::KabeSiyoData, f, r);
+        for (int f : {3, 4, 5, 6, 8, 9, 10, 11, 7}) {
+            // An element's stiffness is the text after its list entry's second ";", which
+            // counts by its leading number: a text without one is the 0 the element panel
+            // stored.
+            if (f >= 8 && f <= 10 && ataiOf(at(Field::KabeSiyoData, f, r)).syu == Atai::Syu::MojiNomi) {
+                t(f, r) = Cell::dbl(0);
                 continue;
             }
-            for (const auto& pr : pairs) {
-                L[pr[1]].fore = kenmora::hyotenIro(vb::Val(L.text(pr[0])), ippan && q_.HokokusyoNO == 3);
-                L[pr[1]].back = kKuro;
-            }
+            t(f, r) = Cell::dbl(suuti(Field::KabeSiyoData, f, r, hani[f], Mei(hani[f].mei, r)));
         }
-        const bool himokuzo = kenmora::himokuzo(q_);
-        if (!ippan && himokuzo) L[59].fore = L[67].fore = kShiro;
-        if (himokuzo) himokuzoHyoji(L, 2);
-    }
-
-    void regionAndStructureFactors() {
-        // A predecessor's caption that names no region, read otherwise than held: told.
-        std::string midasi;
+        const double f7 = t.num(SiyoTeigenRitu, r);
         if (zendai_) {
-            // The predecessor kept the region by its caption. A caption that names no region
-            // (an empty one) would make every required strength 0: the stored factor holds then.
-            const std::string& t = q_.Label8.text(18);
-            const double c = vb::Val(t);
-            if (c == 1.0 || c == 0.9 || c == 0.8 || c == 0.7 || c == 1.2) {
-                Option19Choose(env_, c == 1.0 ? 0 : c == 0.9 ? 1 : c == 0.8 ? 2 : c == 0.7 ? 3 : 7);
-                q_.TiikiKeisu = c;
-                return;
+            if (f7 > 0 && f7 < 1) t(11, r) = Cell::dbl(zendaiGosei(t, r));
+        } else if (f7 > 0 && f7 < 1) {
+            const double f3 = t.num(3, r), f4 = t.num(4, r), f5 = t.num(5, r);
+            const double f8 = t.num(8, r), f9 = t.num(9, r), f10 = t.num(10, r);
+            const JikugumiBunrui k = jikugumiBunrui(t(SiyoJikugumiYoso, r).text());
+            if (k.syu == JikugumiSyu::DonuriSujikai) {
+                t(6, r) = Cell::dbl(T2(f3 + k.U + (f4 - k.U) * f7 + f5));
+                t(11, r) = Cell::dbl(f8 + k.K + (f9 - k.K) * f7 + f10);
+            } else if (k.syu == JikugumiSyu::Sujikai) {
+                t(6, r) = Cell::dbl(T2(f3 + f4 * f7 + f5));
+                t(11, r) = Cell::dbl(f8 + f9 * f7 + f10);
             }
-            midasi = vb::Trim(t);
+            const double cap = kabeSiyoTairyokuJogen(q_.SindanHohoNO);
+            if ((q_.SindanHohoNO == 1 || q_.SindanHohoNO == 2) && t.num(6, r) > cap) t(6, r) = Cell::dbl(cap);
+            t(11, r) = Cell::dbl(hasu::Fix(t.num(11, r) + 0.01));
         }
-        tiikiKeisu(true);
-        if (!midasi.empty()) tuuti("地域係数 Ｚ", midasi, vb::Format(q_.TiikiKeisu, "0.0"));
-        const int o = tiikiKeisuOption(q_.TiikiKeisu);
-        // The option chosen already (the new project's 1.0) runs no click: its captions are written
-        // as the click writes them, not left as the file holds them (none in a file without them).
-        if (o >= 0) {
-            Option19Choose(env_, o);
-            tiikiKeisuSentaku(q_, o);
+        siyoCode(siyo::SiyoSujikaiTanbuNO, r, kSiyoTanbuCodes, "筋かい端部の接合仕様");
+    }
+}
+
+// A code of a specification row that its options store: any other reads as 0 (none chosen).
+template <std::size_t N>
+void Yomitori::siyoCode(int f, int r, const std::array<int, N>& codes, const char* mei) {
+    const Cell c = at(Field::KabeSiyoData, f, r);
+    const Atai x = ataiOf(c);
+    if (x.syu == Atai::Syu::Kara || (x.syu == Atai::Syu::Suuti && std::find(codes.begin(), codes.end(), x.v) != codes.end())) {
+        copy(Field::KabeSiyoData, f, r);
+        return;
+    }
+    tuuti(Mei(mei, r), fileMoji(c, x, 1, "0"), "0");
+    q_.KabeSiyoData(f, r) = Cell::integer(0);
+}
+
+// The wall specification table's later fields, which the file keeps after the axes: the reduced
+// brace's strength and stiffness (not a predecessor's), the wall multiplier and the brace of the
+// N-value calculation.
+void Yomitori::kabeSiyoKohan() {
+    SuutiHani hani[17];
+    for (int f : {13, 15, 16}) hani[f] = kabeSiyoHani(f);
+    for (int r = 0; r < kKabeSiyoRows; ++r)
+        for (int f : {13, 15, 16})
+            if (!zendai_ || f >= 16) copyHani(Field::KabeSiyoData, f, r, hani[f], Mei(hani[f].mei, r));
+    for (int r = 0; r < kKabeSiyoRows; ++r) siyoCode(siyo::SiyoNchiSujikaiNO, r, kSiyoSujikaiCodes, "筋かい（Ｎ値計算）");
+}
+
+// The total stiffness of a reduced specification, from the frame element's name.
+double Yomitori::zendaiGosei(const CellTable& t, int r) {
+    static const std::pair<const char*, double> kDonuri[] = {{"土塗壁 5cm未満 筋かい", 260},
+                                                             {"土塗壁 5cm以上7cm未満 筋かい", 400},
+                                                             {"土塗壁 7cm以上9cm未満 筋かい", 640},
+                                                             {"土塗壁 9cm以上 筋かい", 700}};
+    const std::string name = t(siyo::SiyoJikugumiYoso, r).text();
+    double k = 0;
+    for (const auto& [text, kk] : kDonuri)
+        if (name.find(text) != std::string::npos) {
+            k = kk;
+            break;
         }
-        if (zendai_) return;
-        kozotaiKeisu(true);
-        const int ko = kozotaiKeisuOption(q_.KozotaiKeisu);
-        if (ko >= 0) {
-            Option19Choose(env_, ko);
-            kozotaiKeisuSentaku(q_, ko);
-        }
+    const double f7 = t.num(siyo::SiyoTeigenRitu, r);
+    return hasu::Fix(t.num(8, r) + k + (t.num(9, r) - k) * f7 + t.num(10, r));
+}
+
+// After the read, in the precise method: each specification's reduced brace strength and stiffness
+// (fields 13, 15) recomputed from its frame element, held as the single-precision text shows them.
+void Yomitori::sujikaiTeigen() {
+    if (q_.SindanHohoNO != 2) return;
+    CellTable& t = q_.KabeSiyoData;
+    // The reduced values are held as the single-precision number their text shows.
+    auto single = [](double x) { return Cell::dbl(vb::Val(vb::CStrSingle(static_cast<float>(x)))); };
+    for (int r = 0; r < kKabeSiyoRows; ++r) {
+        const JikugumiBunrui k = jikugumiBunrui(t(siyo::SiyoJikugumiYoso, r).text());
+        if (k.syu == JikugumiSyu::Nasi) continue;
+        const double f4 = t.num(4, r), f7 = t.num(7, r), f9 = t.num(9, r);
+        t(siyo::SiyoSujikaiTeigenTairyoku, r) = single(hasu::Fix((f4 - k.U) * f7 * 100 + 0.01) / 100);
+        t(siyo::SiyoSujikaiTeigenGosei, r) = single(hasu::Fix((f9 - k.K) * f7 + 0.01));
     }
+    q_.YuKaikoKabeChk = true;
+    Option8Choose(env_, 50);
+    Option8Choose(env_, 3);
+}
 
-    // The structure class: a number no option of 構造体 gives reads as Ⅲ類's 1.0, as a file
-    // without one does.
-    void kozotaiKeisu(bool tell) {
-        auto yuko = [](double k) { return kozotaiKeisuOption(k) >= 0; };
-        if (const auto v = sentaku(Field::KozotaiKeisu, "構造体", yuko, 1, 1, "Ⅲ類", tell)) q_.KozotaiKeisu = *v;
-        else copy(Field::KozotaiKeisu);
+// After the read: a specification with an unknown element beside others is told.
+void Yomitori::siyoFumei() {
+    const CellTable& t = q_.KabeSiyoData;
+    for (int r = 0; r < kKabeSiyoRows; ++r) {
+        if (t(1, r).text().find("壁仕様不明") == std::string::npos) continue;
+        if (t(0, r).text().empty() && t(2, r).text().empty()) continue;
+        msg_.warn(std::string("壁仕様不明の要素が含まれる場合、") + CRLF + "他の要素は、設定できません。" + CRLF + CRLF +
+                      "壁仕様の変更が必要です。",
+                  "壁仕様不明");
+        return;
     }
+}
 
-    void loadPanelAreas() {
-        if (q_.HituyoTairyokuHohoNO == 1) {
-            q_.HoseiYukaMensekiChk = bol(Field::HoseiYukaMensekiChk);
-            Check5Set(env_, q_.HoseiYukaMensekiChk ? 1 : 0);
-            // The boxes as they take an area (the panel's 複写 leaves empty one it would not take).
-            for (int i = 28; i <= 43; ++i) {
-                const SuutiHani h = kajuHani(i);
-                q_.YukaKajuData[std::size_t(i)] = Cell::str(vb::Format(hanteiKara(Field::YukaKajuData, i, 0, h, h.mei).v, "0.00"));
-            }
-            // The reference areas as the calculation writes them: one its cell cannot show reads
-            // as 0, which the panel's 複写 and the next recalculation write afresh.
-            for (int i = 198; i <= 213; ++i) {
-                const SuutiHani h = sankoMensekiHani(i - 198);
-                q_.Label3.setText(i, vb::Format(hanteiKara(Field::Label3, i, 0, h, h.mei).v, "0.00"));
-            }
-        } else {
-            q_.HoseiYukaMensekiChk = false;
-            Check5Set(env_, 1);
-            Check5Set(env_, 0);
-            for (int i = 28; i <= 43; ++i) q_.YukaKajuData[std::size_t(i)] = Cell::integer(0);
-        }
-    }
+// ---- zumen ----
 
-    void reductionByWallStorey() {
-        std::string t = txt(Field::KabeItiKaisuChk);
-        if (zendai_ && t != "True" && t != "False") return;
-        if (q_.KaisuNO == 0 && t == "True") t = "False";
-        Option8Choose(env_, t == "True" ? 29 : 30);
-        q_.KabeItiKaisuChk = t == "True";
-    }
-
-    void roundingUp() {
-        Option8Choose(env_, bol(Field::KiriageChk) ? 25 : 26);
-        q_.KiriageChk = bol(Field::KiriageChk);
-    }
-
-    // The deterioration table: the age column (its handler sets the table to that age's
-    // defaults), then the boxes as a user would tick them, so that the sums, the factor and its
-    // formula follow the boxes.
-    void rekkaTable() {
-        const bool miman = isTrue(Field::Option18, 0);
-        sentakuSet(s_.Option18, miman ? 0 : 1, true, Option18Click);
-        // The predecessor had no boxes 35..38: they keep the state the age left them in.
-        const int last = zendai_ ? 34 : 38;
-        CheckValue v[39];
-        for (int i = 0; i <= last; ++i) v[i] = checkValue(Field::Check2, i);
-        for (int i = 0; i <= last; ++i) Check2Set(env_, i, v[i]);
-        if (rekkaSita_) tuuti(rekkaKeisuHani().mei, txt(Field::Label5, 5), q_.Label5.text(5));
-        if (rekkaHoka_.empty()) return;
-        rekkaKeisuSaikeisan(q_);
-        // The sums the boxes give replace the file's: one the file held otherwise is told too.
-        for (int i : {59, 60, 61}) {
-            const bool hoka = std::find(rekkaHoka_.begin(), rekkaHoka_.end(), i) != rekkaHoka_.end();
-            if (!hoka && !txt(Field::Label5, i).empty() && q_.Label5.text(i) != txt(Field::Label5, i))
-                rekkaHoka_.push_back(i);
-        }
-        for (int i : rekkaHoka_)
-            tuuti(i == 5    ? rekkaKeisuHani().mei
-                  : i == 61 ? "劣化点数"
-                  : i == 59 ? "存在点数（築１０年未満）"
-                            : "存在点数（築１０年以上）",
-                  txt(Field::Label5, i), q_.Label5.text(i).empty() ? "空欄" : q_.Label5.text(i));
-    }
-
-    // ---- a predecessor's file ----
-
-    // The total stiffness of a reduced specification, from the frame element's name.
-    static double zendaiGosei(const CellTable& t, int r) {
-        static const std::pair<const char*, double> kDonuri[] = {{"土塗壁 5cm未満 筋かい", 260},
-                                                                 {"土塗壁 5cm以上7cm未満 筋かい", 400},
-                                                                 {"土塗壁 7cm以上9cm未満 筋かい", 640},
-                                                                 {"土塗壁 9cm以上 筋かい", 700}};
-        const std::string name = t(siyo::SiyoJikugumiYoso, r).text();
-        double k = 0;
-        for (const auto& [text, kk] : kDonuri)
-            if (name.find(text) != std::string::npos) {
-                k = kk;
-                break;
-            }
-        const double f7 = t.num(siyo::SiyoTeigenRitu, r);
-        return hasu::Fix(t.num(8, r) + k + (t.num(9, r) - k) * f7 + t.num(10, r));
-    }
-
-    // The conversions of an entity row by the predecessor's version.
-    void zendaiZumenRow(int r) {
-        CellTable& z = q_.ZumenData;
-        const int k = z.toInt(col::ZumenSyubetu, r);
-        if (k == kind::TairyokuKabe) {
-            // Before 1.24 the general method had one joint class for every wall.
-            if (v_ < 1.24 && q_.SindanHohoNO == 1) z(col::KabeSetugoSiyo, r) = Cell::integer(q_.SetugoSiyoKai[1]);
-            // Before 1.25 walls were not numbered.
-            if (v_ < 1.25) z(col::KabeBango, r) = Cell::integer(int16_t(++kabeBango_));
-        } else if (k == kind::YukaGousei && z.num(col::YukaGouseiHiuti, r) == 24) {
-            z(col::YukaGouseiHiuti, r) = Cell::integer(26);
-        }
-    }
-
-    void hyotenKuhaku() {
-        static const std::pair<int, int> kRuns[] = {{2, 8},   {10, 16}, {19, 25}, {27, 33}, {36, 42}, {44, 50},
-                                                    {53, 59}, {61, 67}, {70, 76}, {78, 84}, {87, 93}, {95, 101}};
-        for (auto [from, to] : kRuns) {
-            for (int i = from; i <= to; ++i) q_.Label7.setText(i, "");
-            q_.Label7[to].back = LabelColor::of(LabelColor::Role::ButtonFace);
-        }
-    }
-
-    void zendaiChecks();
-
-    // ---- the checks and questions after the copy ----
-    void checks();
-    void utiwake();
-    void utiwakeHani();
-    static std::string utiwakeMei(Field f, int s);
-    void sujikaiTeigen();
-    void nanameKabe();
-    void renKabe();
-    void l1Hasira();
-    void version();
-    void niniJikumei();
-    void rekkaTeigen();
-    void jusoku31();
-    void bairituHenkan();
-    void siyoFumei();
-    void jokaiData();
-
-    Project& q_;
-    SurveyInputs& s_;
-    FileValues& r_;
-    const SetteiData& settei_;
-    Messages& msg_;
-    const YomikomiOptions& opt_;
-    SurveyEnv env_;
-    double v_ = 0;    // version of the file
-    int marker_ = 0;  // short-wall rule: 1 switched on, 2 switched off against the setting, 3 not said
-    const bool zendai_;       // a predecessor's file
-    int kabeBango_ = 0;       // bearing walls numbered so far (predecessor files before 1.25)
-    bool moduleChigai_ = false;  // the file's module was none a plan can use: read as 1820
-    std::string moduleMoji_;     // that module as the file holds it
-    std::vector<std::string> hosei_;  // the values read otherwise than the file holds them
-    std::vector<int> rekkaHoka_;      // the deterioration page's labels that its boxes give instead
-    struct KekkaKyohi {
-        bool hyoten;       // Label7, else Label8
-        int i;             // member
-        std::string file;  // the caption the file holds
+// The axis lines and the oblique ones, the axis names' styles and the origin, the joint
+// calculation's switch, the axis-name and joint display, and the counts of the axes.
+void Yomitori::torisin() {
+    for (int r = 1; r < kTorisinRows; ++r)
+        for (int c = 0; c < kTorisinFields; ++c) copy(Field::TorisinData, c, r);
+    q_.NanameTorisinSu = integer(Field::NanameTorisinSu);
+    range(q_.NanameTorisinSu, 0, kNanameTorisinMax, "NanameTorisinSu");
+    for (int r = 1; r < kNanameTorisinRows; ++r)
+        for (int c = 0; c < kNanameTorisinFields; ++c) copy(Field::NanameTorisinData, c, r);
+    auto style = [&](Field f) {
+        const auto v = vb::CInt(num(f));
+        if (!v) throw WrongFormat(kzm::fieldName({f, 0, 0}) + " out of range");
+        return *v;
     };
-    std::vector<KekkaKyohi> kekkaKyohi_;  // result captions read empty
-    bool rekkaSita_ = false;          // the factor read below 0.70, shown as 0.70
-    bool yukaGousei_ = false;  // a floor-stiffness region edge within the row count
-};
+    q_.XJikumeiSyubetu = style(Field::XJikumeiSyubetu);
+    range(q_.XJikumeiSyubetu, 0, 6, "XJikumeiSyubetu");
+    q_.YJikumeiSyubetu = style(Field::YJikumeiSyubetu);
+    range(q_.YJikumeiSyubetu, 0, 6, "YJikumeiSyubetu");
+    q_.SinGentenNo = style(Field::SinGentenNo);
+    range(q_.SinGentenNo, 0, 3, "SinGentenNo");
+    Option19Choose(env_, 10 + q_.SinGentenNo);
+
+    // Joint calculation.
+    if (num(Field::SetugoKeisanUMU) == 1) {
+        q_.SetugoKeisanUMU = 1;
+        Option8Choose(env_, 27);
+    } else {
+        q_.SetugoKeisanUMU = 0;
+        Option8Choose(env_, 28);
+    }
+    // Axis-name display.
+    if (isTrueOrFalse(Field::Menu_torisin_nini)) {
+        DisplayState& d = q_.display;
+        d.m_hyoji_torisin_nini = isTrue(Field::Menu_torisin_nini);
+        d.m_hyoji_torisin_kan = !d.m_hyoji_torisin_nini;
+        d.m_hyoji_torisindeforut = false;
+    }
+    // Joint display.
+    if (!zendai_) {
+        q_.SetugoSiyoHyojiChu = isTrue(Field::SetugoSiyoHyojiChu);
+        q_.display.m_hyoji_kanamonoSetugo = q_.SetugoSiyoHyojiChu;
+    }
+
+    q_.TorisinSu = integer(Field::TorisinSu);
+    range(q_.TorisinSu, 0, kTorisinRows - 1, "TorisinSu");
+    q_.TorisinSuX = integer(Field::TorisinSuX);
+    range(q_.TorisinSuX, 0, kTorisinRows - 1, "TorisinSuX");
+    q_.TorisinSuY = integer(Field::TorisinSuY);
+    range(q_.TorisinSuY, 0, kTorisinRows - 1, "TorisinSuY");
+}
+
+void Yomitori::retrofitDisplay() {
+    if (!isTrueOrFalse(Field::KaisyuKabeHyojiChu)) return;
+    q_.KaisyuKabeHyojiChu = bol(Field::KaisyuKabeHyojiChu);
+    const double k = num(Field::KaisyuHyojiSitei);
+    kakunin(vb::isWhole(k) && k >= 0 && k <= 19, "KaisyuHyojiSitei out of range");
+    q_.KaisyuHyojiSitei = Cell::dbl(k);
+}
+
+void Yomitori::displayFrame() {
+    if (zendai_) return;
+    for (int r = 0; r <= 4; ++r)
+        for (int c = 0; c <= 4; ++c) copy(Field::HyojiHaniWaku, c, r);
+    if (q_.HyojiHaniWaku[0][1] == 1000) q_.display.m_hyoji_HyojiZahyo = true;
+}
+
+// Entity table, with its repairs.
+void Yomitori::zumen() {
+    CellTable& z = q_.ZumenData;
+    {
+        // The bulk of a file, decoded in the walk of the bytes. Row 0 is in no slot: it keeps
+        // what the project's table holds. The project's table takes the walk's place, to be
+        // cleared and used again by the next read that is given the same memory.
+        CellTable& file = r_.zumen();
+        zumenHanniNai(file);
+        const CellTable& held = z;  // read without making a table not yet written
+        for (int c = 0; c < kZumenFields; ++c) file(c, 0) = held(c, 0);
+        std::swap(z, file);
+    }
+    if (zendai_)
+        for (int r = 1; r <= kZumenMax; ++r) zendaiZumenRow(r);
+    if (zendai_ && v_ < 1.25) q_.KabeBangoSu = int16_t(kabeBango_);
+    const int n = q_.ZumenDataSu;
+    const CellTable& zc = z;  // the const view reads without marking a row changed
+    for (int r = 1; r <= n; ++r) {
+        const int k = zc.toInt(col::ZumenSyubetu, r);
+        if (k == 0) continue;
+        const double kai = zc.num(col::ZumenKai, r);
+        // The reason is made only for a row that fails, not for every row checked.
+        if (!(vb::isWhole(kai) && kai >= 1)) throw WrongFormat("row " + std::to_string(r) + " has no storey");
+        if (k == kind::TairyokuKabe) {
+            const double no = zc.num(col::ZumenNo, r);
+            if (!(vb::isWhole(no) && no >= 1 && no <= kKabeSiyoRows))
+                throw WrongFormat("wall in row " + std::to_string(r) + " has no specification");
+        }
+    }
+    for (int r = 1; r <= n; ++r) {
+        const int k = zc.toInt(col::ZumenSyubetu, r);
+        if (k == kind::Tantyu) z(col::ZumenIro, r) = Cell::integer(26);
+        if (k == kind::YukaGousei) yukaGousei_ = true;
+    }
+    // A row stored without its colour (an absent slot is 0, the board's white) takes its kind's.
+    ZumenIroSeiri(q_);
+    SankakuYukaBangoSeiri(q_);
+    for (int r = 1; r <= n; ++r) {
+        if (zc.toInt(col::ZumenSyubetu, r) != kind::TairyokuKabe) continue;
+        const double x1 = zc.num(1, r), y1 = zc.num(2, r), x2 = zc.num(3, r), y2 = zc.num(4, r);
+        if ((x1 == x2 && y1 > y2) || (y1 == y2 && x1 > x2)) {
+            std::swap(z(1, r), z(3, r));
+            std::swap(z(2, r), z(4, r));
+        }
+    }
+}
+
+// The conversions of an entity row by the predecessor's version.
+void Yomitori::zendaiZumenRow(int r) {
+    CellTable& z = q_.ZumenData;
+    const int k = z.toInt(col::ZumenSyubetu, r);
+    if (k == kind::TairyokuKabe) {
+        // Before 1.24 the general method had one joint class for every wall.
+        if (v_ < 1.24 && q_.SindanHohoNO == 1) z(col::KabeSetugoSiyo, r) = Cell::integer(q_.SetugoSiyoKai[1]);
+        // Before 1.25 walls were not numbered.
+        if (v_ < 1.25) z(col::KabeBango, r) = Cell::integer(int16_t(++kabeBango_));
+    } else if (k == kind::YukaGousei && z.num(col::YukaGouseiHiuti, r) == 24) {
+        z(col::YukaGouseiHiuti, r) = Cell::integer(26);
+    }
+}
+
+// The board opens in its fourth display mode.
+void Yomitori::hyojiMode() { q_.display.HyojiMode = 4; }
+
+void Yomitori::nanameKabe() {
+    const CellTable& z = q_.ZumenData;
+    for (int r = 1; r <= zumenGyoSu(q_); ++r) {
+        if (z.toInt(col::ZumenSyubetu, r) != kind::TairyokuKabe) continue;
+        const double dx = std::fabs(z.num(3, r) - z.num(1, r));
+        const double dy = std::fabs(z.num(4, r) - z.num(2, r));
+        if ((dx > 0 && hasu::lt(dx, 100)) || (dy > 0 && hasu::lt(dy, 100))) {
+            MessageRequest m;
+            m.text = std::string("水平または垂直ではなく、誤差１００ｍｍ未満の") + CRLF + "斜め壁が存在しています。" +
+                     CRLF + CRLF + "入力ミスではないでしょうか？" + CRLF + CRLF +
+                     "「壁入力」時に、「表示」「斜め壁表示」で確認" + CRLF + "できます。";
+            m.title = "斜め壁有無";
+            m.icon = MsgIcon::Information;
+            msg_.show(m);
+            return;
+        }
+    }
+}
+
+void Yomitori::jokaiData() {
+    CellTable& z = q_.ZumenData;
+    const double limit = q_.KaisuNO + 2;
+    bool above = false;
+    for (int r = 0; r <= q_.ZumenDataSu; ++r)
+        if (z.num(col::ZumenKai, r) >= limit) above = true;
+    if (!above) return;
+    msg_.warn(std::string("選択されている階数より、上部にＤＡＴＡが存在します。") + CRLF + CRLF +
+                  "階上のＤＡＴＡを削除します。",
+              "注意");
+    for (int r = 0; r <= q_.ZumenDataSu; ++r)
+        if (z.num(col::ZumenKai, r) >= limit || z.toInt(col::ZumenSyubetu, r) == kind::ToshiHasira) z.clearRow(r);
+}
+
+// ---- captions ----
+
+// Captions of label runs [from, to]. A stored result caption the window would not show
+// whole in its cell (a number not in the tables' form, a text wider than twice the cell's
+// widest, the binder's smallest size: kekkaRanYomeru) reads empty, as 評点再計算 writes the
+// table again; it is told after the read's other steps, as the cell then shows it. The
+// non-wooden factor's cell shows what its box writes for the factor read (an empty one would
+// untick the box); a predecessor's region caption is read by its own rule
+// (regionAndStructureFactors).
+void Yomitori::caption(Field f, std::initializer_list<std::pair<int, int>> runs) {
+    const bool hyoten = f == Field::Label7;
+    CaptionArray& a = hyoten ? q_.Label7 : q_.Label8;
+    for (auto [from, to] : runs)
+        for (int i = from; i <= to; ++i) {
+            std::string t = txt(f, i);
+            if (!kekkaRanYomeru(hyoten, i, t) && !(zendai_ && !hyoten && i == 18)) {
+                kekkaKyohi_.push_back({hyoten, i, t});
+                t = !hyoten && i == 28 ? (q_.HimokuzoWarimasi == kHimokuzoWarimasi ? "1.2" : "1.0") : "";
+            }
+            a.setText(i, t);
+        }
+}
+
+// The outline's first cells, after its options: the storeys' and the ground's, then the score
+// tables' first half (not a predecessor's: its score tables are left blank).
+void Yomitori::gaiyoCaptions() {
+    caption(Field::Label8, {{1, 5}, {7, 11}, {13, 17}, {18, 28}});
+    if (!zendai_) caption(Field::Label7, {{2, 8}, {10, 16}, {19, 25}, {27, 33}, {36, 42}, {44, 50}});
+}
+
+// The outline's cells after the other strengths, the soft-ground factor's, and the score tables'
+// second half with their colours.
+void Yomitori::hyotenCaptions() {
+    caption(Field::Label8, {{31, 36}, {38, 43}, {45, 50}, {51, 52}});
+    q_.Label8.setText(53, vb::Format(q_.NanjakuJibanKeisu, "0.00"));
+    if (zendai_) {
+        // The predecessor's score tables are not carried over: the tables show blank.
+        hyotenKuhaku();
+    } else {
+        caption(Field::Label7, {{53, 59}, {61, 67}, {70, 76}, {78, 84}, {87, 93}, {95, 101}});
+        caption(Field::Label8, {{54, 56}});
+        hyotenIro();
+    }
+}
+
+// The soft-ground factor's two cells, as the factor read.
+void Yomitori::nanjakuJibanCaptions() {
+    q_.Label8.setText(19, vb::Format(q_.NanjakuJibanKeisu, "0.00"));
+    q_.Label8.setText(53, vb::Format(q_.NanjakuJibanKeisu, "0.00"));
+}
+
+// The refused result captions, named by the page's words with what their cells show now.
+void Yomitori::kekkaKyohiTuuti() {
+    for (const KekkaKyohi& k : kekkaKyohi_) {
+        const std::string& ima = (k.hyoten ? q_.Label7 : q_.Label8).text(k.i);
+        tuuti(kekkaRanMei(k.hyoten, k.i, q_.KohoNO == koho::Dento), k.file, ima.empty() ? "空欄" : ima);
+    }
+}
+
+// The judgement cells of the score table take the colour of the score beside them, and a
+// storey without required strength shows none, in either method as the score step shows them;
+// the general method's factor dK is red where the upper limit 0.9 holds it.
+void Yomitori::hyotenIro() {
+    CaptionArray& L = q_.Label7;
+    const bool ippan = q_.SindanHohoNO == 1;
+    if (ippan) {
+        const LabelColor dK = rekkaKeisuIro(q_.RekkaJogen09Chk && vb::Val(q_.Label5.text(5)) > 0.9);
+        for (int k = 0; k <= 2; ++k) L[17 * k + 5].fore = L[17 * k + 13].fore = dK;
+    }
+    for (int k = 0; k <= 2; ++k) {
+        const int pairs[2][2] = {{ippan ? 17 * k + 7 : 17 * k + 58, ippan ? 17 * k + 8 : 17 * k + 59},
+                                 {ippan ? 17 * k + 15 : 17 * k + 66, ippan ? 17 * k + 16 : 17 * k + 67}};
+        if (!(q_.HituyoTairyoku[std::size_t(k + 1)] > 0)) {
+            for (const auto& pr : pairs) {
+                L.setText(pr[0], "");
+                L.setText(pr[1], "");
+                L[pr[1]].back = LabelColor::of(LabelColor::Role::ButtonFace);
+            }
+            continue;
+        }
+        for (const auto& pr : pairs) {
+            L[pr[1]].fore = kenmora::hyotenIro(vb::Val(L.text(pr[0])), ippan && q_.HokokusyoNO == 3);
+            L[pr[1]].back = kKuro;
+        }
+    }
+    const bool himokuzo = kenmora::himokuzo(q_);
+    if (!ippan && himokuzo) L[59].fore = L[67].fore = kShiro;
+    if (himokuzo) himokuzoHyoji(L, 2);
+}
+
+void Yomitori::hyotenKuhaku() {
+    static const std::pair<int, int> kRuns[] = {{2, 8},   {10, 16}, {19, 25}, {27, 33}, {36, 42}, {44, 50},
+                                                {53, 59}, {61, 67}, {70, 76}, {78, 84}, {87, 93}, {95, 101}};
+    for (auto [from, to] : kRuns) {
+        for (int i = from; i <= to; ++i) q_.Label7.setText(i, "");
+        q_.Label7[to].back = LabelColor::of(LabelColor::Role::ButtonFace);
+    }
+}
+
+// ---- kakunin ----
 
 void Yomitori::checks() {
     if (zendai_) return zendaiChecks();
@@ -1688,81 +1206,6 @@ void Yomitori::zendaiChecks() {
     msg_.info(std::string("KenmoraⅡで作成されたＤＡＴＡを、読み込みました。") + CRLF + CRLF +
                   "２０１２年版では、壁仕様、その他部分の変更があります。" + CRLF + CRLF + "必ず、内容を確認してください。",
               "情報");
-}
-
-void Yomitori::utiwake() {
-    if (!isTrueOrFalse(Field::UtiwakeMensekiChk)) return;
-    q_.UtiwakeMensekiChk = isTrue(Field::UtiwakeMensekiChk);
-    s_.Check1[5] = q_.UtiwakeMensekiChk ? 1 : 0;
-    q_.KoryoNasiKeisanChk = isTrue(Field::KoryoNasiKeisanChk);
-    s_.Check7 = q_.KoryoNasiKeisanChk ? 1 : 0;
-    const SuutiHani menseki = fileMensekiHani(), komoku = utiwakeKomokuHani();
-    for (int s = 1; s <= 3; ++s)
-        for (Field f : kUtiwakeMenseki) {
-            if (f == Field::UtiwakeSindanMenseki) copyHani(f, s, 0, menseki, utiwakeMei(f, s));
-            else copyKara(f, s, 0, komoku, utiwakeMei(f, s));
-        }
-}
-
-// The areas of the floor-area breakdown, judged before the notice of the read (utiwake() copies them
-// after the checks' questions).
-void Yomitori::utiwakeHani() {
-    if (!isTrueOrFalse(Field::UtiwakeMensekiChk)) return;
-    const SuutiHani menseki = fileMensekiHani(), komoku = utiwakeKomokuHani();
-    for (int s = 1; s <= 3; ++s)
-        for (Field f : kUtiwakeMenseki) {
-            if (f == Field::UtiwakeSindanMenseki) (void)hantei(f, s, 0, menseki, utiwakeMei(f, s));
-            else (void)hanteiKara(f, s, 0, komoku, utiwakeMei(f, s));
-        }
-}
-
-std::string Yomitori::utiwakeMei(Field f, int s) {
-    const char* mei = f == Field::UtiwakeHituyoMenseki     ? "必要耐力用床面積"
-                      : f == Field::UtiwakeBalMenseki      ? "Bal"
-                      : f == Field::UtiwakeKoyaMenseki     ? "小屋裏物置"
-                      : f == Field::UtiwakeOHMenseki       ? "OH"
-                      : f == Field::UtiwakePotiMenseki     ? "ポーチ"
-                      : f == Field::UtiwakeFukinukeMenseki ? "吹抜"
-                      : f == Field::UtiwakeKoryoNasiMenseki ? "考慮無床面積"
-                      : f == Field::UtiwakeSindanMenseki   ? "診断床面積"
-                                                           : "考慮無置換面積";
-    return std::string("床面積内訳（") + std::to_string(s) + "階 " + mei + "）";
-}
-
-void Yomitori::sujikaiTeigen() {
-    if (q_.SindanHohoNO != 2) return;
-    CellTable& t = q_.KabeSiyoData;
-    // The reduced values are held as the single-precision number their text shows.
-    auto single = [](double x) { return Cell::dbl(vb::Val(vb::CStrSingle(static_cast<float>(x)))); };
-    for (int r = 0; r < kKabeSiyoRows; ++r) {
-        const JikugumiBunrui k = jikugumiBunrui(t(siyo::SiyoJikugumiYoso, r).text());
-        if (k.syu == JikugumiSyu::Nasi) continue;
-        const double f4 = t.num(4, r), f7 = t.num(7, r), f9 = t.num(9, r);
-        t(siyo::SiyoSujikaiTeigenTairyoku, r) = single(hasu::Fix((f4 - k.U) * f7 * 100 + 0.01) / 100);
-        t(siyo::SiyoSujikaiTeigenGosei, r) = single(hasu::Fix((f9 - k.K) * f7 + 0.01));
-    }
-    q_.YuKaikoKabeChk = true;
-    Option8Choose(env_, 50);
-    Option8Choose(env_, 3);
-}
-
-void Yomitori::nanameKabe() {
-    const CellTable& z = q_.ZumenData;
-    for (int r = 1; r <= zumenGyoSu(q_); ++r) {
-        if (z.toInt(col::ZumenSyubetu, r) != kind::TairyokuKabe) continue;
-        const double dx = std::fabs(z.num(3, r) - z.num(1, r));
-        const double dy = std::fabs(z.num(4, r) - z.num(2, r));
-        if ((dx > 0 && hasu::lt(dx, 100)) || (dy > 0 && hasu::lt(dy, 100))) {
-            MessageRequest m;
-            m.text = std::string("水平または垂直ではなく、誤差１００ｍｍ未満の") + CRLF + "斜め壁が存在しています。" +
-                     CRLF + CRLF + "入力ミスではないでしょうか？" + CRLF + CRLF +
-                     "「壁入力」時に、「表示」「斜め壁表示」で確認" + CRLF + "できます。";
-            m.title = "斜め壁有無";
-            m.icon = MsgIcon::Information;
-            msg_.show(m);
-            return;
-        }
-    }
 }
 
 void Yomitori::renKabe() {
@@ -1835,20 +1278,6 @@ void Yomitori::niniJikumei() {
               "情報");
 }
 
-// A question of the reader whose Yes keeps the file's choice.
-bool yomikomiNaiyoKakunin(Messages& msg, const std::string& text, const std::string& title) {
-    MessageRequest m;
-    m.text = text;
-    m.title = title;
-    m.icon = MsgIcon::Question;
-    m.buttons = MsgButtons::YesNo;
-    m.defaultButton = MsgAnswer::Yes;
-    return msg.show(m) == MsgAnswer::Yes;
-}
-
-const char* const kSetteiHenkoSinai = "尚、デフォルトの設定は変更しません。\r\n変更する場合は、「環境設定」で確認後、\r\n"
-                                      "「設定」ボタンを押してください。";
-
 void Yomitori::rekkaTeigen() {
     if (q_.SindanHohoNO != 2) return;
     s_.Check3[5] = 0;
@@ -1918,74 +1347,23 @@ void Yomitori::bairituHenkan() {
     q_.BairituKiriageChk = settei_.TSdataChk3;
 }
 
-void Yomitori::siyoFumei() {
-    const CellTable& t = q_.KabeSiyoData;
-    for (int r = 0; r < kKabeSiyoRows; ++r) {
-        if (t(1, r).text().find("壁仕様不明") == std::string::npos) continue;
-        if (t(0, r).text().empty() && t(2, r).text().empty()) continue;
-        msg_.warn(std::string("壁仕様不明の要素が含まれる場合、") + CRLF + "他の要素は、設定できません。" + CRLF + CRLF +
-                      "壁仕様の変更が必要です。",
-                  "壁仕様不明");
-        return;
-    }
-}
+}  // namespace kenmora::yomikomi
 
-void Yomitori::jokaiData() {
-    CellTable& z = q_.ZumenData;
-    const double limit = q_.KaisuNO + 2;
-    bool above = false;
-    for (int r = 0; r <= q_.ZumenDataSu; ++r)
-        if (z.num(col::ZumenKai, r) >= limit) above = true;
-    if (!above) return;
-    msg_.warn(std::string("選択されている階数より、上部にＤＡＴＡが存在します。") + CRLF + CRLF +
-                  "階上のＤＡＴＡを削除します。",
-              "注意");
-    for (int r = 0; r <= q_.ZumenDataSu; ++r)
-        if (z.num(col::ZumenKai, r) >= limit || z.toInt(col::ZumenSyubetu, r) == kind::ToshiHasira) z.clearRow(r);
-}
+namespace kenmora {
+namespace {
+
+using yomikomi::FileValues;
 
 // Reads decoded records into q, made like p with a new project's tables; p takes it (and q p's
 // former contents) only when everything went through.
 bool yomikomu(Project& p, Project& q, FileValues& records, const std::string& name, const SetteiData& settei,
               Messages& msg, const YomikomiOptions& opt) {
     copyWithNewTables(p, q);
-    Yomitori(q, records, settei, msg, opt).run();
+    yomikomi::Yomitori(q, records, settei, msg, opt).run();
     q.DataFileMei = name;
     std::swap(p, q);
     return true;
 }
-
-}  // namespace
-
-SuutiHani fileMensekiHani() {
-    // A storey's area, or a part of it, within a plan whose coordinates lie within
-    // kFileZahyoGendo; the breakdown's differences (the diagnosis area less its parts) may be
-    // negative as far.
-    const double a = 2 * kFileZahyoGendo / 1000;
-    return kuuhakuKa(suutiHani("床面積", -a * a, a * a, "㎡"));
-}
-
-SuutiHani utiwakeKomokuHani() {
-    // The page sets an item to its default (a storey's area or a part of it, rounded to the
-    // hundredth, 0 without one) moved by its adjuster, or to 0.
-    SuutiHani h = fileMensekiHani();
-    h.min = h.hoseiMin = -kMensekiChoseiHaba;
-    h.max = h.hoseiMax += kMensekiChoseiHaba;
-    return h;
-}
-
-std::string hoseiMessage(const std::vector<std::string>& gyo) {
-    std::string t = std::string("読込ファイルの次の値は、入力できない値なので、") + CRLF + CRLF;
-    for (const std::string& g : gyo) t += g + CRLF;
-    return t + CRLF + "と読み込みました。";
-}
-
-std::string moduleChigaiMessage() {
-    return std::string("読込ファイルの１間寸法は、平面に使えない値なので、") + CRLF + CRLF + "１間＝" +
-           vb::CStr(kModuleKihon) + " mm で読み込みました。";
-}
-
-namespace {
 
 bool keisikiChigai(Project& p, Messages& msg, const YomikomiOptions& opt, const std::string& riyu,
                    const char* text = kKeisikiChigai) {

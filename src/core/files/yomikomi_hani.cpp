@@ -1,0 +1,284 @@
+// Every value of a data file comes into the read through here: the table of bounds that a value of
+// the file must keep (else the file is refused), the boxes' ranges by which the survey's and the
+// wall specification table's values are read (corrected, emptied or refused), and the one notice
+// that names every value read otherwise than the file holds it.
+//
+// A new bound goes in one of two places. A value no file of the program holds (a coordinate beyond
+// the plan's reach …), which refuses the file: a row of kFileHani. A value a box of the pages takes
+// otherwise (a window's correction, the box left empty): read by the box's declaration
+// (survey/nyuryoku_hani.h) through hantei, copyHani or copyKara in the step that reads it, which
+// tells it in the notice.
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+#include "base/messages.h"
+#include "files/yomikomi_yomitori.h"
+#include "survey/kabe_siyo_hyo.h"
+#include "survey/nyuryoku_hani.h"
+
+namespace kenmora::yomikomi {
+namespace {
+
+// A run of a field's columns whose values no drawing of the program puts beyond [lo, hi] (a NaN
+// lies beyond every bound): a file that holds one there is refused as one of the wrong format.
+struct HaniGyo {
+    Field f;
+    int aFrom, aTo;  // the field's columns (a) the row bounds
+    double lo, hi;
+};
+constexpr HaniGyo kFileHani[] = {
+    // The ends of an axis line and of an oblique axis line, and the display frame's coordinates.
+    {Field::TorisinData, 1, 4, -kFileZahyoGendo, kFileZahyoGendo},
+    {Field::NanameTorisinData, 1, 4, -kFileZahyoGendo, kFileZahyoGendo},
+    {Field::HyojiHaniWaku, 1, 4, -kFileZahyoGendo, kFileZahyoGendo},
+};
+
+void hanniNai(const Cell& v, Field f, int a, int b) {
+    for (const HaniGyo& g : kFileHani) {
+        if (g.f != f || a < g.aFrom || a > g.aTo) continue;
+        const double x = v.num();
+        if (!(x >= g.lo && x <= g.hi)) throw WrongFormat(kzm::fieldName({f, int16_t(a), int16_t(b)}) + " out of range");
+    }
+}
+
+// The same for the entity table: the columns of a row whose values no drawing puts beyond
+// [lo, hi], in every row or in the rows of one kind.
+constexpr int kSubete = -1;
+struct ZumenHaniGyo {
+    int col;
+    int syubetu;  // the kind of the rows the bound holds for, or kSubete
+    double lo, hi;
+};
+constexpr ZumenHaniGyo kZumenHani[] = {
+    // The end points.
+    {col::ZumenX1, kSubete, -kFileZahyoGendo, kFileZahyoGendo},
+    {col::ZumenY1, kSubete, -kFileZahyoGendo, kFileZahyoGendo},
+    {col::ZumenX2, kSubete, -kFileZahyoGendo, kFileZahyoGendo},
+    {col::ZumenY2, kSubete, -kFileZahyoGendo, kFileZahyoGendo},
+    // A wall-mounted damper's wall ends.
+    {col::SeisinKabeX1, kind::SeisinKabe, -kFileZahyoGendo, kFileZahyoGendo},
+    {col::SeisinKabeX1 + 1, kind::SeisinKabe, -kFileZahyoGendo, kFileZahyoGendo},
+    {col::SeisinKabeX1 + 2, kind::SeisinKabe, -kFileZahyoGendo, kFileZahyoGendo},
+    {col::SeisinKabeX1 + 3, kind::SeisinKabe, -kFileZahyoGendo, kFileZahyoGendo},
+};
+
+void finiteOnly(const Cell& v, int rec, int slot) {
+    if (notFinite(v)) throw WrongFormat(notFiniteReason(rec, slot));
+}
+
+}  // namespace
+
+void zumenHanniNai(const CellTable& z) {
+    for (int r = 1; r <= kZumenMax; ++r) {
+        const Cell* row = z.gyo(r);
+        const int k = row[col::ZumenSyubetu].toInt();
+        for (const ZumenHaniGyo& g : kZumenHani) {
+            if (g.syubetu != kSubete && g.syubetu != k) continue;
+            const double x = row[g.col].num();
+            if (!(x >= g.lo && x <= g.hi)) throw WrongFormat("entity row " + std::to_string(r) + " lies beyond the plan");
+        }
+    }
+}
+
+// ---- the slots ----
+
+Cell Yomitori::at(Field f, int a, int b) const {
+    const Held h = heldAt(f, a, b);
+    if (h.place < 0) return value(h.rec, h.slot);  // refused there
+    Cell v = r_.valueAt(h.place);
+    finiteOnly(v, h.rec, h.slot);
+    hanniNai(v, f, a, b);
+    return v;
+}
+
+Cell Yomitori::value(int rec, int slot) const {
+    Cell v = r_.value(rec, slot);
+    finiteOnly(v, rec, slot);
+    return v;
+}
+
+bool Yomitori::equals(Field f, double x, int a, int b) const {
+    const Cell& c = at(f, a, b);
+    kakunin(!c.isNull(), "a Null value compared");
+    return c.equals(x);
+}
+
+CheckValue Yomitori::checkValue(Field f, int a) const {
+    const int16_t v = integer(f, a);
+    if (v < 0 || v > 2) throw WrongFormat(kzm::fieldName({f, int16_t(a), 0}) + " is not a check-box value");
+    return v;
+}
+
+// ---- values a box of the pages keeps ----
+
+Yomitori::Atai Yomitori::ataiOf(const Cell& c) {
+    using S = Atai::Syu;
+    if (c.isNull()) throw WrongFormat("a Null value used as a value");
+    if (c.isEmpty()) return {S::Kara, 0};
+    if (c.isBoolean()) return {S::MojiNomi, 0};
+    if (!c.isString()) return {S::Suuti, kzm::readNumber(c)};
+    const std::string& t = c.rawString();
+    auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; };
+    std::size_t i = 0;
+    while (i < t.size() && blank(t[i])) ++i;
+    if (i == t.size()) return {S::Kara, 0};
+    if (t[i] == '+' || t[i] == '-') {
+        ++i;
+        while (i < t.size() && blank(t[i])) ++i;
+    }
+    const bool digit = i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) ||
+                                        (t[i] == '.' && i + 1 < t.size() && std::isdigit(static_cast<unsigned char>(t[i + 1]))));
+    if (!digit) return {S::MojiNomi, 0};
+    double v = vb::Val(t);
+    if (v == 0) {
+        // The leading number's value is 0 also beyond the largest double: such a number is
+        // beyond every range, not 0 (a number below the least double is 0).
+        const std::size_t e = t.find_first_of("eEdD", i);
+        const std::string mantissa = t.substr(i, e == std::string::npos ? std::string::npos : e - i);
+        if (mantissa.find_first_of("123456789") != std::string::npos && e != std::string::npos &&
+            t.find('-', e) == std::string::npos)
+            v = t.find('-') < i ? -HUGE_VAL : HUGE_VAL;
+    }
+    return {S::Suuti, v};
+}
+
+Yomitori::Mei::operator std::string() const {
+    return gyo < 0 ? std::string(text) : std::string("壁仕様") + kabeSiyoGyoMei(gyo) + " " + std::string(text);
+}
+
+// ---- the notice ----
+
+void Yomitori::tuuti(const std::string& mei, const std::string& file, const std::string& yomi) {
+    const std::string gyo = mei + "：" + mitaMoji(file) + " → " + yomi;
+    if (std::find(hosei_.begin(), hosei_.end(), gyo) == hosei_.end()) hosei_.push_back(gyo);
+}
+
+// One notice for the values read otherwise than the file holds them; the module alone keeps its
+// own words.
+void Yomitori::hoseiTuuti() {
+    if (!hosei_.empty()) {
+        if (moduleChigai_) hosei_.insert(hosei_.begin(), "１間寸法：" + mitaMoji(moduleMoji_) + " → " + vb::CStr(kModuleKihon));
+        msg_.warn(hoseiMessage(hosei_), "注意");
+    } else if (moduleChigai_) {
+        msg_.warn(moduleChigaiMessage(), "注意");
+    }
+}
+
+std::string Yomitori::fileMoji(const Cell& c, const Atai& x, double bai) {
+    if (x.syu != Atai::Syu::Suuti || (c.isString() && bai == 1)) return kzm::readText(c);
+    const double y = x.v * bai;
+    if (std::isfinite(y)) return vb::CStr(y);
+    return c.isString() ? kzm::readText(c) : vb::CStr(x.v);
+}
+
+std::string Yomitori::fileMoji(const Cell& c, const Atai& x, double bai, const std::string& yomi) {
+    std::string t = fileMoji(c, x, bai);
+    if (t != yomi || x.syu != Atai::Syu::Suuti || c.isString()) return t;
+    const double y = std::isfinite(x.v * bai) ? x.v * bai : x.v;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17G", y);
+    return buf;
+}
+
+// ---- the boxes' ranges ----
+
+Yomitori::Hantei Yomitori::hantei(const Cell& c, Field f, int a, int b, const SuutiHani& h, const Mei& mei,
+                                  bool zeroKara, double bai, const char* karaMoji) {
+    const Atai x = ataiOf(c);
+    auto kyohi = [&](const char* why) {
+        return WrongFormat(kzm::fieldName({f, int16_t(a), int16_t(b)}) + why + ": " + kzm::readText(c));
+    };
+    switch (x.syu) {
+        case Atai::Syu::Kara: return {Yomi::Mama, 0};
+        case Atai::Syu::MojiNomi:
+            if (!h.kuuhakuKa) throw kyohi(" is no number");
+            tuuti(mei, kzm::readText(c), karaMoji);
+            return {Yomi::Kara, 0};
+        case Atai::Syu::Suuti: break;
+    }
+    if (zeroKara && x.v == 0) return {Yomi::Mama, 0};
+    const SuutiHantei j = suutiHantei(h, x.v * bai);
+    if (j.kekka == SuutiHantei::Kekka::Ukeru) return {Yomi::Mama, x.v};
+    if (j.kekka == SuutiHantei::Kekka::Kyohi) throw kyohi(" out of range");
+    // The correction in the slot's unit, as its 15-digit text gives it (17.3 寸 is 1.73).
+    const double v = bai == 1 ? j.atai : vb::Val(vb::CStr(j.atai / bai));
+    const std::string yomi = vb::CStr(j.atai);
+    tuuti(mei, fileMoji(c, x, bai, yomi), yomi);
+    return {Yomi::Hosei, v};
+}
+
+Yomitori::Hantei Yomitori::hanteiKara(Field f, int a, int b, const SuutiHani& h, const Mei& mei) {
+    const Cell c = at(f, a, b);
+    const Atai x = ataiOf(c);
+    if ((x.syu == Atai::Syu::Suuti && suutiHantei(h, x.v).kekka == SuutiHantei::Kekka::Kyohi) ||
+        (x.syu == Atai::Syu::MojiNomi && !h.kuuhakuKa)) {
+        tuuti(mei, fileMoji(c, x, 1, "0"), "0");
+        return {Yomi::Kara, 0};
+    }
+    return hantei(c, f, a, b, h, mei, false);
+}
+
+void Yomitori::copyKara(Field f, int a, int b, const SuutiHani& h, const Mei& mei) {
+    const Cell c = at(f, a, b);
+    const Hantei j = hanteiKara(f, a, b, h, mei);
+    kzm::storeField(q_, {f, int16_t(a), int16_t(b)}, j.yomi == Yomi::Mama ? c : Cell::dbl(j.v));
+}
+
+void Yomitori::copyHani(Field f, int a, int b, const SuutiHani& h, const Mei& mei, bool zeroKara) {
+    const Cell c = at(f, a, b);
+    const Hantei j = hantei(c, f, a, b, h, mei, zeroKara);
+    kzm::storeField(q_, {f, int16_t(a), int16_t(b)}, j.yomi == Yomi::Mama ? c : Cell::dbl(j.v));
+}
+
+std::string Yomitori::boxMoji(Field f, int a, const SuutiHani& h) {
+    const Hantei j = hantei(f, a, h);
+    return j.yomi == Yomi::Kara ? std::string() : txt(f, a);
+}
+
+// ---- counts and options ----
+
+void Yomitori::range(int v, int lo, int hi, const char* what) {
+    if (v < lo || v > hi) throw WrongFormat(std::string(what) + " out of range: " + std::to_string(v));
+}
+
+void Yomitori::sentakuSuti(Field f, int16_t& target, int lo, int hi, int a) {
+    if (at(f, a).isEmpty()) return;
+    const int16_t v = integer(f, a);
+    if (v < lo || v > hi) throw WrongFormat(kzm::fieldName({f, int16_t(a), 0}) + " out of range: " + std::to_string(v));
+    target = v;
+}
+
+}  // namespace kenmora::yomikomi
+
+namespace kenmora {
+
+SuutiHani fileMensekiHani() {
+    // A storey's area, or a part of it, within a plan whose coordinates lie within
+    // kFileZahyoGendo; the breakdown's differences (the diagnosis area less its parts) may be
+    // negative as far.
+    const double a = 2 * kFileZahyoGendo / 1000;
+    return kuuhakuKa(suutiHani("床面積", -a * a, a * a, "㎡"));
+}
+
+SuutiHani utiwakeKomokuHani() {
+    // The page sets an item to its default (a storey's area or a part of it, rounded to the
+    // hundredth, 0 without one) moved by its adjuster, or to 0.
+    SuutiHani h = fileMensekiHani();
+    h.min = h.hoseiMin = -kMensekiChoseiHaba;
+    h.max = h.hoseiMax += kMensekiChoseiHaba;
+    return h;
+}
+
+std::string hoseiMessage(const std::vector<std::string>& gyo) {
+    std::string t = std::string("読込ファイルの次の値は、入力できない値なので、") + yomikomi::CRLF + yomikomi::CRLF;
+    for (const std::string& g : gyo) t += g + yomikomi::CRLF;
+    return t + yomikomi::CRLF + "と読み込みました。";
+}
+
+std::string moduleChigaiMessage() {
+    return std::string("読込ファイルの１間寸法は、平面に使えない値なので、") + yomikomi::CRLF + yomikomi::CRLF + "１間＝" +
+           vb::CStr(kModuleKihon) + " mm で読み込みました。";
+}
+
+}  // namespace kenmora
