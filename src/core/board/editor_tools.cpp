@@ -10,7 +10,7 @@
 #include "base/vb.h"
 #include "board/editor_session.h"
 #include "board/kyuchaku.h"
-#include "board/mehrzeilig.h"
+#include "board/fukusu_gyo.h"
 #include "board/nyuryoku.h"
 #include "board/yuka_juhuku.h"
 #include "model/seiri.h"
@@ -569,7 +569,7 @@ void EditorSession::heikoIdo() {
     // never moved alone. The pick is dropped and nothing changes; a copy of it stays an auxiliary
     // line beside it.
     if (st.HeikoIdoChk == 1 && tableRow &&
-        mehrzeiligKyohi(host_.messages(), z.toInt(col::ZumenSyubetu, g), settei_.DFGaisyuChk)) {
+        fukusuGyoKyohi(host_.messages(), z.toInt(col::ZumenSyubetu, g), settei_.DFGaisyuChk)) {
         st.NyuryokuJotai = 0;
         host_.redraw();
         return;

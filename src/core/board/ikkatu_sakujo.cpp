@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/messages.h"
-#include "board/mehrzeilig.h"
+#include "board/fukusu_gyo.h"
 #include "calc/hituyo_tairyoku.h"
 #include "calc/hoyu_tairyoku.h"
 #include "model/seiri.h"
@@ -174,9 +174,9 @@ void ZahyoSakujo(Project& p, const SetteiData& settei, Messages& msg) {
     // take it, and so a floor-stiffness region and a storey's floor outline, which it would leave open.
     std::vector<bool> weg = soto;
     for (int r = 1; r <= n; ++r)
-        if (soto[std::size_t(r)] && mehrzeiligesElement(z.toInt(col::ZumenSyubetu, r)))
+        if (soto[std::size_t(r)] && fukusuGyoYoso(z.toInt(col::ZumenSyubetu, r)))
             for (int q = 1; q <= n; ++q)
-                if (!weg[std::size_t(q)] && einesElements(z, r, q)) weg[std::size_t(q)] = true;
+                if (!weg[std::size_t(q)] && onajiYoso(z, r, q)) weg[std::size_t(q)] = true;
     int kesu = 0, sonota = 0;
     for (int r = 1; r <= n; ++r) {
         if (!weg[std::size_t(r)]) continue;

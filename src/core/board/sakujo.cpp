@@ -7,7 +7,7 @@
 #include "base/hasu.h"
 #include "base/vb.h"
 #include "board/kyuchaku.h"
-#include "board/mehrzeilig.h"
+#include "board/fukusu_gyo.h"
 #include "model/seiri.h"
 
 namespace kenmora {
@@ -118,7 +118,7 @@ void TansenSakujo(EditorEnv& e) {
         // finds) is refused with its reason: alone it would leave the element open, or take the
         // whole floor with it at the normalisation. Nothing changes, and the last delete can still
         // be put back.
-        if (mehrzeiligKyohi(e.sig.messages(), k, e.settei.DFGaisyuChk)) return;
+        if (fukusuGyoKyohi(e.sig.messages(), k, e.settei.DFGaisyuChk)) return;
         st.SagyoDataSu = 0;
         hikiage(e, P);
     }

@@ -7,7 +7,7 @@
 #include "base/hasu.h"
 #include "base/vb.h"
 #include "board/editor_session.h"
-#include "board/mehrzeilig.h"
+#include "board/fukusu_gyo.h"
 #include "editors/zokusei_detail.h"
 #include "editors/zokusei_session.h"
 #include "model/project.h"
@@ -139,7 +139,7 @@ void ZokuseiSession::kabeHensyu() {
     // floor's edge, a floor outline line) is never moved alone: the element stays whole, and the
     // window says why and how that element is changed as a whole.
     const int k = z.toInt(col::ZumenSyubetu, r);
-    if (mehrzeiligKyohi(msg_, k, es_.env().settei.DFGaisyuChk)) return;
+    if (fukusuGyoKyohi(msg_, k, es_.env().settei.DFGaisyuChk)) return;
     if (!senEnde(r)) return;
     const double X1 = SinZahyo[0], X2 = SinZahyo[1], Y1 = SinZahyo[2], Y2 = SinZahyo[3];
     endeSchreiben(r);

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "base/messages.h"
-#include "board/mehrzeilig.h"
+#include "board/fukusu_gyo.h"
 #include "editor_session_fixture.h"
 #include "editors/offset_bord.h"
 #include "model/seiri.h"
@@ -142,8 +142,8 @@ const Linie kParallele = {double(kind::Hojosen), X1, Y1 - 455, X2, Y1 - 455, 1};
 // one row, to show that the path acts) is put on a new board alone and the path run on it.
 TEST(ElementsKeptWhole, EveryPathThatActsOnAPickedRowKeepsItsElementWhole) {
     using F = Folge;
-    const int kMehrzeilig[] = {kind::SikakuYuka,    kind::SankakuYuka,    kind::KoyaMonooki,   kind::YukaGousei,
-                               kind::BalSikakuYuka, kind::BalSankakuYuka, kind::YukaGaisyuLine};
+    const int kFukusuGyo[] = {kind::SikakuYuka,    kind::SankakuYuka,    kind::KoyaMonooki,   kind::YukaGousei,
+                              kind::BalSikakuYuka, kind::BalSankakuYuka, kind::YukaGaisyuLine};
     auto geloescht = [](std::function<void(Brett&)> zurueck) {
         return [zurueck](Brett& b, int k, const std::vector<Linie>& vorher) {
             EXPECT_TRUE(linien(b.p, k).empty()) << "every row of the element deleted";
@@ -265,7 +265,7 @@ TEST(ElementsKeptWhole, EveryPathThatActsOnAPickedRowKeepsItsElementWhole) {
           {kind::YukaGaisyuLine, F::Ganz}}},
     };
     for (const Pfad& pfad : pfade) {
-        std::vector<int> arten(std::begin(kMehrzeilig), std::end(kMehrzeilig));
+        std::vector<int> arten(std::begin(kFukusuGyo), std::end(kFukusuGyo));
         arten.push_back(kind::Hojosen);
         for (int k : arten) {
             SCOPED_TRACE(std::string(pfad.name) + ", kind " + std::to_string(k));
@@ -287,7 +287,7 @@ TEST(ElementsKeptWhole, EveryPathThatActsOnAPickedRowKeepsItsElementWhole) {
                 for (const MessageRequest& m : b.host.msg.shown()) s += m.text + "\n";
                 return s;
             };
-            const std::string kyohi = mehrzeiligMeldung(k, false);
+            const std::string kyohi = fukusuGyoMessage(k, false);
             const bool gesagt = std::any_of(b.host.msg.shown().begin(), b.host.msg.shown().end(),
                                             [&](const MessageRequest& m) { return !kyohi.empty() && m.text == kyohi; });
             switch (folge) {
@@ -339,14 +339,14 @@ TEST(ElementsKeptWhole, RowsOfOneElementAreKnownByTheirNumberOrStorey) {
     addRow(p, kind::YukaGaisyuLine, 0, 0, 10, 0, 2);
     const CellTable& z = p.ZumenData;
     // Rectangle rows 1..4 (number 1) and attic rows 5..8 (number 2) share one numbering.
-    EXPECT_TRUE(einesElements(z, 1, 4));
-    EXPECT_FALSE(einesElements(z, 1, 5));
-    EXPECT_TRUE(einesElements(z, 5, 8));
-    EXPECT_TRUE(einesElements(z, 9, 11));   // the triangle
-    EXPECT_FALSE(einesElements(z, 9, 1));   // triangle 1 and rectangle 1
-    EXPECT_TRUE(einesElements(z, 12, 17));  // the region
-    EXPECT_TRUE(einesElements(z, 18, 23));  // storey 1's outline
-    EXPECT_FALSE(einesElements(z, 18, 24)) << "storey 2's outline is another";
+    EXPECT_TRUE(onajiYoso(z, 1, 4));
+    EXPECT_FALSE(onajiYoso(z, 1, 5));
+    EXPECT_TRUE(onajiYoso(z, 5, 8));
+    EXPECT_TRUE(onajiYoso(z, 9, 11));   // the triangle
+    EXPECT_FALSE(onajiYoso(z, 9, 1));   // triangle 1 and rectangle 1
+    EXPECT_TRUE(onajiYoso(z, 12, 17));  // the region
+    EXPECT_TRUE(onajiYoso(z, 18, 23));  // storey 1's outline
+    EXPECT_FALSE(onajiYoso(z, 18, 24)) << "storey 2's outline is another";
     p.ZumenData(col::ZumenSyubetu, 25) = Cell::integer(kind::Hojosen);
-    EXPECT_FALSE(einesElements(z, 25, 25)) << "an element of one row";
+    EXPECT_FALSE(onajiYoso(z, 25, 25)) << "an element of one row";
 }
