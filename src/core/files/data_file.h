@@ -1,5 +1,6 @@
 // The project data file ".kzm": the writer (HozonDataSakusei fills the two records, DataFileHozon
-// saves them) and the reader DataFileYomikomi with its conversions, repairs, checks and questions.
+// saves them) and the reader DataFileYomikomi with its conversions, repairs, checks and questions
+// (its steps in files named for the section of the file each reads: files/yomikomi_yomitori.h).
 // Where each value lives in the records is the slot map (model/slot_map.h).
 #pragma once
 
