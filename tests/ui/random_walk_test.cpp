@@ -270,7 +270,8 @@ struct Walk : fixtures::MainWindowFixture {
                 }
                 record("storey " + a->objectName().toStdString() + (other ? " (another program's window active)" : ""));
                 leftOutline = outlinePage() && a->objectName() != QLatin1String("btnGaiyo");
-                clickChecked(static_cast<QAbstractButton*>(key), key->rect().center());
+                if (auto* b = qobject_cast<QAbstractButton*>(key)) clickChecked(b, key->rect().center());
+                else QTest::mouseClick(key, Qt::LeftButton);
                 if (other) {
                     QCoreApplication::processEvents();
                     for (const std::string& f : invariants::shownAsHeldFaults(*w))

@@ -242,6 +242,33 @@ TEST(ShownResults, WhatWasClickedFromARefusedDepthRunsOnceTheRefusalIsAnswered) 
     }
 }
 
+// A toolbar key takes no focus, so the box being typed is not left by a focus change: the key
+// pressed straight from 最深積雪 ends the entry first and applies the depth typed (2 m), never the
+// text before it.
+TEST(ShownResults, AToolbarKeyPressedFromTheDepthBoxTakesTheDepthTyped) {
+    App app;
+    app.key("btnGaiyo");
+    app.click("Option13(1)");  // 多雪
+    QLineEdit* e = app.box("Text6");
+    ASSERT_TRUE(e);
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(4, e->height() / 2));
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    fixtures::typeKeys(e, u("2"));
+    app.msg.clear();
+    auto* bar = app.find<QToolBar>("Toolbar1");
+    QWidget* key = bar ? bar->widgetForAction(app.w->action(u("btn1F"))) : nullptr;
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->focusPolicy() & Qt::ClickFocus, 0) << "the toolbar key takes the focus";
+    app.key("btn1F");
+    for (const auto& m : app.msg.shown()) EXPECT_NE(m.title, "入力不適") << m.text;
+    EXPECT_TRUE(app.w->board().isVisible());
+    EXPECT_EQ(app.p().survey.Text6, "2");
+    EXPECT_DOUBLE_EQ(app.p().SaisinSekisetu, 2.0);
+    app.key("btnGaiyo");
+    EXPECT_EQ(app.shown("Text6"), "2");
+    EXPECT_EQ(invariants::joined(invariants::calculationFaults(*app.w)), "");
+}
+
 // The plan recalculates and the 1F key applies the pages outside the outline page's controls:
 // brought back by 概要, the page shows the project as it is then, also when no box of the page
 // takes the focus on the way (the window not the active one: another program's window in front).
