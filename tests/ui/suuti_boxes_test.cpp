@@ -632,6 +632,41 @@ TEST(SuutiBoxes, NumericEntryHandsTheHeightsOnAsTyped) {
     }
 }
 
+// A menu item chosen in its open menu (no press the entry watch sees) while a box of the attribute
+// editor is being typed: the box is left first, its nonsense refused and put back, then the item
+// runs (the Display menu's ticks; the Edit menu is locked while the editor is open).
+TEST(SuutiBoxes, AMenuItemChosenWhileABoxIsTypedLeavesItFirstAndRuns) {
+    for (const char* item : {"m_hyoji_HyojiZahyo", "m_hyoji_Sujikai"}) {
+        SCOPED_TRACE(item);
+        App app("kzm/house.kzm");
+        app.click("Option8(3)");  // precise method: numeric entry's wall height box
+        app.w->action(QStringLiteral("btn1F"))->trigger();
+        app.settle();
+        app.click("Option3(1)");   // 壁
+        app.click("Option2(35)");  // 数値入力
+        QWidget* z = shownWindow("zokuseihensyu");
+        ASSERT_TRUE(z);
+        auto* e = app.find<QLineEdit>(z, "Text1(15)");
+        ASSERT_TRUE(e && e->isVisible());
+        const QString held = e->text();
+        QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(4, e->height() / 2));
+        e->selectAll();
+        fixtures::typeKeys(e, u("abc"));
+        ASSERT_TRUE(app.w->kinyuChu());
+        QAction* a = app.w->action(QString::fromLatin1(item));
+        ASSERT_TRUE(a && a->isEnabled());
+        ASSERT_TRUE(a->isCheckable());
+        const bool ticked = a->isChecked();
+        app.msg.clear();
+        a->trigger();
+        app.settle();
+        EXPECT_FALSE(app.w->kinyuChu());
+        app.refusedFirst("壁の内法高");
+        EXPECT_EQ(e->text(), held);
+        EXPECT_NE(a->isChecked(), ticked) << "the item did not run";
+    }
+}
+
 // 新規作成 after a house with results: the building-code table shows Z 1.0 as the Z option's click
 // writes it, and the emptied judgement cells keep nothing of the house's yellow.
 TEST(SuutiBoxes, ANewProjectShowsZAndNoOldJudgementColours) {
