@@ -242,6 +242,31 @@ TEST(ShownResults, WhatWasClickedFromARefusedDepthRunsOnceTheRefusalIsAnswered) 
     }
 }
 
+// The main window closed (its title bar's ×) while 最深積雪 holds a text it refuses: the refusal is
+// told and the box put back, then the closing goes on to its own question about the changed
+// project (No keeps the window).
+TEST(ShownResults, ClosingFromARefusedDepthTellsTheRefusalThenAsksAboutClosing) {
+    App app;
+    app.key("btnGaiyo");
+    app.click("Option13(1)");  // 多雪: the project is changed
+    ASSERT_TRUE(app.p().HenkoAri);
+    QLineEdit* e = app.box("Text6");
+    ASSERT_TRUE(e);
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(4, e->height() / 2));
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    fixtures::typeKeys(e, u("abc"));
+    app.msg.clear();
+    app.msg.push(MsgAnswer::Ok);
+    app.msg.push(MsgAnswer::No);
+    app.w->close();
+    app.settle();
+    ASSERT_EQ(app.msg.count(), 2u);
+    EXPECT_EQ(app.msg.shown()[0].title, "入力不適");
+    EXPECT_EQ(app.msg.shown()[1].text, "ＤＡＴＡが、変更されています。\r\n\r\n終了しますか？");
+    EXPECT_TRUE(app.w->isVisible());
+    EXPECT_EQ(app.shown("Text6"), "1.0");
+}
+
 // A toolbar key takes no focus, so the box being typed is not left by a focus change: the key
 // pressed straight from 最深積雪 ends the entry first and applies the depth typed (2 m), never the
 // text before it.
