@@ -7,24 +7,62 @@
 namespace kenmora {
 namespace {
 
-// The help page ships with the program and opens through the opener; a missing one is reported.
-TEST(Help, HelpPageOpensOrIsReportedMissing) {
-    std::vector<std::string> opened;
-    UrlOpener opener{[&](const std::filesystem::path& f) { opened.push_back(f.string()); },
-                     [&](const std::string& u) { opened.push_back(u); }};
-    ScriptedMessages msg;
+// The help page ships with the program and opens through the opener; a missing one is reported,
+// and so is one the desktop could not open (no program for HTML), with the page's path.
+TEST(Help, HelpPageOpensOrIsReportedMissingOrUnopened) {
     ASSERT_TRUE(std::filesystem::exists(helpFilePath()));
-    HelpHyoji(msg, helpFilePath(), opener);
-    EXPECT_EQ(opened, std::vector<std::string>{helpFilePath().string()});
-    EXPECT_EQ(msg.count(), 0u);
-    HelpHyoji(msg, helpFilePath().parent_path() / "none.html", opener);
-    ASSERT_EQ(msg.count(), 1u);
-    EXPECT_EQ(msg.last().text, "ヘルプファイルが、見つかりません。");
-    EXPECT_EQ(msg.last().title, "注意");
+    const std::filesystem::path none = helpFilePath().parent_path() / "none.html";
+    const struct {
+        std::filesystem::path page;
+        bool desktopOpens;
+        std::vector<std::string> opened;
+        const char* told;  // the start of the warning, empty for none
+    } cases[] = {
+        {helpFilePath(), true, {helpFilePath().string()}, ""},
+        {helpFilePath(), false, {helpFilePath().string()}, "ヘルプファイルを、開くことができませんでした。"},
+        {none, true, {}, "ヘルプファイルが、見つかりません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page.string() + (c.desktopOpens ? " opened" : " not opened"));
+        std::vector<std::string> opened;
+        UrlOpener opener{[&](const std::filesystem::path& f) {
+                             opened.push_back(f.string());
+                             return c.desktopOpens;
+                         },
+                         [&](const std::string& u) { opened.push_back(u); }};
+        ScriptedMessages msg;
+        HelpHyoji(msg, c.page, opener);
+        EXPECT_EQ(opened, c.opened);
+        if (!*c.told) {
+            EXPECT_EQ(msg.count(), 0u);
+            continue;
+        }
+        ASSERT_EQ(msg.count(), 1u);
+        EXPECT_EQ(msg.last().text.rfind(c.told, 0), 0u) << msg.last().text;
+        EXPECT_EQ(msg.last().title, "注意");
+        EXPECT_EQ(msg.last().icon, MsgIcon::Warning);
+    }
+    // Not opened: the page is named whole, so that the user can open it another way.
+    {
+        ScriptedMessages msg;
+        HelpHyoji(msg, helpFilePath(), UrlOpener{[](const std::filesystem::path&) { return false; }, nullptr});
+        ASSERT_EQ(msg.count(), 1u);
+        EXPECT_EQ(msg.last().text,
+                  "ヘルプファイルを、開くことができませんでした。\r\n\r\n"
+                  "このコンピュータに、ＨＴＭＬファイルを開くプログラムが見つからない場合があります。\r\n"
+                  "ブラウザ等で、次のファイルを開いてください。\r\n\r\n" +
+                      helpFilePath().string());
+    }
     // No address yet: nothing is opened.
+    std::vector<std::string> opened;
+    UrlOpener opener{[&](const std::filesystem::path& f) {
+                         opened.push_back(f.string());
+                         return true;
+                     },
+                     [&](const std::string& u) { opened.push_back(u); }};
     HomePage(opener);
     Mail(opener);
-    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST(Help, AboutBoxAndItsButton) {

@@ -108,8 +108,8 @@ TEST(Kankyo, EntriesAreKeptOrCorrectedByTheirRule) {
 }
 
 // A typed value the setting cannot keep, and no rule of 設定 corrects, is refused with a word when
-// the box is left: the box is back to what it showed, 設定 does not run, and the setting keeps its
-// value.
+// the box is left: the box is back to what it showed, and 設定, pressed to leave it, then runs with
+// that value: the settings keep what the boxes showed, never the refused text.
 TEST(Kankyo, EntriesOutOfRangeAreRefusedWithAWord) {
     struct Case {
         const char* box;
@@ -131,17 +131,20 @@ TEST(Kankyo, EntriesOutOfRangeAreRefusedWithAWord) {
         Fixture f;
         f.open();
         const std::string shown = f.t().at(c.box).text;
-        const std::string before = f.store.read(kSectionSettei, "Gosa", "<none>");
         ASSERT_EQ(f.type(c.box, c.typed), ControlTable::Result::Done) << c.box;
-        EXPECT_EQ(f.press("Command2(0)"), ControlTable::Result::Refused) << c.box << " = \"" << c.typed << "\"";
+        EXPECT_EQ(f.press("Command2(0)"), ControlTable::Result::Done) << c.box << " = \"" << c.typed << "\"";
         ASSERT_EQ(f.msg.count(), 1u) << c.box << " = \"" << c.typed << "\"";
         EXPECT_EQ(f.msg.last().title, "入力不適");
         const std::string said = *c.typed ? std::string("「") + c.mei + "」に入力された「" + c.typed + "」"
                                           : std::string("「") + c.mei + "」が、入力されていません。";
         EXPECT_NE(f.msg.last().text.find(said), std::string::npos) << f.msg.last().text;
         EXPECT_EQ(f.t().at(c.box).text, shown) << c.box;
-        EXPECT_TRUE(f.log.empty()) << c.box;  // 設定 did not run
-        EXPECT_EQ(f.store.read(kSectionSettei, "Gosa", "<none>"), before);
+        ASSERT_FALSE(f.log.empty()) << c.box << ": 設定 did not run";
+        EXPECT_EQ(f.log.back(), "closed") << c.box;
+        EXPECT_EQ(f.msg.count(), 1u) << c.box << ": " << f.msg.last().text;
+        // Opened again, the box shows what it showed before the typing.
+        f.open();
+        EXPECT_EQ(f.t().at(c.box).text, shown) << c.box;
     }
 }
 
@@ -206,9 +209,11 @@ TEST(Kankyo, AutoSaveInterval) {
         f.open();
         f.press("Check2");
         f.type("Text5", typed);
-        EXPECT_EQ(f.press("Command2(0)"), ControlTable::Result::Refused) << typed;
+        // Refused and put back; 設定 then keeps the interval the box shows again.
+        EXPECT_EQ(f.press("Command2(0)"), ControlTable::Result::Done) << typed;
+        EXPECT_EQ(f.msg.count(), 1u) << typed;
         EXPECT_EQ(f.t().at("Text5").text, "10") << typed;
-        EXPECT_EQ(f.stored("JidoHozonTime"), "<none>") << typed;
+        EXPECT_EQ(f.stored("JidoHozonTime"), "10") << typed;
     }
     Fixture f;
     f.s.JidoHozonChk = true;

@@ -72,20 +72,34 @@ TEST(SuutiHani, TheRefusalNamesTheBoxAndItsRange) {
     EXPECT_EQ(suutiHaniChk(bunkatu, " ")->text, "「分割数」が、入力されていません。\r\n\r\n5 以上 1000 以下の整数を入力してください。");
 
     // A side the window corrects itself takes every number; only one beyond every double is
-    // refused there, and the range is worded by the side that still has a bound.
+    // refused there. The refusal names what the box takes: the range the window keeps a value in
+    // as it is, and the correction beyond it (3 is taken as 2.5: a refusal of 1e999 that named no
+    // range left the user guessing).
     const SuutiHani sekisetu = hoseiTuki(suutiHani("最深積雪", 1, 2.5, "m"), "1 未満 → 1.0、2.5 超 → 2.5", true, true);
     for (const char* typed : {"11", "0.5", "-3", "1e300"}) EXPECT_FALSE(suutiHaniChk(sekisetu, typed)) << typed;
-    ASSERT_TRUE(suutiHaniChk(sekisetu, "1e999"));
-    EXPECT_EQ(suutiHaniChk(sekisetu, "1e999")->text,
-              "「最深積雪」に入力された「1e999」は、入力できる範囲にありません。\r\n\r\n数値を入力してください。");
-    EXPECT_NE(suutiHaniChk(sekisetu, "abc")->text.find("数値ではありません"), std::string::npos);
+    const std::string sekisetuHani = "1 m 以上 2.5 m 以下の数値を入力してください。\r\n（1 未満 → 1.0、2.5 超 → 2.5）";
+    for (const char* typed : {"1e999", "-1e999"}) {
+        ASSERT_TRUE(suutiHaniChk(sekisetu, typed)) << typed;
+        EXPECT_EQ(suutiHaniChk(sekisetu, typed)->text,
+                  std::string("「最深積雪」に入力された「") + typed + "」は、入力できる範囲にありません。\r\n\r\n" + sekisetuHani);
+    }
+    EXPECT_EQ(suutiHaniChk(sekisetu, "abc")->text,
+              "「最深積雪」に入力された「abc」は、数値ではありません。\r\n\r\n" + sekisetuHani);
     EXPECT_FALSE(suutiKyohiAri(sekisetu));
+    EXPECT_EQ(suutiHaniMoji(sekisetu), "");
+    EXPECT_EQ(suutiUkeruHaniMoji(sekisetu), "1 m 以上 2.5 m 以下");
     const SuutiHani koya = hoseiTuki(suutiHani("物置内法平均高", 0, 2100, "mm"), "2100 超 → 2100", false, true);
     EXPECT_FALSE(suutiHaniChk(koya, "2500"));
     ASSERT_TRUE(suutiHaniChk(koya, "-1"));
-    EXPECT_NE(suutiHaniChk(koya, "-1")->text.find("0 mm 以上の数値を入力してください。"), std::string::npos);
+    EXPECT_EQ(suutiHaniChk(koya, "-1")->text, "「物置内法平均高」に入力された「-1」は、入力できる範囲にありません。\r\n\r\n"
+                                              "0 mm 以上 2100 mm 以下の数値を入力してください。\r\n（2100 超 → 2100）");
     EXPECT_EQ(suutiHaniMoji(koya), "0 mm 以上");
+    EXPECT_EQ(suutiUkeruHaniMoji(koya), "0 mm 以上 2100 mm 以下");
     EXPECT_TRUE(suutiKyohiAri(koya));
+    // A correction of an emptied box alone (no side opened) adds nothing to a range already named.
+    const SuutiHani teisei = hoseiTuki(kuuhakuKa(suutiHani("低減率", 0, 1)), "空欄 → 0", false, false);
+    EXPECT_EQ(suutiHaniChk(teisei, "2")->text,
+              "「低減率」に入力された「2」は、入力できる範囲にありません。\r\n\r\n0 以上 1 以下の数値を入力してください。");
 }
 
 // Full-width digits look like the half-width ones in the window's face: the refusal, kept, says
@@ -96,7 +110,8 @@ TEST(SuutiHani, FullWidthDigitsAreToldToBeTypedHalfWidth) {
         const auto r = suutiHaniChk(keijo, typed);
         ASSERT_TRUE(r) << typed;
         EXPECT_EQ(r->text, std::string("「形状割増（１階）」に入力された「") + typed +
-                               "」は、数値ではありません。\r\n数値は半角数字で入力してください。\r\n\r\n2 以下の数値を入力してください。")
+                               "」は、数値ではありません。\r\n数値は半角数字で入力してください。\r\n\r\n"
+                               "1 以上 2 以下の数値を入力してください。\r\n（1 未満 → 1.00）")
             << typed;
         EXPECT_EQ(r->title, "入力不適");
     }
@@ -133,23 +148,60 @@ struct Mado {
     }
 };
 
-TEST(SuutiHani, ABoxLeftWithNonsenseIsPutBackAndNothingElseRuns) {
-    // Left by a click on a button: refused, the button's command does not run.
+TEST(SuutiHani, ABoxLeftWithNonsenseIsPutBackBeforeTheClickedCommandRuns) {
+    // Left by a click on a button: refused and put back, then the button's command runs with the
+    // value the box holds again (the user clicked it; lost, the window would keep showing what it
+    // computed before).
     {
         Mado m;
+        m.t.onClick("Command5(4)", [&m] { m.log.push_back("Command5(4) with " + m.model); });
         ASSERT_EQ(m.t.setText("Text7(4)", "-2.9"), ControlTable::Result::Done);
         EXPECT_EQ(m.model, "-2.9");  // the Change command runs as the user types
         EXPECT_EQ(m.t.kinyuChu(), "Text7(4)");
-        EXPECT_EQ(m.t.click("Command5(4)"), ControlTable::Result::Refused);
+        EXPECT_EQ(m.t.click("Command5(4)"), ControlTable::Result::Done);
         ASSERT_EQ(m.msg.count(), 1u);
         EXPECT_NE(m.msg.last().text.find("「２階の階高」"), std::string::npos);
         EXPECT_EQ(m.model, "2.9");
         EXPECT_EQ(m.t.at("Text7(4)").text, "2.9");
-        EXPECT_TRUE(m.log.empty());
+        EXPECT_EQ(m.log, std::vector<std::string>{"Command5(4) with 2.9"});
         EXPECT_TRUE(m.t.kinyuChu().empty());
-        // The next click runs.
+        // The next click runs as any.
         EXPECT_EQ(m.t.click("Command5(4)"), ControlTable::Result::Done);
-        EXPECT_EQ(m.log, std::vector<std::string>{"Command5(4)"});
+        EXPECT_EQ(m.log, (std::vector<std::string>{"Command5(4) with 2.9", "Command5(4) with 2.9"}));
+        EXPECT_EQ(m.msg.count(), 1u);
+    }
+    // A control that only the refused value put in reach is out of reach once it is put back: it
+    // does not run.
+    {
+        Mado m;
+        m.t.add("Command5(5)", ControlKind::Button);
+        m.t.onClick("Command5(5)", [&m] { m.log.push_back("Command5(5)"); });
+        m.t.addSource([&m] { m.t.at("Command5(5)").enabled = m.model != "2.9"; });
+        m.t.pull();
+        ASSERT_FALSE(m.t.reachable("Command5(5)"));
+        m.t.setText("Text7(4)", "-2.9");
+        ASSERT_TRUE(m.t.reachable("Command5(5)"));
+        EXPECT_EQ(m.t.click("Command5(5)"), ControlTable::Result::Refused);
+        EXPECT_EQ(m.msg.count(), 1u);
+        EXPECT_EQ(m.model, "2.9");
+        EXPECT_TRUE(m.log.empty());
+    }
+    // Chosen in a list, typed into another box, a scroll bar moved: each runs after the refusal.
+    {
+        Mado m;
+        m.t.add("List1", ControlKind::ListBox).items = {"a", "b"};
+        m.t.add("HScroll1", ControlKind::HScroll).max = 10;
+        m.t.onClick("List1", [&m] { m.log.push_back("List1 with " + m.model); });
+        m.t.onChange("HScroll1", [&m] { m.log.push_back("HScroll1 with " + m.model); });
+        m.t.onChange("Text2(0)", [&m] { m.log.push_back("Text2(0) with " + m.model); });
+        m.t.setText("Text7(4)", "abc");
+        EXPECT_EQ(m.t.choose("List1", 1), ControlTable::Result::Done);
+        m.t.setText("Text7(4)", "11");
+        EXPECT_EQ(m.t.setValue("HScroll1", 3), ControlTable::Result::Done);
+        m.t.setText("Text7(4)", "");
+        EXPECT_EQ(m.t.setText("Text2(0)", "x"), ControlTable::Result::Done);
+        EXPECT_EQ(m.msg.count(), 3u);
+        EXPECT_EQ(m.log, (std::vector<std::string>{"List1 with 2.9", "HScroll1 with 2.9", "Text2(0) with 2.9"}));
     }
     // Left by Enter: refused, the key swallowed; typing into another box ends it as well.
     {

@@ -127,12 +127,20 @@ TEST(GentenIdoMado, TheQuestionShowsTheNumbersTheMoveApplies) {
         m.oeffnen();
         const std::string held = m.t()["Text1(2)"].text;
         m.t().setText("Text1(2)", typed);
-        EXPECT_EQ(m.t().click("Command1(0)"), ControlTable::Result::Refused) << typed;
-        ASSERT_EQ(m.host.msg.count(), 1u);
-        EXPECT_EQ(m.host.msg.last().title, "入力不適");
-        EXPECT_NE(m.host.msg.last().text.find(std::string("「移動量 Ｘ座標(mm)」に入力された「") + typed + "」は、数値ではありません。"),
+        // Refused as Ｏ　Ｋ leaves the box; Ｏ　Ｋ then asks with what the boxes hold again, and No
+        // moves nothing.
+        m.host.msg.push(MsgAnswer::Ok);
+        m.host.msg.push(MsgAnswer::No);
+        EXPECT_EQ(m.t().click("Command1(0)"), ControlTable::Result::Done) << typed;
+        ASSERT_EQ(m.host.msg.count(), 2u);
+        const MessageRequest& refusal = m.host.msg.shown()[0];
+        EXPECT_EQ(refusal.title, "入力不適");
+        EXPECT_NE(refusal.text.find(std::string("「移動量 Ｘ座標(mm)」に入力された「") + typed + "」は、数値ではありません。"),
                   std::string::npos);
-        EXPECT_TRUE(m.w.Zokusei1HyojiChu);
+        // It names what Ｏ　Ｋ moves by.
+        EXPECT_NE(refusal.text.find("-15000 mm 以上 15000 mm 以下の数値を入力してください。\r\n（空欄 → 0）"), std::string::npos)
+            << refusal.text;
+        EXPECT_EQ(m.host.msg.last().text, "原点を移動します。\r\nＸ方向：　" + held + "\r\nＹ方向：　0\r\n\r\nよろしいですか？");
         EXPECT_EQ(m.x1(1), 0);
         // The box is back to what it held, rather than move by the text's leading number.
         EXPECT_EQ(m.t()["Text1(2)"].text, held);
@@ -262,15 +270,17 @@ TEST(Keisan, TheTotalIsTheSumOfTheLeadingNumbers) {
         for (int i = 0; i <= 5; ++i) EXPECT_EQ(m.t()[controlName("Text3", i)].text, "") << i;
         EXPECT_TRUE(m.w.Zokusei1HyojiChu);
     }
-    // A text that is no number is refused as its box is left, and the total stays.
+    // A text that is no number is refused as its box is left, and counts nothing; what was typed
+    // into the next box then counts.
     {
         Mado m;
         m.w.load(3, 0, 0);
         m.t().setText("Text3(0)", "12.5");
         m.t().setText("Text3(1)", "3mm");
-        EXPECT_EQ(m.t().setText("Text3(2)", "1"), ControlTable::Result::Refused);
+        EXPECT_EQ(m.t().setText("Text3(2)", "1"), ControlTable::Result::Done);
         EXPECT_EQ(m.t()["Text3(1)"].text, "");
-        EXPECT_EQ(m.t()["Text3(5)"].text, "12.5");
+        EXPECT_EQ(m.t()["Text3(2)"].text, "1");
+        EXPECT_EQ(m.t()["Text3(5)"].text, "13.5");
         EXPECT_EQ(m.host.msg.count(), 1u);
     }
     // Every opening starts empty.

@@ -869,9 +869,12 @@ TEST(ZokuseiAttic, HeightIsCappedInAnEditAndTakenAsTypedInNumericEntry) {
         z.t.setText("Text1(1)", "1820");
         const std::string held = s.text("Text2");
         z.t.setText("Text2", "-1");
-        EXPECT_EQ(z.t.click("Command1(0)"), ControlTable::Result::Refused);
+        // Refused and put back as the button leaves the box; the button then runs with the height
+        // the box holds again.
+        EXPECT_EQ(z.t.click("Command1(0)"), ControlTable::Result::Done);
         EXPECT_EQ(s.text("Text2"), held);
-        EXPECT_NE(s.host.msg.last().text.find("「物置内法平均高」に入力された「-1」"), std::string::npos);
+        ASSERT_GE(s.host.msg.count(), 1u);
+        EXPECT_NE(s.host.msg.shown()[0].text.find("「物置内法平均高」に入力された「-1」"), std::string::npos);
         s.host.msg.clear();
         z.t.setText("Text2", "2500");
         EXPECT_EQ(z.t.click("Command1(0)"), ControlTable::Result::Done);

@@ -361,8 +361,9 @@ TEST(StoredValues, APathBeyondTheBoxesIsRefusedInTheirWords) {
     ASSERT_EQ(f.msg.count(), 1u);
     EXPECT_EQ(f.msg.last().title, "注意");
     EXPECT_EQ(f.msg.last().text,
-              "Def登録の次の値は、入力できない値なので、空欄にしました。\r\n\r\n制震金具（仕口タイプ）の基準耐力：1e300\r\n"
-              "制震金具（仕口タイプ）の基準剛性：abc");
+              "Def登録の次の値は、入力できない値なので、空欄にしました。\r\n\r\n"
+              "制震金具（仕口タイプ）の基準耐力：1e300（0 kN 以上 100 kN 以下）\r\n"
+              "制震金具（仕口タイプ）の基準剛性：abc（0 kN/rad 以上 99999 kN/rad 以下）");
     EXPECT_EQ(f.c("Text5(9)").text, "");
     EXPECT_EQ(f.c("Text5(10)").text, "");
     f.press("Check1(1)");
@@ -384,8 +385,9 @@ TEST(StoredValues, ALoadTableBeyondTheBoxesLeavesThemEmpty) {
     ASSERT_EQ(f.msg.count(), 1u);
     EXPECT_EQ(f.msg.last().title, "注意");
     EXPECT_EQ(f.msg.last().text,
-              "\\住宅簡易重量表.txt　の次の値は、入力できない値なので、空欄にしました。\r\n\r\n１階の屋根荷重：50.00\r\n"
-              "１階の外壁荷重：-1.00");
+              "\\住宅簡易重量表.txt　の次の値は、入力できない値なので、空欄にしました。\r\n\r\n"
+              "１階の屋根荷重：50.00（0 kN/㎡ 以上 20 kN/㎡ 以下）\r\n"
+              "１階の外壁荷重：-1.00（0 kN/㎡ 以上 20 kN/㎡ 以下）");
     EXPECT_EQ(f.c("Text7(6)").text, "");
     EXPECT_EQ(f.c("Text7(7)").text, "");
     EXPECT_EQ(f.c("Text7(8)").text, "1.50");

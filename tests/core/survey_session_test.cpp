@@ -851,9 +851,14 @@ TEST(SurveyButtons, DamperDefaultsAreStoredAndReadBack) {
     f.press("Check1(1)");  // the damper panel
     f.press("Check3(6)");
     f.set("Text5(8)", "制震ダンパーX");
-    f.set("Text5(9)", "12.5kN");  // no number: refused as the box is left, nothing stored
-    EXPECT_EQ(f.t().click("Command10(0)"), ControlTable::Result::Refused);
+    f.set("Text5(9)", "12.5kN");  // no number: refused as the box is left, put back empty
+    // Def登録 then stores what the boxes hold again: the name, and no strength.
+    f.msg.clear();
+    EXPECT_EQ(f.t().click("Command10(0)"), ControlTable::Result::Done);
+    ASSERT_GE(f.msg.count(), 1u);
+    EXPECT_EQ(f.msg.shown().front().title, "入力不適");
     EXPECT_EQ(f.store.read(kSectionSettei, "DanperBairitu", "-"), "-");
+    EXPECT_EQ(f.store.read(kSectionSettei, "DanperName", "-"), "制震ダンパーX");
     EXPECT_EQ(f.c("Text5(9)").text, "");
     f.set("Text5(9)", "12.5");
     f.press("Command10(0)");

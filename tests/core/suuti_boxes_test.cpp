@@ -150,6 +150,11 @@ const LeerZeile* leerZeile(const std::string& mado, const std::string& box) {
     return nullptr;
 }
 
+// The box and its containers opened, as its page or panel shows it.
+void oeffnenFuer(ControlTable& t, Control& c) {
+    for (Control* k = &c; k; k = k->parent.empty() ? nullptr : t.find(k->parent)) k->enabled = k->visible = true;
+}
+
 // Checks the table: each text box is a number box or named among the text boxes, and a number box
 // refuses a text that is no number and puts the box back; an emptied box is taken or refused as
 // the table of answers says, and a box that refuses it says why. With KENMORA_LIST_BOXES set,
@@ -206,6 +211,28 @@ void pruefen(ControlTable& t, Messages& msg, const std::string& mado, const std:
         EXPECT_EQ(t.commit(), ControlTable::Result::Refused) << mado << " " << c.name;
         EXPECT_EQ(scripted->count(), 1u) << c.name;
         EXPECT_EQ(c.text, held) << c.name;
+        // Every refusal says what the box takes: its range, and where the window corrects a value
+        // beyond a side, that correction too (a number beyond every double is refused even there).
+        const std::string hani = suutiUkeruHaniMoji(*c.suuti);
+        EXPECT_FALSE(hani.empty()) << mado << " " << c.name << " names no range";
+        const bool aki = c.suuti->min <= -kSuutiMugen || c.suuti->max >= kSuutiMugen;
+        const std::string naraba = hani + "の" + (c.suuti->seisu ? "整数" : "数値") + "を入力してください。" +
+                                   (aki && !c.suuti->hosei.empty() ? "\r\n（" + c.suuti->hosei + "）" : "");
+        if (scripted->count()) {
+            const std::string& said = scripted->last().text;
+            EXPECT_EQ(said.substr(said.size() - std::min(naraba.size(), said.size())), naraba) << mado << " " << c.name;
+        }
+        for (const char* weit : {"1e400", "-1e400"}) {
+            oeffnenFuer(t, c);
+            scripted->clear();
+            ASSERT_EQ(t.setText(c.name, weit), ControlTable::Result::Done) << c.name;
+            EXPECT_EQ(t.commit(), ControlTable::Result::Refused) << mado << " " << c.name << " " << weit;
+            ASSERT_EQ(scripted->count(), 1u) << c.name << " " << weit;
+            EXPECT_EQ(scripted->last().text, "「" + c.suuti->mei + "」に入力された「" + weit +
+                                                 "」は、入力できる範囲にありません。\r\n\r\n" + naraba)
+                << mado << " " << c.name;
+            EXPECT_EQ(c.text, held) << c.name;
+        }
         // An emptied box: taken or refused as the table says.
         auto oeffnen = [&] {
             for (Control* k = &c; k; k = k->parent.empty() ? nullptr : t.find(k->parent)) k->enabled = k->visible = true;

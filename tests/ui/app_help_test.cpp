@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,7 +34,10 @@ TEST(HelpMenu, HelpPageAboutBoxAndAddresses) {
     setup.documentsFolder = tmp.filePath("Documents").toStdString();  // the file dialog makes its folder there
     setup.splash = false;
     setup.workAreaBottom = 768;
-    setup.opener = UrlOpener{[&](const std::filesystem::path& f) { opened.push_back(f.string()); },
+    setup.opener = UrlOpener{[&](const std::filesystem::path& f) {
+                                 opened.push_back(f.string());
+                                 return true;
+                             },
                              [&](const std::string& u) { opened.push_back(u); }};
     MainWindow w(setup);
     w.startUp();
@@ -40,6 +45,7 @@ TEST(HelpMenu, HelpPageAboutBoxAndAddresses) {
     msg.clear();
 
     w.action("m_help_help")->trigger();
+    EXPECT_EQ(msg.count(), 0u);
     EXPECT_EQ(opened, std::vector<std::string>{helpFilePath().string()});
     // The toolbar's ヘルプ key runs the same item.
     auto* bar = w.findChild<QToolBar*>("Toolbar1");
@@ -73,6 +79,66 @@ TEST(HelpMenu, HelpPageAboutBoxAndAddresses) {
     ASSERT_NE(w.fileDialogWindow(), nullptr);
     EXPECT_TRUE(w.fileDialogWindow()->isVisible());
     EXPECT_TRUE(w.locked());
+}
+
+// ヘルプ → ヘルプ clicked in the menu on a desktop that cannot open the page (no program for HTML):
+// the window says so and names the page; the toolbar's ヘルプ key too. Opened, nothing is said.
+TEST(HelpMenu, APageTheDesktopCannotOpenIsToldWithItsPath) {
+    QTemporaryDir tmp;
+    MemorySettingsStore store;
+    ScriptedMessages msg;
+    bool opens = false;
+    int tries = 0;
+    MainWindowSetup setup;
+    setup.store = &store;
+    setup.messages = &msg;
+    setup.programFolder = tmp.filePath("data").toStdString();
+    setup.documentsFolder = tmp.filePath("Documents").toStdString();
+    setup.splash = false;
+    setup.workAreaBottom = 768;
+    setup.opener = UrlOpener{[&](const std::filesystem::path&) {
+                                 ++tries;
+                                 return opens;
+                             },
+                             [](const std::string&) {}};
+    MainWindow w(setup);
+    w.startUp();
+    w.show();
+    msg.clear();
+    QMenuBar* bar = w.menuBar();
+    auto* menu = w.findChild<QMenu*>("m_help");
+    ASSERT_TRUE(bar && menu);
+    auto throughTheMenu = [&] {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        QApplication::processEvents();
+        ASSERT_TRUE(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(w.action("m_help_help")).center());
+        QApplication::processEvents();
+    };
+    const std::string told = "ヘルプファイルを、開くことができませんでした。\r\n\r\n"
+                             "このコンピュータに、ＨＴＭＬファイルを開くプログラムが見つからない場合があります。\r\n"
+                             "ブラウザ等で、次のファイルを開いてください。\r\n\r\n" +
+                             helpFilePath().string();
+    throughTheMenu();
+    EXPECT_EQ(tries, 1);
+    ASSERT_EQ(msg.count(), 1u);
+    EXPECT_EQ(msg.last().text, told);
+    EXPECT_EQ(msg.last().title, "注意");
+    EXPECT_EQ(msg.last().icon, MsgIcon::Warning);
+    msg.clear();
+    auto* toolbar = w.findChild<QToolBar*>("Toolbar1");
+    ASSERT_TRUE(toolbar);
+    QWidget* key = toolbar->widgetForAction(w.action("btnHelp"));
+    ASSERT_TRUE(key && key->isEnabled());
+    QTest::mouseClick(key, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(msg.count(), 1u);
+    EXPECT_EQ(msg.last().text, told);
+    msg.clear();
+    opens = true;
+    throughTheMenu();
+    EXPECT_EQ(tries, 3);
+    EXPECT_EQ(msg.count(), 0u);
 }
 
 TEST(HelpOnX11, AboutBoxScreenshot) {

@@ -97,7 +97,7 @@ struct Journey {
         s.documentsFolder = tmp.filePath("Documents").toStdString();
         s.splash = false;
         s.files = defaultFileService();
-        s.opener = UrlOpener{[](const std::filesystem::path&) {}, [](const std::string&) {}};
+        s.opener = UrlOpener{[](const std::filesystem::path&) { return true; }, [](const std::string&) {}};
         s.printers = [] { return std::make_unique<QtPrinterBackend>(); };
         s.choosePdfFile = [this] { return pdf; };
         return s;

@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -26,7 +29,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 
+#include "app/help.h"
 #include "board/editor_session.h"
 #include "model/kzm_codec.h"
 #include "click_where_seen.h"
@@ -125,13 +130,14 @@ Seen whileBoxesOpen(const QString& title, const std::function<void()>& action, c
 }
 
 struct Win : fixtures::MainWindowFixture {
-    Win() {
+    explicit Win(const char* house = "kzm/house2.kzm", std::optional<UrlOpener> opener = std::nullopt) {
         silenceStartUpNotices();
         MainWindowSetup s = setup();
         // The window's own message boxes, as the program shows them.
         s.messages = nullptr;
+        s.opener = std::move(opener);
         const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-        const QString file = copyTestFile(u("kzm/house2.kzm"));
+        const QString file = copyTestFile(u(house));
         // The read's own notices answered as they come.
         whileBoxesOpen({}, [&] { open(s, {file}, screen); });
     }
@@ -320,6 +326,71 @@ TEST(MessageBoxWidth, ANoticeTallerThanTheScreenScrollsWithItsButtonOnTheScreen)
     // The box answered, the window holds the file.
     EXPECT_EQ(app.p().DataFileMei, "allbad.kzm");
     whileBoxesOpen({}, [&] { app.close(); });
+}
+
+// Each given line of the box on one line, the whole text shown and the box on the screen.
+void expectWholeOnTheScreen(const Seen& seen) {
+    EXPECT_GT(seen.unwrappedHeight, 0);
+    EXPECT_EQ(seen.wrappedHeight, seen.unwrappedHeight) << "a given line was broken";
+    EXPECT_GE(seen.labelHeight, seen.wrappedHeight) << "the text was cut";
+    EXPECT_TRUE(seen.room.contains(seen.box)) << "box " << seen.box.x() << "," << seen.box.y() << " "
+                                               << seen.box.width() << "x" << seen.box.height();
+}
+
+// 最深積雪 of 多雪 given 1e400, and 評点再計算 clicked from the box: the refusal names the range the
+// box keeps and the correction beyond it (3 is taken as 2.5), each line whole; once its ＯＫ is
+// clicked, the recalculation that was clicked runs, and the page shows the scores of 1.0 m.
+TEST(MessageBoxWidth, TheSnowDepthRefusalNamesItsRangeAndTheClickedRecalculationRuns) {
+    Win app("kzm/house.kzm");
+    whileBoxesOpen({}, [&] {
+        app.w->action(u("btnGaiyo"))->trigger();
+        app.settle();
+        fixtures::clickWhereSeen(app, "Option13(1)");  // 多雪
+        app.settle();
+    });
+    auto* depth = app.w->findChild<QLineEdit*>(u("Text6"));
+    ASSERT_TRUE(depth && depth->isVisible());
+    ASSERT_EQ(depth->text(), u("1.0"));
+    QTest::mouseClick(depth, Qt::LeftButton, {}, QPoint(4, depth->height() / 2));
+    QTest::keyClick(depth, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(depth, u("1e400"));
+    auto* recalc = app.w->findChild<QAbstractButton*>(u("Command5(0)"));
+    ASSERT_TRUE(recalc && recalc->isVisible());
+    const Seen seen = whileBoxesOpen(u("入力不適"), [&] {
+        QTest::mouseClick(recalc, Qt::LeftButton, {}, QPoint(3, recalc->height() / 2));
+        app.settle();
+    });
+    ASSERT_EQ(seen.title, u("入力不適"));
+    EXPECT_EQ(seen.lines, (QStringList{u("「最深積雪」に入力された「1e400」は、入力できる範囲にありません。"), QString(),
+                                       u("1 m 以上 2.5 m 以下の数値を入力してください。"),
+                                       u("（空欄・1 未満 → 1.0、2.5 超 → 2.5（多雪区域、反映時））")}));
+    expectWholeOnTheScreen(seen);
+    save(seen, "snow-depth-refusal");
+    EXPECT_EQ(depth->text(), u("1.0"));
+    EXPECT_EQ(app.w->findChild<QLabel*>(u("Label7(7)"))->text(), u("0.54"));
+    EXPECT_EQ(app.w->findChild<QLabel*>(u("Label7(15)"))->text(), u("0.68"));
+}
+
+// ヘルプ → ヘルプ, clicked in the menu, on a desktop with no program for HTML: the window says that
+// the help page could not be opened and names it, each line whole on the screen.
+TEST(MessageBoxWidth, HelpThatCannotOpenSaysSoAndNamesThePage) {
+    Win app("kzm/house2.kzm", UrlOpener{[](const std::filesystem::path&) { return false; }, [](const std::string&) {}});
+    QMenuBar* bar = app.w->menuBar();
+    auto* menu = app.w->findChild<QMenu*>(u("m_help"));
+    ASSERT_TRUE(bar && menu);
+    const Seen seen = whileBoxesOpen(u("注意"), [&] {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        app.settle();
+        ASSERT_TRUE(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(app.w->action(u("m_help_help"))).center());
+        app.settle();
+    });
+    ASSERT_EQ(seen.title, u("注意"));
+    ASSERT_FALSE(seen.lines.isEmpty());
+    EXPECT_EQ(seen.lines.first(), u("ヘルプファイルを、開くことができませんでした。"));
+    EXPECT_EQ(seen.lines.last(), QString::fromStdString(helpFilePath().string()));
+    expectWholeOnTheScreen(seen);
+    save(seen, "help-not-opened");
 }
 
 // A short notice keeps Qt's own label, unscrolled.

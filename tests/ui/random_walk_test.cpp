@@ -7,7 +7,8 @@
 // switches the options and 評点再計算 more often than a uniform pick would; 概要 is mostly pressed
 // while another program's window is active (no box of the page takes the focus then). After every
 // step that applied the pages or recalculated, what the survey pages show of the calculation is
-// what the core's own recalculation of the same project gives (once those cells are shown). A failure
+// what the core's own recalculation of the same project gives (once those cells are shown). A click
+// that left a box whose value was refused has run once the refusal was answered. A failure
 // prints the seed and the steps to replay it:
 //   KENMORA_WALK_SEED=N       replays the walk of that seed (every file, or KENMORA_WALK_FILE)
 //   KENMORA_WALK_STEPS=N      steps per file (a longer walk as a developer tool)
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -123,6 +125,7 @@ struct Walk : fixtures::MainWindowFixture {
     QTimer modalCloser;
     int saveCount = 0;
     std::vector<std::string> faultsAway;  // found while another program's window was active
+    std::vector<std::string> lostClicks;  // clicks that left a refused entry and never ran
     bool leftOutline = false;             // the last step left the outline page by a storey key
     std::vector<std::string> outside;  // saves tried outside the walk's folder, not yet reported
     fileio::SaveFaultForTest fence{[this](fileio::SaveStep step, const std::filesystem::path& target) {
@@ -135,7 +138,7 @@ struct Walk : fixtures::MainWindowFixture {
         makeDataFolder();
         silenceStartUpNotices();
         MainWindowSetup s = setup(1024);
-        s.opener = UrlOpener{[](const std::filesystem::path&) {}, [](const std::string&) {}};
+        s.opener = UrlOpener{[](const std::filesystem::path&) { return true; }, [](const std::string&) {}};
         s.chooseSaveFile = [this](const std::string&, const std::string&, const std::string& ext) {
             return std::optional<std::string>(tmp.filePath(QStringLiteral("save%1%2").arg(++saveCount).arg(
                                                                QString::fromStdString(ext))).toStdString());
@@ -267,7 +270,8 @@ struct Walk : fixtures::MainWindowFixture {
                 }
                 record("storey " + a->objectName().toStdString() + (other ? " (another program's window active)" : ""));
                 leftOutline = outlinePage() && a->objectName() != QLatin1String("btnGaiyo");
-                QTest::mouseClick(key, Qt::LeftButton);
+                if (auto* b = qobject_cast<QAbstractButton*>(key)) clickChecked(b, key->rect().center());
+                else QTest::mouseClick(key, Qt::LeftButton);
                 if (other) {
                     QCoreApplication::processEvents();
                     for (const std::string& f : invariants::shownAsHeldFaults(*w))
@@ -429,6 +433,24 @@ struct Walk : fixtures::MainWindowFixture {
         }
     }
 
+    // A click on a button that may leave a box being typed: where the box refuses its value, what
+    // was clicked has run once the refusal is answered (unless putting the value back left the
+    // button out of reach).
+    void clickChecked(QAbstractButton* b, QPoint at) {
+        const bool open = w->kinyuChu();
+        const std::size_t told = msg.count();
+        QPointer<QAbstractButton> button(b);
+        int clicks = 0;
+        const QMetaObject::Connection counted = QObject::connect(b, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+        QTest::mouseClick(b, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        QObject::disconnect(counted);
+        bool refused = false;
+        for (std::size_t i = told; i < msg.shown().size(); ++i) refused = refused || msg.shown()[i].title == "入力不適";
+        if (open && refused && clicks == 0 && button && button->isVisible() && button->isEnabled())
+            lostClicks.push_back("the click on " + describe(button) + " that left a refused entry did not run");
+    }
+
     // Closes one of the windows besides the main one that have a close button, as the window
     // manager does; false when there is none (or a modal window holds the input).
     bool closeByTitleBar(const std::string& why) {
@@ -451,7 +473,7 @@ struct Walk : fixtures::MainWindowFixture {
         } else if (t.kind == Target::Press) {
             auto* b = static_cast<QAbstractButton*>(t.o);
             record("press " + describe(b));
-            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(std::min(3, b->width() - 1), b->height() / 2));
+            clickChecked(b, QPoint(std::min(3, b->width() - 1), b->height() / 2));
         } else if (t.kind == Target::Choose) {
             if (auto* cb = qobject_cast<QComboBox*>(t.o)) {
                 const int i = pick(cb->count());
@@ -558,6 +580,8 @@ TEST_P(RandomWalk, TheWindowStaysHonest) {
         std::vector<std::string> faults = invariants::windowFaults(*walk.w);
         faults.insert(faults.end(), walk.faultsAway.begin(), walk.faultsAway.end());
         walk.faultsAway.clear();
+        faults.insert(faults.end(), walk.lostClicks.begin(), walk.lostClicks.end());
+        walk.lostClicks.clear();
         {
             const Project& p = walk.w->state().p;
             // A new project (counted from 0 again) holds its inputs as the reader set them.

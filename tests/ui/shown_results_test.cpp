@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -20,9 +21,11 @@
 #include "base/messages.h"
 #include "model/project.h"
 #include "ui/app/main_window.h"
+#include "ui/board/plan_board.h"
 #include "ui/print/insatu_window.h"
 
 #include "main_window_fixture.h"
+#include "user_input.h"
 #include "window_invariants.h"
 
 using namespace kenmora;
@@ -169,6 +172,126 @@ TEST(ShownResults, AnEmptiedDepthIsAMetreAtTheRecalculation) {
     app.key("btn1F");
     app.key("btnGaiyo");
     EXPECT_EQ(app.snow(), "0.26 21.47 0.54/0.68 [1.0]");
+}
+
+// 最深積雪 typed over with a text it refuses and, without leaving the box first, 評点再計算, the
+// toolbar's 1F key or the menu bar's 印　刷 clicked: the refusal is told, the box holds 1.0 again,
+// 多雪 stays chosen, and what was clicked runs once the message is answered. The page then shows
+// the scores of 多雪 1.0 m (0.54 / 0.68, as the report prints them), not those of before 多雪.
+TEST(ShownResults, WhatWasClickedFromARefusedDepthRunsOnceTheRefusalIsAnswered) {
+    enum class By { Recalc, StoreyKey, PrintItem };
+    const struct {
+        const char* typed;
+        By by;
+    } cases[] = {
+        {"１．５", By::Recalc}, {"１", By::Recalc},   {"　", By::Recalc},         {"abc", By::Recalc},
+        {".", By::Recalc},      {"2,5", By::Recalc},  {"1.5m", By::Recalc},       {"１．５", By::StoreyKey},
+        {"abc", By::StoreyKey}, {"１．５", By::PrintItem}, {"2,5", By::PrintItem},
+    };
+    for (const auto& c : cases) {
+        static const char* const byName[] = {"評点再計算", "1F", "印　刷"};
+        SCOPED_TRACE(std::string(c.typed) + " then " + byName[int(c.by)]);
+        App app;
+        app.key("btnGaiyo");
+        app.click("Command5(0)");
+        ASSERT_EQ(app.snow(), "0.00 11.13 0.75/1.23 []");
+        app.click("Option13(1)");  // 多雪
+        ASSERT_EQ(app.shown("Text6"), "1.0");
+        app.msg.clear();
+        QLineEdit* e = app.box("Text6");
+        ASSERT_TRUE(e);
+        QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(4, e->height() / 2));
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        fixtures::typeKeys(e, u(c.typed));
+        ASSERT_EQ(e->text(), u(c.typed));
+        switch (c.by) {
+        case By::Recalc: {
+            auto* b = app.find<QAbstractButton>("Command5(0)");
+            ASSERT_TRUE(b && b->isVisible() && b->isEnabled());
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(3, b->height() / 2));
+            app.settle();
+            break;
+        }
+        case By::StoreyKey:
+            app.key("btn1F");
+            EXPECT_TRUE(app.w->board().isVisible()) << "the plan of 1F is not shown";
+            break;
+        case By::PrintItem: {
+            QMenuBar* bar = app.w->menuBar();
+            const QRect r = bar->actionGeometry(app.w->action(u("m_insatu")));
+            ASSERT_TRUE(r.isValid());
+            QTest::mouseClick(bar, Qt::LeftButton, {}, r.center());
+            app.settle();
+            EXPECT_TRUE(app.w->insatuWindow() && app.w->insatuWindow()->isVisible()) << "the print dialog did not open";
+            break;
+        }
+        }
+        ASSERT_GE(app.msg.count(), 1u);
+        EXPECT_EQ(app.msg.shown()[0].title, "入力不適");
+        EXPECT_NE(app.msg.shown()[0].text.find("「最深積雪」"), std::string::npos) << app.msg.shown()[0].text;
+        if (c.by == By::Recalc) {
+            EXPECT_EQ(app.msg.last().text, "再計算を終了しました。");
+        }
+        EXPECT_EQ(app.find<QAbstractButton>("Option13(1)")->isChecked(), true);
+        EXPECT_EQ(app.p().survey.Text6, "1.0");
+        if (auto* d = app.w->insatuWindow()) d->close();
+        if (c.by == By::StoreyKey) app.key("btnGaiyo");
+        app.settle();
+        EXPECT_EQ(app.snow(), "0.26 21.47 0.54/0.68 [1.0]");
+        EXPECT_EQ(invariants::joined(invariants::calculationFaults(*app.w)), "");
+    }
+}
+
+// The main window closed (its title bar's ×) while 最深積雪 holds a text it refuses: the refusal is
+// told and the box put back, then the closing goes on to its own question about the changed
+// project (No keeps the window).
+TEST(ShownResults, ClosingFromARefusedDepthTellsTheRefusalThenAsksAboutClosing) {
+    App app;
+    app.key("btnGaiyo");
+    app.click("Option13(1)");  // 多雪: the project is changed
+    ASSERT_TRUE(app.p().HenkoAri);
+    QLineEdit* e = app.box("Text6");
+    ASSERT_TRUE(e);
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(4, e->height() / 2));
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    fixtures::typeKeys(e, u("abc"));
+    app.msg.clear();
+    app.msg.push(MsgAnswer::Ok);
+    app.msg.push(MsgAnswer::No);
+    app.w->close();
+    app.settle();
+    ASSERT_EQ(app.msg.count(), 2u);
+    EXPECT_EQ(app.msg.shown()[0].title, "入力不適");
+    EXPECT_EQ(app.msg.shown()[1].text, "ＤＡＴＡが、変更されています。\r\n\r\n終了しますか？");
+    EXPECT_TRUE(app.w->isVisible());
+    EXPECT_EQ(app.shown("Text6"), "1.0");
+}
+
+// A toolbar key takes no focus, so the box being typed is not left by a focus change: the key
+// pressed straight from 最深積雪 ends the entry first and applies the depth typed (2 m), never the
+// text before it.
+TEST(ShownResults, AToolbarKeyPressedFromTheDepthBoxTakesTheDepthTyped) {
+    App app;
+    app.key("btnGaiyo");
+    app.click("Option13(1)");  // 多雪
+    QLineEdit* e = app.box("Text6");
+    ASSERT_TRUE(e);
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(4, e->height() / 2));
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    fixtures::typeKeys(e, u("2"));
+    app.msg.clear();
+    auto* bar = app.find<QToolBar>("Toolbar1");
+    QWidget* key = bar ? bar->widgetForAction(app.w->action(u("btn1F"))) : nullptr;
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->focusPolicy() & Qt::ClickFocus, 0) << "the toolbar key takes the focus";
+    app.key("btn1F");
+    for (const auto& m : app.msg.shown()) EXPECT_NE(m.title, "入力不適") << m.text;
+    EXPECT_TRUE(app.w->board().isVisible());
+    EXPECT_EQ(app.p().survey.Text6, "2");
+    EXPECT_DOUBLE_EQ(app.p().SaisinSekisetu, 2.0);
+    app.key("btnGaiyo");
+    EXPECT_EQ(app.shown("Text6"), "2");
+    EXPECT_EQ(invariants::joined(invariants::calculationFaults(*app.w)), "");
 }
 
 // The plan recalculates and the 1F key applies the pages outside the outline page's controls:

@@ -37,6 +37,9 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 // How the user leaves a box.
 enum class Leave { Tab, Enter, Click };
 
+// The window when it is shown, else null.
+QWidget* shownWindowOf(QWidget* w) { return w && w->isVisible() ? w : nullptr; }
+
 struct App : fixtures::MainWindowFixture {
     // The main window started on a copy of a test file, as a double-click on the file starts it.
     explicit App(const char* file = nullptr) {
@@ -115,13 +118,23 @@ struct App : fixtures::MainWindowFixture {
         EXPECT_NE(msg.last().text.find(std::string("「") + mei + "」"), std::string::npos) << msg.last().text;
         msg.clear();
     }
+    // The refusal was told first, naming the box, and once; what the click that left the box ran
+    // after it may have told more.
+    void refusedFirst(const char* mei) {
+        ASSERT_GE(msg.count(), 1u) << mei;
+        EXPECT_EQ(msg.shown().front().title, "入力不適");
+        EXPECT_NE(msg.shown().front().text.find(std::string("「") + mei + "」"), std::string::npos) << msg.shown().front().text;
+        for (std::size_t i = 1; i < msg.count(); ++i) EXPECT_NE(msg.shown()[i].title, "入力不適") << msg.shown()[i].text;
+        msg.clear();
+    }
 };
 
 }  // namespace
 
 // 床荷重・高さ入力 of the two-storey house by the building-code method: a storey height, a load or an
 // area below zero or no number is refused, however the box is left, and 設定 then computes with
-// the value the box held (storey 2's Ai from its height, not 1.00 from a negative one).
+// the value the box held (storey 2's Ai from its height, not 1.00 from a negative one): at once
+// where the box was left by a click on 設定, which runs once the refusal is answered.
 TEST(SuutiBoxes, TheLoadPanelRefusesHeightsLoadsAndAreasThatMakeNoSense) {
     App app("kzm/house2.kzm");
     ASSERT_EQ(app.p().KaisuNO, 1);
@@ -156,12 +169,15 @@ TEST(SuutiBoxes, TheLoadPanelRefusesHeightsLoadsAndAreasThatMakeNoSense) {
         app.click("Command5(3)");
         const QString held = app.text(c.box);
         app.msg.clear();
-        // A click elsewhere is one on 設定: refused, the panel stays open, nothing is set.
+        // A click elsewhere is one on 設定: refused and put back, then 設定 runs with the value
+        // held. Left otherwise, the panel stays open until 設定 is pressed.
         app.type(c.box, u(c.typed), c.how, "Command5(4)");
-        app.refused(c.mei);
+        app.refusedFirst(c.mei);
         EXPECT_EQ(app.text(c.box), held) << c.box;
-        EXPECT_TRUE(app.shown("Picture2(6)")) << c.box;
-        app.click("Command5(4)");
+        if (c.how != Leave::Click) {
+            EXPECT_TRUE(app.shown("Picture2(6)")) << c.box;
+            app.click("Command5(4)");
+        }
         EXPECT_FALSE(app.shown("Picture2(6)")) << c.box;
         EXPECT_EQ(app.captions(), good) << c.box << " = " << c.typed;
     }
@@ -184,7 +200,8 @@ TEST(SuutiBoxes, TheLoadPanelRefusesHeightsLoadsAndAreasThatMakeNoSense) {
 // The correction panel of the wall specification table: an element's strength beyond what an
 // element may be (14 kN/m with either method; only a row's total has the general method's 10) or
 // no number is refused as its box is left; 設　　定 then
-// stores what the box held, not 1e9 over the element's name.
+// stores what the box held, not 1e9 over the element's name (at once where the box was left by a
+// click on 設　　定).
 TEST(SuutiBoxes, TheCorrectionPanelRefusesStrengthsBeyondTheTable) {
     App app("kzm/house.kzm");
     QTabWidget* tab = app.find<QTabWidget>(app.w.get(), "SSTab1");
@@ -199,10 +216,13 @@ TEST(SuutiBoxes, TheCorrectionPanelRefusesStrengthsBeyondTheTable) {
     const QString held = app.text("Text7(51)");
     for (const auto& [typed, how] : {std::pair{"1e9", Leave::Tab}, std::pair{"14.01", Leave::Enter},
                                      std::pair{"-2.5", Leave::Click}, std::pair{"２．５", Leave::Tab}}) {
+        if (!app.shown("Picture2(11)")) app.click("Command7(25)");
         app.type("Text7(51)", u(typed), how, "Command7(45)");
-        app.refused("外壁要素の基準耐力");
+        app.refusedFirst("外壁要素の基準耐力");
         EXPECT_EQ(app.text("Text7(51)"), held) << typed;
-        EXPECT_TRUE(app.shown("Picture2(11)")) << typed;
+        // Left by a click on 設　　定, that runs with the value held; else the panel stays.
+        EXPECT_EQ(app.shown("Picture2(11)"), how != Leave::Click) << typed;
+        EXPECT_EQ(k.num(siyo::SiyoGaihekiTairyoku, 0), before) << typed;
     }
     app.click("Command7(45)");
     EXPECT_FALSE(app.shown("Picture2(11)"));
@@ -216,7 +236,8 @@ TEST(SuutiBoxes, TheCorrectionPanelRefusesStrengthsBeyondTheTable) {
 }
 
 // 形状割増 with 1階 ticked: a text in the entered surcharge is refused as the box is left, so the
-// storey keeps the surcharge typed before and its judgement; before, the text read as 0, became
+// storey keeps the surcharge typed before and its judgement (評点再計算, where it left the box,
+// recalculating with it once the refusal is answered); before, the text read as 0, became
 // 1.00 and moved the judgement. A surcharge below 1, or the box emptied, is taken without a word
 // and 評点再計算 shows and computes the 1.00 it takes.
 TEST(SuutiBoxes, TheShapeSurchargeRefusesTextAndRaisesASmallOrEmptiedOneToOne) {
@@ -229,7 +250,12 @@ TEST(SuutiBoxes, TheShapeSurchargeRefusesTextAndRaisesASmallOrEmptiedOneToOne) {
                                      std::pair{"１．２", Leave::Click}}) {
         app.msg.clear();
         app.type("Text7(0)", u(typed), how, "Command5(0)");
-        app.refused("形状割増（１階）");
+        if (how == Leave::Click) {
+            ASSERT_EQ(app.msg.count(), 2u) << typed;
+            EXPECT_EQ(app.msg.last().text, "再計算を終了しました。");
+            EXPECT_EQ(app.captions(), judged) << typed;
+        }
+        app.refusedFirst("形状割増（１階）");
         EXPECT_EQ(app.text("Text7(0)"), u("1.15")) << typed;
         app.click("Command5(0)");
         EXPECT_EQ(app.captions(), judged) << typed;
@@ -267,7 +293,8 @@ TEST(SuutiBoxes, FullWidthDigitsAreToldToBeTypedInHalfWidth) {
     app.type("Text7(0)", u("１"), Leave::Tab);
     ASSERT_EQ(app.msg.count(), 1u);
     EXPECT_EQ(app.msg.last().text, "「形状割増（１階）」に入力された「１」は、数値ではありません。\r\n"
-                                   "数値は半角数字で入力してください。\r\n\r\n2 以下の数値を入力してください。");
+                                   "数値は半角数字で入力してください。\r\n\r\n1 以上 2 以下の数値を入力してください。\r\n"
+                                   "（空欄・1 未満 → 1.00（反映時））");
     EXPECT_EQ(app.text("Text7(0)"), held);
     app.type("Text11", u(""), Leave::Tab);
     app.msg.clear();
@@ -297,14 +324,21 @@ TEST(SuutiBoxes, FullWidthDigitsAreToldToBeTypedInHalfWidth) {
 
 // 環境設定: 吸着距離 beyond what the board can snap by, no number, a mark size beyond what the
 // setting holds, a factor below zero — each refused as its box is left, the box back to what it
-// showed; 設　　定 stores the settings as they were.
+// showed; 設　　定 stores the settings as they were (at once where the box was left by a click on
+// it, which then closes the window).
 TEST(SuutiBoxes, TheSettingsRefuseWhatTheyCannotKeep) {
     App app;
-    app.w->action(QStringLiteral("m_kankyo"))->trigger();
-    QWidget* k = app.w->kankyoWindow();
-    ASSERT_TRUE(k);
-    auto* tabs = app.find<QTabWidget>(k, "SSTab1");
-    ASSERT_TRUE(tabs);
+    QWidget* k = nullptr;
+    QTabWidget* tabs = nullptr;
+    auto oeffnen = [&] {
+        app.w->action(QStringLiteral("m_kankyo"))->trigger();
+        app.settle();
+        k = shownWindowOf(app.w->kankyoWindow());
+        ASSERT_TRUE(k);
+        tabs = app.find<QTabWidget>(k, "SSTab1");
+        ASSERT_TRUE(tabs);
+    };
+    oeffnen();
     struct Case {
         int tab;
         const char* box;
@@ -320,14 +354,21 @@ TEST(SuutiBoxes, TheSettingsRefuseWhatTheyCannotKeep) {
         {3, "Text12(10)", "abc", Leave::Tab, "耐力壁内法高さ（１階）"},
     };
     for (const Case& c : cases) {
+        if (!shownWindowOf(app.w->kankyoWindow())) oeffnen();
         tabs->setCurrentIndex(c.tab);
         app.settle();
         const QString held = app.text(k, c.box);
         app.msg.clear();
         app.type(k, c.box, u(c.typed), c.how, "Command2(0)");
         app.refused(c.mei);
+        if (c.how == Leave::Click) {
+            EXPECT_FALSE(shownWindowOf(app.w->kankyoWindow())) << "設定 did not run";
+            oeffnen();
+            tabs->setCurrentIndex(c.tab);
+            app.settle();
+        }
         EXPECT_EQ(app.text(k, c.box), held) << c.box;
-        ASSERT_EQ(app.w->kankyoWindow(), k) << "設定 ran";
+        EXPECT_TRUE(shownWindowOf(app.w->kankyoWindow())) << "設定 ran";
     }
     app.click(k, "Command2(0)");
     app.settle();
@@ -506,7 +547,8 @@ TEST(SuutiBoxes, TheBoxesTheirWindowsCorrectTakeTheCorrection) {
 // above 0 m and up to 10 m (0.8 m too), the attic's up to 10 000 mm. Each typed into the window's
 // box and left, then 入　　力 and a click on the board: the placed wall holds 0.8 m, the attic 2.5 m.
 // 0 m, −3 m, 10.5 m or an emptied box for the wall and −1 mm for the attic are refused as the box
-// is left (by Tab, or by a click on 入　　力), naming it, the box showing what it held; an attic
+// is left (by Tab, or by a click on 入　　力, which then hands on the height held), naming it, the
+// box showing what it held; an attic
 // of 0, typed or an emptied box, is 入　　力's to tell in its own words, the window staying open.
 TEST(SuutiBoxes, NumericEntryHandsTheHeightsOnAsTyped) {
     struct Case {
@@ -521,7 +563,8 @@ TEST(SuutiBoxes, NumericEntryHandsTheHeightsOnAsTyped) {
     const Case cases[] = {
         {"Option3(1)", "Text1(15)", "0.8", "", "", 0.8},
         {"Option3(1)", "Text1(15)", "0", "壁の内法高", "", 0},
-        {"Option3(1)", "Text1(15)", "-3", "壁の内法高", "", 0, Leave::Click},
+        // Left by a click on 入　　力: refused, then 入　　力 hands on the height the box holds again.
+        {"Option3(1)", "Text1(15)", "-3", "壁の内法高", "", 3, Leave::Click},
         {"Option3(1)", "Text1(15)", "10.5", "壁の内法高", "", 0},
         {"Option3(1)", "Text1(15)", "", "壁の内法高", "", 0},
         {"Option3(6)", "Text2", "0", "", "物置高さが　０　なので、入力できません。\r\n\r\n確認してください。", 0},
@@ -550,13 +593,17 @@ TEST(SuutiBoxes, NumericEntryHandsTheHeightsOnAsTyped) {
         app.msg.clear();
         app.type(z, c.box, u(c.typed), c.how, "Command1(0)");
         if (*c.refused) {
-            app.refused(c.refused);
-            EXPECT_EQ(app.text(z, c.box), held);
-            EXPECT_EQ(app.w->editorSession().st.NyuryokuJotai, 0);
-            continue;
+            app.refusedFirst(c.refused);
+            if (c.how != Leave::Click) {
+                EXPECT_EQ(app.text(z, c.box), held);
+                EXPECT_EQ(app.w->editorSession().st.NyuryokuJotai, 0);
+                continue;
+            }
+            EXPECT_EQ(held, u("3.000"));
+        } else {
+            EXPECT_EQ(app.msg.count(), 0u) << (app.msg.count() ? app.msg.last().text : "");
+            app.click(z, "Command1(0)");  // 入　　力
         }
-        EXPECT_EQ(app.msg.count(), 0u) << (app.msg.count() ? app.msg.last().text : "");
-        app.click(z, "Command1(0)");  // 入　　力
         if (*c.told) {
             ASSERT_EQ(app.msg.count(), 1u);
             EXPECT_EQ(app.msg.last().text, c.told);
@@ -582,6 +629,41 @@ TEST(SuutiBoxes, NumericEntryHandsTheHeightsOnAsTyped) {
             ASSERT_EQ(p.ZumenData.toInt(col::ZumenSyubetu, r), kind::KoyaMonooki);
             EXPECT_EQ(p.ZumenData.num(col::ZumenMei, r), c.stored);
         }
+    }
+}
+
+// A menu item chosen in its open menu (no press the entry watch sees) while a box of the attribute
+// editor is being typed: the box is left first, its nonsense refused and put back, then the item
+// runs (the Display menu's ticks; the Edit menu is locked while the editor is open).
+TEST(SuutiBoxes, AMenuItemChosenWhileABoxIsTypedLeavesItFirstAndRuns) {
+    for (const char* item : {"m_hyoji_HyojiZahyo", "m_hyoji_Sujikai"}) {
+        SCOPED_TRACE(item);
+        App app("kzm/house.kzm");
+        app.click("Option8(3)");  // precise method: numeric entry's wall height box
+        app.w->action(QStringLiteral("btn1F"))->trigger();
+        app.settle();
+        app.click("Option3(1)");   // 壁
+        app.click("Option2(35)");  // 数値入力
+        QWidget* z = shownWindow("zokuseihensyu");
+        ASSERT_TRUE(z);
+        auto* e = app.find<QLineEdit>(z, "Text1(15)");
+        ASSERT_TRUE(e && e->isVisible());
+        const QString held = e->text();
+        QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(4, e->height() / 2));
+        e->selectAll();
+        fixtures::typeKeys(e, u("abc"));
+        ASSERT_TRUE(app.w->kinyuChu());
+        QAction* a = app.w->action(QString::fromLatin1(item));
+        ASSERT_TRUE(a && a->isEnabled());
+        ASSERT_TRUE(a->isCheckable());
+        const bool ticked = a->isChecked();
+        app.msg.clear();
+        a->trigger();
+        app.settle();
+        EXPECT_FALSE(app.w->kinyuChu());
+        app.refusedFirst("壁の内法高");
+        EXPECT_EQ(e->text(), held);
+        EXPECT_NE(a->isChecked(), ticked) << "the item did not run";
     }
 }
 

@@ -15,7 +15,12 @@ void HelpHyoji(Messages& msg, const fs::path& helpFile, const UrlOpener& opener)
         msg.warn("ヘルプファイルが、見つかりません。", "注意");
         return;
     }
-    if (opener.file) opener.file(helpFile);
+    if (!opener.file || opener.file(helpFile)) return;
+    msg.warn("ヘルプファイルを、開くことができませんでした。\r\n\r\n"
+             "このコンピュータに、ＨＴＭＬファイルを開くプログラムが見つからない場合があります。\r\n"
+             "ブラウザ等で、次のファイルを開いてください。\r\n\r\n" +
+                 helpFile.string(),
+             "注意");
 }
 
 void KanamonoHoseiSetumei(Messages& msg) {

@@ -16,16 +16,18 @@ class Messages;
 inline constexpr const char* kHomePageUrl = "";
 inline constexpr const char* kMailAddress = "";
 
-// Opens a file or an address with the desktop's program for it. Tests replace it.
+// Opens a file or an address with the desktop's program for it. Tests replace it. file: false when
+// the desktop could not open it (no program for the kind of file, a launcher that failed).
 struct UrlOpener {
-    std::function<void(const std::filesystem::path&)> file;
+    std::function<bool(const std::filesystem::path&)> file;
     std::function<void(const std::string&)> url;
 };
 
 // The help page the program ships.
 std::filesystem::path helpFilePath();
 
-// ヘルプ: opens the help page, or warns that it is missing.
+// ヘルプ: opens the help page, or warns that it is missing or that the desktop could not open it
+// (naming the page, so that the user can open it by other means).
 void HelpHyoji(Messages& msg, const std::filesystem::path& helpFile, const UrlOpener& opener);
 // ・１階より２階が不利な場合の１階金物補正
 void KanamonoHoseiSetumei(Messages& msg);

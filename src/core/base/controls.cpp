@@ -344,7 +344,11 @@ bool ControlTable::leaveEntryFor(const Control& c, ControlEvent event) {
         settle();
         return true;
     }
-    return commit() != Result::Refused;
+    // A refused value is told and put back; what the user did then runs with the value the box
+    // holds again (評点再計算 clicked from a box of nonsense recalculates), unless putting it back
+    // left the control out of reach.
+    if (commit() == Result::Refused) return reachable(c.name);
+    return true;
 }
 
 void ControlTable::restore(Control& c) {

@@ -132,7 +132,10 @@ public:
         Done,       // the action ran (also when no command is bound to it)
         NoControl,  // no control of that name
         Disabled,   // the control, or a container of it, is disabled or hidden: nothing happens
-        Refused,    // a number typed into a box was refused when the box was left: nothing else ran
+        // A number typed into a box was refused when the box was left, and the action did not run:
+        // Enter in that box, or a control that the value put back left out of reach. (A control
+        // still in reach runs its action after the refusal: Done.)
+        Refused,
     };
 
     explicit ControlTable(std::string formName = {}) { form.name = std::move(formName); }
@@ -214,11 +217,14 @@ public:
 
     // ---- leaving a box that takes a number ----
     // Typing into a box with a range (`Control::suuti`) starts an entry, which the user ends by
-    // leaving the box: focus out, Enter, or any action on another control of the table (which
-    // then runs only when the entry is taken; the focus arriving in another box is no action: the
-    // window ends the entry once the focus has moved). A typed value the box may not hold is refused:
-    // a message through `setMessages` that names the box and its range, the box back to the text
-    // it held before the typing (its Change command runs again with it), and Result::Refused.
+    // leaving the box: focus out, Enter, or any action on another control of the table (the focus
+    // arriving in another box is no action: the window ends the entry once the focus has moved).
+    // A typed value the box may not hold is refused: a message through `setMessages` that names
+    // the box and its range, the box back to the text it held before the typing (its Change
+    // command runs again with it), and Result::Refused from commit. The action that left the box
+    // then runs, with the value the box holds again: the user did it, and a command lost after
+    // the message would leave the window showing what it computed before (an Enter that left the
+    // box is swallowed).
     // A value the program itself put into the box meanwhile ends the entry unjudged.
     void setMessages(Messages* messages) { messages_ = messages; }
     // The box whose entry is open (empty: none).

@@ -102,10 +102,22 @@ std::string suutiHaniMoji(const SuutiHani& h) {
     return s;
 }
 
+std::string suutiUkeruHaniMoji(const SuutiHani& h) {
+    SuutiHani k = h;
+    if (k.min <= -kSuutiMugen) k.min = h.hoseiMin, k.minHiraki = false;
+    if (k.max >= kSuutiMugen) k.max = h.hoseiMax, k.maxHiraki = false;
+    return suutiHaniMoji(k);
+}
+
 std::optional<MessageRequest> suutiHaniChk(const SuutiHani& h, std::string_view text) {
-    const std::string hani = suutiHaniMoji(h);
-    const std::string naraba =
-        (hani.empty() ? "" : hani + "の") + (h.seisu ? "整数を入力してください。" : "数値を入力してください。");
+    // What the box takes: its range, and beyond a side the window corrects, the correction (a
+    // value refused there is only one beyond every number, and the range alone would read as if
+    // the box refused what it corrects).
+    const std::string hani = suutiUkeruHaniMoji(h);
+    const bool hoseiAri = !h.hosei.empty() && (h.min <= -kSuutiMugen || h.max >= kSuutiMugen);
+    const std::string naraba = (hani.empty() ? "" : hani + "の") +
+                               (h.seisu ? "整数を入力してください。" : "数値を入力してください。") +
+                               (hoseiAri ? std::string(kCrLf) + "（" + h.hosei + "）" : "");
     auto refusal = [&](std::string body) {
         return MessageRequest{std::move(body), "入力不適", MsgIcon::Warning, MsgButtons::Ok, MsgAnswer::Ok};
     };

@@ -124,6 +124,10 @@ std::string mitaMoji(std::string_view t);
 // "1 m 以上 10 m 以下" — the range as the refusals word it ("1 m 以上" with no upper bound, empty
 // with none at all).
 std::string suutiHaniMoji(const SuutiHani& h);
+// The range a refusal names, so that every refusal says what the box takes: its bounded sides as
+// suutiHaniMoji words them, a side the window corrects by the range the window keeps a value in as
+// it is (hoseiMin, hoseiMax). Empty only for a box that keeps every number as it is.
+std::string suutiUkeruHaniMoji(const SuutiHani& h);
 // Whether the box refuses some number (a side of its range is bounded).
 bool suutiKyohiAri(const SuutiHani& h);
 

@@ -62,6 +62,9 @@ void Zokuseihensyu1::build() {
                                 kSuutiMugen, "mm");
         h.botanKyohi = std::string("Ｏ　Ｋ：絶対値 ") + vb::CStr(kGentenIdoMax) + " mm 超「" + kIdoMax + "」";
         h.hosei = "空欄 → 0";
+        // What Ｏ　Ｋ moves by, as a refusal of the box names it.
+        h.hoseiMin = -kGentenIdoMax;
+        h.hoseiMax = kGentenIdoMax;
         t_[box].suuti = kuuhakuKa(h);
     }
     for (int i = 0; i <= 4; ++i)

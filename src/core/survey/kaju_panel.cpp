@@ -149,7 +149,7 @@ void kajuPreset(SurveySession& S, int syurui) {
             std::string v = f2(j.presets.item(b + 1 + m));
             const SuutiHani h = kajuHani(boxes[m]);
             if (suutiHaniChk(h, v)) {
-                kyohi.push_back(h.mei + "：" + v);
+                kyohi.push_back(kuuhakuGyo(h, v));
                 v.clear();
             }
             Text7Change(env, boxes[m], v);
@@ -258,7 +258,7 @@ void kajuMensekiFukusya(SurveySession& S) {
     auto put = [&](int k, const std::string& v) {
         const SuutiHani h = kajuHani(k);
         if (suutiHaniChk(h, v)) {
-            kyohi.push_back(h.mei + "：" + mitaMoji(v));
+            kyohi.push_back(kuuhakuGyo(h, v));
             s.Text7[std::size_t(k)].clear();
         } else {
             s.Text7[std::size_t(k)] = v;

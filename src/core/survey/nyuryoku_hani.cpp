@@ -232,6 +232,11 @@ SuutiHani tokusyuYukaBairituHani(int k) {
                      "空欄 → 仕様なし（反映時、使う床剛性は剛性番号なしに、注意）", false, false);
 }
 
+std::string kuuhakuGyo(const SuutiHani& h, const std::string& atai) {
+    const std::string hani = suutiUkeruHaniMoji(h);
+    return h.mei + "：" + mitaMoji(atai) + (hani.empty() ? "" : "（" + hani + "）");
+}
+
 std::string kuuhakuMessage(const std::string& moto, const std::vector<std::string>& gyo, const std::string& yomi) {
     std::string t = moto + "の次の値は、入力できない値なので、" + yomi + "にしました。\r\n\r\n";
     for (std::size_t i = 0; i < gyo.size(); ++i) t += (i ? "\r\n" : "") + gyo[i];

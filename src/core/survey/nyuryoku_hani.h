@@ -83,6 +83,9 @@ SuutiHani tanbuMensekiHani(int q, int s);
 // (yomi: what the boxes were left as, when not empty).
 std::string kuuhakuMessage(const std::string& moto, const std::vector<std::string>& gyo,
                            const std::string& yomi = "空欄");
+// One line of that notice: the box's name, the value it would not take and the range it takes
+// ("１階の屋根荷重：50.00（0 kN/㎡ 以上 20 kN/㎡ 以下）").
+std::string kuuhakuGyo(const SuutiHani& h, const std::string& atai);
 
 // ---- 特殊床倍率: the floor multiplier Text2(21 + 2k), k 0..4 ----
 SuutiHani tokusyuYukaBairituHani(int k);

@@ -137,7 +137,7 @@ void tatemonoNagasa(SurveySession& S) {
     auto put = [&](int k, const std::string& v) {
         const SuutiHani h = tatemonoNagasaHani(k);
         if (suutiHaniChk(h, v)) {
-            kyohi.push_back(h.mei + "：" + mitaMoji(v));
+            kyohi.push_back(kuuhakuGyo(h, v));
             Text4Change(env, k, "");
         } else {
             Text4Change(env, k, v);
@@ -217,7 +217,7 @@ void Command10Click(SurveySession& S, int i) {
                 std::string v = store->read(kSectionSettei, i == 9 ? "DanperBairitu" : "DanperBairitu1", "");
                 const SuutiHani h = seisinSigutiHani(i);
                 if (suutiHaniChk(h, v)) {
-                    kyohi.push_back(h.mei + "：" + mitaMoji(v));
+                    kyohi.push_back(kuuhakuGyo(h, v));
                     v.clear();
                 }
                 Text5Change(env, i, v);

@@ -410,7 +410,7 @@ void Tanbu4bunkatuMensekiHyoji(SurveyEnv& env) {
         for (int q : kTanbuSide) {
             double& d = p.TanbuYukaMensekiDf[q][st];
             if (!(shown2(d) > kYukaMensekiSaidai)) continue;
-            koe.push_back(tanbuMensekiHani(q, st).mei + "：" + vb::Format(d, "0.00"));
+            koe.push_back(kuuhakuGyo(tanbuMensekiHani(q, st), vb::Format(d, "0.00")));
             d = 0;
         }
     if (!koe.empty()) env.msg.warn(kuuhakuMessage("平面から算定した充足率用1/4床面積", koe, "0"), "注意");

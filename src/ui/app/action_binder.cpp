@@ -55,8 +55,9 @@ void ActionBinder::build() {
             if (c.kind == ControlKind::ToolKey && icon_) a->setIcon(icon_(c));
             a->setCheckable(c.style == 1);
             connect(a, &QAction::triggered, this, [this, name = c.name] {
-                // A box left with a value it refuses keeps the item from running.
-                if (!ControlBinder::commitPending()) return;
+                // A box left with a value it refuses is told and put back first; the item then runs
+                // with what the box holds again.
+                ControlBinder::commitPending();
                 table_.click(name);
                 if (afterCommand) afterCommand();
             });

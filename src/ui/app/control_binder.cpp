@@ -191,6 +191,7 @@ public:
 protected:
     explicit EntryWatch(QObject* parent) : QObject(parent) {}
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (nochmal_) return false;  // a click made again after a refusal goes where it was aimed
         // A click somewhere, or a key that runs a shortcut, leaves the box being typed.
         const bool press = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
         if (e->type() == QEvent::MouseButtonRelease && nomareta_ && o == nomareta_ &&
@@ -205,21 +206,54 @@ protected:
         if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
         for (ControlBinder* b : binders()) {
             if (b->table_.kinyuChu().empty() || b->isEntryWidget(o)) continue;
-            if (!b->commitEntry()) {
-                // Refused: the click does not happen, its release neither.
-                if (press) {
-                    nomareta_ = o;
-                    nomaretaBotan_ = static_cast<QMouseEvent*>(e)->button();
-                }
-                return true;
-            }
+            if (b->commitEntry()) continue;
+            // Refused: once the message is answered and the box holds its value again, what the
+            // user did runs. A shortcut goes on as it came. A click is made again after this
+            // press: its release went to the message box, or was lost under it, and a press left
+            // without its release would hold a button down; the release of this press, where it
+            // still comes, is swallowed.
+            if (!press) return false;
+            auto* m = static_cast<QMouseEvent*>(e);
+            nomareta_ = o;
+            nomaretaBotan_ = m->button();
+            nochmalKlicken(static_cast<QWidget*>(o), *m);
+            return true;
         }
         return false;
     }
 
 private:
+    // The click of press `m` on `ziel`, made again once the event loop is back: a press and its
+    // release (a double click again as one), where the widget is still there to take it.
+    void nochmalKlicken(QWidget* ziel, const QMouseEvent& m) {
+        QPointer<QWidget> to(ziel);
+        const QPointF local = m.position(), scene = m.scenePosition(), global = m.globalPosition();
+        const Qt::MouseButton button = m.button();
+        const Qt::KeyboardModifiers mods = m.modifiers();
+        const bool doppel = m.type() == QEvent::MouseButtonDblClick;
+        QTimer::singleShot(0, this, [this, to, local, scene, global, button, mods, doppel] {
+            if (!to || !to->isVisible() || !to->isEnabled() || QApplication::activeModalWidget() ||
+                QApplication::activePopupWidget())
+                return;
+            nochmal_ = true;
+            auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+                if (!to) return;
+                QMouseEvent ev(type, local, scene, global, button, buttons, mods);
+                QApplication::sendEvent(to, &ev);
+            };
+            send(QEvent::MouseButtonPress, button);
+            send(QEvent::MouseButtonRelease, Qt::NoButton);
+            if (doppel) {
+                send(QEvent::MouseButtonDblClick, button);
+                send(QEvent::MouseButtonRelease, Qt::NoButton);
+            }
+            nochmal_ = false;
+        });
+    }
+
     QPointer<QObject> nomareta_;
     Qt::MouseButton nomaretaBotan_ = Qt::NoButton;
+    bool nochmal_ = false;  // a click is being made again
 };
 
 bool ControlBinder::entryOpen() {
@@ -229,9 +263,10 @@ bool ControlBinder::entryOpen() {
 }
 
 bool ControlBinder::commitPending() {
+    bool taken = true;
     for (ControlBinder* b : binders())
-        if (!b->table_.kinyuChu().empty() && !b->commitEntry()) return false;
-    return true;
+        if (!b->table_.kinyuChu().empty() && !b->commitEntry()) taken = false;
+    return taken;
 }
 
 bool ControlBinder::commitEntry() {

@@ -45,9 +45,10 @@ public:
     QTimer* timer(const std::string& name) const;
 
     // Ends the entry of a number box that is open in any window's table, as leaving the box
-    // does (ControlTable::commit): false when the typed value was refused, so that what the user
-    // did instead (a menu item, a toolbar key, a click elsewhere, closing the main window) does
-    // not run. The binders' own widgets end their entries themselves (focus out, Enter); a menu,
+    // does (ControlTable::commit): false when the typed value was refused (told, and the box
+    // holding its value again). What the user did instead (a menu item, a toolbar key, closing
+    // the main window) then runs with that value. The binders' own widgets end their entries
+    // themselves (focus out, Enter, a click elsewhere, made again after a refusal); a menu,
     // toolbar or window of no table calls this first.
     static bool commitPending();
     // Whether a number box of any window is being typed into (an entry not yet left): what it

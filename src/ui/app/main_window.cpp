@@ -324,7 +324,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
         opener_ = *setup_.opener;
     } else {
         opener_.file = [](const fs::path& f) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(f.string())));
+            return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(f.string())));
         };
         opener_.url = [](const std::string& u) { QDesktopServices::openUrl(QUrl(QString::fromStdString(u))); };
     }

@@ -498,7 +498,10 @@ void MainWindow::Editor::buildEditMenu(QMenu* hensyu, const std::function<QActio
             hensyu->removeAction(a);
             hensyu->insertAction(before, a);
         }
-        QObject::connect(a, &QAction::triggered, &w_, [this, name] { menu(name); });
+        QObject::connect(a, &QAction::triggered, &w_, [this, name] {
+            ControlBinder::commitPending();  // a box being typed is left first, as by any menu item
+            menu(name);
+        });
         adopt(a);
         return a;
     };

@@ -52,6 +52,7 @@
 #include "survey/kabe_henshu.h"
 #include "survey/sonota.h"
 #include "ui/app/action_binder.h"
+#include "ui/app/control_binder.h"
 #include "ui/app/app_wiring.h"
 #include "ui/app/qsettings_store.h"
 #include "ui/app/qt_messages.h"
@@ -379,6 +380,9 @@ void MainWindow::toolbarOverflowMenu(QToolButton* ext) {
                 m->setEnabled(b->isEnabled());
                 QPointer<QAbstractButton> target(b);
                 connect(m, &QAction::triggered, this, [target] {
+                    // Chosen in the list, the key clicks without a press the entry watch would see:
+                    // a box being typed is left first.
+                    ControlBinder::commitPending();
                     if (target) target->click();
                 });
             }

@@ -244,8 +244,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    // A survey box left with a value it refuses, then unsaved changes.
-    if (!ControlBinder::commitPending() || !commands_->SyuryoKakunin()) {
+    // A survey box left with a value it refuses is told and put back, then unsaved changes.
+    ControlBinder::commitPending();
+    if (!commands_->SyuryoKakunin()) {
         event->ignore();
         return;
     }

@@ -38,6 +38,8 @@ HyojiMenuView::HyojiMenuView(QMenu* hyoji, QMenu* hyoji2, std::function<BoardEnv
         a->setCheckable(item.kind == HyojiMenuSyurui::Tick);
         const std::string name = item.name;
         connect(a, &QAction::triggered, this, [this, name] {
+            // A box being typed is left first (a refused value told and put back), as by any menu item.
+            ControlBinder::commitPending();
             BoardEnv e = env_();
             HyojiMenuClick(e, name);
             sync();
