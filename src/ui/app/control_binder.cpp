@@ -191,7 +191,7 @@ public:
 protected:
     explicit EntryWatch(QObject* parent) : QObject(parent) {}
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (nochmal_) return false;  // a click made again after a refusal goes where it was aimed
+        if (clickingAgain_) return false;  // a click made again after a refusal goes where it was aimed
         // A click somewhere, or a key that runs a shortcut, leaves the box being typed.
         const bool press = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
         if (e->type() == QEvent::MouseButtonRelease && nomareta_ && o == nomareta_ &&
@@ -216,26 +216,26 @@ protected:
             auto* m = static_cast<QMouseEvent*>(e);
             nomareta_ = o;
             nomaretaBotan_ = m->button();
-            nochmalKlicken(static_cast<QWidget*>(o), *m);
+            clickAgain(static_cast<QWidget*>(o), *m);
             return true;
         }
         return false;
     }
 
 private:
-    // The click of press `m` on `ziel`, made again once the event loop is back: a press and its
+    // The click of press `m` on `target`, made again once the event loop is back: a press and its
     // release (a double click again as one), where the widget is still there to take it.
-    void nochmalKlicken(QWidget* ziel, const QMouseEvent& m) {
-        QPointer<QWidget> to(ziel);
+    void clickAgain(QWidget* target, const QMouseEvent& m) {
+        QPointer<QWidget> to(target);
         const QPointF local = m.position(), scene = m.scenePosition(), global = m.globalPosition();
         const Qt::MouseButton button = m.button();
         const Qt::KeyboardModifiers mods = m.modifiers();
-        const bool doppel = m.type() == QEvent::MouseButtonDblClick;
-        QTimer::singleShot(0, this, [this, to, local, scene, global, button, mods, doppel] {
+        const bool doubleClick = m.type() == QEvent::MouseButtonDblClick;
+        QTimer::singleShot(0, this, [this, to, local, scene, global, button, mods, doubleClick] {
             if (!to || !to->isVisible() || !to->isEnabled() || QApplication::activeModalWidget() ||
                 QApplication::activePopupWidget())
                 return;
-            nochmal_ = true;
+            clickingAgain_ = true;
             auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
                 if (!to) return;
                 QMouseEvent ev(type, local, scene, global, button, buttons, mods);
@@ -243,17 +243,17 @@ private:
             };
             send(QEvent::MouseButtonPress, button);
             send(QEvent::MouseButtonRelease, Qt::NoButton);
-            if (doppel) {
+            if (doubleClick) {
                 send(QEvent::MouseButtonDblClick, button);
                 send(QEvent::MouseButtonRelease, Qt::NoButton);
             }
-            nochmal_ = false;
+            clickingAgain_ = false;
         });
     }
 
     QPointer<QObject> nomareta_;
     Qt::MouseButton nomaretaBotan_ = Qt::NoButton;
-    bool nochmal_ = false;  // a click is being made again
+    bool clickingAgain_ = false;  // a click is being made again
 };
 
 bool ControlBinder::entryOpen() {
