@@ -11,6 +11,7 @@
 
 #include "base/cell.h"
 #include "base/messages.h"
+#include "board/zumen_kiroku.h"
 #include "model/project.h"
 
 namespace kenmora {
@@ -93,15 +94,19 @@ struct EditorState {
     bool btnModoru = false;
     enum class Modoru { Nyuryoku, HeikoIdo, EriaIdo, EriaFukusya };
     Modoru ModoruSyurui = Modoru::Nyuryoku;
-    // The table before the last area move's lift or area copy, restored by its undo.
+    // The table before the last area move's lift, area copy or parallel move, restored by its
+    // undo: the move's own tidy may have removed or moved other rows.
     struct Utusi {
         CellTable ZumenData;
         int16_t ZumenDataSu = 0, KabeBangoSu = 0, SikakuYukaSu = 0, SankakuYukaSu = 0, YukaGouseiSu = 0;
     };
-    std::optional<Utusi> EriaUtusi;
-    // The row the last parallel move changed, as it was before.
-    int HeikoIdoGyo = 0;
-    std::vector<Cell> HeikoIdoMae;
+    std::optional<Utusi> MaeUtusi;
+    // The plan as the last step that can be taken back (or put back by a right click or Esc) left
+    // it, or as the last undo left it; kept while anything is pending. A plan found otherwise was
+    // changed by something else, and nothing pending applies to it any more.
+    std::optional<ZumenKiroku> ModoruKijun;
+    // A step of the event running made something pending: the plan the event leaves is kept.
+    bool ModoruKirokuMachi = false;
     // The polygon of the floor-stiffness region being entered: TyotenSu is one more than the
     // vertices clicked.
     std::vector<std::array<double, 2>> Tyoten;
