@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <string>
 
 #include "base/vb.h"
 #include "click_where_seen.h"
@@ -54,10 +55,10 @@ struct NewHouse : fixtures::MainWindowFixture {
         settle();
     }
     // The floor area of storey 1 as the result strip shows it after the redraw.
-    QString flaeche() {
+    std::string flaeche() {
         w->toolbarClick(u("btnSaihyoji"));
         settle();
-        return qobject_cast<QLabel*>(widget("Label1(4)"))->text();
+        return qobject_cast<QLabel*>(widget("Label1(4)"))->text().toStdString();
     }
     int zeilen(int k) {
         int n = 0;
@@ -96,7 +97,7 @@ TEST(UndoInTheWindow, AfterTheRectanglesAreDeletedTheParallelMoveIsNotTakenBack)
     ASSERT_EQ(app.zeilen(kind::SikakuYuka), 4);
     ASSERT_EQ(app.zeilen(kind::Hojosen), 1);
     ASSERT_EQ(app.zeilen(kind::SankakuYuka), 6);
-    EXPECT_EQ(app.flaeche(), u("26.50"));
+    EXPECT_EQ(app.flaeche(), "26.50");
 
     app.click("Option2(18)");  // 平行複写・移動
     QWidget* fenster = NewHouse::shownWindow("平行複写・移動");
@@ -135,5 +136,5 @@ TEST(UndoInTheWindow, AfterTheRectanglesAreDeletedTheParallelMoveIsNotTakenBack)
     app.w->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/undo-after-bulk-delete.png"));
     EXPECT_EQ(app.zeilen(kind::SankakuYuka), 6) << "both triangles whole";
     EXPECT_EQ(app.zeilen(kind::Hojosen), 1) << "one auxiliary line";
-    EXPECT_EQ(app.flaeche(), u("13.25"));
+    EXPECT_EQ(app.flaeche(), "13.25");
 }
