@@ -98,9 +98,11 @@ std::string abweichung(const Project& a, const Project& b, const SetteiData& set
         HituyoTairyokuKeisan(*q, settei);
         HoyuTairyokuKeisan(*q, settei);
     }
-    // Also the report of the last wall-overlap removal and the board's centre-mark flag.
-    std::set<std::string> skip = {"ZumenData", "display",      "HenkoAri",     "UtiwakeMensekiChk",
-                                  "TorisinSuMae", "KabeJufukuSu", "KeisanZumiKai"};
+    // Also the report of the last wall-overlap removal, the board's centre-mark flag and the last
+    // displacement of the moves (their 前に戻す negates it, so that the other item moves forward again).
+    std::set<std::string> skip = {"ZumenData",    "display",      "HenkoAri",      "UtiwakeMensekiChk",
+                                  "TorisinSuMae", "KabeJufukuSu", "KeisanZumiKai", "IdoDeltaX",
+                                  "IdoDeltaY",    "IdoZenKai"};
     // The lists in table order: a restore puts its rows last.
     if (alsMenge)
         for (const char* n : {"MensekiList1", "MensekiList2", "MensekiList3", "KabeListX", "KabeListY"}) skip.insert(n);
@@ -178,6 +180,16 @@ const std::vector<Schritt>& schritte() {
          knopfModoru, modoru, false},
         {"an X axis line", [](Ban& b) { b.werkzeug(2, 22); }, [](Ban& b) { b.click(1820, 1000); }, knopfModoru, modoru,
          false},
+        {"a two-point move of all data by (910, 0), its 前に戻す", {},
+         [](Ban& b) {
+             b.s.menu("m_hensyu_BackDATAIDO_ido_All");
+             b.click(0, 0);
+             b.move(910, 0);
+             b.click(910, 0);
+             b.click(910, 0, 2);  // ends the move
+         },
+         [](Ban& b) { b.s.menu("m_hensyu_BackDATAIDO_modosu"); },
+         [](Ban& b) { return b.s.ido.m_hensyu_BackDATAIDO_modosu; }, false},
         {"the pick delete of the rectangle floor, its right click", [](Ban& b) { b.werkzeug(0, 1); },
          [](Ban& b) { b.click(455, 3185); }, [](Ban& b) { b.click(455, 3185, 2); },
          [](Ban& b) { return b.s.st.TanSakujoAri; }, true},
@@ -325,4 +337,23 @@ TEST(Modoru, ParallelMoveThenBulkDeleteKeepsTheSecondTriangle) {
     EXPECT_EQ(dreiecke, 6);
     HituyoTairyokuKeisan(b.p, b.settei);
     EXPECT_EQ(vb::Format(b.p.YukaMenseki[1], "0.00"), "13.25");
+}
+
+// A move's 前に戻す moves the data back by the move's vector: after a floor is entered it is no
+// longer offered, and the new floor stays where it was entered.
+TEST(Modoru, AMovesUndoEndsWithTheNextEntry) {
+    Ban b;
+    b.s.menu("m_hensyu_BackDATAIDO_ido_All");
+    b.click(0, 0);
+    b.move(910, 0);
+    b.click(910, 0);
+    b.click(910, 0, 2);
+    ASSERT_TRUE(b.s.ido.m_hensyu_BackDATAIDO_modosu);
+    const int zeilen = b.p.ZumenDataSu;
+    b.rect(0, 9100, 3640, 12740);  // a rectangle floor
+    ASSERT_EQ(b.p.ZumenDataSu, zeilen + 4);
+    EXPECT_FALSE(b.s.ido.m_hensyu_BackDATAIDO_modosu);
+    const Project nach = b.p;
+    b.s.menu("m_hensyu_BackDATAIDO_modosu");
+    EXPECT_EQ(abweichung(b.p, nach, b.settei, false), "");
 }

@@ -47,6 +47,7 @@ void EditorSession::GentenIdoOk(double x, double y) {
     // every later recalculation normalises them (a point moved to x.9 mm is x+1 mm there).
     ZumenDataSeiri(p_, settei_, host_.messages());
     IdoSeiriGo(p_, ido);
+    modoruKiroku(st, ModoruMoto::Ido);
     ido.Zokusei1Mode = 0;
     host_.redraw();
 }
@@ -85,6 +86,7 @@ bool EditorSession::hensyuClick(bool left, double x, double y) {
                 NitenIdo(p_, ido);
                 ZumenDataSeiri(p_, settei_, host_.messages());
                 IdoSeiriGo(p_, ido);
+                modoruKiroku(st, ModoruMoto::Ido);
                 host_.redraw();
                 st.Panel1 = kNitenSiten;
                 st.NyuryokuJotai = 0;
@@ -264,6 +266,7 @@ bool EditorSession::hensyuMenu(std::string_view name) {
             IdoModosu(p_, ido, genten);
             ZumenDataSeiri(p_, settei_, host_.messages());
             IdoSeiriGo(p_, ido);
+            modoruKiroku(st, ModoruMoto::Ido);
             redraw();
         }
         return true;

@@ -393,6 +393,7 @@ bool EditorSession::menu(std::string_view name) {
 void EditorSession::planKakunin() {
     // Within an event its own end looks.
     if (ugokiFukasa_ != 0 || !modoruKijunKakunin(p_, st)) return;
+    IdoModosuKinsi(ido);
     modoruHyoji();
 }
 

@@ -238,6 +238,8 @@ public:
     }
     ~Ugoki() {
         if (--s_.ugokiFukasa_ != 0) return;
+        // Another step than a move ends the moves' 前に戻す too.
+        const bool sonota = s_.st.ModoruKirokuMachi && s_.st.ModoruKirokuMoto != ModoruMoto::Ido;
         try {
             haki_ = modoruKijunKiroku(s_.p_, s_.st) || haki_;
         } catch (...) {
@@ -246,6 +248,7 @@ public:
             s_.st.ModoruKijun.reset();
             haki_ = true;
         }
+        if (haki_ || sonota) IdoModosuKinsi(s_.ido);
         if (haki_) s_.modoruHyoji();
     }
     Ugoki(const Ugoki&) = delete;

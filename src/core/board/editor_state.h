@@ -35,6 +35,17 @@ inline constexpr int kKyuchakuTomari = 20;  // a pass stops when it has collecte
 // it is what tells that a change of tool, mode or storey must put them back.
 inline constexpr std::string_view kKitenMati = "基準点を左クリック　取り消しは、右クリック";
 
+// What a step that changed the plan left pending (board/sakujo.h, modoruKiroku).
+enum class ModoruMoto {
+    Nyuryoku,      // an entry, a move or a copy: the undo
+    TanSakujo,     // a pick delete: the right-click restore
+    EriaSakujo,    // an area delete: the right-click restore
+    GouseiSakujo,  // a floor-stiffness delete: Esc and the undo put it back
+    Hikiage,       // rows lifted for an area move or copy: the table before them, for its undo
+    Ido,           // an origin or two-point move, or its 前に戻す: the two 前に戻す items
+    Modoru,        // an undo that leaves more to take back
+};
+
 struct EditorState {
     // Board points, mm.
     double NyuryokuTenX = 0, NyuryokuTenY = 0;
@@ -105,8 +116,10 @@ struct EditorState {
     // it, or as the last undo left it; kept while anything is pending. A plan found otherwise was
     // changed by something else, and nothing pending applies to it any more.
     std::optional<ZumenKiroku> ModoruKijun;
-    // A step of the event running made something pending: the plan the event leaves is kept.
+    // A step of the event running made something pending: the plan the event leaves is kept; and
+    // what made it pending last.
     bool ModoruKirokuMachi = false;
+    ModoruMoto ModoruKirokuMoto = ModoruMoto::Modoru;
     // The polygon of the floor-stiffness region being entered: TyotenSu is one more than the
     // vertices clicked.
     std::vector<std::array<double, 2>> Tyoten;

@@ -593,11 +593,12 @@ void HitotuModoru(EditorEnv& e) {
 // ---- what is pending ----
 
 void modoruKiroku(EditorState& st, ModoruMoto moto) {
+    st.ModoruKirokuMoto = moto;
     if (moto != ModoruMoto::Modoru) {
         if (moto != ModoruMoto::TanSakujo) st.TanSakujoAri = false;
         if (moto != ModoruMoto::EriaSakujo) st.EriaSentakuAri = false;
         if (moto != ModoruMoto::GouseiSakujo) st.SakujoDataSu = 0;
-        if (moto == ModoruMoto::TanSakujo || moto == ModoruMoto::EriaSakujo) {
+        if (moto == ModoruMoto::TanSakujo || moto == ModoruMoto::EriaSakujo || moto == ModoruMoto::Ido) {
             modoruSettei(st, false);
             st.MaeUtusi.reset();
             st.ModoruSyurui = EditorState::Modoru::Nyuryoku;

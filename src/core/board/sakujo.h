@@ -63,14 +63,6 @@ inline void modoruSettei(EditorState& st, bool on) { st.btnModoru = on; }
 // Each undo and restore holds the rows of one step as the step left them, by their numbers: it
 // applies only to the plan that step (or an undo after it) left. Only the last step is taken back
 // (the entries of one tool one by one).
-enum class ModoruMoto {
-    Nyuryoku,      // an entry, a move or a copy: the undo
-    TanSakujo,     // a pick delete: the right-click restore
-    EriaSakujo,    // an area delete: the right-click restore
-    GouseiSakujo,  // a floor-stiffness delete: Esc and the undo put it back
-    Hikiage,       // rows lifted for an area move or copy: the table before them, for its undo
-    Modoru,        // an undo that leaves more to take back
-};
 // A step changed the plan and left something pending: what earlier steps left ends, and the plan
 // the event leaves is kept for it.
 void modoruKiroku(EditorState& st, ModoruMoto moto);
