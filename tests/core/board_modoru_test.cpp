@@ -357,3 +357,27 @@ TEST(Modoru, AMovesUndoEndsWithTheNextEntry) {
     b.s.menu("m_hensyu_BackDATAIDO_modosu");
     EXPECT_EQ(abweichung(b.p, nach, b.settei, false), "");
 }
+
+// A parallel move whose own tidy removes a row before the moved one (a single column at the end
+// the wall moves to): the undo gives back the table as it was before the move, the column with it.
+TEST(Modoru, AParallelMoveComesBackWholeWhenItsTidyRemovedAColumn) {
+    kenmora::testing::EditorSessionFixture<> f(3, 19);
+    f.click(0, 910);  // a single column, off the wall
+    f.s.Option3Click(1);
+    f.s.Option2Click(8);
+    f.click(0, 0);
+    f.move(3640, 0);
+    f.click(3640, 0);
+    ASSERT_EQ(f.p.ZumenDataSu, 2);
+    const Project vor = f.p;
+    f.s.Option2Click(18);
+    f.s.HeikoKyori = "910";
+    f.s.st.HeikoIdoChk = 1;
+    f.click(1820, 0);
+    f.click(1820, 500);
+    ASSERT_EQ(f.p.ZumenDataSu, 1) << "the wall moved onto the column's point, the column removed";
+    ASSERT_EQ(f.p.ZumenData.num(col::ZumenY1, 1), 910);
+    f.s.windowClosed("OffsetBord");
+    ASSERT_EQ(f.s.press("m_hensyu_modoru"), ControlTable::Result::Done);
+    EXPECT_EQ(abweichung(f.p, vor, f.settei, false), "");
+}

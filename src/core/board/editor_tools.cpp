@@ -582,7 +582,7 @@ void EditorSession::heikoIdo() {
     bool kept = false;
     if (st.HeikoIdoChk == 1) {
         if (tableRow) {
-            heikoIdoKiroku(p_, st, g);
+            heikoIdoKiroku(p_, st);
             st.SagyoData.clearRow(1);
             for (int c = 0; c < kZumenFields; ++c) st.SagyoData(c, 1) = z(c, g);
             z(col::ZumenX1, g) = Cell::dbl(hasu::Fix01(w[0]));

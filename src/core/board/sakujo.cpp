@@ -505,8 +505,7 @@ void utusiModosu(Project& p, const EditorState::Utusi& u) {
 
 void eriaUtusiTori(const Project& p, EditorState& st) { st.MaeUtusi = utusi(p); }
 
-void heikoIdoKiroku(const Project& p, EditorState& st, int gyo) {
-    (void)gyo;  // the whole table: the tidy after the move may move or remove other rows
+void heikoIdoKiroku(const Project& p, EditorState& st) {
     st.MaeUtusi = utusi(p);
     st.ModoruSyurui = EditorState::Modoru::HeikoIdo;
 }

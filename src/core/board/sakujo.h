@@ -50,8 +50,9 @@ std::array<double, 4> HeikoFukusya(double x1, double y1, double x2, double y2, d
 // ---- undo ----
 // Takes an area move's or copy's snapshot of the table, before its lift or copy.
 void eriaUtusiTori(const Project& p, EditorState& st);
-// Takes the snapshot of the table a parallel move of row gyo is about to change.
-void heikoIdoKiroku(const Project& p, EditorState& st, int gyo);
+// Takes the snapshot of the table a parallel move is about to change: the whole table, since the
+// tidy after the move may move or remove other rows.
+void heikoIdoKiroku(const Project& p, EditorState& st);
 // The undo by tool.
 void HitotuModoru(EditorEnv& e);
 // The Edit menu's 「１つ戻る」: the floor-stiffness polygon and delete, otherwise HitotuModoru.
