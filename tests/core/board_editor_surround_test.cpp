@@ -126,13 +126,16 @@ TEST(EditorSurround, EscKeepsADeletedRegionThatDoesNotFitBack) {
     t.host.msg.push(MsgAnswer::Yes);
     t.click(1500, 5);
     ASSERT_EQ(t.s.st.SakujoDataSu, 4);
+    // The session offers the restore only on the plan the delete left (a table filled by anything
+    // else ends it, board_modoru_test.cpp); the restore itself refuses a table without room.
     while (t.p.ZumenDataSu < kZumenMax - 1) addRow(t.p, kind::Hojosen, 0, 9000, 100, 9000, 1);
-    t.s.keyDown(27, false);
+    EditorEnv e = t.s.env();
+    SakujoDataModosu(e);
     EXPECT_EQ(t.host.msg.last().text, "ＤＡＴＡが、許容値に達しています。");
     EXPECT_EQ(t.p.ZumenDataSu, kZumenMax - 1);
     EXPECT_EQ(t.s.st.SakujoDataSu, 4);
     t.p.ZumenDataSu -= 3;
-    t.s.keyDown(27, false);
+    SakujoDataModosu(e);
     EXPECT_EQ(t.p.ZumenDataSu, kZumenMax);
     EXPECT_EQ(t.s.st.SakujoDataSu, 0);
     EXPECT_EQ(t.p.ZumenData.toInt(col::ZumenNo, kZumenMax), t.p.YukaGouseiSu);  // a new region number

@@ -406,6 +406,7 @@ TEST(Command3, TypedDisplacementMovesTheLiftedWallsInOneStep) {
         t.s.st.SagyoData(col::KabeHoko, r) = Cell::integer(1);
     }
     t.s.st.EriaIdoMachi = true;
+    eriaUtusiTori(t.p, t.s.st);  // the table before the lift, as the area pick keeps it
     t.s.controls["Picture2(16)"].visible = true;  // as the area pick shows it
     t.s.Command3Click(4, 910, 0);
     ASSERT_EQ(t.p.ZumenDataSu, 3);

@@ -352,7 +352,7 @@ TEST(HitotuModoru, ParallelMoveComesBackOnlyWhileItIsTheLastAction) {
     for (bool spaeter : {false, true}) {
         Ed e(1, 8);
         e.kabe(0, 0, 1000, 0);
-        heikoIdoKiroku(e.p, e.st, 1);
+        heikoIdoKiroku(e.p, e.st);
         e.st.HeikoIdoChk = 1;
         e.p.ZumenData(col::ZumenY1, 1) = Cell::dbl(910);
         e.p.ZumenData(col::ZumenY2, 1) = Cell::dbl(910);

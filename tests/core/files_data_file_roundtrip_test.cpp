@@ -48,8 +48,9 @@ TEST(DataFileRoundTrip, EverySlotGroupComesBackAndOnlyTheRepairsDiffer) {
     // Rows the reader repairs.
     z(0, 11) = Cell::integer(kind::Tantyu);
     z(7, 11) = Cell::integer(5);
-    for (int r : {21, 22, 23}) z(0, r) = Cell::integer(kind::SankakuYuka), z(9, r) = Cell::integer(4);
-    for (int r : {31, 32, 33}) z(0, r) = Cell::integer(kind::SankakuYuka), z(9, r) = Cell::integer(9);
+    // Two triangles, each on one storey.
+    for (int r : {21, 22, 23}) z(0, r) = Cell::integer(kind::SankakuYuka), z(9, r) = Cell::integer(4), z(8, r) = Cell::integer(1);
+    for (int r : {31, 32, 33}) z(0, r) = Cell::integer(kind::SankakuYuka), z(9, r) = Cell::integer(9), z(8, r) = Cell::integer(2);
     z(0, 41) = Cell::integer(kind::TairyokuKabe);
     z(1, 41) = z(3, 41) = Cell::dbl(1000);
     z(2, 41) = Cell::dbl(5000);

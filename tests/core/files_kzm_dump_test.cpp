@@ -42,3 +42,20 @@ TEST(KzmDump, RequiredRecordsAndBadFiles) {
                                             "t.bin");
     EXPECT_EQ(lines, "H0\t8\ta\\rb\n");
 }
+
+// Whether the program refuses a file, as its reader of a file of that name reads it: the data files
+// by their open sequence, the underlay store by its reader; a collapse export is never read.
+TEST(KzmDump, TheProgramsRefusalOfAFile) {
+    const std::pair<const char*, bool> cases[] = {
+        {"house.kzm", false},    {"older.kzw", false}, {"older.pxb", false},    {"older.kzs", false},
+        {"WorkBack.Dat", false}, {"house2.kzmw", false}, {"sample.kzmw", false},
+        {"sample.kzm", true},    // a Null among its values
+        {"bad_storey.pxb", true}, {"bad_rows.pxb", true}, {"bad_tag.kzm", true}};
+    for (const auto& [file, refused] : cases) {
+        const std::string riyu = yomikomiKyohiRiyu(kDir + file);
+        EXPECT_EQ(!riyu.empty(), refused) << file << ": " << riyu;
+        if (refused) {
+            EXPECT_EQ(riyu.rfind("読込ファイルの形式が違います。", 0), 0u) << file << ": " << riyu;
+        }
+    }
+}

@@ -1,7 +1,8 @@
 # Every command of kzmtool exits 2 for a file it was given that its reader refuses (report exited
 # 1, its code for a bad command line, while calc exited 2), writes nothing, and `kzmtool --help`
-# says so. A data file of an unknown tag, a file the readers do not take by its extension, a DXF
-# with nothing to read, a damaged underlay store, a missing edit script.
+# says so. A data file of an unknown tag, an older plan whose records decode but whose storey is
+# none, a file the readers do not take by its extension, a DXF with nothing to read, a damaged
+# underlay store, a missing edit script.
 set(bad ${DATA}/bad_tag.kzm)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
@@ -12,6 +13,7 @@ file(WRITE ${OUT}/ok.edit "mode 1\n")
 
 set(runs
   "dump|${bad}"
+  "dump|${DATA}/bad_storey.pxb"
   "joints|${bad}"
   "roundtrip|${bad}|${OUT}/out.kzm"
   "import|${bad}|${OUT}/out.kzm"

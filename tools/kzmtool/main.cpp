@@ -1,5 +1,6 @@
 // kzmtool: looks into the program's data files without the program.
-//   kzmtool dump FILE   lists every value of a data file that is not Empty (see model/kzm_dump.h)
+//   kzmtool dump FILE   lists every value of a data file that is not Empty (see files/kzm_dump.h);
+//       a file the program's reader refuses is listed too, and exits 2 with the reason
 //   kzmtool joints FILE the joint grids and hardware tally of the project in a file (joints.cpp)
 //   kzmtool roundtrip IN OUT   reads IN as a project and writes it to OUT (roundtrip.cpp)
 //   kzmtool import FILE OUT.kzm   imports any data file the program reads and saves it (import.cpp)
@@ -65,6 +66,8 @@ void usageText(std::FILE* to) {
                "       kzmtool jointplan FILE OUT [--storey 1|2] [--setugo]"
 #endif
                "\n"
+               "dump lists every value of the file's records that is not Empty, also of a file the program\n"
+               "refuses (the reason goes to stderr, the status is 2).\n"
                "exit status, every command:\n"
                "  0  done\n"
                "  1  a bad command line (an unknown command, option or value) or a step of an edit script\n"
@@ -96,7 +99,15 @@ int dump(const char* path) {
         std::fprintf(stderr, "kzmtool: %s: wrong format: %s\n", path, e.what());
         return 2;
     }
-    return std::fflush(stdout) == 0 ? 0 : 2;
+    if (std::fflush(stdout) != 0) return 2;
+    // The records decode; the program may still refuse the file: the same status as every other
+    // command gives it, the listing shown all the same (it is how one sees why).
+    const std::string riyu = kenmora::kzm::yomikomiKyohiRiyu(path);
+    if (!riyu.empty()) {
+        std::fprintf(stderr, "kzmtool: %s: refused by the program's reader: %s\n", path, riyu.c_str());
+        return 2;
+    }
+    return 0;
 }
 
 }  // namespace

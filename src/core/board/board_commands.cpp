@@ -64,6 +64,12 @@ void sujikaiTanKabeKeikoku(BoardEnv& e, const std::function<SujikaiTanKabe(const
 void modoru(BoardEnv& e) {
     Project& p = e.p;
     const DisplayState& d = p.display;
+    // With the editor's session the axis undo is its own too: it knows whether the axis table is
+    // still as the last line entered left it.
+    if (e.hooks.HitotuModoru) {
+        e.hooks.HitotuModoru(p);
+        return;
+    }
     if (d.NyuryokuMode == 2 && (d.ToolNo == 21 || d.ToolNo == 22)) {
         if (p.TorisinSu > p.TorisinSuMae && p.TorisinSu <= kTorisinRows - 1) {
             const int r = p.TorisinSu;

@@ -41,11 +41,13 @@ bool EditorSession::gentenPick(int button, double x, double y) {
 }
 
 void EditorSession::GentenIdoOk(double x, double y) {
+    Ugoki u(*this);
     GentenIdo(p_, ido, x, y);
     // A move is an edit: the moved coordinates are normalised before the plan recalculates, as
     // every later recalculation normalises them (a point moved to x.9 mm is x+1 mm there).
     ZumenDataSeiri(p_, settei_, host_.messages());
     IdoSeiriGo(p_, ido);
+    modoruKiroku(st, ModoruMoto::Ido);
     ido.Zokusei1Mode = 0;
     host_.redraw();
 }
@@ -56,6 +58,7 @@ bool EditorSession::hensyuModoru() {
     if (!st.btnModoru) return true;
     if (TorisinModoru(p_, settei_)) host_.redraw();
     if (p_.TorisinSu <= p_.TorisinSuMae) modoruSettei(st, false);
+    modoruKiroku(st, ModoruMoto::Modoru);
     return true;
 }
 
@@ -83,6 +86,7 @@ bool EditorSession::hensyuClick(bool left, double x, double y) {
                 NitenIdo(p_, ido);
                 ZumenDataSeiri(p_, settei_, host_.messages());
                 IdoSeiriGo(p_, ido);
+                modoruKiroku(st, ModoruMoto::Ido);
                 host_.redraw();
                 st.Panel1 = kNitenSiten;
                 st.NyuryokuJotai = 0;
@@ -133,6 +137,7 @@ bool EditorSession::hensyuClick(bool left, double x, double y) {
 }
 
 void EditorSession::Command3Click(int index, double dx, double dy) {
+    Ugoki u(*this);
     if (index == 0) {
         RokyudoKensyo(p_, host_.messages());
         return;
@@ -149,6 +154,8 @@ void EditorSession::Command3Click(int index, double dx, double dy) {
     const int n = std::min<int>(st.SagyoDataSu, kZumenRows - 1);
     // The capacity first: nothing is appended when the rows do not all fit.
     if (!gyoAki(e, copy && st.FukusyaChu == 0 ? 2 * n : n)) return;
+    // The undo of a further copy goes back to the table before that copy.
+    if (copy && st.FukusyaChu != 0) eriaUtusiTori(p_, st);
     CellTable& z = p_.ZumenData;
     CellTable& w = st.SagyoData;
     auto append = [&](int r) {
@@ -176,8 +183,10 @@ void EditorSession::Command3Click(int index, double dx, double dy) {
         }
         append(r);
     }
-    st.ModoruSyurui = copy ? EditorState::Modoru::EriaFukusya : EditorState::Modoru::EriaIdo;
-    modoruSettei(st, true);
+    if (st.MaeUtusi) {
+        modoruKiroku(st, ModoruMoto::Nyuryoku);
+        st.ModoruSyurui = copy ? EditorState::Modoru::EriaFukusya : EditorState::Modoru::EriaIdo;
+    }
     p_.HenkoAri = true;
     st.NyuryokuJotai = 0;
     st.EriaIdoMachi = false;
@@ -194,6 +203,7 @@ void EditorSession::Command3Click(int index, double dx, double dy) {
 }
 
 bool EditorSession::hensyuMenu(std::string_view name) {
+    Ugoki u(*this);
     Messages& msg = host_.messages();
     DisplayState& d = p_.display;
     auto redraw = [this] { host_.redraw(); };
@@ -256,6 +266,7 @@ bool EditorSession::hensyuMenu(std::string_view name) {
             IdoModosu(p_, ido, genten);
             ZumenDataSeiri(p_, settei_, host_.messages());
             IdoSeiriGo(p_, ido);
+            modoruKiroku(st, ModoruMoto::Ido);
             redraw();
         }
         return true;

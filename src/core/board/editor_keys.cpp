@@ -207,6 +207,7 @@ void EditorSession::controlsSync() {
 }
 
 void EditorSession::paletteRestore() {
+    Ugoki u(*this);
     const int tool = p_.display.ToolNo == 300 ? 30 : p_.display.ToolNo;
     ModePaletteSettei(controls, p_);
     Option1Click(KyuchakuMode);
@@ -369,6 +370,7 @@ void EditorSession::keyUp(int code, bool shift) {
 // locked while the attribute editor is open (it gives them back when it closes), the watch
 // started. Nothing at all when the mode has no pick to edit.
 void EditorSession::zokuseiHensyuKaisi() {
+    Ugoki u(*this);
     const int mode = p_.display.NyuryokuMode, tool = p_.display.ToolNo;
     const int g = st.SentakuGyo;
     const bool zeile = g >= 1 && g <= p_.ZumenDataSu;
@@ -427,6 +429,7 @@ void EditorSession::zokuseiHensyuKaisi() {
 }
 
 void EditorSession::tick() {
+    Ugoki u(*this);
     // The attribute-edit watch: the plan follows what the open editor changed.
     const ControlState* t = controls.find("Timer1");
     if (!t || !t->enabled) return;
@@ -515,6 +518,7 @@ void EditorSession::tick() {
 }
 
 void EditorSession::windowClosed(std::string_view name) {
+    Ugoki u(*this);
     auto freigeben = [&] {
         for (const char* n : kMenusBack) controls[n].enabled = true;
         controls["Frame1"].enabled = controls["Frame2"].enabled = controls["Frame3"].enabled = true;
@@ -563,6 +567,7 @@ void EditorSession::suutiNyuryokuKakutei() {
 }
 
 ControlTable::Result EditorSession::press(std::string_view name) {
+    Ugoki u(*this);
     std::string base;
     int i = 0;
     const bool indexed = splitControlName(name, base, i);

@@ -71,10 +71,11 @@ bool EditorSession::hikiageAri() const {
 }
 
 bool EditorSession::hikiageModosu() {
+    Ugoki u(*this);
     if (!hikiageAri()) return false;
     EditorEnv e = env();
     SagyoDataModosu(e);
-    st.EriaUtusi.reset();
+    st.MaeUtusi.reset();
     controls["Picture2(16)"].visible = false;
     host_.overlay(overlayFigures());
     controlsSync();
@@ -82,6 +83,7 @@ bool EditorSession::hikiageModosu() {
 }
 
 void EditorSession::Option3Click(int mode) {
+    Ugoki u(*this);
     hikiageModosu();
     p_.display.NyuryokuMode = int16_t(mode);
     controls.choose("Option3", mode);
@@ -99,6 +101,7 @@ void EditorSession::Option3Click(int mode) {
 }
 
 void EditorSession::Option2Click(int tool) {
+    Ugoki u(*this);
     hikiageModosu();
     EditorEnv e = env();
     st.NyuryokuJotai = 0;
@@ -134,6 +137,7 @@ void EditorSession::GridBunkatuSettei(int bunkatu) {
 }
 
 void EditorSession::KaiSettei(int kai) {
+    Ugoki u(*this);
     hikiageModosu();
     p_.display.HyojiKai = int16_t(kai);
     p_.display.HyojiMode = 0;
@@ -156,7 +160,7 @@ void EditorSession::snap() {
 void EditorSession::nyuryokuAri() {
     p_.HenkoAri = true;
     st.ModoruSyurui = EditorState::Modoru::Nyuryoku;
-    modoruSettei(st, true);
+    modoruKiroku(st, ModoruMoto::Nyuryoku);
 }
 
 void EditorSession::mouseDown(int button, bool shift, double x, double y) {
@@ -186,6 +190,7 @@ void EditorSession::mouseMove(int button, bool shift, double x, double y) {
 }
 
 void EditorSession::mouseUp(int button, bool shift, double x, double y) {
+    Ugoki u(*this);
     (void)shift;
     if (button == 1) hidariClick(x, y);
     else if (button == 2) migiClick(x, y);
@@ -330,6 +335,7 @@ void EditorSession::migiClick(double x, double y) {
 }
 
 void EditorSession::keyDown(int code, bool shift) {
+    Ugoki u(*this);
     (void)shift;
     if (code != 27) {
         sonotaKey(code, shift);
@@ -354,6 +360,7 @@ void EditorSession::keyDown(int code, bool shift) {
 }
 
 bool EditorSession::menu(std::string_view name) {
+    Ugoki u(*this);
     // While the two-point move waits for its points no other edit command starts: an origin move
     // started under it would wait for a pick on the board, whose clicks the move takes.
     if (ido.IdoTenMachi) return true;
@@ -383,7 +390,20 @@ bool EditorSession::menu(std::string_view name) {
     return false;
 }
 
+void EditorSession::planKakunin() {
+    // Within an event its own end looks.
+    if (ugokiFukasa_ != 0 || !modoruKijunKakunin(p_, st)) return;
+    IdoModosuKinsi(ido);
+    modoruHyoji();
+}
+
+void EditorSession::modoruHyoji() {
+    controls["btnModoru"].enabled = st.btnModoru;
+    controls["m_hensyu_modoru"].enabled = st.btnModoru;
+}
+
 bool EditorSession::toolbar(std::string_view key) {
+    Ugoki u(*this);
     if (key != "btnModoru") return false;
     if (hensyuModoru()) return true;
     if (!st.btnModoru) return true;

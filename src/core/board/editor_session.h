@@ -102,6 +102,9 @@ public:
     // Edit menu and toolbar commands by name; false for a name the session does not know.
     bool menu(std::string_view name);
     bool toolbar(std::string_view key);
+    // A command of the window (a File menu tidy, the attribute editor, a survey page) may have
+    // changed the plan: an undo or a restore that no longer applies is no longer offered.
+    void planKakunin();
 
     EditorState st;
     // The snap kind of the snap palette: the project's display state holds it, so the palette,
@@ -163,6 +166,11 @@ public:
     Project& project() { return p_; }
 
 private:
+    // Around every event that may change the plan: at its start a plan changed meanwhile by
+    // something else ends what is pending; at its end the plan is kept as the event leaves it.
+    class Ugoki;
+    int ugokiFukasa_ = 0;
+    void modoruHyoji();  // the undo key and menu command as the state has them
     void hidariClick(double x, double y);
     void migiClick(double x, double y);
     void snap();
@@ -214,6 +222,41 @@ private:
     Project& p_;
     SetteiData& settei_;
     EditorHost& host_;
+};
+
+class EditorSession::Ugoki {
+public:
+    explicit Ugoki(EditorSession& s) : s_(s) {
+        if (s_.ugokiFukasa_++ != 0) return;
+        try {
+            haki_ = modoruKijunKakunin(s_.p_, s_.st);
+        } catch (...) {
+            modoruHaki(s_.p_, s_.st);
+            s_.st.ModoruKijun.reset();
+            haki_ = true;
+        }
+    }
+    ~Ugoki() {
+        if (--s_.ugokiFukasa_ != 0) return;
+        // Another step than a move ends the moves' 前に戻す too.
+        const bool sonota = s_.st.ModoruKirokuMachi && s_.st.ModoruKirokuMoto != ModoruMoto::Ido;
+        try {
+            haki_ = modoruKijunKiroku(s_.p_, s_.st) || haki_;
+        } catch (...) {
+            // The plan could not be kept: nothing pending stays offered without it.
+            modoruHaki(s_.p_, s_.st);
+            s_.st.ModoruKijun.reset();
+            haki_ = true;
+        }
+        if (haki_ || sonota) IdoModosuKinsi(s_.ido);
+        if (haki_) s_.modoruHyoji();
+    }
+    Ugoki(const Ugoki&) = delete;
+    Ugoki& operator=(const Ugoki&) = delete;
+
+private:
+    EditorSession& s_;
+    bool haki_ = false;
 };
 
 }  // namespace kenmora

@@ -11,6 +11,7 @@
 
 #include "base/cell.h"
 #include "base/messages.h"
+#include "board/zumen_kiroku.h"
 #include "model/project.h"
 
 namespace kenmora {
@@ -33,6 +34,17 @@ inline constexpr int kKyuchakuTomari = 20;  // a pass stops when it has collecte
 // The prompt of an area move or copy whose lifted rows wait for their base point: with tool 4 or 5
 // it is what tells that a change of tool, mode or storey must put them back.
 inline constexpr std::string_view kKitenMati = "基準点を左クリック　取り消しは、右クリック";
+
+// What a step that changed the plan left pending (board/sakujo.h, modoruKiroku).
+enum class ModoruMoto {
+    Nyuryoku,      // an entry, a move or a copy: the undo
+    TanSakujo,     // a pick delete: the right-click restore
+    EriaSakujo,    // an area delete: the right-click restore
+    GouseiSakujo,  // a floor-stiffness delete: Esc and the undo put it back
+    Hikiage,       // rows lifted for an area move or copy: the table before them, for its undo
+    Ido,           // an origin or two-point move, or its 前に戻す: the two 前に戻す items
+    Modoru,        // an undo that leaves more to take back
+};
 
 struct EditorState {
     // Board points, mm.
@@ -93,15 +105,21 @@ struct EditorState {
     bool btnModoru = false;
     enum class Modoru { Nyuryoku, HeikoIdo, EriaIdo, EriaFukusya };
     Modoru ModoruSyurui = Modoru::Nyuryoku;
-    // The table before the last area move's lift or area copy, restored by its undo.
+    // The table before the last area move's lift, area copy or parallel move, restored by its
+    // undo: the move's own tidy may have removed or moved other rows.
     struct Utusi {
         CellTable ZumenData;
         int16_t ZumenDataSu = 0, KabeBangoSu = 0, SikakuYukaSu = 0, SankakuYukaSu = 0, YukaGouseiSu = 0;
     };
-    std::optional<Utusi> EriaUtusi;
-    // The row the last parallel move changed, as it was before.
-    int HeikoIdoGyo = 0;
-    std::vector<Cell> HeikoIdoMae;
+    std::optional<Utusi> MaeUtusi;
+    // The plan as the last step that can be taken back (or put back by a right click or Esc) left
+    // it, or as the last undo left it; kept while anything is pending. A plan found otherwise was
+    // changed by something else, and nothing pending applies to it any more.
+    std::optional<ZumenKiroku> ModoruKijun;
+    // A step of the event running made something pending: the plan the event leaves is kept; and
+    // what made it pending last.
+    bool ModoruKirokuMachi = false;
+    ModoruMoto ModoruKirokuMoto = ModoruMoto::Modoru;
     // The polygon of the floor-stiffness region being entered: TyotenSu is one more than the
     // vertices clicked.
     std::vector<std::array<double, 2>> Tyoten;

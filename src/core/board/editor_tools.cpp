@@ -294,8 +294,8 @@ void EditorSession::tyotenTojiru() {
     st.Tyoten.clear();
     st.TyotenSu = 0;
     st.ModoruSyurui = EditorState::Modoru::Nyuryoku;
-    modoruSettei(st, true);
     ZumenDataSeiri(p_, settei_, host_.messages());
+    modoruKiroku(st, ModoruMoto::Nyuryoku);
     host_.redraw();
 }
 
@@ -582,7 +582,7 @@ void EditorSession::heikoIdo() {
     bool kept = false;
     if (st.HeikoIdoChk == 1) {
         if (tableRow) {
-            heikoIdoKiroku(p_, st, g);
+            heikoIdoKiroku(p_, st);
             st.SagyoData.clearRow(1);
             for (int c = 0; c < kZumenFields; ++c) st.SagyoData(c, 1) = z(c, g);
             z(col::ZumenX1, g) = Cell::dbl(hasu::Fix01(w[0]));
@@ -641,6 +641,7 @@ void EditorSession::eriaIdo() {
             st.NyuryokuJotai = 0;
             st.FukusyaChu = 0;
             if (st.SagyoDataSu > 0) {
+                modoruKiroku(st, ModoruMoto::Hikiage);
                 st.EriaIdoMachi = true;
                 st.Panel1 = std::string(kKitenMati);
                 controls["Text7(61)"].caption.clear();
@@ -650,7 +651,7 @@ void EditorSession::eriaIdo() {
                 controls["Picture2(16)"].place.height = 1275;
             } else {
                 st.EriaIdoMachi = false;
-                st.EriaUtusi.reset();
+                st.MaeUtusi.reset();
                 modoruSettei(st, false);
                 st.Panel1 = toolMoji(p_, tool, mode).panel1;
             }
@@ -663,12 +664,13 @@ void EditorSession::eriaIdo() {
             }
             if (mode == 0 && st.SagyoDataSu == 0 && p_.SankakuYukaSu > 0) SankakuYukaSentaku(e);
             if (st.SagyoDataSu > 0) {
+                modoruKiroku(st, ModoruMoto::Hikiage);
                 p_.HenkoAri = true;
                 st.NyuryokuJotai = 0;
                 st.EriaIdoMachi = true;
                 st.Panel1 = std::string(kKitenMati);
             } else {
-                st.EriaUtusi.reset();
+                st.MaeUtusi.reset();
             }
         }
         return;
@@ -709,8 +711,12 @@ void EditorSession::eriaIdo() {
         if (fukusya && (mode == 0 || mode == 6) && neuNo != 0) w(col::ZumenNo, i) = Cell::integer(int16_t(neuNo));
         anfugen(i);
     }
-    modoruSettei(st, true);
-    st.ModoruSyurui = fukusya ? EditorState::Modoru::EriaFukusya : EditorState::Modoru::EriaIdo;
+    // Its undo gives back the table before the lift or the copy; without it (a change of the plan
+    // while the rows waited) there is none.
+    if (st.MaeUtusi) {
+        modoruKiroku(st, ModoruMoto::Nyuryoku);
+        st.ModoruSyurui = fukusya ? EditorState::Modoru::EriaFukusya : EditorState::Modoru::EriaIdo;
+    }
     if (!fukusya) {
         p_.HenkoAri = true;
         st.NyuryokuJotai = 0;
@@ -751,7 +757,7 @@ void EditorSession::eriaIdoMigi() {
     } else if (st.Panel1 == kKitenMati) {
         EditorEnv e = env();
         SagyoDataModosu(e);
-        st.EriaUtusi.reset();
+        st.MaeUtusi.reset();
     }
     controls["Picture2(16)"].visible = false;
 }

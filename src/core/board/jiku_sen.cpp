@@ -224,7 +224,7 @@ bool TorisinTuika(JikuEnv& e) {
         setRow(p, r, 2, e.st.NyuryokuTenY, p.TorisinSuY);
     }
     p.TorisinData(Iro, r) = Cell::integer(TorisinKabeChk(p, e.settei, r) ? 2 : 9);
-    modoruSettei(e.st, true);
+    modoruKiroku(e.st, ModoruMoto::Nyuryoku);
     TorisinBangoSettei(p, e.settei);
     e.sig.redraw();
     return true;

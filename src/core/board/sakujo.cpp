@@ -94,6 +94,7 @@ void TansenSakujo(EditorEnv& e) {
         }
         seiri(e);
         st.TanSakujoAri = true;
+        modoruKiroku(st, ModoruMoto::TanSakujo);
         p.UtiwakeMensekiChk = false;
         return;
     }
@@ -124,6 +125,7 @@ void TansenSakujo(EditorEnv& e) {
     }
     seiri(e);
     st.TanSakujoAri = true;
+    modoruKiroku(st, ModoruMoto::TanSakujo);
 }
 
 void HariSakujo(EditorEnv& e) {
@@ -141,6 +143,7 @@ void HariSakujo(EditorEnv& e) {
         hikiage(e, r);
         st.TanSakujoAri = true;
         seiri(e);
+        modoruKiroku(st, ModoruMoto::TanSakujo);
         return;
     }
     st.SagyoDataSu = 0;
@@ -164,10 +167,13 @@ bool TansenSakujoModosu(EditorEnv& e) {
         } else {
             tuika(p, st.SagyoData, 1);
         }
+        // The counters and numbers as the rows put back make them (a wall's running number).
+        seiri(e);
     }
     st.SagyoData.fill(Cell::zero());
     st.SagyoDataSu = 0;
     st.TanSakujoAri = false;
+    modoruKiroku(st, ModoruMoto::Modoru);
     e.sig.redraw();
     return true;
 }
@@ -235,6 +241,7 @@ void EriaSakujo(EditorEnv& e, const std::array<bool, 3>& kakutei) {
     }
     seiri(e);
     st.EriaSentakuAri = true;
+    modoruKiroku(st, ModoruMoto::EriaSakujo);
 }
 
 // ---- the area pick ----
@@ -301,6 +308,7 @@ void FukusuSentaku(EditorEnv& e, bool WakuHyojiChu) {
     if (tool == 70) st.SagyoDataSu = n;
     if (st.SagyoDataSu > 0) {
         st.EriaSentakuAri = true;
+        if (tool == 2) modoruKiroku(st, ModoruMoto::EriaSakujo);
         if (mode == 1) KanamonoKekkaKesi(p);
     } else {
         e.sig.beep();
@@ -369,6 +377,9 @@ bool EriaSakujoModosu(EditorEnv& e) {
             st.SagyoData.clearRow(r);
         }
         st.EriaSentakuAri = false;
+        // The counters and numbers as the rows put back make them (a wall's running number).
+        seiri(e);
+        modoruKiroku(st, ModoruMoto::Modoru);
     }
     e.sig.redraw();
     return true;
@@ -438,8 +449,8 @@ void YukaGouseiSakujo(EditorEnv& e) {
         sakujo(r);
     }
     p.HenkoAri = true;
-    modoruSettei(st, true);
     seiri(e);
+    modoruKiroku(st, ModoruMoto::GouseiSakujo);
     e.sig.redraw();
 }
 
@@ -455,6 +466,7 @@ void SakujoDataModosu(EditorEnv& e) {
             if (ryoiki) st.SakujoData(col::ZumenNo, r) = Cell::integer(p.YukaGouseiSu);
             tuika(p, st.SakujoData, r);
         }
+        modoruKiroku(st, ModoruMoto::Modoru);
     }
     // Restored once: a second Esc or undo finds nothing.
     st.SakujoData.fill(Cell::zero());
@@ -474,15 +486,27 @@ std::array<double, 4> HeikoFukusya(double x1, double y1, double x2, double y2, d
 
 // ---- undo ----
 
-void eriaUtusiTori(const Project& p, EditorState& st) {
-    st.EriaUtusi = EditorState::Utusi{p.ZumenData, p.ZumenDataSu, p.KabeBangoSu, p.SikakuYukaSu, p.SankakuYukaSu,
-                                      p.YukaGouseiSu};
+namespace {
+
+EditorState::Utusi utusi(const Project& p) {
+    return EditorState::Utusi{p.ZumenData, p.ZumenDataSu, p.KabeBangoSu, p.SikakuYukaSu, p.SankakuYukaSu, p.YukaGouseiSu};
 }
 
-void heikoIdoKiroku(const Project& p, EditorState& st, int gyo) {
-    st.HeikoIdoGyo = gyo;
-    st.HeikoIdoMae.assign(kZumenFields, Cell::zero());
-    for (int c = 0; c < kZumenFields; ++c) st.HeikoIdoMae[std::size_t(c)] = p.ZumenData(c, gyo);
+void utusiModosu(Project& p, const EditorState::Utusi& u) {
+    p.ZumenData = u.ZumenData;
+    p.ZumenDataSu = u.ZumenDataSu;
+    p.KabeBangoSu = u.KabeBangoSu;
+    p.SikakuYukaSu = u.SikakuYukaSu;
+    p.SankakuYukaSu = u.SankakuYukaSu;
+    p.YukaGouseiSu = u.YukaGouseiSu;
+}
+
+}  // namespace
+
+void eriaUtusiTori(const Project& p, EditorState& st) { st.MaeUtusi = utusi(p); }
+
+void heikoIdoKiroku(const Project& p, EditorState& st) {
+    st.MaeUtusi = utusi(p);
     st.ModoruSyurui = EditorState::Modoru::HeikoIdo;
 }
 
@@ -495,11 +519,10 @@ void HitotuModoru(EditorEnv& e) {
     auto kindAt = [&](int r) { return r >= 1 && r <= N ? kindOf(p.ZumenData, r) : 0; };
     if (tool == 18 || nyuryokuOrSentaku(tool)) {
         if (st.ModoruSyurui == EditorState::Modoru::HeikoIdo) {
-            // The parallel move is the last undoable action: its row comes back as it was.
-            if (st.HeikoIdoGyo >= 1 && st.HeikoIdoGyo <= N && int(st.HeikoIdoMae.size()) == kZumenFields)
-                for (int c = 0; c < kZumenFields; ++c) p.ZumenData(c, st.HeikoIdoGyo) = st.HeikoIdoMae[std::size_t(c)];
+            // The parallel move is the last undoable action: the table comes back as it was.
+            if (st.MaeUtusi) utusiModosu(p, *st.MaeUtusi);
+            st.MaeUtusi.reset();
             st.HeikoIdoChk = 0;
-            st.HeikoIdoGyo = 0;
             st.ModoruSyurui = EditorState::Modoru::Nyuryoku;
             modoruSettei(st, false);
         } else if (tool != 18) {
@@ -527,15 +550,8 @@ void HitotuModoru(EditorEnv& e) {
         }
     } else if (tool == 4 || tool == 5) {
         const auto soll = tool == 4 ? EditorState::Modoru::EriaIdo : EditorState::Modoru::EriaFukusya;
-        if (st.ModoruSyurui == soll && st.EriaUtusi) {
-            p.ZumenData = st.EriaUtusi->ZumenData;
-            p.ZumenDataSu = st.EriaUtusi->ZumenDataSu;
-            p.KabeBangoSu = st.EriaUtusi->KabeBangoSu;
-            p.SikakuYukaSu = st.EriaUtusi->SikakuYukaSu;
-            p.SankakuYukaSu = st.EriaUtusi->SankakuYukaSu;
-            p.YukaGouseiSu = st.EriaUtusi->YukaGouseiSu;
-        }
-        st.EriaUtusi.reset();
+        if (st.ModoruSyurui == soll && st.MaeUtusi) utusiModosu(p, *st.MaeUtusi);
+        st.MaeUtusi.reset();
         st.ModoruSyurui = EditorState::Modoru::Nyuryoku;
         if (tool == 5) {
             st.NyuryokuJotai = 0;
@@ -568,8 +584,66 @@ void HitotuModoru(EditorEnv& e) {
         if (!(N - 1 > M && kindAt(N - 1) == kind::SeisinKabe)) modoruSettei(st, false);
         seiri(e);
     }
+    modoruKiroku(st, ModoruMoto::Modoru);
     e.sig.redraw();
     st.SagyoDataSu = 0;
+}
+
+// ---- what is pending ----
+
+void modoruKiroku(EditorState& st, ModoruMoto moto) {
+    st.ModoruKirokuMoto = moto;
+    if (moto != ModoruMoto::Modoru) {
+        if (moto != ModoruMoto::TanSakujo) st.TanSakujoAri = false;
+        if (moto != ModoruMoto::EriaSakujo) st.EriaSentakuAri = false;
+        if (moto != ModoruMoto::GouseiSakujo) st.SakujoDataSu = 0;
+        if (moto == ModoruMoto::TanSakujo || moto == ModoruMoto::EriaSakujo || moto == ModoruMoto::Ido) {
+            modoruSettei(st, false);
+            st.MaeUtusi.reset();
+            st.ModoruSyurui = EditorState::Modoru::Nyuryoku;
+        } else if (moto != ModoruMoto::Hikiage) {
+            modoruSettei(st, true);
+        }
+    }
+    st.ModoruKirokuMachi = true;
+}
+
+void modoruHaki(Project& p, EditorState& st) {
+    modoruSettei(st, false);
+    st.ModoruSyurui = EditorState::Modoru::Nyuryoku;
+    st.MaeUtusi.reset();
+    st.TanSakujoAri = false;
+    st.EriaSentakuAri = false;
+    st.SakujoDataSu = 0;
+    st.ModoruGyo = p.ZumenDataSu;
+    p.TorisinSuMae = p.TorisinSu;
+    st.ModoruKirokuMachi = false;
+}
+
+bool modoruKijunKakunin(Project& p, EditorState& st) {
+    st.ModoruKirokuMachi = false;
+    // Before the session's first event there is no plan it left.
+    if (!st.ModoruKijun) {
+        st.ModoruKijun.emplace(p);
+        return false;
+    }
+    if (st.ModoruKijun->onaji(p)) return false;
+    modoruHaki(p, st);
+    st.ModoruKijun.emplace(p);
+    return true;
+}
+
+bool modoruKijunKiroku(Project& p, EditorState& st) {
+    bool haki = false;
+    if (st.ModoruKirokuMachi || !st.ModoruKijun) {
+        st.ModoruKijun.emplace(p);
+    } else if (!st.ModoruKijun->onaji(p)) {
+        modoruHaki(p, st);
+        st.ModoruKijun.emplace(p);
+        haki = true;
+    }
+    st.ModoruKirokuMachi = false;
+    return haki;
 }
 
 void ModoruMenu(EditorEnv& e) {

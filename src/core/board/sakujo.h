@@ -50,13 +50,30 @@ std::array<double, 4> HeikoFukusya(double x1, double y1, double x2, double y2, d
 // ---- undo ----
 // Takes an area move's or copy's snapshot of the table, before its lift or copy.
 void eriaUtusiTori(const Project& p, EditorState& st);
-// Records the row a parallel move is about to change.
-void heikoIdoKiroku(const Project& p, EditorState& st, int gyo);
+// Takes the snapshot of the table a parallel move is about to change: the whole table, since the
+// tidy after the move may move or remove other rows.
+void heikoIdoKiroku(const Project& p, EditorState& st);
 // The undo by tool.
 void HitotuModoru(EditorEnv& e);
 // The Edit menu's 「１つ戻る」: the floor-stiffness polygon and delete, otherwise HitotuModoru.
 void ModoruMenu(EditorEnv& e);
 // Enables or disables undo (btnModoru and m_hensyu_modoru).
 inline void modoruSettei(EditorState& st, bool on) { st.btnModoru = on; }
+
+// ---- what is pending, and the plan it applies to ----
+// Each undo and restore holds the rows of one step as the step left them, by their numbers: it
+// applies only to the plan that step (or an undo after it) left. Only the last step is taken back
+// (the entries of one tool one by one).
+// A step changed the plan and left something pending: what earlier steps left ends, and the plan
+// the event leaves is kept for it.
+void modoruKiroku(EditorState& st, ModoruMoto moto);
+// Everything pending ends: the plan was changed by something it does not take back. The
+// watermarks move up to the plan as it is, so that a later undo takes only what is entered after.
+void modoruHaki(Project& p, EditorState& st);
+// The start and the end of an event of the session, and a look from the window after a command
+// of its own: a plan other than the one the session last left ends everything pending.
+// True when that ended something.
+bool modoruKijunKakunin(Project& p, EditorState& st);
+bool modoruKijunKiroku(Project& p, EditorState& st);
 
 }  // namespace kenmora

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/messages.h"
@@ -80,20 +83,43 @@ KyuLayout kyuLayoutOf(std::string_view path) {
     return {22, 26, 27, 31, true, 180};
 }
 
-void SankakuYukaBangoSeiri(Project& p) {
+namespace {
+
+// One sequence of floors: its kinds and rows per floor. Returns the last number given, 0 when none.
+int16_t yukaBango(Project& p, std::initializer_list<int> kinds, std::size_t hen) {
     CellTable& z = p.ZumenData;
-    std::map<double, std::vector<int>> rows;  // old number -> rows in table order
-    for (int r = 1; r <= p.ZumenDataSu; ++r) {
-        if (z.num(col::ZumenSyubetu, r) != kind::SankakuYuka) continue;
+    struct Key {
+        double no;
+        int kind, kai;
+        auto operator<=>(const Key&) const = default;
+    };
+    std::map<Key, std::vector<int>> groups;  // rows in table order
+    const int n = zumenGyoSu(p);
+    for (int r = 1; r <= n; ++r) {
+        const int k = z.toInt(col::ZumenSyubetu, r);
+        if (std::find(kinds.begin(), kinds.end(), k) == kinds.end()) continue;
         const double g = z.num(col::ZumenNo, r);
-        if (vb::isWhole(g) && g >= 1) rows[g].push_back(r);
+        if (vb::isWhole(g) && g >= 1) groups[Key{g, k, z.toInt(col::ZumenKai, r)}].push_back(r);
     }
+    // In the order of the old numbers, then of the groups' first rows.
+    std::vector<std::pair<std::pair<double, int>, const std::vector<int>*>> order;
+    for (const auto& [key, rows] : groups) order.push_back({{key.no, rows.front()}, &rows});
+    std::sort(order.begin(), order.end());
     int16_t no = 0;
-    for (const auto& [g, rs] : rows) {
-        ++no;
-        for (std::size_t i = 0; i < rs.size() && i < 3; ++i) z(col::ZumenNo, rs[i]) = Cell::integer(no);
-    }
-    if (no > 0) p.SankakuYukaSu = no;
+    for (const auto& [first, rows] : order)
+        for (std::size_t i = 0; i < rows->size(); ++i) {
+            if (i % hen == 0) ++no;
+            z(col::ZumenNo, (*rows)[i]) = Cell::integer(no);
+        }
+    return no;
+}
+
+}  // namespace
+
+void YukaBangoSeiri(Project& p) {
+    if (const int16_t no = yukaBango(p, {kind::SikakuYuka, kind::KoyaMonooki, kind::BalSikakuYuka}, 4); no > 0)
+        p.SikakuYukaSu = no;
+    if (const int16_t no = yukaBango(p, {kind::SankakuYuka, kind::BalSankakuYuka}, 3); no > 0) p.SankakuYukaSu = no;
 }
 
 bool KyuKeisikiYomikomi(Project& p, const std::string& path, bool kido, const SetteiData& settei, Messages& msg,

@@ -42,8 +42,16 @@ bool KyuKeisikiYomikomi(Project& p, const std::string& path, bool kido, const Se
 bool KyuKeisikiYomikomi(Project& p, std::string_view bytes, const KyuLayout& layout, bool kido,
                         const SetteiData& settei, Messages& msg, ReadScratch* scratch = nullptr);
 
-// Triangle floors take the numbers 1, 2, … in the order of their old numbers, one new number per
-// old number present and three rows to a number; SankakuYukaSu is the last number given.
-void SankakuYukaBangoSeiri(Project& p);
+// The floors of a file read take the numbers the normalisation groups them by, so that each is
+// kept whole: the rectangles, attic areas and balcony rectangles (kinds 2, 10, 21) one sequence of
+// four rows to a number, the triangles and balcony triangles (kinds 5, 51) another of three rows.
+// Rows of one kind, storey and old number form a group, in table order; the groups take 1, 2, … in
+// the order of their old numbers (then of their first rows), a number for every four or three rows
+// of a group. Two kinds or storeys that held the same old number (an older file numbered its
+// balcony triangles apart) so stay apart. SikakuYukaSu and SankakuYukaSu become the last number
+// given, where one was given.
+void YukaBangoSeiri(Project& p);
+// The data-file reader's name for it.
+inline void SankakuYukaBangoSeiri(Project& p) { YukaBangoSeiri(p); }
 
 }  // namespace kenmora

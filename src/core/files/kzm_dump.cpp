@@ -2,10 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <memory>
 #include <vector>
 
+#include "base/messages.h"
+#include "exchange/back_store.h"
+#include "files/data_file_sosa.h"
 #include "files/file_kind.h"
 #include "model/kzm_codec.h"
+#include "model/project.h"
+#include "settings/settei.h"
+#include "settings/settings_store.h"
+#include "survey/sinki.h"
 
 namespace kenmora::kzm {
 namespace {
@@ -76,6 +85,26 @@ std::string dumpContainer(std::string_view bytes, std::string_view fileName, std
     }
     if (ignoredBytes) *ignoredBytes = bytes.size() - pos;
     return out;
+}
+
+std::string yomikomiKyohiRiyu(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::string name = lower(slash == std::string::npos ? path : path.substr(slash + 1));
+    const bool store = name == lower(kBackStoreName);
+    if (!store && dataFileKindOf(name) == DataFileKind::None) return {};
+    ScriptedMessages msg;
+    MemorySettingsStore settings;
+    SetteiData settei = loadSettei(settings, "");
+    auto p = std::make_unique<Project>();
+    SinkiSyokikaSentaku(*p, settei, settings, msg, true);
+    msg.clear();
+    std::string riyu;
+    const bool ok = store ? BackDataYomikomi(*p, std::filesystem::path(path), msg)
+                          : DataFileAkeru(*p, path, false, settei, msg, FileSteps{}, {}, &riyu);
+    if (ok) return {};
+    std::string said = msg.count() > 0 ? msg.last().text : std::string("not read");
+    if (!riyu.empty()) said += " (" + riyu + ")";
+    return said;
 }
 
 }  // namespace kenmora::kzm

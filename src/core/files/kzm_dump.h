@@ -19,4 +19,11 @@ int requiredRecords(std::string_view fileName);
 std::string dumpContainer(std::string_view bytes, std::string_view fileName,
                           std::size_t* ignoredBytes = nullptr);
 
+// Why the program refuses the file at path when it reads it as a file of that name — a data file
+// (".kzm", ".kzw", ".pxb", ".kzs") by its open sequence, the underlay store by the store's reader —
+// into a new project, every question given its default answer: the message it shows and the
+// reader's reason. Empty when the reader takes it, and for a file the program never reads (the
+// collapse-analysis export ".kzmw").
+std::string yomikomiKyohiRiyu(const std::string& path);
+
 }  // namespace kenmora::kzm

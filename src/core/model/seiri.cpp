@@ -523,7 +523,9 @@ void ZumenDataSeiri(Project& p, const SetteiData& settei, Messages& msg) {
                 t(26, i) = Cell::integer(0);
             }
         }
-        anyRect = anyRect || k == kind::SikakuYuka || k == kind::KoyaMonooki;
+        // A balcony rectangle keeps the count too: at 0 the next rectangle entered would take its
+        // number, and the two would go together as one broken floor.
+        anyRect = anyRect || k == kind::SikakuYuka || k == kind::KoyaMonooki || k == kind::BalSikakuYuka;
         anyTri = anyTri || k == kind::SankakuYuka || k == kind::BalSankakuYuka;
         anyDamper = anyDamper || k == kind::SeisinKabe;
 

@@ -715,6 +715,7 @@ MainWindow::Editor::Binding& MainWindow::Editor::bindingAt(std::size_t i, const 
 
 void MainWindow::Editor::mirror() {
     if (!started_ || w_.s_.p.display.HyojiMode != 0) return;
+    s.planKakunin();
     using K = Binding::Kind;
     bool boxes = false;
     // Enabled, visible and checked are written every time: the board commands write them too, and

@@ -70,7 +70,8 @@ public:
     void buildEditMenu(QMenu* hensyu, const std::function<QAction*(QMenu*, const char*, const char*)>& item,
                        const std::function<void(QAction*)>& adopt);
     void attachBoard(PlanBoard* board);
-    // Shows the control states on the window.
+    // Shows the control states on the window; first the session looks whether the plan is still
+    // the one an undo or a restore it offers applies to (a command of the window may have changed it).
     void mirror();
     bool started() const { return started_; }
 

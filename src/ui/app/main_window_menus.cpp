@@ -133,6 +133,8 @@ void MainWindow::buildMenus() {
     // again (the plan's recalculation meanwhile).
     actionBinder_->afterCommand = [this] {
         if (survey_ && tab_ && tab_->isVisible()) survey_->refresh();
+        // A command that changed the plan (a tidy of the File menu) ends the editor's undo.
+        if (editor_ && editor_->started()) editor_->mirror();
     };
     registerMenuRows();
     auto on = [this](const char* name, std::function<void()> f) { menuTable_.onClick(name, std::move(f)); };

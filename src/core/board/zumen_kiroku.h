@@ -1,0 +1,33 @@
+// The plan as a step of the editor left it, kept so that an undo or a restore can tell whether the
+// plan is still that: what they hold names rows by their number and relies on the table's order
+// and count, which any other change of the plan (a bulk delete, a tidy, a read, the attribute
+// editor, a typed value) may have moved.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "base/cell.h"
+
+namespace kenmora {
+
+struct Project;
+
+class ZumenKiroku {
+public:
+    explicit ZumenKiroku(const Project& p);
+    // The plan is still the one kept: every entity row in use with its counters, the axis tables,
+    // the floor outlines and the display-range frame. The marks the board writes into rows for its
+    // own drawing and picks (a row's colour code, the pick mark of a floor or a beam) are no part
+    // of the plan.
+    bool onaji(const Project& p) const;
+
+private:
+    std::vector<Cell> zumen_;    // rows 1..n, all columns
+    std::vector<Cell> torisin_;  // axis rows 1..TorisinSu, then the oblique rows 1..NanameTorisinSu
+    std::array<int16_t, 11> kazu_{};
+    std::array<double, 25> waku_{};
+};
+
+}  // namespace kenmora

@@ -1,0 +1,383 @@
+// The one-step undo and the restores of the plan editor against everything else that changes the
+// plan in between: each step of the table (an entry, a move, a copy, a delete) is followed by each
+// command (none, a storey switch, the bulk deletes, the tidies, the deletion outside the display
+// range, an attribute changed, another plan read, a mode switch), and then taken back as the user
+// takes it back. An undo gives back the project as it was before its step, whole and exactly, or it
+// is not offered and changes nothing; it never touches another element.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "board/editor_session.h"
+#include "board/juhuku_seiri.h"
+#include "calc/hituyo_tairyoku.h"
+#include "calc/hoyu_tairyoku.h"
+#include "editor_session_fixture.h"
+#include "project_hikaku.h"
+
+using namespace kenmora;
+
+namespace {
+
+struct Ban : kenmora::testing::EditorSessionFixture<> {
+    // Storey 1 of the example, as a user enters it in floor input, with a few more elements
+    // for the commands to find: the rectangle floor (0,0)–(3640,3640) and a smaller one inside it,
+    // the auxiliary line (0,−1820)–(3640,−1820) and one beyond the display range, the triangles
+    // (3640,0)(7280,0)(7280,3640) and (8190,0)(11830,0)(11830,3640), a wall with a shorter one over it.
+    Ban() : EditorSessionFixture(0, 3) {
+        settei.JuhukuUMUChk = false;
+        rect(0, 0, 3640, 3640);
+        rect(910, 910, 2730, 2730);
+        werkzeug(0, 0);
+        linie(0, -1820, 3640, -1820);
+        linie(16000, 0, 17000, 0);
+        werkzeug(0, 7);
+        for (const auto& t : {std::array<double, 6>{3640, 0, 7280, 0, 7280, 3640},
+                              std::array<double, 6>{8190, 0, 11830, 0, 11830, 3640}})
+            for (int i = 0; i < 3; ++i) click(t[2 * i], t[2 * i + 1]);
+        werkzeug(1, 8);
+        linie(0, 5460, 3640, 5460);
+        linie(0, 5460, 1820, 5460);
+        werkzeug(0, 3);
+        host.msg.clear();
+    }
+    void werkzeug(int mode, int tool) {
+        if (p.display.NyuryokuMode != mode) s.Option3Click(mode);
+        s.Option2Click(tool);
+    }
+    void rect(double x1, double y1, double x2, double y2) {
+        click(x1, y1);
+        click(x2, y2);
+    }
+    void linie(double x1, double y1, double x2, double y2) {
+        click(x1, y1);
+        move(x2, y2);
+        click(x2, y2);
+    }
+    void antworten(std::initializer_list<MsgAnswer> a) { host.msg = ScriptedMessages(a); }
+    bool modoruAngeboten() { return s.st.btnModoru && s.controls["m_hensyu_modoru"].enabled && s.controls["btnModoru"].enabled; }
+};
+
+// The plan row by row, without the marks the board writes into it for its drawing and its picks
+// (every row's colour code, a floor's or a beam's pick mark). A restore appends the rows it puts
+// back and gives a floor the next free number: then the rows are compared as a set, without the
+// numbers the normalisation gives.
+std::vector<std::vector<Cell>> plan(const Project& p, bool alsMenge) {
+    std::vector<std::vector<Cell>> t;
+    for (int r = 1; r <= p.ZumenDataSu; ++r) {
+        std::vector<Cell> z;
+        for (int c = 0; c < kZumenFields; ++c) z.push_back(p.ZumenData(c, r));
+        const int k = z[col::ZumenSyubetu].toInt();
+        const bool yuka = k == kind::SikakuYuka || k == kind::SankakuYuka || k == kind::KoyaMonooki || k == kind::Hari;
+        z[col::ZumenIro] = Cell();
+        if (yuka) z[col::KabeBairitu] = Cell();
+        if (alsMenge && (yuka || k == kind::YukaGousei)) z[col::ZumenNo] = Cell();
+        if (alsMenge && k == kind::TairyokuKabe) z[col::KabeBango] = Cell();
+        t.push_back(std::move(z));
+    }
+    if (alsMenge)
+        std::sort(t.begin(), t.end(), [](const std::vector<Cell>& a, const std::vector<Cell>& b) {
+            for (std::size_t c = 0; c < a.size(); ++c)
+                if (a[c].text() != b[c].text()) return a[c].text() < b[c].text();
+            return false;
+        });
+    return t;
+}
+
+// Everything else a later step reads: the counters, the axis tables, the survey values and every
+// result of the recalculation the redraw runs. Not compared: what the editor shows (its tool and
+// mode, the Display menu) and the changed flag, which an undo leaves set.
+std::string abweichung(const Project& a, const Project& b, const SetteiData& settei, bool alsMenge) {
+    if (plan(a, alsMenge) != plan(b, alsMenge)) return "the plan's rows";
+    Project x = a, y = b;
+    for (Project* q : {&x, &y}) {
+        HituyoTairyokuKeisan(*q, settei);
+        HoyuTairyokuKeisan(*q, settei);
+    }
+    // Also the report of the last wall-overlap removal, the board's centre-mark flag and the last
+    // displacement of the moves (their 前に戻す negates it, so that the other item moves forward again).
+    std::set<std::string> skip = {"ZumenData",    "display",      "HenkoAri",      "UtiwakeMensekiChk",
+                                  "TorisinSuMae", "KabeJufukuSu", "KeisanZumiKai", "IdoDeltaX",
+                                  "IdoDeltaY",    "IdoZenKai"};
+    // The lists in table order: a restore puts its rows last.
+    if (alsMenge)
+        for (const char* n : {"MensekiList1", "MensekiList2", "MensekiList3", "KabeListX", "KabeListY"}) skip.insert(n);
+    const auto sa = hikaku::saisyoNoSa(x, y, skip);
+    return sa ? sa->text() : std::string();
+}
+
+struct Schritt {
+    const char* name;
+    std::function<void(Ban&)> vorbereiten;  // before the project is kept: what the step needs
+    std::function<void(Ban&)> tun;
+    std::function<void(Ban&)> zurueck;  // as the user takes it back
+    std::function<bool(Ban&)> angeboten;
+    bool restore;  // a restore, which appends the rows it puts back
+};
+
+void menuModoru(Ban& b) { b.s.press("m_hensyu_modoru"); }
+void knopfModoru(Ban& b) { b.s.press("btnModoru"); }
+bool modoru(Ban& b) { return b.modoruAngeboten(); }
+
+const std::vector<Schritt>& schritte() {
+    static const std::vector<Schritt> s = {
+        {"parallel move of the auxiliary line (455, 移動) and 終了", {},
+         [](Ban& b) {
+             b.werkzeug(0, 18);
+             b.s.HeikoKyori = "455";
+             b.s.st.HeikoIdoChk = 1;
+             b.click(1820, -1820);
+             b.click(1820, -2500);
+             b.s.windowClosed("OffsetBord");
+         },
+         menuModoru, modoru, false},
+        {"an auxiliary line", [](Ban& b) { b.werkzeug(0, 0); },
+         [](Ban& b) { b.linie(0, -3640, 3640, -3640); }, menuModoru, modoru, false},
+        {"a rectangle floor", [](Ban& b) { b.werkzeug(0, 3); }, [](Ban& b) { b.rect(5460, 5460, 9100, 9100); },
+         menuModoru, modoru, false},
+        {"a triangle floor", [](Ban& b) { b.werkzeug(0, 7); },
+         [](Ban& b) {
+             for (const auto& [x, y] : {std::pair{0.0, 7280.0}, {3640.0, 7280.0}, {3640.0, 10920.0}}) b.click(x, y);
+         },
+         menuModoru, modoru, false},
+        {"two walls, both taken back", [](Ban& b) { b.werkzeug(1, 8); },
+         [](Ban& b) {
+             b.linie(0, 7280, 3640, 7280);
+             b.linie(0, 9100, 3640, 9100);
+         },
+         [](Ban& b) {
+             knopfModoru(b);
+             knopfModoru(b);
+         },
+         modoru, false},
+        {"a single column", [](Ban& b) { b.werkzeug(3, 19); }, [](Ban& b) { b.click(9100, 5460); }, knopfModoru, modoru,
+         false},
+        {"an area move of the walls", [](Ban& b) { b.werkzeug(1, 4); },
+         [](Ban& b) {
+             b.drag(-100, 5600, 3740, 5300);
+             b.click(0, 5460);
+             b.move(0, 6370);
+             b.click(0, 6370);
+         },
+         knopfModoru, modoru, false},
+        {"an area copy of the walls", [](Ban& b) { b.werkzeug(1, 5); },
+         [](Ban& b) {
+             b.drag(-100, 5600, 3740, 5300);
+             b.click(0, 5460);
+             b.move(0, 6370);
+             b.click(0, 6370);
+         },
+         knopfModoru, modoru, false},
+        {"a floor-stiffness region", [](Ban& b) { b.werkzeug(11, 31); },
+         [](Ban& b) {
+             for (const auto& [x, y] : {std::pair{0.0, 0.0}, {3640.0, 0.0}, {3640.0, 3640.0}, {0.0, 3640.0}}) b.click(x, y);
+             b.click(0, 0, 2);
+         },
+         knopfModoru, modoru, false},
+        {"an X axis line", [](Ban& b) { b.werkzeug(2, 22); }, [](Ban& b) { b.click(1820, 1000); }, knopfModoru, modoru,
+         false},
+        {"a two-point move of all data by (910, 0), its 前に戻す", {},
+         [](Ban& b) {
+             b.s.menu("m_hensyu_BackDATAIDO_ido_All");
+             b.click(0, 0);
+             b.move(910, 0);
+             b.click(910, 0);
+             b.click(910, 0, 2);  // ends the move
+         },
+         [](Ban& b) { b.s.menu("m_hensyu_BackDATAIDO_modosu"); },
+         [](Ban& b) { return b.s.ido.m_hensyu_BackDATAIDO_modosu; }, false},
+        {"the pick delete of the rectangle floor, its right click", [](Ban& b) { b.werkzeug(0, 1); },
+         [](Ban& b) { b.click(455, 3185); }, [](Ban& b) { b.click(455, 3185, 2); },
+         [](Ban& b) { return b.s.st.TanSakujoAri; }, true},
+        {"the area delete of the walls, its right click", [](Ban& b) { b.werkzeug(1, 2); },
+         [](Ban& b) { b.drag(-100, 5600, 3740, 5300); }, [](Ban& b) { b.click(0, 0, 2); },
+         [](Ban& b) { return b.s.st.EriaSentakuAri; }, true},
+        {"the delete of a floor-stiffness region, Esc",
+         [](Ban& b) {
+             b.werkzeug(11, 31);
+             for (const auto& [x, y] : {std::pair{0.0, 0.0}, {3640.0, 0.0}, {3640.0, 3640.0}, {0.0, 3640.0}}) b.click(x, y);
+             b.click(0, 0, 2);
+             b.werkzeug(11, 1);
+         },
+         [](Ban& b) {
+             b.antworten({MsgAnswer::Yes});
+             b.click(1820, 5);
+         },
+         [](Ban& b) { b.s.keyDown(27, false); }, [](Ban& b) { return b.s.st.SakujoDataSu > 0; }, true},
+    };
+    return s;
+}
+
+struct Befehl {
+    const char* name;
+    std::function<void(Ban&)> tun;
+    bool bleibt;  // the plan stays as it was: the undo must stay offered
+};
+
+const std::vector<Befehl>& befehle() {
+    static Project anderer;  // another plan, "read" over the project
+    static const std::vector<Befehl> b = {
+        {"nothing", [](Ban&) {}, true},
+        {"the storey switched and back", [](Ban& b) {
+             b.s.KaiSettei(2);
+             b.s.KaiSettei(1);
+         }, true},
+        {"四角床全削除", [](Ban& b) {
+             b.antworten({MsgAnswer::Yes});
+             b.s.menu("m_hensyu_4ZenSakujo");
+         }, false},
+        {"三角床全削除", [](Ban& b) {
+             b.antworten({MsgAnswer::Yes});
+             b.s.menu("m_hensyu_3ZenSakujo");
+         }, false},
+        {"補助線全削除", [](Ban& b) {
+             b.antworten({MsgAnswer::Yes});
+             b.s.menu("m_hensyu_HojosenSakujo");
+         }, false},
+        {"耐力壁全削除", [](Ban& b) {
+             b.antworten({MsgAnswer::Yes});
+             b.s.menu("m_hensyu_KABESakujo");
+         }, false},
+        {"表示座標範囲外ＤＡＴＡ削除", [](Ban& b) {
+             b.antworten({MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::Yes});
+             b.s.menu("m_hensyu_ZahyoSakujo");
+         }, false},
+        // The window's File menu runs the tidies on the project and then shows the session's state.
+        {"四角床・三角床重複等整理 of the File menu", [](Ban& b) {
+             // Yes to the broken floors, OK to their notice, Yes to the overlaps.
+             b.antworten({MsgAnswer::Yes, MsgAnswer::Ok, MsgAnswer::Yes});
+             YukaJufukuSeiri(b.p, b.settei, b.host.msg);
+             b.s.planKakunin();
+         }, false},
+        {"壁重複整理 of the File menu", [](Ban& b) {
+             b.antworten({MsgAnswer::Yes});
+             KabeJufukuSeiri(b.p, b.settei, b.host.msg);
+             b.s.planKakunin();
+         }, false},
+        // The attribute editor writes the picked floor's room name.
+        {"a room name written by the attribute editor", [](Ban& b) {
+             for (int r = 1; r <= b.p.ZumenDataSu; ++r)
+                 if (b.p.ZumenData.toInt(col::ZumenSyubetu, r) == kind::SikakuYuka) b.p.ZumenData(col::ZumenMei, r) = Cell::str("LDK");
+             b.s.planKakunin();
+         }, false},
+        {"another plan read over the project", [](Ban& b) {
+             const int16_t kai = b.p.display.HyojiKai;
+             b.p = anderer;
+             b.p.SeiriKanoChk = true;
+             b.p.display = DisplayState(b.p.display);
+             b.p.display.HyojiKai = kai;
+             b.s.planKakunin();
+         }, false},
+        // Floor input and back: the tidy at each switch.
+        {"the input mode switched and back", [](Ban& b) {
+             const int mode = b.p.display.NyuryokuMode, tool = b.p.display.ToolNo;
+             b.werkzeug(mode == 0 ? 1 : 0, mode == 0 ? 8 : 3);
+             b.werkzeug(mode, tool);
+         }, false},
+    };
+    return b;
+}
+
+}  // namespace
+
+// Every step, every command in between: the undo or restore afterwards gives back the project as it
+// was before the step (when it is still offered), or is not offered and changes nothing.
+TEST(Modoru, GivesBackThePlanBeforeItsStepOrIsNotOffered) {
+    for (const Schritt& st : schritte()) {
+        for (const Befehl& bf : befehle()) {
+            SCOPED_TRACE(std::string(st.name) + " / " + bf.name);
+            Ban b;
+            if (st.vorbereiten) st.vorbereiten(b);
+            const Project vor = b.p;
+            st.tun(b);
+            ASSERT_TRUE(st.angeboten(b)) << "offered after the step";
+            const Project nachSchritt = b.p;
+            bf.tun(b);
+            const Project nach = b.p;
+            const bool planGleich = plan(nach, false) == plan(nachSchritt, false);
+            const bool angeboten = st.angeboten(b);
+            if (!planGleich) {
+                EXPECT_FALSE(angeboten) << "offered on a plan its step did not leave";
+            }
+            if (bf.bleibt) {
+                EXPECT_TRUE(angeboten) << "withdrawn though nothing changed the plan";
+            }
+            b.antworten({});
+            st.zurueck(b);
+            if (angeboten) {
+                EXPECT_EQ(abweichung(b.p, vor, b.settei, st.restore), "") << "not the project before the step";
+            } else {
+                EXPECT_EQ(abweichung(b.p, nach, b.settei, false), "") << "an undo not offered changed the project";
+            }
+        }
+    }
+}
+
+// The example: after the parallel move and 四角床全削除, １つ戻る is no longer offered, and the
+// second triangle stays whole through the next tidy: 13.25 m² on storey 1.
+TEST(Modoru, ParallelMoveThenBulkDeleteKeepsTheSecondTriangle) {
+    Ban b;
+    b.werkzeug(0, 18);
+    b.s.HeikoKyori = "455";
+    b.s.st.HeikoIdoChk = 1;
+    b.click(1820, -1820);
+    b.click(1820, -2500);
+    b.s.windowClosed("OffsetBord");
+    b.antworten({MsgAnswer::Yes});
+    b.s.menu("m_hensyu_4ZenSakujo");
+    EXPECT_FALSE(b.s.controls["m_hensyu_modoru"].enabled);
+    EXPECT_EQ(b.s.press("m_hensyu_modoru"), ControlTable::Result::Disabled);
+    b.werkzeug(1, 8);  // the tidy of a mode switch
+    int dreiecke = 0;
+    for (int r = 1; r <= b.p.ZumenDataSu; ++r) dreiecke += b.p.ZumenData.toInt(col::ZumenSyubetu, r) == kind::SankakuYuka;
+    EXPECT_EQ(dreiecke, 6);
+    HituyoTairyokuKeisan(b.p, b.settei);
+    EXPECT_EQ(vb::Format(b.p.YukaMenseki[1], "0.00"), "13.25");
+}
+
+// A move's 前に戻す moves the data back by the move's vector: after a floor is entered it is no
+// longer offered, and the new floor stays where it was entered.
+TEST(Modoru, AMovesUndoEndsWithTheNextEntry) {
+    Ban b;
+    b.s.menu("m_hensyu_BackDATAIDO_ido_All");
+    b.click(0, 0);
+    b.move(910, 0);
+    b.click(910, 0);
+    b.click(910, 0, 2);
+    ASSERT_TRUE(b.s.ido.m_hensyu_BackDATAIDO_modosu);
+    const int zeilen = b.p.ZumenDataSu;
+    b.rect(0, 9100, 3640, 12740);  // a rectangle floor
+    ASSERT_EQ(b.p.ZumenDataSu, zeilen + 4);
+    EXPECT_FALSE(b.s.ido.m_hensyu_BackDATAIDO_modosu);
+    const Project nach = b.p;
+    b.s.menu("m_hensyu_BackDATAIDO_modosu");
+    EXPECT_EQ(abweichung(b.p, nach, b.settei, false), "");
+}
+
+// A parallel move whose own tidy removes a row before the moved one (a single column at the end
+// the wall moves to): the undo gives back the table as it was before the move, the column with it.
+TEST(Modoru, AParallelMoveComesBackWholeWhenItsTidyRemovedAColumn) {
+    kenmora::testing::EditorSessionFixture<> f(3, 19);
+    f.click(0, 910);  // a single column, off the wall
+    f.s.Option3Click(1);
+    f.s.Option2Click(8);
+    f.click(0, 0);
+    f.move(3640, 0);
+    f.click(3640, 0);
+    ASSERT_EQ(f.p.ZumenDataSu, 2);
+    const Project vor = f.p;
+    f.s.Option2Click(18);
+    f.s.HeikoKyori = "910";
+    f.s.st.HeikoIdoChk = 1;
+    f.click(1820, 0);
+    f.click(1820, 500);
+    ASSERT_EQ(f.p.ZumenDataSu, 1) << "the wall moved onto the column's point, the column removed";
+    ASSERT_EQ(f.p.ZumenData.num(col::ZumenY1, 1), 910);
+    f.s.windowClosed("OffsetBord");
+    ASSERT_EQ(f.s.press("m_hensyu_modoru"), ControlTable::Result::Done);
+    EXPECT_EQ(abweichung(f.p, vor, f.settei, false), "");
+}
