@@ -193,6 +193,57 @@ TEST(CellTable, FillZeroLeavesNoCellWritten) {
     }
 }
 
+// The editor's kept plan looks at the cells only when a table's write mark moved: every way of
+// changing a table moves it, reading does not, and a table assigned from another never shows a
+// mark it showed with other cells.
+TEST(CellTable, EveryWayOfChangingATableMovesItsWriteMark) {
+    struct Case {
+        const char* what;
+        void (*act)(CellTable&);
+    };
+    const Case cases[] = {
+        {"a cell written", [](CellTable& t) { t(1, 2) = Cell::integer(7); }},
+        {"a row cleared", [](CellTable& t) { t.clearRow(2); }},
+        {"filled", [](CellTable& t) { t.fill(Cell::zero()); }},
+        {"filled with zero", [](CellTable& t) { t.fillZero(); }},
+        {"assigned a copy", [](CellTable& t) { t = CellTable(3, 4); }},
+        {"assigned itself", [](CellTable& t) {
+             CellTable& same = t;
+             t = same;
+         }},
+        {"moved into", [](CellTable& t) {
+             CellTable o(3, 4);
+             t = std::move(o);
+         }},
+        {"swapped", [](CellTable& t) {
+             CellTable o(3, 4);
+             std::swap(t, o);
+         }},
+    };
+    for (const Case& c : cases) {
+        CellTable t(3, 4);
+        t(0, 1) = Cell::integer(1);
+        const uint64_t before = t.kakiKaisu();
+        c.act(t);
+        EXPECT_NE(t.kakiKaisu(), before) << c.what;
+    }
+    CellTable t(3, 4);
+    t(0, 1) = Cell::integer(1);
+    const uint64_t before = t.kakiKaisu();
+    const CellTable& reader = t;
+    (void)reader(0, 1);
+    (void)reader.gyo(1);
+    EXPECT_EQ(t.kakiKaisu(), before) << "read only";
+    // Another table at the same mark, other cells: the assigned table moves past both.
+    CellTable a(3, 4), b(3, 4);
+    a(0, 1) = Cell::integer(1);
+    b(0, 1) = Cell::integer(2);
+    ASSERT_EQ(a.kakiKaisu(), b.kakiKaisu());
+    const uint64_t mark = a.kakiKaisu();
+    a = b;
+    EXPECT_NE(a.kakiKaisu(), mark);
+}
+
 TEST(Messages, ScriptRecordsAndAnswers) {
     ScriptedMessages m{MsgAnswer::Yes};
     EXPECT_TRUE(m.ask("よろしいですか？"));

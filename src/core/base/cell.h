@@ -178,6 +178,24 @@ class CellTable {
 public:
     CellTable() = default;
     CellTable(int fields, int rows) : fields_(fields), rows_(rows) {}
+    CellTable(const CellTable&) = default;
+    CellTable(CellTable&&) noexcept = default;
+    // An assigned table is another table: its mark moves on past both.
+    CellTable& operator=(const CellTable& o) {
+        const uint64_t k = std::max(kakiKaisu_, o.kakiKaisu_) + 1;
+        fields_ = o.fields_, rows_ = o.rows_, kakiGyo_ = o.kakiGyo_, cells_ = o.cells_;
+        kakiKaisu_ = k;
+        return *this;
+    }
+    CellTable& operator=(CellTable&& o) noexcept {
+        if (this == &o) return *this;
+        const uint64_t k = std::max(kakiKaisu_, o.kakiKaisu_) + 1;
+        fields_ = o.fields_, rows_ = o.rows_, kakiGyo_ = o.kakiGyo_, cells_ = std::move(o.cells_);
+        o.cells_.clear();
+        kakiKaisu_ = k;
+        o.kakiKaisu_ = k + 1;
+        return *this;
+    }
 
     int fields() const { return fields_; }
     int rows() const { return rows_; }
@@ -185,8 +203,14 @@ public:
     // False while nothing has been written (every cell then reads as Cell::zero()).
     bool written() const { return !cells_.empty(); }
 
+    // Moves on at every hand-out of a cell for writing, every fill and every assignment: a table
+    // that shows the mark it showed before holds the cells it held then, so a keeper of a copy
+    // (the editor's kept plan) compares the cells only when the mark moved.
+    uint64_t kakiKaisu() const { return kakiKaisu_; }
+
     Cell& operator()(int field, int row) {
         const std::size_t i = index(field, row);
+        ++kakiKaisu_;
         if (cells_.empty()) {
             make(Cell::zero());
             kakiGyo_ = 0;
@@ -210,6 +234,7 @@ public:
     int toInt(int field, int row) const { return (*this)(field, row).toInt(); }
 
     void fill(const Cell& c) {
+        ++kakiKaisu_;
         if (cells_.empty()) make(c);
         else std::fill(cells_.begin(), cells_.end(), c);
         kakiGyo_ = rows_;
@@ -219,6 +244,7 @@ public:
     // read zero. Untraced (base/untraced.h): a pure fill, run between every two reads of a fuzz
     // target over the rows a read wrote.
     KENMORA_UNTRACED void fillZero() {
+        ++kakiKaisu_;
         if (!cells_.empty()) {
             Cell* const end = cells_.data() + std::size_t(kakiGyo_) * std::size_t(fields_);
             for (Cell* c = cells_.data(); c != end; ++c) c->setZero();
@@ -262,6 +288,7 @@ private:
     int rows_ = 0;
     // Rows 0..kakiGyo_ - 1 may hold cells other than Cell::zero(); the rows after them do not.
     int kakiGyo_ = 0;
+    uint64_t kakiKaisu_ = 0;
     std::vector<Cell> cells_;
 };
 

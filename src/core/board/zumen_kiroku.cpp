@@ -37,7 +37,11 @@ std::array<double, 25> waku(const Project& p) {
 
 }  // namespace
 
-ZumenKiroku::ZumenKiroku(const Project& p) : kazu_(kazu(p)), waku_(waku(p)) {
+ZumenKiroku::Kakikomi ZumenKiroku::kakikomi(const Project& p) {
+    return {p.ZumenData.kakiKaisu(), p.TorisinData.kakiKaisu(), p.NanameTorisinData.kakiKaisu()};
+}
+
+ZumenKiroku::ZumenKiroku(const Project& p) : kaki_(kakikomi(p)), kazu_(kazu(p)), waku_(waku(p)) {
     const CellTable& z = p.ZumenData;
     const int n = zumenGyoSu(p);
     zumen_.reserve(std::size_t(n) * kZumenFields);
@@ -55,6 +59,10 @@ ZumenKiroku::ZumenKiroku(const Project& p) : kazu_(kazu(p)), waku_(waku(p)) {
 
 bool ZumenKiroku::onaji(const Project& p) const {
     if (kazu(p) != kazu_ || waku(p) != waku_) return false;
+    // Nothing written since the cells were last found the kept ones (every key and pointer move
+    // asks, and most write nothing).
+    const Kakikomi k = kakikomi(p);
+    if (k == kaki_) return true;
     const CellTable& z = p.ZumenData;
     const int n = zumenGyoSu(p);
     if (zumen_.size() != std::size_t(n) * kZumenFields) return false;
@@ -76,6 +84,7 @@ bool ZumenKiroku::onaji(const Project& p) const {
     for (int r = 1; r <= s; ++r)
         for (int c = 0; c < kNanameTorisinFields; ++c)
             if (!(p.NanameTorisinData(c, r) == torisin_[i++])) return false;
+    kaki_ = k;
     return true;
 }
 

@@ -24,6 +24,15 @@ public:
     bool onaji(const Project& p) const;
 
 private:
+    // The tables' write marks when they last held what is kept (base/cell.h): the same marks and
+    // counters need no look at the cells.
+    struct Kakikomi {
+        uint64_t zumen = 0, torisin = 0, naname = 0;
+        bool operator==(const Kakikomi&) const = default;
+    };
+    static Kakikomi kakikomi(const Project& p);
+    mutable Kakikomi kaki_;
+
     std::vector<Cell> zumen_;    // rows 1..n, all columns
     std::vector<Cell> torisin_;  // axis rows 1..TorisinSu, then the oblique rows 1..NanameTorisinSu
     std::array<int16_t, 11> kazu_{};

@@ -201,7 +201,7 @@ bool KyuKeisikiYomikomi(Project& p, std::string_view bytes, const KyuLayout& L, 
         SurveyEnv env{*q, settei, msg, {}};
         Option5Click(env, kaisu);
         Text11Change(env, vb::Format(q->ModuleSunpo, "0.0"));
-        SankakuYukaBangoSeiri(*q);
+        YukaBangoSeiri(*q);
         ZumenIroSeiri(*q);  // rows stored without their colour take their kind's (walls get theirs below)
 
         CellTable& z = q->ZumenData;

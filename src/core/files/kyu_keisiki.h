@@ -51,7 +51,5 @@ bool KyuKeisikiYomikomi(Project& p, std::string_view bytes, const KyuLayout& lay
 // balcony triangles apart) so stay apart. SikakuYukaSu and SankakuYukaSu become the last number
 // given, where one was given.
 void YukaBangoSeiri(Project& p);
-// The data-file reader's name for it.
-inline void SankakuYukaBangoSeiri(Project& p) { YukaBangoSeiri(p); }
 
 }  // namespace kenmora

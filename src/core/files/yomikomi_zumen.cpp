@@ -115,7 +115,7 @@ void Yomitori::zumen() {
     }
     // A row stored without its colour (an absent slot is 0, the board's white) takes its kind's.
     ZumenIroSeiri(q_);
-    SankakuYukaBangoSeiri(q_);
+    YukaBangoSeiri(q_);
     for (int r = 1; r <= n; ++r) {
         if (zc.toInt(col::ZumenSyubetu, r) != kind::TairyokuKabe) continue;
         const double x1 = zc.num(1, r), y1 = zc.num(2, r), x2 = zc.num(3, r), y2 = zc.num(4, r);
