@@ -41,6 +41,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -124,6 +126,10 @@ struct Walk : fixtures::MainWindowFixture {
     std::mt19937 rng;
     std::vector<std::string> steps;
     int stepNo = 0;  // the walk's step the records belong to (0: before the walk)
+    // What a floor's copy or move (its clicks on the board) or the breakdown's switch (its press
+    // after the page was shown) still has to do, one action a step, so that each is compared as a
+    // step of its own (a pick leaves the floor lifted out of the plan until its place).
+    std::deque<std::function<void()>> folgeKlicks;
     QTimer modalCloser;
     int saveCount = 0;
     std::vector<std::string> faultsAway;  // found while another program's window was active
@@ -224,6 +230,15 @@ struct Walk : fixtures::MainWindowFixture {
         for (int i = 0; i < 3; ++i) {
             static const MsgAnswer answers[] = {MsgAnswer::Ok, MsgAnswer::Cancel, MsgAnswer::Yes, MsgAnswer::No};
             msg.push(answers[pick(4)]);
+        }
+        if (!folgeKlicks.empty()) {
+            const auto klick = std::move(folgeKlicks.front());
+            folgeKlicks.pop_front();
+            klick();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            return;
         }
         int kind = pick(100);
         // A walk of the outline page alone (a developer's search): its boxes, options and
@@ -335,9 +350,10 @@ struct Walk : fixtures::MainWindowFixture {
         return true;
     }
 
-    // A floor (or attic area) of the storey shown copied or moved by the palette's tools: picked at
-    // its middle, from one of its corners to a point one or two half modules away. False when the
-    // plan is not shown or its storey has no drawn floor.
+    // A floor (or attic area) of the storey shown copied or moved by the palette's tools: the mode
+    // and the tool chosen now, then in the next steps the floor picked at its middle and moved from
+    // one of its corners to a point one or two half modules away. False when the plan is not shown
+    // or its storey has no drawn floor.
     bool floorStep() {
         PlanBoard& board = w->board();
         if (QApplication::activeModalWidget()) return false;
@@ -374,11 +390,15 @@ struct Walk : fixtures::MainWindowFixture {
         const bool fukusya = pick(2) == 0;
         if (!pressButton(koya ? "Option3(6)" : "Option3(0)")) return false;
         if (!pressButton(fukusya ? "Option2(5)" : "Option2(4)")) return true;
-        auto at = [&](const char* what, double x, double y) {
-            if (!board.isVisible() || !board.isEnabled() || QApplication::activeModalWidget()) return;
-            record(std::string(what) + " on the board at plan " + std::to_string(int(x)) + "," + std::to_string(int(y)));
-            click(x, y);
-            QCoreApplication::processEvents();
+        auto at = [this, &board](std::string what, double x, double y) {
+            folgeKlicks.push_back([this, &board, what, x, y] {
+                if (!board.isVisible() || !board.isEnabled() || QApplication::activeModalWidget()) {
+                    record(what + ": the board is not there to click (nothing to act on)");
+                    return;
+                }
+                record(what + " on the board at plan " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+                click(x, y);
+            });
         };
         static const double kSchritt[] = {-3640, -1820, 0, 1820, 3640};
         at("pick the floor", (e[0] + e[2]) / 2, (e[1] + e[3]) / 2);
@@ -390,8 +410,8 @@ struct Walk : fixtures::MainWindowFixture {
         return true;
     }
 
-    // The floor-area breakdown page of the survey shown and 内訳床面積で算定する switched. False when
-    // the survey is not shown.
+    // The floor-area breakdown page of the survey shown, and in the next step 内訳床面積で算定する
+    // switched. False when the survey is not shown.
     bool utiwakeStep() {
         auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
         if (!tabs || !tabs->isVisible() || !tabs->isEnabled() || QApplication::activeModalWidget()) return false;
@@ -401,9 +421,12 @@ struct Walk : fixtures::MainWindowFixture {
             if (!bar->isTabVisible(kUtiwake) || !bar->isTabEnabled(kUtiwake)) return false;
             record("tab " + std::to_string(kUtiwake) + " of " + describe(bar));
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(kUtiwake).center());
-            QCoreApplication::processEvents();
+            folgeKlicks.push_back([this] {
+                if (!pressButton("Check1(5)")) record("Check1(5) is not there to press (nothing to act on)");
+            });
+        } else if (!pressButton("Check1(5)")) {
+            return false;
         }
-        pressButton("Check1(5)");
         return true;
     }
 
