@@ -97,6 +97,11 @@ TEST(BuildingCode, OneStoreyWorkedByHand) {
 
 // ---------------------------------------------------------------- reference areas
 
+// The layer table is the floor-area breakdown's supported-weight table of the plan as it is (what
+// the breakdown page shows and the report prints): the diagnosis areas by layer, the real balcony
+// and attic areas beside them. The top storey's balcony has no cell of its own in the breakdown,
+// so its counted share (0.4 of its area) stays in that storey's diagnosis area and so in the roof
+// part above it.
 TEST(BuildingCode, LayerTableByStoreyCount) {
     struct Case {
         const char* what;
@@ -104,11 +109,12 @@ TEST(BuildingCode, LayerTableByStoreyCount) {
         const char* table;
     } cases[] = {
         // Storey 1 80 m² with a 2 m² balcony and 4 m² attic; storey 2 48 m² with a 4 m² void not
-        // considered, a balcony and 6 m² attic; storey 3 12 m².
-        {"one storey: roof part over storey 1, its balcony and the upper storeys dropped", 1,
-         "80.00 0.00 0.00 0.00 | 0.00 80.00 0.00 4.00 | 0.00 0.00 0.00 0.00 | 0.00 0.00 0.00 0.00"},
-        {"two storeys: the void counts under storey 2's roof part, not as floor", 2,
-         "80.00 0.00 0.00 0.00 | 48.00 28.00 2.00 4.00 | 0.00 52.00 0.00 6.00 | 0.00 0.00 0.00 0.00"},
+        // considered, a 3 m² balcony and 6 m² attic; storey 3 12 m².
+        {"one storey: roof part over storey 1 with its balcony's 0.8 m², the upper storeys dropped", 1,
+         "80.80 0.00 0.00 0.00 | 0.00 80.80 0.00 4.00 | 0.00 0.00 0.00 0.00 | 0.00 0.00 0.00 0.00"},
+        {"two storeys: the void counts under storey 2's roof part, not as floor; storey 2's balcony "
+         "counts 1.2 m² in the floor and roof above storey 1",
+         2, "80.00 0.00 0.00 0.00 | 49.20 26.80 2.00 4.00 | 0.00 53.20 0.00 6.00 | 0.00 0.00 0.00 0.00"},
         {"three storeys", 3,
          "80.00 0.00 0.00 0.00 | 48.00 28.00 2.00 4.00 | 12.00 40.00 3.00 6.00 | 0.00 12.00 0.00 0.00"},
     };
@@ -126,8 +132,17 @@ TEST(BuildingCode, LayerTableByStoreyCount) {
         run(pl);
         EXPECT_EQ(soTable(pl.p), c.table) << c.what;
         // The calculation takes the table as shown.
-        EXPECT_DOUBLE_EQ(pl.p.KajuMenseki[1][1], c.storeys == 1 ? 80 : 28) << c.what;
+        EXPECT_DOUBLE_EQ(pl.p.KajuMenseki[1][1], c.storeys == 1 ? 80.8 : c.storeys == 2 ? 26.8 : 28) << c.what;
     }
+}
+
+// Without a floor on storey 1 the breakdown shows no table: the layers take the plan's footprints.
+TEST(BuildingCode, NoFloorOnStoreyOneTakesThePlansFootprints) {
+    Plan pl = bcode(2);
+    pl.rect(2, 0, 0, 6000, 8000);
+    pl.rect(2, 6000, 0, 8000, 2000, "吹抜", 2);
+    run(pl);
+    EXPECT_EQ(soTable(pl.p), "0.00 0.00 0.00 0.00 | 48.00 -52.00 0.00 0.00 | 0.00 52.00 0.00 0.00 | 0.00 0.00 0.00 0.00");
 }
 
 TEST(BuildingCode, UpperStoreyWiderThanTheOneBelowGivesANegativeRoofPart) {
@@ -170,17 +185,25 @@ TEST(BuildingCode, BreakdownAndEnteredTables) {
     pl.rect(1, 0, 0, 10000, 8000);
     pl.rect(2, 0, 0, 6000, 8000);
     pl.attic(1, 0, 0, 2000, 2100, "1.05");
-    // The breakdown page holds a ground-floor area: its cells are copied, the unused ones zeroed.
+    // What the breakdown page showed last (of another plan) is not taken: the table is the
+    // breakdown's of this plan, with the attic's real 4.2 m².
     for (int i = 0; i < 16; ++i) p.SijiJuryoMensekiHyo[i / 4][i % 4] = vb::Format(100 + i, "0.00");
-    p.SijiJuryoMensekiHyo[1][2] = "";  // a blank cell
     run(pl);
     EXPECT_EQ(soTable(p),
-              "100.00 0.00 0.00 0.00 | 104.00 105.00 0.00 107.00 | 108.00 109.00 110.00 111.00 | "
-              "0.00 113.00 0.00 115.00");
-    EXPECT_DOUBLE_EQ(p.KajuMenseki[0][1], 104);
+              "80.00 0.00 0.00 0.00 | 48.00 32.00 0.00 4.20 | 0.00 48.00 0.00 0.00 | 0.00 0.00 0.00 0.00");
+    EXPECT_DOUBLE_EQ(p.KajuMenseki[0][1], 48);
+    // A correction of the breakdown within its step (storey 2's area 0.03 m² less, its adjuster
+    // at 3) moves the table with it: the floor above storey 1 and the roof part over storey 2 take
+    // it, the roof part over storey 1 the rest of storey 1's area.
+    p.UtiwakeHituyoMenseki[2] = 47.97;
+    p.survey.VScroll2[21] = 3;
+    run(pl);
+    EXPECT_EQ(soTable(p),
+              "80.00 0.00 0.00 0.00 | 47.97 32.03 0.00 4.20 | 0.00 47.97 0.00 0.00 | 0.00 0.00 0.00 0.00");
 
     // Entered areas are used while the panel keeps showing the computed ones.
-    p.SijiJuryoMensekiHyo[0][0] = "0.00";
+    p.UtiwakeHituyoMenseki[2] = 48;
+    p.survey.VScroll2[21] = 0;
     p.HoseiYukaMensekiChk = true;
     box(p, 28, "70");
     box(p, 32, "50.5");

@@ -7,9 +7,11 @@
 // switches the options and 評点再計算 more often than a uniform pick would; 概要 is mostly pressed
 // while another program's window is active (no box of the page takes the focus then). After every
 // step that applied the pages or recalculated, what the survey pages show of the calculation is
-// what the core's own recalculation of the same project gives (once those cells are shown). A click
-// that left a box whose value was refused has run once the refusal was answered. A failure
-// prints the seed and the steps to replay it:
+// what the core's own recalculation of the same project gives (once those cells are shown), and so
+// after 印刷 what the print computed. The floor-area breakdown is switched and floors are copied and
+// moved more often than a uniform pick would. A click that left a box whose value was refused has
+// run once the refusal was answered. A failure prints the seed and the steps, numbered as the
+// walk's steps (the kept project's file name takes the same number), and the line that replays it:
 //   KENMORA_WALK_SEED=N       replays the walk of that seed (every file, or KENMORA_WALK_FILE)
 //   KENMORA_WALK_STEPS=N      steps per file (a longer walk as a developer tool)
 //   KENMORA_WALK_FILE=NAME    only the files whose path contains NAME
@@ -40,6 +42,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -122,6 +126,11 @@ bool inside(const std::filesystem::path& path, const std::filesystem::path& fold
 struct Walk : fixtures::MainWindowFixture {
     std::mt19937 rng;
     std::vector<std::string> steps;
+    int stepNo = 0;  // the walk's step the records belong to (0: before the walk)
+    // What a floor's copy or move (its clicks on the board) or the breakdown's switch (its press
+    // after the page was shown) still has to do, one action a step, so that each is compared as a
+    // step of its own (a pick leaves the floor lifted out of the plan until its place).
+    std::deque<std::function<void()>> folgeKlicks;
     QTimer modalCloser;
     int saveCount = 0;
     std::vector<std::string> faultsAway;  // found while another program's window was active
@@ -216,13 +225,22 @@ struct Walk : fixtures::MainWindowFixture {
         return out;
     }
 
-    void record(const std::string& s) { steps.push_back(std::to_string(steps.size() + 1) + ": " + s); }
+    void record(const std::string& s) { steps.push_back(std::to_string(stepNo) + ": " + s); }
 
     void step() {
         // Answers for the questions this step may ask.
         for (int i = 0; i < 3; ++i) {
             static const MsgAnswer answers[] = {MsgAnswer::Ok, MsgAnswer::Cancel, MsgAnswer::Yes, MsgAnswer::No};
             msg.push(answers[pick(4)]);
+        }
+        if (!folgeKlicks.empty()) {
+            const auto klick = std::move(folgeKlicks.front());
+            folgeKlicks.pop_front();
+            klick();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            return;
         }
         int kind = pick(100);
         // A walk of the outline page alone (a developer's search): its boxes, options and
@@ -243,7 +261,9 @@ struct Walk : fixtures::MainWindowFixture {
         // any control): what the plan changed meanwhile must show there.
         if (kind >= 96 && !outlinePage()) kind = 6;
         PlanBoard& board = w->board();
-        if (kind < 4) {
+        if ((kind >= 85 && kind < 93 && floorStep()) || (kind >= 93 && kind < 96 && utiwakeStep())) {
+            // a floor copied or moved, or the breakdown switched
+        } else if (kind < 4) {
             record("Esc");
             QWidget* f = QApplication::focusWidget();
             QTest::keyClick(f ? f : static_cast<QWidget*>(w.get()), Qt::Key_Escape);
@@ -321,6 +341,96 @@ struct Walk : fixtures::MainWindowFixture {
         // actions of the user (what runs on their deletion runs there too).
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
+    }
+
+    // A toolbar, palette or page button pressed as the user presses it; false when it is not there
+    // to press.
+    bool pressButton(const char* name) {
+        auto* b = w->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        if (!b || !b->isVisible() || !b->isEnabled() || QApplication::activeModalWidget()) return false;
+        act({b, Target::Press});
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    // A floor (or attic area) of the storey shown copied or moved by the palette's tools: the mode
+    // and the tool chosen now, then in the next steps the floor picked at its middle and moved from
+    // one of its corners to a point one or two half modules away. False when the plan is not shown
+    // or its storey has no drawn floor.
+    bool floorStep() {
+        PlanBoard& board = w->board();
+        if (QApplication::activeModalWidget()) return false;
+        if (!board.isVisible()) {
+            // Now and then the plan first, through its toolbar key (the outline page keeps its
+            // share of the steps).
+            if (pick(4) != 0) return false;
+            QAction* a = w->action(QStringLiteral("btn1F"));
+            auto* bar = w->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+            QWidget* key = a && bar ? bar->widgetForAction(a) : nullptr;
+            if (!key || !key->isVisible() || !key->isEnabled()) return false;
+            record("storey btn1F (to copy or move a floor)");
+            QTest::mouseClick(key, Qt::LeftButton);
+            return true;
+        }
+        if (!board.isEnabled()) return false;
+        const Project& p = w->state().p;
+        const bool koya = pick(4) == 0;
+        const int syubetu = koya ? kind::KoyaMonooki : kind::SikakuYuka;
+        std::vector<std::array<double, 4>> yuka;  // the floors' extents
+        for (int r = 1; r <= p.ZumenDataSu && r < p.ZumenData.rows(); ++r) {
+            if (p.ZumenData.toInt(col::ZumenSyubetu, r) != syubetu || p.ZumenData.toInt(col::ZumenKai, r) != p.display.HyojiKai)
+                continue;
+            const double x1 = p.ZumenData.num(col::ZumenX1, r), y1 = p.ZumenData.num(col::ZumenY1, r);
+            const double x2 = p.ZumenData.num(col::ZumenX2, r), y2 = p.ZumenData.num(col::ZumenY2, r);
+            const int no = p.ZumenData.toInt(col::ZumenNo, r);
+            if (std::size_t(no) >= yuka.size()) yuka.resize(std::size_t(no) + 1, {1e300, 1e300, -1e300, -1e300});
+            auto& e = yuka[std::size_t(no)];
+            e = {std::min({e[0], x1, x2}), std::min({e[1], y1, y2}), std::max({e[2], x1, x2}), std::max({e[3], y1, y2})};
+        }
+        std::erase_if(yuka, [](const std::array<double, 4>& e) { return e[0] > e[2]; });
+        if (yuka.empty()) return false;
+        const auto e = yuka[std::size_t(pick(int(yuka.size())))];
+        const bool fukusya = pick(2) == 0;
+        if (!pressButton(koya ? "Option3(6)" : "Option3(0)")) return false;
+        if (!pressButton(fukusya ? "Option2(5)" : "Option2(4)")) return true;
+        auto at = [this, &board](std::string what, double x, double y) {
+            folgeKlicks.push_back([this, &board, what, x, y] {
+                if (!board.isVisible() || !board.isEnabled() || QApplication::activeModalWidget()) {
+                    record(what + ": the board is not there to click (nothing to act on)");
+                    return;
+                }
+                record(what + " on the board at plan " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+                click(x, y);
+            });
+        };
+        static const double kSchritt[] = {-3640, -1820, 0, 1820, 3640};
+        at("pick the floor", (e[0] + e[2]) / 2, (e[1] + e[3]) / 2);
+        at("base point", e[0], e[1]);
+        double dx = 0, dy = 0;
+        while (dx == 0 && dy == 0) dx = kSchritt[pick(5)], dy = kSchritt[pick(5)];
+        at(fukusya ? "copy to" : "move to", e[0] + dx, e[1] + dy);
+        if (fukusya && pick(2) == 0) at("copy again to", e[0] + 2 * dx, e[1] + 2 * dy);
+        return true;
+    }
+
+    // The floor-area breakdown page of the survey shown, and in the next step 内訳床面積で算定する
+    // switched. False when the survey is not shown.
+    bool utiwakeStep() {
+        auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        if (!tabs || !tabs->isVisible() || !tabs->isEnabled() || QApplication::activeModalWidget()) return false;
+        QTabBar* bar = tabs->tabBar();
+        constexpr int kUtiwake = 7;
+        if (tabs->currentIndex() != kUtiwake) {
+            if (!bar->isTabVisible(kUtiwake) || !bar->isTabEnabled(kUtiwake)) return false;
+            record("tab " + std::to_string(kUtiwake) + " of " + describe(bar));
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(kUtiwake).center());
+            folgeKlicks.push_back([this] {
+                if (!pressButton("Check1(5)")) record("Check1(5) is not there to press (nothing to act on)");
+            });
+        } else if (!pressButton("Check1(5)")) {
+            return false;
+        }
+        return true;
     }
 
     // The outline page of the survey tab while it is shown and takes the user's input.
@@ -507,10 +617,14 @@ struct Walk : fixtures::MainWindowFixture {
         }
     }
 
+    // The seed, the line that walks the same steps to the one that failed, and the steps.
     std::string replay(unsigned seed, const std::string& file) const {
-        std::string s = "seed " + std::to_string(seed) + " on " + file + " (replay: KENMORA_WALK_SEED=" +
-                        std::to_string(seed) + " KENMORA_WALK_FILE=" + std::filesystem::path(file).filename().string() +
-                        " ui_tests --gtest_filter='*RandomWalk*')\n";
+        const std::string outline = env("KENMORA_WALK_OUTLINE");
+        std::string s = "seed " + std::to_string(seed) + " on " + file + " (replay: QT_QPA_PLATFORM=offscreen" +
+                        (outline.empty() ? "" : " KENMORA_WALK_OUTLINE=" + outline) +
+                        " KENMORA_WALK_SEED=" + std::to_string(seed) + " KENMORA_WALK_STEPS=" + std::to_string(stepNo) +
+                        " KENMORA_WALK_FILE=" + std::filesystem::path(file).filename().string() +
+                        " ui_tests --gtest_filter='Houses/RandomWalk.*')\n";
         for (const auto& st : steps) s += "  " + st + "\n";
         return s;
     }
@@ -572,6 +686,8 @@ TEST_P(RandomWalk, TheWindowStaysHonest) {
     int comparisons = 0;  // steps after which the shown values were compared with a recalculation
     for (int i = 0; i < count; ++i) {
         const uint32_t hanei = walk.w->state().p.HaneiKaisu, keisan = walk.w->state().p.KeisanKaisu;
+        const bool insatuMae = walk.w->insatuWindow() != nullptr;
+        walk.stepNo = i + 1;
         walk.step();
         if (!walk.w->isVisible()) {
             walk.record("the window closed; shown again");
@@ -586,11 +702,16 @@ TEST_P(RandomWalk, TheWindowStaysHonest) {
             const Project& p = walk.w->state().p;
             // A new project (counted from 0 again) holds its inputs as the reader set them.
             if (p.HaneiKaisu != hanei) applied = p.survey;
-            const bool results = p.KeisanKaisu != keisan && p.survey == applied;
+            // 印刷 opened its dialog: what it computed for the report (the required-strength rows
+            // and the scores) is what the recalculation gives.
+            const bool insatu = !insatuMae && walk.w->insatuWindow() != nullptr;
+            const bool results = (p.KeisanKaisu != keisan || insatu) && p.survey == applied;
             if (results || p.HaneiKaisu != hanei) {
                 ++comparisons;
                 for (const std::string& f : invariants::calculationFaults(*walk.w, results))
-                    faults.push_back("not what the calculation gives: " + f);
+                    faults.push_back(std::string(insatu ? "not what the calculation gives after 印刷: "
+                                                        : "not what the calculation gives: ") +
+                                     f);
             }
             // What the survey pages show is what the project holds, whatever the step did.
             for (const std::string& f : invariants::shownAsHeldFaults(*walk.w)) faults.push_back("stale: " + f);
@@ -669,9 +790,15 @@ TEST_P(RandomWalk, TheWindowStaysHonest) {
     const auto outline = std::count_if(walk.steps.begin(), walk.steps.end(), [](const std::string& st) {
         return st.find("click into ") != std::string::npos;
     });
+    const auto yuka = std::count_if(walk.steps.begin(), walk.steps.end(), [](const std::string& st) {
+        return st.find("copy to ") != std::string::npos || st.find("move to ") != std::string::npos;
+    });
+    const auto utiwake = std::count_if(walk.steps.begin(), walk.steps.end(), [](const std::string& st) {
+        return st.find("Check1(5)") != std::string::npos;
+    });
     std::printf("walk seed %u on %s: %d steps, %d with nothing to act on, %d boxes of the outline page used, "
-                "what the calculation gives compared after %d\n",
-                seed, c.file, count, int(idle), int(outline), comparisons);
+                "%d floor copies and moves, %d breakdown switches, what the calculation gives compared after %d\n",
+                seed, c.file, count, int(idle), int(outline), int(yuka), int(utiwake), comparisons);
 }
 
 // The exports the walk reaches through the file dialog, each with every drive of the dialog's list

@@ -341,12 +341,10 @@ int edit(int argc, char** argv) {
     auto survey = surveyControlTable(*p, settei, host.msg, keisan, surveyHost,
                                      ProgramFolders{o.data ? o.data : "", KENMORA_RESOURCE_DIR});
     Hozon hozon{*p, settei, host.msg, keisan, *survey};
-    // Rows still lifted for a move or copy go back before a save, as the window's save puts them.
-    auto sagyoModosu = [&s] {
-        if (!s.st.EriaIdoMachi) return;
-        EditorEnv e = s.env();
-        SagyoDataModosu(e);
-    };
+    // Rows still lifted for a move or copy go back before a save, as the window's save puts them:
+    // only rows that left the table. A copy placed once waits for further destinations with its
+    // shifted rows in the work table; they are in the table already and are not put back again.
+    auto sagyoModosu = [&s] { s.hikiageModosu(); };
     // As the window after opening a file and showing storey 1.
     p->display.HyojiMode = 0;
     s.KaiSettei(1);

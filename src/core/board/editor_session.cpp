@@ -8,6 +8,7 @@
 #include "board/kyuchaku.h"
 #include "board/nyuryoku.h"
 #include "model/seiri.h"
+#include "model/yuka_henko.h"
 #include "calc/kabe_siyo.h"
 
 namespace kenmora {
@@ -210,8 +211,11 @@ void EditorSession::hidariClick(double x, double y) {
     case 0: senNyuryoku(); return;
     case 1:
         if (mode == 0 || mode == 1 || mode == 6 || (mode == 4 && p_.KohoNO == koho::Dento)) {
+            const YukaKioku mae(p_);
             TansenSakujo(e);
             if (mode != 4 && st.TanSakujoAri) KanamonoKekkaKesi(p_);
+            // A floor or an attic area deleted: the required strength takes the plan's areas.
+            yukaHenkoUtiwakeKaijo(p_, mae);
             host_.redraw();
             p_.HenkoAri = true;
         } else if (mode == 4) {
@@ -250,7 +254,11 @@ void EditorSession::hidariClick(double x, double y) {
                 HasiraSakujoKakunin(e, k);
                 EriaSakujo(e, k);
             } else {
+                // The crossing part takes floor edges in floor input: the floors they leave open
+                // go at the tidy.
+                const YukaKioku mae(p_);
                 FukusuSentaku(e, WakuHyojiChu);
+                yukaHenkoUtiwakeKaijo(p_, mae);
             }
             st.NyuryokuJotai = 0;
             p_.HenkoAri = true;

@@ -14,6 +14,7 @@
 #include "board/nyuryoku.h"
 #include "board/yuka_juhuku.h"
 #include "model/seiri.h"
+#include "model/yuka_henko.h"
 
 namespace kenmora {
 
@@ -717,6 +718,10 @@ void EditorSession::eriaIdo() {
         modoruKiroku(st, ModoruMoto::Nyuryoku);
         st.ModoruSyurui = fukusya ? EditorState::Modoru::EriaFukusya : EditorState::Modoru::EriaIdo;
     }
+    // A floor or an attic area placed (moved, or a copy added) changes the floors: the required
+    // strength takes the plan's areas again, as after drawing one.
+    for (int i = 1; i <= n; ++i)
+        if (yukaSyubetu(w.toInt(col::ZumenSyubetu, i))) p_.UtiwakeMensekiChk = false;
     if (!fukusya) {
         p_.HenkoAri = true;
         st.NyuryokuJotai = 0;

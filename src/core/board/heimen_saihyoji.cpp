@@ -15,6 +15,7 @@
 #include "calc/renzoku_kabe.h"
 #include "draw/surface.h"
 #include "joints/nchi_bl.h"
+#include "model/seiri.h"
 
 namespace kenmora {
 
@@ -318,6 +319,10 @@ void HeimenSaihyoji(Project& p, const SetteiData& settei, BoardView& v, Surface&
     // 7.
     DisplayState& d = p.display;
     if (!v.ZoomIdoChu && saihyojiKeisanModo(d.NyuryokuMode)) {
+        // The entry just made may hold a coordinate that the next normalisation moves (a point
+        // 0.1 mm short of a whole millimetre): the recalculation takes the coordinates as the
+        // normalisation keeps them, so the board shows what 評点再計算 and a save then give.
+        if (p.SeiriKanoChk) ZahyoSeiri(p);
         HituyoTairyokuKeisan(p, settei);
         HoyuTairyokuKeisan(p, settei, HoyuBord{d.NyuryokuMode});
     }

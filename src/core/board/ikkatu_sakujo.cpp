@@ -9,6 +9,7 @@
 #include "calc/hituyo_tairyoku.h"
 #include "calc/hoyu_tairyoku.h"
 #include "model/seiri.h"
+#include "model/yuka_henko.h"
 #include "settings/settei.h"
 
 namespace kenmora {
@@ -22,11 +23,6 @@ bool ask(Messages& msg, std::string_view text) {
 }
 
 void info(Messages& msg, const std::string& text) { msg.info(text); }
-
-bool yukaHen(int k) {
-    return k == kind::SikakuYuka || k == kind::SankakuYuka || k == kind::KoyaMonooki || k == kind::BalSikakuYuka ||
-           k == kind::BalSankakuYuka;
-}
 
 }  // namespace
 
@@ -142,6 +138,7 @@ void ZahyoSakujo(Project& p, const SetteiData& settei, Messages& msg) {
         if (!msg.ask("表示した枠線で、作業します。\r\n\r\nよろしいですか？\r\n", "確認", MsgAnswer::Yes)) return;
     }
     if (!ask(msg, "全階、表示座標範囲外の全てのＤＡＴＡを削除します。")) return;
+    const YukaKioku mae(p);
     CellTable& z = p.ZumenData;
     const int n = zumenGyoSu(p);
     const bool waku = p.HyojiHaniWaku[0][1] == 1000;
@@ -182,7 +179,7 @@ void ZahyoSakujo(Project& p, const SetteiData& settei, Messages& msg) {
         if (!weg[std::size_t(r)]) continue;
         const int k = z.toInt(col::ZumenSyubetu, r);
         ++kesu;
-        if (!yukaHen(k)) ++sonota;
+        if (!yukaSyubetu(k)) ++sonota;
         // A new outline can be entered on a storey that lost its own.
         const int kai = z.toInt(col::ZumenKai, r);
         if (k == kind::YukaGaisyuLine && kai >= 1 && kai <= 3) p.GaisyuLineAri[std::size_t(kai)] = false;
@@ -190,6 +187,8 @@ void ZahyoSakujo(Project& p, const SetteiData& settei, Messages& msg) {
     }
     p.HenkoAri = true;
     ZumenDataSeiri(p, settei, msg);
+    // Floors outside the range went: the required strength takes the plan's areas again.
+    yukaHenkoUtiwakeKaijo(p, mae);
     if (kesu == 0) {
         info(msg, "該当する床・壁・その他ＤＡＴＡはありません。");
         return;

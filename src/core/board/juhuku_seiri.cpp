@@ -8,6 +8,7 @@
 #include "board/ikkatu_sakujo.h"
 #include "board/yuka_juhuku.h"
 #include "model/seiri.h"
+#include "model/yuka_henko.h"
 #include "settings/settei.h"
 
 namespace kenmora {
@@ -92,6 +93,7 @@ void YukaJufukuSeiri(Project& p, const SetteiData& settei, Messages& msg) {
         return;
     }
     const int16_t kaiMae = p.display.HyojiKai;
+    const YukaKioku mae(p);
     const bool kano = p.SeiriKanoChk;
     p.SeiriKanoChk = true;
     CellTable& z = p.ZumenData;
@@ -205,6 +207,8 @@ void YukaJufukuSeiri(Project& p, const SetteiData& settei, Messages& msg) {
     }
     p.display.HyojiKai = kaiMae;
     p.SeiriKanoChk = kano;
+    // A broken or overlapping floor taken out changes the floors.
+    yukaHenkoUtiwakeKaijo(p, mae);
     if (!step5) return;
     if (j > 0) msg.info("四角床・三角床の重複が、確認できましたので、\r\n削除しました。\r\n\r\n箇所数＝   " + std::to_string(j));
     else msg.info("四角床・三角床の重複箇所は、有りません。");

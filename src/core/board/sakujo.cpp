@@ -9,6 +9,7 @@
 #include "board/kyuchaku.h"
 #include "board/fukusu_gyo.h"
 #include "model/seiri.h"
+#include "model/yuka_henko.h"
 
 namespace kenmora {
 
@@ -154,6 +155,7 @@ bool TansenSakujoModosu(EditorEnv& e) {
     EditorState& st = e.st;
     st.NyuryokuJotai = 0;
     if (!st.TanSakujoAri) return false;
+    const YukaKioku mae(p);
     const int mode = p.display.NyuryokuMode;
     int su = 1;
     if ((mode == 0 || mode == 6) && (st.SagyoDataSu == 4 || st.SagyoDataSu == 3)) su = st.SagyoDataSu;
@@ -173,6 +175,8 @@ bool TansenSakujoModosu(EditorEnv& e) {
     st.SagyoData.fill(Cell::zero());
     st.SagyoDataSu = 0;
     st.TanSakujoAri = false;
+    // A floor or attic area put back is a change of the floors as the delete was.
+    yukaHenkoUtiwakeKaijo(p, mae);
     modoruKiroku(st, ModoruMoto::Modoru);
     e.sig.redraw();
     return true;
@@ -371,6 +375,7 @@ bool EriaSakujoModosu(EditorEnv& e) {
         e.sig.redraw();
         return false;
     }
+    const YukaKioku mae(e.p);
     if (gyoAki(e, st.SagyoDataSu)) {
         for (int r = 1; r <= st.SagyoDataSu; ++r) {
             tuika(e.p, st.SagyoData, r);
@@ -381,6 +386,7 @@ bool EriaSakujoModosu(EditorEnv& e) {
         seiri(e);
         modoruKiroku(st, ModoruMoto::Modoru);
     }
+    yukaHenkoUtiwakeKaijo(e.p, mae);
     e.sig.redraw();
     return true;
 }
@@ -516,6 +522,9 @@ void HitotuModoru(EditorEnv& e) {
     const int tool = p.display.ToolNo;
     const int N = zumenGyoSu(p);
     const int M = st.ModoruGyo;
+    // An undo that takes back a floor, an attic area or a move or copy of one changes the floors
+    // as an entry does.
+    const YukaKioku mae(p);
     auto kindAt = [&](int r) { return r >= 1 && r <= N ? kindOf(p.ZumenData, r) : 0; };
     if (tool == 18 || nyuryokuOrSentaku(tool)) {
         if (st.ModoruSyurui == EditorState::Modoru::HeikoIdo) {
@@ -584,6 +593,7 @@ void HitotuModoru(EditorEnv& e) {
         if (!(N - 1 > M && kindAt(N - 1) == kind::SeisinKabe)) modoruSettei(st, false);
         seiri(e);
     }
+    yukaHenkoUtiwakeKaijo(p, mae);
     modoruKiroku(st, ModoruMoto::Modoru);
     e.sig.redraw();
     st.SagyoDataSu = 0;

@@ -9,6 +9,7 @@
 #include "base/vb.h"
 #include "calc/hituyo_tairyoku.h"
 #include "calc/kaju.h"
+#include "calc/utiwake_menseki.h"
 
 namespace kenmora {
 
@@ -38,10 +39,16 @@ void soTable(Project& p) {
     if (n < 3) k[7][n] = 0;
 
     auto put = [&](int L, int c, double v) { p.Label3.setText(kLabel3Sou + 4 * L + c, f2(v)); };
-    const auto& utiwake = p.SijiJuryoMensekiHyo;
-    if (vb::Val(utiwake[0][0]) > 0) {
-        // The breakdown page holds a ground-floor area: its table is taken cell by cell, except
-        // the cells the layer table never fills.
+    // The breakdown's supported-weight areas as its page gives them for the floor areas just
+    // computed, not as the page last showed them: the page rebuilt from an older plan held the
+    // old areas, and the weights and required strength of the old plan stood beside the new
+    // floor area until the print rebuilt the page (and printed other numbers). Taken whenever the
+    // breakdown has a ground-floor area, so that a recalculation, the tools and the report, which
+    // rebuilds the page before it computes, give one table.
+    const std::optional<SijiJuryoHyo> saisin = SijiJuryoMensekiSaisin(p);
+    if (saisin && vb::Val((*saisin)[0][0]) > 0) {
+        const SijiJuryoHyo& utiwake = *saisin;
+        // Taken cell by cell, except the cells the layer table never fills.
         for (int L = 0; L <= 3; ++L)
             for (int c = 0; c <= 3; ++c) {
                 bool unused = (L == 0 && c > 0) || (L == 3 && c != 1 && c != 3);

@@ -11,6 +11,7 @@
 #include "editors/zokusei_detail.h"
 #include "editors/zokusei_session.h"
 #include "model/project.h"
+#include "model/yuka_henko.h"
 #include "settings/settei.h"
 #include "calc/kabe_siyo.h"
 
@@ -54,6 +55,9 @@ void ZokuseiSession::apply() {
     es_.HasiraZokuseiHenko = false;
     const int mode = p.display.NyuryokuMode, tool = p.display.ToolNo;
     const int r = gyo();
+    // 設定 on a floor or an attic area (its size, room name, attribute or height) changes the
+    // floors: the required strength takes the plan's areas again.
+    const YukaKioku mae(p);
     if (r && mode == 1 && tool == 70) ikkatuHensyu();
     else if (r && mode == 1 && tool != 35) kabeHensyu();
     else if (mode == 1 && tool == 35) suutiKabe();
@@ -63,6 +67,7 @@ void ZokuseiSession::apply() {
     else if (mode == 2 && tool == 6) torisin();
     else if (mode == 11) gousei();
     else if (mode == 0) yuka();
+    yukaHenkoUtiwakeKaijo(p, mae);
 }
 
 namespace {

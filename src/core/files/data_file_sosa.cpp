@@ -9,6 +9,7 @@
 #include "files/kyu_keisiki.h"
 #include "model/plan_services.h"
 #include "model/project.h"
+#include "model/seiri.h"
 #include "calc/survey_env.h"
 
 namespace kenmora {
@@ -34,6 +35,10 @@ bool DataFileAkeru(Project& p, const std::string& path, bool kido, const SetteiD
     const DataFileKind kind = dataFileKindOf(path);
     const bool read =
         reader ? reader(kind, p, path, kido, settei, msg) : DataFileYomu(kind, p, path, kido, settei, msg, riyu);
+    // A file's coordinates as the project keeps them (the normalisation would move a rounding
+    // remainder at the first storey plan shown): what is computed from them before and after
+    // that is the same, in the window as in the tools. The walls' directions follow their ends.
+    if (read) ZahyoSeiri(p);
     KabeHokoSettei(p);
     if (steps.KabeJufukuChk) steps.KabeJufukuChk(p, settei, msg);
     return read;

@@ -424,6 +424,14 @@ double cleanCoordinate(const Cell& c) {
     return v;
 }
 
+// A coordinate cell as the normalisation keeps it: the rounding remainder of a first decimal 9 or
+// 1 moved (not for the second point of a column, which is no plan point), cut to 0.1 mm.
+double gehalteneZahyo(const Cell& cell, bool clean) {
+    return hasu::Fix01(clean ? cleanCoordinate(cell) : cell.num());
+}
+
+bool tenSyubetu(int k) { return k == kind::Tantyu || k == kind::ToshiHasira || k == kind::DesumiHasira; }
+
 // The removers on a table whose kinds are read already.
 void kabeJufuku(Project& p, Rows& rows) {
     p.KabeJufukuSu[1] = p.KabeJufukuSu[2] = p.KabeJufukuSu[3] = 0;
@@ -466,6 +474,26 @@ void TantyuJufukuSakujo(Project& p, const SetteiData& settei) {
 void TareKabeJufukuSakujo(Project& p, const SetteiData& settei) {
     Rows rows(p.ZumenData, zumenGyoSu(p));
     tareKabeJufuku(rows, settei.SakuzuGosa);
+}
+
+void ZahyoSeiri(Project& p) {
+    CellTable& t = p.ZumenData;
+    const int n = zumenGyoSu(p);
+    const CellTable& tc = t;  // a row read without marking it written
+    for (int r = 1; r <= n; ++r) {
+        const int k = tc.toInt(col::ZumenSyubetu, r);
+        if (k == 0) continue;
+        for (int c = 1; c <= 4; ++c) {
+            const bool clean = c <= 2 || !tenSyubetu(k);
+            // Until the rule keeps the value: a value of another type (a single from an older
+            // file) reads with another first decimal once it is a double.
+            for (int pass = 0; pass < 3; ++pass) {
+                const double v = gehalteneZahyo(tc(c, r), clean);
+                if (tc.num(c, r) == v) break;
+                t(c, r) = Cell::dbl(v);
+            }
+        }
+    }
 }
 
 void ZumenDataSeiri(Project& p, const SetteiData& settei, Messages& msg) {
@@ -529,10 +557,10 @@ void ZumenDataSeiri(Project& p, const SetteiData& settei, Messages& msg) {
         anyTri = anyTri || k == kind::SankakuYuka || k == kind::BalSankakuYuka;
         anyDamper = anyDamper || k == kind::SeisinKabe;
 
-        const bool point = k == kind::Tantyu || k == kind::ToshiHasira || k == kind::DesumiHasira;
+        const bool point = tenSyubetu(k);
         for (int c = 1; c <= 4; ++c) {
             Cell& cell = t(c, i);
-            const double v = hasu::Fix01((c <= 2 || !point) ? cleanCoordinate(cell) : cell.num());
+            const double v = gehalteneZahyo(cell, c <= 2 || !point);
             if (cell.type() != CellType::Double || cell.rawDouble() != v) cell = Cell::dbl(v);
         }
     }

@@ -13,6 +13,13 @@ class Messages;
 // bearing walls too while p.KabeJufukuSakujoChk is set. Reports removed short walls through msg.
 void ZumenDataSeiri(Project& p, const SetteiData& settei, Messages& msg);
 
+// The coordinate step of the normalisation alone, whatever p.SeiriKanoChk: every coordinate as
+// the normalisation keeps it (a rounding remainder of 0.1 mm moved to its whole millimetre, cut
+// to 0.1 mm), a cell rewritten only when its value changes. A read runs it, and the board's redraw
+// before its recalculation, so that nothing is computed from coordinates the next full
+// recalculation would move.
+void ZahyoSeiri(Project& p);
+
 // The duplicate removers. They work on the table as it stands (rows may be empty) and do not
 // pack it; a caller other than ZumenDataSeiri normalises afterwards.
 

@@ -52,16 +52,13 @@ InsatuCommandResult InsatuCommand(SurveyEnv& env, const InsatuCheckHooks& checks
         host.repaint();
         host.progress(20, "印刷の準備中", true);
         env.hituyoTairyokuKeisan();
-        {
-            // The building-code method weighs the storeys with the breakdown's supported-weight
-            // table, which the breakdown rebuilds from the areas just computed: when that changed
-            // the table (the plan changed since the breakdown was last shown), the required
-            // strength is computed again, so that the report prints one table and the weights
-            // and scores of that table.
-            const auto before = p.SijiJuryoMensekiHyo;
-            YukaMensekiUtiwakeHyoji(env);
-            if (p.HituyoTairyokuHohoNO == hituyo::Sekourei && p.SijiJuryoMensekiHyo != before) env.hituyoTairyokuKeisan();
-        }
+        YukaMensekiUtiwakeHyoji(env);
+        // The rebuild takes the breakdown's areas to the plan's when the plan moved them, and the
+        // required strength of every method reads them (the breakdown's floor areas, attic and
+        // areas not considered; the supported-weight areas of the building-code method): it is
+        // computed again from the breakdown the report prints, so that the report is one
+        // calculation of one area.
+        env.hituyoTairyokuKeisan();
         host.progress(30, "印刷の準備中", true);
         host.repaint();
         env.hoyuTairyokuKeisan();

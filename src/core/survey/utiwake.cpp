@@ -23,116 +23,6 @@ double shown2(double x) { return vb::Val(vb::Format(x, "0.00")); }
 // Adjusters 40..51: storey 1 上, 下, 左, 右 (sides 3, 2, 0, 1), then storeys 2 and 3.
 const int kTanbuSide[4] = {3, 2, 0, 1};
 
-}  // namespace
-
-bool utiwakeCellAri(K k, int s) {
-    switch (k) {
-        case K::Hituyo:
-        case K::Koya: return s >= 1 && s <= 3;
-        case K::Bal:
-        case K::OH:
-        case K::KoryoNasiTikan: return s == 1 || s == 2;
-        case K::Poti: return s == 1;
-        case K::Fukinuke:
-        case K::KoryoNasi: return s == 2 || s == 3;
-    }
-    return false;
-}
-
-bool utiwakeCellSiyo(const Project& p, K k, int s) {
-    if (!utiwakeCellAri(k, s) || s > kaisu(p)) return false;
-    if (kaisu(p) == 1) return k == K::Hituyo || k == K::Koya || k == K::Poti;
-    if (kaisu(p) == 2 && s == 2) return k == K::Hituyo || k == K::Koya || k == K::Fukinuke || k == K::KoryoNasi;
-    return true;
-}
-
-int utiwakeChoseiNo(K k, int s) {
-    if (!utiwakeCellAri(k, s)) return -1;
-    switch (k) {
-        case K::Hituyo: return 19 + s;
-        case K::Koya: return 22 + s;
-        case K::Bal: return 25 + s;
-        case K::OH: return 27 + s;
-        case K::Poti: return 30;
-        case K::Fukinuke: return 29 + s;
-        case K::KoryoNasi: return 31 + s;
-        case K::KoryoNasiTikan: return 34 + s;
-    }
-    return -1;
-}
-
-double& utiwakeKomoku(Project& p, K k, int s) {
-    switch (k) {
-        case K::Hituyo: return p.UtiwakeHituyoMenseki[s];
-        case K::Koya: return p.UtiwakeKoyaMenseki[s];
-        case K::Bal: return p.UtiwakeBalMenseki[s];
-        case K::OH: return p.UtiwakeOHMenseki[s];
-        case K::Poti: return p.UtiwakePotiMenseki[s];
-        case K::Fukinuke: return p.UtiwakeFukinukeMenseki[s];
-        case K::KoryoNasi: return p.UtiwakeKoryoNasiMenseki[s];
-        case K::KoryoNasiTikan: return p.UtiwakeKoryoNasiTikanMenseki[s];
-    }
-    return p.UtiwakeHituyoMenseki[s];
-}
-
-double utiwakeKeisanMoto(const Project& p, K k, int s) {
-    switch (k) {
-        case K::Hituyo: return p.YukaMenseki[s];
-        case K::Koya: return s == 3 ? p.KoyaMensekiDf[3] : p.KoyaMensekiDf[s] + p.KoyaMensekiDf2[s];
-        case K::Bal: return p.BalMenseki[s];
-        case K::OH: return p.OHMensekiDf[s];
-        case K::Poti: return p.PotiMenseki[s];
-        case K::Fukinuke: return p.FukinukeMensekiDf[s];
-        case K::KoryoNasi: return p.KoryoNasiTikanRitu[s];
-        case K::KoryoNasiTikan: return p.KoryoNasiTikanMensekiDf[s];
-    }
-    return 0;
-}
-
-double utiwakeDefault(const Project& p, K k, int s) {
-    const double x = utiwakeKeisanMoto(p, k, s);
-    switch (k) {
-        case K::Hituyo: return x;
-        case K::Koya:
-        case K::Bal: return hasu::Fix(100 * x + 0.9) / 100;
-        default: return hasu::Fix(100 * x) / 100;
-    }
-}
-
-bool tikanKisokuAri(const Project& p) { return p.HituyoTairyokuHohoNO > hituyo::Sekourei && p.KoryoNasiKeisanChk; }
-
-double sindanMenseki(const Project& p, int s, bool fromSources) {
-    // An item of a storey whose cell is not in use (Bal of storey 1 in a one-storey building, a
-    // value left from another storey count or a file) does not count.
-    auto v = [&](K k, int st) -> double {
-        if (!utiwakeCellSiyo(p, k, st)) return 0;
-        if (!fromSources) return utiwakeKomoku(const_cast<Project&>(p), k, st);
-        if (k == K::Hituyo) return p.HituyoYukaMensekiDf[st];
-        return utiwakeKeisanMoto(p, k, st);
-    };
-    const bool tikan = tikanKisokuAri(p);
-    double a = 0;
-    if (s == 1) {
-        a = v(K::Hituyo, 1) - v(K::Bal, 1) - v(K::Koya, 1) - v(K::OH, 1) - v(K::Poti, 1);
-        if (tikan) a += v(K::KoryoNasiTikan, 1);
-    } else if (s == 2) {
-        a = v(K::Hituyo, 2) - v(K::Bal, 2) - v(K::Koya, 2) - v(K::OH, 2) - v(K::Fukinuke, 2);
-        if (tikan) {
-            a -= v(K::KoryoNasi, 2);
-            if (fromSources)
-                a += p.KoryoNasiTikanMensekiDf[2];
-            else if (kaisu(p) == 3)
-                a += v(K::KoryoNasiTikan, 2);
-        }
-    } else if (s == 3) {
-        a = v(K::Hituyo, 3) - v(K::Koya, 3) - v(K::Fukinuke, 3);
-        if (tikan) a -= v(K::KoryoNasi, 3);
-    }
-    return a;
-}
-
-namespace {
-
 bool koryoNasiAri(const Project& p) { return p.KoryoNasiTikanRitu[2] != 0 || p.KoryoNasiTikanRitu[3] != 0; }
 
 }  // namespace
@@ -179,30 +69,9 @@ void sijiJuryoLabel(Project& p) {
 }  // namespace
 
 void SijiJuryoMensekiHyoji(Project& p) {
-    auto& t = p.SijiJuryoMensekiHyo;
-    auto cell = [&](int row, int col) { return vb::Val(t[row][col]); };
-    auto put = [&](int row, int col, double x) { t[row][col] = vb::Format(x, "0.00"); };
-    auto v = [&](K k, int s) { return utiwakeCellSiyo(p, k, s) ? shown2(utiwakeKomoku(p, k, s)) : 0.0; };
-    auto sindan = [&](int s) { return s <= kaisu(p) ? shown2(p.UtiwakeSindanMenseki[s]) : 0.0; };
-    constexpr int Yuka = 0, Yane = 1;
-    const int n = kaisu(p);
-    if (n == 1) {
-        put(1, Yane, v(K::Poti, 1) + sindan(1));
-        put(0, Yuka, cell(1, Yane));
-    } else if (n == 2) {
-        put(2, Yane, sindan(2) + v(K::Fukinuke, 2) + v(K::KoryoNasi, 2));
-        put(1, Yuka, cell(2, Yane) - v(K::KoryoNasi, 2));
-        put(1, Yane, v(K::Poti, 1) + sindan(1) + v(K::OH, 1) - cell(1, Yuka) - v(K::KoryoNasi, 2));
-        put(0, Yuka, cell(1, Yuka) + cell(1, Yane) + v(K::KoryoNasi, 2));
-    } else if (n == 3) {
-        put(3, Yane, sindan(3) + v(K::Fukinuke, 3) + v(K::KoryoNasi, 3));
-        put(2, Yuka, cell(3, Yane) - v(K::KoryoNasi, 3));
-        put(2, Yane, sindan(2) + v(K::OH, 2) + v(K::Fukinuke, 2) + v(K::KoryoNasi, 2) - cell(2, Yuka) -
-                         v(K::KoryoNasi, 3));
-        put(1, Yuka, cell(3, Yane) + cell(2, Yane) - v(K::KoryoNasi, 2));
-        put(1, Yane, v(K::Poti, 1) + sindan(1) + v(K::OH, 1) - cell(1, Yuka) - v(K::KoryoNasi, 2));
-        put(0, Yuka, cell(1, Yuka) + cell(1, Yane) + v(K::KoryoNasi, 2));
-    }
+    SijiJuryoMensekiKeisan(
+        p, [&](K k, int s) { return utiwakeKomoku(p, k, s); }, [&](int s) { return p.UtiwakeSindanMenseki[s]; },
+        p.SijiJuryoMensekiHyo);
     sijiJuryoLabel(p);
 }
 

@@ -9,44 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/utiwake_menseki.h"
 #include "model/survey_inputs.h"
 
 namespace kenmora {
 
 struct Project;
 struct SurveyEnv;
-
-enum class UtiwakeKomoku {
-    Hituyo,          // 必要耐力用床面積
-    Koya,            // 小屋裏物置
-    Bal,             // Bal(ﾊﾞﾙｺﾆｰ)
-    OH,              // OH(ｵｰﾊﾞｰﾊﾝｸﾞ)
-    Poti,            // ポーチ
-    Fukinuke,        // 吹抜
-    KoryoNasi,       // 考慮無床面積
-    KoryoNasiTikan,  // 考慮無置換面積
-};
-inline constexpr UtiwakeKomoku kUtiwakeKomoku[] = {
-    UtiwakeKomoku::Hituyo,   UtiwakeKomoku::Koya,      UtiwakeKomoku::Bal,       UtiwakeKomoku::OH,
-    UtiwakeKomoku::Poti,     UtiwakeKomoku::Fukinuke, UtiwakeKomoku::KoryoNasi, UtiwakeKomoku::KoryoNasiTikan,
-};
-
-// Whether the item has a cell on storey s at all, and whether that cell is in use for the
-// building's storey count.
-bool utiwakeCellAri(UtiwakeKomoku k, int s);
-bool utiwakeCellSiyo(const Project& p, UtiwakeKomoku k, int s);
-// The adjuster VScroll2 index of the item on storey s (-1 when it has none).
-int utiwakeChoseiNo(UtiwakeKomoku k, int s);
-// The stored item, its computed source and its default.
-double& utiwakeKomoku(Project& p, UtiwakeKomoku k, int s);
-double utiwakeKeisanMoto(const Project& p, UtiwakeKomoku k, int s);
-double utiwakeDefault(const Project& p, UtiwakeKomoku k, int s);
-
-// The replacement rule: floor areas not considered move to the storey below.
-bool tikanKisokuAri(const Project& p);
-// Diagnosis floor area of storey s from the stored items (defaults false) or, as the default,
-// from the computed sources. Items whose cells are not in use for the storey count count 0.
-double sindanMenseki(const Project& p, int s, bool fromSources);
 
 // The formula lines of "算定方法" (empty with the building-code method).
 std::vector<std::string> utiwakeSanteiHoho(const Project& p);
