@@ -1,6 +1,8 @@
 // Projects and record helpers shared by the data-file tests.
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -236,19 +238,29 @@ inline Project zenSlotProject() {
                 put(kind::TairyokuKabe, x, y, x + 910, y);
                 z(9, r) = Cell::integer(int16_t(1 + r % 40));
                 z(11, r) = Cell::integer(++p.KabeBangoSu);
-                z(14, r) = Cell::dbl(uniq(1));
+                z(14, r) = Cell::dbl(1 + 0.01 * (r / 5));  // within what a row's total holds
                 z(16, r) = Cell::integer(int16_t(1 + r % 4));
                 break;
             case 1: put(kind::Hojosen, x, y, x + 500, y + 500); break;
             case 2: put(kind::Hari, x, y, x, y + 1820); break;
-            case 3: put(kind::HiutiHari, x, y, x + 300, y + 300); break;
+            case 3:
+                put(kind::HiutiHari, x, y, x + 300, y + 300);
+                z(9, r) = Cell::integer(int16_t(r % 7));  // the brace tool's kinds
+                break;
             default: put(kind::TareKabe, x, y, x, y + 910); break;
         }
         z(5, r) = Cell::integer(0);
-        z(6, r) = Cell::integer(int16_t(1 + r % 3));
+        // A brace's multiplier is its kind's; the other kinds keep a line width.
+        static const double hiuti[7] = {0.8, 0.6, 0.5, 0.48, 0.36, 0.3, 0.24};
+        z(6, r) = r % 5 == 3 ? Cell::dbl(hiuti[r % 7]) : Cell::integer(int16_t(1 + r % 3));
         z(7, r) = Cell::integer(int16_t(10 + r % 10));  // colours that stand apart from the board
+        // Free values in the columns whose values no list or box of a wall bounds.
+        auto frei = [&](int c) {
+            static const int gebunden[] = {18, 20, 21, 23, 24, 25, 26, 30, 31, 32, 35, 36};
+            return r % 5 != 0 || std::find(std::begin(gebunden), std::end(gebunden), c) == std::end(gebunden);
+        };
         for (int c = 17; c <= 36; ++c)
-            if (c % 7 == r % 7) z(c, r) = Cell::dbl(uniq(0));
+            if (c % 7 == r % 7 && frei(c)) z(c, r) = Cell::dbl(uniq(0));
     }
     // Rows at the ends of the header and body blocks hold every cell type.
     for (int r : {700, 701, 1000}) {

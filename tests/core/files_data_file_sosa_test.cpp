@@ -95,7 +95,8 @@ TEST_F(DataFileOpen, OtherKindsAreRefusedAndTheCallersReaderIsUsed) {
     EXPECT_FALSE(riyu.empty());
     riyu.clear();
     EXPECT_FALSE(DataFileAkeru(p, put("notes.txt", "whatever"), false, SetteiData{}, msg, {}, {}, &riyu));
-    EXPECT_EQ(msg.last().text, "読込ファイルの形式が違います。");
+    // The window names what it refused.
+    EXPECT_EQ(msg.last().text, "読込ファイルの形式が違います。\r\n\r\nデータファイルではありません");
     EXPECT_FALSE(riyu.empty());
 
     std::vector<DataFileKind> asked;

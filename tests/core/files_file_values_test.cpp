@@ -24,6 +24,7 @@
 #include "files/data_file_sosa.h"
 #include "files/kyu_keisiki.h"
 #include "model/kzm_codec.h"
+#include "model/project.h"
 #include "model/slot_map.h"
 #include "survey/hanei.h"
 #include "files_data_file_fixture.h"
@@ -110,8 +111,8 @@ std::vector<Case> cases() {
         {"Z caption 1e300", {{z, d(0)}, {{Field::Label8, 18}, s("1e300")}}, Z, 1, "地域係数 Ｚ：1e300 → 1.0", "house.kzm",
          Route::Zendai},
         {"Z caption 0.8", {{z, d(0.9)}, {{Field::Label8, 18}, s("0.8")}}, Z, 0.8, nullptr, "house.kzm", Route::Zendai},
-        // A row's total up to what three elements sum to (42) with either method on every route: a
-        // predecessor's total, stored uncapped, reads back as saved; beyond it, 42.
+        // A row's total up to what three elements at the precise cap sum to (42) with either method
+        // on every route: a predecessor's total, stored uncapped, reads back as saved; beyond it, 42.
         {"strength 1e300 (general)", {{kijun0, s("1e300")}}, kijun, 42, "壁仕様① 基準耐力（合計）：1e300 → 42"},
         {"strength 1e300 (precise)", {{{Field::SindanHohoNO}, i(2)}, {kijun0, s("1e300")}}, kijun, 42,
          "壁仕様① 基準耐力（合計）：1e300 → 42"},
@@ -121,40 +122,45 @@ std::vector<Case> cases() {
         {"strength 42", {{kijun0, d(42)}}, kijun, 42, nullptr},
         {"strength 42.01", {{kijun0, d(42.01)}}, kijun, 42, "壁仕様① 基準耐力（合計）：42.01 → 42"},
         {"strength NaN", {{kijun0, s("NaN")}}, kijun, 0, "壁仕様① 基準耐力（合計）：NaN → 空欄"},
-        {"strength -2.5", {{kijun0, s("-2.5")}}, kijun, std::nullopt, nullptr},
+        {"strength -2.5", {{kijun0, s("-2.5")}}, kijun, 0, "壁仕様① 基準耐力（合計）：-2.5 → 0"},
         {"strength 1e999 (beyond every double)", {{kijun0, s("1e999")}}, kijun, 42, "壁仕様① 基準耐力（合計）：1e999 → 42"},
         {"strength as text", {{kijun0, s("2.50")}}, kijun, 2.5, nullptr},
         {"strength empty", {{kijun0, s("")}}, kijun, 0, nullptr},
         // A row made with the precise method keeps its strength when the method is the general.
         {"strength 12 (general)", {{kijun0, d(12)}}, kijun, 12, nullptr},
         // The other fields of the table, by the correction panel's boxes.
+        // The element panel stores an element as its entry gives it (only the total is capped).
         {"element strength 15", {{{Field::KabeSiyoData, 3, 0}, d(15)}}, [](const Project& q) { return siyoAt(q, 3); },
-         std::nullopt, nullptr},
+         15, nullptr},
+        {"element strength 42.5", {{{Field::KabeSiyoData, 4, 0}, d(42.5)}}, [](const Project& q) { return siyoAt(q, 4); },
+         42, "壁仕様① 軸組要素の基準耐力：42.5 → 42"},
         {"element strength 12.5 (general)", {{{Field::KabeSiyoData, 3, 0}, d(12.5)}},
          [](const Project& q) { return siyoAt(q, 3); }, 12.5, nullptr},
         {"element strength a text", {{{Field::KabeSiyoData, 4, 3}, s("abc")}},
          [](const Project& q) { return siyoAt(q, 4, 3); }, 0, "壁仕様④ 軸組要素の基準耐力：abc → 空欄"},
         {"element stiffness from a list", {{{Field::KabeSiyoData, 9, 0}, s(" 1200 (参考)")}},
          [](const Project& q) { return siyoAt(q, 9); }, 1200, nullptr},
-        {"rate 1.5", {{{Field::KabeSiyoData, 7, 0}, d(1.5)}}, [](const Project& q) { return siyoAt(q, 7); }, std::nullopt,
-         nullptr},
+        {"rate 1.5", {{{Field::KabeSiyoData, 7, 0}, d(1.5)}}, [](const Project& q) { return siyoAt(q, 7); }, 1,
+         "壁仕様① 低減率：1.5 → 1"},
         // The multiplier 壁倍 derives has no cap but the most its tables give; a reduced brace of an
         // earthen wall typed weaker than its wall part is below 0; a stiffness that is no number is
         // the 0 the element panel stored from its list's text.
         {"multiplier 33.5", {{{Field::KabeSiyoData, 16, 0}, d(33.5)}}, [](const Project& q) { return siyoAt(q, 16); },
          33.5, nullptr},
         {"multiplier 40", {{{Field::KabeSiyoData, 16, 0}, d(40)}}, [](const Project& q) { return siyoAt(q, 16); },
-         std::nullopt, nullptr},
+         40, nullptr},
+        {"multiplier 1e308", {{{Field::KabeSiyoData, 16, 0}, d(1e308)}}, [](const Project& q) { return siyoAt(q, 16); },
+         kabeBairituSaidai(), "壁仕様① 壁倍率：1E+308 → 64.29"},
         {"reduced brace -3.89", {{{Field::KabeSiyoData, 13, 0}, d(-3.89)}}, [](const Project& q) { return siyoAt(q, 13); },
          -3.89, nullptr, "house.kzm", Route::DataFile},
         {"reduced brace -5", {{{Field::KabeSiyoData, 13, 0}, d(-5)}}, [](const Project& q) { return siyoAt(q, 13); },
-         std::nullopt, nullptr, "house.kzm", Route::DataFile},
+         -3.9, "壁仕様① 接合仕様低減後の基準耐力：-5 → -3.9", "house.kzm", Route::DataFile},
         {"reduced brace stiffness -749", {{{Field::KabeSiyoData, 15, 0}, d(-749)}},
          [](const Project& q) { return siyoAt(q, 15); }, -749, nullptr, "house.kzm", Route::DataFile},
         {"element stiffness (参考)", {{{Field::KabeSiyoData, 8, 0}, s("(参考)")}}, [](const Project& q) { return siyoAt(q, 8); },
          0, nullptr},
         {"total stiffness 1e9", {{{Field::KabeSiyoData, 11, 0}, d(1e9)}}, [](const Project& q) { return siyoAt(q, 11); },
-         std::nullopt, nullptr},
+         3 * kKabeGoseiSaidai, "壁仕様① 剛性（合計）：1000000000 → 299997"},
         {"brace code 5 (mirrored)", {{{Field::KabeSiyoData, 17, 0}, i(5)}},
          [](const Project& q) { return siyoAt(q, 17); }, 5, nullptr},
         {"brace code 10", {{{Field::KabeSiyoData, 17, 21}, i(10)}}, [](const Project& q) { return siyoAt(q, 17, 21); },
@@ -448,6 +454,112 @@ TEST(FileValues, EachValueReadsAsItsBoxTakesItOnEveryRoute) {
             EXPECT_EQ(t[0].icon, MsgIcon::Warning) << what;
             EXPECT_EQ(t[0].text, std::string(kTuuti) + "\r\n\r\n" + c.line + "\r\n\r\nと読み込みました。") << what;
         }
+    }
+}
+
+// The first entity row of kind k in the records (0 when none).
+int entityRowOf(HozonRecords& r, int k, int nth = 1) {
+    for (int row = 1; row <= kZumenMax; ++row)
+        if (slotOf(r, Field::ZumenData, col::ZumenSyubetu, row).num() == k && --nth == 0) return row;
+    return 0;
+}
+
+// Any value a file holds outside the survey pages, written into a copy of a test file: what the
+// project reads (as no window would have made it: the nearest value a window makes, or its
+// default, told by name in the one notice) or the refusal that names it.
+struct HostileCase {
+    const char* what;
+    const char* base;
+    std::function<int(HozonRecords&)> set;  // writes the value; returns the entity row it wrote (or 0)
+    std::function<double(const Project&, int row)> read;
+    double expected;
+    const char* line;  // a part of the notice's line (nullptr: no notice)
+    const char* refused = nullptr;  // a part of the refusal's text (the file is refused)
+};
+
+std::vector<HostileCase> hostileCases() {
+    auto d = [](double x) { return Cell::dbl(x); };
+    auto zelle = [](int k, int c, Cell v, int nth = 1) {
+        return [=](HozonRecords& r) {
+            const int row = entityRowOf(r, k, nth);
+            slotOf(r, Field::ZumenData, c, row) = v;
+            return row;
+        };
+    };
+    auto spalte = [](int c) { return [c](const Project& q, int row) { return q.ZumenData.num(c, row); }; };
+    using K = std::function<int(HozonRecords&)>;
+    return {
+        // A wall's joint specification an option gives reads as held.
+        {"joint specification 3", "house.kzm", zelle(kind::TairyokuKabe, col::KabeSetugoSiyo, d(3)),
+         spalte(col::KabeSetugoSiyo), 3, nullptr},
+        // Stored captions that read as no number or an infinite one, or as a number in full-width
+        // digits, in a number cell.
+        {"caption inf", "house.kzm",
+         K([](HozonRecords& r) {
+             slotOf(r, Field::Label8, 5) = Cell::str("inf");
+             return 0;
+         }),
+         [](const Project& q, int) { return double(q.Label8.text(5).size()); }, 0, "必要耐力 １階 必要耐力：inf → 空欄"},
+        {"caption nan", "house.kzm",
+         K([](HozonRecords& r) {
+             slotOf(r, Field::Label8, 5) = Cell::str("nan");
+             return 0;
+         }),
+         [](const Project& q, int) { return double(q.Label8.text(5).size()); }, 0, "必要耐力 １階 必要耐力：nan → 空欄"},
+        {"caption Infinity", "house.kzm",
+         K([](HozonRecords& r) {
+             slotOf(r, Field::Label8, 5) = Cell::str("Infinity");
+             return 0;
+         }),
+         [](const Project& q, int) { return double(q.Label8.text(5).size()); }, 0, "必要耐力 １階 必要耐力：Infinity → 空欄"},
+        {"caption in full-width digits", "house.kzm",
+         K([](HozonRecords& r) {
+             slotOf(r, Field::Label8, 5) = Cell::str("１２３４５");
+             return 0;
+         }),
+         [](const Project& q, int) { return double(q.Label8.text(5).size()); }, 0, "必要耐力 １階 必要耐力：１２３４５ → 空欄"},
+        // The wall specification values no longer refused: the nearest value the panels store.
+        {"element strength -0.5", "house.kzm",
+         K([](HozonRecords& r) {
+             slotOf(r, Field::KabeSiyoData, 3, 0) = Cell::dbl(-0.5);
+             return 0;
+         }),
+         [](const Project& q, int) { return siyoAt(q, 3); }, 0, "壁仕様① 外壁要素の基準耐力：-0.5 → 0"},
+        {"negative total", "house.kzm",
+         K([](HozonRecords& r) {
+             slotOf(r, Field::KabeSiyoData, siyo::SiyoKijunTairyoku, 2) = Cell::dbl(-3);
+             return 0;
+         }),
+         [](const Project& q, int) { return siyoAt(q, siyo::SiyoKijunTairyoku, 2); }, 0, "壁仕様③ 基準耐力（合計）：-3 → 0"},
+    };
+}
+
+TEST(FileValues, EveryValueOutsideTheSurveyPagesReadsAsAWindowMakesIt) {
+    for (const HostileCase& c : hostileCases()) {
+        HozonRecords r = recordsOf(c.base);
+        const int row = c.set(r);
+        Project q = shinki();
+        ScriptedMessages msg;
+        YomikomiOptions opt;
+        std::string riyu;
+        opt.riyu = &riyu;
+        const bool read = DataFileYomikomiBytes(q, encode(r), "k.kzm", SetteiData{}, msg, opt);
+        if (c.refused) {
+            EXPECT_FALSE(read) << c.what;
+            ASSERT_GE(msg.count(), 1u) << c.what;
+            EXPECT_EQ(msg.shown().back().text.rfind(kKeisikiChigai, 0), 0u) << c.what;
+            EXPECT_NE(msg.shown().back().text.find(c.refused), std::string::npos) << c.what << ": " << msg.shown().back().text;
+            continue;
+        }
+        ASSERT_TRUE(read) << c.what << ": " << riyu;
+        EXPECT_EQ(c.read(q, row), c.expected) << c.what;
+        const std::vector<MessageRequest> t = tuuti(msg);
+        if (!c.line) {
+            EXPECT_TRUE(t.empty()) << c.what << ": " << (t.empty() ? "" : t[0].text);
+            continue;
+        }
+        ASSERT_EQ(t.size(), 1u) << c.what;
+        EXPECT_NE(t[0].text.find(c.line), std::string::npos) << c.what << ": " << t[0].text;
     }
 }
 
