@@ -44,8 +44,7 @@ bool jussinSuuti(std::string_view t) {
 bool suutiMoji(std::string_view t) {
     std::size_t i = 0;
     while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
-    if (i < t.size() && ((t[i] >= '0' && t[i] <= '9') || t[i] == '.')) return true;
+    if (i < t.size() && ((t[i] >= '0' && t[i] <= '9') || t[i] == '-' || t[i] == '+' || t[i] == '.')) return true;
     // A full-width digit, sign or point (the window would show it as a number), and the words a
     // conversion reads as infinite or no number.
     const std::string_view rest = t.substr(i);
