@@ -192,8 +192,9 @@ TEST(CommandLineFile, AFileThatCannotBeReadIsToldAndNeverSavedOver) {
         {"cut", [&](const fs::path& f) { writeAll(f, house.substr(0, house.size() / 2)); }, wrongFormat},
         {"empty", [](const fs::path& f) { writeAll(f, ""); }, wrongFormat},
         {"NaN", [&](const fs::path& f) { writeAll(f, nan); }, wrongFormat},
-        // A wall specification's strength below 0: no box takes it and no rule corrects it.
-        {"strength -2.5", [&](const fs::path& f) { writeAll(f, houseWith({{306, Cell::str("-2.5")}})); }, wrongFormat},
+        // A point beyond the plan: no window places it (a specification's strength below 0 now
+        // reads as 0, told).
+        {"point beyond the plan", [&](const fs::path& f) { writeAll(f, houseWith({{1041, Cell::dbl(2e9)}})); }, wrongFormat},
         {"too large",
          [&](const fs::path& f) {
              writeAll(f, house);
