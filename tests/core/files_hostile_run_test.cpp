@@ -136,5 +136,57 @@ TEST(HostileRun, EveryFamilyEveryKind) {
     EXPECT_GE(variants, 800);
 }
 
+// The examples as files, for a look at what the windows and the printed report show of
+// them: KENMORA_HOSTILE_OUT=dir build/tests/core_tests --gtest_filter='HostileRun.*'
+TEST(HostileRun, WriteTheExamples) {
+    const char* out = std::getenv("KENMORA_HOSTILE_OUT");
+    if (!out) GTEST_SKIP() << "set KENMORA_HOSTILE_OUT=dir to write them";
+    std::filesystem::create_directories(out);
+    auto records = [](const std::string& f) {
+        const auto bytes = kzm::readFileBytes(std::string(KENMORA_TEST_DATA_DIR) + "/" + f);
+        EXPECT_TRUE(bytes) << f;
+        const std::vector<kzm::Record> recs = kzm::decodeRecords(*bytes, 2);
+        HozonRecords r;
+        r.header = recs[0];
+        r.body = recs[1];
+        return r;
+    };
+    auto firstOf = [](HozonRecords& r, int k) {
+        for (int row = 1; row <= kZumenMax; ++row)
+            if (dftest::slotOf(r, Field::ZumenData, col::ZumenSyubetu, row).num() == k) return row;
+        return 0;
+    };
+    auto write = [&](const char* name, const HozonRecords& r) {
+        std::ofstream(std::string(out) + "/" + name, std::ios::binary) << encode(r);
+    };
+    {
+        HozonRecords r = records("kzm/house.kzm");
+        const int w = firstOf(r, kind::TairyokuKabe);
+        dftest::slotOf(r, Field::ZumenData, col::KabeSetugoSiyo, w) = Cell::dbl(1e308);
+        dftest::slotOf(r, Field::ZumenData, col::KabeTaka, w) = Cell::dbl(1e308);
+        write("joint_height.kzm", r);
+    }
+    {
+        HozonRecords r = records("kzm/diaphragm.kzm");
+        const int g = firstOf(r, kind::YukaGousei);
+        for (int c : {int(col::ZumenSenHaba), int(col::YukaGouseiMenseki), int(col::YukaGouseiHiutiBairitu)})
+            dftest::slotOf(r, Field::ZumenData, c, g) = Cell::dbl(1e308);
+        write("region.kzm", r);
+    }
+    {
+        HozonRecords r = records("kzm/report_sheet.kzm");
+        dftest::slotOf(r, Field::HokokusyoData, 0) = Cell::dbl(1e308);
+        dftest::slotOf(r, Field::HokokusyoData, 17) = Cell::dbl(1e308);
+        dftest::slotOf(r, Field::HokokusyoData, 3) = Cell::str(std::string(10000, 'x'));
+        write("report_sheet.kzm", r);
+    }
+    {
+        HozonRecords r = records("joints/frames.kzm");
+        dftest::slotOf(r, Field::TorisinData, 9, 1) = Cell::dbl(1e308);
+        dftest::slotOf(r, Field::TorisinData, 7, 2) = Cell::dbl(1e308);
+        write("axes.kzm", r);
+    }
+}
+
 }  // namespace
 }  // namespace kenmora

@@ -80,7 +80,7 @@ struct Kisoku {
 
 // The nearest value of the rule to v.
 double tikai(const Kisoku& k, double v) {
-    if (k.code) v = std::round(v);
+    if (k.code) v = hasu::saikinSeisu(v);
     return std::clamp(v, k.lo, k.hi);
 }
 
@@ -234,12 +234,46 @@ std::vector<ZumenHosei> zumenAtaiSeiri(Project& q, const SetteiData& settei) {
         const std::optional<double> k = suutiOf(kc);
         const int kai = zc.toInt(col::ZumenKai, r);
         if (!k || !syubetuAru(*k)) {
-            // A row of no element's kind: no window draws it, nothing reads it.
-            out.push_back({gyoMei(-1, kai, r) + "の種別", fileMoji(kc), "削除"});
-            z.clearRow(r);
-            continue;
+            // A row of no element's kind: as an edge of the element of several rows beside it (its
+            // storey and number, stored next to it), which is never changed alone; else no window
+            // draws it and nothing reads it.
+            int teki = 0;
+            for (int g : {r - 1, r + 1}) {
+                if (g < 1 || g > n) continue;
+                const int kg = zc.toInt(col::ZumenSyubetu, g);
+                const bool mehr = kg == kind::SikakuYuka || kg == kind::SankakuYuka || kg == kind::KoyaMonooki ||
+                                  kg == kind::YukaGousei || kg == kind::BalSikakuYuka || kg == kind::BalSankakuYuka ||
+                                  kg == kind::YukaGaisyuLine;
+                if (!mehr || zc.num(col::ZumenKai, g) != zc.num(col::ZumenKai, r) ||
+                    zc.num(col::ZumenNo, g) != zc.num(col::ZumenNo, r))
+                    continue;
+                // The element lacks an edge: a rectangle three of its four, a triangle two of its
+                // three; a polygon's edge meets the one beside it.
+                int su = 0;
+                for (int h = 1; h <= n; ++h)
+                    su += zc.toInt(col::ZumenSyubetu, h) == kg && zc.num(col::ZumenKai, h) == zc.num(col::ZumenKai, r) &&
+                          zc.num(col::ZumenNo, h) == zc.num(col::ZumenNo, r);
+                const bool sankaku = kg == kind::SankakuYuka || kg == kind::BalSankakuYuka;
+                const bool polygon = kg == kind::YukaGousei || kg == kind::YukaGaisyuLine;
+                const bool au = g < r ? zc.num(col::ZumenX2, g) == zc.num(col::ZumenX1, r) &&
+                                            zc.num(col::ZumenY2, g) == zc.num(col::ZumenY1, r)
+                                      : zc.num(col::ZumenX2, r) == zc.num(col::ZumenX1, g) &&
+                                            zc.num(col::ZumenY2, r) == zc.num(col::ZumenY1, g);
+                if (polygon ? au : su == (sankaku ? 2 : 3)) {
+                    teki = kg;
+                    break;
+                }
+            }
+            if (teki) {
+                out.push_back({gyoMei(-1, kai, r) + "の種別", fileMoji(kc), syubetuMei(teki)});
+                z(col::ZumenSyubetu, r) = Cell::integer(int16_t(teki));
+            } else {
+                out.push_back({gyoMei(-1, kai, r) + "の種別", fileMoji(kc), "削除"});
+                z.clearRow(r);
+                continue;
+            }
         }
-        const int kind = int(*k);
+        const int kind = zc.toInt(col::ZumenSyubetu, r);
         for (const Kisoku& rule : kisokuOf(kind)) {
             const Cell& c = zc(rule.col, r);
             const std::optional<double> v = suutiOf(c);
