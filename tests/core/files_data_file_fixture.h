@@ -32,6 +32,15 @@ inline Project shinki() {
     return p;
 }
 
+// The message of a file of the wrong format, with or without the line that names what was refused.
+inline bool keisikiChigai(const std::string& text) {
+    return text == kKeisikiChigai || text.rfind(std::string(kKeisikiChigai) + "\r\n\r\n", 0) == 0;
+}
+// The message a read shows: one of the wrong format as keisikiChigai takes it, any other as it is.
+inline bool sameMessage(const std::string& text, const std::string& expected) {
+    return expected == kKeisikiChigai ? keisikiChigai(text) : text == expected;
+}
+
 // The slot of a field in a pair of records.
 inline Cell& slotOf(HozonRecords& r, kzm::Field f, int a = 0, int b = 0) {
     for (const kzm::SlotEntry& e : kzm::slotMap())
@@ -214,6 +223,8 @@ inline Project zenSlotProject() {
         for (int c = 0; c < kTorisinFields; ++c)
             p.TorisinData(c, r) = c == 0    ? Cell::integer(int16_t(r <= 60 ? 1 : 2))
                                   : c == 18 ? Cell::str(text("通"))
+                                  : c == 7  ? Cell::integer(int16_t(r % 2 ? 2 : 9))  // the axis tools' colours
+                                  : c == 9  ? Cell::integer(int16_t(r <= 60 ? r : r - 60))  // and numbers
                                             : Cell::dbl(uniq(0));
     p.NanameTorisinSu = 20;
     for (int r = 1; r <= 20; ++r)

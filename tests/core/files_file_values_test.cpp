@@ -432,7 +432,7 @@ TEST(FileValues, EachValueReadsAsItsBoxTakesItOnEveryRoute) {
                 EXPECT_NE(riyu.find("out of range"), std::string::npos) << what << ": " << riyu;
                 EXPECT_GE(msg.count(), 1u) << what;
                 if (msg.count() > 0) {
-                    EXPECT_EQ(msg.shown().back().text, kKeisikiChigai) << what;
+                    EXPECT_TRUE(dftest::keisikiChigai(msg.shown().back().text)) << what << ": " << msg.shown().back().text;
                 }
                 EXPECT_TRUE(t.empty()) << what;
                 // The open project as it was, but for the file's name (nothing saves over the file).

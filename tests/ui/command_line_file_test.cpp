@@ -224,7 +224,12 @@ TEST(CommandLineFile, AFileThatCannotBeReadIsToldAndNeverSavedOver) {
 
         MainWindow& w = app.open(app.setup(), {QString::fromStdString(file.string())});
         ASSERT_EQ(app.msg.count(), 1u);
-        EXPECT_EQ(app.msg.last().text, c.told);
+        // The message of a file of the wrong format names what was refused on a line of its own.
+        if (c.told == wrongFormat) {
+            EXPECT_EQ(app.msg.last().text.rfind(wrongFormat, 0), 0u) << app.msg.last().text;
+        } else {
+            EXPECT_EQ(app.msg.last().text, c.told);
+        }
         EXPECT_EQ(app.msg.last().title, "注意");
         EXPECT_EQ(app.msg.last().icon, MsgIcon::Warning);
         EXPECT_TRUE(app.p().DataFileMei.empty());

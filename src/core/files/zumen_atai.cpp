@@ -12,7 +12,6 @@
 #include "board/jiku_sen.h"
 #include "editors/yuka_bairitu.h"
 #include "model/project.h"
-#include "survey/nyuryoku_hani.h"
 
 namespace kenmora {
 
@@ -76,6 +75,7 @@ struct Kisoku {
     double lo, hi;     // the values a window makes: a range, whole numbers only for a code
     bool code;         // whole numbers only
     Hosei hosei = {};  // beyond: this, else the nearest end of the range (no number: lo)
+    bool zeroMo = false;  // 0 too, below lo: the value a window leaves for "as the page says"
 };
 
 // The nearest value of the rule to v.
@@ -89,12 +89,14 @@ double tikai(const Kisoku& k, double v) {
 std::vector<Kisoku> kabeKisoku(bool kabe) {
     std::vector<Kisoku> v = {
         // A joint specification no option gives reads as the class the page gives the storey's
-        // walls (the general method's one class, the precise method's storey's).
+        // walls (the general method's one class, the precise method's storey's); a wall entered
+        // without an option keeps 0, which the board shows as that class.
         {col::KabeSetugoSiyo, "接合仕様", 1, 4, true,
          [](const Project& q, int r, std::optional<double>) {
              const int kai = q.SindanHohoNO == sindan::Seimitu ? std::clamp(q.ZumenData.toInt(col::ZumenKai, r), 1, 3) : 1;
              return double(std::clamp<int>(q.SetugoSiyoKai[std::size_t(kai)], 1, 4));
-         }},
+         },
+         true},
         {col::KabeRekka, "劣化", 0, 3, true},
         {col::KabeKaiko, "開口", 0, 3, true},
         {col::KabeKaikoSyurui, "開口種類", 0, 2, true},
@@ -113,7 +115,7 @@ std::vector<Kisoku> kabeKisoku(bool kabe) {
         {col::KabeSiyo15, "接合仕様低減後の剛性", -donuriSujikaiSaidai().K, kKabeGoseiSaidai, false},
         // The attribute editor's box: below 1 m the wall takes 3 m.
         {col::KabeTaka, "内法高", 1, 10, false,
-         [](const Project&, int, std::optional<double> x) { return x && *x < 1 ? 3.0 : x ? 10.0 : 3.0; }},
+         [](const Project&, int, std::optional<double> x) { return x && *x < 1 ? 3.0 : x ? 10.0 : 3.0; }, true},
         {col::KabeSotoYosoTaka, "外面材要素高", 0, 10, false},
         {col::KabeUtiYosoTaka, "内面材要素高", 0, 10, false},
     };
@@ -154,8 +156,8 @@ const std::vector<Kisoku>& kisokuOf(int k) {
         return v;
     }();
     static const std::vector<Kisoku> tantyu = {
-        {col::ZumenNo, "断面寸法", 1, 6, true},      {col::KabeBairitu, "材種", 1, 3, true},
-        {col::KabeBango, "劣化", 1, 3, true},        {15, "Ｘ方向の垂れ壁", 0, 2, true},
+        {col::ZumenNo, "断面寸法", 0, 6, true},      {col::KabeBairitu, "材種", 0, 3, true},
+        {col::KabeBango, "劣化", 0, 3, true},        {15, "Ｘ方向の垂れ壁", 0, 2, true},
         {16, "Ｘ方向の負担幅", 0, 2, true},          {17, "Ｘ方向の垂れ壁の基準耐力", 0, 6, true},
         {22, "Ｙ方向の垂れ壁", 0, 2, true},          {23, "Ｙ方向の負担幅", 0, 2, true},
         {24, "Ｙ方向の垂れ壁の基準耐力", 0, 6, true},
@@ -175,11 +177,11 @@ const std::vector<Kisoku>& kisokuOf(int k) {
         return v;
     }();
     static const std::vector<Kisoku> gousei = {
-        {col::YukaGouseiSiyo, "床仕様", 1, kYukaBairituSu + 5, true},
+        {col::YukaGouseiSiyo, "床仕様", 0, kYukaBairituSu + 5, true},
         {col::ZumenSenHaba, "床倍率", 0, 10, false, [](const Project& q, int r, std::optional<double>) { return yukaBairituOf(q, r); }},
         {col::YukaGouseiMenseki, "面積", 0, kHeimenHabaSaidai * kHeimenHabaSaidai / 1e6, false,
          [](const Project& q, int r, std::optional<double>) { return gouseiMenseki(q, r); }},
-        {col::YukaGouseiHiuti, "火打ち", kHiutiSyuruiMin, kHiutiSyuruiMin + kHiutiBairituSu - 1, true},
+        {col::YukaGouseiHiuti, "火打ち", kHiutiSyuruiMin, kHiutiSyuruiMin + kHiutiBairituSu - 1, true, {}, true},
         {col::YukaGouseiHiutiBairitu, "火打ち床倍率", 0, kHiutiBairitu[0], false,
          [](const Project& q, int r, std::optional<double>) {
              const int i = q.ZumenData.toInt(col::YukaGouseiHiuti, r) - kHiutiSyuruiMin;
@@ -195,7 +197,6 @@ const std::vector<Kisoku>& kisokuOf(int k) {
              return kHiutiBairitu[i];
          }},
     };
-    static const std::vector<Kisoku> siguti = {{col::SigutiHaiti, "配置", 0, 7, true}};
     static const std::vector<Kisoku> nasi;
     switch (k) {
         case kind::TairyokuKabe: return kabe;
@@ -208,7 +209,7 @@ const std::vector<Kisoku>& kisokuOf(int k) {
         case kind::KoyaMonooki: return koya;
         case kind::YukaGousei: return gousei;
         case kind::HiutiHari: return hiuti;
-        case kind::SeisinSiguti: return siguti;
+        // A joint-type damper's placement beyond the tool's 0..7 is not counted (kept as held).
         default: return nasi;
     }
 }
@@ -277,7 +278,8 @@ std::vector<ZumenHosei> zumenAtaiSeiri(Project& q, const SetteiData& settei) {
         for (const Kisoku& rule : kisokuOf(kind)) {
             const Cell& c = zc(rule.col, r);
             const std::optional<double> v = suutiOf(c);
-            if (v && *v >= rule.lo && *v <= rule.hi && (!rule.code || vb::isWhole(*v))) continue;
+            if (v && ((*v >= rule.lo && *v <= rule.hi && (!rule.code || vb::isWhole(*v))) || (rule.zeroMo && *v == 0)))
+                continue;
             double yomi;
             if (rule.hosei) yomi = rule.hosei(q, r, v);
             else yomi = v ? tikai(rule, *v) : rule.lo;
@@ -292,7 +294,8 @@ std::vector<ZumenHosei> zumenAtaiSeiri(Project& q, const SetteiData& settei) {
         const int k = tc.toInt(0, r);
         const char* mei = k == 1 ? "通芯Ｘ" : "通芯Ｙ";
         const std::optional<double> iro = suutiOf(tc(7, r));
-        if (!iro || (*iro != 2 && *iro != 9)) {
+        // 0 until the colour is first set by the walls on the line.
+        if (!iro || (*iro != 0 && *iro != 2 && *iro != 9)) {
             out.push_back({std::string(mei) + "（" + std::to_string(r) + "行目）の色", fileMoji(tc(7, r)), "9"});
             t(7, r) = Cell::integer(9);
         }
@@ -317,11 +320,14 @@ std::optional<std::string> heimenHabaKoeru(const Project& q) {
     for (int kai = 1; kai <= 3; ++kai) {
         double lo[2] = {HUGE_VAL, HUGE_VAL}, hi[2] = {-HUGE_VAL, -HUGE_VAL};
         for (int r = 1; r <= zumenGyoSu(q); ++r) {
+            // The elements that make a storey's areas: its floors, attic storage, floor-stiffness
+            // regions and outline.
             const int k = z.toInt(col::ZumenSyubetu, r);
-            if (k == 0 || z.toInt(col::ZumenKai, r) != kai) continue;
-            // A wall-mounted damper holds its point in the first end only.
-            const int ends = k == kind::SeisinKabe ? 1 : 2;
-            for (int e = 0; e < ends; ++e)
+            const bool menseki = k == kind::SikakuYuka || k == kind::SankakuYuka || k == kind::KoyaMonooki ||
+                                 k == kind::YukaGousei || k == kind::BalSikakuYuka || k == kind::BalSankakuYuka ||
+                                 k == kind::YukaGaisyuLine;
+            if (!menseki || z.toInt(col::ZumenKai, r) != kai) continue;
+            for (int e = 0; e < 2; ++e)
                 for (int d = 0; d < 2; ++d) {
                     const double v = z.num(col::ZumenX1 + 2 * e + d, r);
                     lo[d] = std::min(lo[d], v);
@@ -335,45 +341,6 @@ std::optional<std::string> heimenHabaKoeru(const Project& q) {
                        " m まで）";
     }
     return std::nullopt;
-}
-
-std::vector<ZumenHosei> hokokusyoAtaiSeiri(Project& q) {
-    struct Hiduke {
-        int nen, tuki, hi;
-        const char* mei;
-    };
-    static const Hiduke hiduke[] = {{0, 1, 2, "調査日"},         {34, 35, 36, "報告日"},       {65, 66, 67, "評価機関への報告日"},
-                                    {441, 442, 443, "事務所登録日"}, {445, 446, 447, "診断事務所登録日"},
-                                    {450, 451, 452, "登録日"},       {456, 457, 458, "受付日"},    {11, -1, -1, "竣工年"}};
-    std::vector<ZumenHosei> out;
-    auto waku = [&](int slot, double lo, double hi, const std::string& mei, bool menseki) {
-        Cell& c = q.HokokusyoData[std::size_t(slot)];
-        if (c.isEmpty() || (c.isString() && vb::Trim(c.rawString()).empty())) return;
-        // A text the box shows as it is (its number read as 0 by the sheet's sums) is kept; a number,
-        // or a text that begins with one, only as far as the report prints it.
-        std::optional<double> v = suutiOf(c);
-        if (!v) {
-            const std::string t = vb::Trim(c.text());
-            if (t.empty() || std::string("0123456789+-.").find(t[0]) == std::string::npos) return;
-            const double x = vb::Val(t);
-            const std::size_t e = t.find_first_not_of("0123456789+-. ");
-            const bool ziffer = t.substr(0, e).find_first_of("123456789") != std::string::npos;
-            v = x == 0 && ziffer ? HUGE_VAL : x;  // a number beyond every double reads as 0
-        }
-        if (*v >= lo && *v <= hi && (menseki || vb::isWhole(*v))) return;
-        out.push_back({"報告書作成の" + mei, fileMoji(c), "空欄"});
-        c = Cell::str("");
-    };
-    for (const Hiduke& h : hiduke) {
-        waku(h.nen, 1, 99, std::string(h.mei) + "（年）", false);
-        if (h.tuki >= 0) waku(h.tuki, 1, 12, std::string(h.mei) + "（月）", false);
-        if (h.hi >= 0) waku(h.hi, 1, 31, std::string(h.mei) + "（日）", false);
-    }
-    static const std::pair<int, const char*> menseki[] = {
-        {16, "２階床面積"}, {17, "１階床面積"}, {18, "地階床面積"}, {19, "延べ床面積"}, {485, "３階床面積"}};
-    // The total of the four storeys' areas as the sheet sums it.
-    for (const auto& [slot, mei] : menseki) waku(slot, 0, (slot == 19 ? 4 : 1) * kYukaMensekiSaidai, mei, true);
-    return out;
 }
 
 }  // namespace kenmora

@@ -22,8 +22,9 @@ struct ZumenHosei {
     std::string yomi;
 };
 
-// The widest a storey's plan may be in either direction, mm: its floors then hold at most the
-// 9999.99 ㎡ that the floor-area, load and result cells show (kYukaMensekiSaidai).
+// The widest a storey's floors (with its attic storage, floor-stiffness regions and outline) may
+// spread in either direction, mm: they then hold at most the 9999.99 ㎡ that the floor-area, load
+// and result cells show (kYukaMensekiSaidai), their centres within the cells' ±99.999 m.
 inline constexpr double kHeimenHabaSaidai = 99999.9;
 
 // Corrects rows 1..ZumenDataSu of q.ZumenData (after the read's own repairs of the table) and the
@@ -34,9 +35,5 @@ inline constexpr double kHeimenHabaSaidai = 99999.9;
 std::vector<ZumenHosei> zumenAtaiSeiri(Project& q, const SetteiData& settei);
 std::optional<std::string> heimenHabaKoeru(const Project& q);
 
-// The report sheet's dates and floor areas as its boxes hold them for a report: a year of an era
-// (1..99), a month, a day, an area as the floor-area cells show it (0..9999.99 ㎡, "0.00"); any
-// other value reads as the box left empty, told.
-std::vector<ZumenHosei> hokokusyoAtaiSeiri(Project& q);
 
 }  // namespace kenmora
