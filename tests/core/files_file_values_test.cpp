@@ -547,7 +547,9 @@ std::vector<HostileCase> hostileCases() {
              return row;
          }),
          spalte(col::ZumenX2), 0, nullptr, "の平面のＸ方向の大きさ"},
-        // A number written out beyond every double is beyond every box, as "1e400" is.
+        // A number written out beyond every double is beyond every box and bound, as "1e400" is.
+        {"coordinate of 400 digits", "house.kzm", zelle(kind::TairyokuKabe, col::ZumenX1, Cell::str(k400)),
+         spalte(col::ZumenX1), 0, nullptr, "座標が平面の範囲外"},
         {"strength of 400 digits", "house.kzm",
          K([k400](HozonRecords& r) {
              slotOf(r, Field::KabeSiyoData, siyo::SiyoKijunTairyoku, 0) = Cell::str(k400);

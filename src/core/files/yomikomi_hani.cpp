@@ -38,10 +38,19 @@ constexpr HaniGyo kFileHani[] = {
     {Field::HyojiHaniWaku, 1, 4, -kFileZahyoGendo, kFileZahyoGendo},
 };
 
+// A bounded value's number: a text's that is wholly a number, written out beyond every double
+// beyond every bound (its leading number, 0, would lie within them).
+double haniSuuti(const Cell& v) {
+    const double x = v.num();
+    if (x != 0 || !v.isString()) return x;
+    const std::optional<double> y = suutiYomu(v.rawString());
+    return y ? *y : x;
+}
+
 void hanniNai(const Cell& v, Field f, int a, int b) {
     for (const HaniGyo& g : kFileHani) {
         if (g.f != f || a < g.aFrom || a > g.aTo) continue;
-        const double x = v.num();
+        const double x = haniSuuti(v);
         if (!(x >= g.lo && x <= g.hi)) throw WrongFormat(kzm::fieldName({f, int16_t(a), int16_t(b)}) + " out of range");
     }
 }
@@ -79,7 +88,7 @@ void zumenHanniNai(const CellTable& z) {
         const int k = row[col::ZumenSyubetu].toInt();
         for (const ZumenHaniGyo& g : kZumenHani) {
             if (g.syubetu != kSubete && g.syubetu != k) continue;
-            const double x = row[g.col].num();
+            const double x = haniSuuti(row[g.col]);
             if (!(x >= g.lo && x <= g.hi)) throw WrongFormat("entity row " + std::to_string(r) + " lies beyond the plan");
         }
     }
