@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -223,8 +224,8 @@ inline Project zenSlotProject() {
         for (int c = 0; c < kTorisinFields; ++c)
             p.TorisinData(c, r) = c == 0    ? Cell::integer(int16_t(r <= 60 ? 1 : 2))
                                   : c == 18 ? Cell::str(text("通"))
-                                  : c == 7  ? Cell::integer(int16_t(r % 2 ? 2 : 9))  // the axis tools' colours
-                                  : c == 9  ? Cell::integer(int16_t(r <= 60 ? r : r - 60))  // and numbers
+                                  : c == 7  ? ((void)uniq(0), Cell::integer(int16_t(r % 2 ? 2 : 9)))  // the axis tools'
+                                  : c == 9  ? ((void)uniq(0), Cell::integer(int16_t(r <= 60 ? r : r - 60)))  // colours, numbers
                                             : Cell::dbl(uniq(0));
     p.NanameTorisinSu = 20;
     for (int r = 1; r <= 20; ++r)
@@ -249,7 +250,9 @@ inline Project zenSlotProject() {
                 put(kind::TairyokuKabe, x, y, x + 910, y);
                 z(9, r) = Cell::integer(int16_t(1 + r % 40));
                 z(11, r) = Cell::integer(++p.KabeBangoSu);
+                (void)uniq(1);  // the sequence of the other values as before
                 z(14, r) = Cell::dbl(1 + 0.01 * (r / 5));  // within what a row's total holds
+
                 z(16, r) = Cell::integer(int16_t(1 + r % 4));
                 break;
             case 1: put(kind::Hojosen, x, y, x + 500, y + 500); break;
@@ -265,13 +268,32 @@ inline Project zenSlotProject() {
         static const double hiuti[7] = {0.8, 0.6, 0.5, 0.48, 0.36, 0.3, 0.24};
         z(6, r) = r % 5 == 3 ? Cell::dbl(hiuti[r % 7]) : Cell::integer(int16_t(1 + r % 3));
         z(7, r) = Cell::integer(int16_t(10 + r % 10));  // colours that stand apart from the board
-        // Free values in the columns whose values no list or box of a wall bounds.
-        auto frei = [&](int c) {
-            static const int gebunden[] = {18, 20, 21, 23, 24, 25, 26, 30, 31, 32, 35, 36};
-            return r % 5 != 0 || std::find(std::begin(gebunden), std::end(gebunden), c) == std::end(gebunden);
+        // Free values in the columns whose values no list or box of a wall bounds; in a wall's
+        // bounded columns a value its panel gives (the heights: faces lower than the wall, which
+        // the height-correction list shows).
+        auto gebunden = [&](int c) -> std::optional<Cell> {
+            if (r % 5 != 0) return std::nullopt;
+            const double k = 0.001 * (r / 5);
+            switch (c) {
+                case 18: case 23: return Cell::integer(int16_t(1 + r % 3));
+                case 20: return Cell::integer(int16_t(r % 4));
+                case 21: return Cell::integer(int16_t(r % 4 ? 1 + r % 2 : 0));
+                case 24: case 25: case 26: return Cell::integer(int16_t(r % 2));
+                case 30: case 31: return Cell::dbl(0.5 + k);
+                case 32: return Cell::dbl(2.7 + k);
+                case 35: return Cell::dbl(2.0 + k);
+                case 36: return Cell::dbl(2.1 + k);
+                default: return std::nullopt;
+            }
         };
         for (int c = 17; c <= 36; ++c)
-            if (c % 7 == r % 7 && frei(c)) z(c, r) = Cell::dbl(uniq(0));
+            if (c % 7 == r % 7) {
+                const double u = uniq(0);
+                const std::optional<Cell> g = gebunden(c);
+                z(c, r) = g ? *g : Cell::dbl(u);
+            } else if (c == col::KabeTaka && r % 5 == 0 && r % 2 == 0) {
+                z(c, r) = *gebunden(c);  // every wall's height, which its faces are measured by
+            }
     }
     // Rows at the ends of the header and body blocks hold every cell type.
     for (int r : {700, 701, 1000}) {
