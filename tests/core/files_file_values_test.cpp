@@ -629,19 +629,22 @@ TEST(FileValues, EveryValueOutsideTheSurveyPagesReadsAsAWindowMakesIt) {
         const bool read = DataFileYomikomiBytes(q, encode(r), "k.kzm", SetteiData{}, msg, opt);
         if (c.refused) {
             EXPECT_FALSE(read) << c.what;
-            ASSERT_GE(msg.count(), 1u) << c.what;
+            EXPECT_GE(msg.count(), 1u) << c.what;
+            if (msg.count() == 0) continue;
             EXPECT_EQ(msg.shown().back().text.rfind(kKeisikiChigai, 0), 0u) << c.what;
             EXPECT_NE(msg.shown().back().text.find(c.refused), std::string::npos) << c.what << ": " << msg.shown().back().text;
             continue;
         }
-        ASSERT_TRUE(read) << c.what << ": " << riyu;
+        EXPECT_TRUE(read) << c.what << ": " << riyu;
+        if (!read) continue;
         EXPECT_EQ(c.read(q, row), c.expected) << c.what;
         const std::vector<MessageRequest> t = tuuti(msg);
         if (!c.line) {
             EXPECT_TRUE(t.empty()) << c.what << ": " << (t.empty() ? "" : t[0].text);
             continue;
         }
-        ASSERT_EQ(t.size(), 1u) << c.what;
+        EXPECT_EQ(t.size(), 1u) << c.what;
+        if (t.size() != 1) continue;
         EXPECT_NE(t[0].text.find(c.line), std::string::npos) << c.what << ": " << t[0].text;
     }
 }
