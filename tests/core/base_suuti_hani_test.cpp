@@ -30,6 +30,12 @@ TEST(SuutiHani, AWholeNumberIsAllThatIsTaken) {
     // Beyond the largest number is beyond every range, not the 0 the lenient reading gives.
     EXPECT_TRUE(std::isinf(*suutiYomu("1e999")));
     EXPECT_LT(*suutiYomu("-1e999"), 0);
+    // So is a number written out with more digits than a double reaches; one below the least
+    // double is 0.
+    const std::string k400 = "1" + std::string(400, '0');
+    EXPECT_TRUE(std::isinf(*suutiYomu(k400)));
+    EXPECT_LT(*suutiYomu("-" + k400 + ".5"), 0);
+    EXPECT_EQ(*suutiYomu("0." + std::string(400, '0') + "1"), 0);
 }
 
 TEST(SuutiHani, TheRefusalNamesTheBoxAndItsRange) {

@@ -1,6 +1,9 @@
 // Projects and record helpers shared by the data-file tests.
 #pragma once
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -28,6 +31,15 @@ inline Project shinki() {
     DefaultAnswers quiet;
     SinkiSyokikaSentaku(p, settei, store, quiet, true);
     return p;
+}
+
+// The message of a file of the wrong format, with or without the line that names what was refused.
+inline bool keisikiChigai(const std::string& text) {
+    return text == kKeisikiChigai || text.rfind(std::string(kKeisikiChigai) + "\r\n\r\n", 0) == 0;
+}
+// The message a read shows: one of the wrong format as keisikiChigai takes it, any other as it is.
+inline bool sameMessage(const std::string& text, const std::string& expected) {
+    return expected == kKeisikiChigai ? keisikiChigai(text) : text == expected;
 }
 
 // The slot of a field in a pair of records.
@@ -212,6 +224,8 @@ inline Project zenSlotProject() {
         for (int c = 0; c < kTorisinFields; ++c)
             p.TorisinData(c, r) = c == 0    ? Cell::integer(int16_t(r <= 60 ? 1 : 2))
                                   : c == 18 ? Cell::str(text("通"))
+                                  : c == 7  ? ((void)uniq(0), Cell::integer(int16_t(r % 2 ? 2 : 9)))  // the axis tools'
+                                  : c == 9  ? ((void)uniq(0), Cell::integer(int16_t(r <= 60 ? r : r - 60)))  // colours, numbers
                                             : Cell::dbl(uniq(0));
     p.NanameTorisinSu = 20;
     for (int r = 1; r <= 20; ++r)
@@ -236,19 +250,50 @@ inline Project zenSlotProject() {
                 put(kind::TairyokuKabe, x, y, x + 910, y);
                 z(9, r) = Cell::integer(int16_t(1 + r % 40));
                 z(11, r) = Cell::integer(++p.KabeBangoSu);
-                z(14, r) = Cell::dbl(uniq(1));
+                (void)uniq(1);  // the sequence of the other values as before
+                z(14, r) = Cell::dbl(1 + 0.01 * (r / 5));  // within what a row's total holds
+
                 z(16, r) = Cell::integer(int16_t(1 + r % 4));
                 break;
             case 1: put(kind::Hojosen, x, y, x + 500, y + 500); break;
             case 2: put(kind::Hari, x, y, x, y + 1820); break;
-            case 3: put(kind::HiutiHari, x, y, x + 300, y + 300); break;
+            case 3:
+                put(kind::HiutiHari, x, y, x + 300, y + 300);
+                z(9, r) = Cell::integer(int16_t(r % 7));  // the brace tool's kinds
+                break;
             default: put(kind::TareKabe, x, y, x, y + 910); break;
         }
         z(5, r) = Cell::integer(0);
-        z(6, r) = Cell::integer(int16_t(1 + r % 3));
+        // A brace's multiplier is its kind's; the other kinds keep a line width.
+        static const double hiuti[7] = {0.8, 0.6, 0.5, 0.48, 0.36, 0.3, 0.24};
+        z(6, r) = r % 5 == 3 ? Cell::dbl(hiuti[r % 7]) : Cell::integer(int16_t(1 + r % 3));
         z(7, r) = Cell::integer(int16_t(10 + r % 10));  // colours that stand apart from the board
+        // Free values in the columns whose values no list or box of a wall bounds; in a wall's
+        // bounded columns a value its panel gives (the heights: faces lower than the wall, which
+        // the height-correction list shows).
+        auto gebunden = [&](int c) -> std::optional<Cell> {
+            if (r % 5 != 0) return std::nullopt;
+            const double k = 0.001 * (r / 5);
+            switch (c) {
+                case 18: case 23: return Cell::integer(int16_t(1 + r % 3));
+                case 20: return Cell::integer(int16_t(r % 4));
+                case 21: return Cell::integer(int16_t(r % 4 ? 1 + r % 2 : 0));
+                case 24: case 25: case 26: return Cell::integer(int16_t(r % 2));
+                case 30: case 31: return Cell::dbl(0.5 + k);
+                case 32: return Cell::dbl(2.7 + k);
+                case 35: return Cell::dbl(2.0 + k);
+                case 36: return Cell::dbl(2.1 + k);
+                default: return std::nullopt;
+            }
+        };
         for (int c = 17; c <= 36; ++c)
-            if (c % 7 == r % 7) z(c, r) = Cell::dbl(uniq(0));
+            if (c % 7 == r % 7) {
+                const double u = uniq(0);
+                const std::optional<Cell> g = gebunden(c);
+                z(c, r) = g ? *g : Cell::dbl(u);
+            } else if (c == col::KabeTaka && r % 5 == 0 && r % 2 == 0) {
+                z(c, r) = *gebunden(c);  // every wall's height, which its faces are measured by
+            }
     }
     // Rows at the ends of the header and body blocks hold every cell type.
     for (int r : {700, 701, 1000}) {

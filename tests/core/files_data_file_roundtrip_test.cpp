@@ -56,6 +56,7 @@ TEST(DataFileRoundTrip, EverySlotGroupComesBackAndOnlyTheRepairsDiffer) {
     z(2, 41) = Cell::dbl(5000);
     z(4, 41) = Cell::dbl(2000);
     z(9, 41) = Cell::integer(3);
+    z(20, 41) = Cell::integer(1);  // an opening the wall panel gives
     p.HokokusyoData[75] = Cell::str("");  // an era left empty stays empty
     // A braced specification with its joint reduction.
     CellTable& t = p.KabeSiyoData;

@@ -76,7 +76,7 @@ TEST_F(DataFileOpen, TheReaderThenTheWallDirectionsAndTheOverlapCheck) {
             EXPECT_EQ(p.ZumenData.num(col::KabeHoko, 2), 2);
         } else {
             EXPECT_EQ(p.DataFileMei, "");
-            EXPECT_EQ(msg.last().text, kKeisikiChigai);
+            EXPECT_TRUE(dftest::keisikiChigai(msg.last().text)) << msg.last().text;
         }
     }
 }
@@ -90,12 +90,13 @@ TEST_F(DataFileOpen, OtherKindsAreRefusedAndTheCallersReaderIsUsed) {
     ScriptedMessages msg;
     std::string riyu;
     EXPECT_FALSE(DataFileAkeru(p, old, false, SetteiData{}, msg, {}, {}, &riyu));
-    EXPECT_EQ(msg.last().text, "読込ファイルの形式が違います。");
+    EXPECT_TRUE(dftest::keisikiChigai(msg.last().text)) << msg.last().text;
     EXPECT_EQ(msg.last().title, "注意");
     EXPECT_FALSE(riyu.empty());
     riyu.clear();
     EXPECT_FALSE(DataFileAkeru(p, put("notes.txt", "whatever"), false, SetteiData{}, msg, {}, {}, &riyu));
-    EXPECT_EQ(msg.last().text, "読込ファイルの形式が違います。");
+    // The window names what it refused.
+    EXPECT_EQ(msg.last().text, "読込ファイルの形式が違います。\r\n\r\nデータファイルではありません");
     EXPECT_FALSE(riyu.empty());
 
     std::vector<DataFileKind> asked;

@@ -76,7 +76,7 @@ private:
 
 void expectWrongFormatMessage(const ScriptedMessages& msg, const std::string& what) {
     ASSERT_EQ(msg.count(), 1u) << what;
-    EXPECT_EQ(msg.last().text, "読込ファイルの形式が違います。") << what;
+    EXPECT_TRUE(dftest::keisikiChigai(msg.last().text)) << what << ": " << msg.last().text;
     EXPECT_EQ(msg.last().title, "注意") << what;
     EXPECT_EQ(msg.last().icon, MsgIcon::Warning) << what;
 }
@@ -218,7 +218,7 @@ TEST(DataFileYomikomi, FilesThatCannotBeReadAreReportedForWhatTheyAreAndTheStart
         ScriptedMessages msg;
         EXPECT_FALSE(DataFileYomikomi(open.p, what, SetteiData{}, msg)) << what;
         ASSERT_EQ(msg.count(), 1u) << what;
-        EXPECT_EQ(msg.last().text, c.text) << what;
+        EXPECT_TRUE(dftest::sameMessage(msg.last().text, c.text)) << what << ": " << msg.last().text;
         EXPECT_EQ(msg.last().title, "注意") << what;
         EXPECT_EQ(msg.last().icon, MsgIcon::Warning) << what;
         open.expectUnchanged(what);
@@ -382,7 +382,7 @@ TEST(DataFileYomikomi, EntityCellsAreRefusedAfterTheMessagesOfTheEarlierSteps) {
         EXPECT_FALSE(DataFileYomikomiBytes(q, encode(k.r), "k.kzm", SetteiData{}, msg, opt)) << what;
         ASSERT_EQ(msg.count(), 2u) << what;
         EXPECT_NE(msg.shown()[0].text.find("診断方法が、不明"), std::string::npos) << what;
-        EXPECT_EQ(msg.last().text, "読込ファイルの形式が違います。") << what;
+        EXPECT_TRUE(dftest::keisikiChigai(msg.last().text)) << what << ": " << msg.last().text;
         const std::string expected = bad.isNull() ? "a Null value used as a value" : "H" + std::to_string(1000 + 40 * 3 + 5) + " is not a finite number";
         EXPECT_EQ(riyu, expected) << what;
     }

@@ -24,6 +24,7 @@
 #include "files/data_file_sosa.h"
 #include "files/kyu_keisiki.h"
 #include "model/kzm_codec.h"
+#include "model/project.h"
 #include "model/slot_map.h"
 #include "survey/hanei.h"
 #include "files_data_file_fixture.h"
@@ -110,8 +111,8 @@ std::vector<Case> cases() {
         {"Z caption 1e300", {{z, d(0)}, {{Field::Label8, 18}, s("1e300")}}, Z, 1, "地域係数 Ｚ：1e300 → 1.0", "house.kzm",
          Route::Zendai},
         {"Z caption 0.8", {{z, d(0.9)}, {{Field::Label8, 18}, s("0.8")}}, Z, 0.8, nullptr, "house.kzm", Route::Zendai},
-        // A row's total up to what three elements sum to (42) with either method on every route: a
-        // predecessor's total, stored uncapped, reads back as saved; beyond it, 42.
+        // A row's total up to what three elements at the precise cap sum to (42) with either method
+        // on every route: a predecessor's total, stored uncapped, reads back as saved; beyond it, 42.
         {"strength 1e300 (general)", {{kijun0, s("1e300")}}, kijun, 42, "壁仕様① 基準耐力（合計）：1e300 → 42"},
         {"strength 1e300 (precise)", {{{Field::SindanHohoNO}, i(2)}, {kijun0, s("1e300")}}, kijun, 42,
          "壁仕様① 基準耐力（合計）：1e300 → 42"},
@@ -121,40 +122,45 @@ std::vector<Case> cases() {
         {"strength 42", {{kijun0, d(42)}}, kijun, 42, nullptr},
         {"strength 42.01", {{kijun0, d(42.01)}}, kijun, 42, "壁仕様① 基準耐力（合計）：42.01 → 42"},
         {"strength NaN", {{kijun0, s("NaN")}}, kijun, 0, "壁仕様① 基準耐力（合計）：NaN → 空欄"},
-        {"strength -2.5", {{kijun0, s("-2.5")}}, kijun, std::nullopt, nullptr},
+        {"strength -2.5", {{kijun0, s("-2.5")}}, kijun, 0, "壁仕様① 基準耐力（合計）：-2.5 → 0"},
         {"strength 1e999 (beyond every double)", {{kijun0, s("1e999")}}, kijun, 42, "壁仕様① 基準耐力（合計）：1e999 → 42"},
         {"strength as text", {{kijun0, s("2.50")}}, kijun, 2.5, nullptr},
         {"strength empty", {{kijun0, s("")}}, kijun, 0, nullptr},
         // A row made with the precise method keeps its strength when the method is the general.
         {"strength 12 (general)", {{kijun0, d(12)}}, kijun, 12, nullptr},
         // The other fields of the table, by the correction panel's boxes.
+        // The element panel stores an element as its entry gives it (only the total is capped).
         {"element strength 15", {{{Field::KabeSiyoData, 3, 0}, d(15)}}, [](const Project& q) { return siyoAt(q, 3); },
-         std::nullopt, nullptr},
+         15, nullptr},
+        {"element strength 42.5", {{{Field::KabeSiyoData, 4, 0}, d(42.5)}}, [](const Project& q) { return siyoAt(q, 4); },
+         42, "壁仕様① 軸組要素の基準耐力：42.5 → 42"},
         {"element strength 12.5 (general)", {{{Field::KabeSiyoData, 3, 0}, d(12.5)}},
          [](const Project& q) { return siyoAt(q, 3); }, 12.5, nullptr},
         {"element strength a text", {{{Field::KabeSiyoData, 4, 3}, s("abc")}},
          [](const Project& q) { return siyoAt(q, 4, 3); }, 0, "壁仕様④ 軸組要素の基準耐力：abc → 空欄"},
         {"element stiffness from a list", {{{Field::KabeSiyoData, 9, 0}, s(" 1200 (参考)")}},
          [](const Project& q) { return siyoAt(q, 9); }, 1200, nullptr},
-        {"rate 1.5", {{{Field::KabeSiyoData, 7, 0}, d(1.5)}}, [](const Project& q) { return siyoAt(q, 7); }, std::nullopt,
-         nullptr},
+        {"rate 1.5", {{{Field::KabeSiyoData, 7, 0}, d(1.5)}}, [](const Project& q) { return siyoAt(q, 7); }, 1,
+         "壁仕様① 低減率：1.5 → 1"},
         // The multiplier 壁倍 derives has no cap but the most its tables give; a reduced brace of an
         // earthen wall typed weaker than its wall part is below 0; a stiffness that is no number is
         // the 0 the element panel stored from its list's text.
         {"multiplier 33.5", {{{Field::KabeSiyoData, 16, 0}, d(33.5)}}, [](const Project& q) { return siyoAt(q, 16); },
          33.5, nullptr},
         {"multiplier 40", {{{Field::KabeSiyoData, 16, 0}, d(40)}}, [](const Project& q) { return siyoAt(q, 16); },
-         std::nullopt, nullptr},
+         40, nullptr},
+        {"multiplier 1e308", {{{Field::KabeSiyoData, 16, 0}, d(1e308)}}, [](const Project& q) { return siyoAt(q, 16); },
+         kabeBairituSaidai(), "壁仕様① 壁倍率：1E+308 → 64.29"},
         {"reduced brace -3.89", {{{Field::KabeSiyoData, 13, 0}, d(-3.89)}}, [](const Project& q) { return siyoAt(q, 13); },
          -3.89, nullptr, "house.kzm", Route::DataFile},
         {"reduced brace -5", {{{Field::KabeSiyoData, 13, 0}, d(-5)}}, [](const Project& q) { return siyoAt(q, 13); },
-         std::nullopt, nullptr, "house.kzm", Route::DataFile},
+         -3.9, "壁仕様① 接合仕様低減後の基準耐力：-5 → -3.9", "house.kzm", Route::DataFile},
         {"reduced brace stiffness -749", {{{Field::KabeSiyoData, 15, 0}, d(-749)}},
          [](const Project& q) { return siyoAt(q, 15); }, -749, nullptr, "house.kzm", Route::DataFile},
         {"element stiffness (参考)", {{{Field::KabeSiyoData, 8, 0}, s("(参考)")}}, [](const Project& q) { return siyoAt(q, 8); },
          0, nullptr},
         {"total stiffness 1e9", {{{Field::KabeSiyoData, 11, 0}, d(1e9)}}, [](const Project& q) { return siyoAt(q, 11); },
-         std::nullopt, nullptr},
+         3 * kKabeGoseiSaidai, "壁仕様① 剛性（合計）：1000000000 → 299997"},
         {"brace code 5 (mirrored)", {{{Field::KabeSiyoData, 17, 0}, i(5)}},
          [](const Project& q) { return siyoAt(q, 17); }, 5, nullptr},
         {"brace code 10", {{{Field::KabeSiyoData, 17, 21}, i(10)}}, [](const Project& q) { return siyoAt(q, 17, 21); },
@@ -181,7 +187,7 @@ std::vector<Case> cases() {
         {"snow area 7", {{{Field::SekisetuTiikiNO}, i(7)}}, [](const Project& q) { return q.SekisetuTiikiNO; }, 1,
          "積雪地域：7 → 一般"},
         {"shape surcharge 1e308", {{{Field::KeijoWarimasiNyuryoku, 1}, d(1e308)}},
-         [](const Project& q) { return q.KeijoWarimasiNyuryoku[1]; }, std::nullopt, nullptr},
+         [](const Project& q) { return q.KeijoWarimasiNyuryoku[1]; }, 2, "形状割増（１階）：1E+308 → 2"},
         {"shape surcharge 0.5", {{{Field::KeijoWarimasiNyuryoku, 1}, d(0.5)}},
          [](const Project& q) { return q.KeijoWarimasiNyuryoku[1]; }, 1, "形状割増（１階）：0.5 → 1"},
         {"shape surcharge absent", {{{Field::KeijoWarimasiNyuryoku, 1}, Cell()}},
@@ -204,7 +210,7 @@ std::vector<Case> cases() {
         {"unit snow weight 0.5", {{{Field::KajuNyuryoku2}, d(0.5)}}, [](const Project& q) { return q.KajuNyuryoku2; }, 2,
          "単位積雪重量：0.5 → 2", "house.kzm", Route::DataFile},
         {"unit snow weight 50", {{{Field::KajuNyuryoku2}, d(50)}}, [](const Project& q) { return q.KajuNyuryoku2; },
-         std::nullopt, nullptr, "house.kzm", Route::DataFile},
+         10, "単位積雪重量：50 → 10", "house.kzm", Route::DataFile},
         {"pitch 30 寸", {{{Field::KajuNyuryoku3}, d(3)}}, [](const Project& q) { return q.KajuNyuryoku3; }, 1.73,
          "屋根勾配：30 → 17.3", "house.kzm", Route::DataFile},
         // In 寸 the value overflows: the file's own number is told.
@@ -235,9 +241,9 @@ std::vector<Case> cases() {
         {"rough storey factor a text", {{{Field::KaiHokoKeisu, 3, 2}, s("abc")}},
          [](const Project& q) { return q.KaiHokoKeisu[3][2]; }, 1, "剛性率低減（略算 ３階 Ｘ）：abc → 1"},
         {"storey factor 20", {{{Field::KaiHokoKeisu, 2, 0}, d(20)}}, [](const Project& q) { return q.KaiHokoKeisu[2][0]; },
-         std::nullopt, nullptr},
+         10, "剛性率低減（２階 Ｘ）：20 → 10"},
         {"storey height 1e300", {{{Field::YukaKajuData, 3}, s("1e300")}},
-         [](const Project& q) { return vb::Val(q.YukaKajuData[3].text()); }, std::nullopt, nullptr},
+         [](const Project& q) { return vb::Val(q.YukaKajuData[3].text()); }, 10, "１階の階高：1e300 → 10"},
         {"storey height a text", {{{Field::YukaKajuData, 3}, s("abc")}},
          [](const Project& q) { return double(q.YukaKajuData[3].text().size()); }, 0, "１階の階高：abc → 空欄"},
         // The snow panel's 計算 makes up to 37.5 (the deepest snow 2.5 m, the unit weight 10).
@@ -246,7 +252,7 @@ std::vector<Case> cases() {
         {"heavy-snow surcharge a text", {{{Field::KajuNyuryoku1}, s("abc")}}, [](const Project& q) { return q.KajuNyuryoku1; },
          0, "積雪割増荷重：abc → 0", "house.kzm", Route::DataFile},
         {"heavy-snow surcharge 40", {{{Field::KajuNyuryoku1}, d(40)}}, [](const Project& q) { return q.KajuNyuryoku1; },
-         std::nullopt, nullptr, "house.kzm", Route::DataFile},
+         37.5, "積雪割増荷重：40 → 37.5", "house.kzm", Route::DataFile},
         // The direct-entry areas as the boxes take them (the panel's 複写 leaves empty an area
         // larger than a box takes): beyond, the box empty, 0.
         {"load panel area 9999.99",
@@ -275,7 +281,7 @@ std::vector<Case> cases() {
          1, "標準せん断力係数 Ｃ0：0.5 → 1"},
         // The dampers of the wall page.
         {"damper strength 1e300", {{{Field::Text3, 1}, s("1e300")}},
-         [](const Project& q) { return vb::Val(q.survey.Text3[1]); }, std::nullopt, nullptr},
+         [](const Project& q) { return vb::Val(q.survey.Text3[1]); }, 14, "制震金具（壁取付タイプ）の基準耐力：1e300 → 14"},
         {"damper stiffness a text", {{{Field::Text3, 2}, s("abc")}},
          [](const Project& q) { return double(q.survey.Text3[2].size()); }, 0,
          "制震金具（壁取付タイプ）の基準剛性：abc → 空欄"},
@@ -354,7 +360,7 @@ std::vector<Case> cases() {
          {{{Field::UtiwakeMensekiChk}, Cell::boolean(true)}, {{Field::UtiwakeSindanMenseki, 1}, d(-39999.96)}},
          [](const Project& q) { return q.UtiwakeSindanMenseki[1]; }, -39999.96, nullptr},
         {"special floor multiplier 50", {{{Field::TokusyuYukaBairitu, 1, 0}, d(50)}},
-         [](const Project& q) { return q.TokusyuYukaBairitu.num(1, 0); }, std::nullopt, nullptr, "house.kzm", Route::DataFile},
+         [](const Project& q) { return q.TokusyuYukaBairitu.num(1, 0); }, 10, "特殊床倍率 31 の床倍率：50 → 10", "house.kzm", Route::DataFile},
         // The deterioration page: a factor or a sum it cannot show is what its boxes give.
         {"deterioration factor 1e300", {{{Field::Label5, 5}, s("1e300")}},
          [](const Project& q) { return vb::Val(q.Label5.text(5)); }, 1, "劣化度による低減係数：1e300 → 1.00"},
@@ -426,7 +432,7 @@ TEST(FileValues, EachValueReadsAsItsBoxTakesItOnEveryRoute) {
                 EXPECT_NE(riyu.find("out of range"), std::string::npos) << what << ": " << riyu;
                 EXPECT_GE(msg.count(), 1u) << what;
                 if (msg.count() > 0) {
-                    EXPECT_EQ(msg.shown().back().text, kKeisikiChigai) << what;
+                    EXPECT_TRUE(dftest::keisikiChigai(msg.shown().back().text)) << what << ": " << msg.shown().back().text;
                 }
                 EXPECT_TRUE(t.empty()) << what;
                 // The open project as it was, but for the file's name (nothing saves over the file).
@@ -448,6 +454,198 @@ TEST(FileValues, EachValueReadsAsItsBoxTakesItOnEveryRoute) {
             EXPECT_EQ(t[0].icon, MsgIcon::Warning) << what;
             EXPECT_EQ(t[0].text, std::string(kTuuti) + "\r\n\r\n" + c.line + "\r\n\r\nと読み込みました。") << what;
         }
+    }
+}
+
+// The first entity row of kind k in the records (0 when none).
+int entityRowOf(HozonRecords& r, int k, int nth = 1) {
+    for (int row = 1; row <= kZumenMax; ++row)
+        if (slotOf(r, Field::ZumenData, col::ZumenSyubetu, row).num() == k && --nth == 0) return row;
+    return 0;
+}
+
+// Any value a file holds outside the survey pages, written into a copy of a test file: what the
+// project reads (as no window would have made it: the nearest value a window makes, or its
+// default, told by name in the one notice) or the refusal that names it.
+struct HostileCase {
+    const char* what;
+    const char* base;
+    std::function<int(HozonRecords&)> set;  // writes the value; returns the entity row it wrote (or 0)
+    std::function<double(const Project&, int row)> read;
+    double expected;
+    const char* line;  // a part of the notice's line (nullptr: no notice)
+    const char* refused = nullptr;  // a part of the refusal's text (the file is refused)
+};
+
+std::vector<HostileCase> hostileCases() {
+    auto d = [](double x) { return Cell::dbl(x); };
+    auto zelle = [](int k, int c, Cell v, int nth = 1) {
+        return [=](HozonRecords& r) {
+            const int row = entityRowOf(r, k, nth);
+            slotOf(r, Field::ZumenData, c, row) = v;
+            return row;
+        };
+    };
+    auto spalte = [](int c) { return [c](const Project& q, int row) { return q.ZumenData.num(c, row); }; };
+    const std::string k400 = "1" + std::string(400, '0');
+    using K = std::function<int(HozonRecords&)>;
+    return {
+        // A wall's joint specification: the class the page gives the storey's walls (Ⅰ in the file).
+        {"joint specification 1e308", "house.kzm", zelle(kind::TairyokuKabe, col::KabeSetugoSiyo, d(1e308)),
+         spalte(col::KabeSetugoSiyo), 1, "の接合仕様：1E+308 → 1"},
+        // A wall entered without an option keeps 0, which the board shows as the storey's class.
+        {"joint specification 0", "house.kzm", zelle(kind::TairyokuKabe, col::KabeSetugoSiyo, d(0)),
+         spalte(col::KabeSetugoSiyo), 0, nullptr},
+        {"joint specification 5", "house.kzm", zelle(kind::TairyokuKabe, col::KabeSetugoSiyo, Cell::integer(5)),
+         spalte(col::KabeSetugoSiyo), 1, "の接合仕様：5 → 1"},
+        {"joint specification 3", "house.kzm", zelle(kind::TairyokuKabe, col::KabeSetugoSiyo, d(3)),
+         spalte(col::KabeSetugoSiyo), 3, nullptr},
+        // A row of no kind: an edge of the floor it lacks, told; a row alone goes, told.
+        {"floor edge of kind 99", "house.kzm", zelle(kind::SikakuYuka, col::ZumenSyubetu, Cell::integer(99)),
+         spalte(col::ZumenSyubetu), kind::SikakuYuka, "の種別：99 → 四角床"},
+        {"wall of kind 99", "house.kzm", zelle(kind::TairyokuKabe, col::ZumenSyubetu, Cell::integer(99)),
+         spalte(col::ZumenSyubetu), 0, "の種別：99 → 削除"},
+        {"wall opening 9", "house.kzm", zelle(kind::TairyokuKabe, col::KabeKaiko, Cell::integer(9)), spalte(col::KabeKaiko),
+         3, "の開口：9 → 3"},
+        {"foundation 99", "house.kzm", zelle(kind::TairyokuKabe, col::KabeKisoSiyo, Cell::integer(99)),
+         spalte(col::KabeKisoSiyo), 3, "の基礎仕様：99 → 3"},
+        {"wall height 1e308", "house.kzm", zelle(kind::TairyokuKabe, col::KabeTaka, d(1e308)), spalte(col::KabeTaka), 10,
+         "の内法高：1E+308 → 10"},
+        {"wall height 0.5", "house.kzm", zelle(kind::TairyokuKabe, col::KabeTaka, d(0.5)), spalte(col::KabeTaka), 3,
+         "の内法高：0.5 → 3"},
+        // The axis lines: a colour the tools give, the numbers as they number the lines.
+        {"axis colour 1e308", "diaphragm.kzm",
+         K([](HozonRecords& r) {
+             slotOf(r, Field::TorisinData, 7, 1) = Cell::dbl(1e308);
+             return 1;
+         }),
+         [](const Project& q, int row) { return q.TorisinData.num(7, row); }, 9, "（1行目）の色：1E+308 → 9"},
+        {"axis number 1e308", "diaphragm.kzm",
+         K([](HozonRecords& r) {
+             slotOf(r, Field::TorisinData, 9, 1) = Cell::dbl(1e308);
+             return 1;
+         }),
+         [](const Project& q, int row) { return double(q.TorisinData.num(9, row) >= 1 && q.TorisinData.num(9, row) <= 100); }, 1,
+         "（1行目）の番号：1E+308 → "},
+        // A floor-stiffness region: its multiplier by its choice, its area by its polygon, its
+        // brace's multiplier by the brace's kind.
+        {"region multiplier 1e308", "diaphragm.kzm", zelle(kind::YukaGousei, col::ZumenSenHaba, d(1e308)),
+         [](const Project& q, int row) { return double(q.ZumenData.num(col::ZumenSenHaba, row) <= 10); }, 1,
+         "の床倍率：1E+308 → "},
+        {"region area 1e308", "diaphragm.kzm", zelle(kind::YukaGousei, col::YukaGouseiMenseki, d(1e308)),
+         [](const Project& q, int row) { return double(q.ZumenData.num(col::YukaGouseiMenseki, row) < 10000); }, 1,
+         "の面積：1E+308 → "},
+        {"region brace multiplier 1e308", "diaphragm.kzm", zelle(kind::YukaGousei, col::YukaGouseiHiutiBairitu, d(1e308)),
+         [](const Project& q, int row) { return double(q.ZumenData.num(col::YukaGouseiHiutiBairitu, row) <= 0.8); }, 1,
+         "の火打ち床倍率：1E+308 → "},
+        // A plan no result cell shows: a storey 999 km square.
+        {"a plan 999 km square", "house.kzm",
+         K([](HozonRecords& r) {
+             const int row = entityRowOf(r, kind::SikakuYuka);
+             slotOf(r, Field::ZumenData, col::ZumenX2, row) = Cell::dbl(999e6);
+             slotOf(r, Field::ZumenData, col::ZumenY2, row) = Cell::dbl(999e6);
+             return row;
+         }),
+         spalte(col::ZumenX2), 0, nullptr, "の平面のＸ方向の大きさ"},
+        // A number written out beyond every double is beyond every box and bound, as "1e400" is.
+        {"coordinate of 400 digits", "house.kzm", zelle(kind::TairyokuKabe, col::ZumenX1, Cell::str(k400)),
+         spalte(col::ZumenX1), 0, nullptr, "座標が平面の範囲外"},
+        {"strength of 400 digits", "house.kzm",
+         K([k400](HozonRecords& r) {
+             slotOf(r, Field::KabeSiyoData, siyo::SiyoKijunTairyoku, 0) = Cell::str(k400);
+             return 0;
+         }),
+         [](const Project& q, int) { return siyoAt(q, siyo::SiyoKijunTairyoku); }, 42, "基準耐力（合計）：1000000000000000000"},
+        {"damper stiffness of 400 digits", "house.kzm",
+         K([k400](HozonRecords& r) {
+             slotOf(r, Field::Text3, 2) = Cell::str(k400);
+             return 0;
+         }),
+         [](const Project& q, int) { return vb::Val(q.survey.Text3[2]); }, kKabeGoseiSaidai,
+         "制震金具（壁取付タイプ）の基準剛性：10000000000000000000… → 99999"},
+        // Stored captions that read as no number or an infinite one, or as a number in full-width
+        // digits, in a number cell.
+        {"caption inf", "house.kzm",
+         K([](HozonRecords& r) {
+             slotOf(r, Field::Label8, 5) = Cell::str("inf");
+             return 0;
+         }),
+         [](const Project& q, int) { return double(q.Label8.text(5).size()); }, 0, "必要耐力 １階 必要耐力：inf → 空欄"},
+        {"caption nan", "house.kzm",
+         K([](HozonRecords& r) {
+             slotOf(r, Field::Label8, 5) = Cell::str("nan");
+             return 0;
+         }),
+         [](const Project& q, int) { return double(q.Label8.text(5).size()); }, 0, "必要耐力 １階 必要耐力：nan → 空欄"},
+        {"caption Infinity", "house.kzm",
+         K([](HozonRecords& r) {
+             slotOf(r, Field::Label8, 5) = Cell::str("Infinity");
+             return 0;
+         }),
+         [](const Project& q, int) { return double(q.Label8.text(5).size()); }, 0, "必要耐力 １階 必要耐力：Infinity → 空欄"},
+        {"caption in full-width digits", "house.kzm",
+         K([](HozonRecords& r) {
+             slotOf(r, Field::Label8, 5) = Cell::str("１２３４５");
+             return 0;
+         }),
+         [](const Project& q, int) { return double(q.Label8.text(5).size()); }, 0, "必要耐力 １階 必要耐力：１２３４５ → 空欄"},
+        // A row's total that the read computes again from its elements is told as what it takes.
+        {"total 1e308 of a reduced brace row", "house.kzm",
+         K([](HozonRecords& r) {
+             slotOf(r, Field::KabeSiyoData, 1, 0) = Cell::str("筋かい 45*90 片");
+             slotOf(r, Field::KabeSiyoData, 3, 0) = Cell::dbl(2.5);
+             slotOf(r, Field::KabeSiyoData, 4, 0) = Cell::dbl(3.2);
+             slotOf(r, Field::KabeSiyoData, 5, 0) = Cell::dbl(0);
+             slotOf(r, Field::KabeSiyoData, 7, 0) = Cell::dbl(0.8);
+             slotOf(r, Field::KabeSiyoData, siyo::SiyoKijunTairyoku, 0) = Cell::dbl(1e308);
+             return 0;
+         }),
+         [](const Project& q, int) { return siyoAt(q, siyo::SiyoKijunTairyoku); }, 5.06, "基準耐力（合計）：1E+308 → 5.06"},
+        // The wall specification values no longer refused: the nearest value the panels store.
+        {"element strength -0.5", "house.kzm",
+         K([](HozonRecords& r) {
+             slotOf(r, Field::KabeSiyoData, 3, 0) = Cell::dbl(-0.5);
+             return 0;
+         }),
+         [](const Project& q, int) { return siyoAt(q, 3); }, 0, "壁仕様① 外壁要素の基準耐力：-0.5 → 0"},
+        {"negative total", "house.kzm",
+         K([](HozonRecords& r) {
+             slotOf(r, Field::KabeSiyoData, siyo::SiyoKijunTairyoku, 2) = Cell::dbl(-3);
+             return 0;
+         }),
+         [](const Project& q, int) { return siyoAt(q, siyo::SiyoKijunTairyoku, 2); }, 0, "壁仕様③ 基準耐力（合計）：-3 → 0"},
+    };
+}
+
+TEST(FileValues, EveryValueOutsideTheSurveyPagesReadsAsAWindowMakesIt) {
+    for (const HostileCase& c : hostileCases()) {
+        HozonRecords r = recordsOf(c.base);
+        const int row = c.set(r);
+        Project q = shinki();
+        ScriptedMessages msg;
+        YomikomiOptions opt;
+        std::string riyu;
+        opt.riyu = &riyu;
+        const bool read = DataFileYomikomiBytes(q, encode(r), "k.kzm", SetteiData{}, msg, opt);
+        if (c.refused) {
+            EXPECT_FALSE(read) << c.what;
+            EXPECT_GE(msg.count(), 1u) << c.what;
+            if (msg.count() == 0) continue;
+            EXPECT_EQ(msg.shown().back().text.rfind(kKeisikiChigai, 0), 0u) << c.what;
+            EXPECT_NE(msg.shown().back().text.find(c.refused), std::string::npos) << c.what << ": " << msg.shown().back().text;
+            continue;
+        }
+        EXPECT_TRUE(read) << c.what << ": " << riyu;
+        if (!read) continue;
+        EXPECT_EQ(c.read(q, row), c.expected) << c.what;
+        const std::vector<MessageRequest> t = tuuti(msg);
+        if (!c.line) {
+            EXPECT_TRUE(t.empty()) << c.what << ": " << (t.empty() ? "" : t[0].text);
+            continue;
+        }
+        EXPECT_EQ(t.size(), 1u) << c.what;
+        if (t.size() != 1) continue;
+        EXPECT_NE(t[0].text.find(c.line), std::string::npos) << c.what << ": " << t[0].text;
     }
 }
 

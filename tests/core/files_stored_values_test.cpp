@@ -166,8 +166,10 @@ TEST(StoredValues, TheWidestValuesThePathsStoreReadBackAsSaved) {
     f.press("Command7(0)");
     for (const char* box : {"Combo1(0)", "Combo1(1)", "Combo1(2)"}) f.t().choose(box, 0);
     f.press("Command7(10)");
-    EXPECT_EQ(siyoNum(f.p.KabeSiyoData, siyo::SiyoKabeBairitu, 0), kabeBairituSaidai());
-    EXPECT_EQ(kabeBairituSaidai(), 33.5);
+    EXPECT_EQ(siyoNum(f.p.KabeSiyoData, siyo::SiyoKabeBairitu, 0), 33.5);
+    // The most 壁倍 derives: three elements at the most the element panel stores (42 kN/m each)
+    // converted at 1.96 kN, rounded up, above every name's.
+    EXPECT_EQ(kabeBairituSaidai(), 64.29);
     EXPECT_EQ(siyoNum(f.p.KabeSiyoData, siyo::SiyoKijunTairyoku, 0), 14);
     EXPECT_EQ(siyoNum(f.p.KabeSiyoData, siyo::SiyoKijunGosei, 0), 3 * 99999);
     // Row ② with a stiffness that is no number.
@@ -293,8 +295,8 @@ TEST(StoredValues, APredecessorsTotalKeptOnImportReadsBackAsSaved) {
 // it: an element list's entry, an element typed into the panel's box, a damper product typed, a
 // default edited into the settings file, a load table edited by hand.
 TEST(StoredValues, APathBeyondTheBoxesIsRefusedInTheirWords) {
-    Kakikomi f("house.kzm");  // general method: the row total's cap is 10 kN/m, an element's 14
-    f.list("新外壁要素在来２.txt", "重い壁;14.5\r\n負の壁;-1\r\n中の壁;12.5\r\n");
+    Kakikomi f("house.kzm");  // general method: the row total's cap is 10 kN/m, an element's 42
+    f.list("新外壁要素在来２.txt", "重い壁;42.5\r\n負の壁;-1\r\n中の壁;12.5\r\n");
     f.t().setValue("SSTab1", 1);
     const CellTable before = f.p.KabeSiyoData;
     struct Fall {

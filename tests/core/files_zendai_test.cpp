@@ -10,6 +10,7 @@
 
 #include "base/messages.h"
 #include "files/data_file.h"
+#include "files_data_file_fixture.h"
 #include "files/data_file_sosa.h"
 #include "model/project.h"
 #include "model/reset.h"
@@ -154,7 +155,7 @@ TEST(ZendaiDataYomikomi, BadFilesChangeNothing) {
         Fixture f;
         EXPECT_FALSE(ZendaiDataYomikomi(*f.p, path, f.s, f.msg)) << path;
         ASSERT_EQ(f.msg.count(), 1u) << path;
-        EXPECT_EQ(f.msg.last().text, said) << path;
+        EXPECT_TRUE(dftest::sameMessage(f.msg.last().text, said)) << path << ": " << f.msg.last().text;
         EXPECT_EQ(f.p->ZumenDataSu, 0);
         EXPECT_EQ(f.p->KajuNyuryoku5, Project().KajuNyuryoku5);
     }

@@ -58,7 +58,13 @@ TEST(ResultCells, AStoredCaptionIsKeptWhenItsCellShowsIt) {
         {false, 5, "abcdefghijklmn", true},
         {false, 5, "abcdefghijklmno", false},
         {false, 5, "必要耐力必要耐力", false},
-        {false, 5, "１．００", true},
+        // A number in full-width digits, or a word a conversion reads as a number, is none in the
+        // tables' form.
+        {false, 5, "１．００", false},
+        {false, 5, "inf", false},
+        {false, 5, "-Infinity", false},
+        {false, 5, "NaN", false},
+        {false, 5, "ｉｎｆ", true},
         {false, 5, long300.c_str(), false},
         {false, 52, "必5796", true},
         {false, 52, "必5796123", false},

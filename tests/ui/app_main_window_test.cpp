@@ -298,7 +298,8 @@ TEST(MainWindowApp, CommandLineFileThroughTheBuildsReaderAndWriter) {
     s2.files = defaultFileService();
     MainWindow& w2 = bad.start({QString::fromStdString(junk)}, s2);
     int told = 0;
-    for (const auto& r : bad.msg.shown()) told += r.text == kKeisikiChigai;
+    // The message of a file of the wrong format, with the line naming what was refused.
+    for (const auto& r : bad.msg.shown()) told += r.text.rfind(kKeisikiChigai, 0) == 0;
     EXPECT_EQ(told, 1);
     EXPECT_TRUE(w2.state().p.DataFileMei.empty());
     EXPECT_TRUE(w2.state().DataFilePath.empty());

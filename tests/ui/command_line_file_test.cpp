@@ -192,8 +192,9 @@ TEST(CommandLineFile, AFileThatCannotBeReadIsToldAndNeverSavedOver) {
         {"cut", [&](const fs::path& f) { writeAll(f, house.substr(0, house.size() / 2)); }, wrongFormat},
         {"empty", [](const fs::path& f) { writeAll(f, ""); }, wrongFormat},
         {"NaN", [&](const fs::path& f) { writeAll(f, nan); }, wrongFormat},
-        // A wall specification's strength below 0: no box takes it and no rule corrects it.
-        {"strength -2.5", [&](const fs::path& f) { writeAll(f, houseWith({{306, Cell::str("-2.5")}})); }, wrongFormat},
+        // A point beyond the plan: no window places it (a specification's strength below 0 now
+        // reads as 0, told).
+        {"point beyond the plan", [&](const fs::path& f) { writeAll(f, houseWith({{1041, Cell::dbl(2e9)}})); }, wrongFormat},
         {"too large",
          [&](const fs::path& f) {
              writeAll(f, house);
@@ -223,7 +224,12 @@ TEST(CommandLineFile, AFileThatCannotBeReadIsToldAndNeverSavedOver) {
 
         MainWindow& w = app.open(app.setup(), {QString::fromStdString(file.string())});
         ASSERT_EQ(app.msg.count(), 1u);
-        EXPECT_EQ(app.msg.last().text, c.told);
+        // The message of a file of the wrong format names what was refused on a line of its own.
+        if (c.told == wrongFormat) {
+            EXPECT_EQ(app.msg.last().text.rfind(wrongFormat, 0), 0u) << app.msg.last().text;
+        } else {
+            EXPECT_EQ(app.msg.last().text, c.told);
+        }
         EXPECT_EQ(app.msg.last().title, "注意");
         EXPECT_EQ(app.msg.last().icon, MsgIcon::Warning);
         EXPECT_TRUE(app.p().DataFileMei.empty());

@@ -677,18 +677,19 @@ TEST(SurveyPages, TheShippedElementListsFillTheBoxes) {
     for (const auto& m : app.msg.shown()) EXPECT_NE(m.title, "読込不能") << m.text;
 }
 
-// An entry of the user's own list beyond what the correction panel's box takes, chosen as the user
-// chooses it: 設　　定 says so in the box's words and the panel stays open, the row as it was; a
-// fair entry then stores.
+// An entry of the user's own list beyond what an element may be, chosen as the user chooses it:
+// 設　　定 says so in the box's words and the panel stays open, the row as it was; an entry beyond
+// the method's cap of a row's total is stored as the entry gives it, the total capped; a fair
+// entry then stores.
 TEST(SurveyPages, AListEntryBeyondTheBoxIsRefusedAtSettei) {
     App app;
     const auto path = app.data / std::filesystem::path(u8"新外壁要素在来２.txt");
-    std::ofstream(path, std::ios::binary) << cp932::fromUtf8("重い壁;14.5\r\n構造用合板;5.2\r\n");
+    std::ofstream(path, std::ios::binary) << cp932::fromUtf8("重い壁;42.5\r\n構造用合板;5.2\r\n強い壁;14.5\r\n");
     app.page(1);
     app.click("Command7(0)");
     auto* outer = app.widget<QComboBox>("Combo1(0)");
     ASSERT_TRUE(outer);
-    ASSERT_EQ(outer->count(), 2);
+    ASSERT_EQ(outer->count(), 3);
     const CellTable before = app.p().KabeSiyoData;
     outer->setCurrentIndex(0);
     Q_EMIT outer->activated(0);
@@ -697,8 +698,8 @@ TEST(SurveyPages, AListEntryBeyondTheBoxIsRefusedAtSettei) {
     ASSERT_EQ(app.msg.count(), 1u);
     EXPECT_EQ(app.msg.last().title, "入力不適");
     EXPECT_EQ(app.msg.last().text,
-              "「外壁要素の基準耐力」に入力された「14.5」は、入力できる範囲にありません。\r\n\r\n"
-              "0 kN/m 以上 14 kN/m 以下の数値を入力してください。");
+              "「外壁要素の基準耐力」に入力された「42.5」は、入力できる範囲にありません。\r\n\r\n"
+              "0 kN/m 以上 42 kN/m 以下の数値を入力してください。");
     EXPECT_TRUE(app.widget<QWidget>("Picture2(3)")->isVisible());
     EXPECT_TRUE(app.p().KabeSiyoData == before);
     QDir().mkpath(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/survey-pages"));
@@ -708,6 +709,16 @@ TEST(SurveyPages, AListEntryBeyondTheBoxIsRefusedAtSettei) {
     app.click("Command7(10)");
     EXPECT_FALSE(app.widget<QWidget>("Picture2(3)")->isVisible());
     EXPECT_DOUBLE_EQ(siyoNum(app.p().KabeSiyoData, siyo::SiyoGaihekiTairyoku, 0), 5.2);
+    // 14.5 kN/m with the general method: the element as the entry gives it, the total at 10.
+    app.msg.clear();
+    app.click("Command7(1)");
+    outer->setCurrentIndex(2);
+    Q_EMIT outer->activated(2);
+    app.click("Command7(10)");
+    EXPECT_EQ(app.msg.count(), 0u);
+    EXPECT_FALSE(app.widget<QWidget>("Picture2(3)")->isVisible());
+    EXPECT_DOUBLE_EQ(siyoNum(app.p().KabeSiyoData, siyo::SiyoGaihekiTairyoku, 1), 14.5);
+    EXPECT_DOUBLE_EQ(siyoNum(app.p().KabeSiyoData, siyo::SiyoKijunTairyoku, 1), 10);
 }
 
 // The three building-type buttons fill every storey's loads from the shipped presets file, and the

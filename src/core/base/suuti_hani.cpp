@@ -69,9 +69,13 @@ std::optional<double> suutiYomu(std::string_view t) {
     if (v == 0 && s.find_first_of("123456789") != std::string_view::npos) {
         const std::size_t e = s.find_first_of("eE");
         const std::string_view mantisse = s.substr(0, e);
-        if (mantisse.find_first_of("123456789") != std::string_view::npos && e != std::string_view::npos &&
-            s.find('-', e) == std::string_view::npos)
-            return s[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+        // With an exponent, a mantissa that is no 0 under a positive exponent; without one, a whole
+        // part that is no 0 (written out with more digits than a double reaches).
+        const bool gross = e != std::string_view::npos
+                               ? mantisse.find_first_of("123456789") != std::string_view::npos &&
+                                     s.find('-', e) == std::string_view::npos
+                               : mantisse.substr(0, mantisse.find('.')).find_first_of("123456789") != std::string_view::npos;
+        if (gross) return s[0] == '-' ? -HUGE_VAL : HUGE_VAL;
     }
     return v;
 }

@@ -72,7 +72,7 @@ double kabeBairituSaidai() {
     double face = std::max(kKizuri, kGohan) + kSekko;
     for (const auto& board : kBoards) face += board.second;
     const double names = brace + std::max(kDonuriAtui, kDonuriUsui) + 2 * face;
-    return std::max(names, kyodoBairitu(kabeSiyoGokeiSaidai(), true));
+    return std::max(names, kyodoBairitu(3 * kabeSiyoYosoSaidai(), true));
 }
 
 JikugumiBunrui donuriSujikaiSaidai() {

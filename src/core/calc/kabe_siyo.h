@@ -70,8 +70,8 @@ JikugumiBunrui jikugumiBunrui(std::string_view name);
 JikugumiBunrui donuriSujikaiSaidai();
 
 // The largest wall multiplier KabeBairituSantei can derive: every text its tables count in one
-// name (no upper limit applies to a derived multiplier), or the total of three elements at the
-// precise method's cap converted at 1.96 kN.
+// name (no upper limit applies to a derived multiplier), or three elements at the most the element
+// panel stores (kabeSiyoYosoSaidai) converted at 1.96 kN.
 double kabeBairituSaidai();
 
 // Fix(100 x + 0.01) / 100: strengths truncated to 0.01 kN/m.
@@ -115,9 +115,13 @@ inline double kabeSiyoYosoJogen() { return kabeSiyoTairyokuJogen(2); }
 // The most a stiffness of a wall or a damper may be, kN/rad/m (per element; the precise method's
 // lists give at most a few thousand).
 inline constexpr double kKabeGoseiSaidai = 99999;
-// The most a row's total base strength may hold, kN/m: its three elements at their most (a
-// predecessor's total, stored uncapped).
-inline double kabeSiyoGokeiSaidai() { return 3 * kabeSiyoYosoJogen(); }
+// The most a row's total base strength may hold, kN/m: three elements at the precise method's cap
+// (a predecessor's total, stored uncapped).
+inline double kabeSiyoGokeiSaidai() { return 3 * kabeSiyoTairyokuJogen(2); }
+// The most an element's base strength may be as the element panel stores it, kN/m: the panel takes
+// an entry's strength as the entry gives it and caps only the row's total, so an element alone may
+// be what a total may hold.
+inline double kabeSiyoYosoSaidai() { return kabeSiyoGokeiSaidai(); }
 // Totals of the element panel (with the cap of kabeSiyoTairyokuJogen).
 void yosoGokeiKeisan(CellTable& KabeSiyoData, int row, int SindanHohoNO);
 // Totals of the correction panel: the typed rate applies with either method to the reduced brace.

@@ -5,6 +5,7 @@
 #include "base/messages.h"
 #include "base/vb.h"
 #include "board/editor_session.h"
+#include "editors/yuka_bairitu.h"
 #include "editors/zokusei_detail.h"
 #include "editors/zokusei_session.h"
 #include "model/plan_services.h"
@@ -24,8 +25,6 @@ std::string f3(double v) { return Format(v, "0.000"); }
 
 const char* const kSujikaiKaiko = "「筋かい」と書かれている壁は、有開口壁に設定できません。";
 
-constexpr double kYukaBairitu[17] = {2, 1.6, 1, 1.4, 1.12, 0.7, 3, 1.2, 0.39, 0.3, 0.26, 0.24, 0.7, 0.5, 0.2, 0.1, 0};
-constexpr double kHiutiBairitu[10] = {0.8, 0.6, 0.5, 0.48, 0.36, 0.3, 0.24, 0.18, 0.15, 0};
 
 }  // namespace
 

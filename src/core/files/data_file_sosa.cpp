@@ -6,6 +6,7 @@
 #include "base/vb.h"
 #include "calc/tantyu.h"
 #include "files/data_file.h"
+#include "files/kyohi_riyu.h"
 #include "files/kyu_keisiki.h"
 #include "model/plan_services.h"
 #include "model/project.h"
@@ -19,7 +20,7 @@ bool DataFileYomu(DataFileKind kind, Project& p, const std::string& path, bool k
     if (kind == DataFileKind::Pxb || kind == DataFileKind::Kzs) return KyuKeisikiYomikomi(p, path, kido, settei, msg);
     if (kind != DataFileKind::Kzm && kind != DataFileKind::Kzw) {
         if (riyu) *riyu = "not a data file";
-        if (!kido) msg.warn(kKeisikiChigai, "注意");
+        if (!kido) msg.warn(keisikiChigaiMessage("not a data file"), "注意");
         return false;
     }
     YomikomiOptions opt;

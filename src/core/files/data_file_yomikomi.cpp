@@ -11,6 +11,7 @@
 
 #include "base/messages.h"
 #include "files/data_file.h"
+#include "files/kyohi_riyu.h"
 #include "files/yomikomi_yomitori.h"
 #include "model/project.h"
 
@@ -106,7 +107,8 @@ bool keisikiChigai(Project& p, Messages& msg, const YomikomiOptions& opt, const 
                    const char* text = kKeisikiChigai) {
     if (opt.riyu) *opt.riyu = riyu;
     p.DataFileMei.clear();
-    if (!opt.kido) msg.warn(text, "注意");
+    // The window names what it refused (the reason kzmtool prints), under the message.
+    if (!opt.kido) msg.warn(text == kKeisikiChigai ? keisikiChigaiMessage(riyu) : std::string(text), "注意");
     return false;
 }
 

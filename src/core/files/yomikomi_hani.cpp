@@ -3,15 +3,19 @@
 // wall specification table's values are read (corrected, emptied or refused), and the one notice
 // that names every value read otherwise than the file holds it.
 //
-// A new bound goes in one of two places. A value no file of the program holds (a coordinate beyond
-// the plan's reach …), which refuses the file: a row of kFileHani. A value a box of the pages takes
-// otherwise (a window's correction, the box left empty): read by the box's declaration
-// (survey/nyuryoku_hani.h) through hantei, copyHani or copyKara in the step that reads it, which
-// tells it in the notice.
+// A new bound goes in one of three places. A value no file of the program holds and no rule can
+// place (a coordinate beyond the plan's reach …), which refuses the file: a row of kFileHani. A
+// value a box of the pages takes otherwise (a window's correction, the box left empty, else the
+// nearest value the box takes): read by the box's declaration (survey/nyuryoku_hani.h) through
+// hantei, copyHani or copyKara in the step that reads it, which tells it in the notice. A column of
+// the entity or axis tables that no list or box of the windows gives: a rule of files/zumen_atai.cpp,
+// which the entity step applies and tells.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 
+#include "base/hasu.h"
 #include "base/messages.h"
 #include "files/yomikomi_yomitori.h"
 #include "survey/kabe_siyo_hyo.h"
@@ -34,10 +38,19 @@ constexpr HaniGyo kFileHani[] = {
     {Field::HyojiHaniWaku, 1, 4, -kFileZahyoGendo, kFileZahyoGendo},
 };
 
+// A bounded value's number: a text's that is wholly a number, written out beyond every double
+// beyond every bound (its leading number, 0, would lie within them).
+double haniSuuti(const Cell& v) {
+    const double x = v.num();
+    if (x != 0 || !v.isString()) return x;
+    const std::optional<double> y = suutiYomu(v.rawString());
+    return y ? *y : x;
+}
+
 void hanniNai(const Cell& v, Field f, int a, int b) {
     for (const HaniGyo& g : kFileHani) {
         if (g.f != f || a < g.aFrom || a > g.aTo) continue;
-        const double x = v.num();
+        const double x = haniSuuti(v);
         if (!(x >= g.lo && x <= g.hi)) throw WrongFormat(kzm::fieldName({f, int16_t(a), int16_t(b)}) + " out of range");
     }
 }
@@ -75,7 +88,7 @@ void zumenHanniNai(const CellTable& z) {
         const int k = row[col::ZumenSyubetu].toInt();
         for (const ZumenHaniGyo& g : kZumenHani) {
             if (g.syubetu != kSubete && g.syubetu != k) continue;
-            const double x = row[g.col].num();
+            const double x = haniSuuti(row[g.col]);
             if (!(x >= g.lo && x <= g.hi)) throw WrongFormat("entity row " + std::to_string(r) + " lies beyond the plan");
         }
     }
@@ -136,9 +149,12 @@ Yomitori::Atai Yomitori::ataiOf(const Cell& c) {
         // beyond every range, not 0 (a number below the least double is 0).
         const std::size_t e = t.find_first_of("eEdD", i);
         const std::string mantissa = t.substr(i, e == std::string::npos ? std::string::npos : e - i);
-        if (mantissa.find_first_of("123456789") != std::string::npos && e != std::string::npos &&
-            t.find('-', e) == std::string::npos)
-            v = t.find('-') < i ? -HUGE_VAL : HUGE_VAL;
+        // With an exponent, a mantissa that is no 0 under a positive exponent; without one, a whole
+        // part that is no 0 (written out with more digits than a double reaches).
+        const bool gross = e != std::string::npos
+                               ? mantissa.find_first_of("123456789") != std::string::npos && t.find('-', e) == std::string::npos
+                               : mantissa.substr(0, mantissa.find('.')).find_first_of("123456789") != std::string::npos;
+        if (gross) v = t.find('-') < i ? -HUGE_VAL : HUGE_VAL;
     }
     return {S::Suuti, v};
 }
@@ -200,7 +216,22 @@ Yomitori::Hantei Yomitori::hantei(const Cell& c, Field f, int a, int b, const Su
     if (zeroKara && x.v == 0) return {Yomi::Mama, 0};
     const SuutiHantei j = suutiHantei(h, x.v * bai);
     if (j.kekka == SuutiHantei::Kekka::Ukeru) return {Yomi::Mama, x.v};
-    if (j.kekka == SuutiHantei::Kekka::Kyohi) throw kyohi(" out of range");
+    if (j.kekka == SuutiHantei::Kekka::Kyohi) {
+        // No window makes it: the nearest value its box takes (a whole one where it keeps whole
+        // numbers), told; below a bound the box never takes itself, the box left empty.
+        const double y = x.v * bai;
+        if (std::isnan(y) || (h.minHiraki && y <= h.min)) {
+            if (!h.kuuhakuKa) throw kyohi(" out of range");
+            tuuti(mei, fileMoji(c, x, bai), karaMoji);
+            return {Yomi::Kara, 0};
+        }
+        double n = std::clamp(y, h.min, h.max);
+        if (h.seisu) n = std::clamp(hasu::saikinSeisu(n), h.min, h.max);
+        const double v = bai == 1 ? n : vb::Val(vb::CStr(n / bai));
+        const std::string yomi = vb::CStr(n);
+        tuuti(mei, fileMoji(c, x, bai, yomi), yomi);
+        return {Yomi::Hosei, v};
+    }
     // The correction in the slot's unit, as its 15-digit text gives it (17.3 寸 is 1.73).
     const double v = bai == 1 ? j.atai : vb::Val(vb::CStr(j.atai / bai));
     const std::string yomi = vb::CStr(j.atai);
@@ -233,7 +264,7 @@ void Yomitori::copyHani(Field f, int a, int b, const SuutiHani& h, const Mei& me
 
 std::string Yomitori::boxMoji(Field f, int a, const SuutiHani& h) {
     const Hantei j = hantei(f, a, h);
-    return j.yomi == Yomi::Kara ? std::string() : txt(f, a);
+    return j.yomi == Yomi::Kara ? std::string() : j.yomi == Yomi::Hosei ? vb::CStr(j.v) : txt(f, a);
 }
 
 // ---- counts and options ----

@@ -21,6 +21,7 @@ void Yomitori::kabeSiyo() {
     for (int r = 0; r < kKabeSiyoRows; ++r) {
         for (int f = 0; f <= 2; ++f)
             if (txt(Field::KabeSiyoData, f, r) != "0") copy(Field::KabeSiyoData, f, r);
+        std::size_t gokei = std::string::npos;  // the notice's line of the row's total, if told
         for (int f : {3, 4, 5, 6, 8, 9, 10, 11, 7}) {
             // An element's stiffness is the text after its list entry's second ";", which
             // counts by its leading number: a text without one is the 0 the element panel
@@ -29,7 +30,9 @@ void Yomitori::kabeSiyo() {
                 t(f, r) = Cell::dbl(0);
                 continue;
             }
+            const std::size_t n = hosei_.size();
             t(f, r) = Cell::dbl(suuti(Field::KabeSiyoData, f, r, hani[f], Mei(hani[f].mei, r)));
+            if (f == SiyoKijunTairyoku && hosei_.size() > n) gokei = n;
         }
         const double f7 = t.num(SiyoTeigenRitu, r);
         if (zendai_) {
@@ -48,6 +51,11 @@ void Yomitori::kabeSiyo() {
             const double cap = kabeSiyoTairyokuJogen(q_.SindanHohoNO);
             if ((q_.SindanHohoNO == 1 || q_.SindanHohoNO == 2) && t.num(6, r) > cap) t(6, r) = Cell::dbl(cap);
             t(11, r) = Cell::dbl(hasu::Fix(t.num(11, r) + 0.01));
+            // A total told is told as the one the row takes.
+            if (gokei != std::string::npos) {
+                std::string& g = hosei_[gokei];
+                g = g.substr(0, g.rfind(" → ") + std::string(" → ").size()) + vb::CStr(t.num(6, r));
+            }
         }
         siyoCode(siyo::SiyoSujikaiTanbuNO, r, kSiyoTanbuCodes, "筋かい端部の接合仕様");
     }

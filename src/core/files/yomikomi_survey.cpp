@@ -153,10 +153,9 @@ void Yomitori::specialFloors() {
     for (int j = 0; j <= 4; ++j)
         for (int f = 0; f <= 1; ++f) {
             const SuutiHani h = tokusyuYukaBairituHani(j);
-            if (f == 0 || hantei(Field::TokusyuYukaBairitu, f, j, h, h.mei).yomi == Yomi::Mama)
-                copy(Field::TokusyuYukaBairitu, f, j);
-            else
-                q_.TokusyuYukaBairitu(f, j) = Cell::str("");
+            const Hantei b = f == 0 ? Hantei{} : hantei(Field::TokusyuYukaBairitu, f, j, h, h.mei);
+            if (b.yomi == Yomi::Mama) copy(Field::TokusyuYukaBairitu, f, j);
+            else q_.TokusyuYukaBairitu(f, j) = b.yomi == Yomi::Hosei ? Cell::dbl(b.v) : Cell::str("");
             Text2Change(env_, 20 + 2 * j + f, kzm::readText(q_.TokusyuYukaBairitu(f, j)));
         }
 }

@@ -154,7 +154,8 @@ std::optional<MessageRequest> yosoKyohi(int box, std::string_view text) {
     // An entry of a list or a typed one carries its values; a box without them keeps the row's.
     const auto e = yosoEntryBunkatu(text);
     if (!e) return std::nullopt;
-    if (auto k = judge(kabeSiyoTeiseiHani(51 + box), e->tairyoku)) return k;
+    // The panel stores the strength as the entry gives it and caps only the row's total.
+    if (auto k = judge(kabeSiyoYosoHani(box), e->tairyoku)) return k;
     if (e->gosei) return judge(kabeSiyoTeiseiHani(55 + box), vb::Val(*e->gosei));
     return std::nullopt;
 }
@@ -162,8 +163,8 @@ std::optional<MessageRequest> yosoKyohi(int box, std::string_view text) {
 void yosoSettei(SurveySession& S) {
     SurveyInputs& s = inputs(S);
     SurveyPanelJotai& j = S.jotai();
-    // An element's values as the correction panel's boxes take them: an entry beyond them (a
-    // user's list, a typed entry) is refused in their words and the panel stays open.
+    // An element's values as the panel stores them: an entry beyond what an element may be (a
+    // user's list, a typed entry) is refused in the box's words and the panel stays open.
     for (int b = 0; b <= 2; ++b)
         if (const auto kyohi = yosoKyohi(b, s.Combo1[b])) {
             S.messages().show(*kyohi);

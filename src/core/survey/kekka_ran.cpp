@@ -1,5 +1,7 @@
 #include "survey/kekka_ran.h"
 
+#include <cctype>
+
 #include "calc/henshin.h"
 
 namespace kenmora {
@@ -37,11 +39,24 @@ bool jussinSuuti(std::string_view t) {
     return i == t.size() && i > syosu;
 }
 
-// A text a number is read from (its first character after spaces a digit, a sign or a point).
+// A text a number is read from (after spaces and a sign, a digit or a point), or one the window
+// would show as a number.
 bool suutiMoji(std::string_view t) {
     std::size_t i = 0;
     while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
-    return i < t.size() && ((t[i] >= '0' && t[i] <= '9') || t[i] == '-' || t[i] == '+' || t[i] == '.');
+    if (i < t.size() && ((t[i] >= '0' && t[i] <= '9') || t[i] == '-' || t[i] == '+' || t[i] == '.')) return true;
+    // A full-width digit, sign or point (the window would show it as a number), and the words a
+    // conversion reads as infinite or no number.
+    const std::string_view rest = t.substr(i);
+    if (rest.size() >= 3 && static_cast<unsigned char>(rest[0]) == 0xEF &&
+        ((static_cast<unsigned char>(rest[1]) == 0xBC &&
+          ((static_cast<unsigned char>(rest[2]) >= 0x90 && static_cast<unsigned char>(rest[2]) <= 0x99) ||
+           static_cast<unsigned char>(rest[2]) == 0x8B || static_cast<unsigned char>(rest[2]) == 0x8D ||
+           static_cast<unsigned char>(rest[2]) == 0x8E))))
+        return true;
+    std::string w;
+    for (std::size_t k = 0; k < rest.size() && k < 3; ++k) w += char(std::tolower(static_cast<unsigned char>(rest[k])));
+    return w == "inf" || w == "nan";
 }
 
 // The width of a text in half-width characters: a full-width one counts two (half-width kana one).

@@ -151,45 +151,61 @@ SuutiHani kabeSiyoTeiseiHani(int i) {
     }
 }
 
+SuutiHani kabeSiyoYosoHani(int box) {
+    static const char* const yoso[3] = {"外壁要素", "軸組要素", "内壁要素"};
+    return suutiHani(std::string(yoso[box]) + "の基準耐力", 0, kabeSiyoYosoSaidai(), "kN/m");
+}
+
+namespace {
+
+// A field of the table as a file may hold it: within the range as held, beyond it the nearest value
+// of the range (no panel stores one beyond), a text that is no number the 0 the panels store for an
+// empty box.
+SuutiHani sokoMade(SuutiHani h) {
+    const double lo = h.min, hi = h.max;
+    return hoseiAtai(kuuhakuKa(std::move(h)), "範囲外 → 範囲の端", lo, hi);
+}
+
+}  // namespace
+
 SuutiHani kabeSiyoHani(int field) {
     using namespace siyo;
     switch (field) {
-        case SiyoGaihekiTairyoku: return kabeSiyoTeiseiHani(51);
-        case SiyoJikugumiTairyoku: return kabeSiyoTeiseiHani(52);
-        case SiyoNaihekiTairyoku: return kabeSiyoTeiseiHani(53);
-        case SiyoTeigenRitu: return kabeSiyoTeiseiHani(54);
-        case SiyoGaihekiGosei: return kabeSiyoTeiseiHani(55);
-        case SiyoJikugumiGosei: return kabeSiyoTeiseiHani(56);
-        case SiyoNaihekiGosei: return kabeSiyoTeiseiHani(57);
+        // The element panel stores an element's strength as its entry gives it (only the row's
+        // total is capped), the correction panel within its boxes.
+        case SiyoGaihekiTairyoku: return sokoMade(kabeSiyoYosoHani(0));
+        case SiyoJikugumiTairyoku: return sokoMade(kabeSiyoYosoHani(1));
+        case SiyoNaihekiTairyoku: return sokoMade(kabeSiyoYosoHani(2));
+        case SiyoTeigenRitu: return sokoMade(kabeSiyoTeiseiHani(54));
+        case SiyoGaihekiGosei: return sokoMade(kabeSiyoTeiseiHani(55));
+        case SiyoJikugumiGosei: return sokoMade(kabeSiyoTeiseiHani(56));
+        case SiyoNaihekiGosei: return sokoMade(kabeSiyoTeiseiHani(57));
         // The reduced brace of an earthen wall typed weaker than its wall's part is below 0, down
-        // to the wall part itself (rate 1, strength 0).
+        // to the wall part itself (rate 1, strength 0); above, the frame element at its most.
         case SiyoSujikaiTeigenTairyoku: {
             SuutiHani h = kabeSiyoTeiseiHani(63);
             h.min = h.hoseiMin = -donuriSujikaiSaidai().U;
-            return h;
+            h.max = h.hoseiMax = kabeSiyoYosoSaidai();
+            return sokoMade(h);
         }
         case SiyoSujikaiTeigenGosei: {
             SuutiHani h = kabeSiyoTeiseiHani(64);
             h.min = h.hoseiMin = -donuriSujikaiSaidai().K;
-            return h;
+            return sokoMade(h);
         }
         // The multiplier 壁倍 and the element panel derive has no upper limit but the most their
         // tables give; the correction panel's box types up to 20.
         case SiyoKabeBairitu: {
             SuutiHani h = kabeSiyoTeiseiHani(58);
             h.max = h.hoseiMax = kabeBairituSaidai();
-            return h;
+            return sokoMade(h);
         }
         // Both panels cap the total they store (yosoGokeiKeisan, teiseiGokeiKeisan), the general
         // method's at 10, the precise method's at 14; the predecessor stored the total as it summed
         // it, uncapped, and an imported row keeps it through a save. One bound on every route: what
-        // three elements sum to, a total beyond it reading as that.
-        case SiyoKijunTairyoku: {
-            const double most = kabeSiyoGokeiSaidai();
-            return hoseiAtai(kuuhakuKa(suutiHani("基準耐力（合計）", 0, most, "kN/m")), "上限超 → 上限（設　　定）",
-                             std::nullopt, most);
-        }
-        case SiyoKijunGosei: return kuuhakuKa(suutiHani("剛性（合計）", 0, 3 * kGoseiMax, "kN/rad/m"));
+        // three elements at the precise cap sum to, a total beyond it reading as that.
+        case SiyoKijunTairyoku: return sokoMade(suutiHani("基準耐力（合計）", 0, kabeSiyoGokeiSaidai(), "kN/m"));
+        case SiyoKijunGosei: return sokoMade(suutiHani("剛性（合計）", 0, 3 * kGoseiMax, "kN/rad/m"));
         default: return {};
     }
 }

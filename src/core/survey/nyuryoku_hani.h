@@ -38,14 +38,19 @@ SuutiHani seisinSigutiHani(int i);
 // The correction panel of a specification row, Text7(i), i 51..58, 63, 64; an element's strength
 // at most kabeSiyoYosoJogen with either method (only a row's total has the method's cap).
 SuutiHani kabeSiyoTeiseiHani(int i);
-// A numeric field of the wall specification table (3..11, 13, 15, 16) as the table's boxes take
-// it with either method: the correction panel's box of the field (a row made with the precise
-// method keeps its values when the method changes), the total strength (6) up to what three
-// elements sum to (kabeSiyoGokeiSaidai: a predecessor's row keeps its uncapped total, on import
-// and read back after a save; a total beyond it reads as that), the total stiffness (11) up to the
-// sum of its three elements' most, the reduced brace (13, 15) down to minus an earthen wall's part
-// and the multiplier (16) up to the most 壁倍 derives (kabeBairituSaidai). Every value a panel of
-// the program stores lies within these.
+// The element panel's strength of element box (0 outer, 1 frame, 2 inner): the panel stores an
+// entry's strength as the entry gives it and caps only the row's total, so an element may be up to
+// kabeSiyoYosoSaidai; a strength below 0 is no element's.
+SuutiHani kabeSiyoYosoHani(int box);
+// A numeric field of the wall specification table (3..11, 13, 15, 16) as the table's panels store
+// it with either method: an element's strength as the element panel stores it, the other fields by
+// the correction panel's box (a row made with the precise method keeps its values when the method
+// changes), the total strength (6) up to what three elements at the precise cap sum to
+// (kabeSiyoGokeiSaidai: a predecessor's row keeps its uncapped total, on import and read back after
+// a save), the total stiffness (11) up to the sum of its three elements' most, the reduced brace
+// (13, 15) down to minus an earthen wall's part and the multiplier (16) up to the most 壁倍 derives
+// (kabeBairituSaidai). Every value a panel of the program stores lies within these; a value a file
+// holds beyond them reads as the nearest end of its range.
 SuutiHani kabeSiyoHani(int field);
 // The codes of the table's option fields: the brace end-joint class (field 12, the element
 // panel's four options and 0 for none) and the brace code of the N-value work (field 17: the
