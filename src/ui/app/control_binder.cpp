@@ -567,14 +567,19 @@ void fitTextToCell(QLabel* l, bool ownFont) {
     l->setFont(f);
 }
 
-void showWholeLines(QListWidget* l) {
-    if (!l) return;
+int wholeLinesHeight(const QListWidget* l, int width, int height) {
     const int row = l->count() > 0 ? l->sizeHintForRow(0) : l->fontMetrics().height();
     const int frame = 2 * l->frameWidth(), bar = l->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, l);
-    int inner = l->height() - frame;
-    const int wide = inner < l->count() * row ? l->width() - frame - bar : l->width() - frame;
+    int inner = height - frame;
+    const int wide = inner < l->count() * row ? width - frame - bar : width - frame;
     if (l->count() > 0 && l->sizeHintForColumn(0) > wide) inner -= bar;
-    if (row > 0 && inner > row) l->resize(l->width(), l->height() - inner % row);
+    return row > 0 && inner > row ? height - inner % row : height;
+}
+
+void showWholeLines(QListWidget* l) {
+    if (!l) return;
+    const int h = wholeLinesHeight(l, l->width(), l->height());
+    if (h != l->height()) l->resize(l->width(), h);
 }
 
 void ControlBinder::applyTimer(const Control& c) {
