@@ -351,7 +351,7 @@ TEST(EditorWindow, RoomNameListGivesTheNextFloorItsName) {
 // maximised, at the size a 1024×700 screen starts it, with few names and with the shipped list,
 // also once the names change and after the arrow keys have placed the window again.
 TEST(EditorWindow, TheRoomNameListShowsWholeLinesAtEverySize) {
-    for (const std::string names : {std::string("洋室,和室\r\n"), std::string()}) {
+    for (const std::string& names : {std::string("洋室,和室\r\n"), std::string()}) {
         App app(707, names);
         auto* list = app.w->findChild<QListWidget*>(QStringLiteral("List5"));
         ASSERT_TRUE(list);

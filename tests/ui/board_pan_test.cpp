@@ -138,7 +138,9 @@ TEST(BoardPan, AKeyMovesOrResizesNoWidget) {
     for (const char* mode : {"Option3(0)", "Option3(1)"}) {
         QMetaObject::invokeMethod(win.widget(mode), "click");
         QCoreApplication::processEvents();
-        if (std::string_view(mode) == "Option3(0)") ASSERT_TRUE(win.shown("List5"));
+        if (std::string_view(mode) == "Option3(0)") {
+            ASSERT_TRUE(win.shown("List5"));
+        }
         Watch watch;
         watch.top = win.w.get();
         qApp->installEventFilter(&watch);

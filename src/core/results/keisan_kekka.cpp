@@ -81,6 +81,8 @@ KeisanKekka::KeisanKekka(const Project& p, const SetteiData& settei) : p_(p), se
 void KeisanKekka::build() {
     t.form.text = "計算結果";
     t.form.place = {0, 0, 10785, 9210};
+    // No button of its own closes it: Esc closes it as its close box does.
+    t.escape.closes = true;
 
     // The required-strength strip.
     put(t, "Frame2", ControlKind::Frame, "", 60, 0, 9960, 1140, "必要耐力");

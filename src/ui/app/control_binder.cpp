@@ -595,8 +595,21 @@ void ControlBinder::applyTimer(const Control& c) {
     if (!run && t->isActive()) t->stop();
 }
 
+void ControlBinder::escape() {
+    const std::string& name = table_.escape.button;
+    if (name.empty()) {
+        form_->close();
+        return;
+    }
+    // The button's own click, so that whatever it does on closing runs; none where the user could
+    // not click it either.
+    auto* b = qobject_cast<QAbstractButton*>(widget(name));
+    if (b && b->isVisibleTo(form_) && b->isEnabled() && table_.reachable(name)) b->click();
+}
+
 void ControlBinder::build() {
     if (!form_) return;
+    if (table_.escape.closes) form_->installEventFilter(this);
     for (const auto& c : table_.controls()) {
         if (c.kind == ControlKind::Timer || widget(c.name)) continue;
         QWidget* p = containerOf(c);
@@ -657,6 +670,15 @@ void ControlBinder::refresh() {
 }
 
 bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
+    // Esc that no control of the window took (it reaches the window itself), as a dialog takes it.
+    if (watched == form_ && event->type() == QEvent::KeyPress && !refreshing_) {
+        const auto* ke = static_cast<QKeyEvent*>(event);
+        if (ke->key() == Qt::Key_Escape && ke->modifiers() == Qt::NoModifier && table_.escape.closes) {
+            escape();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
     const QVariant v = watched->property(kNameProperty);
     if (!v.isValid() || refreshing_) return QObject::eventFilter(watched, event);
     const std::string name = v.toString().toStdString();

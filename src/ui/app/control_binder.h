@@ -65,6 +65,8 @@ protected:
 private:
     QWidget* create(const Control& c, QWidget* parentWidget);
     void connectWidget(const Control& c, QWidget* w);
+    // Esc in the window: its table's escape (ControlTable::Escape).
+    void escape();
     void apply(const Control& c, QWidget* w);
     void applyTimer(const Control& c);
     void invalidate(const std::string& name) { applied_.erase(name); }
