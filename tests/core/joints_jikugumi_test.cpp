@@ -654,14 +654,19 @@ TEST(JikugumiView, SingleBracesAreCountedPerStoreyInTheViewsDirection) {
 
 // ---- the N-value table ----
 
+// The joint-specification legend, 23 full-width characters at 9 points from x = 150, ends at
+// 4290: a board of three columns or fewer widens to hold it with 150 to spare.
 TEST(NchiHyo, BoardSizeByColumnsStoreysAndSnow) {
     struct Case {
         int mode, n;
-        bool storey2, snow;
+        bool storey2, snow, setugo;
         double w, h;
     } cases[] = {
-        {1, 0, false, false, 3900, 3400}, {1, 2, false, true, 3900, 4400}, {2, 3, true, false, 4000, 6700},
-        {1, 50, true, true, 32200, 8100}, {3, 1, false, false, 3900, 6700},
+        {1, 0, false, false, false, 3900, 3400}, {1, 2, false, true, false, 3900, 4400},
+        {2, 3, true, false, false, 4000, 6700},  {1, 50, true, true, false, 32200, 8100},
+        {3, 1, false, false, false, 3900, 6700}, {1, 0, false, false, true, 4440, 3400},
+        {2, 3, true, false, true, 4440, 6700},   {1, 4, false, false, true, 4600, 3400},
+        {1, 50, true, true, true, 32200, 8100},
     };
     for (const Case& c : cases) {
         Frame f;
@@ -669,8 +674,8 @@ TEST(NchiHyo, BoardSizeByColumnsStoreysAndSnow) {
         f.line.NchiHasiraSu = c.n;
         if (c.storey2) f.line.KaiHaniX[2] = f.line.KaiHaniY[2] = {0, 1000};
         f.p.SekisetuTiikiNO = int16_t(c.snow ? kTasetuKuiki : 1);
-        const NchiHyoSize z = nchiHyoSize(f.p, f.line);
-        EXPECT_EQ(z.width, c.w) << c.n;
+        const NchiHyoSize z = nchiHyoSize(f.p, f.line, c.setugo);
+        EXPECT_EQ(z.width, c.w) << c.n << " " << c.setugo;
         EXPECT_EQ(z.height, c.h) << c.mode << c.storey2 << c.snow;
     }
     // A storey-2 beam on the line makes it two-storey without a storey-2 floor.
@@ -707,7 +712,7 @@ TEST(NchiHyo, BlocksRowsAndCells) {
         t(nchi::KanamonoFugo, 1) = Cell::str("(ろ)");
         t(nchi::NchiSetugoSiyoA, 1) = Cell::integer(0);
         t(nchi::NchiSetugoSiyoB, 1) = Cell::integer(3);
-        const NchiHyoSize z = nchiHyoSize(f.p, f.line);
+        const NchiHyoSize z = nchiHyoSize(f.p, f.line, true);
         RecordingSurface s = RecordingSurface::board(z.width / kTwipsPerMm, z.height / kTwipsPerMm);
         NchiHyoHyoji(f.p, f.line, true, s);
         std::vector<double> ys;

@@ -111,6 +111,50 @@ TEST(ControlBinder, UserActionsRunTheTablesCommandsAndTheViewFollows) {
     EXPECT_EQ(fx.t.at("Check5(0)").value, 0);
 }
 
+// Esc as a dialog takes it, pressed on the window or in a box of it: it clicks the button the
+// table names (its command runs: here it starts the timer) or, without one, closes the window as
+// its close box does; a window whose table takes no Esc, a button that cannot be clicked, or a
+// box whose own key command keeps the key leave the window as it was.
+TEST(ControlBinder, EscClicksTheCloseButtonOrClosesTheWindow) {
+    struct Case {
+        const char* what;
+        bool closes;
+        const char* button;
+        bool buttonEnabled, inBox, boxKeepsEsc;
+        bool clicked, closed;
+    } cases[] = {
+        {"no Esc in the table", false, "", true, false, false, false, false},
+        {"closes as the close box", true, "", true, false, false, false, true},
+        {"its button", true, "Command1(0)", true, false, false, true, false},
+        {"its button, pressed in a box", true, "Command1(0)", true, true, false, true, false},
+        {"its button disabled", true, "Command1(0)", false, false, false, false, false},
+        {"closes, the box keeps Esc", true, "", true, true, true, false, false},
+        {"closes, pressed in a box", true, "", true, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture fx;
+        fx.t.escape = {c.closes, c.button};
+        fx.t.at("Command1(0)").enabled = c.buttonEnabled;
+        if (c.boxKeepsEsc)
+            fx.t.on("Text1(12)", ControlEvent::KeyPress, [](ControlEventArgs& a) {
+                if (a.key == 27) a.key = 0;
+            });
+        fx.binder->build();
+        fx.form.show();
+        QApplication::setActiveWindow(&fx.form);
+        QWidget* at = &fx.form;
+        if (c.inBox) {
+            at = fx.w<QLineEdit>("Text1(12)");
+            at->setFocus();
+        }
+        QTest::keyClick(at, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(fx.t.at("Timer1").enabled, c.clicked);
+        EXPECT_EQ(!fx.form.isVisible(), c.closed);
+    }
+}
+
 TEST(ControlBinder, TimersRunWhileTheTableEnablesThem) {
     Fixture fx;
     EXPECT_FALSE(fx.binder->timer("Timer1")->isActive());

@@ -347,6 +347,43 @@ TEST(EditorWindow, RoomNameListGivesTheNextFloorItsName) {
     EXPECT_FALSE(list->isVisibleTo(app.w.get()));
 }
 
+// The room-name list shows whole lines at every size the window takes: resized by the user,
+// maximised, at the size a 1024×700 screen starts it, with few names and with the shipped list,
+// also once the names change and after the arrow keys have placed the window again.
+TEST(EditorWindow, TheRoomNameListShowsWholeLinesAtEverySize) {
+    for (const std::string& names : {std::string("洋室,和室\r\n"), std::string()}) {
+        App app(707, names);
+        auto* list = app.w->findChild<QListWidget*>(QStringLiteral("List5"));
+        ASSERT_TRUE(list);
+        auto whole = [&](const std::string& step) {
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(list->isVisible()) << step;
+            ASSERT_GT(list->count(), 0) << step;
+            const int row = list->sizeHintForRow(0);
+            EXPECT_EQ(list->viewport()->height() % row, 0)
+                << step << ": " << list->viewport()->height() << " for lines of " << row;
+            const auto cut = test::clippedControls(list);
+            EXPECT_TRUE(cut.empty()) << step << "\n" << test::describe(cut).toStdString();
+        };
+        whole("opened");
+        for (QSize size : {QSize(967, 675), QSize(1001, 707), QSize(1366, 768), QSize(1024, 700), QSize(900, 1000)}) {
+            app.w->resize(size);
+            whole(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+            app.boardKey(Qt::Key_Right);
+            app.boardKey(Qt::Key_Left);
+            whole(std::to_string(size.width()) + "x" + std::to_string(size.height()) + " after →←");
+        }
+        app.w->showMaximized();
+        whole("maximised");
+        app.w->showNormal();
+        whole("restored");
+        // The Edit menu's reload after the list was emptied: the names come back, cut again.
+        list->clear();
+        app.w->action(QStringLiteral("m_hensyu_EdhitaRead"))->trigger();
+        whole("names read again");
+    }
+}
+
 // A user without a list of their own gets the shipped room names, beside the board and in the
 // Edit menu's reload.
 TEST(EditorWindow, TheShippedRoomNamesFillTheListOfANewUser) {

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <map>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,42 @@ TEST(BoardPan, EveryPanShowsWhatAWholeRedrawShows) {
                 }
             }
         }
+}
+
+// The arrow and page keys move the drawing and nothing else: no widget of the window is moved or
+// resized by a key that changes nothing of its layout (every key places the window again; the
+// room-name list was resized twice and measured name by name at each key press and release), in
+// floor input with the room-name list, in wall input with its panels.
+TEST(BoardPan, AKeyMovesOrResizesNoWidget) {
+    struct Watch : QObject {
+        QWidget* top = nullptr;
+        std::map<std::string, int> moved;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Resize || e->type() == QEvent::Move)
+                if (auto* x = qobject_cast<QWidget*>(o); x && top->isAncestorOf(x))
+                    ++moved[(x->objectName().isEmpty() ? std::string(x->metaObject()->className())
+                                                       : x->objectName().toStdString()) +
+                            (e->type() == QEvent::Resize ? " resized" : " moved")];
+            return false;
+        }
+    };
+    Window win("kzm/house.kzm", QSize(1024, 700));
+    for (const char* mode : {"Option3(0)", "Option3(1)"}) {
+        QMetaObject::invokeMethod(win.widget(mode), "click");
+        QCoreApplication::processEvents();
+        if (std::string_view(mode) == "Option3(0)") {
+            ASSERT_TRUE(win.shown("List5"));
+        }
+        Watch watch;
+        watch.top = win.w.get();
+        qApp->installEventFilter(&watch);
+        for (Qt::Key k : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown})
+            win.key(k);
+        qApp->removeEventFilter(&watch);
+        std::string list;
+        for (const auto& [name, n] : watch.moved) list += name + " ×" + std::to_string(n) + "\n";
+        EXPECT_EQ(list, "") << mode;
+    }
 }
 
 // Pans mixed with zooms, storey switches, the standard view and a change of input mode: every

@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -160,6 +161,13 @@ QString checkLabel(const QLabel* l) {
         const QFontMetricsF fm(l->font());
         const QRectF need = fm.boundingRect(QRectF(cr.left(), cr.top(), cr.width(), 1e6),
                                             int(align) | Qt::TextWordWrap, text);
+        // The lines' box, placed as the label places it, stands for their ink: what a control
+        // stacked above may cover.
+        QRectF lines = fm.boundingRect(QRectF(cr.left(), cr.top(), cr.width(), 1e6),
+                                       int(align & Qt::AlignHorizontal_Mask) | Qt::TextWordWrap, text);
+        if (align & Qt::AlignVCenter) lines.moveTop(cr.top() + (cr.height() - lines.height()) / 2);
+        else if (align & Qt::AlignBottom) lines.moveBottom(cr.bottom());
+        lastInk = lines & QRectF(cr);
         if (need.width() > cr.width() + kSlack)
             return QStringLiteral("a word of width %1 > %2").arg(need.width(), 0, 'f', 1).arg(cr.width());
         if (need.height() > cr.height() + kSlack) {
@@ -312,12 +320,13 @@ QString checkCombo(QComboBox* c) {
     return inkOutside(c->font(), c->currentText(), QRectF(r), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-// A control that paints its own face over what lies under it: a box, a list, a button, a panel
-// with a background.
+// A control that paints its own face over what lies under it: a box, a list, a button, a scroll
+// bar, a panel with a background.
 bool paintsItsFace(const QWidget* w) {
     if (w->autoFillBackground()) return true;
     if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
-        qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w))
+        qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+        qobject_cast<const QScrollBar*>(w))
         return true;
     if (auto* p = qobject_cast<const QPushButton*>(w)) return !p->isFlat();
     if (auto* t = qobject_cast<const QToolButton*>(w)) return !t->autoRaise();
@@ -369,23 +378,45 @@ bool panel(const QWidget* w) {
     return false;
 }
 
+// A caption of one line: a label without a frame, whose text stands free on its window (the ink of
+// several lines is one box, which says nothing of where each line ends).
+bool freeCaption(const QWidget* w) {
+    auto* l = qobject_cast<const QLabel*>(w);
+    return l && l->frameWidth() == 0 && !l->text().isEmpty() && !l->wordWrap() && !l->text().contains(QLatin1Char('\n'));
+}
+
+// Two captions on one line read as one text when less than a word space lies between their inks
+// (「形状割増係数必要耐力」); the gap when b's ink follows a's on its line, else a negative number.
+double gapOnOneLine(const Shown& a, const Shown& b) {
+    if (a.ink.isEmpty() || b.ink.isEmpty() || !freeCaption(a.w) || !freeCaption(b.w)) return -1;
+    const double together = std::min(a.ink.bottom(), b.ink.bottom()) - std::max(a.ink.top(), b.ink.top());
+    if (together < std::min(a.ink.height(), b.ink.height()) / 2) return -1;
+    const double gap = b.ink.left() - a.ink.right();
+    return gap >= -kSlack ? std::max(gap, 0.0) : -1;
+}
+
 // What hides part of a control's text, in the order the window paints: a box, a button or a list
 // painted after it anywhere in the window (in its own frame or another), an opaque panel beside it
 // or inside it, the
 // text of a control painted after it, or the border of a frame it does not lie in that runs through
 // it where no opaque panel of its own covers the border. Text under a panel laid over its page is
 // not shown at all: the panel shows instead, as a dialog would.
-QString coveredBy(const Shown& s, const std::vector<Shown>& all) {
-    if (s.ink.isEmpty()) return {};
-    // The last opaque container the text lies in: what lies under it does not show.
-    int ground = -1;
-    for (const Shown& c : all) {
-        if (c.w != s.w->window() && within(s.w, c.w) && paintsItsFace(c.w)) ground = std::max(ground, c.order);
-        // Under a panel laid over its page the text is not shown at all, nor what the panel holds.
+// Whether a panel laid over its page hides the text: then it is not shown at all, nor what the
+// panel holds.
+bool underAPanel(const Shown& s, const std::vector<Shown>& all) {
+    for (const Shown& c : all)
         if (c.order > s.order && paintsItsFace(c.w) && panel(c.w) && !within(c.w, s.w) &&
             c.w->parentWidget() != s.w->parentWidget() && hides(c.rect, s.ink))
-            return {};
-    }
+            return true;
+    return false;
+}
+
+QString coveredBy(const Shown& s, const std::vector<Shown>& all) {
+    if (s.ink.isEmpty() || underAPanel(s, all)) return {};
+    // The last opaque container the text lies in: what lies under it does not show.
+    int ground = -1;
+    for (const Shown& c : all)
+        if (c.w != s.w->window() && within(s.w, c.w) && paintsItsFace(c.w)) ground = std::max(ground, c.order);
     for (const Shown& c : all) {
         if (c.w == s.w || within(s.w, c.w)) continue;  // itself, or a container it lies in
         if (compound(s.w) && within(c.w, s.w)) continue;
@@ -394,6 +425,9 @@ QString coveredBy(const Shown& s, const std::vector<Shown>& all) {
             return QStringLiteral("under %1").arg(nameOf(c.w));
         if (c.order > s.order && hides(c.ink, s.ink))
             return QStringLiteral("under the text of %1").arg(nameOf(c.w));
+        if (const double gap = gapOnOneLine(s, c); gap >= 0 &&
+            gap < QFontMetricsF(s.w->font()).horizontalAdvance(QLatin1Char(' ')) - kSlack && !underAPanel(c, all))
+            return QStringLiteral("runs into the text of %1 (%2 px apart)").arg(nameOf(c.w)).arg(gap, 0, 'f', 1);
         if (auto* g = qobject_cast<QGroupBox*>(c.w); g && !g->isFlat() && c.order > ground) {
             // The frame's four lines: the text crosses one when it lies partly inside the frame
             // and partly outside its lines.

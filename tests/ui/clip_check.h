@@ -2,7 +2,9 @@
 // font against the area the control leaves for it (frames, check and option indicators and tab
 // margins taken off; a word-wrapped label by its lines and height). The ink of the glyphs counts,
 // placed as the widget places the text, so a line cut at its top or its end is found; so is ink
-// that a control stacked above paints over (a box, a button, a panel with a background).
+// that a control stacked above paints over (a box, a button, a scroll bar, a panel with a
+// background), and a caption that runs into the next one on its line with less than a word space
+// between them, so that the two read as one text.
 #pragma once
 
 #include <QString>

@@ -86,6 +86,21 @@ std::vector<CutText> DrawnTexts::cut() const {
     return out;
 }
 
+std::vector<CutText> DrawnTexts::beyond(double width, double height) const {
+    std::vector<CutText> out;
+    auto num = [](double v) { return std::to_string(std::lround(v)); };
+    for (const Text& t : texts_) {
+        std::string why;
+        if (t.left < -kPlay) why = "left " + num(t.left) + " < 0";
+        else if (t.right > width + kPlay) why = "right " + num(t.right) + " > " + num(width);
+        if (t.top < -kPlay) why += (why.empty() ? "" : ", ") + std::string("top ") + num(t.top) + " < 0";
+        else if (t.bottom > height + kPlay) why += (why.empty() ? "" : ", ") + std::string("bottom ") + num(t.bottom) + " > " + num(height);
+        if (why.empty()) continue;
+        out.push_back({t.text, t.left, t.top, t.right, t.bottom, 0, 0, width, height, why + " (the board's edge)"});
+    }
+    return out;
+}
+
 std::vector<CutText> DrawnTexts::overlapping() const {
     std::vector<CutText> out;
     for (std::size_t j = 1; j < texts_.size(); ++j)

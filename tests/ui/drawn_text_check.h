@@ -37,6 +37,9 @@ public:
     void clear();
     // The texts drawn so far that reach over a side of their cell, in drawing order.
     std::vector<CutText> cut() const;
+    // The texts drawn so far that reach past the board's edges (0..width, 0..height in user
+    // units): what the board cannot show, however it is scrolled (a legend wider than its board).
+    std::vector<CutText> beyond(double width, double height) const;
     // Every text drawn so far.
     std::vector<std::string> texts() const;
     // The texts drawn so far whose boxes overlap an earlier one's, or stand beside it in the same

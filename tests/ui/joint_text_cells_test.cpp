@@ -324,13 +324,16 @@ TEST(JointTextCells, TheFrameTablesHoldTheirWidestValues) {
             fillLineWidest(fv.line);
             for (bool setugo : {false, true}) {
                 drawn.clear();
-                const NchiHyoSize z = nchiHyoSize(app.p(), fv.line);
+                const NchiHyoSize z = nchiHyoSize(app.p(), fv.line, setugo);
                 Surface& s = table->begin(QSize(int(z.width / kTwipsPerPixel), int(z.height / kTwipsPerPixel)));
                 NchiHyoHyoji(app.p(), fv.line, setugo, s);
                 s.endDocument();
                 table->end();
                 cut = drawn.cut();
                 EXPECT_TRUE(cut.empty()) << (snow ? "snow " : "") << (setugo ? "setugo " : "") << "widest\n"
+                                         << test::describe(cut);
+                cut = drawn.beyond(table->image().width() * kTwipsPerPixel, table->image().height() * kTwipsPerPixel);
+                EXPECT_TRUE(cut.empty()) << (snow ? "snow " : "") << (setugo ? "setugo " : "") << "beyond the board\n"
                                          << test::describe(cut);
                 if (!setugo) {
                     EXPECT_TRUE(table->image().save(outDir() + "/table-" + QString::fromUtf8(b) +

@@ -1,6 +1,7 @@
 // Architect journeys on the real window under an X server (ctest -R journey runs them through
-// xvfb-run): the mouse and the keyboard reach the window through the window system, as a user's
-// do. Each step leaves a screenshot in test-output/journeys and checks the window's invariants.
+// tests/ui/x_server.sh on Xvfb): the mouse and the keyboard reach the window through the window
+// system, as a user's do. Each step leaves a screenshot in test-output/journeys and checks the
+// window's invariants.
 //   J1 a two-storey house by the general method from an empty project, to the report, the PDF,
 //      the saved file read back from the history and the DXF plan;
 //   J2 the precise method with the building-code required strength and snow;
@@ -318,7 +319,7 @@ int pdfPages(const QString& file) {
 }  // namespace
 
 #define JOURNEY_NEEDS_X() \
-    if (!onX11()) GTEST_SKIP() << "a journey runs on the real window: ctest -R journey (xvfb-run)"
+    if (!onX11()) GTEST_SKIP() << "a journey runs on the real window: ctest -R journey (a virtual X server)"
 
 // J1: a new two-storey house by the general method, drawn with the mouse from an empty project.
 TEST(Journey, J1_GeneralMethodTwoStoreyHouse) {

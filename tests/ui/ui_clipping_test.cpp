@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -37,6 +38,7 @@
 #include "board/editor_session.h"
 #include "calc/saikeisan.h"
 #include "clip_check.h"
+#include "drawn_text_check.h"
 #include "main_window_fixture.h"
 #include "files/data_file.h"
 #include "files/file_dialog.h"
@@ -45,6 +47,7 @@
 #include "survey/hanei.h"
 #include "survey/kekka_ran.h"
 #include "ui/app/control_binder.h"
+#include "ui/app/layout.h"
 #include "ui/app/main_window.h"
 #include "ui/app/table_window.h"
 #include "ui/joints/joint_views.h"
@@ -324,6 +327,14 @@ void tourSurvey(App& app, Findings& f) {
         at(i);
         if (i == 0) widest(QStringLiteral("調査 建物概要"));
     }
+    // 劣化度の調査 at the size a 1024×700 screen starts the window with: lower than the page's
+    // table, whose bar then stands beside it.
+    const QSize was = app.w->size();
+    app.w->resize(967, 675);
+    app.page(3);
+    at(3, "（967×675）");
+    app.w->resize(was);
+    settle();
     app.page(6);
     app.click("Option11(3)");
     at(6, "（様式）");
@@ -420,6 +431,47 @@ void tourResults(App& app, Findings& f) {
     }
 }
 
+// The texts the frame view's N-value table draws beyond its board: what no scrolling shows.
+std::vector<Clipped> beyondTheBoard(const DrawnTexts& drawn, const QWidget* board) {
+    std::vector<Clipped> out;
+    for (const CutText& c : drawn.beyond(board->width() * kTwipsPerPixel, board->height() * kTwipsPerPixel))
+        out.push_back({QStringLiteral("軸組"), board->objectName(), QString::fromStdString(c.text),
+                       QString::fromStdString(c.why)});
+    return out;
+}
+
+// A line of few columns with the joint legend under its N-value table: house.kzm with the joint
+// calculation (計算有), its axis lines made as the axis mode offers (はい), storey 1, the toolbar's
+// X frames, 接合部 ticked.
+void tourFrameLegend(App& app, Findings& f) {
+    app.read("kzm", "house.kzm");
+    app.w->setView(4);
+    app.page(0);
+    app.click("Option8(27)");
+    app.w->setView(0);
+    app.w->toolbarClick("btn1F");
+    app.msg.push(MsgAnswer::Yes);
+    app.click("Option3(2)");
+    EXPECT_GT(app.p().TorisinSu, 0) << "the axis lines made";
+    app.w->toolbarClick("btnXjiku");
+    settle();
+    auto* table = qobject_cast<ImageBoard*>(app.widget("ShigutiSubBord"));
+    ASSERT_TRUE(table);
+    DrawnTexts drawn;
+    table->setTap(&drawn);
+    app.click("Check接合");
+    const QString state = QStringLiteral("軸組 house.kzm X 接合部");
+    look(f, state);
+    EXPECT_TRUE(std::any_of(drawn.drawnTexts().begin(), drawn.drawnTexts().end(),
+                            [](const DrawnText& t) { return t.text.find("接合部仕様不明") != std::string::npos; }))
+        << "the legend drawn";
+    f.add(beyondTheBoard(drawn, table), state);
+    table->setTap(nullptr);
+    app.click("Check接合");
+    app.w->toolbarClick("btn1F");
+    settle();
+}
+
 void tourJoints(App& app, Findings& f) {
     app.read("joints", "frames.kzm");
     app.w->setView(0);
@@ -453,6 +505,7 @@ void tourJoints(App& app, Findings& f) {
         look(f, "金物数量");
         closeNow(k);
     }
+    tourFrameLegend(app, f);
 }
 
 QWidget* shownWindow(const char* name) {

@@ -170,6 +170,7 @@ struct LockCase {
     std::vector<const char*> offWhileOpen;
     std::vector<const char*> onWhileOpen;
     std::vector<std::pair<const char*, int>> afterClose;
+    bool escCloses = false;  // Esc closes it too, as its own closing does
 };
 
 const std::vector<const char*> kMenus = {"m_file", "m_yomikomi", "m_hensyu", "m_hyoji", "m_hyoji2",
@@ -180,6 +181,14 @@ std::vector<const char*> with(std::vector<const char*> a, std::initializer_list<
 }
 void closeBox(Win& app, QWidget* w) {
     w->close();
+    app.settle();
+}
+// Esc pressed where the window has the keyboard: its control that has the focus, else itself.
+void escKey(Win& app, QWidget* w) {
+    ASSERT_TRUE(w && w->isVisible());
+    w->activateWindow();
+    QWidget* at = w->focusWidget() ? w->focusWidget() : w;
+    QTest::keyClick(at, Qt::Key_Escape);
     app.settle();
 }
 
@@ -217,12 +226,16 @@ void screenshot(const std::string& name) {
 
 // Every window that locks the main window, opened through the user's path: the items it disables
 // while open (the mirror of the editor after the opening command included), and the states they
-// return to when it closes.
+// return to when it closes; the windows that Esc closes, as a dialog, the same once more closed by
+// Esc pressed in them.
 TEST(WindowLocks, EveryLockingWindowHoldsItsItemsAndGivesBackTheirStates) {
     const std::vector<LockCase> cases = {
         {"results window (toolbar 計)", "kzm/house.kzm", [](Win& a) { a.toolbarKey("btn1F"); },
          [](Win& a) { a.toolbarKey("btnKeisan"); }, "keisan_kekka", closeBox,
-         with(kMenus, {"Frame1", "Frame2", "Frame3", "Toolbar1", "btnKeisan", "main_bord"}), {}, kPlanBack},
+         with(kMenus, {"Frame1", "Frame2", "Frame3", "Toolbar1", "btnKeisan", "main_bord"}), {}, kPlanBack, true},
+        {"input contents (menu 入力内容一覧)", "kzm/house.kzm", [](Win& a) { a.toolbarKey("btn1F"); },
+         [](Win& a) { a.menuItem("m_hyoji_nyuryokukekka"); }, "SetugoKekka", closeBox,
+         with(kMenus, {"Toolbar1", "Frame2", "Frame3", "main_bord"}), {}, kPlanBack, true},
         {"joint results page 0 (its button beside the plan)", "joints/frames.kzm",
          [](Win& a) {
              a.toolbarKey("btn1F");
@@ -257,58 +270,65 @@ TEST(WindowLocks, EveryLockingWindowHoldsItsItemsAndGivesBackTheirStates) {
          with(kMenus, {"Toolbar1", "main_bord"}), {}, surveyBack(kOn)},
         {"settings (menu 環境設定)", "kzm/house.kzm", [](Win& a) { a.toolbarKey("btn1F"); },
          [](Win& a) { a.menuItem("m_kankyo"); }, "kankyo", closeBox,
-         with(kMenus, {"Frame1", "Frame2", "Frame3", "Toolbar1", "main_bord"}), {}, kPlanBack},
+         with(kMenus, {"Frame1", "Frame2", "Frame3", "Toolbar1", "main_bord"}), {}, kPlanBack, true},
         {"file dialog (ファイル 開く)", "kzm/house.kzm", [](Win& a) { a.toolbarKey("btn1F"); },
          [](Win& a) { a.menuItem("m_file_read"); }, "yomikomi", [](Win& a, QWidget* w) { a.pressIn(w, "Command3"); },
          with(kMenus, {"Frame1", "Frame2", "Frame3", "Toolbar1", "main_bord"}), {}, kPlanBack},
         {"explanation window (評点)", "kzm/house.kzm", [](Win& a) { a.page(0); },
          [](Win& a) { a.button("Command5(2)"); }, "KTmessege", closeBox,
-         with(kMenus, {"Toolbar1", "SSTab1"}), {}, surveyBack(kOn)},
+         with(kMenus, {"Toolbar1", "SSTab1"}), {}, surveyBack(kOn), true},
         {"explanation window (計算内容)", "kzm/house.kzm", [](Win& a) { a.page(0); },
          [](Win& a) { a.button("Command5(17)"); }, "KTmessege", closeBox,
-         with(kMenus, {"Toolbar1", "SSTab1"}), {}, surveyBack(kOn)},
+         with(kMenus, {"Toolbar1", "SSTab1"}), {}, surveyBack(kOn), true},
     };
-    for (const LockCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        Win app(c.file);
-        c.before(app);
-        if (::testing::Test::HasFatalFailure()) return;
-        c.open(app);
-        if (::testing::Test::HasFatalFailure()) return;
-        QWidget* window = c.window ? app.shownWindow(c.window) : nullptr;
-        ASSERT_TRUE(!c.window || window) << c.window << " did not open";
-        ASSERT_TRUE(app.w->locked());
-        screenshot(std::string(c.window ? c.window : "panel") + "-open");
-        // A menu, item or toolbar key is a row of the window's menu table: the row says the same.
-        const ControlTable& rows = app.w->menuTable();
-        for (const char* n : c.offWhileOpen) {
-            EXPECT_FALSE(app.shownEnabled(n)) << n << " usable while open";
-            if (rows.contains(n)) {
-                EXPECT_FALSE(rows.reachable(n)) << n << "'s row usable while open";
+    for (const LockCase& c : cases)
+        for (bool esc : {false, true}) {
+            if (esc && !c.escCloses) continue;
+            SCOPED_TRACE(std::string(c.what) + (esc ? ", closed by Esc" : ""));
+            Win app(c.file);
+            c.before(app);
+            if (::testing::Test::HasFatalFailure()) return;
+            c.open(app);
+            if (::testing::Test::HasFatalFailure()) return;
+            QWidget* window = c.window ? app.shownWindow(c.window) : nullptr;
+            ASSERT_TRUE(!c.window || window) << c.window << " did not open";
+            ASSERT_TRUE(app.w->locked());
+            screenshot(std::string(c.window ? c.window : "panel") + "-open");
+            // A menu, item or toolbar key is a row of the window's menu table: the row says the same.
+            const ControlTable& rows = app.w->menuTable();
+            for (const char* n : c.offWhileOpen) {
+                EXPECT_FALSE(app.shownEnabled(n)) << n << " usable while open";
+                if (rows.contains(n)) {
+                    EXPECT_FALSE(rows.reachable(n)) << n << "'s row usable while open";
+                }
             }
+            for (const char* n : c.onWhileOpen) EXPECT_TRUE(app.shownEnabled(n)) << n << " locked while open";
+            rowsAreShown(app, std::string(" while open: ") + c.what);
+            if (esc) escKey(app, window);
+            else c.close(app, window);
+            if (::testing::Test::HasFatalFailure()) return;
+            if (esc) {
+                EXPECT_FALSE(app.shownWindow(c.window)) << c.window << " left open by Esc";
+                invariants::expectHonestWindow(*app.w, std::string("Esc in ") + c.what);
+            }
+            EXPECT_FALSE(app.w->locked());
+            screenshot(std::string(c.window ? c.window : "panel") + "-closed");
+            const bool history = app.w->state().rireki.menuEnabled();
+            for (const auto& [n, want] : c.afterClose) {
+                const bool on = want == kWithHistory ? history : want == kOn;
+                EXPECT_EQ(app.shownEnabled(n), on) << n << " after the closing";
+                if (rows.contains(n)) {
+                    EXPECT_EQ(rows.reachable(n), on) << n << "'s row after the closing";
+                }
+                // The window's own record of its states agrees with what it shows.
+                if (QAction* a = app.w->action(u(n))) {
+                    EXPECT_EQ(app.w->controlLocks().enabled(n) && a->isEnabled(), on) << n;
+                }
+            }
+            rowsAreShown(app, std::string(" after the closing: ") + c.what);
+            startUpItemsStay(app, std::string(" after the closing: ") + c.what);
+            EXPECT_TRUE(app.w->controlLocks().heldNames().empty());
         }
-        for (const char* n : c.onWhileOpen) EXPECT_TRUE(app.shownEnabled(n)) << n << " locked while open";
-        rowsAreShown(app, std::string(" while open: ") + c.what);
-        c.close(app, window);
-        if (::testing::Test::HasFatalFailure()) return;
-        EXPECT_FALSE(app.w->locked());
-        screenshot(std::string(c.window ? c.window : "panel") + "-closed");
-        const bool history = app.w->state().rireki.menuEnabled();
-        for (const auto& [n, want] : c.afterClose) {
-            const bool on = want == kWithHistory ? history : want == kOn;
-            EXPECT_EQ(app.shownEnabled(n), on) << n << " after the closing";
-            if (rows.contains(n)) {
-                EXPECT_EQ(rows.reachable(n), on) << n << "'s row after the closing";
-            }
-            // The window's own record of its states agrees with what it shows.
-            if (QAction* a = app.w->action(u(n))) {
-                EXPECT_EQ(app.w->controlLocks().enabled(n) && a->isEnabled(), on) << n;
-            }
-        }
-        rowsAreShown(app, std::string(" after the closing: ") + c.what);
-        startUpItemsStay(app, std::string(" after the closing: ") + c.what);
-        EXPECT_TRUE(app.w->controlLocks().heldNames().empty());
-    }
 }
 
 // The results window through its toolbar key on a plan with a history: 読込履歴 stays off while

@@ -568,6 +568,7 @@ void Kankyo::bind() {
     t_.onChange("SSTab1", [this] { showTab(t_.at("SSTab1").value); });
     t_.onClick("Command2(0)", [this] { Settei(); });
     t_.onClick("Command2(1)", [this] { Cancel(); });
+    t_.escape = {true, "Command2(1)"};  // Esc is キャンセル
     t_.onClick("Command2(2)", [this] { IkkatuHenkan(); });
     t_.onClick("Command3", [this] {
         if (host_.association) host_.association();

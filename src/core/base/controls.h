@@ -154,6 +154,17 @@ public:
         double gap = 0, least = 0;
     };
     Foot foot;
+
+    // Esc in the window, as a dialog takes it on the desktop: nothing unless `closes`; then it
+    // clicks `button` (the window's close or cancel button, whose command does what closing the
+    // window takes), or, without one, closes the window as its title bar's close box does. A
+    // button that cannot be clicked (hidden or disabled) leaves the window open.
+    struct Escape {
+        bool closes = false;
+        std::string button;
+    };
+    Escape escape;
+
     // The form's height; with a foot control, the height at which that control is at its least
     // (never more than the form's).
     double leastFormHeight() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/cp932.h"
 #include "base/vb.h"
 #include "draw/bord_draw.h"
 #include "joints/kabe_syusyu.h"
@@ -747,10 +748,21 @@ bool nchiHyoIkkai(const Project& p, const NchiLine& line) {
            (y2empty && ((line.HyojiMode == 2 && line.Hari2KaiUmuY == 0) || (line.HyojiMode == 3 && tate)));
 }
 
-NchiHyoSize nchiHyoSize(const Project& p, const NchiLine& line) {
+namespace {
+
+// The legend under the table while the joint-specification display is on.
+constexpr const char* kNchiHanrei = "Ⅱ・Ⅲ・Ⅳ：接合部仕様　　　●：接合部仕様不明";
+
+}  // namespace
+
+NchiHyoSize nchiHyoSize(const Project& p, const NchiLine& line, bool setugoSiyo) {
     NchiHyoSize z;
     const int n = line.rowsInUse();
     z.width = std::max(3900.0, 600.0 * n + 2200);
+    // The legend, 150 from the board's left, is wider than the board of a line of three columns
+    // or fewer: the board holds it with the same margin at its right. Its width is that of its
+    // characters at 9 points, an em (180 twips) each, half of it for a half-width one.
+    if (setugoSiyo) z.width = std::max(z.width, 150 + 90.0 * double(cp932::byteLength(kNchiHanrei)) + 150);
     const bool snow = p.SekisetuTiikiNO == kTasetuKuiki;
     const bool oneXY = line.HyojiMode != 3 && nchiHyoIkkai(p, line);
     z.height = oneXY ? (snow ? 4400 : 3400) : (snow ? 8100 : 6700);
@@ -869,8 +881,7 @@ void NchiHyoHyoji(const Project& p, const NchiLine& line, bool setugoSiyo, Surfa
     };
     auto legend = [&](double bottom) {
         if (!setugoSiyo) return;
-        const char* t = "Ⅱ・Ⅲ・Ⅳ：接合部仕様　　　●：接合部仕様不明";
-        s.printAt(150, topForCentre(s, bottom + 150, t), t);
+        s.printAt(150, topForCentre(s, bottom + 150, kNchiHanrei), kNchiHanrei);
     };
     if (ikkai) {
         legend(block(50, line.NchiHasiraData1, false, false));

@@ -143,11 +143,12 @@ void JikugumiKanamonoHyoji(const JikugumiDraw& d, NchiLine& line);
 
 // The line counts as one storey for the table and the layout step.
 bool nchiHyoIkkai(const Project& p, const NchiLine& line);
-// Size of the table board in twips.
+// Size of the table board in twips, with (setugoSiyo) or without the joint-specification legend
+// under the table.
 struct NchiHyoSize {
     double width = 0, height = 0;
 };
-NchiHyoSize nchiHyoSize(const Project& p, const NchiLine& line);
+NchiHyoSize nchiHyoSize(const Project& p, const NchiLine& line, bool setugoSiyo);
 // Draws the table of the line on a surface measured in twips from its top-left corner (the
 // caller sizes it by nchiHyoSize; a three-storey building has no table).
 void NchiHyoHyoji(const Project& p, const NchiLine& line, bool setugoSiyo, Surface& s);

@@ -15,7 +15,7 @@ namespace {
 // Draws the board and, after an N-value run, the table.
 void drawTable(FrameEnv& e) {
     FrameView& fv = e.fv;
-    fv.hyoSize = nchiHyoSize(e.p, fv.line);
+    fv.hyoSize = nchiHyoSize(e.p, fv.line, e.p.SetugoSiyoHyojiChu);
     if (Surface* t = e.boards.beginShigutiSubBord(fv.hyoSize.width, fv.hyoSize.height)) {
         NchiHyoHyoji(e.p, fv.line, e.p.SetugoSiyoHyojiChu, *t);
         t->endDocument();

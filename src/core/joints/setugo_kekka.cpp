@@ -184,6 +184,8 @@ MadoIti SetugoKekka::loadNyuryokuNaiyo(const MadoIti& main) {
     j_.SetugoKekkaMode = 3;
     const MadoIti w{main.left + (main.width - 12000) / 2, main.top + 1100, 12000, 8335, int(j_.SetugoKekkaIchi[0])};
     t.form.text = "入力内容一覧";
+    // A sheet to read, without a board that takes the keys: Esc closes it as its close box does.
+    t.escape.closes = true;
     t.at("Frame1").visible = false;
     // The table's height is known once it is laid out: measure it on a recording surface.
     RecordingSurface probe = RecordingSurface::board(8300 / kTwipsPerMm, 40000 / kTwipsPerMm);

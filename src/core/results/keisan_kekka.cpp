@@ -81,6 +81,8 @@ KeisanKekka::KeisanKekka(const Project& p, const SetteiData& settei) : p_(p), se
 void KeisanKekka::build() {
     t.form.text = "計算結果";
     t.form.place = {0, 0, 10785, 9210};
+    // No button of its own closes it: Esc closes it as its close box does.
+    t.escape.closes = true;
 
     // The required-strength strip.
     put(t, "Frame2", ControlKind::Frame, "", 60, 0, 9960, 1140, "必要耐力");
@@ -109,9 +111,10 @@ void KeisanKekka::build() {
             caption(t, N("Label1", 4), "Frame2", x, 60, w, 195, s.text, TextAlign::Center);
             caption(t, N("Label1", 54), "Frame2", x, 255, w, 195, "割増係数", TextAlign::Center);
         } else if (s.cap == 7) {
-            // 90 twips wider to the left, where the shape factor has no unit: 必要耐力 reads whole.
-            caption(t, N("Label1", 7), "Frame2", x - 90, 240, 810, 210, s.text, TextAlign::Right);
-            caption(t, N("Label1", 56), "Frame2", x + 720, 240, 480, 210, "Ｑｒ");
+            // Over the value and its unit, a word space and more clear of 形状割増係数, whose
+            // caption fills its column (at the column's left edge the two read as one text).
+            caption(t, N("Label1", 7), "Frame2", x + 30, 240, 810, 210, s.text, TextAlign::Right);
+            caption(t, N("Label1", 56), "Frame2", x + 840, 240, 390, 210, "Ｑｒ");
         } else {
             caption(t, N("Label1", s.cap), "Frame2", x, 240, w, 210, s.text, TextAlign::Center);
         }

@@ -63,6 +63,7 @@ void KTmessege::closeButton(const std::string& name) {
     t.onClick(name, [this] {
         if (close) close();
     });
+    t.escape = {true, name};
 }
 
 void KTmessege::build() {

@@ -39,7 +39,10 @@ const RekkaHyoGyo kHyo[13] = {
 };
 
 constexpr double kLine = 250;
-constexpr double kX[7] = {0, 1100, 2800, 7700, 8350, 9000, 9800};
+// The columns' left edges and the table's right edge. The table ends clear of the page's scroll
+// bar, which a window lower than 10600 twips shows at 10000 − 255 − 50 = 9695 of the 10000-twip
+// viewport: at 9800 the bar hid the last header's last character and the table's right border.
+constexpr double kX[7] = {0, 1100, 2800, 7460, 8110, 8760, 9560};
 
 }  // namespace
 

@@ -602,14 +602,19 @@ void fitTextToCell(QLabel* l, bool ownFont) {
     l->setFont(f);
 }
 
-void showWholeLines(QListWidget* l) {
-    if (!l) return;
+int wholeLinesHeight(const QListWidget* l, int width, int height) {
     const int row = l->count() > 0 ? l->sizeHintForRow(0) : l->fontMetrics().height();
     const int frame = 2 * l->frameWidth(), bar = l->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, l);
-    int inner = l->height() - frame;
-    const int wide = inner < l->count() * row ? l->width() - frame - bar : l->width() - frame;
+    int inner = height - frame;
+    const int wide = inner < l->count() * row ? width - frame - bar : width - frame;
     if (l->count() > 0 && l->sizeHintForColumn(0) > wide) inner -= bar;
-    if (row > 0 && inner > row) l->resize(l->width(), l->height() - inner % row);
+    return row > 0 && inner > row ? height - inner % row : height;
+}
+
+void showWholeLines(QListWidget* l) {
+    if (!l) return;
+    const int h = wholeLinesHeight(l, l->width(), l->height());
+    if (h != l->height()) l->resize(l->width(), h);
 }
 
 void ControlBinder::applyTimer(const Control& c) {
@@ -625,8 +630,21 @@ void ControlBinder::applyTimer(const Control& c) {
     if (!run && t->isActive()) t->stop();
 }
 
+void ControlBinder::escape() {
+    const std::string& name = table_.escape.button;
+    if (name.empty()) {
+        form_->close();
+        return;
+    }
+    // The button's own click, so that whatever it does on closing runs; none where the user could
+    // not click it either.
+    auto* b = qobject_cast<QAbstractButton*>(widget(name));
+    if (b && b->isVisibleTo(form_) && b->isEnabled() && table_.reachable(name)) b->click();
+}
+
 void ControlBinder::build() {
     if (!form_) return;
+    if (table_.escape.closes) form_->installEventFilter(this);
     for (const auto& c : table_.controls()) {
         if (c.kind == ControlKind::Timer || widget(c.name)) continue;
         QWidget* p = containerOf(c);
@@ -687,6 +705,15 @@ void ControlBinder::refresh() {
 }
 
 bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
+    // Esc that no control of the window took (it reaches the window itself), as a dialog takes it.
+    if (watched == form_ && event->type() == QEvent::KeyPress && !refreshing_) {
+        const auto* ke = static_cast<QKeyEvent*>(event);
+        if (ke->key() == Qt::Key_Escape && ke->modifiers() == Qt::NoModifier && table_.escape.closes) {
+            escape();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
     const QVariant v = watched->property(kNameProperty);
     if (!v.isValid() || refreshing_) return QObject::eventFilter(watched, event);
     const std::string name = v.toString().toStdString();

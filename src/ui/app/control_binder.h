@@ -66,6 +66,8 @@ protected:
 private:
     QWidget* create(const Control& c, QWidget* parentWidget);
     void connectWidget(const Control& c, QWidget* w);
+    // Esc in the window: its table's escape (ControlTable::Escape).
+    void escape();
     void apply(const Control& c, QWidget* w);
     void applyTimer(const Control& c);
     void invalidate(const std::string& name) { applied_.erase(name); }
@@ -97,6 +99,10 @@ int twipsToPixels(double twips);
 // A one-line value cell (a framed label) whose text is wider than the cell shows it in a smaller font at its place,
 // and in the cell's own font again once a text fits (ownFont: apply has just set the control's own font).
 void fitTextToCell(QLabel* label, bool ownFont);
+// A list box shows whole lines: its height cut down to the last whole line (above the horizontal
+// bar that a line wider than the list brings). wholeLinesHeight gives that height for a list
+// placed at width × height pixels, without moving it; showWholeLines cuts the list where it stands.
+int wholeLinesHeight(const QListWidget* list, int width, int height);
 void showWholeLines(QListWidget* list);
 
 // The program's UI font: the face every window draws its captions in, at the pixel size of 9 pt

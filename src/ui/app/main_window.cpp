@@ -630,6 +630,8 @@ void MainWindow::buildClient() {
     add(group(client, "Frame10(1)", "原点"));
     auto* list5 = new QListWidget(client);
     list5->setObjectName(q("List5"));
+    list5->installEventFilter(this);
+    roomListWidget_ = list5;
     add(list5);
     add(frame(client, "Picture3(0)"));
 
@@ -850,6 +852,24 @@ void MainWindow::buildSurvey() {
     }
 }
 
+void MainWindow::placeRoomList(const Box& b) {
+    auto* list = qobject_cast<QListWidget*>(findWidget("List5"));
+    if (!list) return;
+    RoomListCut& c = roomList_;
+    const int left = px(b.left), top = px(b.top), width = px(b.width), height = px(b.height);
+    // The room names in whole lines, however high the window leaves the list. Measured only when
+    // the box or the names changed: every key of the board places the window again, and measuring
+    // every name and resizing the list twice each time made the pan key 2.7 times slower.
+    if (width != c.width || height != c.height || c.names != c.measuredNames) {
+        c.cutHeight = wholeLinesHeight(list, width, height);
+        c.width = width;
+        c.height = height;
+        c.measuredNames = c.names;
+    }
+    list->setGeometry(left, top, width, c.cutHeight);
+    list->setVisible(b.visible);
+}
+
 void MainWindow::applyGeometry() {
     auto w = [&](const char* name) { return findWidget(name); };
     // The editor may have widened the tool palette or shown a part of the left column since the
@@ -888,10 +908,16 @@ void MainWindow::applyGeometry() {
     place(w("Frame2"), g.Frame2);
     place(w("Frame10(0)"), g.Frame10_0);
     place(w("Frame10(1)"), g.Frame10_1);
-    place(w("List5"), g.List5);
-    // The room names in whole lines, however high the window leaves the list.
-    showWholeLines(qobject_cast<QListWidget*>(w("List5")));
-    place(w("Picture3(0)"), g.Picture3_0);
+    placeRoomList(g.List5);
+    // The wall display options: shown, they are placed from their box by placeShownPanels below,
+    // which takes them off the rulers and the axis names; here only their size and, while hidden,
+    // their box (moved to the box and back at every pass, they made the panels be placed twice
+    // more at every key of the board).
+    if (QWidget* options = w("Picture3(0)")) {
+        options->resize(px(g.Picture3_0.width), px(g.Picture3_0.height));
+        if (!g.Picture3_0.visible || !options->isVisible()) options->move(px(g.Picture3_0.left), px(g.Picture3_0.top));
+        options->setVisible(g.Picture3_0.visible);
+    }
     // The survey panels: the layout step places them, their controls show and hide them.
     placeOnly(w("Picture2(3)"), g.Picture2_3);
     placeOnly(w("Picture2(6)"), g.Picture2_6);
@@ -1026,6 +1052,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* f = qobject_cast<FloatingPanel*>(watched);
     if (!f) {
         const QEvent::Type t = event->type();
+        if (watched == roomListWidget_) {
+            // Its lines take another height in another font or style: cut again.
+            if (t == QEvent::FontChange || t == QEvent::StyleChange || t == QEvent::Polish) roomNamesChanged();
+            return QMainWindow::eventFilter(watched, event);
+        }
         // A control made later inside a part of the left column is watched as well: its showing
         // (an option of the wall display panel that a mode brings) changes what is kept clear.
         if (t == QEvent::ChildAdded) {

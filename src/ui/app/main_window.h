@@ -260,6 +260,10 @@ private:
     void buildStatusBar();
     void buildSurvey();
     void applyGeometry();
+    // The room-name list at its layout box, cut to whole lines; the cut is measured again only
+    // when the box changed or the names, the list's font or style did (roomNamesChanged).
+    void placeRoomList(const Box& b);
+    void roomNamesChanged() { ++roomList_.names; }
     QWidget* findWidget(const char* name) const;
     Box* panelBox(int k);
     // The floating panels' one placement rule over the shown panels, from the bottom of the stack.
@@ -296,6 +300,14 @@ private:
 
     MainCadGeometry geo_;
     LayoutMemory mem_;
+    // The room-name list's last cut: for the box (pixels) and the names (font and style) it was
+    // measured with.
+    struct RoomListCut {
+        int width = -1, height = -1;
+        int names = 0, measuredNames = -1;
+        int cutHeight = 0;
+    } roomList_;
+    QPointer<QWidget> roomListWidget_;
     kenmora::BoardView view_;
     kenmora::BoardHooks boardHooks_;
     std::unique_ptr<BordHost> bordHost_;

@@ -801,10 +801,9 @@ void MainWindow::Editor::mirror() {
             QSignalBlocker block(list);
             list->clear();
             list->addItems(names);
-            // Placed at its layout's height again, then cut to the new lines' whole lines.
-            const MainCadGeometry& g = w_.geo_;
-            list->resize(list->width(), px(g.List5.height));
-            showWholeLines(list);
+            // Cut to the new lines' whole lines.
+            w_.roomNamesChanged();
+            w_.placeRoomList(w_.geo_.List5);
         }
     }
     for (const char* n : {"m_hensyu_L1chi_1", "m_hensyu_L1chi_2"})
