@@ -186,7 +186,7 @@ std::optional<SijiJuryoHyo> SijiJuryoMensekiSaisin(const Project& p) {
         }
         sindan[st] = sindanMenseki(p, st, komoku);
     }
-    SijiJuryoHyo t{};
+    SijiJuryoHyo t;  // strings start empty; "t{}" here crashes clang 14 in the sanitizer build
     auto pre = [&](int row, int col, double x) {
         if (x > 0) t[row][col] = vb::Format(x, "0.00");
     };
