@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <array>
 #include <map>
 #include <string_view>
 #include <string>
@@ -150,6 +151,30 @@ TEST(BoardPan, AKeyMovesOrResizesNoWidget) {
         std::string list;
         for (const auto& [name, n] : watch.moved) list += name + " ×" + std::to_string(n) + "\n";
         EXPECT_EQ(list, "") << mode;
+    }
+}
+
+// A pan redraws the plan and puts back the marks that the last redraw put (the colours of the
+// auxiliary lines, of rotated rectangles and of triangles): the plan's tables are not written, so
+// the undo's check of the plan it keeps costs nothing at a key (it compares the tables whenever
+// they were written). In floor and wall input, auxiliary lines shown, on two houses with every kind.
+TEST(BoardPan, AKeyWritesNothingInThePlan) {
+    for (const char* file : {"kzm/house.kzm", "board/every.kzm"}) {
+        Window win(file, QSize(1024, 700));
+        if (!win.p().display.m_hyoji_Hojosen) win.w->action(QStringLiteral("m_hyoji_Hojosen"))->trigger();
+        for (const char* mode : {"Option3(0)", "Option3(1)"}) {
+            QMetaObject::invokeMethod(win.widget(mode), "click");
+            QCoreApplication::processEvents();
+            win.key(Qt::Key_Right);
+            const Project& p = win.p();
+            const std::array<uint64_t, 3> before = {p.ZumenData.kakiKaisu(), p.TorisinData.kakiKaisu(),
+                                                    p.NanameTorisinData.kakiKaisu()};
+            for (Qt::Key k : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown})
+                win.key(k);
+            const std::array<uint64_t, 3> after = {p.ZumenData.kakiKaisu(), p.TorisinData.kakiKaisu(),
+                                                   p.NanameTorisinData.kakiKaisu()};
+            EXPECT_EQ(after, before) << file << " " << mode;
+        }
     }
 }
 

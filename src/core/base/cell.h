@@ -218,6 +218,13 @@ public:
         if (row >= kakiGyo_) kakiGyo_ = row + 1;
         return cells_[i];
     }
+    // Writes c unless the cell already holds it: a redraw that puts back the marks it put last time
+    // leaves the write mark where it was. True when the cell changed.
+    bool put(int field, int row, const Cell& c) {
+        if (static_cast<const CellTable&>(*this)(field, row) == c) return false;
+        (*this)(field, row) = c;
+        return true;
+    }
     const Cell& operator()(int field, int row) const {
         const std::size_t i = index(field, row);
         return cells_.empty() ? zeroCell() : cells_[i];

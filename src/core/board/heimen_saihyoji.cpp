@@ -137,7 +137,7 @@ void hojosen(Surface& s, Project& p, int k) {
     for (int r = 1; r <= n; ++r) {
         if (z.num(col::ZumenSyubetu, r) != kind::Hojosen) continue;
         if (mode == 2) {
-            z(col::ZumenIro, r) = Cell::integer(3);
+            z.put(col::ZumenIro, r, Cell::integer(3));
         } else {
             if (z.num(col::ZumenKai, r) != k) continue;
             if (z.num(col::ZumenIro, r) == 5 && (mode == 0 || mode == 1) && p.display.ToolNo == 6) {
@@ -145,7 +145,7 @@ void hojosen(Surface& s, Project& p, int k) {
                 s.line(z.num(1, r), z.num(2, r), z.num(3, r), z.num(4, r), iro(5));
                 continue;
             }
-            z(col::ZumenIro, r) = Cell::integer(6);
+            z.put(col::ZumenIro, r, Cell::integer(6));
         }
         const double haba = z.num(col::ZumenSenHaba, r);
         if (haba > 0) s.setLineWidth(senHaba(haba));

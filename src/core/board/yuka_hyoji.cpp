@@ -126,8 +126,8 @@ void YukaIroFukki(Project& p, int HyojiKai) {
         if (k == kind::SikakuYuka) reset = z.num(col::YukaKaitenKaku, r) != 0 && no >= 1 && no <= p.SikakuYukaSu;
         else if (k == kind::SankakuYuka) reset = !pending && no >= 1 && no <= p.SankakuYukaSu;
         if (!reset) continue;
-        z(col::ZumenIro, r) = Cell::integer(7);
-        z(col::KabeBairitu, r) = Cell::integer(8);
+        z.put(col::ZumenIro, r, Cell::integer(7));
+        z.put(col::KabeBairitu, r, Cell::integer(8));
     }
 }
 
