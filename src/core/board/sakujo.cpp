@@ -21,10 +21,11 @@ bool utiwakeModosuKa(const Project& p, const EditorState& st) {
     return st.UtiwakeKaijoAto && st.UtiwakeKaijoAto->onaji(p);
 }
 
-// After it: the breakdown switched on again as it was before that step; otherwise an undo that
-// changed the floors switches it off, as an entry does.
+// After it, when it took floors back: the breakdown switched on again as it was before that step
+// (an undo of another tool on that plan, which takes nothing back, leaves it); otherwise an undo
+// that changed the floors switches it off, as an entry does.
 void modoruUtiwake(Project& p, EditorState& st, const YukaKioku& mae, bool modosu) {
-    if (modosu) {
+    if (modosu && !(YukaKioku(p) == mae)) {
         p.UtiwakeMensekiChk = true;
         st.UtiwakeKaijoAto.reset();
     } else {
