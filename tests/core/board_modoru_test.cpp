@@ -1,9 +1,11 @@
 // The one-step undo and the restores of the plan editor against everything else that changes the
 // plan in between: each step of the table (an entry, a move, a copy, a delete) is followed by each
 // command (none, a storey switch, the bulk deletes, the tidies, the deletion outside the display
-// range, an attribute changed, another plan read, a mode switch), and then taken back as the user
-// takes it back. An undo gives back the project as it was before its step, whole and exactly, or it
-// is not offered and changes nothing; it never touches another element.
+// range, an attribute changed, another plan read, a mode switch, the floor-area breakdown made
+// again or corrected), and then taken back as the user takes it back. An undo gives back the
+// project as it was before its step, whole and exactly (the breakdown's switch, which a step of the
+// floors turns off, with it), or it is not offered and changes nothing; it never touches another
+// element.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,8 +18,12 @@
 #include "board/juhuku_seiri.h"
 #include "calc/hituyo_tairyoku.h"
 #include "calc/hoyu_tairyoku.h"
+#include "calc/saikeisan.h"
+#include "calc/survey_env.h"
 #include "editor_session_fixture.h"
 #include "project_hikaku.h"
+#include "survey/survey_tab.h"
+#include "survey/utiwake.h"
 
 using namespace kenmora;
 
@@ -43,7 +49,22 @@ struct Ban : kenmora::testing::EditorSessionFixture<> {
         linie(0, 5460, 3640, 5460);
         linie(0, 5460, 1820, 5460);
         werkzeug(0, 3);
+        // The floor-area breakdown page shown and 内訳床面積で算定する ticked: the required strength
+        // takes the breakdown's areas, which a step of the floors switches off.
+        utiwakeTicken();
         host.msg.clear();
+    }
+    SurveyEnv survey() {
+        SurveyEnv env{p, settei, host.msg, {}};
+        KeisanHooksSettei(env.hooks);
+        return env;
+    }
+    // The page shown (its rebuild for the plan as it is) and the box ticked when it is not.
+    void utiwakeTicken() {
+        SurveyEnv env = survey();
+        SSTab1Click(env, 7);
+        if (p.survey.Check1[5] != 1) Check1Click(env, 5);
+        s.planKakunin();
     }
     void werkzeug(int mode, int tool) {
         if (p.display.NyuryokuMode != mode) s.Option3Click(mode);
@@ -66,6 +87,15 @@ struct Ban : kenmora::testing::EditorSessionFixture<> {
 // (every row's colour code, a floor's or a beam's pick mark). A restore appends the rows it puts
 // back and gives a floor the next free number: then the rows are compared as a set, without the
 // numbers the normalisation gives.
+// The floor-area breakdown: its switches, items and adjusters.
+std::vector<double> utiwake(const Project& p) {
+    std::vector<double> u = {double(p.UtiwakeMensekiChk), double(p.survey.Check1[5])};
+    for (const PerStorey<double>* a : {&p.UtiwakeHituyoMenseki, &p.UtiwakeKoyaMenseki, &p.UtiwakeSindanMenseki})
+        u.insert(u.end(), a->begin(), a->end());
+    for (int i = 20; i <= 36; ++i) u.push_back(p.survey.VScroll2[std::size_t(i)]);
+    return u;
+}
+
 std::vector<std::vector<Cell>> plan(const Project& p, bool alsMenge) {
     std::vector<std::vector<Cell>> t;
     for (int r = 1; r <= p.ZumenDataSu; ++r) {
@@ -100,9 +130,9 @@ std::string abweichung(const Project& a, const Project& b, const SetteiData& set
     }
     // Also the report of the last wall-overlap removal, the board's centre-mark flag and the last
     // displacement of the moves (their 前に戻す negates it, so that the other item moves forward again).
-    std::set<std::string> skip = {"ZumenData",    "display",      "HenkoAri",      "UtiwakeMensekiChk",
-                                  "TorisinSuMae", "KabeJufukuSu", "KeisanZumiKai", "IdoDeltaX",
-                                  "IdoDeltaY",    "IdoZenKai"};
+    std::set<std::string> skip = {"ZumenData",    "display",       "HenkoAri",  "TorisinSuMae",
+                                  "KabeJufukuSu", "KeisanZumiKai", "IdoDeltaX", "IdoDeltaY",
+                                  "IdoZenKai"};
     // The lists in table order: a restore puts its rows last.
     if (alsMenge)
         for (const char* n : {"MensekiList1", "MensekiList2", "MensekiList3", "KabeListX", "KabeListY"}) skip.insert(n);
@@ -154,6 +184,30 @@ const std::vector<Schritt>& schritte() {
              knopfModoru(b);
          },
          modoru, false},
+        {"two rectangle floors, both taken back", [](Ban& b) { b.werkzeug(0, 3); },
+         [](Ban& b) {
+             b.rect(5460, 5460, 9100, 9100);
+             b.rect(5460, 10010, 9100, 12740);
+         },
+         [](Ban& b) {
+             knopfModoru(b);
+             knopfModoru(b);
+         },
+         modoru, false},
+        {"an area move of a triangle floor", [](Ban& b) { b.werkzeug(0, 4); },
+         [](Ban& b) {
+             b.click(6370, 910);
+             b.click(3640, 0);
+             b.click(3640, -5460);
+         },
+         knopfModoru, modoru, false},
+        {"an area copy of a triangle floor", [](Ban& b) { b.werkzeug(0, 5); },
+         [](Ban& b) {
+             b.click(6370, 910);
+             b.click(3640, 0);
+             b.click(3640, -5460);
+         },
+         menuModoru, modoru, false},
         {"a single column", [](Ban& b) { b.werkzeug(3, 19); }, [](Ban& b) { b.click(9100, 5460); }, knopfModoru, modoru,
          false},
         {"an area move of the walls", [](Ban& b) { b.werkzeug(1, 4); },
@@ -272,6 +326,14 @@ const std::vector<Befehl>& befehle() {
              b.p.display.HyojiKai = kai;
              b.s.planKakunin();
          }, false},
+        // The breakdown page shown again (its rebuild for the plan as it is) and its box ticked
+        // when the step switched it off; an adjuster of its first storey moved by 0.01 m².
+        {"内訳床面積で算定する ticked again", [](Ban& b) { b.utiwakeTicken(); }, false},
+        {"the breakdown corrected by its adjuster", [](Ban& b) {
+             SurveyEnv env = b.survey();
+             VScroll2Change(env, 20, b.p.survey.VScroll2[20] + 1);
+             b.s.planKakunin();
+         }, false},
         // Floor input and back: the tidy at each switch.
         {"the input mode switched and back", [](Ban& b) {
              const int mode = b.p.display.NyuryokuMode, tool = b.p.display.ToolNo;
@@ -298,7 +360,8 @@ TEST(Modoru, GivesBackThePlanBeforeItsStepOrIsNotOffered) {
             const Project nachSchritt = b.p;
             bf.tun(b);
             const Project nach = b.p;
-            const bool planGleich = plan(nach, false) == plan(nachSchritt, false);
+            const bool planGleich =
+                plan(nach, false) == plan(nachSchritt, false) && utiwake(nach) == utiwake(nachSchritt);
             const bool angeboten = st.angeboten(b);
             if (!planGleich) {
                 EXPECT_FALSE(angeboten) << "offered on a plan its step did not leave";

@@ -129,9 +129,6 @@ TEST(YukaHenko, EveryFloorEditTakesTheRequiredStrengthBackToThePlansArea) {
         {"an attic area drawn", none, [](Plan& t) { t.mode(6, 3); t.click(3640, 0); t.click(5460, 1820); }},
         {"a floor deleted by a pick", none, [](Plan& t) { t.mode(0, 1); t.click(5000, 4000); }},
         {"an attic area deleted by a pick", none, [](Plan& t) { t.mode(6, 1); t.click(900, 900); }},
-        {"a deleted floor put back by the right click",
-         [](Plan& t) { t.mode(0, 1); t.click(5000, 4000); },
-         [](Plan& t) { t.click(5000, 4000, 2); }},
         {"a floor moved", none,
          [](Plan& t) { t.mode(0, 4); t.click(5000, 4000); t.click(0, 0); t.click(0, -7280); }},
         {"a floor copied", none,
@@ -141,18 +138,6 @@ TEST(YukaHenko, EveryFloorEditTakesTheRequiredStrengthBackToThePlansArea) {
          [](Plan& t) { t.click(0, -10920); }},
         {"an attic area moved", none,
          [](Plan& t) { t.mode(6, 4); t.click(900, 900); t.click(0, 0); t.click(3640, 0); }},
-        {"a floor drawn, undone",
-         [](Plan& t) { t.mode(0, 3); t.click(0, -3640); t.click(3640, -1820); },
-         [](Plan& t) { t.s.toolbar("btnModoru"); }},
-        {"a triangle drawn, undone",
-         [](Plan& t) { t.mode(0, 7); t.click(0, -1820); t.click(1820, -1820); t.click(0, -3640); },
-         [](Plan& t) { t.s.toolbar("btnModoru"); }},
-        {"a floor moved, undone",
-         [](Plan& t) { t.mode(0, 4); t.click(5000, 4000); t.click(0, 0); t.click(0, -7280); },
-         [](Plan& t) { t.s.toolbar("btnModoru"); }},
-        {"a floor copied, undone",
-         [](Plan& t) { t.mode(0, 5); t.click(5000, 4000); t.click(0, 0); t.click(0, -5460); },
-         [](Plan& t) { t.s.menu("m_hensyu_modoru"); }},
         {"設定 of a floor's size", none, [](Plan& t) { t.settei_(0, 5000, 4000, "3640"); }},
         {"設定 of an attic area's size", none, [](Plan& t) { t.settei_(6, 900, 900, "910"); }},
         {"四角床全削除", none,
@@ -215,6 +200,53 @@ TEST(YukaHenko, WhatChangesNoFloorKeepsTheBreakdown) {
         t.utiwake();
         const double utiwake = t.p.UtiwakeHituyoMenseki[1];
         c.edit_(t);
+        HituyoTairyokuKeisan(t.p, t.settei);
+        EXPECT_TRUE(t.p.UtiwakeMensekiChk);
+        EXPECT_EQ(t.p.Label8.text(1), vb::Format(utiwake, "0.00"));
+    }
+}
+
+// A step of the floors, then the breakdown made for the plan it left (its adjuster moved, which
+// switches it on): the undo of the step is no longer offered, and the plan and the breakdown stay.
+// Given back, the older plan would stand beside a breakdown made for the newer one; and an undo that
+// also took the breakdown back would take back the user's own later edit of it.
+TEST(YukaHenko, AStepsUndoEndsWhenTheBreakdownIsMadeAgain) {
+    struct Case {
+        const char* edit;
+        std::function<void(Plan&)> step;
+        std::function<void(Plan&)> undo;
+        bool (*angeboten)(const EditorState&) = [](const EditorState& st) { return st.btnModoru; };
+    };
+    const Case cases[] = {
+        {"a deleted floor put back by the right click",
+         [](Plan& t) { t.mode(0, 1); t.click(5000, 4000); },
+         [](Plan& t) { t.click(5000, 4000, 2); },
+         [](const EditorState& st) { return st.TanSakujoAri; }},
+        {"a floor drawn, undone",
+         [](Plan& t) { t.mode(0, 3); t.click(0, -3640); t.click(3640, -1820); },
+         [](Plan& t) { t.s.toolbar("btnModoru"); }},
+        {"a triangle drawn, undone",
+         [](Plan& t) { t.mode(0, 7); t.click(0, -1820); t.click(1820, -1820); t.click(0, -3640); },
+         [](Plan& t) { t.s.toolbar("btnModoru"); }},
+        {"a floor moved, undone",
+         [](Plan& t) { t.mode(0, 4); t.click(5000, 4000); t.click(0, 0); t.click(0, -7280); },
+         [](Plan& t) { t.s.toolbar("btnModoru"); }},
+        {"a floor copied, undone",
+         [](Plan& t) { t.mode(0, 5); t.click(5000, 4000); t.click(0, 0); t.click(0, -5460); },
+         [](Plan& t) { t.s.menu("m_hensyu_modoru"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        Plan t;
+        c.step(t);
+        ASSERT_TRUE(c.angeboten(t.s.st));
+        t.utiwake();
+        ASSERT_TRUE(t.p.UtiwakeMensekiChk);
+        const YukaKioku mae(t.p);
+        const double utiwake = t.p.UtiwakeHituyoMenseki[1];
+        c.undo(t);
+        EXPECT_FALSE(c.angeboten(t.s.st));
+        EXPECT_TRUE(YukaKioku(t.p) == mae);
         HituyoTairyokuKeisan(t.p, t.settei);
         EXPECT_TRUE(t.p.UtiwakeMensekiChk);
         EXPECT_EQ(t.p.Label8.text(1), vb::Format(utiwake, "0.00"));

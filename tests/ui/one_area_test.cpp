@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "base/messages.h"
+#include "base/vb.h"
 #include "calc/saikeisan.h"
 #include "calc/survey_env.h"
 #include "files/data_file.h"
@@ -386,4 +387,138 @@ TEST(OneArea, KzmtoolGivesTheWindowsNumbersForAFileWithRoundingRemainders) {
     app.key("btn1F");
     app.recalculate();
     same("評点再計算 after storey 1 was shown");
+}
+
+namespace {
+
+// The floor-area breakdown's switches and items, as a step of the floors and its undo leave them.
+std::vector<double> utiwakeOf(const Project& p) {
+    std::vector<double> u = {double(p.UtiwakeMensekiChk), double(p.survey.Check1[5])};
+    for (const PerStorey<double>* a : {&p.UtiwakeHituyoMenseki, &p.UtiwakeKoyaMenseki, &p.UtiwakeSindanMenseki})
+        u.insert(u.end(), a->begin(), a->end());
+    for (int i = 20; i <= 36; ++i) u.push_back(p.survey.VScroll2[std::size_t(i)]);
+    return u;
+}
+
+bool keyEnabled(App& app, const char* name) {
+    auto* bar = app.w->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    QWidget* k = bar ? bar->widgetForAction(app.w->action(u(name))) : nullptr;
+    return k && k->isEnabled();
+}
+
+}  // namespace
+
+// 内訳床面積で算定する on house.kzm, a floor drawn on storey 1 (which switches it off), then the
+// toolbar's 1つ戻る: the floor goes and the breakdown is switched on again as it was, and the outline
+// page shows the breakdown's area after 評点再計算. Made again for the new plan (its page shown and
+// the box ticked), the breakdown ends the floor's undo: the key is disabled.
+TEST(OneArea, AnUndoGivesBackTheBreakdownSwitchOfTheStepsProject) {
+    App app(QStringLiteral(KENMORA_TEST_DATA_DIR "/kzm/house.kzm"));
+    app.utiwake();
+    const std::vector<double> vor = utiwakeOf(app.p());
+    const int zeilen = app.p().ZumenDataSu;
+    app.key("btn1F");
+    app.press("Option3(0)");
+    app.press("Option2(3)");
+    app.click(-3640, 0);
+    app.click(0, 5460);
+    app.settle();
+    ASSERT_EQ(app.p().ZumenDataSu, zeilen + 4);
+    ASSERT_FALSE(app.p().UtiwakeMensekiChk);
+    app.key("btnModoru");
+    EXPECT_EQ(app.p().ZumenDataSu, zeilen);
+    EXPECT_TRUE(app.p().UtiwakeMensekiChk);
+    EXPECT_EQ(utiwakeOf(app.p()), vor);
+    app.recalculate();
+    EXPECT_EQ(app.shown("Label8(1)"), vb::Format(app.p().UtiwakeHituyoMenseki[1], "0.00"));
+
+    // Again, with the breakdown made for the plan with the floor before the undo.
+    app.key("btn1F");
+    app.press("Option3(0)");
+    app.press("Option2(3)");
+    app.click(-3640, 0);
+    app.click(0, 5460);
+    app.settle();
+    ASSERT_TRUE(keyEnabled(app, "btnModoru"));
+    app.utiwake();
+    app.key("btn1F");
+    EXPECT_FALSE(keyEnabled(app, "btnModoru")) << "offered for a breakdown made for the floor it would take back";
+    EXPECT_EQ(app.p().ZumenDataSu, zeilen + 4);
+}
+
+// A one-storey house whose file holds the breakdown switched on with an area of storey 2 left from
+// an earlier storey count (19.88 m²): the outline page shows it after 評点再計算. Unticking
+// 内訳床面積で算定する shows at once the calculation of the project as it now is, the one kzmtool
+// gives for the saved file: no storey-2 area, the plan's area and its required strength and scores.
+TEST(OneArea, UntickingTheBreakdownShowsTheProjectAsItNowIs) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("stale.kzm"));
+    {
+        auto p = std::make_unique<Project>();
+        SetteiData settei;
+        DefaultAnswers quiet;
+        ASSERT_TRUE(DataFileYomikomi(*p, KENMORA_TEST_DATA_DIR "/kzm/house.kzm", settei, quiet));
+        ASSERT_EQ(p->KaisuNO, 0);
+        p->UtiwakeMensekiChk = true;
+        p->survey.Check1[5] = 1;
+        p->UtiwakeHituyoMenseki[1] = 39.75;
+        p->UtiwakeHituyoMenseki[2] = 19.88;
+        ASSERT_TRUE(DataFileHozon(*p, file.toStdString(), settei, quiet));
+    }
+    App app(file);
+    app.recalculate();
+    ASSERT_EQ(app.shown("Label8(7)"), "19.88");
+    app.tab(7);
+    ASSERT_TRUE(app.p().UtiwakeMensekiChk);
+    app.press("Check1(5)");
+    ASSERT_FALSE(app.p().UtiwakeMensekiChk);
+    app.tab(0);
+    EXPECT_EQ(app.shown("Label8(7)"), "0.00");
+    EXPECT_EQ(app.shown("Label8(1)"), "39.75");
+    std::map<std::string, std::string> outline;
+    for (int i = 0; i <= 56; ++i) outline["Label8(" + std::to_string(i) + ")"] = app.shown("Label8(" + std::to_string(i) + ")");
+    for (int i : {7, 15}) outline["Label7(" + std::to_string(i) + ")"] = app.shown("Label7(" + std::to_string(i) + ")");
+    const auto calc = app.calcOfTheSavedFile();
+    for (const auto& [name, text] : outline) {
+        if (text.rfind("(no ", 0) == 0) continue;
+        const auto it = calc.find(name);
+        EXPECT_EQ(it == calc.end() ? std::string() : it->second, text) << name;
+    }
+}
+
+// The building-code method on diaphragm.kzm with loads: the breakdown page shown, then a floor
+// added on storey 1, then 各面積の直接入力 and 床面積内訳から複写 on the load panel. The boxes take
+// the breakdown of the plan as it is, the table the breakdown page shows when it is shown again,
+// not the one it showed before the floor came.
+TEST(OneArea, TheLoadPanelCopiesTheBreakdownOfTodaysPlan) {
+    App app(QStringLiteral(KENMORA_TEST_DATA_DIR "/kzm/diaphragm.kzm"));
+    app.key("btnGaiyo");
+    app.tab(0);
+    app.press("Command5(3)");  // 床荷重・高さ入力
+    app.press("Command5(5)");  // 軽い建物: the loads of the preset
+    app.paste("Text7(3)", "2.8");
+    app.paste("Text7(4)", "2.7");
+    app.press("Command5(4)");  // 設定
+    app.tab(7);  // the breakdown shown
+    const auto vorher = app.p().SijiJuryoMensekiHyo;
+    app.key("btn1F");
+    app.press("Option3(0)");
+    app.press("Option2(3)");
+    app.click(5460, -4550);
+    app.click(9100, 0);
+    app.settle();
+    app.key("btnGaiyo");
+    app.tab(0);
+    app.press("Command5(3)");
+    app.press("Check5");         // 各面積の直接入力
+    app.press("Command5(14)");   // 床面積内訳から複写
+    std::map<int, std::string> kopiert;
+    for (int k : {28, 32, 33, 34, 35, 37, 39}) kopiert[k] = app.p().survey.Text7[std::size_t(k)];
+    app.press("Command5(4)");  // 設定
+    app.tab(7);
+    const auto hyo = app.p().SijiJuryoMensekiHyo;
+    ASSERT_NE(hyo, vorher) << "the floor changed no supported-weight area";
+    EXPECT_EQ(kopiert[28], hyo[0][0]);
+    for (int k : {32, 33, 34, 35, 37, 39})
+        EXPECT_EQ(kopiert[k], hyo[std::size_t((k - 28) / 4)][std::size_t((k - 28) % 4)]) << "box " << k;
 }

@@ -228,6 +228,7 @@ class EditorSession::Ugoki {
 public:
     explicit Ugoki(EditorSession& s) : s_(s) {
         if (s_.ugokiFukasa_++ != 0) return;
+        utiwake_ = s_.p_.UtiwakeMensekiChk;
         try {
             haki_ = modoruKijunKakunin(s_.p_, s_.st);
         } catch (...) {
@@ -240,8 +241,10 @@ public:
         if (--s_.ugokiFukasa_ != 0) return;
         // Another step than a move ends the moves' 前に戻す too.
         const bool sonota = s_.st.ModoruKirokuMachi && s_.st.ModoruKirokuMoto != ModoruMoto::Ido;
+        const bool schritt = s_.st.ModoruKirokuMachi && s_.st.ModoruKirokuMoto != ModoruMoto::Modoru;
         try {
             haki_ = modoruKijunKiroku(s_.p_, s_.st) || haki_;
+            utiwakeKiroku(schritt);
         } catch (...) {
             // The plan could not be kept: nothing pending stays offered without it.
             modoruHaki(s_.p_, s_.st);
@@ -255,8 +258,20 @@ public:
     Ugoki& operator=(const Ugoki&) = delete;
 
 private:
+    // A step that switched the floor-area breakdown off keeps the plan it left, for the undo that
+    // takes it back to switch it on again. Another step than an entry (a delete, a move of all)
+    // ends the entries' undo, and with it that plan.
+    void utiwakeKiroku(bool schritt) {
+        EditorState& st = s_.st;
+        if (!schritt) return;
+        if (utiwake_ && !s_.p_.UtiwakeMensekiChk && st.ModoruKijun) st.UtiwakeKaijoAto = st.ModoruKijun;
+        else if (st.ModoruKirokuMoto != ModoruMoto::Nyuryoku && st.ModoruKirokuMoto != ModoruMoto::Hikiage)
+            st.UtiwakeKaijoAto.reset();
+    }
+
     EditorSession& s_;
     bool haki_ = false;
+    bool utiwake_ = false;
 };
 
 }  // namespace kenmora

@@ -110,12 +110,19 @@ struct EditorState {
     struct Utusi {
         CellTable ZumenData;
         int16_t ZumenDataSu = 0, KabeBangoSu = 0, SikakuYukaSu = 0, SankakuYukaSu = 0, YukaGouseiSu = 0;
+        // Whether the required strength took the breakdown's areas then: the step switched it
+        // off (and any later change of the breakdown ends the undo).
+        bool UtiwakeMensekiChk = false;
     };
     std::optional<Utusi> MaeUtusi;
     // The plan as the last step that can be taken back (or put back by a right click or Esc) left
     // it, or as the last undo left it; kept while anything is pending. A plan found otherwise was
     // changed by something else, and nothing pending applies to it any more.
     std::optional<ZumenKiroku> ModoruKijun;
+    // The plan as the step that switched the floor-area breakdown off left it (an entry, a pick or
+    // area delete): the undo or restore that takes that step back, on that plan, switches the
+    // breakdown on again, as it was before the step.
+    std::optional<ZumenKiroku> UtiwakeKaijoAto;
     // A step of the event running made something pending: the plan the event leaves is kept; and
     // what made it pending last.
     bool ModoruKirokuMachi = false;

@@ -13,6 +13,28 @@
 
 namespace kenmora {
 
+namespace {
+
+// Before an undo or restore runs: whether it takes back the step that switched the floor-area
+// breakdown off, on the plan (and breakdown) that step left.
+bool utiwakeModosuKa(const Project& p, const EditorState& st) {
+    return st.UtiwakeKaijoAto && st.UtiwakeKaijoAto->onaji(p);
+}
+
+// After it, when it took floors back: the breakdown switched on again as it was before that step
+// (an undo of another tool on that plan, which takes nothing back, leaves it); otherwise an undo
+// that changed the floors switches it off, as an entry does.
+void modoruUtiwake(Project& p, EditorState& st, const YukaKioku& mae, bool modosu) {
+    if (modosu && !(YukaKioku(p) == mae)) {
+        p.UtiwakeMensekiChk = true;
+        st.UtiwakeKaijoAto.reset();
+    } else {
+        yukaHenkoUtiwakeKaijo(p, mae);
+    }
+}
+
+}  // namespace
+
 using namespace vb;
 
 namespace {
@@ -156,6 +178,7 @@ bool TansenSakujoModosu(EditorEnv& e) {
     st.NyuryokuJotai = 0;
     if (!st.TanSakujoAri) return false;
     const YukaKioku mae(p);
+    const bool modosu = utiwakeModosuKa(p, st);
     const int mode = p.display.NyuryokuMode;
     int su = 1;
     if ((mode == 0 || mode == 6) && (st.SagyoDataSu == 4 || st.SagyoDataSu == 3)) su = st.SagyoDataSu;
@@ -176,7 +199,7 @@ bool TansenSakujoModosu(EditorEnv& e) {
     st.SagyoDataSu = 0;
     st.TanSakujoAri = false;
     // A floor or attic area put back is a change of the floors as the delete was.
-    yukaHenkoUtiwakeKaijo(p, mae);
+    modoruUtiwake(p, st, mae, modosu);
     modoruKiroku(st, ModoruMoto::Modoru);
     e.sig.redraw();
     return true;
@@ -376,6 +399,7 @@ bool EriaSakujoModosu(EditorEnv& e) {
         return false;
     }
     const YukaKioku mae(e.p);
+    const bool modosu = utiwakeModosuKa(e.p, st);
     if (gyoAki(e, st.SagyoDataSu)) {
         for (int r = 1; r <= st.SagyoDataSu; ++r) {
             tuika(e.p, st.SagyoData, r);
@@ -385,8 +409,8 @@ bool EriaSakujoModosu(EditorEnv& e) {
         // The counters and numbers as the rows put back make them (a wall's running number).
         seiri(e);
         modoruKiroku(st, ModoruMoto::Modoru);
+        modoruUtiwake(e.p, st, mae, modosu);
     }
-    yukaHenkoUtiwakeKaijo(e.p, mae);
     e.sig.redraw();
     return true;
 }
@@ -495,7 +519,8 @@ std::array<double, 4> HeikoFukusya(double x1, double y1, double x2, double y2, d
 namespace {
 
 EditorState::Utusi utusi(const Project& p) {
-    return EditorState::Utusi{p.ZumenData, p.ZumenDataSu, p.KabeBangoSu, p.SikakuYukaSu, p.SankakuYukaSu, p.YukaGouseiSu};
+    return EditorState::Utusi{p.ZumenData,     p.ZumenDataSu,   p.KabeBangoSu,  p.SikakuYukaSu,
+                              p.SankakuYukaSu, p.YukaGouseiSu, p.UtiwakeMensekiChk};
 }
 
 void utusiModosu(Project& p, const EditorState::Utusi& u) {
@@ -505,6 +530,7 @@ void utusiModosu(Project& p, const EditorState::Utusi& u) {
     p.SikakuYukaSu = u.SikakuYukaSu;
     p.SankakuYukaSu = u.SankakuYukaSu;
     p.YukaGouseiSu = u.YukaGouseiSu;
+    p.UtiwakeMensekiChk = u.UtiwakeMensekiChk;
 }
 
 }  // namespace
@@ -525,11 +551,18 @@ void HitotuModoru(EditorEnv& e) {
     // An undo that takes back a floor, an attic area or a move or copy of one changes the floors
     // as an entry does.
     const YukaKioku mae(p);
+    const bool modosu = utiwakeModosuKa(p, st);
+    // A table given back whole gives back the breakdown's switch with it.
+    bool utusiKara = false;
+    auto utusiKaraModosu = [&] {
+        utusiModosu(p, *st.MaeUtusi);
+        utusiKara = true;
+    };
     auto kindAt = [&](int r) { return r >= 1 && r <= N ? kindOf(p.ZumenData, r) : 0; };
     if (tool == 18 || nyuryokuOrSentaku(tool)) {
         if (st.ModoruSyurui == EditorState::Modoru::HeikoIdo) {
             // The parallel move is the last undoable action: the table comes back as it was.
-            if (st.MaeUtusi) utusiModosu(p, *st.MaeUtusi);
+            if (st.MaeUtusi) utusiKaraModosu();
             st.MaeUtusi.reset();
             st.HeikoIdoChk = 0;
             st.ModoruSyurui = EditorState::Modoru::Nyuryoku;
@@ -559,7 +592,7 @@ void HitotuModoru(EditorEnv& e) {
         }
     } else if (tool == 4 || tool == 5) {
         const auto soll = tool == 4 ? EditorState::Modoru::EriaIdo : EditorState::Modoru::EriaFukusya;
-        if (st.ModoruSyurui == soll && st.MaeUtusi) utusiModosu(p, *st.MaeUtusi);
+        if (st.ModoruSyurui == soll && st.MaeUtusi) utusiKaraModosu();
         st.MaeUtusi.reset();
         st.ModoruSyurui = EditorState::Modoru::Nyuryoku;
         if (tool == 5) {
@@ -593,7 +626,8 @@ void HitotuModoru(EditorEnv& e) {
         if (!(N - 1 > M && kindAt(N - 1) == kind::SeisinKabe)) modoruSettei(st, false);
         seiri(e);
     }
-    yukaHenkoUtiwakeKaijo(p, mae);
+    if (utusiKara) st.UtiwakeKaijoAto.reset();
+    else modoruUtiwake(p, st, mae, modosu);
     modoruKiroku(st, ModoruMoto::Modoru);
     e.sig.redraw();
     st.SagyoDataSu = 0;
@@ -625,6 +659,7 @@ void modoruHaki(Project& p, EditorState& st) {
     st.TanSakujoAri = false;
     st.EriaSentakuAri = false;
     st.SakujoDataSu = 0;
+    st.UtiwakeKaijoAto.reset();
     st.ModoruGyo = p.ZumenDataSu;
     p.TorisinSuMae = p.TorisinSu;
     st.ModoruKirokuMachi = false;

@@ -73,6 +73,54 @@ std::vector<Ten> hajimeTen(const Project& p, const std::vector<int>& rows) {
     return v;
 }
 
+// The corners of an element's closed outline in the order its edges meet. The entry writes the
+// edges one after the other, each from the corner the last one ended at, so the start points in
+// table order are the corners; a file may hold the same edges in another order or an edge the
+// other way round, and its start points then miss a corner and the pick never found the element.
+// Edges that do not close give the start points, as before.
+std::vector<Ten> kadoJunban(const Project& p, const std::vector<int>& rows) {
+    const std::size_t n = rows.size();
+    std::vector<std::array<Ten, 2>> hen;
+    for (int r : rows)
+        hen.push_back({Ten{num(p, col::ZumenX1, r), num(p, col::ZumenY1, r)},
+                       Ten{num(p, col::ZumenX2, r), num(p, col::ZumenY2, r)}});
+    std::vector<bool> tukatta(n, false);
+    std::vector<Ten> kado;
+    if (n < 3) return hajimeTen(p, rows);
+    kado.push_back(hen[0][0]);
+    Ten ima = hen[0][1];
+    tukatta[0] = true;
+    for (std::size_t k = 1; k < n; ++k) {
+        kado.push_back(ima);
+        bool tugi = false;
+        for (std::size_t i = 0; i < n && !tugi; ++i) {
+            if (tukatta[i]) continue;
+            for (int j = 0; j < 2 && !tugi; ++j)
+                if (hen[i][std::size_t(j)] == ima) {
+                    ima = hen[i][std::size_t(1 - j)];
+                    tukatta[i] = tugi = true;
+                }
+        }
+        if (!tugi) return hajimeTen(p, rows);
+    }
+    if (ima != kado[0]) return hajimeTen(p, rows);
+    return kado;
+}
+
+// The extent of a rectangle's edges, whatever their order and direction: xmin, xmax, ymin, ymax.
+std::array<double, 4> hani(const Project& p, const std::vector<int>& rows) {
+    std::array<double, 4> h = {num(p, col::ZumenX1, rows[0]), num(p, col::ZumenX1, rows[0]),
+                               num(p, col::ZumenY1, rows[0]), num(p, col::ZumenY1, rows[0])};
+    for (int r : rows)
+        for (auto [cx, cy] : {std::pair{col::ZumenX1, col::ZumenY1}, std::pair{col::ZumenX2, col::ZumenY2}}) {
+            h[0] = std::min(h[0], num(p, cx, r));
+            h[1] = std::max(h[1], num(p, cx, r));
+            h[2] = std::min(h[2], num(p, cy, r));
+            h[3] = std::max(h[3], num(p, cy, r));
+        }
+    return h;
+}
+
 // Rows of the displayed storey by number, in table order, of the rows that `ok` admits.
 template <class Ok>
 std::map<int, std::vector<int>> bangoBetu(const Project& p, Ok ok) {
@@ -249,12 +297,10 @@ void SikakuYukaSentaku(EditorEnv& e) {
     for (int g = 1; g <= p.SikakuYukaSu; ++g) {
         auto it = bango.find(g);
         if (it == bango.end() || it->second.size() < 2) continue;
-        const int r1 = it->second[0], r2 = it->second[1];
-        const double xa = num(p, col::ZumenX1, r1);
-        const double ya = num(p, col::ZumenY1, r1), yb = num(p, col::ZumenY2, r1);
-        const double xb = num(p, col::ZumenX2, r2) == xa ? num(p, col::ZumenX1, r2) : num(p, col::ZumenX2, r2);
-        const double xmin = std::min(xa, xb), xmax = std::max(xa, xb);
-        const double ymin = std::min(ya, yb), ymax = std::max(ya, yb);
+        const int r2 = it->second[1];
+        // The entry writes the two sides across x first; a file's edges may come in any order.
+        const std::vector<int> rows(it->second.begin(), it->second.begin() + std::min<std::ptrdiff_t>(4, std::ssize(it->second)));
+        const auto [xmin, xmax, ymin, ymax] = hani(p, rows);
         if (!(xmin < X && X < xmax && ymin < Y && Y < ymax)) continue;
         if (koya) {
             st.SagyoMoji = Format(num(p, col::ZumenMei, r2), "0.000");
@@ -291,7 +337,7 @@ void SuutiYukaHantei(EditorEnv& e) {
         auto it = bango.find(g);
         if (it == bango.end() || it->second.size() < 4) continue;
         const std::vector<int> rows(it->second.begin(), it->second.begin() + 4);
-        const std::vector<Ten> kado = hajimeTen(p, rows);
+        const std::vector<Ten> kado = kadoJunban(p, rows);
         if (!scanNaibu(kado, st.NyuryokuTenX, st.NyuryokuTenY)) continue;
         const int r4 = rows[3];
         if (kindOf(p, r4) == kind::SikakuYuka) st.HensyuHeyaMei = p.ZumenData(col::ZumenMei, r4).text();
@@ -326,7 +372,7 @@ void SankakuYukaSentaku(EditorEnv& e) {
         auto it = bango.find(g);
         if (it == bango.end() || it->second.size() < 3) continue;
         const std::vector<int> rows(it->second.begin(), it->second.begin() + 3);
-        const std::vector<Ten> kado = hajimeTen(p, rows);
+        const std::vector<Ten> kado = kadoJunban(p, rows);
         if (!scanNaibu(kado, st.NyuryokuTenX, st.NyuryokuTenY)) continue;
         const int r3 = rows[2];
         st.HensyuHeyaMei = p.ZumenData(col::ZumenMei, r3).text();

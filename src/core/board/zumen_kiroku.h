@@ -18,10 +18,15 @@ class ZumenKiroku {
 public:
     explicit ZumenKiroku(const Project& p);
     // The plan is still the one kept: every entity row in use with its counters, the axis tables,
-    // the floor outlines and the display-range frame. The marks the board writes into rows for its
-    // own drawing and picks (a row's colour code, the pick mark of a floor or a beam) are no part
-    // of the plan.
+    // the floor outlines and the display-range frame, and the floor-area breakdown made for its
+    // floors (its switch, tick, items, adjusters and the switch of the floors not considered): a
+    // breakdown ticked again or corrected is made for the plan as it then is, and an undo that
+    // gave back the older plan would leave it beside floors it was not made for. The marks the
+    // board writes into rows for its own drawing and picks (a row's colour code, the pick mark of a
+    // floor or a beam) are no part of the plan.
     bool onaji(const Project& p) const;
+
+    using Utiwake = std::array<double, 4 + 9 * 4 + 17>;
 
 private:
     // The tables' write marks when they last held what is kept (base/cell.h): the same marks and
@@ -37,6 +42,7 @@ private:
     std::vector<Cell> torisin_;  // axis rows 1..TorisinSu, then the oblique rows 1..NanameTorisinSu
     std::array<int16_t, 11> kazu_{};
     std::array<double, 25> waku_{};
+    Utiwake utiwake_{};
 };
 
 }  // namespace kenmora

@@ -1,6 +1,7 @@
 #include "survey/kaju_panel.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "base/vb.h"
 #include "calc/kaju.h"
 #include "calc/kaju_preset.h"
+#include "calc/utiwake_menseki.h"
 #include "model/project.h"
 #include "survey/hanei.h"
 #include "survey/nyuryoku_hani.h"
@@ -248,10 +250,29 @@ void kajuPanelCancel(SurveySession& S) {
     j.sekisetuPanel = false;
 }
 
+namespace {
+
+// The supported-weight table of the breakdown for the plan as it is now, as the page would show it
+// rebuilt (and as the building-code load table takes it): the page's own table is the one it last
+// showed, which an edit of the floors since leaves with the areas of the older plan. The floor
+// areas are computed afresh on a copy, so that the copy changes nothing but the boxes.
+std::optional<SijiJuryoHyo> saisinHyo(SurveySession& S) {
+    Project q = S.project();
+    const SurveyEnv env = S.env();
+    SurveyEnv e{q, env.settei, env.msg, env.hooks};
+    e.hituyoTairyokuKeisan();
+    return SijiJuryoMensekiSaisin(q);
+}
+
+}  // namespace
+
 void kajuMensekiFukusya(SurveySession& S) {
     Project& p = S.project();
     SurveyInputs& s = p.survey;
-    const auto& hyo = p.SijiJuryoMensekiHyo;
+    // Whether the breakdown was made is the page's (its ground-floor cell); what is copied is the
+    // breakdown of today's plan.
+    const std::optional<SijiJuryoHyo> saisin =
+        vb::Val(p.SijiJuryoMensekiHyo[0][0]) > 0 ? saisinHyo(S) : std::nullopt;
     // The plan's areas as the boxes take them: one larger than a box takes leaves it empty, told
     // once after the copy.
     std::vector<std::string> kyohi;
@@ -264,7 +285,8 @@ void kajuMensekiFukusya(SurveySession& S) {
             s.Text7[std::size_t(k)] = v;
         }
     };
-    if (vb::Val(hyo[0][0]) > 0) {
+    if (saisin && vb::Val((*saisin)[0][0]) > 0) {
+        const SijiJuryoHyo& hyo = *saisin;
         put(28, hyo[0][0]);
         for (int k = 32; k <= 43; ++k) put(k, hyo[std::size_t((k - 28) / 4)][std::size_t((k - 28) % 4)]);
         p.HenkoAri = true;

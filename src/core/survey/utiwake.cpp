@@ -346,8 +346,13 @@ void check1Handler(SurveyEnv& env, int i) {
             if (on) {
                 p.UtiwakeMensekiChk = true;
             } else {
-                UtiwakeMensekiKaijo(env);
+                // The switch goes off before the reset's recalculation, which then computes the
+                // plan's areas: turned off after it, the outline page kept the breakdown's rows (an
+                // item of an older plan, even a storey the building no longer has) until the next
+                // recalculation. The scores follow the required strength so computed.
                 p.UtiwakeMensekiChk = false;
+                UtiwakeMensekiKaijo(env);
+                if (p.YukaMenseki[1] != 0) env.hoyuTairyokuKeisan();
             }
             break;
         default: break;
