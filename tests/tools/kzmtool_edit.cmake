@@ -35,6 +35,16 @@ if(SCRIPT STREQUAL "errors")
   if(NOT rc EQUAL 3 OR NOT out MATCHES "message \\[エラー\\] 保存が出来ませんでした。")
     message(FATAL_ERROR "kzmtool edit save to a missing folder: status ${rc}: ${out} ${err}")
   endif()
+  # A floor drawn 120 m from the others makes a plan wider than a file may hold: the save says so
+  # and writes nothing, the project was not lost to a file that no longer opens.
+  file(WRITE ${OUT}/far.edit "mode 0\ntool 3\nclick 120000 0\nclick 123640 3640\nsave\n")
+  file(REMOVE ${OUT}/far.kzm)
+  execute_process(COMMAND ${KZMTOOL} edit ${house} ${OUT}/far.edit ${OUT}/far.kzm
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 3 OR EXISTS ${OUT}/far.kzm OR NOT out MATCHES "平面が大きすぎるため、保存できません。"
+     OR NOT out MATCHES "１階の平面のＸ方向の大きさ：")
+    message(FATAL_ERROR "kzmtool edit of a plan too wide: status ${rc}: ${out} ${err}")
+  endif()
   return()
 endif()
 

@@ -41,6 +41,11 @@ void HozonDataBytes(Project& p, const SetteiData& settei, std::string& out);
 
 // The messages of the writer and the reader.
 inline constexpr const char* kKaisoFukasugi = "フォルダの階層が深すぎて、保存できません。";
+// A plan whose floors, attic storage, floor-stiffness regions or outline of one storey span more
+// than the reader takes (files/zumen_atai.h, kHeimenHabaSaidai): the save names the storey and
+// the span.
+inline constexpr const char* kHeimenOkisugi = "平面が大きすぎるため、保存できません。";
+inline constexpr const char* kHeimenOkisugiKakunin = "床・小屋裏物置・床構面・外周線の位置を確認してください。";
 inline constexpr const char* kKeisikiChigai = "読込ファイルの形式が違います。";
 inline constexpr const char* kYomikomiFileNai = "読込ファイルが、見つかりません。";
 inline constexpr const char* kYomikomiFileOkisugi =
@@ -94,7 +99,8 @@ const char* yomikomiFukaMessage(fileio::ReadStatus status);
 // Writes the records of the project to path (a full path) by the durable save (base/file_io.h),
 // so a failure leaves any previous file as it was; a read-only file is not replaced. True only
 // when the file is complete on disk; HenkoAri and HenkoChk2 are cleared only then. A path with
-// eleven or more folder separators is refused with kKaisoFukasugi. Other failures show nothing:
+// eleven or more folder separators is refused with kKaisoFukasugi, a plan the reader would refuse
+// for its span with kHeimenOkisugi, the span and kHeimenOkisugiKakunin. Other failures show nothing:
 // the caller reports them ("保存操作が行えません。" or its dialog's status text).
 bool DataFileHozon(Project& p, const std::string& path, const SetteiData& settei, Messages& msg);
 
