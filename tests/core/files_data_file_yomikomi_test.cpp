@@ -497,7 +497,8 @@ TEST(DataFileYomikomi, ReadEntityTableIsClearedWholeByItsOwnClearing) {
 // display-range frame at the bound, the axis lines' own ±100 m, a small module, a full table.
 TEST(DataFileYomikomi, ValuesAtTheirBoundsAreRead) {
     Kiso k;
-    k.row(3, kind::TairyokuKabe, -kFileZahyoGendo, 0, kFileZahyoGendo, 0, 1);
+    // An auxiliary line: a storey's walls, like its floors, span no more than a house's plan.
+    k.row(3, kind::Hojosen, -kFileZahyoGendo, 0, kFileZahyoGendo, 0, 1);
     k.row(4, kind::SeisinKabe, 0, -kFileZahyoGendo, 0, kFileZahyoGendo, 1);
     k.at(Field::ZumenData, col::SeisinKabeX1 + 3, 4) = Cell::dbl(kFileZahyoGendo);
     k.at(Field::TorisinData, 2, 1) = Cell::dbl(-100000);

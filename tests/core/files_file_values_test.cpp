@@ -550,6 +550,9 @@ std::vector<HostileCase> hostileCases() {
         // A number written out beyond every double is beyond every box and bound, as "1e400" is.
         {"coordinate of 400 digits", "house.kzm", zelle(kind::TairyokuKabe, col::ZumenX1, Cell::str(k400)),
          spalte(col::ZumenX1), 0, nullptr, "座標が平面の範囲外"},
+        // A wall 900 km long is as far from a house's plan as a floor 999 km square.
+        {"a wall 900 km long", "house.kzm", zelle(kind::TairyokuKabe, col::ZumenX2, d(9e8)), spalte(col::ZumenX2), 0,
+         nullptr, "の平面のＸ方向の大きさ"},
         {"strength of 400 digits", "house.kzm",
          K([k400](HozonRecords& r) {
              slotOf(r, Field::KabeSiyoData, siyo::SiyoKijunTairyoku, 0) = Cell::str(k400);

@@ -320,12 +320,12 @@ std::optional<std::string> heimenHabaKoeru(const Project& q) {
     for (int kai = 1; kai <= 3; ++kai) {
         double lo[2] = {HUGE_VAL, HUGE_VAL}, hi[2] = {-HUGE_VAL, -HUGE_VAL};
         for (int r = 1; r <= zumenGyoSu(q); ++r) {
-            // The elements that make a storey's areas: its floors, attic storage, floor-stiffness
-            // regions and outline.
+            // The elements that make a storey's areas and held strength: its floors, attic storage,
+            // floor-stiffness regions, outline and bearing walls (a wall's length is its strength).
             const int k = z.toInt(col::ZumenSyubetu, r);
             const bool menseki = k == kind::SikakuYuka || k == kind::SankakuYuka || k == kind::KoyaMonooki ||
                                  k == kind::YukaGousei || k == kind::BalSikakuYuka || k == kind::BalSankakuYuka ||
-                                 k == kind::YukaGaisyuLine;
+                                 k == kind::YukaGaisyuLine || k == kind::TairyokuKabe;
             if (!menseki || z.toInt(col::ZumenKai, r) != kai) continue;
             for (int e = 0; e < 2; ++e)
                 for (int d = 0; d < 2; ++d) {
