@@ -152,7 +152,8 @@ void PageFrameHead(InsatuEnv& e, bool fixedOrigin) {
     s.setFontSize(8);
     printLeft(e, j.PrinLeft, j.PrinTop - 10, headerLine1(j));
     s.setFontName(e.settei.InsatuFont);
-    printLeft(e, j.PrinLeft, j.PrinTop - 7, headerLine2(e.p));
+    // The applicant's name as typed, within the page's width.
+    printPlaced(e, 0, j.PrinTop - 7, headerLine2(e.p), Yose::Left, false, Masu{0, 180});
     s.setForeColor(kBlack);
     s.setFontName(e.settei.InsatuFont);
 }
