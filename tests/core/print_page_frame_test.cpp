@@ -99,6 +99,23 @@ TEST(PrintPageFrame, HeaderLinesCarryDateVersionApplicantAndStage) {
 // Band style (forms 1, 3, 4): a grey band 180 × 10 mm with black rules, the title at 16 pt centred
 // on it, the number "- 1" right-aligned at PrinLeft + 175 on the first header row; header line 1
 // in the proportional face of the report font.
+// The applicant's name as typed, however long, prints whole within the page's width in the header of
+// every page (smaller where it would run past it); a name that fits prints as before.
+TEST(PrintPageFrame, TheApplicantsNamePrintsWholeWithinThePage) {
+    for (const std::string& name : {std::string("山田太郎"), std::string(10000, 'x')}) {
+        PageFixture f;
+        f.p->HokokusyoData[3] = Cell::str(name);
+        PageFrame(f.e, {"□　建物概要　□", "建　物　概　要"});
+        const auto h2 = f.text(headerLine2(*f.p));
+        ASSERT_TRUE(h2) << name.size();
+        EXPECT_DOUBLE_EQ(h2->x1, 20) << name.size();
+        EXPECT_LE(h2->x1 + h2->widthMm, 20 + 180) << name.size();
+        if (name.size() < 20) {
+            EXPECT_DOUBLE_EQ(h2->fontSize, 8);
+        }
+    }
+}
+
 TEST(PrintPageFrame, BandStyleFrame) {
     PageFixture f;
     f.settei.InsatuFont = "ＭＳ ゴシック";
