@@ -488,6 +488,18 @@ std::vector<HostileCase> hostileCases() {
         };
     };
     auto spalte = [](int c) { return [c](const Project& q, int row) { return q.ZumenData.num(c, row); }; };
+    // Column c of the first region's rows: the nth holds v, the others w.
+    auto bereich = [](int c, int nth, Cell v, Cell w) {
+        return [=](HozonRecords& r) {
+            const int row = entityRowOf(r, kind::YukaGousei, nth);
+            const Cell no = slotOf(r, Field::ZumenData, col::ZumenNo, row);
+            for (int g = 1; g <= kZumenMax; ++g)
+                if (slotOf(r, Field::ZumenData, col::ZumenSyubetu, g).num() == kind::YukaGousei &&
+                    slotOf(r, Field::ZumenData, col::ZumenNo, g).num() == no.num())
+                    slotOf(r, Field::ZumenData, c, g) = g == row ? v : w;
+            return row;
+        };
+    };
     // Every row of the region of the given row holds the same value in column c as the others.
     auto einig = [](int c) {
         return [c](const Project& q, int row) {
@@ -567,12 +579,13 @@ std::vector<HostileCase> hostileCases() {
          [](const Project& q, int row) { return double(q.ZumenData.num(col::YukaGouseiHiutiBairitu, row) <= 0.8); }, 1,
          "の火打ち床倍率：1E+308 → "},
         // No row of a region is changed alone: each of them reads as its first row was read.
-        {"region multiplier 1e308 on every row", "diaphragm.kzm", zelle(kind::YukaGousei, col::ZumenSenHaba, d(1e308)),
+        // (The other rows hold another value a window makes: they read as the corrected row.)
+        {"region multiplier 1e308 on every row", "diaphragm.kzm", bereich(col::ZumenSenHaba, 1, d(1e308), d(0.3)),
          einig(col::ZumenSenHaba), 1, "の床倍率：1E+308 → "},
-        {"region area 1e308 on every row", "diaphragm.kzm", zelle(kind::YukaGousei, col::YukaGouseiMenseki, d(1e308)),
+        {"region area 1e308 on every row", "diaphragm.kzm", bereich(col::YukaGouseiMenseki, 1, d(1e308), d(0.5)),
          einig(col::YukaGouseiMenseki), 1, "の面積：1E+308 → "},
         {"region brace multiplier 1e308 in its second row", "diaphragm.kzm",
-         zelle(kind::YukaGousei, col::YukaGouseiHiutiBairitu, d(1e308), 2), einig(col::YukaGouseiHiutiBairitu), 1,
+         bereich(col::YukaGouseiHiutiBairitu, 2, d(1e308), d(0.01)), einig(col::YukaGouseiHiutiBairitu), 1,
          "の火打ち床倍率：1E+308 → "},
         {"region choice 2.5 on every row", "diaphragm.kzm", zelle(kind::YukaGousei, col::YukaGouseiSiyo, d(2.5)),
          einig(col::YukaGouseiSiyo), 1, "の床仕様：2.5 → 2"},
