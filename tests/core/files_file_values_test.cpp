@@ -645,6 +645,11 @@ std::vector<HostileCase> hostileCases() {
         // A number written out beyond every double is beyond every box and bound, as "1e400" is.
         {"coordinate of 400 digits", "house.kzm", zelle(kind::TairyokuKabe, col::ZumenX1, Cell::str(k400)),
          spalte(col::ZumenX1), 0, nullptr, "座標が平面の範囲外"},
+        // A point that is no number is placed nowhere (it read as 0 without a word).
+        {"coordinate as a text", "house.kzm", zelle(kind::SikakuYuka, col::ZumenY2, Cell::str("abc")), spalte(col::ZumenY2), 0,
+         nullptr, "行目：座標が数値ではありません"},
+        {"coordinate in full-width digits", "house.kzm", zelle(kind::TairyokuKabe, col::ZumenX1, Cell::str("１２３４５")),
+         spalte(col::ZumenX1), 0, nullptr, "行目：座標が数値ではありません"},
         {"strength of 400 digits", "house.kzm",
          K([k400](HozonRecords& r) {
              slotOf(r, Field::KabeSiyoData, siyo::SiyoKijunTairyoku, 0) = Cell::str(k400);

@@ -88,7 +88,11 @@ void zumenHanniNai(const CellTable& z) {
         const int k = row[col::ZumenSyubetu].toInt();
         for (const ZumenHaniGyo& g : kZumenHani) {
             if (g.syubetu != kSubete && g.syubetu != k) continue;
-            const double x = haniSuuti(row[g.col]);
+            const Cell& c = row[g.col];
+            // A point is a number: a text that is none places it nowhere.
+            if (c.isString() && !vb::Trim(c.rawString()).empty() && !suutiYomu(c.rawString()))
+                throw WrongFormat("entity row " + std::to_string(r) + " holds a point that is no number");
+            const double x = haniSuuti(c);
             if (!(x >= g.lo && x <= g.hi)) throw WrongFormat("entity row " + std::to_string(r) + " lies beyond the plan");
         }
     }
