@@ -352,6 +352,35 @@ TEST(PrintSurveyTableA, TypedValuesPrintWholeInsideTheirCells) {
     }
 }
 
+// The same on the other survey pages: table B's void sizes, the hearing's brace and wall sizes and
+// its note, the traditional checklist's column size.
+TEST(PrintSurveyPages, TypedValuesPrintWholeInsideTheirCells) {
+    const std::string lang(10000, 'x');
+    const struct {
+        void (*page)(InsatuEnv&);
+        int slot;
+        Cell value;
+        std::string printed;
+        double left, right;
+    } cases[] = {
+        {TyosaHyoBInsatu, 40, Cell::dbl(1e308), "1" + std::string(308, '0') + ".000", 135, 150},
+        {KikitoriTyosaInsatu, 50, Cell::str(lang), lang + " cm ×  cm", 50, 90},
+        {KikitoriTyosaInsatu, 52, Cell::str(lang), lang + " cm", 135, 180},
+        {KikitoriTyosaInsatu, 54, Cell::str(lang), "(" + lang + ")", 35, 180},
+        {DentoRokyuInsatu, 53, Cell::str(lang), lang + " cm", 120, 180},
+    };
+    for (const auto& c : cases) {
+        SurveyPage f;
+        f.slot(c.slot) = c.value;
+        f.slot(266) = Cell::integer(1);
+        f.print(c.page);
+        const auto v = f.text(c.printed);
+        ASSERT_TRUE(v) << c.slot;
+        EXPECT_GE(SurveyPage::left(*v), c.left) << c.slot;
+        EXPECT_LE(SurveyPage::right(*v), c.right) << c.slot;
+    }
+}
+
 // Structural remarks: 54 bytes a line, at most 12 lines, the twelfth on y 135; works remarks: 84
 // bytes, at most 3 lines from y 210.5.
 TEST(PrintSurveyTableA, RemarksWrapAndStopAtTheirLineCount) {
