@@ -116,6 +116,24 @@ TEST(PrintPageFrame, TheApplicantsNamePrintsWholeWithinThePage) {
     }
 }
 
+// The reception cells' typed municipality and number stay inside their cells, however long.
+TEST(PrintPageFrame, ReceptionValuesPrintWholeInsideTheirCells) {
+    PageFixture f;
+    f.p->HokokusyoNO = 2;
+    const std::string lang(2000, 'x');
+    f.p->HokokusyoData[454] = Cell::str(lang);
+    f.p->HokokusyoData[455] = Cell::str(lang + "y");
+    PageTitle title{"□　建物概要調査表 Ａ　□", "建物概要調査表 Ａ"};
+    title.receptionCells = true;
+    PageFrame(f.e, title);
+    const auto a = f.text(lang), b = f.text(lang + "y");
+    ASSERT_TRUE(a && b);
+    EXPECT_GE(a->x1, 20 + 123);
+    EXPECT_LE(a->x1 + a->widthMm, 20 + 145);
+    EXPECT_GE(b->x1, 20 + 158);
+    EXPECT_LE(b->x1 + b->widthMm, 20 + 180);
+}
+
 TEST(PrintPageFrame, BandStyleFrame) {
     PageFixture f;
     f.settei.InsatuFont = "ＭＳ ゴシック";
