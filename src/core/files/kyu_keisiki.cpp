@@ -31,7 +31,7 @@ void kakunin(bool ok, const std::string& what) {
 }
 
 // The refusal: the window names the reason under the message, as for a data file.
-bool kyohi(Project& p, Messages& msg, bool kido, std::string* riyu, const std::string& why) {
+bool kyuKyohi(Project& p, Messages& msg, bool kido, std::string* riyu, const std::string& why) {
     if (riyu) *riyu = why;
     if (!kido) msg.warn(keisikiChigaiMessage(why), "注意");
     p.DataFileMei.clear();
@@ -138,7 +138,7 @@ bool KyuKeisikiYomikomi(Project& p, const std::string& path, bool kido, const Se
         file = fileio::readFile(path, kzm::kMaxFileBytes);
     } catch (const std::exception& e) {
         // As a file that is no plan.
-        return kyohi(p, msg, kido, riyu, e.what());
+        return kyuKyohi(p, msg, kido, riyu, e.what());
     }
     if (!file.ok()) {
         if (riyu) *riyu = "not a regular file that can be read";
@@ -253,7 +253,7 @@ bool KyuKeisikiYomikomi(Project& p, std::string_view bytes, const KyuLayout& L, 
         q->Label3.setText(240, "");
     } catch (const std::exception& e) {
         // Nothing of the file reaches the project; the new project stays as it is.
-        return kyohi(p, msg, kido, riyu, e.what());
+        return kyuKyohi(p, msg, kido, riyu, e.what());
     }
     if (scratch) std::swap(p, *q);
     else p = std::move(*q);
