@@ -14,6 +14,7 @@
 #include "model/project.h"
 #include "model/reset.h"
 #include "model/slot_map.h"
+#include "results/hokokusyo.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
 #include "survey/rekka.h"
@@ -199,6 +200,19 @@ inline Project zenSlotProject() {
         }
     }
     for (int i = 72; i <= 78; ++i) p.HokokusyoData[i] = Cell::str("令和");
+    // The check boxes and options as their controls store them (0, 1, 2 as a number or its text;
+    // True or False as a Boolean or its text), in every form.
+    int k = 0;
+    for (const HokokuSlot& s : hokokusyoSlots()) {
+        Cell& c = p.HokokusyoData[std::size_t(s.slot)];
+        if (s.kind == HokokuSlotKind::Check) {
+            const int v = ++k % 3;
+            c = k % 4 == 0 ? Cell::str(std::to_string(v)) : k % 4 == 1 ? Cell::dbl(v) : Cell::integer(int16_t(v));
+        } else if (s.kind == HokokuSlotKind::Option) {
+            const bool v = ++k % 5 == 0;
+            c = k % 2 ? Cell::boolean(v) : Cell::str(v ? "True" : "False");
+        }
+    }
 
     // ---- wall specification table: names, strengths as numbers ----
     for (int r = 0; r < kKabeSiyoRows; ++r) {

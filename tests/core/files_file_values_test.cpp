@@ -22,6 +22,7 @@
 #include "calc/survey_env.h"
 #include "files/data_file.h"
 #include "files/data_file_sosa.h"
+#include "files/kyohi_riyu.h"
 #include "files/kyu_keisiki.h"
 #include "model/kzm_codec.h"
 #include "model/project.h"
@@ -487,8 +488,47 @@ std::vector<HostileCase> hostileCases() {
         };
     };
     auto spalte = [](int c) { return [c](const Project& q, int row) { return q.ZumenData.num(c, row); }; };
+    // Column c of the first region's rows: the nth holds v, the others w.
+    auto bereich = [](int c, int nth, Cell v, Cell w) {
+        return [=](HozonRecords& r) {
+            const int row = entityRowOf(r, kind::YukaGousei, nth);
+            const Cell no = slotOf(r, Field::ZumenData, col::ZumenNo, row);
+            for (int g = 1; g <= kZumenMax; ++g)
+                if (slotOf(r, Field::ZumenData, col::ZumenSyubetu, g).num() == kind::YukaGousei &&
+                    slotOf(r, Field::ZumenData, col::ZumenNo, g).num() == no.num())
+                    slotOf(r, Field::ZumenData, c, g) = g == row ? v : w;
+            return row;
+        };
+    };
+    // Every row of the region of the given row holds the same value in column c as the others.
+    auto einig = [](int c) {
+        return [c](const Project& q, int row) {
+            const double no = q.ZumenData.num(col::ZumenNo, row);
+            int rows = 0;
+            for (int g = 1; g <= q.ZumenDataSu; ++g) {
+                if (q.ZumenData.toInt(col::ZumenSyubetu, g) != kind::YukaGousei || q.ZumenData.num(col::ZumenNo, g) != no)
+                    continue;
+                if (!q.ZumenData(c, g).equals(q.ZumenData.num(c, row))) return 0.0;
+                ++rows;
+            }
+            return rows >= 3 ? 1.0 : 0.0;
+        };
+    };
     const std::string k400 = "1" + std::string(400, '0');
     using K = std::function<int(HozonRecords&)>;
+    auto hokoku = [](int slot, Cell v) {
+        return K([=](HozonRecords& r) {
+            slotOf(r, Field::HokokusyoData, slot) = v;
+            return 0;
+        });
+    };
+    auto hokokuText = [](int slot) { return [slot](const Project& q, int) { return vb::Val(q.HokokusyoData[std::size_t(slot)].text()); }; };
+    auto feld = [](Field f, Cell v, int a = 0) {
+        return K([=](HozonRecords& r) {
+            slotOf(r, f, a) = v;
+            return 0;
+        });
+    };
     return {
         // A wall's joint specification: the class the page gives the storey's walls (Ⅰ in the file).
         {"joint specification 1e308", "house.kzm", zelle(kind::TairyokuKabe, col::KabeSetugoSiyo, d(1e308)),
@@ -538,6 +578,61 @@ std::vector<HostileCase> hostileCases() {
         {"region brace multiplier 1e308", "diaphragm.kzm", zelle(kind::YukaGousei, col::YukaGouseiHiutiBairitu, d(1e308)),
          [](const Project& q, int row) { return double(q.ZumenData.num(col::YukaGouseiHiutiBairitu, row) <= 0.8); }, 1,
          "の火打ち床倍率：1E+308 → "},
+        // No row of a region is changed alone: each of them reads as its first row was read.
+        // (The other rows hold another value a window makes: they read as the corrected row.)
+        {"region multiplier 1e308 on every row", "diaphragm.kzm", bereich(col::ZumenSenHaba, 1, d(1e308), d(0.3)),
+         einig(col::ZumenSenHaba), 1, "の床倍率：1E+308 → "},
+        {"region area 1e308 on every row", "diaphragm.kzm", bereich(col::YukaGouseiMenseki, 1, d(1e308), d(0.5)),
+         einig(col::YukaGouseiMenseki), 1, "の面積：1E+308 → "},
+        {"region brace multiplier 1e308 in its second row", "diaphragm.kzm",
+         bereich(col::YukaGouseiHiutiBairitu, 2, d(1e308), d(0.01)), einig(col::YukaGouseiHiutiBairitu), 1,
+         "の火打ち床倍率：1E+308 → "},
+        {"region choice 2.5 on every row", "diaphragm.kzm", zelle(kind::YukaGousei, col::YukaGouseiSiyo, d(2.5)),
+         einig(col::YukaGouseiSiyo), 1, "の床仕様：2.5 → 2"},
+        // Counters and codes the program stores whole: a fraction, or a number written out beyond
+        // every double, reads as the nearest whole one it stores, told.
+        {"storey count 0.4", "house.kzm", feld(Field::KaisuNO, d(0.4)), [](const Project& q, int) { return double(q.KaisuNO); },
+         0, "階数：0.4 → 0"},
+        {"report form 2.5", "house.kzm", feld(Field::HokokusyoNO, d(2.5)),
+         [](const Project& q, int) { return double(q.HokokusyoNO); }, 2, "報告書様式：2.5 → 2"},
+        {"joint class 2.5", "house.kzm",
+         K([](HozonRecords& r) {
+             r.header[117] = Cell::dbl(2.5);  // the storey-1 class of a file since 1.2
+             return 0;
+         }),
+         [](const Project& q, int) { return double(q.SetugoSiyoKai[1]); }, 2, "接合部仕様（１階）：2.5 → 2"},
+        {"row count of 400 digits", "house.kzm", feld(Field::ZumenDataSu, Cell::str(k400)),
+         [](const Project& q, int) { return double(q.ZumenDataSu); }, kZumenMax, "図面データの行数：1000000000"},
+        {"axis count and a half", "diaphragm.kzm",
+         K([](HozonRecords& r) {
+             Cell& c = slotOf(r, Field::TorisinSu);
+             const int n = c.toInt();
+             c = Cell::dbl(n + 0.25);
+             return n;
+         }),
+         [](const Project& q, int n) { return double(q.TorisinSu - n); }, 0, "通芯の数："},
+        {"a hearing box 2.5", "house.kzm", feld(Field::Check6, d(2.5), 3),
+         [](const Project& q, int) { return double(q.survey.Check6[3]); }, 2, "：2.5 → 2"},
+        // The report sheet: a box 0 or 1, an option True or False, a pick list one of its items;
+        // a text box keeps any text (the printed page keeps it inside its cell).
+        {"report sheet box 99", "report_sheet.kzm", hokoku(84, Cell::integer(99)), hokokuText(84), 2,
+         "報告書作成 瓦葺き（Check1(4)）：99 → 2"},
+        {"report sheet box 0.75", "report_sheet.kzm", hokoku(84, d(0.75)), hokokuText(84), 1, "（Check1(4)）：0.75 → 1"},
+        {"report sheet box greyed", "report_sheet.kzm", hokoku(84, Cell::integer(2)), hokokuText(84), 2, nullptr},
+        {"report sheet box -1", "report_sheet.kzm", hokoku(150, Cell::integer(-1)), hokokuText(150), 0,
+         "（Check4(10)）：-1 → 0"},
+        {"report sheet box a text", "report_sheet.kzm", hokoku(84, Cell::str("abc")), hokokuText(84), 0,
+         "（Check1(4)）：abc → 0"},
+        {"report sheet option 1e308", "report_sheet.kzm", hokoku(280, d(1e308)),
+         [](const Project& q, int) { return double(q.HokokusyoData[280].text() == "True"); }, 0,
+         "報告書作成 持家（Option2(0)）：1E+308 → False"},
+        {"report sheet storey list 7", "report_sheet.kzm", hokoku(45, Cell::str("7")), hokokuText(45), 1,
+         "報告書作成 短辺割増を考慮する対象階：7 → 1"},
+        {"report sheet era 1e308", "report_sheet.kzm", hokoku(72, d(1e308)),
+         [](const Project& q, int) { return double(q.HokokusyoData[72].text() == "令和" || q.HokokusyoData[72].text() == "平成"); },
+         1, "報告書作成 調査年の元号：1E+308 → "},
+        {"report sheet year 1e308 (a text its box takes)", "report_sheet.kzm", hokoku(0, d(1e308)), hokokuText(0), 1e308,
+         nullptr},
         // A plan no result cell shows: a storey 999 km square.
         {"a plan 999 km square", "house.kzm",
          K([](HozonRecords& r) {
@@ -553,6 +648,11 @@ std::vector<HostileCase> hostileCases() {
         // A wall 900 km long is as far from a house's plan as a floor 999 km square.
         {"a wall 900 km long", "house.kzm", zelle(kind::TairyokuKabe, col::ZumenX2, d(9e8)), spalte(col::ZumenX2), 0,
          nullptr, "の平面のＸ方向の大きさ"},
+        // A point that is no number is placed nowhere (it read as 0 without a word).
+        {"coordinate as a text", "house.kzm", zelle(kind::SikakuYuka, col::ZumenY2, Cell::str("abc")), spalte(col::ZumenY2), 0,
+         nullptr, "行目：座標が数値ではありません"},
+        {"coordinate in full-width digits", "house.kzm", zelle(kind::TairyokuKabe, col::ZumenX1, Cell::str("１２３４５")),
+         spalte(col::ZumenX1), 0, nullptr, "行目：座標が数値ではありません"},
         {"strength of 400 digits", "house.kzm",
          K([k400](HozonRecords& r) {
              slotOf(r, Field::KabeSiyoData, siyo::SiyoKijunTairyoku, 0) = Cell::str(k400);
@@ -747,13 +847,17 @@ TEST(FileValues, OlderPlansTakeNoSurveyValue) {
         EXPECT_EQ(q.TiikiKeisu, 1) << name;
         EXPECT_EQ(siyoAt(q, siyo::SiyoKijunTairyoku), 0) << name;
         EXPECT_TRUE(tuuti(msg).empty()) << name;
-        // A storey count no option gives is refused, the project a new one.
+        // A storey count no option gives is refused, the project a new one; the window names the
+        // reason under the message, as for a data file.
         r.header[std::size_t(layout.kaisu)] = Cell::integer(7);
         Project p = shinki();
         ScriptedMessages refusal;
-        EXPECT_FALSE(KyuKeisikiYomikomi(p, encode(r), layout, false, SetteiData{}, refusal)) << name;
+        std::string riyu;
+        EXPECT_FALSE(KyuKeisikiYomikomi(p, encode(r), layout, false, SetteiData{}, refusal, nullptr, &riyu)) << name;
         ASSERT_EQ(refusal.count(), 1u) << name;
-        EXPECT_EQ(refusal.last().text, kKeisikiChigai) << name;
+        EXPECT_EQ(refusal.last().text, keisikiChigaiMessage(riyu)) << name;
+        EXPECT_EQ(refusal.last().text, std::string(kKeisikiChigai) + "\r\n\r\n値 KaisuNO is no storey count: 7：入力できる範囲にありません")
+            << name;
         EXPECT_EQ(p.ZumenDataSu, 0) << name;
     }
 }

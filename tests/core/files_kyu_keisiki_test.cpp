@@ -105,10 +105,11 @@ TEST(KyuKeisiki, KzsPlan) {
 
 // A file that fails a check is refused whole; the new project stays as it was.
 TEST(KyuKeisiki, BadFilesChangeNothing) {
+    // A file that is no plan names its reason under the message, as a data file does.
     const std::pair<const char*, const char*> cases[] = {
-        {"bad_rows.pxb", "読込ファイルの形式が違います。"},
-        {"bad_storey.pxb", "読込ファイルの形式が違います。"},
-        {"bad_tag.kzm", "読込ファイルの形式が違います。"},
+        {"bad_rows.pxb", "読込ファイルの形式が違います。\r\n\r\n値 ZumenDataSu is no row count: 1200：入力できる範囲にありません"},
+        {"bad_storey.pxb", "読込ファイルの形式が違います。\r\n\r\n図面データ 3 行目：階がありません"},
+        {"bad_tag.kzm", "読込ファイルの形式が違います。\r\n\r\nファイルの内容が、読めません（"},
         {"missing.pxb", "読込ファイルが、見つかりません。"},
         {".", "読込ファイルを、開くことができません。"},  // the data folder itself
     };
@@ -117,7 +118,7 @@ TEST(KyuKeisiki, BadFilesChangeNothing) {
         const int before = f.p->ZumenDataSu;
         EXPECT_FALSE(KyuKeisikiYomikomi(*f.p, kData + name, false, f.s, f.msg)) << name;
         ASSERT_EQ(f.msg.count(), 1u) << name;
-        EXPECT_EQ(f.msg.last().text, text) << name;
+        EXPECT_EQ(f.msg.last().text.substr(0, std::string(text).size()), text) << name << ": " << f.msg.last().text;
         EXPECT_EQ(f.msg.last().title, "注意");
         EXPECT_EQ(f.p->ZumenDataSu, before);
         EXPECT_EQ(f.at(col::ZumenSyubetu, 1), 0);
@@ -173,7 +174,9 @@ TEST(KyuKeisiki, EveryValueIsCheckedButOnlyThePlanIsTaken) {
         Fixture g;
         EXPECT_FALSE(read(file, g)) << file.size();
         ASSERT_EQ(g.msg.count(), 1u);
-        EXPECT_EQ(g.msg.last().text, "読込ファイルの形式が違います。");
+        // The message, with the reason named under it.
+        EXPECT_EQ(g.msg.last().text.rfind("読込ファイルの形式が違います。\r\n\r\n", 0), 0u) << g.msg.last().text;
+        EXPECT_GT(g.msg.last().text.size(), std::string("読込ファイルの形式が違います。\r\n\r\n").size());
         EXPECT_EQ(g.p->ZumenDataSu, Fixture().p->ZumenDataSu);
     }
 

@@ -99,6 +99,41 @@ TEST(PrintPageFrame, HeaderLinesCarryDateVersionApplicantAndStage) {
 // Band style (forms 1, 3, 4): a grey band 180 × 10 mm with black rules, the title at 16 pt centred
 // on it, the number "- 1" right-aligned at PrinLeft + 175 on the first header row; header line 1
 // in the proportional face of the report font.
+// The applicant's name as typed, however long, prints whole within the page's width in the header of
+// every page (smaller where it would run past it); a name that fits prints as before.
+TEST(PrintPageFrame, TheApplicantsNamePrintsWholeWithinThePage) {
+    for (const std::string& name : {std::string("山田太郎"), std::string(10000, 'x')}) {
+        PageFixture f;
+        f.p->HokokusyoData[3] = Cell::str(name);
+        PageFrame(f.e, {"□　建物概要　□", "建　物　概　要"});
+        const auto h2 = f.text(headerLine2(*f.p));
+        ASSERT_TRUE(h2) << name.size();
+        EXPECT_DOUBLE_EQ(h2->x1, 20) << name.size();
+        EXPECT_LE(h2->x1 + h2->widthMm, 20 + 180) << name.size();
+        if (name.size() < 20) {
+            EXPECT_DOUBLE_EQ(h2->fontSize, 8);
+        }
+    }
+}
+
+// The reception cells' typed municipality and number stay inside their cells, however long.
+TEST(PrintPageFrame, ReceptionValuesPrintWholeInsideTheirCells) {
+    PageFixture f;
+    f.p->HokokusyoNO = 2;
+    const std::string lang(2000, 'x');
+    f.p->HokokusyoData[454] = Cell::str(lang);
+    f.p->HokokusyoData[455] = Cell::str(lang + "y");
+    PageTitle title{"□　建物概要調査表 Ａ　□", "建物概要調査表 Ａ"};
+    title.receptionCells = true;
+    PageFrame(f.e, title);
+    const auto a = f.text(lang), b = f.text(lang + "y");
+    ASSERT_TRUE(a && b);
+    EXPECT_GE(a->x1, 20 + 123);
+    EXPECT_LE(a->x1 + a->widthMm, 20 + 145);
+    EXPECT_GE(b->x1, 20 + 158);
+    EXPECT_LE(b->x1 + b->widthMm, 20 + 180);
+}
+
 TEST(PrintPageFrame, BandStyleFrame) {
     PageFixture f;
     f.settei.InsatuFont = "ＭＳ ゴシック";

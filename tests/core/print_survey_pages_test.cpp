@@ -315,6 +315,72 @@ TEST(PrintSurveyTableA, AreasSpansAndTheSpanHeading) {
     EXPECT_FALSE(z.starting("0 m"));
 }
 
+// A typed value the sheet's text boxes take, however wide, prints whole inside its cell: smaller at
+// its place where it would cross the rule or the word beside it (a year or an area of 1e308, a
+// name of 10,000 characters).
+TEST(PrintSurveyTableA, TypedValuesPrintWholeInsideTheirCells) {
+    const std::string lang(10000, 'x');
+    const struct {
+        int slot;
+        Cell value;
+        std::string printed;  // the text printed whole
+        double left, right;   // its cell
+    } cases[] = {
+        {0, Cell::dbl(1e308), "1E+308", 34.5, 48.5},
+        {1, Cell::str("123456789012"), "123456789012", 53.5, 67.5},
+        {3, Cell::str(lang), lang, 25, 115},
+        {8, Cell::str(lang), lang, 25, 115},
+        {9, Cell::str("1e308"), "1e308", 140, 170},
+        {12, Cell::str(lang), lang + " 年", 25, 115},
+        {17, Cell::dbl(1e308), "1" + std::string(308, '0') + ".00", 75, 105},
+        {38, Cell::str("1e308"), "1" + std::string(308, '0') + ".00", 105, 130},
+        {22, Cell::str(lang), lang, 90, 115},
+    };
+    for (const auto& c : cases) {
+        SurveyPage f;
+        f.slot(c.slot) = c.value;
+        f.print(TyosaHyoAInsatu);
+        const auto v = f.text(c.printed);
+        ASSERT_TRUE(v) << c.slot;
+        EXPECT_GE(SurveyPage::left(*v), c.left) << c.slot;
+        EXPECT_LE(SurveyPage::right(*v), c.right) << c.slot;
+        for (const Op& op : f.texts()) {
+            if (op.text == "　") continue;  // the page's opening blank, above the frame
+            EXPECT_GE(SurveyPage::left(op), 0) << c.slot << " " << op.text.substr(0, 20);
+            EXPECT_LE(SurveyPage::right(op), 180) << c.slot << " " << op.text.substr(0, 20);
+        }
+    }
+}
+
+// The same on the other survey pages: table B's void sizes, the hearing's brace and wall sizes and
+// its note, the traditional checklist's column size.
+TEST(PrintSurveyPages, TypedValuesPrintWholeInsideTheirCells) {
+    const std::string lang(10000, 'x');
+    const struct {
+        void (*page)(InsatuEnv&);
+        int slot;
+        Cell value;
+        std::string printed;
+        double left, right;
+    } cases[] = {
+        {TyosaHyoBInsatu, 40, Cell::dbl(1e308), "1" + std::string(308, '0') + ".000", 135, 150},
+        {KikitoriTyosaInsatu, 50, Cell::str(lang), lang + " cm ×  cm", 50, 90},
+        {KikitoriTyosaInsatu, 52, Cell::str(lang), lang + " cm", 135, 180},
+        {KikitoriTyosaInsatu, 54, Cell::str(lang), "(" + lang + ")", 35, 180},
+        {DentoRokyuInsatu, 53, Cell::str(lang), lang + " cm", 120, 180},
+    };
+    for (const auto& c : cases) {
+        SurveyPage f;
+        f.slot(c.slot) = c.value;
+        f.slot(266) = Cell::integer(1);
+        f.print(c.page);
+        const auto v = f.text(c.printed);
+        ASSERT_TRUE(v) << c.slot;
+        EXPECT_GE(SurveyPage::left(*v), c.left) << c.slot;
+        EXPECT_LE(SurveyPage::right(*v), c.right) << c.slot;
+    }
+}
+
 // Structural remarks: 54 bytes a line, at most 12 lines, the twelfth on y 135; works remarks: 84
 // bytes, at most 3 lines from y 210.5.
 TEST(PrintSurveyTableA, RemarksWrapAndStopAtTheirLineCount) {

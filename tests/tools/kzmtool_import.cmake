@@ -40,10 +40,16 @@ if(NOT walls EQUAL 4)
   message(FATAL_ERROR "the imported plan holds ${walls} walls, not 4")
 endif()
 
-foreach(bad bad_rows.pxb bad_storey.pxb)
+# The message names the reason under it, as the window shows it.
+foreach(pair "bad_rows.pxb|ZumenDataSu is no row count" "bad_storey.pxb|図面データ 3 行目：階がありません")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 bad)
+  list(GET pair 1 reason)
   execute_process(COMMAND ${KZMTOOL} import ${DATA}/${bad} ${OUT}/bad.kzm RESULT_VARIABLE rc OUTPUT_VARIABLE out
                   ERROR_VARIABLE err)
-  if(NOT rc EQUAL 2 OR NOT out STREQUAL "注意: 読込ファイルの形式が違います。\n" OR EXISTS ${OUT}/bad.kzm)
+  string(FIND "${out}" "注意: 読込ファイルの形式が違います。" head)
+  string(FIND "${out}" "${reason}" named)
+  if(NOT rc EQUAL 2 OR NOT head EQUAL 0 OR named LESS 0 OR EXISTS ${OUT}/bad.kzm)
     message(FATAL_ERROR "kzmtool import ${bad}: status ${rc}, printed '${out}'")
   endif()
 endforeach()

@@ -402,3 +402,50 @@ TEST(MessageBoxWidth, AShortNoticeDoesNotScroll) {
     EXPECT_FALSE(seen.pane);
     EXPECT_TRUE(seen.room.contains(seen.box));
 }
+
+// An older plan refused through the window's own open: the message names the reason on a line of its
+// own under it, each line whole and the box on the screen.
+TEST(MessageBoxWidth, AnOlderPlanRefusedNamesItsReasonWhole) {
+    fixtures::MainWindowFixture app;
+    app.silenceStartUpNotices();
+    MainWindowSetup s = app.setup();
+    s.messages = nullptr;
+    const QString file = app.copyTestFile(u("kzm/bad_storey.pxb"));
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const Seen seen = whileBoxesOpen(u("注意"), [&] { app.open(s, {file}, screen); }, u("読込ファイルの形式が違います"));
+    ASSERT_EQ(seen.title, u("注意"));
+    ASSERT_EQ(seen.lines.size(), 3);
+    EXPECT_EQ(seen.lines.front(), u("読込ファイルの形式が違います。"));
+    EXPECT_EQ(seen.lines.back(), u("図面データ 3 行目：階がありません"));
+    expectWholeOnTheScreen(seen);
+    save(seen, "older-plan-refused");
+    EXPECT_TRUE(app.p().DataFileMei.empty());
+    whileBoxesOpen({}, [&] { app.close(); });
+}
+
+// The report sheet's boxes, option and list a window never made, told in the one notice: each line
+// whole, the box on the screen.
+TEST(MessageBoxWidth, TheReportSheetNoticeKeepsItsLinesWhole) {
+    fixtures::MainWindowFixture app;
+    app.silenceStartUpNotices();
+    MainWindowSetup s = app.setup();
+    s.messages = nullptr;
+    std::ifstream f(KENMORA_TEST_DATA_DIR "/kzm/report_sheet.kzm", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::vector<kzm::Record> r = kzm::decodeRecords(bytes, 2);
+    // The report sheet's slot i is body slot 13000 + i.
+    for (int i : {83, 84, 150, 201}) r[1][std::size_t(13000 + i)] = Cell::integer(99);
+    r[1][13000 + 280] = Cell::dbl(1e308);
+    r[1][13000 + 45] = Cell::str("7");
+    const QString file = app.tmp.filePath(u("report.kzm"));
+    std::ofstream(file.toStdString(), std::ios::binary) << kzm::encodeRecords({&r[0], &r[1]});
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const Seen seen = whileBoxesOpen(u("注意"), [&] { app.open(s, {file}, screen); }, u("読込ファイルの次の値は"));
+    ASSERT_EQ(seen.title, u("注意"));
+    EXPECT_EQ(seen.lines.size(), 10) << seen.lines.join(u("|")).toStdString();
+    EXPECT_TRUE(seen.lines.contains(u("報告書作成 瓦葺き（Check1(4)）：99 → 2")));
+    expectWholeOnTheScreen(seen);
+    save(seen, "report-sheet-told");
+    EXPECT_EQ(app.p().DataFileMei, "report.kzm");
+    whileBoxesOpen({}, [&] { app.close(); });
+}

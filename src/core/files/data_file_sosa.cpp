@@ -17,7 +17,7 @@ namespace kenmora {
 
 bool DataFileYomu(DataFileKind kind, Project& p, const std::string& path, bool kido, const SetteiData& settei,
                   Messages& msg, std::string* riyu) {
-    if (kind == DataFileKind::Pxb || kind == DataFileKind::Kzs) return KyuKeisikiYomikomi(p, path, kido, settei, msg);
+    if (kind == DataFileKind::Pxb || kind == DataFileKind::Kzs) return KyuKeisikiYomikomi(p, path, kido, settei, msg, nullptr, riyu);
     if (kind != DataFileKind::Kzm && kind != DataFileKind::Kzw) {
         if (riyu) *riyu = "not a data file";
         if (!kido) msg.warn(keisikiChigaiMessage("not a data file"), "注意");

@@ -32,6 +32,8 @@ std::string kyohiRiyuMoji(const std::string& riyu) {
     if (!t.empty() && static_cast<unsigned char>(t[0]) >= 0x80) return riyu;
     if (beginsWith(t, "entity row ") && endsWith(t, "lies beyond the plan"))
         return "図面データ " + zahlNach(t, "entity row ") + " 行目：座標が平面の範囲外です";
+    if (beginsWith(t, "entity row ") && endsWith(t, "holds a point that is no number"))
+        return "図面データ " + zahlNach(t, "entity row ") + " 行目：座標が数値ではありません";
     if (beginsWith(t, "row ") && endsWith(t, "has no storey")) return "図面データ " + zahlNach(t, "row ") + " 行目：階がありません";
     if (beginsWith(t, "wall in row ")) return "図面データ " + zahlNach(t, "wall in row ") + " 行目：耐力壁の壁仕様がありません";
     if (endsWith(t, "is not a finite number")) return "値 " + riyu.substr(0, riyu.find(' ')) + "：数値ではありません（無限大・非数）";

@@ -13,6 +13,7 @@
 #include "base/messages.h"
 #include "base/vb.h"
 #include "files/data_file.h"
+#include "files/kyohi_riyu.h"
 #include "model/kzm_codec.h"
 #include "model/project.h"
 #include "model/zumen_iro.h"
@@ -25,8 +26,16 @@ namespace kenmora {
 
 namespace {
 
-void kakunin(bool ok, const char* what) {
+void kakunin(bool ok, const std::string& what) {
     if (!ok) throw kzm::WrongFormat(what);
+}
+
+// The refusal: the window names the reason under the message, as for a data file.
+bool kyuKyohi(Project& p, Messages& msg, bool kido, std::string* riyu, const std::string& why) {
+    if (riyu) *riyu = why;
+    if (!kido) msg.warn(keisikiChigaiMessage(why), "注意");
+    p.DataFileMei.clear();
+    return false;
 }
 
 // The header slots lo..hi of a file of two records, found in one walk of the bytes in which every
@@ -123,26 +132,25 @@ void YukaBangoSeiri(Project& p) {
 }
 
 bool KyuKeisikiYomikomi(Project& p, const std::string& path, bool kido, const SetteiData& settei, Messages& msg,
-                        ReadScratch* scratch) {
+                        ReadScratch* scratch, std::string* riyu) {
     fileio::ReadResult file;
     try {
         file = fileio::readFile(path, kzm::kMaxFileBytes);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // As a file that is no plan.
-        if (!kido) msg.warn(kKeisikiChigai, "注意");
-        p.DataFileMei.clear();
-        return false;
+        return kyuKyohi(p, msg, kido, riyu, e.what());
     }
     if (!file.ok()) {
+        if (riyu) *riyu = "not a regular file that can be read";
         if (!kido) msg.warn(yomikomiFukaMessage(file.status), "注意");
         p.DataFileMei.clear();
         return false;
     }
-    return KyuKeisikiYomikomi(p, file.bytes, kyuLayoutOf(path), kido, settei, msg, scratch);
+    return KyuKeisikiYomikomi(p, file.bytes, kyuLayoutOf(path), kido, settei, msg, scratch, riyu);
 }
 
 bool KyuKeisikiYomikomi(Project& p, std::string_view bytes, const KyuLayout& L, bool kido, const SetteiData& settei,
-                        Messages& msg, ReadScratch* scratch) {
+                        Messages& msg, ReadScratch* scratch, std::string* riyu) {
     std::unique_ptr<Project> own;
     Project* q = nullptr;
     if (scratch) {
@@ -159,11 +167,11 @@ bool KyuKeisikiYomikomi(Project& p, std::string_view bytes, const KyuLayout& L, 
                              std::max({L.kaisu, L.rows, L.rects, L.module, lastRecord}));
 
         const int16_t kaisu = kzm::readInt(h[L.kaisu]);
-        kakunin(kaisu >= 0 && kaisu <= 2, "storey count out of range");
+        kakunin(kaisu >= 0 && kaisu <= 2, "KaisuNO is no storey count: " + std::to_string(kaisu));
         const int16_t su = kzm::readInt(h[L.rows]);
-        kakunin(su >= 0 && su <= kZumenMax, "row count out of range");
+        kakunin(su >= 0 && su <= kZumenMax, "ZumenDataSu is no row count: " + std::to_string(su));
         const int16_t rects = kzm::readInt(h[L.rects]);
-        kakunin(rects >= 0 && rects <= kZumenMax, "rectangle count out of range");
+        kakunin(rects >= 0 && rects <= kZumenMax, "SikakuYukaSu is no rectangle count: " + std::to_string(rects));
         const double m = kzm::readNumber(h[L.module]);
         // A module no plan can use reads as the default, told once the read went through.
         moduleChigai = !moduleYuko(L.quarterModule ? 4 * m : m);
@@ -185,14 +193,15 @@ bool KyuKeisikiYomikomi(Project& p, std::string_view bytes, const KyuLayout& L, 
             for (int c = 0; c <= 15; ++c) {
                 Cell v = h[base + c];
                 kakunin(!v.isNull(), "a Null value in an element");
-                kakunin(!v.isNumber() || std::isfinite(v.num()), "a number that is no finite number");
-                kakunin(c < col::ZumenX1 || c > col::ZumenY2 || zahyoNai(v.num()), "an end point beyond the plan");
+                kakunin(!v.isNumber() || std::isfinite(v.num()), "H" + std::to_string(base + c) + " is not a finite number");
+                kakunin(c < col::ZumenX1 || c > col::ZumenY2 || zahyoNai(v.num()),
+                        "entity row " + std::to_string(r) + " lies beyond the plan");
                 q->ZumenData(c, r) = std::move(v);
             }
             if (k != 0) {
                 // The storey indexes the storeys' tables.
                 const double s = q->ZumenData(col::ZumenKai, r).numberForm();
-                kakunin(s == 1 || s == 2 || s == 3, "an element on no storey");
+                kakunin(s == 1 || s == 2 || s == 3, "row " + std::to_string(r) + " has no storey");
             }
             if (k == kind::TairyokuKabe) q->ZumenData(col::KabeBango, r) = Cell::integer(++walls);
         }
@@ -242,11 +251,9 @@ bool KyuKeisikiYomikomi(Project& p, std::string_view bytes, const KyuLayout& L, 
             z(col::KabeTaka, r) = Cell::dbl(settei.UtinoriKabeTaka[std::size_t(s)]);
         }
         q->Label3.setText(240, "");
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // Nothing of the file reaches the project; the new project stays as it is.
-        if (!kido) msg.warn(kKeisikiChigai, "注意");
-        p.DataFileMei.clear();
-        return false;
+        return kyuKyohi(p, msg, kido, riyu, e.what());
     }
     if (scratch) std::swap(p, *q);
     else p = std::move(*q);

@@ -25,8 +25,8 @@ KyuLayout kyuLayoutOf(std::string_view path);
 
 // Reads path into p, which holds a new project: into a copy that replaces p only when the whole
 // import succeeded. Every count, the storey count and the storey of every element are checked; a
-// file that fails gets "読込ファイルの形式が違います。" (unless kido: the command-line file) and p
-// stays the new project. The caller sets the wall directions and runs the overlap check after.
+// file that fails gets "読込ファイルの形式が違います。" with its reason under it (unless kido: the
+// command-line file) and p stays the new project. The caller sets the wall directions and runs the overlap check after.
 // The notice every caller shows after a ".pxb" plan was read (title "注意事項").
 inline constexpr const char* kPxbChui = "床の読込について、支障ありません。\r\n\r\n壁は、全て仕様①で、読み込みますが、"
                                         "基準耐力は、０です。\r\n\r\n壁仕様の設定が、必要です。";
@@ -35,12 +35,14 @@ inline constexpr const char* kPxbChui = "床の読込について、支障あり
 // small members and a new project's tables in the memory the last read used (p holds a new
 // project, so that is p's copy), and swapped with p on success.
 struct ReadScratch;
+// riyu, when given, receives the reason of a refusal (the one the window names under the message).
 bool KyuKeisikiYomikomi(Project& p, const std::string& path, bool kido, const SetteiData& settei, Messages& msg,
-                        ReadScratch* scratch = nullptr);
+                        ReadScratch* scratch = nullptr, std::string* riyu = nullptr);
 // The same import from a file's bytes read already, in the layout of its name: everything after
 // the file's read (a fuzz target gives its input without a file between).
 bool KyuKeisikiYomikomi(Project& p, std::string_view bytes, const KyuLayout& layout, bool kido,
-                        const SetteiData& settei, Messages& msg, ReadScratch* scratch = nullptr);
+                        const SetteiData& settei, Messages& msg, ReadScratch* scratch = nullptr,
+                        std::string* riyu = nullptr);
 
 // The floors of a file read take the numbers the normalisation groups them by, so that each is
 // kept whole: the rectangles, attic areas and balcony rectangles (kinds 2, 10, 21) one sequence of

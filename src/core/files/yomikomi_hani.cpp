@@ -88,7 +88,11 @@ void zumenHanniNai(const CellTable& z) {
         const int k = row[col::ZumenSyubetu].toInt();
         for (const ZumenHaniGyo& g : kZumenHani) {
             if (g.syubetu != kSubete && g.syubetu != k) continue;
-            const double x = haniSuuti(row[g.col]);
+            const Cell& c = row[g.col];
+            // A point is a number: a text that is none places it nowhere.
+            if (c.isString() && !vb::Trim(c.rawString()).empty() && !suutiYomu(c.rawString()))
+                throw WrongFormat("entity row " + std::to_string(r) + " holds a point that is no number");
+            const double x = haniSuuti(c);
             if (!(x >= g.lo && x <= g.hi)) throw WrongFormat("entity row " + std::to_string(r) + " lies beyond the plan");
         }
     }
@@ -117,8 +121,8 @@ bool Yomitori::equals(Field f, double x, int a, int b) const {
     return c.equals(x);
 }
 
-CheckValue Yomitori::checkValue(Field f, int a) const {
-    const int16_t v = integer(f, a);
+CheckValue Yomitori::checkValue(Field f, int a) {
+    const int16_t v = seisu(f, "チェック " + kzm::fieldName({f, int16_t(a), 0}), a);
     if (v < 0 || v > 2) throw WrongFormat(kzm::fieldName({f, int16_t(a), 0}) + " is not a check-box value");
     return v;
 }
@@ -273,9 +277,28 @@ void Yomitori::range(int v, int lo, int hi, const char* what) {
     if (v < lo || v > hi) throw WrongFormat(std::string(what) + " out of range: " + std::to_string(v));
 }
 
-void Yomitori::sentakuSuti(Field f, int16_t& target, int lo, int hi, int a) {
+int16_t Yomitori::seisu(const Cell& c, const std::string& mei, bool sentou, double hi) {
+    if (c.isEmpty() || c.isBoolean() || c.isNull()) return kzm::readInt(c);
+    if (c.isString() && (c.rawString() == "True" || c.rawString() == "False")) return kzm::readInt(c);
+    std::optional<double> v = c.isString() ? suutiYomu(c.rawString()) : std::optional<double>(c.num());
+    if (!v && sentou && c.isString()) {
+        // Read as its leading number, as the step always read it; a text that is not wholly one is
+        // none the program stores, so it is told.
+        const Atai x = ataiOf(c);
+        const double n = x.syu == Atai::Syu::Suuti ? std::clamp(hasu::saikinSeisu(x.v), -32767.0, hi) : 0;
+        tuuti(mei, c.rawString(), vb::CStr(n));
+        return int16_t(n);
+    }
+    if (!v) return kzm::readInt(c);  // no number: refused there
+    if (vb::isWhole(*v) && *v >= -32767 && *v <= hi) return int16_t(*v);
+    const double n = std::clamp(hasu::saikinSeisu(*v), -32767.0, hi);
+    tuuti(mei, c.isString() ? c.rawString() : fileMoji(c, {Atai::Syu::Suuti, *v}, 1, vb::CStr(n)), vb::CStr(n));
+    return int16_t(n);
+}
+
+void Yomitori::sentakuSuti(Field f, const std::string& mei, int16_t& target, int lo, int hi, int a) {
     if (at(f, a).isEmpty()) return;
-    const int16_t v = integer(f, a);
+    const int16_t v = seisu(f, mei, a);
     if (v < lo || v > hi) throw WrongFormat(kzm::fieldName({f, int16_t(a), 0}) + " out of range: " + std::to_string(v));
     target = v;
 }

@@ -5,7 +5,12 @@
 // control's handler, as a user's click sets it.
 #include "files/yomikomi_yomitori.h"
 
+#include <map>
+
+#include "base/hasu.h"
 #include "calc/kaju.h"
+#include "results/hokokusyo.h"
+#include "results/hokokusyo_layout.h"
 #include "survey/nyuryoku_hani.h"
 #include "survey/rekka.h"
 #include "survey/sindan_settei.h"
@@ -95,8 +100,71 @@ bool Yomitori::kyuFile() const {
     return zendai_ || txt(Field::ProducerText) != kzm::kProducerText || v_ < versionOf(kVersionMoji);
 }
 
+// The name of a control of the report sheet in the notice: the sheet's, the control's caption where
+// it has one, and the control.
+std::string Yomitori::hokokuMei(const std::string& control) {
+    static const std::map<std::string, std::string, std::less<>> captions = [] {
+        ControlTable t;
+        hokokusyoBuild(t);
+        std::map<std::string, std::string, std::less<>> m;
+        for (const HokokuSlot& s : hokokusyoSlots())
+            if (const Control* c = t.find(s.control); c && s.kind != HokokuSlotKind::Text) m[s.control] = c->text;
+        return m;
+    }();
+    const auto it = captions.find(control);
+    const std::string caption = it == captions.end() ? std::string() : it->second;
+    return "報告書作成 " + (caption.empty() ? control : caption + "（" + control + "）");
+}
+
 void Yomitori::hokokusyo() {
     for (int i = 0; i < kHokokusyoSize; ++i) copy(Field::HokokusyoData, i);
+    // Each slot as its control keeps it: a box 0, 1 or 2, an option True or False, a pick list one of
+    // its items; any other value reads as the nearest the control keeps (a box's number as 0, 1 or
+    // 2, a text that is no number as the box clear, an option as not chosen, a list as its
+    // default), told. A text box keeps any text, as held.
+    for (const HokokuSlot& s : hokokusyoSlots()) {
+        Cell& c = q_.HokokusyoData[std::size_t(s.slot)];
+        if (c.isEmpty()) continue;
+        switch (s.kind) {
+            case HokokuSlotKind::Check: {
+                const Atai x = ataiOf(c);
+                if (x.syu == Atai::Syu::Kara) continue;
+                // (2 is a box greyed, as a check box may be.)
+                if (x.syu == Atai::Syu::Suuti && (x.v == 0 || x.v == 1 || x.v == 2) && !c.isBoolean() &&
+                    (!c.isString() || suutiYomu(c.rawString())))
+                    continue;
+                const double n = x.syu == Atai::Syu::Suuti ? std::clamp(hasu::saikinSeisu(x.v), 0.0, 2.0) : 0;
+                tuuti(hokokuMei(s.control), kzm::readText(c), vb::CStr(n));
+                c = Cell::integer(int16_t(n));
+                break;
+            }
+            case HokokuSlotKind::Option: {
+                const std::string t = c.text();
+                if (c.isBoolean() || t == "True" || t == "False" || (c.isString() && t.empty())) continue;
+                tuuti(hokokuMei(s.control), kzm::readText(c), "False");
+                c = Cell::boolean(false);
+                break;
+            }
+            case HokokuSlotKind::Text:
+            case HokokuSlotKind::Caption: {
+                const std::string t = c.text();
+                if (s.slot == 45) {
+                    // 短辺割増を考慮する対象階: "1", "2" or "3" (empty shows "1").
+                    if (t.empty() || t == "1" || t == "2" || t == "3") continue;
+                    tuuti("報告書作成 短辺割増を考慮する対象階", kzm::readText(c), "1");
+                    c = Cell::str("1");
+                } else if (s.slot >= 72 && s.slot <= 78) {
+                    // An era list: the eras of the dates it names.
+                    if (c.isString() && (t.empty() || t == "令和" || t == "平成" || t == "昭和" || t == "大正" || t == "明治"))
+                        continue;
+                    const char* kihon = kyuFile() ? "平成" : "令和";
+                    tuuti("報告書作成 " + s.control.substr(std::string_view("Combo").size()) + "の元号", kzm::readText(c), kihon);
+                    c = Cell::str(kihon);
+                }
+                break;
+            }
+        }
+    }
     // This version's own files keep an era left empty (a new project's cover prints none), so
     // that a project prints the same cover before and after a save.
     for (int i = 72; i <= 78 && kyuFile(); ++i) {

@@ -24,11 +24,11 @@ void Yomitori::header() {
 
 // The building switches, first pass (the overview options follow the rest of the file).
 void Yomitori::switches() {
-    copy(Field::TatemonoSiyoNO);
+    q_.TatemonoSiyoNO = seisu(Field::TatemonoSiyoNO, "建物仕様");
     range(q_.TatemonoSiyoNO, 0, 2, "TatemonoSiyoNO");
-    copy(Field::KaisuNO);
+    q_.KaisuNO = seisu(Field::KaisuNO, "階数");
     range(q_.KaisuNO, 0, 2, "KaisuNO");
-    copy(Field::JibanSyubetuNO);
+    q_.JibanSyubetuNO = seisu(Field::JibanSyubetuNO, "地盤種別");
     range(q_.JibanSyubetuNO, 0, 2, "JibanSyubetuNO");
     nanjakuJiban();
     tiikiKeisu(false);
@@ -38,7 +38,7 @@ void Yomitori::switches() {
         copy(Field::SekisetuTiikiNO);
     saisinSekisetu();
     kajuNyuryoku();
-    copy(Field::TiikiKeisuNO);
+    q_.TiikiKeisuNO = seisu(Field::TiikiKeisuNO, "地域係数の区分");
     kakunin(q_.TiikiKeisuNO >= 0 && (q_.TiikiKeisuNO <= 3 || q_.TiikiKeisuNO == 7),
             "TiikiKeisuNO is no region option");
     if (isTrue(Field::Fukinuke4mChk)) Check3Set(env_, 4, 1);
@@ -141,7 +141,7 @@ void Yomitori::himokuzoWarimasi() {
 void Yomitori::constructionAndFloor() {
     if (const auto v = sentaku(Field::KohoNO, "工法", {1, 2, 3}, 1, 1, "在来軸組構法")) q_.KohoNO = int16_t(*v);
     else copy(Field::KohoNO);
-    sentakuSuti(Field::YukaSiyoNO, q_.YukaSiyoNO, 1, 3);
+    sentakuSuti(Field::YukaSiyoNO, "床仕様", q_.YukaSiyoNO, 1, 3);
     himokuzoWarimasi();
     q_.HoseiYukaMensekiChk = bol(Field::HoseiYukaMensekiChk);
 }
@@ -153,7 +153,7 @@ void Yomitori::setugoSiyo() {
     for (int s = 1; s <= 3; ++s) {
         const Cell c = value(0, v_ < 1.2 ? 113 : 116 + s);
         if (c.isEmpty()) continue;
-        const int16_t v = kzm::readInt(c);
+        const int16_t v = seisu(c, std::string("接合部仕様（") + (s == 1 ? "１" : s == 2 ? "２" : "３") + "階）");
         if (v < 1 || v > 4) throw WrongFormat("SetugoSiyoKai(" + std::to_string(s) + ") out of range: " + std::to_string(v));
         q_.SetugoSiyoKai[s] = v;
     }
@@ -186,11 +186,10 @@ void Yomitori::storeyFactors() {
 
 void Yomitori::countersAndWallRules() {
     if (!zendai_) kozotaiKeisu(false);
-    q_.ZumenDataSu = integer(Field::ZumenDataSu);
-    kakunin(q_.ZumenDataSu >= 0, "ZumenDataSu below 0");
     // The table's rows: a count above them reads as the table whole.
-    if (q_.ZumenDataSu > kZumenMax) q_.ZumenDataSu = kZumenMax;
-    copy(Field::SikakuYukaSu);
+    q_.ZumenDataSu = seisu(Field::ZumenDataSu, "図面データの行数", 0, 0, false, kZumenMax);
+    kakunin(q_.ZumenDataSu >= 0, "ZumenDataSu below 0");
+    q_.SikakuYukaSu = seisu(Field::SikakuYukaSu, "四角床の数");
     range(q_.SikakuYukaSu, 0, kZumenMax, "SikakuYukaSu");
     {
         // A module no plan can use (NaN and infinities too) reads as the default, told after
@@ -202,7 +201,7 @@ void Yomitori::countersAndWallRules() {
         moduleMoji_ = kzm::readText(m);
         q_.ModuleSunpo = moduleChigai_ ? kModuleKihon : v;
     }
-    q_.YukaGouseiSu = integer(Field::YukaGouseiSu);
+    q_.YukaGouseiSu = seisu(Field::YukaGouseiSu, "床剛性の数");
     range(q_.YukaGouseiSu, 0, kZumenMax, "YukaGouseiSu");
     if (const auto v = sentaku(Field::KyoyoHensinRitu, "許容偏心率", {0.3, 0.15}, std::nullopt, 0.15, "0.15"))
         q_.KyoyoHensinRitu = *v;
@@ -223,12 +222,17 @@ void Yomitori::countersAndWallRules() {
             marker_ = 3;
         }
     }
-    q_.KabeBangoSu = num(Field::KabeBangoSu) > 0 ? integer(Field::KabeBangoSu) : int16_t(0);
+    q_.KabeBangoSu = seisu(Field::KabeBangoSu, "壁番号の数", 0, 0, true);
+    if (q_.KabeBangoSu < 0) {
+        // No wall numbered yet.
+        tuuti("壁番号の数", txt(Field::KabeBangoSu), "0");
+        q_.KabeBangoSu = 0;
+    }
     range(q_.KabeBangoSu, 0, kZumenMax, "KabeBangoSu");
 }
 
 void Yomitori::reportFormAndDampers() {
-    sentakuSuti(Field::HokokusyoNO, q_.HokokusyoNO, 1, 4);
+    sentakuSuti(Field::HokokusyoNO, "報告書様式", q_.HokokusyoNO, 1, 4);
     // A ticked damper box opens its entries (its handler).
     const bool kabe = equals(Field::Check3, 1, 3);
     Check3Set(env_, 3, kabe ? 1 : 0);
@@ -240,10 +244,9 @@ void Yomitori::reportFormAndDampers() {
         for (int i = 8; i <= 10; ++i)
             Text5Change(env_, i, i == 8 ? txt(Field::Text5, i) : boxMoji(Field::Text5, i, seisinSigutiHani(i)));
     {
-        const double h = num(Field::HyosiKahituNO);
-        const auto r = vb::CInt(h);
-        kakunin(r && *r >= 0 && *r <= 5, "HyosiKahituNO out of range");
-        q_.HyosiKahituNO = *r;
+        const int16_t r = seisu(Field::HyosiKahituNO, "表紙", 0, 0, true);
+        kakunin(r >= 0 && r <= 5, "HyosiKahituNO out of range");
+        q_.HyosiKahituNO = r;
     }
     if (zendai_) return;
     Check2Set(env_, 50, isTrue(Field::RekkaJogen09Chk) ? 1 : 0);

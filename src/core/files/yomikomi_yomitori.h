@@ -137,7 +137,7 @@ private:
     // Copies the slot into its field, converted to the field's type.
     void copy(Field f, int a = 0, int b = 0) { kzm::storeField(q_, {f, int16_t(a), int16_t(b)}, at(f, a, b)); }
     // A check box's value: 0, 1 or 2 (greyed); anything else cannot be a box's value.
-    CheckValue checkValue(Field f, int a) const;
+    CheckValue checkValue(Field f, int a);
 
     // What a slot that keeps the number of a box holds: nothing (Empty, a text of blanks: the box
     // left empty), a text that begins with no number, or a number (a text's leading number, as
@@ -235,9 +235,19 @@ private:
     }
 
     static void range(int v, int lo, int hi, const char* what);
+    // A counter's or a code's whole number, as the program stores it: a number that is no whole
+    // one (2.5), or one written out beyond every double, reads as the nearest whole number (at
+    // most ±32767: the caller's bounds then judge it), told by name; a text that is no number
+    // refuses the file, or with sentou reads as its leading number (0 without one), told. c: the
+    // slot's value.
+    // hi: the most it reads as, where a greater number is read so (a count above its table's rows).
+    int16_t seisu(const Cell& c, const std::string& mei, bool sentou = false, double hi = 32767);
+    int16_t seisu(Field f, const std::string& mei, int a = 0, int b = 0, bool sentou = false, double hi = 32767) {
+        return seisu(at(f, a, b), mei, sentou, hi);
+    }
     // A switch that chooses one of its options: a value outside them is refused, an absent one
     // leaves the new project's choice.
-    void sentakuSuti(Field f, int16_t& target, int lo, int hi, int a = 0);
+    void sentakuSuti(Field f, const std::string& mei, int16_t& target, int lo, int hi, int a = 0);
 
     // An option the file sets to v, as a program sets an option button: True chooses it and runs
     // its handler when it was not chosen before (the click a user makes to choose it); False only
@@ -280,6 +290,7 @@ private:
     void hearing();
     bool kyuFile() const;
     void hokokusyo();
+    static std::string hokokuMei(const std::string& control);
     void taTairyoku();
     void fourDivisionAreas();
     void specialFloors();

@@ -18,20 +18,15 @@ namespace kenmora::yomikomi {
 void Yomitori::torisin() {
     for (int r = 1; r < kTorisinRows; ++r)
         for (int c = 0; c < kTorisinFields; ++c) copy(Field::TorisinData, c, r);
-    q_.NanameTorisinSu = integer(Field::NanameTorisinSu);
+    q_.NanameTorisinSu = seisu(Field::NanameTorisinSu, "斜め通芯の数");
     range(q_.NanameTorisinSu, 0, kNanameTorisinMax, "NanameTorisinSu");
     for (int r = 1; r < kNanameTorisinRows; ++r)
         for (int c = 0; c < kNanameTorisinFields; ++c) copy(Field::NanameTorisinData, c, r);
-    auto style = [&](Field f) {
-        const auto v = vb::CInt(num(f));
-        if (!v) throw WrongFormat(kzm::fieldName({f, 0, 0}) + " out of range");
-        return *v;
-    };
-    q_.XJikumeiSyubetu = style(Field::XJikumeiSyubetu);
+    q_.XJikumeiSyubetu = seisu(Field::XJikumeiSyubetu, "Ｘ方向の通芯名の種類", 0, 0, true);
     range(q_.XJikumeiSyubetu, 0, 6, "XJikumeiSyubetu");
-    q_.YJikumeiSyubetu = style(Field::YJikumeiSyubetu);
+    q_.YJikumeiSyubetu = seisu(Field::YJikumeiSyubetu, "Ｙ方向の通芯名の種類", 0, 0, true);
     range(q_.YJikumeiSyubetu, 0, 6, "YJikumeiSyubetu");
-    q_.SinGentenNo = style(Field::SinGentenNo);
+    q_.SinGentenNo = seisu(Field::SinGentenNo, "通芯の原点", 0, 0, true);
     range(q_.SinGentenNo, 0, 3, "SinGentenNo");
     Option19Choose(env_, 10 + q_.SinGentenNo);
 
@@ -56,11 +51,11 @@ void Yomitori::torisin() {
         q_.display.m_hyoji_kanamonoSetugo = q_.SetugoSiyoHyojiChu;
     }
 
-    q_.TorisinSu = integer(Field::TorisinSu);
+    q_.TorisinSu = seisu(Field::TorisinSu, "通芯の数");
     range(q_.TorisinSu, 0, kTorisinRows - 1, "TorisinSu");
-    q_.TorisinSuX = integer(Field::TorisinSuX);
+    q_.TorisinSuX = seisu(Field::TorisinSuX, "Ｘ方向の通芯の数");
     range(q_.TorisinSuX, 0, kTorisinRows - 1, "TorisinSuX");
-    q_.TorisinSuY = integer(Field::TorisinSuY);
+    q_.TorisinSuY = seisu(Field::TorisinSuY, "Ｙ方向の通芯の数");
     range(q_.TorisinSuY, 0, kTorisinRows - 1, "TorisinSuY");
 }
 

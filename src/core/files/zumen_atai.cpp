@@ -274,8 +274,8 @@ std::vector<ZumenHosei> zumenAtaiSeiri(Project& q, const SetteiData& settei) {
                 continue;
             }
         }
-        const int kind = zc.toInt(col::ZumenSyubetu, r);
-        for (const Kisoku& rule : kisokuOf(kind)) {
+        const int syu = zc.toInt(col::ZumenSyubetu, r);
+        for (const Kisoku& rule : kisokuOf(syu)) {
             const Cell& c = zc(rule.col, r);
             const std::optional<double> v = suutiOf(c);
             if (v && ((*v >= rule.lo && *v <= rule.hi && (!rule.code || vb::isWhole(*v))) || (rule.zeroMo && *v == 0)))
@@ -283,8 +283,17 @@ std::vector<ZumenHosei> zumenAtaiSeiri(Project& q, const SetteiData& settei) {
             double yomi;
             if (rule.hosei) yomi = rule.hosei(q, r, v);
             else yomi = v ? tikai(rule, *v) : rule.lo;
-            out.push_back({gyoMei(kind, kai, r) + "の" + rule.mei, fileMoji(c), vb::CStr(yomi)});
-            z(rule.col, r) = rule.code ? Cell::integer(int16_t(yomi)) : Cell::dbl(yomi);
+            out.push_back({gyoMei(syu, kai, r) + "の" + rule.mei, fileMoji(c), vb::CStr(yomi)});
+            const Cell atai = rule.code ? Cell::integer(int16_t(yomi)) : Cell::dbl(yomi);
+            if (syu != kind::YukaGousei) {
+                z(rule.col, r) = atai;
+                continue;
+            }
+            // A region's value is held by each of its rows, as the attribute editor writes it to
+            // all of them: no row of it is changed alone.
+            const double no = zc.num(col::ZumenNo, r);
+            for (int g = 1; g <= n; ++g)
+                if (zc.toInt(col::ZumenSyubetu, g) == kind::YukaGousei && zc.num(col::ZumenNo, g) == no) z(rule.col, g) = atai;
         }
     }
     // The axis lines: a kind, a colour and a number as the axis tools give them.

@@ -152,7 +152,8 @@ void PageFrameHead(InsatuEnv& e, bool fixedOrigin) {
     s.setFontSize(8);
     printLeft(e, j.PrinLeft, j.PrinTop - 10, headerLine1(j));
     s.setFontName(e.settei.InsatuFont);
-    printLeft(e, j.PrinLeft, j.PrinTop - 7, headerLine2(e.p));
+    // The applicant's name as typed, within the page's width.
+    printPlaced(e, 0, j.PrinTop - 7, headerLine2(e.p), Yose::Left, false, Masu{0, 180});
     s.setForeColor(kBlack);
     s.setFontName(e.settei.InsatuFont);
 }
@@ -179,14 +180,11 @@ void PageFrame(InsatuEnv& e, const PageTitle& title) {
                 measure(e, t);
                 s.printAt(x - j.MojiHaba / 2, mid - j.MojiTaka / 2, t);
             };
-            auto leftOn = [&](double x, const std::string& t) {
-                measure(e, t);
-                s.printAt(x, mid - j.MojiTaka / 2, t);
-            };
             centredOn(left + 116.5, "市町村名");
-            leftOn(left + 125, e.p.HokokusyoData[454].text());
+            // The typed municipality and number within their cells (rules at 123, 145, 158, 180).
+            printPlaced(e, 125, mid, e.p.HokokusyoData[454].text(), Yose::Left, true, Masu{123, 145});
             centredOn(left + 151.5, "受付番号");
-            leftOn(left + 160, e.p.HokokusyoData[455].text());
+            printPlaced(e, 160, mid, e.p.HokokusyoData[455].text(), Yose::Left, true, Masu{158, 180});
         }
         j.InsatuY += 10;
         s.line(left, j.InsatuY, right, j.InsatuY);

@@ -110,7 +110,7 @@ void dentoBlock(Sheet& sh, const std::vector<Cell>& d) {
     sh.left(15, 37, "②");
     sh.left(20, 37, "柱は14cm以上である");
     sh.left(125, 37, "柱寸法");
-    sh.left(140, 37, d[53].text() + " cm");
+    sh.left(140, 37, d[53].text() + " cm", {120, 180});
     sh.hline(0, 180, 14, 6);
     sh.hline(0, 180, 32, 3);
     sh.hline(0, 180, 42, 6);

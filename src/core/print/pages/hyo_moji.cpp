@@ -8,6 +8,10 @@ void naka(InsatuEnv& e, double x, double y, std::string_view text, Yose yose) {
     printPlaced(e, x, e.job.PrinTop + y, text, yose, true);
 }
 
+void naka(InsatuEnv& e, double x, double y, std::string_view text, Yose yose, Masu masu) {
+    printPlaced(e, x, e.job.PrinTop + y, text, yose, true, masu);
+}
+
 void ue(InsatuEnv& e, double x, double y, std::string_view text, Yose yose) {
     printPlaced(e, x, e.job.PrinTop + y, text, yose, false);
 }

@@ -13,6 +13,8 @@ using kenmora::Yose;
 
 // The text with its left edge, centre or right edge on x, vertically centred on y.
 void naka(InsatuEnv& e, double x, double y, std::string_view text, Yose yose = Yose::Left);
+// The same for a typed value between the given rules or words: wider, it prints smaller at its place.
+void naka(InsatuEnv& e, double x, double y, std::string_view text, Yose yose, Masu masu);
 // The text with its left edge, centre or right edge on x and its top edge on y.
 void ue(InsatuEnv& e, double x, double y, std::string_view text, Yose yose = Yose::Left);
 // Rules in the given pen width, from the page origin.

@@ -70,11 +70,11 @@ void hizukeGyo(InsatuEnv& e, double y, const char* label, int era, int year, int
     e.s.setFontSize(10.5);
     naka(e, 40, y, label);
     naka(e, 65, y, hd(p, era));
-    naka(e, 79.5, y, hd(p, year), Yose::Centre);
+    naka(e, 79.5, y, hd(p, year), Yose::Centre, {72, 87});
     naka(e, 87, y, "年");
-    naka(e, 98.5, y, hd(p, month), Yose::Centre);
+    naka(e, 98.5, y, hd(p, month), Yose::Centre, {91, 106});
     naka(e, 106, y, "月");
-    naka(e, 117.5, y, hd(p, day), Yose::Centre);
+    naka(e, 117.5, y, hd(p, day), Yose::Centre, {110, 125});
     naka(e, 125, y, "日");
     hyo::yoko(e, y + 4, 35, 145, 6);
 }
@@ -224,7 +224,7 @@ void KenHyosiInsatu(InsatuEnv& e) {
     s.setFontSize(10.5);
     naka(e, 40, 100, "診断申込者");
     s.setFontSize(12);
-    naka(e, 75, 100, hd(p, 3));
+    naka(e, 75, 100, hd(p, 3), Yose::Left, {35, 125});
     naka(e, 125, 100, "様");
     s.setFontSize(10.5);
     hyo::yoko(e, 104, 35, 145, 6);

@@ -128,9 +128,10 @@ void hearingTable(Sheet& sh, const std::vector<Cell>& d) {
         sh.centre(h.markX, h.y, mark);
         sh.left(h.textX, h.y, h.text);
     }
-    sh.left(52, 31.5, d[50].text() + " cm × " + d[51].text() + " cm");
-    sh.left(137, 31.5, d[52].text() + " cm");
-    if (ticked(d[266]) && !blank(d[54].text())) sh.left(78, 151.5, "(" + d[54].text() + ")");
+    // The typed values within their cells.
+    sh.left(52, 31.5, d[50].text() + " cm × " + d[51].text() + " cm", {50, 90});
+    sh.left(137, 31.5, d[52].text() + " cm", {135, 180});
+    if (ticked(d[266]) && !blank(d[54].text())) sh.left(78, 151.5, "(" + d[54].text() + ")", {35, 180});
 
     sh.hline(0, 180, 14, 6);
     for (double y : {34, 54, 79, 99, 119}) sh.hline(0, 180, y, 3);

@@ -226,7 +226,8 @@ void mokujiPage(InsatuEnv& e, bool sai, const std::vector<MokujiGyo>& rows, Numb
     s.setFontSize(8);
     hyo::ue(e, 0, -10, headerLine1(j));
     s.setFontName(e.settei.InsatuFont);
-    hyo::ue(e, 0, -7, headerLine2(e.p));
+    // The applicant's name as typed, within the page's width.
+    printPlaced(e, 0, j.PrinTop - 7, headerLine2(e.p), Yose::Left, false, Masu{0, 180});
     s.setForeColor(kBlack);
 
     s.setFontSize(12);

@@ -43,6 +43,10 @@ void Sheet::right(double x, double y, std::string_view t) {
     e_.s.printAt(X(x) - e_.job.MojiHaba, Y(y) - e_.job.MojiTaka / 2, t);
 }
 
+void Sheet::left(double x, double y, std::string_view t, Masu m) { printPlaced(e_, x, Y(y), t, Yose::Left, true, m); }
+void Sheet::centre(double x, double y, std::string_view t, Masu m) { printPlaced(e_, x, Y(y), t, Yose::Centre, true, m); }
+void Sheet::right(double x, double y, std::string_view t, Masu m) { printPlaced(e_, x, Y(y), t, Yose::Right, true, m); }
+
 void Sheet::leftAt(double x, double y, std::string_view t) {
     e_.s.printAt(X(x), Y(y) - e_.job.MojiTaka / 2, t);
 }

@@ -9,6 +9,7 @@
 
 #include "base/cell.h"
 #include "print/insatu_env.h"
+#include "print/page_frame.h"
 
 namespace kenmora::survey_print {
 
@@ -45,6 +46,11 @@ public:
     void left(double x, double y, std::string_view t);
     void centre(double x, double y, std::string_view t);
     void right(double x, double y, std::string_view t);
+    // The same for a value in its cell (its rules, millimetres from the page origin): a text
+    // wider than the cell prints smaller at its place, whole (printPlaced's rule of a cell).
+    void left(double x, double y, std::string_view t, Masu m);
+    void centre(double x, double y, std::string_view t, Masu m);
+    void right(double x, double y, std::string_view t, Masu m);
     // Prints at x without measuring again (MojiHaba and MojiTaka stay those of the text
     // measured last).
     void leftAt(double x, double y, std::string_view t);

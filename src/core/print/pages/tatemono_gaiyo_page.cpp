@@ -1,6 +1,7 @@
 // 建　築　物　概　要 (report forms 1, 3, 4) and 建物概要 of the prefecture's form: who asked,
 // which building, the conditions of the diagnosis, the floor areas and the ground classes. One
 // implementation with the form as a parameter; the prefecture's form differs only where noted.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -197,9 +198,17 @@ std::vector<OutlineRow> outlineRows(const InsatuEnv& e, Form form) {
     return rows;
 }
 
-void printItem(Sheet& sh, double y, const Item& it) {
-    if (it.proportional) sh.leftP(it.x, y, it.text);
-    else sh.left(it.x, y, it.text);
+// An item up to the next item of its line, or the table's right rule: a typed value wider than that
+// prints smaller at its place.
+void printItem(Sheet& sh, double y, const Item& it, const std::vector<Item>& line) {
+    if (it.proportional) {
+        sh.leftP(it.x, y, it.text);
+        return;
+    }
+    double right = 180;
+    for (const Item& o : line)
+        if (o.line == it.line && o.x > it.x) right = std::min(right, o.x - 1);
+    sh.left(it.x, y, it.text, {it.x - 2, right});
 }
 
 // The running y relative to the page origin.
@@ -230,13 +239,13 @@ void outlineTable(Sheet& sh, const InsatuEnv& e, Form form) {
         j.InsatuY += 3;
         const double line0 = runY(j);
         sh.left(10, line0, r.label);
-        for (const Item& it : r.items) printItem(sh, line0 + 4 * it.line, it);
+        for (const Item& it : r.items) printItem(sh, line0 + 4 * it.line, it, r.items);
         j.InsatuY += 4 * (r.lines - 1);
         for (const auto& sub : r.subRows) {
             j.InsatuY += 3;
             sh.hline(45, 180, runY(j), 3);
             j.InsatuY += 3;
-            for (const Item& it : sub) printItem(sh, runY(j), it);
+            for (const Item& it : sub) printItem(sh, runY(j), it, sub);
         }
         j.InsatuY += 3;
         sh.hline(0, 180, runY(j), i + 1 == rows.size() ? 6 : 3);

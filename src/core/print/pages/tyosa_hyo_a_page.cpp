@@ -89,19 +89,20 @@ void upperTable(Sheet& sh, const Project& p) {
     // Row 1: the survey date.
     sh.left(2, mid(1), "調査年月日");
     sh.left(27, mid(1), t(72));
-    sh.centre(41.5, mid(1), t(0));
+    // The typed values each between the words beside them.
+    sh.centre(41.5, mid(1), t(0), {34.5, 48.5});
     sh.left(49, mid(1), "年");
-    sh.centre(60.5, mid(1), t(1));
+    sh.centre(60.5, mid(1), t(1), {53.5, 67.5});
     sh.left(68, mid(1), "月");
-    sh.centre(79.5, mid(1), t(2));
+    sh.centre(79.5, mid(1), t(2), {72.5, 86.5});
     sh.left(87, mid(1), "日");
-    sh.left(100, mid(1), "西暦 " + t(70));
+    sh.left(100, mid(1), "西暦 " + t(70), {87, 180});
 
     // Rows 2..8: applicant, use, ownership, building, span.
     const char* labels[] = {"申込者氏名", "申込者住所", "郵便番号", "電話番号"};
     for (int i = 0; i < 4; ++i) {
         sh.left(2, mid(2 + i), labels[i]);
-        sh.left(27, mid(2 + i), t(3 + i));
+        sh.left(27, mid(2 + i), t(3 + i), {25, 115});
     }
     sh.centre(127.5, mid(3), "用　途");
     const std::pair<int, const char*> uses[] = {{282, "専用住宅"}, {283, "併用住宅"}, {284, "その他"}};
@@ -116,14 +117,14 @@ void upperTable(Sheet& sh, const Project& p) {
     sh.left(82, mid(6), "借家");
     sh.centre(147.5, mid(6), "柱半間スパン・柱小径");
     sh.left(2, mid(7), "建物名称");
-    sh.left(27, mid(7), t(7));
+    sh.left(27, mid(7), t(7), {25, 115});
     sh.left(117, mid(7), "半間スパン");
-    sh.right(165, mid(7), t(9));
+    sh.right(165, mid(7), t(9), {140, 170});
     sh.left(170, mid(7), "cm");
     sh.left(2, mid(8), "建物所在地");
-    sh.left(27, mid(8), t(8));
+    sh.left(27, mid(8), t(8), {25, 115});
     sh.left(117, mid(8), "柱小径");
-    sh.right(165, mid(8), t(10));
+    sh.right(165, mid(8), t(10), {140, 170});
     sh.left(170, mid(8), "cm");
 
     // Row 9..11: completion, age, storeys.
@@ -131,13 +132,13 @@ void upperTable(Sheet& sh, const Project& p) {
     sh.left(2, mid(9), withMonth ? "竣工年月" : "竣工年");
     std::string kansei = eraWord(d) + t(11) + " 年";
     if (withMonth) kansei += " " + t(482) + " 月";
-    sh.left(27, mid(9), kansei);
-    sh.left(70, mid(9), "西暦 " + t(71));
+    sh.left(27, mid(9), kansei, {25, 69});
+    sh.left(70, mid(9), "西暦 " + t(71), {25, 115});
     sh.left(2, mid(10), "築年数");
-    sh.left(27, mid(10), t(12) + " 年");
+    sh.left(27, mid(10), t(12) + " 年", {25, 115});
     sh.left(2, mid(11), "階数");
-    sh.left(27, mid(11), numberOf(d[14]) != 0 ? "地下 " + t(14) + " 階" : std::string("地下   階"));
-    sh.left(55, mid(11), numberOf(d[13]) != 0 ? "地上 " + t(13) + " 階" : std::string("地上   階"));
+    sh.left(27, mid(11), numberOf(d[14]) != 0 ? "地下 " + t(14) + " 階" : std::string("地下   階"), {25, 54});
+    sh.left(55, mid(11), numberOf(d[13]) != 0 ? "地上 " + t(13) + " 階" : std::string("地上   階"), {25, 115});
 
     // Rows 12..16: structure.
     const char* koho = p.KohoNO == 1 ? "木造在来軸組工法" : p.KohoNO == 2 ? "木造伝統的構法" : p.KohoNO == 3 ? "木造枠組壁工法" : "";
@@ -167,7 +168,7 @@ void upperTable(Sheet& sh, const Project& p) {
         const bool on = ticked(d[m.slot]);
         sh.centre(135, mid(m.row), checkMark(on));
         if (m.name) sh.left(142, mid(m.row), m.name);
-        else if (on) sh.left(142, mid(m.row), t(m.textSlot));
+        else if (on) sh.left(142, mid(m.row), t(m.textSlot), {140, 180});
     }
 
     // Rows 17..26: the structural remarks, at most 12 lines of 54 bytes.
@@ -199,15 +200,15 @@ void areaBlock(Sheet& sh, const Project& p) {
     sh.left(37, 161.5, "無し");
     for (const Area& a : kAreas) {
         sh.centre(62.5, a.y, a.label);
-        if (const double v = numberOf(d[a.area]); v > 0) sh.right(92, a.y, F2(v));
+        if (const double v = numberOf(d[a.area]); v > 0) sh.right(92, a.y, F2(v), {75, 105});
         sh.left(95, a.y, "m2");
         if (a.correction >= 0) {
-            if (const double v = numberOf(d[a.correction]); v > 0) sh.right(119, a.y, F2(v));
+            if (const double v = numberOf(d[a.correction]); v > 0) sh.right(119, a.y, F2(v), {105, 130});
             sh.left(122, a.y, "m2");
         }
     }
     sh.centre(135, 156.5, "スパン");
-    if (numberOf(d[20]) > 0) sh.left(142, 156.5, d[20].text() + " m");
+    if (numberOf(d[20]) > 0) sh.left(142, 156.5, d[20].text() + " m", {140, 180});
     const char* spans[] = {"６ｍ以上", "４ｍ以上６ｍ未満", "４ｍ未満"};
     for (int i = 0; i < 3; ++i) {
         sh.centre(135, 161.5 + 5 * i, opt(291 + i, std::to_string(i + 1).c_str()));
@@ -258,13 +259,13 @@ void lowerTable(Sheet& sh, const Project& p) {
     sh.hline(10, 180, 188, 3);
     for (int w = 0; w < 4; ++w) {
         const double y = 190.5 + 5 * w;
-        sh.centre(22.5, y, t(21 + 3 * w));
+        sh.centre(22.5, y, t(21 + 3 * w), {10, 35});
         sh.centre(40, y, opt(294 + 2 * w, "1"));
         sh.left(53, y, "有");
         sh.centre(70, y, opt(295 + 2 * w, "2"));
         sh.centre(82.5, y, "無");
-        sh.left(93, y, t(22 + 3 * w));
-        sh.left(117, y, t(23 + 3 * w));
+        sh.left(93, y, t(22 + 3 * w), {90, 115});
+        sh.left(117, y, t(23 + 3 * w), {115, 180});
         sh.hline(10, 180, y + 2.5, 3);
     }
     sh.centre(22.5, 210.5, "特記事項");

@@ -165,7 +165,7 @@ void TyosaHyoBInsatu(InsatuEnv& e) {
     // The void's length and width, when their value is above 0.
     for (const auto& [slot, y] : {std::pair{40, 158.5}, std::pair{41, 163.5}}) {
         const double v = numberOf(d[slot]);
-        if (v > 0) sh.right(148, y, F3(v));
+        if (v > 0) sh.right(148, y, F3(v), {135, 150});
     }
 
     e.job.TextHaba = 84;
