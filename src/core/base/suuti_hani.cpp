@@ -66,18 +66,17 @@ std::optional<double> suutiYomu(std::string_view t) {
     // The value every reader of the box takes, its leading number, except that a value beyond the
     // largest number is no 0 here but beyond every range.
     const double v = vb::Val(s);
-    if (v == 0 && s.find_first_of("123456789") != std::string_view::npos) {
-        const std::size_t e = s.find_first_of("eE");
-        const std::string_view mantisse = s.substr(0, e);
-        // With an exponent, a mantissa that is no 0 under a positive exponent; without one, a whole
-        // part that is no 0 (written out with more digits than a double reaches).
-        const bool gross = e != std::string_view::npos
-                               ? mantisse.find_first_of("123456789") != std::string_view::npos &&
-                                     s.find('-', e) == std::string_view::npos
-                               : mantisse.substr(0, mantisse.find('.')).find_first_of("123456789") != std::string_view::npos;
-        if (gross) return s[0] == '-' ? -HUGE_VAL : HUGE_VAL;
-    }
+    if (v == 0 && suutiKoeru(s)) return s[0] == '-' ? -HUGE_VAL : HUGE_VAL;
     return v;
+}
+
+bool suutiKoeru(std::string_view t, std::string_view exponents) {
+    constexpr std::string_view kNonZero = "123456789";
+    const std::size_t e = t.find_first_of(exponents);
+    const std::string_view mantissa = t.substr(0, e);
+    if (e != std::string_view::npos)
+        return mantissa.find_first_of(kNonZero) != std::string_view::npos && t.find('-', e) == std::string_view::npos;
+    return mantissa.substr(0, mantissa.find('.')).find_first_of(kNonZero) != std::string_view::npos;
 }
 
 SuutiHantei suutiHantei(const SuutiHani& h, double v) {

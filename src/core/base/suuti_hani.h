@@ -112,6 +112,11 @@ inline SuutiHani suutiHaniUe(std::string mei, double min, double max, std::strin
 // sign, digits with an optional decimal point, an optional exponent. Nothing else: "2.9m", "1,000",
 // full-width digits and an empty text are no number.
 std::optional<double> suutiYomu(std::string_view text);
+// Whether a number text whose leading number reads as 0 is one written out beyond the largest
+// double (beyond every range, not 0): with an exponent, a mantissa that is no 0 under a positive
+// exponent; without one, a whole part that is no 0 (more digits than a double reaches). t starts
+// at the number (its sign or first digit); exponents are the letters that start an exponent.
+bool suutiKoeru(std::string_view t, std::string_view exponents = "eE");
 
 // The refusal of a typed text, or nullopt when the box takes it. A text with full-width digits is
 // told that the number is typed in half-width ones.

@@ -148,18 +148,9 @@ Yomitori::Atai Yomitori::ataiOf(const Cell& c) {
                                         (t[i] == '.' && i + 1 < t.size() && std::isdigit(static_cast<unsigned char>(t[i + 1]))));
     if (!digit) return {S::MojiNomi, 0};
     double v = vb::Val(t);
-    if (v == 0) {
-        // The leading number's value is 0 also beyond the largest double: such a number is
-        // beyond every range, not 0 (a number below the least double is 0).
-        const std::size_t e = t.find_first_of("eEdD", i);
-        const std::string mantissa = t.substr(i, e == std::string::npos ? std::string::npos : e - i);
-        // With an exponent, a mantissa that is no 0 under a positive exponent; without one, a whole
-        // part that is no 0 (written out with more digits than a double reaches).
-        const bool gross = e != std::string::npos
-                               ? mantissa.find_first_of("123456789") != std::string::npos && t.find('-', e) == std::string::npos
-                               : mantissa.substr(0, mantissa.find('.')).find_first_of("123456789") != std::string::npos;
-        if (gross) v = t.find('-') < i ? -HUGE_VAL : HUGE_VAL;
-    }
+    // The leading number's value is 0 also beyond the largest double: such a number is beyond
+    // every range, not 0 (a number below the least double is 0). VB's Val takes D exponents too.
+    if (v == 0 && suutiKoeru(std::string_view(t).substr(i), "eEdD")) v = t.find('-') < i ? -HUGE_VAL : HUGE_VAL;
     return {S::Suuti, v};
 }
 
