@@ -281,7 +281,7 @@ TEST(SuutiHani, ANumberNoOneTypedIsKeptCorrectedOrRefusedByTheBox) {
     bunkatu.seisu = true;
     // Opened by hoseiTuki without a number: the box takes every number, a value no one typed is
     // refused beyond the range it had.
-    const SuutiHani worte = hoseiTuki(suutiHani("物置内法平均高", 0, 2100, "mm"), "2100 超 → 2100", false, true);
+    const SuutiHani words = hoseiTuki(suutiHani("物置内法平均高", 0, 2100, "mm"), "2100 超 → 2100", false, true);
     const struct {
         const SuutiHani& h;
         double v;
@@ -293,8 +293,8 @@ TEST(SuutiHani, ANumberNoOneTypedIsKeptCorrectedOrRefusedByTheBox) {
         {sekisetu, inf, K::Hosei, 2.5},  {sekisetu, -inf, K::Hosei, 1},    {keijo, 0.5, K::Hosei, 1},
         {keijo, 2.5, K::Kyohi, 2.5},     {keijo, 2, K::Ukeru, 2},          {takasa, 0, K::Kyohi, 0},
         {takasa, 1e-9, K::Ukeru, 1e-9},  {takasa, 10, K::Ukeru, 10},       {takasa, 10.01, K::Kyohi, 10.01},
-        {bunkatu, 12, K::Ukeru, 12},     {bunkatu, 12.5, K::Kyohi, 12.5},  {worte, 2500, K::Kyohi, 2500},
-        {worte, 2100, K::Ukeru, 2100},   {worte, -1, K::Kyohi, -1},
+        {bunkatu, 12, K::Ukeru, 12},     {bunkatu, 12.5, K::Kyohi, 12.5},  {words, 2500, K::Kyohi, 2500},
+        {words, 2100, K::Ukeru, 2100},   {words, -1, K::Kyohi, -1},
     };
     for (const auto& c : cases) {
         const SuutiHantei j = suutiHantei(c.h, c.v);

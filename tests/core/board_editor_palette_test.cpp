@@ -16,12 +16,12 @@ struct Host final : EditorHost {
     Messages& messages() override { return msg; }
 };
 
-struct Sitzung {
+struct Session {
     Project p;
     SetteiData settei;
     Host host;
     EditorSession s{p, settei, host};
-    Sitzung() {
+    Session() {
         p.display.HyojiKai = 1;
         s.Option3Click(1);
     }
@@ -31,7 +31,7 @@ struct Sitzung {
 }  // namespace
 
 TEST(EditorPalette, SnapKeysNameTheSnapInPanelThree) {
-    Sitzung t;
+    Session t;
     // F1..F7 choose grid, free, end point, intersection, point on line, perpendicular, mid point;
     // each button sits where its key's order puts it.
     const struct {
@@ -54,7 +54,7 @@ TEST(EditorPalette, SnapKeysNameTheSnapInPanelThree) {
 }
 
 TEST(EditorPalette, NarrowWallButtonsFollowTheSwapCycle) {
-    Sitzung t;
+    Session t;
     t.p.display.kabeirekae = "耐力壁Ｋ-Ｔに入替";
     t.s.KabeButtonKirikaeHyoji();
     EXPECT_EQ(t.p.display.kabeirekae, "耐力壁⑪-⑳に入替") << "the narrow layout starts the cycle again";
@@ -75,7 +75,7 @@ TEST(EditorPalette, NarrowWallButtonsFollowTheSwapCycle) {
 
 TEST(EditorOverlay, PolygonEdgesStayWhileThePolygonIsPending) {
     using K = OverlayFigure::Kind;
-    Sitzung t;
+    Session t;
     t.s.Option3Click(11);
     t.s.Option1Click(0);
     ASSERT_EQ(t.p.display.ToolNo, 31);
@@ -124,7 +124,7 @@ TEST(EditorPalette, DamperToolsFollowTheDamperValues) {
 // the never-offered ones below its height are not shown, whatever the diagnosis switches offer.
 TEST(EditorPalette, TheInputModePaletteShowsNoCutOffRow) {
     for (const bool joint : {false, true}) {
-        Sitzung t;
+        Session t;
         t.p.SetugoKeisanUMU = joint ? 1 : 0;
         ModePaletteSettei(t.s.controls, t.p);
         const TwipBox frame = t.s.controls["Frame3"].place;

@@ -13,27 +13,27 @@ using namespace kenmora;
 namespace {
 
 // Wall input with specification ①.
-struct Sitzung : kenmora::testing::EditorSessionFixture<> {
-    Sitzung() : EditorSessionFixture(1, 8) {}
+struct Session : kenmora::testing::EditorSessionFixture<> {
+    Session() : EditorSessionFixture(1, 8) {}
 };
 
 }  // namespace
 
 TEST(EditorSession, TwoClickWallCarriesItsSpecificationAndTurnsASingleBrace) {
-    for (bool rueckwaerts : {false, true}) {
-        Sitzung t;
+    for (bool backwards : {false, true}) {
+        Session t;
         t.p.KabeSiyoData(siyo::SiyoNchiSujikaiNO, 0) = Cell::str("4");
         t.p.KabeSiyoData(siyo::SiyoKabeBairitu, 0) = Cell::str("1.5");
         t.settei.UtinoriKabeTaka[1] = 2.7;
-        t.click(rueckwaerts ? 900 : 100, 0);
+        t.click(backwards ? 900 : 100, 0);
         EXPECT_EQ(t.s.st.Panel1, "終点を左クリック　始点を取り消す場合は、右クリック");
-        t.click(rueckwaerts ? 100 : 900, 0);
+        t.click(backwards ? 100 : 900, 0);
         ASSERT_EQ(t.p.ZumenDataSu, 1);
         const CellTable& z = t.p.ZumenData;
         EXPECT_EQ(z.num(col::ZumenX1, 1), 100);
         EXPECT_EQ(z.num(col::ZumenX2, 1), 900);
         EXPECT_EQ(z.toInt(col::KabeHoko, 1), 1);
-        EXPECT_EQ(z.num(col::SujikaiHoko, 1), rueckwaerts ? 5 : 4);
+        EXPECT_EQ(z.num(col::SujikaiHoko, 1), backwards ? 5 : 4);
         EXPECT_EQ(z.num(col::KabeBairitu, 1), 1.5);
         EXPECT_EQ(z.toInt(col::ZumenIro, 1), 10);
         EXPECT_EQ(z.toInt(col::ZumenNo, 1), 1);
@@ -48,7 +48,7 @@ TEST(EditorSession, TwoClickWallCarriesItsSpecificationAndTurnsASingleBrace) {
 // A drawn wall takes its classes from the wall attribute panel as the survey pages, the storey
 // buttons and the method switch left it.
 TEST(EditorSession, DrawnWallTakesThePanelsClasses) {
-    Sitzung t;
+    Session t;
     auto& o = t.p.survey.Option16;
     for (int i = 0; i <= 15; ++i) o[i] = false;
     o[2] = o[6] = o[9] = o[12] = o[14] = true;  // joint Ⅲ, opening Ⅱ, 掃出, deterioration 3, foundation 2
@@ -67,8 +67,8 @@ TEST(EditorSession, UndoStaysOffWhenNoRowWasKept) {
     struct Case {
         const char* what;
         bool himokuzo, full;
-        std::vector<MsgAnswer> antworten;
-        std::array<double, 4> wand;
+        std::vector<MsgAnswer> answers;
+        std::array<double, 4> theWall;
         const char* text;
     };
     const Case cases[] = {
@@ -78,15 +78,15 @@ TEST(EditorSession, UndoStaysOffWhenNoRowWasKept) {
         {"table full", false, true, {}, {0, 0, 4000, 0}, "ＤＡＴＡが、許容値に達しています。"},
     };
     for (const Case& c : cases) {
-        Sitzung t;
+        Session t;
         if (c.himokuzo) t.p.survey.Check3[1] = 1;
         if (c.full)
             for (int i = 0; t.p.ZumenDataSu < kZumenMax; ++i) kenmora::testing::addRow(t.p, kind::Hojosen, 0, i, 10, i, 2);
-        const int vorher = t.p.ZumenDataSu;
-        for (MsgAnswer a : c.antworten) t.host.msg.push(a);
-        t.click(c.wand[0], c.wand[1]);
-        t.click(c.wand[2], c.wand[3]);
-        EXPECT_EQ(t.p.ZumenDataSu, vorher) << c.what;
+        const int prior = t.p.ZumenDataSu;
+        for (MsgAnswer a : c.answers) t.host.msg.push(a);
+        t.click(c.theWall[0], c.theWall[1]);
+        t.click(c.theWall[2], c.theWall[3]);
+        EXPECT_EQ(t.p.ZumenDataSu, prior) << c.what;
         ASSERT_EQ(t.host.msg.count(), 1u) << c.what;
         EXPECT_EQ(t.host.msg.last().text, c.text) << c.what;
         EXPECT_FALSE(t.s.st.btnModoru) << c.what;
@@ -95,7 +95,7 @@ TEST(EditorSession, UndoStaysOffWhenNoRowWasKept) {
 }
 
 TEST(EditorSession, AreaDeleteDragAndRightClickRestore) {
-    Sitzung t;
+    Session t;
     t.click(0, 0);
     t.click(2000, 0);
     t.s.Option2Click(2);
@@ -115,7 +115,7 @@ TEST(EditorSession, AreaDeleteDragAndRightClickRestore) {
 // The multiple selection waits for the attribute editor with its rows still in the table: a change
 // of tool afterwards must not put back the work rows, which still hold a wall a pick delete took.
 TEST(EditorSession, ToolChangeAfterMultipleSelectionBringsNothingBack) {
-    Sitzung t;
+    Session t;
     t.click(0, 0);
     t.click(3640, 0);
     t.click(7280, 0);
@@ -139,7 +139,7 @@ TEST(EditorSession, ToolChangeAfterMultipleSelectionBringsNothingBack) {
 // the pointer's y lies between two 0.1 mm steps.
 TEST(EditorSession, CrossingPickTakesAWallThroughTheHorizontalSides) {
     for (double y0 : {1000.0, 1000.05}) {
-        Sitzung t;
+        Session t;
         t.click(7280, 0);
         t.click(7280, 2730);
         ASSERT_EQ(t.p.ZumenDataSu, 1);

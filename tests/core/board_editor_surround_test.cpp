@@ -20,21 +20,21 @@ namespace {
 
 struct Host final : kenmora::testing::RecordingEditorHost {
     MemorySettingsStore store;
-    bool mitStore = true;
-    std::vector<std::pair<std::string, int>> geschlossen;
-    std::vector<std::pair<std::string, int>> geoeffnet;
-    void openWindow(std::string_view name, int page) override { geoeffnet.emplace_back(std::string(name), page); }
-    void closeWindow(std::string_view name, int page) override { geschlossen.emplace_back(std::string(name), page); }
-    SettingsStore* settingsStore() override { return mitStore ? &store : nullptr; }
+    bool withStore = true;
+    std::vector<std::pair<std::string, int>> closed;
+    std::vector<std::pair<std::string, int>> opened;
+    void openWindow(std::string_view name, int page) override { opened.emplace_back(std::string(name), page); }
+    void closeWindow(std::string_view name, int page) override { closed.emplace_back(std::string(name), page); }
+    SettingsStore* settingsStore() override { return withStore ? &store : nullptr; }
 };
 
-struct Sitzung : kenmora::testing::EditorSessionFixture<Host> {
+struct Session : kenmora::testing::EditorSessionFixture<Host> {
     using EditorSessionFixture::EditorSessionFixture;
     const ControlState& c(const char* name) { return s.controls[name]; }
 };
 
 // Two walls of storey 1, lifted by a frame with the move tool of wall input.
-void zweiWaende(Sitzung& t) {
+void twoWalls(Session& t) {
     addRow(t.p, kind::TairyokuKabe, 0, 0, 1820, 0, 1, 1);
     addRow(t.p, kind::TairyokuKabe, 0, 0, 0, 1820, 1, 1);
     t.s.Option2Click(4);
@@ -44,40 +44,40 @@ void zweiWaende(Sitzung& t) {
 }  // namespace
 
 TEST(EditorSurround, LiftedRowsComeBackOnAnyChoiceUntilTheyArePlaced) {
-    struct Fall {
+    struct PickCase {
         const char* was;
-        bool basisPunkt, esc;
-        std::function<void(Sitzung&)> wahl;
+        bool basePoint, esc;
+        std::function<void(Session&)> choose;
     };
-    const Fall faelle[] = {
-        {"tool with the base point taken", true, false, [](Sitzung& t) { t.s.Option2Click(6); }},
-        {"mode with the base point taken", true, false, [](Sitzung& t) { t.s.Option3Click(3); }},
-        {"storey after Esc", true, true, [](Sitzung& t) { t.s.KaiSettei(2); }},
-        {"tool after Esc before a base point", false, true, [](Sitzung& t) { t.s.Option2Click(8); }},
-        {"a save with the base point taken", true, false, [](Sitzung& t) { EXPECT_TRUE(t.s.hikiageModosu()); }},
+    const PickCase pickCases[] = {
+        {"tool with the base point taken", true, false, [](Session& t) { t.s.Option2Click(6); }},
+        {"mode with the base point taken", true, false, [](Session& t) { t.s.Option3Click(3); }},
+        {"storey after Esc", true, true, [](Session& t) { t.s.KaiSettei(2); }},
+        {"tool after Esc before a base point", false, true, [](Session& t) { t.s.Option2Click(8); }},
+        {"a save with the base point taken", true, false, [](Session& t) { EXPECT_TRUE(t.s.hikiageModosu()); }},
     };
-    for (const Fall& f : faelle) {
-        Sitzung t(1, 6);
-        zweiWaende(t);
+    for (const PickCase& f : pickCases) {
+        Session t(1, 6);
+        twoWalls(t);
         ASSERT_EQ(t.s.st.SagyoDataSu, 2) << f.was;
-        if (f.basisPunkt) {
+        if (f.basePoint) {
             t.click(0, 0);
             t.move(910, 910);
         }
         if (f.esc) t.s.keyDown(27, false);
-        f.wahl(t);
+        f.choose(t);
         ASSERT_EQ(t.p.ZumenDataSu, 2) << f.was;
-        double summe = 0;
-        for (int r = 1; r <= 2; ++r) summe += t.p.ZumenData.num(col::ZumenX2, r) + t.p.ZumenData.num(col::ZumenY2, r);
-        EXPECT_EQ(summe, 3640) << f.was;  // unmoved
+        double sum = 0;
+        for (int r = 1; r <= 2; ++r) sum += t.p.ZumenData.num(col::ZumenX2, r) + t.p.ZumenData.num(col::ZumenY2, r);
+        EXPECT_EQ(sum, 3640) << f.was;  // unmoved
         EXPECT_EQ(t.s.st.SagyoDataSu, 0) << f.was;
         EXPECT_FALSE(t.s.hikiageModosu()) << f.was;  // nothing lifted any more
     }
     // Placed rows are not put back a second time, and a copy's rows are back after its first
     // placement.
     for (int tool : {4, 5}) {
-        Sitzung t(1, 6);
-        zweiWaende(t);
+        Session t(1, 6);
+        twoWalls(t);
         t.s.Option2Click(tool);
         t.drag(-100, 2000, 2000, -100);
         t.click(0, 0);
@@ -91,7 +91,7 @@ TEST(EditorSurround, LiftedRowsComeBackOnAnyChoiceUntilTheyArePlaced) {
 }
 
 TEST(EditorSurround, ARegionThatNoLongerFitsIsNotStoredCutShort) {
-    Sitzung t(11, 31);
+    Session t(11, 31);
     while (t.p.ZumenDataSu < kZumenMax - 3) addRow(t.p, kind::Hojosen, 0, 9000, 100, 9000, 1);
     for (auto [x, y] : {std::pair{0.0, 0.0}, {3000.0, 0.0}, {3000.0, 2000.0}, {0.0, 2000.0}}) t.click(x, y);
     t.click(0, 0, 2);  // four edges, three rows free
@@ -108,17 +108,17 @@ TEST(EditorSurround, ARegionThatNoLongerFitsIsNotStoredCutShort) {
     t.click(0, 0, 2);
     EXPECT_EQ(t.p.ZumenDataSu, kZumenMax);
     EXPECT_EQ(t.p.YukaGouseiSu, 1);
-    int kanten = 0;
+    int edges = 0;
     for (int r = 1; r <= t.p.ZumenDataSu; ++r)
         if (t.p.ZumenData.toInt(col::ZumenSyubetu, r) == kind::YukaGousei) {
-            ++kanten;
+            ++edges;
             EXPECT_EQ(t.p.ZumenData.num(col::KabeBango, r), 6);
         }
-    EXPECT_EQ(kanten, 4);
+    EXPECT_EQ(edges, 4);
 }
 
 TEST(EditorSurround, EscKeepsADeletedRegionThatDoesNotFitBack) {
-    Sitzung t(11, 31);
+    Session t(11, 31);
     for (auto [x, y] : {std::pair{0.0, 0.0}, {3000.0, 0.0}, {3000.0, 2000.0}, {0.0, 2000.0}}) t.click(x, y);
     t.click(0, 0, 2);
     ASSERT_EQ(t.p.ZumenDataSu, 4);
@@ -144,31 +144,31 @@ TEST(EditorSurround, EscKeepsADeletedRegionThatDoesNotFitBack) {
 
 // The entries that drop their row leave undo off after the tool choice that disabled it.
 TEST(EditorSurround, RefusedEntriesLeaveUndoAsItWas) {
-    struct Fall {
+    struct PickCase {
         const char* was;
         int mode, tool;
-        std::function<void(Sitzung&)> vorher;
-        std::vector<std::array<double, 2>> klicks;
+        std::function<void(Session&)> prior;
+        std::vector<std::array<double, 2>> clicks;
     };
-    const Fall faelle[] = {
-        {"room name refused", 0, 3, [](Sitzung& t) { t.s.situmei.NyuryokuHeyamei = "吹抜"; }, {{0, 0}, {3640, 3640}}},
-        {"column on a non-timber ground storey", 3, 19, [](Sitzung& t) { t.p.survey.Check3[1] = 1; }, {{0, 0}}},
+    const PickCase pickCases[] = {
+        {"room name refused", 0, 3, [](Session& t) { t.s.situmei.NyuryokuHeyamei = "吹抜"; }, {{0, 0}, {3640, 3640}}},
+        {"column on a non-timber ground storey", 3, 19, [](Session& t) { t.p.survey.Check3[1] = 1; }, {{0, 0}}},
         {"duplicate column dropped", 3, 19,
-         [](Sitzung& t) {
+         [](Session& t) {
              addRow(t.p, kind::Tantyu, 0, 0, 0, 0, 1, 1);
          },
          {{5, 5}}},
-        {"auxiliary line near the axis, No", 1, 0, [](Sitzung& t) { t.host.msg.push(MsgAnswer::No); },
+        {"auxiliary line near the axis, No", 1, 0, [](Session& t) { t.host.msg.push(MsgAnswer::No); },
          {{0, 0}, {4000, 50}}},
     };
-    for (const Fall& f : faelle) {
-        Sitzung t(f.mode, f.tool);
+    for (const PickCase& f : pickCases) {
+        Session t(f.mode, f.tool);
         t.s.Option2Click(1);  // a tool that disables undo
         t.s.Option2Click(f.tool);
-        f.vorher(t);
+        f.prior(t);
         ASSERT_FALSE(t.s.st.btnModoru) << f.was;
         const int n = t.p.ZumenDataSu;
-        for (auto [x, y] : f.klicks) t.click(x, y);
+        for (auto [x, y] : f.clicks) t.click(x, y);
         EXPECT_EQ(t.p.ZumenDataSu, n) << f.was;
         EXPECT_FALSE(t.s.st.btnModoru) << f.was;
         EXPECT_FALSE(t.s.controls["btnModoru"].enabled) << f.was;
@@ -176,13 +176,13 @@ TEST(EditorSurround, RefusedEntriesLeaveUndoAsItWas) {
 }
 
 TEST(EditorSurround, EachModeShowsItsMenusReadoutsAndPanels) {
-    struct Fall {
+    struct PickCase {
         int mode;
         std::vector<const char*> shown, hidden;
         const char* panel2;
         const char* label2_4;
     };
-    const Fall faelle[] = {
+    const PickCase pickCases[] = {
         {0, {"m_hensyu_4ZenSakujo", "m_hensyu_EdhitaRead", "m_hyoji_YukaDEnuri", "Label1(4)"},
          {"m_hensyu_KABESakujo", "Label1(5)", "Picture3(0)", "m_hyoji_Kabe1"}, "床作成", "床面積＝"},
         {1, {"m_hensyu_KABESakujo", "m_hyoji_Kabe1", "m_hyoji_Sujikai", "Label1(7)", "Picture3(0)", "Frame17", "Frame5(5)"},
@@ -194,8 +194,8 @@ TEST(EditorSurround, EachModeShowsItsMenusReadoutsAndPanels) {
         {11, {"m_hensyu_HiutiSakujo", "m_hyoji_SuiheiKomen", "m_hyoji_YukaDEhasira"}, {"Label1(2)", "m_hyoji_YukaDEnuri"},
          "床剛性", nullptr},
     };
-    for (const Fall& f : faelle) {
-        Sitzung t(0, 3);
+    for (const PickCase& f : pickCases) {
+        Session t(0, 3);
         t.host.store.setValue("Settei", "Mkai", "0");
         t.p.SindanHohoNO = 1;
         t.s.Option3Click(f.mode);
@@ -207,15 +207,15 @@ TEST(EditorSurround, EachModeShowsItsMenusReadoutsAndPanels) {
     }
     // Axis input: the origin panel 100 twips under the palette, its corner chosen; the joint
     // window's floor-multiplier list closes outside floor stiffness.
-    Sitzung t(0, 3);
+    Session t(0, 3);
     t.p.SinGentenNo = 2;
     t.s.Option3Click(2);
     EXPECT_EQ(t.c("Frame10(1)").place.top, 1905 + 1215 + 100);
     EXPECT_TRUE(t.c("Option19(12)").checked);
-    EXPECT_EQ(t.host.geschlossen.back(), (std::pair<std::string, int>{"SetugoKekka", 100}));
-    const std::size_t n = t.host.geschlossen.size();
+    EXPECT_EQ(t.host.closed.back(), (std::pair<std::string, int>{"SetugoKekka", 100}));
+    const std::size_t n = t.host.closed.size();
     t.s.Option3Click(11);
-    EXPECT_EQ(t.host.geschlossen.size(), n);
+    EXPECT_EQ(t.host.closed.size(), n);
     // A non-standard wall display goes back to 標準壁表示 with any mode change.
     kabeHyojiModeSettei(t.p.display, 4);
     t.s.Option3Click(0);
@@ -225,10 +225,10 @@ TEST(EditorSurround, EachModeShowsItsMenusReadoutsAndPanels) {
 }
 
 TEST(EditorSurround, WallButtonsWideInATallWindowNarrowInALowOne) {
-    Sitzung t(0, 3);
-    MadoSunpo hoch;
-    hoch.FormHeight = 12000;
-    t.s.Resize(hoch);
+    Session t(0, 3);
+    MadoSunpo tall;
+    tall.FormHeight = 12000;
+    t.s.Resize(tall);
     t.s.Option3Click(1);
     EXPECT_EQ(t.c("Frame2").place.width, 1755);
     EXPECT_FALSE(t.c("Command5(12)").visible);
@@ -239,9 +239,9 @@ TEST(EditorSurround, WallButtonsWideInATallWindowNarrowInALowOne) {
     EXPECT_EQ(t.c("Picture3(0)").place.left, 120);
     EXPECT_EQ(t.c("Picture3(0)").place.top, 1905 + 4040 + 30);
     // Below 10730 twips the next resize in wall input swaps to the narrow layout.
-    MadoSunpo niedrig;
-    niedrig.FormHeight = 10700;
-    t.s.Resize(niedrig);
+    MadoSunpo low;
+    low.FormHeight = 10700;
+    t.s.Resize(low);
     EXPECT_EQ(t.c("Frame2").place.width, 765);
     EXPECT_TRUE(t.c("Command5(12)").visible);
     EXPECT_EQ(t.c("Command5(12)").tooltip, "耐力壁⑪-⑳に入替");
@@ -259,40 +259,40 @@ TEST(EditorSurround, WallButtonsWideInATallWindowNarrowInALowOne) {
 }
 
 TEST(EditorSurround, AtticNoticeCountsDownAndCancelEndsIt) {
-    struct Fall {
-        const char* gespeichert;
-        MsgAnswer antwort;
-        int gezeigt;
-        const char* danach;
+    struct PickCase {
+        const char* stored;
+        MsgAnswer answer;
+        int showing;
+        const char* after;
     };
-    const Fall faelle[] = {
+    const PickCase pickCases[] = {
         {nullptr, MsgAnswer::Ok, 1, "3"},
         {"1", MsgAnswer::Ok, 1, "0"},
         {"3", MsgAnswer::Cancel, 1, "0"},
         {"0", MsgAnswer::Ok, 0, "0"},
         {"x", MsgAnswer::Ok, 0, "x"},  // unreadable: no notice, nothing written
     };
-    for (const Fall& f : faelle) {
-        Sitzung t(0, 3);
-        if (f.gespeichert) t.host.store.setValue("Settei", "Mkai", f.gespeichert);
-        t.host.msg.push(f.antwort);
+    for (const PickCase& f : pickCases) {
+        Session t(0, 3);
+        if (f.stored) t.host.store.setValue("Settei", "Mkai", f.stored);
+        t.host.msg.push(f.answer);
         t.s.Option3Click(6);
-        EXPECT_EQ(int(t.host.msg.count()), f.gezeigt) << (f.gespeichert ? f.gespeichert : "-");
-        EXPECT_EQ(t.host.store.value("Settei", "Mkai").value_or(""), f.danach);
-        if (f.gezeigt) {
+        EXPECT_EQ(int(t.host.msg.count()), f.showing) << (f.stored ? f.stored : "-");
+        EXPECT_EQ(t.host.store.value("Settei", "Mkai").value_or(""), f.after);
+        if (f.showing) {
             const MessageRequest& m = t.host.msg.last();
             EXPECT_EQ(m.title, "小屋裏物置の関係法令");
             EXPECT_EQ(m.buttons, MsgButtons::OkCancel);
-            const std::string ende = std::string("あと ") + (f.gespeichert ? std::to_string(std::atoi(f.gespeichert) - 1) : "3") +
+            const std::string ends = std::string("あと ") + (f.stored ? std::to_string(std::atoi(f.stored) - 1) : "3") +
                                      "回表示します。不用であれば、「キャンセル」して下さい。\r\n";
-            EXPECT_EQ(m.text.substr(m.text.size() - ende.size()), ende);
+            EXPECT_EQ(m.text.substr(m.text.size() - ends.size()), ends);
             EXPECT_EQ(m.text.rfind("「施行令第４６条第４項抜粋」\r\n\r\n", 0), 0u);
         }
     }
 }
 
 TEST(EditorSurround, ReadoutsFollowThePointerAndTheBand) {
-    Sitzung t(1, 0);
+    Session t(1, 0);
     t.move(-12.37, 50.06);
     EXPECT_EQ(t.c("Label1(0)").caption, "-12.3");
     EXPECT_EQ(t.c("Label1(1)").caption, "50");
@@ -312,18 +312,18 @@ TEST(EditorSurround, ReadoutsFollowThePointerAndTheBand) {
 }
 
 TEST(EditorSurround, AttributeEditOpensOnAPickAndLocksUntilTheEditorCloses) {
-    Sitzung t(1, 6);
+    Session t(1, 6);
     addRow(t.p, kind::TairyokuKabe, 0, 0, 3640, 0, 1, 1);
     t.s.menu("m_hensyu_zokusei");  // nothing picked: nothing happens
-    EXPECT_TRUE(t.host.geoeffnet.empty());
+    EXPECT_TRUE(t.host.opened.empty());
     EXPECT_FALSE(t.c("Timer1").enabled);
     t.click(1820, 10);
     ASSERT_EQ(t.s.st.SentakuGyo, 1);
     EXPECT_EQ(t.s.st.Panel1, "右クリックで、編集画面表示");
     EXPECT_TRUE(t.c("m_hensyu_zokusei").enabled);
     t.click(1820, 10, 2);
-    ASSERT_EQ(t.host.geoeffnet.size(), 1u);
-    EXPECT_EQ(t.host.geoeffnet[0].first, "zokuseihensyu");
+    ASSERT_EQ(t.host.opened.size(), 1u);
+    EXPECT_EQ(t.host.opened[0].first, "zokuseihensyu");
     EXPECT_EQ(t.s.st.Panel1, "左クリックで、編集壁又は補助線指定");
     for (const char* n : {"m_file", "m_hensyu", "m_help", "Frame1", "Frame2", "Frame3", "Toolbar1"})
         EXPECT_FALSE(t.c(n).enabled) << n;
@@ -334,17 +334,17 @@ TEST(EditorSurround, AttributeEditOpensOnAPickAndLocksUntilTheEditorCloses) {
         EXPECT_TRUE(t.c(n).enabled) << n;
     EXPECT_FALSE(t.c("Timer1").enabled);
     // Floor stiffness: a picked auxiliary line is no brace or region, and the editor opens all the same.
-    Sitzung u(11, 6);
+    Session u(11, 6);
     addRow(u.p, kind::Hojosen, 0, 0, 3640, 0, 1);
     u.s.st.SentakuGyo = 1;
     u.s.zokuseiHensyuKaisi();
-    EXPECT_EQ(u.host.geoeffnet.size(), 1u);
+    EXPECT_EQ(u.host.opened.size(), 1u);
 }
 
 TEST(EditorSurround, PendingEntriesKeepWhatTheyDrewOnTheOverlay) {
     using K = OverlayFigure::Kind;
     // A floor-stiffness polygon in progress: its placed edges at width 2, before any band.
-    Sitzung t(11, 31);
+    Session t(11, 31);
     t.s.mouseDown(1, false, 0, 0);
     t.s.mouseUp(1, false, 0, 0);
     t.s.mouseDown(1, false, 3640, 0);
@@ -356,8 +356,8 @@ TEST(EditorSurround, PendingEntriesKeepWhatTheyDrewOnTheOverlay) {
     f = t.s.overlayFigures();
     EXPECT_EQ(f.size(), 3u);  // the edge, the band from the last vertex, the closing band
     // A wall group lifted for a move: highlighted at width 3 in the selection colour until placed.
-    Sitzung w(1, 6);
-    zweiWaende(w);
+    Session w(1, 6);
+    twoWalls(w);
     f = w.s.overlayFigures();
     ASSERT_EQ(f.size(), 2u);
     EXPECT_EQ(f[0].width, 3);
@@ -368,7 +368,7 @@ TEST(EditorSurround, PendingEntriesKeepWhatTheyDrewOnTheOverlay) {
 }
 
 TEST(EditorSurround, ABraceWallButtonTakesBackAnOpeningOnce) {
-    Sitzung t(1, 6);
+    Session t(1, 6);
     t.p.KabeSiyoData(siyo::SiyoKijunTairyoku, 1) = Cell::str("1.6");
     t.p.KabeSiyoData(siyo::SiyoJikugumiYoso, 1) = Cell::str("筋かい 45×90");
     auto& o = t.p.survey.Option16;

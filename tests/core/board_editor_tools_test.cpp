@@ -16,7 +16,7 @@ using kenmora::testing::addRow;
 
 namespace {
 
-struct Sitzung : kenmora::testing::EditorSessionFixture<> {
+struct Session : kenmora::testing::EditorSessionFixture<> {
     using EditorSessionFixture::EditorSessionFixture;
     std::array<double, 4> ends(int r) const {
         const CellTable& z = p.ZumenData;
@@ -31,7 +31,7 @@ using Ends = std::array<double, 4>;
 TEST(EditorTools, RectangleEdgesKeepTheClickOrderAndSmallOrNamedOnesAreRefused) {
     // Drawn from the upper right: the edges start at the first corner, nothing is normalised.
     {
-        Sitzung t(0, 3);
+        Session t(0, 3);
         t.click(2000, 1000);
         t.click(0, 0);
         ASSERT_EQ(t.p.ZumenDataSu, 4);
@@ -42,14 +42,14 @@ TEST(EditorTools, RectangleEdgesKeepTheClickOrderAndSmallOrNamedOnesAreRefused) 
         EXPECT_EQ(t.p.ZumenData.toInt(col::ZumenIro, 1), 7);
         EXPECT_TRUE(t.s.st.btnModoru);
     }
-    struct Fall {
+    struct PickCase {
         double w, h;
         int kaisu, kai;
         const char* name;
         int rows;
         const char* message;
     };
-    const Fall faelle[] = {
+    const PickCase pickCases[] = {
         {90, 100, 0, 1, "", 0, nullptr},
         {100, 100, 0, 1, "", 4, nullptr},
         {1000, 1000, 0, 1, "吹抜", 0, "平家建の場合、該当の部屋名は、入力できません。"},
@@ -59,8 +59,8 @@ TEST(EditorTools, RectangleEdgesKeepTheClickOrderAndSmallOrNamedOnesAreRefused) 
         {1000, 1000, 2, 3, "Bal", 0, "３階建の３階では、該当の部屋名は、入力できません。"},
         {1000, 1000, 2, 2, "吹抜", 4, nullptr},
     };
-    for (const Fall& f : faelle) {
-        Sitzung t(0, 3);
+    for (const PickCase& f : pickCases) {
+        Session t(0, 3);
         t.p.KaisuNO = int16_t(f.kaisu);
         t.s.KaiSettei(f.kai);
         t.s.situmei.NyuryokuHeyamei = f.name;
@@ -78,7 +78,7 @@ TEST(EditorTools, RectangleEdgesKeepTheClickOrderAndSmallOrNamedOnesAreRefused) 
 
 TEST(EditorTools, AnOverlappingRectangleIsRemovedOnYesAndKeptOnNo) {
     for (MsgAnswer a : {MsgAnswer::Yes, MsgAnswer::No}) {
-        Sitzung t(0, 3);
+        Session t(0, 3);
         t.settei.JuhukuUMUChk = true;
         t.click(0, 0);
         t.click(3000, 3000);
@@ -91,20 +91,20 @@ TEST(EditorTools, AnOverlappingRectangleIsRemovedOnYesAndKeptOnNo) {
 }
 
 TEST(EditorTools, TriangleRefusesCollinearAndSmallShapes) {
-    struct Fall {
+    struct PickCase {
         Ends ab;
         double cx, cy;
         int rows;
     };
-    const Fall faelle[] = {
+    const PickCase pickCases[] = {
         {{0, 0, 0, 1000}, 0, 3000, 0},     // all x equal
         {{0, 0, 1000, 0}, 3000, 0, 0},     // all y equal
         {{0, 0, 200, 0}, 0, 99, 0},        // 9 900 mm²
         {{0, 0, 200, 0}, 0, 100, 3},       // 10 000 mm²
         {{0, 0, 1000, 0}, 500, 500, 3},
     };
-    for (const Fall& f : faelle) {
-        Sitzung t(0, 7);
+    for (const PickCase& f : pickCases) {
+        Session t(0, 7);
         t.click(f.ab[0], f.ab[1]);
         t.click(f.ab[2], f.ab[3]);
         t.click(f.cx, f.cy);
@@ -115,16 +115,16 @@ TEST(EditorTools, TriangleRefusesCollinearAndSmallShapes) {
 }
 
 TEST(EditorTools, PolygonClosesOnItsFirstVertexOrAddsTheClosingEdge) {
-    struct Fall {
+    struct PickCase {
         double lx, ly;
         int edges;
         double area;
     };
     // A 3000 × 2000 rectangle clicked as four corners, the fourth then a last click near or far
     // from the first vertex.
-    const Fall faelle[] = {{15, -20, 4, 6}, {25, 0, 5, 5.97}, {0, 0, 4, 6}};
-    for (const Fall& f : faelle) {
-        Sitzung t(11, 31);
+    const PickCase pickCases[] = {{15, -20, 4, 6}, {25, 0, 5, 5.97}, {0, 0, 4, 6}};
+    for (const PickCase& f : pickCases) {
+        Session t(11, 31);
         for (auto [x, y] : {std::pair{0.0, 0.0}, {3000.0, 0.0}, {3000.0, 2000.0}, {0.0, 2000.0}}) t.click(x, y);
         t.click(f.lx, f.ly);
         t.click(f.lx, f.ly, 2);
@@ -142,7 +142,7 @@ TEST(EditorTools, PolygonClosesOnItsFirstVertexOrAddsTheClosingEdge) {
     // Fewer than three vertices, or a third click back at the first: the close is refused, no
     // region number is used up and the vertices stay.
     for (double lx : {-1.0, 5.0}) {
-        Sitzung t(11, 31);
+        Session t(11, 31);
         t.click(0, 0);
         t.click(1000, 0);
         if (lx > 0) t.click(lx, 0);
@@ -156,28 +156,28 @@ TEST(EditorTools, PolygonClosesOnItsFirstVertexOrAddsTheClosingEdge) {
 }
 
 TEST(EditorTools, ColumnMarksNeedAnAnchorAndRefuseTheirDuplicates) {
-    struct Fall {
+    struct PickCase {
         int tool;
         int markKai;  // storey of an existing mark at the click, 0 none
         double dx;    // click distance from the wall end
         int added;
         const char* message;
     };
-    const Fall faelle[] = {
+    const PickCase pickCases[] = {
         {23, 0, 15, 1, nullptr},
         {23, 0, 25, 0, nullptr},  // no anchor: a beep
         {23, 2, 0, 0, "同じ場所に通し柱は、既に存在しています。"},
         {24, 2, 0, 1, nullptr},  // a mark on another storey does not count
         {24, 1, 0, 0, "同じ場所に出隅柱は、既に存在しています。"},
     };
-    for (const Fall& f : faelle) {
-        Sitzung t(3, f.tool);
+    for (const PickCase& f : pickCases) {
+        Session t(3, f.tool);
         addRow(t.p, kind::TairyokuKabe, 0, 0, 1820, 0, 1);
         if (f.markKai) addRow(t.p, f.tool == 23 ? kind::ToshiHasira : kind::DesumiHasira, 1820, 0, 1820, 0, f.markKai);
-        const int vorher = t.p.ZumenDataSu;
+        const int prior = t.p.ZumenDataSu;
         t.click(1820 + f.dx, 0);
         SCOPED_TRACE(f.tool * 100 + f.markKai * 10 + int(f.dx));
-        EXPECT_EQ(t.p.ZumenDataSu - vorher, f.added);
+        EXPECT_EQ(t.p.ZumenDataSu - prior, f.added);
         if (f.added) { EXPECT_EQ(t.ends(t.p.ZumenDataSu), (Ends{1820 + f.dx, 0, 1820 + f.dx, 0})); }
         if (f.message) { EXPECT_EQ(t.host.msg.last().text, f.message); }
         EXPECT_EQ(t.host.beeps, f.added == 0 && !f.message ? 1 : 0);
@@ -185,14 +185,14 @@ TEST(EditorTools, ColumnMarksNeedAnAnchorAndRefuseTheirDuplicates) {
 }
 
 TEST(EditorTools, SingleColumnTakesTheOffsetsAfterTruncation) {
-    Sitzung t(3, 19);
+    Session t(3, 19);
     t.s.st.HensyuX1 = 100;
     t.s.st.HensyuY1 = -50;
     t.click(300.04, 400.06);
     ASSERT_EQ(t.p.ZumenDataSu, 1);
     EXPECT_EQ(t.ends(1), (Ends{400, 350, 400, 350}));
     // On a ground storey not of timber: refused.
-    Sitzung u(3, 19);
+    Session u(3, 19);
     u.p.survey.Check3[1] = 1;
     u.click(0, 0);
     EXPECT_EQ(u.p.ZumenDataSu, 0);
@@ -200,13 +200,13 @@ TEST(EditorTools, SingleColumnTakesTheOffsetsAfterTruncation) {
 }
 
 TEST(EditorTools, JointDampersOfOnePlacementClassDoNotShareAColumn) {
-    struct Fall {
+    struct PickCase {
         int first, second;
         int rows;
     };
-    const Fall faelle[] = {{1, 5, 2}, {1, 2, 3}, {0, 4, 2}, {3, 7, 2}, {6, 7, 3}};
-    for (const Fall& f : faelle) {
-        Sitzung t(1, 36);
+    const PickCase pickCases[] = {{1, 5, 2}, {1, 2, 3}, {0, 4, 2}, {3, 7, 2}, {6, 7, 3}};
+    for (const PickCase& f : pickCases) {
+        Session t(1, 36);
         addRow(t.p, kind::TairyokuKabe, 0, 0, 1820, 0, 1);
         for (int haiti : {f.first, f.second}) {
             t.s.SeisinHaiti = haiti;
@@ -221,19 +221,19 @@ TEST(EditorTools, JointDampersOfOnePlacementClassDoNotShareAColumn) {
 // A wall-mounted damper goes only on a bearing wall: put on any other line the pick finds in wall
 // input it would belong to no wall, and the next tidy would take it away without a word.
 TEST(EditorTools, AWallDamperGoesOnlyOnABearingWall) {
-    struct Fall {
+    struct PickCase {
         const char* was;
         int kind;
         bool damper;
     };
-    const Fall faelle[] = {{"bearing wall", kind::TairyokuKabe, true},
+    const PickCase pickCases[] = {{"bearing wall", kind::TairyokuKabe, true},
                            {"auxiliary line", kind::Hojosen, false},
                            {"triangle floor edge", kind::SankakuYuka, false},
                            {"floor outline line", kind::YukaGaisyuLine, false},
                            {"hanging wall", kind::TareKabe, false}};
-    for (const Fall& f : faelle) {
+    for (const PickCase& f : pickCases) {
         SCOPED_TRACE(f.was);
-        Sitzung t(1, 48);
+        Session t(1, 48);
         t.p.display.m_hyoji_Hojosen = true;
         const int r = addRow(t.p, f.kind, 0, 0, 1820, 0, 1);
         if (f.kind == kind::TairyokuKabe) t.p.ZumenData(col::KabeHoko, r) = Cell::integer(1);
@@ -251,19 +251,19 @@ TEST(EditorTools, AWallDamperGoesOnlyOnABearingWall) {
 }
 
 TEST(EditorTools, BraceValueAndEndsByKindAndDirection) {
-    struct Fall {
+    struct PickCase {
         int syurui, hoko;
         double value;
         Ends ends;
     };
-    const Fall faelle[] = {
+    const PickCase pickCases[] = {
         {6, 0, 0.2, {1747, 1153, 1153, 1747}},
         {2, 1, 0.5, {1747, 847, 1153, 253}},
         {3, 2, 0.5, {253, 847, 847, 253}},
         {0, 3, 0.8, {253, 1153, 847, 1747}},
     };
-    for (const Fall& f : faelle) {
-        Sitzung t(11, 32);
+    for (const PickCase& f : pickCases) {
+        Session t(11, 32);
         t.s.HiutiSyurui = f.syurui;
         t.s.HiutiHoko = f.hoko;
         t.move(1000, 1000);
@@ -276,7 +276,7 @@ TEST(EditorTools, BraceValueAndEndsByKindAndDirection) {
 }
 
 TEST(EditorTools, AreaCopyNumbersEachFloorAndUndoTakesBackOnlyTheLastCopy) {
-    Sitzung t(0, 3);
+    Session t(0, 3);
     t.click(0, 0);
     t.click(3640, 3640);
     t.s.Option2Click(5);
@@ -315,7 +315,7 @@ TEST(EditorTools, AreaCopyNumbersEachFloorAndUndoTakesBackOnlyTheLastCopy) {
 }
 
 TEST(EditorTools, AFurtherCopyIsRefusedBeforeItChangesAFullTable) {
-    Sitzung t(1, 5);
+    Session t(1, 5);
     addRow(t.p, kind::TairyokuKabe, 0, 0, 1820, 0, 1, 1);
     while (t.p.ZumenDataSu < kZumenMax - 1) addRow(t.p, kind::Hojosen, 0, 5000, 100, 5000, 2);
     t.s.mouseDown(1, false, -100, 100);
@@ -325,23 +325,23 @@ TEST(EditorTools, AFurtherCopyIsRefusedBeforeItChangesAFullTable) {
     t.click(0, 0);
     t.click(0, 910);  // the first copy needs two rows: both fit
     ASSERT_EQ(t.p.ZumenDataSu, kZumenMax);
-    const CellTable vorher = t.p.ZumenData;
+    const CellTable prior = t.p.ZumenData;
     t.click(0, 1820);
     EXPECT_EQ(t.host.msg.last().text, "ＤＡＴＡが、許容値に達しています。");
     EXPECT_EQ(t.p.ZumenDataSu, kZumenMax);
-    EXPECT_TRUE(t.p.ZumenData == vorher);
+    EXPECT_TRUE(t.p.ZumenData == prior);
 }
 
 TEST(EditorTools, PointerFiguresFollowThePendingInput) {
     using K = OverlayFigure::Kind;
     // Frame: dotted when dragged upward, solid downward, always solid in column input.
-    struct Fall {
+    struct PickCase {
         int mode, tool;
         double y;
         bool dotted;
     };
-    for (const Fall& f : {Fall{1, 2, 500, true}, Fall{1, 2, -500, false}, Fall{3, 2, 500, false}, Fall{0, 3, 500, false}}) {
-        Sitzung t(f.mode, f.tool);
+    for (const PickCase& f : {PickCase{1, 2, 500, true}, PickCase{1, 2, -500, false}, PickCase{3, 2, 500, false}, PickCase{0, 3, 500, false}}) {
+        Session t(f.mode, f.tool);
         if (f.tool == 3) t.click(0, 0);
         else t.s.mouseDown(1, false, 0, 0);
         t.move(700, f.y);
@@ -352,7 +352,7 @@ TEST(EditorTools, PointerFiguresFollowThePendingInput) {
     }
     // A rotated numeric triangle (shape 4: corners 1, 2, 3) drawn around the pointer.
     {
-        Sitzung n(0, 35);
+        Session n(0, 35);
         n.s.suuti.SutiNyuryokuData[16] = "4";
         n.s.suuti.SutiNyuryokuData[17] = "30";
         n.s.suuti.SuutiYukaKado = {{{0, 100, 100, 0}, {0, 0, 50, 50}}};
@@ -364,7 +364,7 @@ TEST(EditorTools, PointerFiguresFollowThePendingInput) {
         EXPECT_EQ(figs[2], (OverlayFigure{K::Line, 1000, 2050, 1100, 2000, 0xFF0000, 1, false}));
     }
     // The Shift lock on a 45° diagonal gives a vertical line; nothing pending draws nothing.
-    Sitzung t(1, 8);
+    Session t(1, 8);
     t.move(300, 300);
     EXPECT_TRUE(t.s.overlayFigures().empty());
     t.click(0, 0);
@@ -378,14 +378,14 @@ TEST(EditorTools, PointerFiguresFollowThePendingInput) {
 }
 
 TEST(EditorTools, ViewKeysStopAtTheirBoundsAndSnapKeysWaitForThePalette) {
-    Sitzung t(0, 3);
+    Session t(0, 3);
     BoardView v;
     t.s.view = &v;
     t.p.display.HyojiMode = 0;
-    const int vorher = t.host.redraws;
+    const int prior = t.host.redraws;
     for (int i = 0; i < 20; ++i) t.s.keyDown(38, false);
     EXPECT_EQ(v.IdoKaisuY, 19);
-    EXPECT_EQ(t.host.redraws - vorher, 19);
+    EXPECT_EQ(t.host.redraws - prior, 19);
     EXPECT_FALSE(v.ZoomIdoChu);
     v.setZoomStep(kZoomStepMin);
     t.s.keyDown(34, false);  // PageDown
@@ -406,31 +406,31 @@ TEST(EditorTools, ViewKeysStopAtTheirBoundsAndSnapKeysWaitForThePalette) {
 }
 
 TEST(EditorTools, WatchTimerRedrawsOncePerApplyWhileTheEditorIsOpen) {
-    Sitzung t(1, 6);
+    Session t(1, 6);
     t.s.tick();
     t.s.KabeZokuseiHenko = true;
-    const int vorher = t.host.redraws;
+    const int prior = t.host.redraws;
     t.s.tick();  // not running yet
-    EXPECT_EQ(t.host.redraws, vorher);
+    EXPECT_EQ(t.host.redraws, prior);
     t.s.zokuseiHensyuKaisi();  // nothing picked: the editor does not open
     t.s.tick();
-    EXPECT_EQ(t.host.redraws, vorher);
+    EXPECT_EQ(t.host.redraws, prior);
     addRow(t.p, kind::TairyokuKabe, 0, 0, 1820, 0, 1, 1);
     t.s.st.SentakuGyo = 1;
     t.s.zokuseiHensyuKaisi();
     t.s.tick();
     t.s.tick();
-    EXPECT_EQ(t.host.redraws, vorher + 1);
+    EXPECT_EQ(t.host.redraws, prior + 1);
     EXPECT_TRUE(t.p.HenkoAri);
     t.s.windowClosed("zokuseihensyu");
     EXPECT_FALSE(t.s.controls["Timer1"].enabled);
     t.s.KabeZokuseiHenko = true;
     t.s.tick();
-    EXPECT_EQ(t.host.redraws, vorher + 2);  // the close's own redraw of the marks only
+    EXPECT_EQ(t.host.redraws, prior + 2);  // the close's own redraw of the marks only
 }
 
 TEST(EditorTools, WallModeWithAnEmptySpecificationTableFallsBackToSelect) {
-    Sitzung t(0, 3);
+    Session t(0, 3);
     t.s.Option3Click(1);
     EXPECT_EQ(t.p.display.ToolNo, 6);
     EXPECT_FALSE(t.s.controls["Option2(8)"].enabled);

@@ -33,12 +33,12 @@ struct Host final : EditorHost {
     Messages& messages() override { return msg; }
 };
 
-struct Sitzung {
+struct Session {
     Project p;
     SetteiData settei;
     Host host;
     EditorSession s{p, settei, host};
-    Sitzung() {
+    Session() {
         p.SeiriKanoChk = true;
         p.display.HyojiKai = 1;
         s.Option1Click(0);
@@ -74,7 +74,7 @@ TEST(IkkatuSakujo, EachItemDeletesItsKindsOnItsStoreys) {
         bool lineKind = true;
         for (int k : item.kinds) lineKind = lineKind && std::find(std::begin(kinds), std::end(kinds), k) != std::end(kinds);
         if (!lineKind) continue;
-        Sitzung t;
+        Session t;
         int i = 0;
         for (int kai : {1, 2})
             for (int k : kinds) {
@@ -86,7 +86,7 @@ TEST(IkkatuSakujo, EachItemDeletesItsKindsOnItsStoreys) {
         t.p.GaisyuLineAri[2] = true;
         // What the normalisation keeps of the fixture is the baseline.
         ZumenDataSeiri(t.p, t.settei, t.host.msg);
-        const std::vector<int> vorher[3] = {{}, t.kinds(1), t.kinds(2)};
+        const std::vector<int> prior[3] = {{}, t.kinds(1), t.kinds(2)};
         t.host.msg.clear();
         t.host.msg.push(MsgAnswer::Yes);
         ASSERT_TRUE(t.s.menu(item.menu));
@@ -95,7 +95,7 @@ TEST(IkkatuSakujo, EachItemDeletesItsKindsOnItsStoreys) {
             const auto left = t.kinds(kai);
             const bool gone = kai == 2 || item.zenKai;
             std::vector<int> want;
-            for (int k : vorher[kai])
+            for (int k : prior[kai])
                 if (!gone || std::find(item.kinds.begin(), item.kinds.end(), k) == item.kinds.end()) want.push_back(k);
             EXPECT_EQ(left, want) << item.menu << " kai " << kai;
         }
@@ -105,7 +105,7 @@ TEST(IkkatuSakujo, EachItemDeletesItsKindsOnItsStoreys) {
 }
 
 TEST(IkkatuSakujo, FloorItemsSwitchTheBreakdownOffAndNoKeepsAll) {
-    Sitzung t;
+    Session t;
     for (int e = 0; e < 4; ++e) addRow(t.p, kind::SikakuYuka, 0, 0, 1000, 0, 1, 1);
     t.p.SikakuYukaSu = 1;
     t.p.UtiwakeMensekiChk = true;
@@ -131,7 +131,7 @@ TEST(IkkatuSakujo, DiagonalWallsByThreshold) {
     };
     for (const Case& c : cases)
         for (int gosa : {50, 100}) {
-            Sitzung t;
+            Session t;
             t.s.Option3Click(1);
             addRow(t.p, kind::TairyokuKabe, c.wall[0], c.wall[1], c.wall[2], c.wall[3], 1);
             t.host.msg.push(MsgAnswer::Yes);
@@ -156,7 +156,7 @@ TEST(IkkatuSakujo, OutsideTheRangeReportsWhatWent) {
          {"該当する床・壁・その他ＤＡＴＡはありません。"}},
     };
     for (const Case& c : cases) {
-        Sitzung t;
+        Session t;
         addRow(t.p, kind::SikakuYuka, 0, 0, 4000, 0, 1, 1);
         addRow(t.p, kind::SikakuYuka, 4000, 0, 4000, 3000, 1, 1);
         addRow(t.p, kind::SikakuYuka, 4000, 3000, 0, 3000, 1, 1);
@@ -188,7 +188,7 @@ TEST(GentenIdo, TwoPointMoveTruncatesAndItsUndoKeepsItsScope) {
     };
     const Case cases[] = {{{0, 0, 910.06, 0}, 910, 0}, {{1000, 1000, 0, 0}, -1000, -1000}, {{0, 0, 0.04, -0.04}, 0, 0}};
     for (const Case& c : cases) {
-        Sitzung t;
+        Session t;
         addRow(t.p, kind::Hojosen, 0, 0, 100, 0, 1);
         addRow(t.p, kind::Hojosen, 0, 0, 100, 0, 2);
         t.p.display.HyojiKai = 2;
@@ -211,7 +211,7 @@ TEST(GentenIdo, TwoPointMoveTruncatesAndItsUndoKeepsItsScope) {
 }
 
 TEST(GentenIdo, BothUndoItemsShareTheLastMove) {
-    Sitzung t;
+    Session t;
     addRow(t.p, kind::Hojosen, 0, 0, 100, 0, 1);
     t.s.menu("m_hensyu_gentenIDO_ido_All");
     t.s.GentenIdoOk(1000, 0);  // the new origin at x 1000: everything moves left
@@ -239,7 +239,7 @@ TEST(GentenIdo, BothUndoItemsShareTheLastMove) {
 // computes. A point moved to 100.9 mm reads 101 (the clean-up of a 9 after the point), and the
 // undo's 100.1 reads 100 again.
 TEST(GentenIdo, TheMovedTableIsNormalisedAtOnce) {
-    Sitzung t;
+    Session t;
     addRow(t.p, kind::Hojosen, 100, 0, 200, 0, 1);
     t.s.menu("m_hensyu_BackDATAIDO_ido_All");
     t.click(0, 0);
@@ -274,7 +274,7 @@ TEST(GentenIdo, TheUndoGivesBackTheDataExactly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Sitzung t;
+        Session t;
         addRow(t.p, kind::Hojosen, 100.2, 50.2, 300.2, 50.2, 1);
         addRow(t.p, kind::Hojosen, 0, 0, 100, 0, 2);
         // An origin move by nothing first: its item takes back whatever the last move or undo was.
@@ -348,7 +348,7 @@ TEST(YukaNyuryoku, ARectangleDrawnTakesThePlanAreasAtTheRedrawsRecalculation) {
 // reached: the origin move would wait for a pick whose clicks the move takes, so every later pair
 // of clicks would move the data with no way back to the origin window.
 TEST(GentenIdo, NoEditCommandStartsUnderTheWaitingTwoPointMove) {
-    Sitzung t;
+    Session t;
     addRow(t.p, kind::Hojosen, 0, 0, 100, 0, 1);
     t.s.menu("m_hensyu_BackDATAIDO_ido_All");
     ASSERT_TRUE(t.s.ido.IdoTenMachi);
@@ -371,7 +371,7 @@ TEST(GentenIdo, NoEditCommandStartsUnderTheWaitingTwoPointMove) {
 }
 
 TEST(Command3, TypedDisplacementRefusesACopyThatDoesNotFit) {
-    Sitzung t;
+    Session t;
     t.s.Option3Click(1);
     t.s.Option2Click(5);
     for (int i = 0; t.p.ZumenDataSu < kZumenMax - 1; ++i) addRow(t.p, kind::Hojosen, 0, i, 10, i, 2);
@@ -383,9 +383,9 @@ TEST(Command3, TypedDisplacementRefusesACopyThatDoesNotFit) {
     }
     t.s.st.EriaIdoMachi = true;
     t.s.controls["Picture2(16)"].visible = true;  // as the area pick shows it
-    const int vorher = t.p.ZumenDataSu;
+    const int prior = t.p.ZumenDataSu;
     t.s.Command3Click(4, 910, 0);
-    EXPECT_EQ(t.p.ZumenDataSu, vorher);
+    EXPECT_EQ(t.p.ZumenDataSu, prior);
     EXPECT_EQ(t.host.msg.last().text, "ＤＡＴＡが、許容値に達しています。");
     // Zero and zero does nothing at all.
     t.host.msg.clear();
@@ -394,7 +394,7 @@ TEST(Command3, TypedDisplacementRefusesACopyThatDoesNotFit) {
 }
 
 TEST(Command3, TypedDisplacementMovesTheLiftedWallsInOneStep) {
-    Sitzung t;
+    Session t;
     t.s.Option3Click(1);
     t.s.Option2Click(4);
     t.s.st.SagyoDataSu = 3;

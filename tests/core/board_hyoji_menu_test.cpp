@@ -63,10 +63,10 @@ struct Editor final : EditorHost {
 };
 
 // The menu with an editor session behind its hooks, as the main window wires them.
-struct MitEditor : Env {
+struct WithEditor : Env {
     Editor editor;
     EditorSession s{b.p, b.settei, editor};
-    MitEditor(int mode) {
+    WithEditor(int mode) {
         HyojiMenuHooksSettei(env.hooks, s);
         s.Option3Click(mode);
     }
@@ -164,7 +164,7 @@ TEST(HyojiMenu, ItemByInputMode) {
 }
 
 TEST(HyojiMenu, GridAndAuxiliaryLinesDriveTheEditorsPalettes) {
-    MitEditor e(1);
+    WithEditor e(1);
     DisplayState& d = e.b.p.display;
     // The grid off while the grid snap is chosen: the free snap, through the palette's click.
     e.s.Option1Click(kyuchaku::GridTen);
@@ -191,7 +191,7 @@ TEST(HyojiMenu, GridAndAuxiliaryLinesDriveTheEditorsPalettes) {
         bool enabled;
     };
     for (const Case c : {Case{1, false}, Case{2, true}, Case{7, true}, Case{0, false}}) {
-        MitEditor m(c.mode);
+        WithEditor m(c.mode);
         HyojiMenuClick(m.env, "m_hyoji_Hojosen");
         EXPECT_EQ(m.enabled("Option2(0)"), c.enabled) << c.mode;
         m.s.Option3Click(c.mode);
@@ -239,7 +239,7 @@ TEST(HyojiMenu, EveryListedItemHasAClickAndATickWhereItIsOne) {
 }
 
 TEST(KabeIrekae, FourGroupsInTurn) {
-    MitEditor e(1);
+    WithEditor e(1);
     DisplayState& d = e.b.p.display;
     d.kabeirekae = "耐力壁Ｋ-Ｔに入替";
     e.s.Option3Click(1);  // wall input starts with ①..⑩ shown
@@ -352,7 +352,7 @@ TEST(HyojiMenu, ItemsAToolKeepsShownAreOfferedDisabled) {
     };
     for (const Case c : {Case{0, 0, "m_hyoji_Hojosen"}, Case{1, 0, "m_hyoji_Hojosen"}, Case{0, 30, "m_hyoji_HyojiZahyo"}}) {
         SCOPED_TRACE(std::string(c.item) + " mode " + std::to_string(c.mode) + " tool " + std::to_string(c.tool));
-        MitEditor m(c.mode);
+        WithEditor m(c.mode);
         EXPECT_TRUE(hyojiMenuEnabled(m.b.p, c.item));
         m.s.Option2Click(c.tool);
         EXPECT_FALSE(m.enabled(c.item));

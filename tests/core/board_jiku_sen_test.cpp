@@ -39,12 +39,12 @@ struct Host final : EditorHost {
     std::vector<std::string> prompts;
 };
 
-struct Sitzung {
+struct Session {
     Project p;
     SetteiData settei;
     Host host;
     EditorSession s{p, settei, host};
-    Sitzung() {
+    Session() {
         p.SeiriKanoChk = true;
         s.Option3Click(2);
         s.Option1Click(0);  // free snap
@@ -82,7 +82,7 @@ TEST(JikuSen, NumberingFollowsTheOriginCorner) {
         {3, {3, 1, 2}, {2, 1}},  // RB
     };
     for (const Case& c : cases) {
-        Sitzung t;
+        Session t;
         t.p.SinGentenNo = int16_t(c.corner);
         for (double x : {0.0, 3640.0, 1820.0}) t.line(1, x);
         for (double y : {2730.0, 0.0}) t.line(2, y);
@@ -110,11 +110,11 @@ TEST(JikuSen, TwoLinesWithinTheToleranceShareOneRowsNumbers) {
 }
 
 TEST(JikuSen, BulkCreationTakesTheFirstWallOfAClusterAndIgnoresOpeningsAndDiagonals) {
-    for (bool nullZuerst : {true, false}) {
-        Sitzung t;
+    for (bool zeroFirst : {true, false}) {
+        Session t;
         using kenmora::testing::addRow;
-        const int a = addRow(t.p, kind::TairyokuKabe, 0, nullZuerst ? 0 : 15, 3000, nullZuerst ? 0 : 15, 1);
-        const int b = addRow(t.p, kind::TairyokuKabe, 0, nullZuerst ? 15 : 0, 3000, nullZuerst ? 15 : 0, 2);
+        const int a = addRow(t.p, kind::TairyokuKabe, 0, zeroFirst ? 0 : 15, 3000, zeroFirst ? 0 : 15, 1);
+        const int b = addRow(t.p, kind::TairyokuKabe, 0, zeroFirst ? 15 : 0, 3000, zeroFirst ? 15 : 0, 2);
         (void)a, (void)b;
         const int o = addRow(t.p, kind::TairyokuKabe, 5000, 0, 5000, 3000, 1);
         t.p.ZumenData(col::KabeKaiko, o) = Cell::integer(1);
@@ -127,7 +127,7 @@ TEST(JikuSen, BulkCreationTakesTheFirstWallOfAClusterAndIgnoresOpeningsAndDiagon
         t.s.menu("m_hensyu_SINSakusei");
         const auto r = t.rows();
         ASSERT_EQ(r.size(), 2u);
-        EXPECT_EQ(r[0], (std::array<double, 3>{2, nullZuerst ? 0.0 : 15.0, 1}));
+        EXPECT_EQ(r[0], (std::array<double, 3>{2, zeroFirst ? 0.0 : 15.0, 1}));
         EXPECT_EQ(r[1], (std::array<double, 3>{1, 7000, 1}));
         EXPECT_TRUE(t.p.TorisinData(18, 1).equals(0));
         EXPECT_EQ(t.p.TorisinData.num(7, 1), 2);
@@ -136,7 +136,7 @@ TEST(JikuSen, BulkCreationTakesTheFirstWallOfAClusterAndIgnoresOpeningsAndDiagon
 
 TEST(JikuSen, AFullTableRefusesBeforeAnythingChanges) {
     // Bulk creation of 101 lines, and a single line as the 101st.
-    Sitzung t;
+    Session t;
     for (int i = 0; i <= 100; ++i) kenmora::testing::addRow(t.p, kind::TairyokuKabe, i * 100.0, 0, i * 100.0, 50, 1);
     t.line(2, 7777);
     t.host.msg.push(MsgAnswer::Yes);
@@ -145,7 +145,7 @@ TEST(JikuSen, AFullTableRefusesBeforeAnythingChanges) {
     EXPECT_EQ(t.host.msg.last().text, "ＤＡＴＡが、許容値に達しています。");
     EXPECT_EQ(t.host.msg.last().title, "作図不能");
 
-    Sitzung u;
+    Session u;
     for (int i = 0; i < kTorisinMax; ++i) u.line(1, i * 100.0);
     ASSERT_EQ(u.p.TorisinSu, 100);
     u.host.msg.clear();
@@ -157,7 +157,7 @@ TEST(JikuSen, AFullTableRefusesBeforeAnythingChanges) {
 }
 
 TEST(JikuSen, ASingleLineIsRefusedOnANameOrNearALineOfItsKind) {
-    Sitzung t;
+    Session t;
     for (double x : {0.0, 1820.0, 3640.0}) t.line(1, x);
     t.line(2, 0);
     // X3's name box, measured as the board measures it.
@@ -199,7 +199,7 @@ TEST(JikuSen, CoordinateEditTakesOnlyPlainNumbersWithin100mm) {
         {3640, "", 3640, false},
     };
     for (const Case& c : cases) {
-        Sitzung t;
+        Session t;
         t.line(1, c.at);
         t.s.Option2Click(22);
         t.host.inputs.push_back(c.answer);
@@ -216,7 +216,7 @@ TEST(JikuSen, CoordinateEditTakesOnlyPlainNumbersWithin100mm) {
 }
 
 TEST(JikuSen, TheMovedLineTakesTheColourOfItsNewPlace) {
-    Sitzung t;
+    Session t;
     kenmora::testing::addRow(t.p, kind::TairyokuKabe, 1000, 0, 1000, 2000, 1);
     t.line(1, 1000);
     EXPECT_EQ(t.p.TorisinData.num(7, 1), 2);
@@ -229,7 +229,7 @@ TEST(JikuSen, TheMovedLineTakesTheColourOfItsNewPlace) {
 }
 
 TEST(JikuSen, DeleteTakesTheObliqueFrameLineFirstThenPacksAndRenumbers) {
-    Sitzung t;
+    Session t;
     for (double x : {0.0, 1820.0, 3640.0}) t.line(1, x);
     t.p.NanameTorisinSu = 1;
     CellTable& n = t.p.NanameTorisinData;
@@ -250,7 +250,7 @@ TEST(JikuSen, DeleteTakesTheObliqueFrameLineFirstThenPacksAndRenumbers) {
 }
 
 TEST(JikuSen, DeletingOneDirectionNumbersTheRestInTableOrder) {
-    Sitzung t;
+    Session t;
     t.p.SinGentenNo = 2;  // RT: descending
     for (double x : {0.0, 3640.0}) t.line(1, x);
     for (double y : {0.0, 2730.0, 910.0}) t.line(2, y);
@@ -272,7 +272,7 @@ TEST(JikuSen, DeletingOneDirectionNumbersTheRestInTableOrder) {
 }
 
 TEST(JikuSen, FreeNameWithoutAnyNameFallsBackOnce) {
-    Sitzung t;
+    Session t;
     t.line(1, 0);
     t.s.menu("m_hyoji_torisin_nini");
     EXPECT_TRUE(t.p.display.m_hyoji_torisin_kan);
@@ -288,7 +288,7 @@ TEST(JikuSen, FreeNameWithoutAnyNameFallsBackOnce) {
 // Adding lines one by one leaves the undo floor where the last creation or delete put it, so a
 // tool choice in between does not hide the earlier lines from the undo.
 TEST(JikuSen, TheAxisUndoTakesBackEveryLineAddedSinceTheLastCreationOrDelete) {
-    Sitzung t;
+    Session t;
     t.line(1, 0);
     t.s.Option2Click(22);
     t.click(1820, 500);

@@ -145,18 +145,18 @@ TEST(TantenKyuchaku, AdmitsRowsByInputModeAndStorey) {
     addRow(s.p, kind::Hojosen, 50, 50, 3000, 3000, 1);
     EXPECT_EQ(s.snap(kyuchaku::Tanten, 0, 0), (P{0, 0}));
     EXPECT_EQ(s.sig.beeps, 1);
-    Snap leer;
-    leer.snap(kyuchaku::Tanten, 0, 0);
-    EXPECT_EQ(leer.sig.beeps, 0);
+    Snap empty;
+    empty.snap(kyuchaku::Tanten, 0, 0);
+    EXPECT_EQ(empty.sig.beeps, 0);
 }
 
 // The table pass stops when it has 20 candidates: a nearer end in a later row is not seen.
 TEST(TantenKyuchaku, TwentyCandidatesEndTheTablePassButNotTheWorkRows) {
-    for (int vor : {9, 10}) {
+    for (int before : {9, 10}) {
         Snap s;
-        for (int i = 1; i <= vor; ++i) addRow(s.p, kind::TairyokuKabe, 150, 10 * i, -150, 10 * i, 1);
+        for (int i = 1; i <= before; ++i) addRow(s.p, kind::TairyokuKabe, 150, 10 * i, -150, 10 * i, 1);
         addRow(s.p, kind::TairyokuKabe, 5, 5, 5000, 5000, 1);
-        EXPECT_EQ(s.snap(kyuchaku::Tanten, 0, 0), (vor == 10 ? P{150, 10} : P{5, 5})) << vor;
+        EXPECT_EQ(s.snap(kyuchaku::Tanten, 0, 0), (before == 10 ? P{150, 10} : P{5, 5})) << before;
     }
     Snap s;
     for (int i = 1; i <= 10; ++i) addRow(s.p, kind::TairyokuKabe, 150, 10 * i, -150, 10 * i, 1);
@@ -375,9 +375,9 @@ TEST(Kyuchaku, MidPointAndPerpendicularFootOnTheFoundLine) {
     s.st.NyuryokuJotai = 2;
     s.st.SitenX = 1000;
     s.st.SitenY = 1600;
-    const P fuss = s.snap(kyuchaku::Suityokuten, 1200, 1220);
-    EXPECT_NEAR(fuss.first, 1300, 1e-9);
-    EXPECT_NEAR(fuss.second, 1300, 1e-9);
+    const P foot = s.snap(kyuchaku::Suityokuten, 1200, 1220);
+    EXPECT_NEAR(foot.first, 1300, 1e-9);
+    EXPECT_NEAR(foot.second, 1300, 1e-9);
     EXPECT_EQ(s.sig.beeps, 0);
     EXPECT_EQ(s.snap(kyuchaku::Tyuten, 5000, 5000), (P{5000, 5000}));
     EXPECT_EQ(s.sig.beeps, 1);

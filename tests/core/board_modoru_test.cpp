@@ -38,17 +38,17 @@ struct Ban : kenmora::testing::EditorSessionFixture<> {
         settei.JuhukuUMUChk = false;
         rect(0, 0, 3640, 3640);
         rect(910, 910, 2730, 2730);
-        werkzeug(0, 0);
-        linie(0, -1820, 3640, -1820);
-        linie(16000, 0, 17000, 0);
-        werkzeug(0, 7);
+        useTool(0, 0);
+        line(0, -1820, 3640, -1820);
+        line(16000, 0, 17000, 0);
+        useTool(0, 7);
         for (const auto& t : {std::array<double, 6>{3640, 0, 7280, 0, 7280, 3640},
                               std::array<double, 6>{8190, 0, 11830, 0, 11830, 3640}})
             for (int i = 0; i < 3; ++i) click(t[2 * i], t[2 * i + 1]);
-        werkzeug(1, 8);
-        linie(0, 5460, 3640, 5460);
-        linie(0, 5460, 1820, 5460);
-        werkzeug(0, 3);
+        useTool(1, 8);
+        line(0, 5460, 3640, 5460);
+        line(0, 5460, 1820, 5460);
+        useTool(0, 3);
         // The floor-area breakdown page shown and 内訳床面積で算定する ticked: the required strength
         // takes the breakdown's areas, which a step of the floors switches off.
         utiwakeTicken();
@@ -66,7 +66,7 @@ struct Ban : kenmora::testing::EditorSessionFixture<> {
         if (p.survey.Check1[5] != 1) Check1Click(env, 5);
         s.planKakunin();
     }
-    void werkzeug(int mode, int tool) {
+    void useTool(int mode, int tool) {
         if (p.display.NyuryokuMode != mode) s.Option3Click(mode);
         s.Option2Click(tool);
     }
@@ -74,13 +74,13 @@ struct Ban : kenmora::testing::EditorSessionFixture<> {
         click(x1, y1);
         click(x2, y2);
     }
-    void linie(double x1, double y1, double x2, double y2) {
+    void line(double x1, double y1, double x2, double y2) {
         click(x1, y1);
         move(x2, y2);
         click(x2, y2);
     }
-    void antworten(std::initializer_list<MsgAnswer> a) { host.msg = ScriptedMessages(a); }
-    bool modoruAngeboten() { return s.st.btnModoru && s.controls["m_hensyu_modoru"].enabled && s.controls["btnModoru"].enabled; }
+    void answers(std::initializer_list<MsgAnswer> a) { host.msg = ScriptedMessages(a); }
+    bool modoruOffered() { return s.st.btnModoru && s.controls["m_hensyu_modoru"].enabled && s.controls["btnModoru"].enabled; }
 };
 
 // The plan row by row, without the marks the board writes into it for its drawing and its picks
@@ -96,7 +96,7 @@ std::vector<double> utiwake(const Project& p) {
     return u;
 }
 
-std::vector<std::vector<Cell>> plan(const Project& p, bool alsMenge) {
+std::vector<std::vector<Cell>> plan(const Project& p, bool asSet) {
     std::vector<std::vector<Cell>> t;
     for (int r = 1; r <= p.ZumenDataSu; ++r) {
         std::vector<Cell> z;
@@ -105,11 +105,11 @@ std::vector<std::vector<Cell>> plan(const Project& p, bool alsMenge) {
         const bool yuka = k == kind::SikakuYuka || k == kind::SankakuYuka || k == kind::KoyaMonooki || k == kind::Hari;
         z[col::ZumenIro] = Cell();
         if (yuka) z[col::KabeBairitu] = Cell();
-        if (alsMenge && (yuka || k == kind::YukaGousei)) z[col::ZumenNo] = Cell();
-        if (alsMenge && k == kind::TairyokuKabe) z[col::KabeBango] = Cell();
+        if (asSet && (yuka || k == kind::YukaGousei)) z[col::ZumenNo] = Cell();
+        if (asSet && k == kind::TairyokuKabe) z[col::KabeBango] = Cell();
         t.push_back(std::move(z));
     }
-    if (alsMenge)
+    if (asSet)
         std::sort(t.begin(), t.end(), [](const std::vector<Cell>& a, const std::vector<Cell>& b) {
             for (std::size_t c = 0; c < a.size(); ++c)
                 if (a[c].text() != b[c].text()) return a[c].text() < b[c].text();
@@ -121,8 +121,8 @@ std::vector<std::vector<Cell>> plan(const Project& p, bool alsMenge) {
 // Everything else a later step reads: the counters, the axis tables, the survey values and every
 // result of the recalculation the redraw runs. Not compared: what the editor shows (its tool and
 // mode, the Display menu) and the changed flag, which an undo leaves set.
-std::string abweichung(const Project& a, const Project& b, const SetteiData& settei, bool alsMenge) {
-    if (plan(a, alsMenge) != plan(b, alsMenge)) return "the plan's rows";
+std::string difference(const Project& a, const Project& b, const SetteiData& settei, bool asSet) {
+    if (plan(a, asSet) != plan(b, asSet)) return "the plan's rows";
     Project x = a, y = b;
     for (Project* q : {&x, &y}) {
         HituyoTairyokuKeisan(*q, settei);
@@ -134,30 +134,30 @@ std::string abweichung(const Project& a, const Project& b, const SetteiData& set
                                   "KabeJufukuSu", "KeisanZumiKai", "IdoDeltaX", "IdoDeltaY",
                                   "IdoZenKai"};
     // The lists in table order: a restore puts its rows last.
-    if (alsMenge)
+    if (asSet)
         for (const char* n : {"MensekiList1", "MensekiList2", "MensekiList3", "KabeListX", "KabeListY"}) skip.insert(n);
     const auto sa = hikaku::saisyoNoSa(x, y, skip);
     return sa ? sa->text() : std::string();
 }
 
-struct Schritt {
+struct Step {
     const char* name;
-    std::function<void(Ban&)> vorbereiten;  // before the project is kept: what the step needs
-    std::function<void(Ban&)> tun;
-    std::function<void(Ban&)> zurueck;  // as the user takes it back
-    std::function<bool(Ban&)> angeboten;
+    std::function<void(Ban&)> prepare;  // before the project is kept: what the step needs
+    std::function<void(Ban&)> act;
+    std::function<void(Ban&)> back;  // as the user takes it back
+    std::function<bool(Ban&)> offered;
     bool restore;  // a restore, which appends the rows it puts back
 };
 
 void menuModoru(Ban& b) { b.s.press("m_hensyu_modoru"); }
-void knopfModoru(Ban& b) { b.s.press("btnModoru"); }
-bool modoru(Ban& b) { return b.modoruAngeboten(); }
+void pressModoru(Ban& b) { b.s.press("btnModoru"); }
+bool modoru(Ban& b) { return b.modoruOffered(); }
 
-const std::vector<Schritt>& schritte() {
-    static const std::vector<Schritt> s = {
+const std::vector<Step>& steps() {
+    static const std::vector<Step> s = {
         {"parallel move of the auxiliary line (455, 移動) and 終了", {},
          [](Ban& b) {
-             b.werkzeug(0, 18);
+             b.useTool(0, 18);
              b.s.HeikoKyori = "455";
              b.s.st.HeikoIdoChk = 1;
              b.click(1820, -1820);
@@ -165,74 +165,74 @@ const std::vector<Schritt>& schritte() {
              b.s.windowClosed("OffsetBord");
          },
          menuModoru, modoru, false},
-        {"an auxiliary line", [](Ban& b) { b.werkzeug(0, 0); },
-         [](Ban& b) { b.linie(0, -3640, 3640, -3640); }, menuModoru, modoru, false},
-        {"a rectangle floor", [](Ban& b) { b.werkzeug(0, 3); }, [](Ban& b) { b.rect(5460, 5460, 9100, 9100); },
+        {"an auxiliary line", [](Ban& b) { b.useTool(0, 0); },
+         [](Ban& b) { b.line(0, -3640, 3640, -3640); }, menuModoru, modoru, false},
+        {"a rectangle floor", [](Ban& b) { b.useTool(0, 3); }, [](Ban& b) { b.rect(5460, 5460, 9100, 9100); },
          menuModoru, modoru, false},
-        {"a triangle floor", [](Ban& b) { b.werkzeug(0, 7); },
+        {"a triangle floor", [](Ban& b) { b.useTool(0, 7); },
          [](Ban& b) {
              for (const auto& [x, y] : {std::pair{0.0, 7280.0}, {3640.0, 7280.0}, {3640.0, 10920.0}}) b.click(x, y);
          },
          menuModoru, modoru, false},
-        {"two walls, both taken back", [](Ban& b) { b.werkzeug(1, 8); },
+        {"two walls, both taken back", [](Ban& b) { b.useTool(1, 8); },
          [](Ban& b) {
-             b.linie(0, 7280, 3640, 7280);
-             b.linie(0, 9100, 3640, 9100);
+             b.line(0, 7280, 3640, 7280);
+             b.line(0, 9100, 3640, 9100);
          },
          [](Ban& b) {
-             knopfModoru(b);
-             knopfModoru(b);
+             pressModoru(b);
+             pressModoru(b);
          },
          modoru, false},
-        {"two rectangle floors, both taken back", [](Ban& b) { b.werkzeug(0, 3); },
+        {"two rectangle floors, both taken back", [](Ban& b) { b.useTool(0, 3); },
          [](Ban& b) {
              b.rect(5460, 5460, 9100, 9100);
              b.rect(5460, 10010, 9100, 12740);
          },
          [](Ban& b) {
-             knopfModoru(b);
-             knopfModoru(b);
+             pressModoru(b);
+             pressModoru(b);
          },
          modoru, false},
-        {"an area move of a triangle floor", [](Ban& b) { b.werkzeug(0, 4); },
+        {"an area move of a triangle floor", [](Ban& b) { b.useTool(0, 4); },
          [](Ban& b) {
              b.click(6370, 910);
              b.click(3640, 0);
              b.click(3640, -5460);
          },
-         knopfModoru, modoru, false},
-        {"an area copy of a triangle floor", [](Ban& b) { b.werkzeug(0, 5); },
+         pressModoru, modoru, false},
+        {"an area copy of a triangle floor", [](Ban& b) { b.useTool(0, 5); },
          [](Ban& b) {
              b.click(6370, 910);
              b.click(3640, 0);
              b.click(3640, -5460);
          },
          menuModoru, modoru, false},
-        {"a single column", [](Ban& b) { b.werkzeug(3, 19); }, [](Ban& b) { b.click(9100, 5460); }, knopfModoru, modoru,
+        {"a single column", [](Ban& b) { b.useTool(3, 19); }, [](Ban& b) { b.click(9100, 5460); }, pressModoru, modoru,
          false},
-        {"an area move of the walls", [](Ban& b) { b.werkzeug(1, 4); },
+        {"an area move of the walls", [](Ban& b) { b.useTool(1, 4); },
          [](Ban& b) {
              b.drag(-100, 5600, 3740, 5300);
              b.click(0, 5460);
              b.move(0, 6370);
              b.click(0, 6370);
          },
-         knopfModoru, modoru, false},
-        {"an area copy of the walls", [](Ban& b) { b.werkzeug(1, 5); },
+         pressModoru, modoru, false},
+        {"an area copy of the walls", [](Ban& b) { b.useTool(1, 5); },
          [](Ban& b) {
              b.drag(-100, 5600, 3740, 5300);
              b.click(0, 5460);
              b.move(0, 6370);
              b.click(0, 6370);
          },
-         knopfModoru, modoru, false},
-        {"a floor-stiffness region", [](Ban& b) { b.werkzeug(11, 31); },
+         pressModoru, modoru, false},
+        {"a floor-stiffness region", [](Ban& b) { b.useTool(11, 31); },
          [](Ban& b) {
              for (const auto& [x, y] : {std::pair{0.0, 0.0}, {3640.0, 0.0}, {3640.0, 3640.0}, {0.0, 3640.0}}) b.click(x, y);
              b.click(0, 0, 2);
          },
-         knopfModoru, modoru, false},
-        {"an X axis line", [](Ban& b) { b.werkzeug(2, 22); }, [](Ban& b) { b.click(1820, 1000); }, knopfModoru, modoru,
+         pressModoru, modoru, false},
+        {"an X axis line", [](Ban& b) { b.useTool(2, 22); }, [](Ban& b) { b.click(1820, 1000); }, pressModoru, modoru,
          false},
         {"a two-point move of all data by (910, 0), its 前に戻す", {},
          [](Ban& b) {
@@ -244,21 +244,21 @@ const std::vector<Schritt>& schritte() {
          },
          [](Ban& b) { b.s.menu("m_hensyu_BackDATAIDO_modosu"); },
          [](Ban& b) { return b.s.ido.m_hensyu_BackDATAIDO_modosu; }, false},
-        {"the pick delete of the rectangle floor, its right click", [](Ban& b) { b.werkzeug(0, 1); },
+        {"the pick delete of the rectangle floor, its right click", [](Ban& b) { b.useTool(0, 1); },
          [](Ban& b) { b.click(455, 3185); }, [](Ban& b) { b.click(455, 3185, 2); },
          [](Ban& b) { return b.s.st.TanSakujoAri; }, true},
-        {"the area delete of the walls, its right click", [](Ban& b) { b.werkzeug(1, 2); },
+        {"the area delete of the walls, its right click", [](Ban& b) { b.useTool(1, 2); },
          [](Ban& b) { b.drag(-100, 5600, 3740, 5300); }, [](Ban& b) { b.click(0, 0, 2); },
          [](Ban& b) { return b.s.st.EriaSentakuAri; }, true},
         {"the delete of a floor-stiffness region, Esc",
          [](Ban& b) {
-             b.werkzeug(11, 31);
+             b.useTool(11, 31);
              for (const auto& [x, y] : {std::pair{0.0, 0.0}, {3640.0, 0.0}, {3640.0, 3640.0}, {0.0, 3640.0}}) b.click(x, y);
              b.click(0, 0, 2);
-             b.werkzeug(11, 1);
+             b.useTool(11, 1);
          },
          [](Ban& b) {
-             b.antworten({MsgAnswer::Yes});
+             b.answers({MsgAnswer::Yes});
              b.click(1820, 5);
          },
          [](Ban& b) { b.s.keyDown(27, false); }, [](Ban& b) { return b.s.st.SakujoDataSu > 0; }, true},
@@ -266,49 +266,49 @@ const std::vector<Schritt>& schritte() {
     return s;
 }
 
-struct Befehl {
+struct UndoCommand {
     const char* name;
-    std::function<void(Ban&)> tun;
-    bool bleibt;  // the plan stays as it was: the undo must stay offered
+    std::function<void(Ban&)> act;
+    bool stays;  // the plan stays as it was: the undo must stay offered
 };
 
-const std::vector<Befehl>& befehle() {
-    static Project anderer;  // another plan, "read" over the project
-    static const std::vector<Befehl> b = {
+const std::vector<UndoCommand>& undoCommands() {
+    static Project other;  // another plan, "read" over the project
+    static const std::vector<UndoCommand> b = {
         {"nothing", [](Ban&) {}, true},
         {"the storey switched and back", [](Ban& b) {
              b.s.KaiSettei(2);
              b.s.KaiSettei(1);
          }, true},
         {"四角床全削除", [](Ban& b) {
-             b.antworten({MsgAnswer::Yes});
+             b.answers({MsgAnswer::Yes});
              b.s.menu("m_hensyu_4ZenSakujo");
          }, false},
         {"三角床全削除", [](Ban& b) {
-             b.antworten({MsgAnswer::Yes});
+             b.answers({MsgAnswer::Yes});
              b.s.menu("m_hensyu_3ZenSakujo");
          }, false},
         {"補助線全削除", [](Ban& b) {
-             b.antworten({MsgAnswer::Yes});
+             b.answers({MsgAnswer::Yes});
              b.s.menu("m_hensyu_HojosenSakujo");
          }, false},
         {"耐力壁全削除", [](Ban& b) {
-             b.antworten({MsgAnswer::Yes});
+             b.answers({MsgAnswer::Yes});
              b.s.menu("m_hensyu_KABESakujo");
          }, false},
         {"表示座標範囲外ＤＡＴＡ削除", [](Ban& b) {
-             b.antworten({MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::Yes});
+             b.answers({MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::Yes});
              b.s.menu("m_hensyu_ZahyoSakujo");
          }, false},
         // The window's File menu runs the tidies on the project and then shows the session's state.
         {"四角床・三角床重複等整理 of the File menu", [](Ban& b) {
              // Yes to the broken floors, OK to their notice, Yes to the overlaps.
-             b.antworten({MsgAnswer::Yes, MsgAnswer::Ok, MsgAnswer::Yes});
+             b.answers({MsgAnswer::Yes, MsgAnswer::Ok, MsgAnswer::Yes});
              YukaJufukuSeiri(b.p, b.settei, b.host.msg);
              b.s.planKakunin();
          }, false},
         {"壁重複整理 of the File menu", [](Ban& b) {
-             b.antworten({MsgAnswer::Yes});
+             b.answers({MsgAnswer::Yes});
              KabeJufukuSeiri(b.p, b.settei, b.host.msg);
              b.s.planKakunin();
          }, false},
@@ -320,7 +320,7 @@ const std::vector<Befehl>& befehle() {
          }, false},
         {"another plan read over the project", [](Ban& b) {
              const int16_t kai = b.p.display.HyojiKai;
-             b.p = anderer;
+             b.p = other;
              b.p.SeiriKanoChk = true;
              b.p.display = DisplayState(b.p.display);
              b.p.display.HyojiKai = kai;
@@ -337,8 +337,8 @@ const std::vector<Befehl>& befehle() {
         // Floor input and back: the tidy at each switch.
         {"the input mode switched and back", [](Ban& b) {
              const int mode = b.p.display.NyuryokuMode, tool = b.p.display.ToolNo;
-             b.werkzeug(mode == 0 ? 1 : 0, mode == 0 ? 8 : 3);
-             b.werkzeug(mode, tool);
+             b.useTool(mode == 0 ? 1 : 0, mode == 0 ? 8 : 3);
+             b.useTool(mode, tool);
          }, false},
     };
     return b;
@@ -349,32 +349,32 @@ const std::vector<Befehl>& befehle() {
 // Every step, every command in between: the undo or restore afterwards gives back the project as it
 // was before the step (when it is still offered), or is not offered and changes nothing.
 TEST(Modoru, GivesBackThePlanBeforeItsStepOrIsNotOffered) {
-    for (const Schritt& st : schritte()) {
-        for (const Befehl& bf : befehle()) {
+    for (const Step& st : steps()) {
+        for (const UndoCommand& bf : undoCommands()) {
             SCOPED_TRACE(std::string(st.name) + " / " + bf.name);
             Ban b;
-            if (st.vorbereiten) st.vorbereiten(b);
-            const Project vor = b.p;
-            st.tun(b);
-            ASSERT_TRUE(st.angeboten(b)) << "offered after the step";
-            const Project nachSchritt = b.p;
-            bf.tun(b);
-            const Project nach = b.p;
-            const bool planGleich =
-                plan(nach, false) == plan(nachSchritt, false) && utiwake(nach) == utiwake(nachSchritt);
-            const bool angeboten = st.angeboten(b);
-            if (!planGleich) {
-                EXPECT_FALSE(angeboten) << "offered on a plan its step did not leave";
+            if (st.prepare) st.prepare(b);
+            const Project before = b.p;
+            st.act(b);
+            ASSERT_TRUE(st.offered(b)) << "offered after the step";
+            const Project afterStep = b.p;
+            bf.act(b);
+            const Project after = b.p;
+            const bool planEqual =
+                plan(after, false) == plan(afterStep, false) && utiwake(after) == utiwake(afterStep);
+            const bool offered = st.offered(b);
+            if (!planEqual) {
+                EXPECT_FALSE(offered) << "offered on a plan its step did not leave";
             }
-            if (bf.bleibt) {
-                EXPECT_TRUE(angeboten) << "withdrawn though nothing changed the plan";
+            if (bf.stays) {
+                EXPECT_TRUE(offered) << "withdrawn though nothing changed the plan";
             }
-            b.antworten({});
-            st.zurueck(b);
-            if (angeboten) {
-                EXPECT_EQ(abweichung(b.p, vor, b.settei, st.restore), "") << "not the project before the step";
+            b.answers({});
+            st.back(b);
+            if (offered) {
+                EXPECT_EQ(difference(b.p, before, b.settei, st.restore), "") << "not the project before the step";
             } else {
-                EXPECT_EQ(abweichung(b.p, nach, b.settei, false), "") << "an undo not offered changed the project";
+                EXPECT_EQ(difference(b.p, after, b.settei, false), "") << "an undo not offered changed the project";
             }
         }
     }
@@ -384,20 +384,20 @@ TEST(Modoru, GivesBackThePlanBeforeItsStepOrIsNotOffered) {
 // second triangle stays whole through the next tidy: 13.25 m² on storey 1.
 TEST(Modoru, ParallelMoveThenBulkDeleteKeepsTheSecondTriangle) {
     Ban b;
-    b.werkzeug(0, 18);
+    b.useTool(0, 18);
     b.s.HeikoKyori = "455";
     b.s.st.HeikoIdoChk = 1;
     b.click(1820, -1820);
     b.click(1820, -2500);
     b.s.windowClosed("OffsetBord");
-    b.antworten({MsgAnswer::Yes});
+    b.answers({MsgAnswer::Yes});
     b.s.menu("m_hensyu_4ZenSakujo");
     EXPECT_FALSE(b.s.controls["m_hensyu_modoru"].enabled);
     EXPECT_EQ(b.s.press("m_hensyu_modoru"), ControlTable::Result::Disabled);
-    b.werkzeug(1, 8);  // the tidy of a mode switch
-    int dreiecke = 0;
-    for (int r = 1; r <= b.p.ZumenDataSu; ++r) dreiecke += b.p.ZumenData.toInt(col::ZumenSyubetu, r) == kind::SankakuYuka;
-    EXPECT_EQ(dreiecke, 6);
+    b.useTool(1, 8);  // the tidy of a mode switch
+    int triangles = 0;
+    for (int r = 1; r <= b.p.ZumenDataSu; ++r) triangles += b.p.ZumenData.toInt(col::ZumenSyubetu, r) == kind::SankakuYuka;
+    EXPECT_EQ(triangles, 6);
     HituyoTairyokuKeisan(b.p, b.settei);
     EXPECT_EQ(vb::Format(b.p.YukaMenseki[1], "0.00"), "13.25");
 }
@@ -412,13 +412,13 @@ TEST(Modoru, AMovesUndoEndsWithTheNextEntry) {
     b.click(910, 0);
     b.click(910, 0, 2);
     ASSERT_TRUE(b.s.ido.m_hensyu_BackDATAIDO_modosu);
-    const int zeilen = b.p.ZumenDataSu;
+    const int rows = b.p.ZumenDataSu;
     b.rect(0, 9100, 3640, 12740);  // a rectangle floor
-    ASSERT_EQ(b.p.ZumenDataSu, zeilen + 4);
+    ASSERT_EQ(b.p.ZumenDataSu, rows + 4);
     EXPECT_FALSE(b.s.ido.m_hensyu_BackDATAIDO_modosu);
-    const Project nach = b.p;
+    const Project after = b.p;
     b.s.menu("m_hensyu_BackDATAIDO_modosu");
-    EXPECT_EQ(abweichung(b.p, nach, b.settei, false), "");
+    EXPECT_EQ(difference(b.p, after, b.settei, false), "");
 }
 
 // A parallel move whose own tidy removes a row before the moved one (a single column at the end
@@ -432,7 +432,7 @@ TEST(Modoru, AParallelMoveComesBackWholeWhenItsTidyRemovedAColumn) {
     f.move(3640, 0);
     f.click(3640, 0);
     ASSERT_EQ(f.p.ZumenDataSu, 2);
-    const Project vor = f.p;
+    const Project before = f.p;
     f.s.Option2Click(18);
     f.s.HeikoKyori = "910";
     f.s.st.HeikoIdoChk = 1;
@@ -442,5 +442,5 @@ TEST(Modoru, AParallelMoveComesBackWholeWhenItsTidyRemovedAColumn) {
     ASSERT_EQ(f.p.ZumenData.num(col::ZumenY1, 1), 910);
     f.s.windowClosed("OffsetBord");
     ASSERT_EQ(f.s.press("m_hensyu_modoru"), ControlTable::Result::Done);
-    EXPECT_EQ(abweichung(f.p, vor, f.settei, false), "");
+    EXPECT_EQ(difference(f.p, before, f.settei, false), "");
 }

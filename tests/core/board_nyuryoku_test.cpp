@@ -96,7 +96,7 @@ TEST(KabeJuhukuSeiri, RefusesAsksOrKeepsByTheFirstDecidingWall) {
     struct Case {
         const char* what;
         std::vector<std::array<double, 4>> earlier;
-        std::array<double, 4> neu;
+        std::array<double, 4> fresh;
         Kekka kekka;
     };
     const Case cases[] = {
@@ -122,14 +122,14 @@ TEST(KabeJuhukuSeiri, RefusesAsksOrKeepsByTheFirstDecidingWall) {
         for (MsgAnswer a : {MsgAnswer::Yes, MsgAnswer::No}) {
             Tbl t;
             for (const auto& e : c.earlier) t.kabe(e[0], e[1], e[2], e[3]);
-            t.kabe(c.neu[0], c.neu[1], c.neu[2], c.neu[3]);
-            const int vorher = t.p.ZumenDataSu;
+            t.kabe(c.fresh[0], c.fresh[1], c.fresh[2], c.fresh[3]);
+            const int prior = t.p.ZumenDataSu;
             t.msg.push(a);
             const bool kept = KabeJuhukuSeiri(t.p, t.msg);
-            const bool soll = c.kekka == Keep || (c.kekka == Ask && a == MsgAnswer::No);
-            EXPECT_EQ(kept, soll) << c.what;
-            EXPECT_EQ(t.p.ZumenDataSu, soll ? vorher : vorher - 1) << c.what;
-            EXPECT_EQ(t.p.ZumenData.toInt(col::ZumenSyubetu, vorher), soll ? kind::TairyokuKabe : 0) << c.what;
+            const bool wanted = c.kekka == Keep || (c.kekka == Ask && a == MsgAnswer::No);
+            EXPECT_EQ(kept, wanted) << c.what;
+            EXPECT_EQ(t.p.ZumenDataSu, wanted ? prior : prior - 1) << c.what;
+            EXPECT_EQ(t.p.ZumenData.toInt(col::ZumenSyubetu, prior), wanted ? kind::TairyokuKabe : 0) << c.what;
             if (c.kekka == Keep) {
                 EXPECT_EQ(t.msg.count(), 0u) << c.what;
             } else {

@@ -145,9 +145,9 @@ TEST(EriaSakujo, ColumnKindsInsideAreAskedAboutOnlyWhenMixed) {
     struct Case {
         const char* what;
         std::vector<std::pair<int, int>> saulen;  // kind, storey, at (1000 + 100 i, 1000)
-        std::vector<MsgAnswer> antworten;
-        std::size_t fragen;
-        std::vector<int> bleiben;  // kinds left
+        std::vector<MsgAnswer> answers;
+        std::size_t questions;
+        std::vector<int> left;  // kinds left
     };
     const Case cases[] = {
         {"two single columns", {{kind::Tantyu, 2}, {kind::Tantyu, 2}}, {}, 0, {}},
@@ -160,16 +160,16 @@ TEST(EriaSakujo, ColumnKindsInsideAreAskedAboutOnlyWhenMixed) {
         e.p.display.HyojiKai = 2;
         for (std::size_t i = 0; i < c.saulen.size(); ++i)
             addRow(e.p, c.saulen[i].first, 1000 + 100.0 * i, 1000, 0, 0, c.saulen[i].second);
-        for (MsgAnswer a : c.antworten) e.sig.msg.push(a);
+        for (MsgAnswer a : c.answers) e.sig.msg.push(a);
         e.drag(500, 500, 2000, 2000);
         std::array<bool, 3> k{};
         HasiraSakujoKakunin(e.env, k);
         EriaSakujo(e.env, k);
-        EXPECT_EQ(e.sig.msg.count(), c.fragen) << c.what;
+        EXPECT_EQ(e.sig.msg.count(), c.questions) << c.what;
         std::vector<int> rest;
         for (int r = 1; r <= e.p.ZumenDataSu; ++r) rest.push_back(e.kind(r));
-        EXPECT_EQ(rest, c.bleiben) << c.what;
-        EXPECT_EQ(e.sig.beeps, c.bleiben.size() == c.saulen.size() ? 1 : 0) << c.what;
+        EXPECT_EQ(rest, c.left) << c.what;
+        EXPECT_EQ(e.sig.beeps, c.left.size() == c.saulen.size() ? 1 : 0) << c.what;
     }
 }
 
@@ -322,7 +322,7 @@ TEST(HitotuModoru, AreaMoveAndCopyComeBackFromTheSnapshot) {
         e.kabe(0, 0, 1000, 0);
         e.kabe(0, 1000, 1000, 1000, 2);
         e.kabe(5000, 0, 6000, 0, 3);
-        const CellTable vorher = e.p.ZumenData;
+        const CellTable prior = e.p.ZumenData;
         eriaUtusiTori(e.p, e.st);
         e.st.ModoruSyurui = tool == 4 ? EditorState::Modoru::EriaIdo : EditorState::Modoru::EriaFukusya;
         // The move: the first two walls lifted, shifted by (1000, 0) and written back after the
@@ -339,7 +339,7 @@ TEST(HitotuModoru, AreaMoveAndCopyComeBackFromTheSnapshot) {
         e.st.btnModoru = true;
         HitotuModoru(e.env);
         EXPECT_EQ(e.p.ZumenDataSu, 3) << tool;
-        EXPECT_TRUE(e.p.ZumenData == vorher) << tool;
+        EXPECT_TRUE(e.p.ZumenData == prior) << tool;
         EXPECT_FALSE(e.st.btnModoru);
         if (tool == 5) {
             EXPECT_EQ(e.st.Panel1, "複写：線分を指定");
@@ -349,20 +349,20 @@ TEST(HitotuModoru, AreaMoveAndCopyComeBackFromTheSnapshot) {
 
 // A parallel move is taken back only while it is the last undoable action.
 TEST(HitotuModoru, ParallelMoveComesBackOnlyWhileItIsTheLastAction) {
-    for (bool spaeter : {false, true}) {
+    for (bool later : {false, true}) {
         Ed e(1, 8);
         e.kabe(0, 0, 1000, 0);
         heikoIdoKiroku(e.p, e.st);
         e.st.HeikoIdoChk = 1;
         e.p.ZumenData(col::ZumenY1, 1) = Cell::dbl(910);
         e.p.ZumenData(col::ZumenY2, 1) = Cell::dbl(910);
-        if (spaeter) {
+        if (later) {
             e.kabe(0, 3000, 1000, 3000);
             e.st.ModoruSyurui = EditorState::Modoru::Nyuryoku;
         }
         HitotuModoru(e.env);
-        EXPECT_EQ(e.p.ZumenDataSu, 1) << spaeter;
-        EXPECT_EQ(e.p.ZumenData.num(col::ZumenY1, 1), spaeter ? 910 : 0) << spaeter;
+        EXPECT_EQ(e.p.ZumenDataSu, 1) << later;
+        EXPECT_EQ(e.p.ZumenData.num(col::ZumenY1, 1), later ? 910 : 0) << later;
     }
 }
 

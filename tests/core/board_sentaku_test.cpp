@@ -70,14 +70,14 @@ TEST(SentakuKaijo, RestoresTheNormalColourCodeByKindAndSpecification) {
         const int r = addRow(k.p, c.kind, 0, 0, 1000, 0, 1, c.no);
         k.p.ZumenData(col::ZumenIro, r) = Cell::integer(5);
     }
-    const int ungewaehlt = addRow(k.p, kind::TairyokuKabe, 0, 0, 1000, 0, 1, 3);
-    k.p.ZumenData(col::ZumenIro, ungewaehlt) = Cell::integer(99);
+    const int unpicked = addRow(k.p, kind::TairyokuKabe, 0, 0, 1000, 0, 1, 3);
+    k.p.ZumenData(col::ZumenIro, unpicked) = Cell::integer(99);
     SentakuKaijo(k.env);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(k.iro(int(i) + 1), cases[i].iro) << i;
         EXPECT_EQ(k.p.ZumenData.toInt(col::KabeBairitu, int(i) + 1), cases[i].col10) << i;
     }
-    EXPECT_EQ(k.iro(ungewaehlt), 99);
+    EXPECT_EQ(k.iro(unpicked), 99);
     EXPECT_EQ(k.sig.redraws, 1);
 }
 
@@ -193,26 +193,26 @@ TEST(YukaSentaku, OtherToolsLiftTheFloorsRows) {
 // A region of 40 corners: a comb of ten teeth. The ray test counts crossings to the right; 11 or
 // more count as outside.
 TEST(GouseiRyoiki, InsideTestHasNoCornerLimit) {
-    std::vector<std::array<double, 2>> kamm = {{0, 0}, {19000, 0}, {19000, 2000}};
+    std::vector<std::array<double, 2>> comb = {{0, 0}, {19000, 0}, {19000, 2000}};
     for (int t = 9; t >= 0; --t) {
-        kamm.push_back({2000.0 * t, 2000});
+        comb.push_back({2000.0 * t, 2000});
         if (t == 0) break;
-        kamm.push_back({2000.0 * t, 1000});
-        kamm.push_back({2000.0 * t - 1000, 1000});
-        kamm.push_back({2000.0 * t - 1000, 2000});
+        comb.push_back({2000.0 * t, 1000});
+        comb.push_back({2000.0 * t - 1000, 1000});
+        comb.push_back({2000.0 * t - 1000, 2000});
     }
-    ASSERT_EQ(kamm.size(), 40u);
+    ASSERT_EQ(comb.size(), 40u);
     struct Case {
         double x, y;
         bool inside;
     };
     const Case cases[] = {{18500, 1500, true}, {16500, 1500, true}, {10500, 1500, true}, {8500, 1500, false},
                           {9500, 1500, false}, {500, 500, true},    {-500, 1500, false}};
-    for (const Case& c : cases) EXPECT_EQ(gouseiNaibu(kamm, c.x, c.y), c.inside) << c.x << "," << c.y;
+    for (const Case& c : cases) EXPECT_EQ(gouseiNaibu(comb, c.x, c.y), c.inside) << c.x << "," << c.y;
 
     Pick k(11, 6);
     k.p.YukaGouseiSu = 1;
-    const int last = k.polygon(kind::YukaGousei, 1, kamm);
+    const int last = k.polygon(kind::YukaGousei, 1, comb);
     addRow(k.p, kind::HiutiHari, 18200, 1200, 18800, 1800, 1);  // inside
     addRow(k.p, kind::HiutiHari, 18200, 1200, 19800, 1800, 1);  // one end outside
     addRow(k.p, kind::HiutiHari, 18200, 1200, 18800, 1800, 2);  // another storey

@@ -116,17 +116,17 @@ TEST(KabeNyuryokuToroku, FloorsEdgeByEdgeAndRemovedWhole) {
                                          n.p.ZumenData.num(4, 2)}),
                   (std::array<double, 4>{2100, 100, 100, 1100}));
     }
-    for (bool pruefen : {true, false}) {
+    for (bool check : {true, false}) {
         // An overlapping rectangle: asked and removed on Yes; without the setting stored silently.
         Num n(0);
-        n.settei.JuhukuUMUChk = pruefen;
+        n.settei.JuhukuUMUChk = check;
         n.s.HensyuX2 = 2000;
         n.s.HensyuY2 = 2000;
         EXPECT_TRUE(n.at(0, 0));
         n.sig.msg.push(MsgAnswer::Yes);
-        EXPECT_EQ(n.at(1000, 1000), !pruefen);
-        EXPECT_EQ(n.p.ZumenDataSu, pruefen ? 4 : 8);
-        if (pruefen) {
+        EXPECT_EQ(n.at(1000, 1000), !check);
+        EXPECT_EQ(n.p.ZumenDataSu, check ? 4 : 8);
+        if (check) {
             EXPECT_EQ(n.sig.msg.last().text, "床が重複しています。\r\n\r\n今の入力を無効にしますか？");
             EXPECT_EQ(n.sig.msg.last().title, "床重複チェック");
         } else {

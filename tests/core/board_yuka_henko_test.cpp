@@ -215,7 +215,7 @@ TEST(YukaHenko, AStepsUndoEndsWhenTheBreakdownIsMadeAgain) {
         const char* edit;
         std::function<void(Plan&)> step;
         std::function<void(Plan&)> undo;
-        bool (*angeboten)(const EditorState&) = [](const EditorState& st) { return st.btnModoru; };
+        bool (*offered)(const EditorState&) = [](const EditorState& st) { return st.btnModoru; };
     };
     const Case cases[] = {
         {"a deleted floor put back by the right click",
@@ -239,13 +239,13 @@ TEST(YukaHenko, AStepsUndoEndsWhenTheBreakdownIsMadeAgain) {
         SCOPED_TRACE(c.edit);
         Plan t;
         c.step(t);
-        ASSERT_TRUE(c.angeboten(t.s.st));
+        ASSERT_TRUE(c.offered(t.s.st));
         t.utiwake();
         ASSERT_TRUE(t.p.UtiwakeMensekiChk);
         const YukaKioku mae(t.p);
         const double utiwake = t.p.UtiwakeHituyoMenseki[1];
         c.undo(t);
-        EXPECT_FALSE(c.angeboten(t.s.st));
+        EXPECT_FALSE(c.offered(t.s.st));
         EXPECT_TRUE(YukaKioku(t.p) == mae);
         HituyoTairyokuKeisan(t.p, t.settei);
         EXPECT_TRUE(t.p.UtiwakeMensekiChk);

@@ -44,15 +44,15 @@ struct Yuka {
 };
 
 // Enters a rectangle with the rectangle tool and checks it.
-bool neuSikaku(Yuka& y, double x1, double y1, double x2, double y2) {
+bool newSikaku(Yuka& y, double x1, double y1, double x2, double y2) {
     y.sikaku(x1, y1, x2, y2);
     return YukaJuhukuChk(y.p, {0, 0, JuhukuYukaKeijo::sikaku(x1, y1, x2, y2), 3});
 }
-bool neuSankaku(Yuka& y, const std::array<Ten, 3>& v) {
+bool newSankaku(Yuka& y, const std::array<Ten, 3>& v) {
     y.sankaku(v);
     return YukaJuhukuChk(y.p, {0, 0, JuhukuYukaKeijo::sankaku(v), 7});
 }
-bool neuKaiten(Yuka& y, const std::array<Ten, 4>& c) {
+bool newKaiten(Yuka& y, const std::array<Ten, 4>& c) {
     y.kaiten(c);
     return YukaJuhukuChk(y.p, {0, 0, JuhukuYukaKeijo::kaiten(c), 35});
 }
@@ -62,7 +62,7 @@ bool neuKaiten(Yuka& y, const std::array<Ten, 4>& c) {
 TEST(YukaJuhukuChk, AxisAlignedRectangles) {
     struct Case {
         const char* what;
-        std::array<double, 4> alt, neu;
+        std::array<double, 4> old, fresh;
         bool juhuku;
     };
     const Case cases[] = {
@@ -77,15 +77,15 @@ TEST(YukaJuhukuChk, AxisAlignedRectangles) {
     };
     for (const Case& c : cases) {
         Yuka y;
-        y.sikaku(c.alt[0], c.alt[1], c.alt[2], c.alt[3]);
-        EXPECT_EQ(neuSikaku(y, c.neu[0], c.neu[1], c.neu[2], c.neu[3]), c.juhuku) << c.what;
+        y.sikaku(c.old[0], c.old[1], c.old[2], c.old[3]);
+        EXPECT_EQ(newSikaku(y, c.fresh[0], c.fresh[1], c.fresh[2], c.fresh[3]), c.juhuku) << c.what;
     }
     // Another storey's floor and an empty storey never overlap.
     Yuka y;
     y.sikaku(0, 0, 3640, 3640, 2);
-    EXPECT_FALSE(neuSikaku(y, 1000, 1000, 2000, 2000));
-    Yuka leer;
-    EXPECT_FALSE(neuSikaku(leer, 0, 0, 1000, 1000));
+    EXPECT_FALSE(newSikaku(y, 1000, 1000, 2000, 2000));
+    Yuka empty;
+    EXPECT_FALSE(newSikaku(empty, 0, 0, 1000, 1000));
 }
 
 TEST(YukaJuhukuChk, TrianglesAndRotatedRectangles) {
@@ -93,44 +93,44 @@ TEST(YukaJuhukuChk, TrianglesAndRotatedRectangles) {
         // The centroid of a new triangle inside a rectangle.
         Yuka y;
         y.sikaku(0, 0, 3000, 3000);
-        EXPECT_TRUE(neuSankaku(y, {{{2000, 2000}, {5000, 2000}, {2000, 5000}}}));
+        EXPECT_TRUE(newSankaku(y, {{{2000, 2000}, {5000, 2000}, {2000, 5000}}}));
     }
     {
         // Two halves of a square along their common hypotenuse touch only.
         Yuka y;
         y.sankaku({{{0, 0}, {1000, 0}, {0, 1000}}});
-        EXPECT_FALSE(neuSankaku(y, {{{1000, 0}, {1000, 1000}, {0, 1000}}}));
+        EXPECT_FALSE(newSankaku(y, {{{1000, 0}, {1000, 1000}, {0, 1000}}}));
     }
     {
         // A triangle over a triangle.
         Yuka y;
         y.sankaku({{{0, 0}, {2000, 0}, {0, 2000}}});
-        EXPECT_TRUE(neuSankaku(y, {{{100, 100}, {900, 100}, {100, 900}}}));
+        EXPECT_TRUE(newSankaku(y, {{{100, 100}, {900, 100}, {100, 900}}}));
     }
     {
         // A rotated square whose corners lie outside a triangle but whose centre lies inside.
         Yuka y;
         y.sankaku({{{0, 0}, {6000, 0}, {0, 6000}}});
-        EXPECT_TRUE(neuKaiten(y, {{{1500, -3000}, {6000, 1500}, {1500, 6000}, {-3000, 1500}}}));
+        EXPECT_TRUE(newKaiten(y, {{{1500, -3000}, {6000, 1500}, {1500, 6000}, {-3000, 1500}}}));
     }
     {
         // A rectangle drawn around a whole triangle and around a whole rotated rectangle.
         Yuka y;
         y.sankaku({{{100, 100}, {900, 100}, {100, 900}}});
-        EXPECT_TRUE(neuSikaku(y, 0, 0, 1000, 1000));
+        EXPECT_TRUE(newSikaku(y, 0, 0, 1000, 1000));
         Yuka z;
         z.kaiten({{{500, 100}, {900, 500}, {500, 900}, {100, 500}}});
-        EXPECT_TRUE(neuSikaku(z, 0, 0, 1000, 1000));
+        EXPECT_TRUE(newSikaku(z, 0, 0, 1000, 1000));
     }
     {
         // A rotated square beside a rectangle, apart.
         Yuka y;
         y.sikaku(0, 0, 1000, 1000);
-        EXPECT_FALSE(neuKaiten(y, {{{3000, 2000}, {4000, 3000}, {3000, 4000}, {2000, 3000}}}));
+        EXPECT_FALSE(newKaiten(y, {{{3000, 2000}, {4000, 3000}, {3000, 4000}, {2000, 3000}}}));
         // A rectangle's corner inside the rotated square.
         Yuka z;
         z.sikaku(2900, 2900, 5000, 5000);
-        EXPECT_TRUE(neuKaiten(z, {{{3000, 2000}, {4000, 3000}, {3000, 4000}, {2000, 3000}}}));
+        EXPECT_TRUE(newKaiten(z, {{{3000, 2000}, {4000, 3000}, {3000, 4000}, {2000, 3000}}}));
     }
 }
 
@@ -138,10 +138,10 @@ TEST(YukaJuhukuChk, TrianglesAndRotatedRectangles) {
 TEST(YukaJuhukuChk, AllFloorsModeSkipsTheFloorUnderTest) {
     Yuka y;
     y.sikaku(0, 0, 1000, 1000);
-    const int zwei = y.sikaku(3000, 0, 4000, 1000);
-    const int drei = y.sankaku({{{0, 3000}, {1000, 3000}, {0, 4000}}});
-    EXPECT_FALSE(YukaJuhukuChk(y.p, {41, zwei, JuhukuYukaKeijo::sikaku(3000, 0, 4000, 1000), 0}));
-    EXPECT_FALSE(YukaJuhukuChk(y.p, {30, drei, JuhukuYukaKeijo::sankaku({{{0, 3000}, {1000, 3000}, {0, 4000}}}), 0}));
-    const int vier = y.sikaku(500, 500, 1500, 1500);
-    EXPECT_TRUE(YukaJuhukuChk(y.p, {41, vier, JuhukuYukaKeijo::sikaku(500, 500, 1500, 1500), 0}));
+    const int two = y.sikaku(3000, 0, 4000, 1000);
+    const int three = y.sankaku({{{0, 3000}, {1000, 3000}, {0, 4000}}});
+    EXPECT_FALSE(YukaJuhukuChk(y.p, {41, two, JuhukuYukaKeijo::sikaku(3000, 0, 4000, 1000), 0}));
+    EXPECT_FALSE(YukaJuhukuChk(y.p, {30, three, JuhukuYukaKeijo::sankaku({{{0, 3000}, {1000, 3000}, {0, 4000}}}), 0}));
+    const int four = y.sikaku(500, 500, 1500, 1500);
+    EXPECT_TRUE(YukaJuhukuChk(y.p, {41, four, JuhukuYukaKeijo::sikaku(500, 500, 1500, 1500), 0}));
 }

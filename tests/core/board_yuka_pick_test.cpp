@@ -78,7 +78,7 @@ Lage lage(const std::vector<Pt>& poly, Pt q) {
     return in ? Lage::Innen : Lage::Aussen;
 }
 
-std::vector<Yuka> yukaListe(const Project& p) {
+std::vector<Yuka> floorsOf(const Project& p) {
     std::map<std::tuple<int, int, int, bool>, Yuka> m;
     for (int r = 1; r <= zumenGyoSu(p); ++r) {
         const int k = p.ZumenData.toInt(col::ZumenSyubetu, r);
@@ -102,7 +102,7 @@ std::vector<Yuka> yukaListe(const Project& p) {
 
 // A point inside the floor, off the height of its corners and clear of every other floor the same
 // pick looks at: its centre, else a point of a grid over its extent. None when the others cover it.
-std::optional<Pt> pickTen(const Yuka& y, const std::vector<Yuka>& alle) {
+std::optional<Pt> pickTen(const Yuka& y, const std::vector<Yuka>& all) {
     double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300, cx = 0, cy = 0;
     for (const Pt& c : y.kado) {
         x0 = std::min(x0, c[0]);
@@ -120,12 +120,12 @@ std::optional<Pt> pickTen(const Yuka& y, const std::vector<Yuka>& alle) {
         if (lage(y.kado, q) != Lage::Innen) continue;
         // The pick scans the line through the point: a corner on it is a crossing of two edges.
         if (std::any_of(y.kado.begin(), y.kado.end(), [&](const Pt& c) { return std::fabs(c[1] - q[1]) < 1; })) continue;
-        bool frei = true;
-        for (const Yuka& o : alle) {
+        bool freeKind = true;
+        for (const Yuka& o : all) {
             if (&o == &y || o.kai != y.kai || (o.kind == kind::KoyaMonooki) != koya || o.kado.empty()) continue;
-            if (lage(o.kado, q) != Lage::Aussen) frei = false;
+            if (lage(o.kado, q) != Lage::Aussen) freeKind = false;
         }
-        if (frei) return q;
+        if (freeKind) return q;
     }
     return std::nullopt;
 }
@@ -150,13 +150,13 @@ TEST(YukaPick, EveryFloorOfEveryHouseFileIsPicked) {
         for (int mode : {0, 6}) {
             f.s.Option3Click(mode);  // its tidy first
             f.s.Option2Click(6);
-            const std::vector<Yuka> alle = yukaListe(f.p);
-            for (const Yuka& y : alle) {
+            const std::vector<Yuka> all = floorsOf(f.p);
+            for (const Yuka& y : all) {
                 if ((y.kind == kind::KoyaMonooki) != (mode == 6)) continue;
                 SCOPED_TRACE("kind " + std::to_string(y.kind) + " storey " + std::to_string(y.kai) + " number " +
                              std::to_string(y.no));
                 ASSERT_FALSE(y.kado.empty()) << "edges that do not close";
-                const std::optional<Pt> t = pickTen(y, alle);
+                const std::optional<Pt> t = pickTen(y, all);
                 if (!t) continue;  // covered by the others
                 f.s.KaiSettei(y.kai);
                 f.click((*t)[0], (*t)[1]);

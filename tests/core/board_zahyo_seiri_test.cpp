@@ -121,17 +121,17 @@ TEST(ZahyoSeiri, AFileWithRoundingRemaindersGivesTheToolsTheWindowsResults) {
             addRow(*p, kind::SikakuYuka, e[0], e[1], e[2], e[3], 1, no);
         ASSERT_TRUE(DataFileHozon(*p, file, settei, quiet));
     }
-    auto lesen = [&](Project& p) {
+    auto readBack = [&](Project& p) {
         DefaultAnswers quiet;
         MemorySettingsStore store;
         SinkiSyokikaSentaku(p, settei, store, quiet, true);
         return DataFileAkeru(p, file, false, settei, quiet, FileSteps{}, {});
     };
     auto tool = std::make_unique<Project>();
-    ASSERT_TRUE(lesen(*tool));
+    ASSERT_TRUE(readBack(*tool));
     zenSaiKeisan(*tool, settei);
     auto window = std::make_unique<Project>();
-    ASSERT_TRUE(lesen(*window));
+    ASSERT_TRUE(readBack(*window));
     window->SeiriKanoChk = true;  // a storey plan shown
     zenSaiKeisan(*window, settei);
     EXPECT_EQ(tool->Label8.text(1), "49.70");  // the house's 39.7488 m² and 1821 x 5460 (49.69 with 1820.9 x 5459.9)

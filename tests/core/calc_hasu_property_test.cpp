@@ -71,7 +71,7 @@ struct Dec {
     }
 };
 
-class Zufall {
+class Random {
 public:
     // A value from lo to hi with `dec` decimals.
     Dec operator()(double lo, double hi, int dec) {
@@ -97,7 +97,7 @@ std::string operands(std::initializer_list<Dec> ds) {
 int64_t units(double v, int64_t scale) { return std::llround(v * double(scale)); }
 
 TEST(HasuProperty, FourDivisionLayoutFactor) {
-    Zufall z;
+    Random z;
     for (int i = 0; i < kKaisu; ++i) {
         const Dec R0 = z(0, 3, 2), R1 = z(0, 3, 2);
         const Q a = R0.q(), b = R1.q();
@@ -113,7 +113,7 @@ TEST(HasuProperty, FourDivisionLayoutFactor) {
 }
 
 TEST(HasuProperty, FourDivisionQuarterRequirementAndRatio) {
-    Zufall z;
+    Random z;
     for (int i = 0; i < kKaisu; ++i) {
         const Dec A = z(0, 80, 2), K = z(0.1, 2, 2);
         const bool kiriage = z.coin();
@@ -126,7 +126,7 @@ TEST(HasuProperty, FourDivisionQuarterRequirementAndRatio) {
 }
 
 TEST(HasuProperty, HeldStrengthOfEachRoute) {
-    Zufall z;
+    Random z;
     for (int i = 0; i < kKaisu; ++i) {
         const Dec dK = z(0.5, 1, 2), eKfl = z(0, 1, 3), Qs = z(0, 100, 2);
         ASSERT_EQ(units(yonbunHoyuTairyoku(dK.v(), eKfl.v(), Qs.v()), 100), kiri(Q(100) * dK.q() * eKfl.q() * Qs.q()))
@@ -142,7 +142,7 @@ TEST(HasuProperty, HeldStrengthOfEachRoute) {
 }
 
 TEST(HasuProperty, Scores) {
-    Zufall z;
+    Random z;
     for (int i = 0; i < kKaisu; ++i) {
         const Dec Qu = z(0, 100, 2), Qr = z(0.01, 100, 2);
         const Q ritu = Qu.q() / Qr.q();
@@ -154,7 +154,7 @@ TEST(HasuProperty, Scores) {
 }
 
 TEST(HasuProperty, RequiredStrengths) {
-    Zufall z;
+    Random z;
     for (int i = 0; i < kKaisu; ++i) {
         const Dec A = z(0, 300, 2), F = z(1, 1.3, 2), jiban = z(1, 1.5, 1), kozotai = z(1, 1.5, 1), tiiki = z(0.7, 1, 1),
                   himokuzo = z(1, 1.2, 1), sekisetu = z(0, 0.8, 2), C = z(0.2, 1.5, 2);
@@ -175,7 +175,7 @@ TEST(HasuProperty, RequiredStrengths) {
 }
 
 TEST(HasuProperty, PreciseReductions) {
-    Zufall z;
+    Random z;
     for (int i = 0; i < kKaisu; ++i) {
         const Dec Rs = z(0, 0.59, 2);
         ASSERT_EQ(units(GoseiTeigen(Rs.v()), 1000), kiri(Q(1000) / (Q(2) - Rs.q() / Q(6, 10)))) << operands({Rs});
@@ -187,7 +187,7 @@ TEST(HasuProperty, PreciseReductions) {
 }
 
 TEST(HasuProperty, NValueRoundings) {
-    Zufall z;
+    Random z;
     for (int i = 0; i < kKaisu; ++i) {
         const Dec B = z(0.5, 1, 2), aAlpha = z(-2, 5, 2);
         ASSERT_EQ(units(NchiSekiMarume(B.v(), aAlpha.v()), 100), kiri(Q(100) * B.q() * aAlpha.q() + Q(501, 1000)))
@@ -208,7 +208,7 @@ TEST(HasuProperty, NValueRoundings) {
 // The snow surcharge of a flat roof (μb = 1): Fix(100 d w r k) / 100 for the deepest snow d, the unit
 // weight w, the reduction r and the eaves factor k.
 TEST(HasuProperty, SnowSurcharge) {
-    Zufall z;
+    Random z;
     const Dec kk[4] = {{12, 1}, {13, 1}, {14, 1}, {15, 1}};
     for (int i = 0; i < kKaisu; ++i) {
         const Dec d = z(0, 4, 2), w = z(2, 5, 2), r = z(0.01, 1, 2), k = kk[i % 4];
@@ -221,7 +221,7 @@ TEST(HasuProperty, SnowSurcharge) {
 // stiffness K. Every eighth draw puts the face at exactly 70 % of a wall of whole centimetres (2.1
 // on 3.0, 1.96 on 2.8 …), which must count nothing, whichever side of 0.7 its binary quotient lies.
 TEST(HasuProperty, FaceHeightDeduction) {
-    Zufall z;
+    Random z;
     int nanaWari = 0;
     for (int i = 0; i < kKaisu; ++i) {
         const bool sakai = i % 8 == 0;
@@ -255,7 +255,7 @@ TEST(HasuProperty, DeteriorationFactor) {
             const Dec E{e, 0}, D{d, 0};
             ASSERT_EQ(units(dK(E, D), 100), kiri(Q(100) * (Q(1) - D.q() / E.q()))) << d << " of " << e;
         }
-    Zufall z;
+    Random z;
     for (int i = 0; i < kKaisu; ++i) {
         const Dec e = z(0.1, 60, 1 + i % 2);
         const Dec d = z(0.1, e.v(), e.dec);
@@ -267,7 +267,7 @@ TEST(HasuProperty, DeteriorationFactor) {
 // excess of 0.001 m², the other items truncated) and the end quarter's attic storage of the
 // storeys above, each taken to hundredths, as the calculation takes them.
 TEST(HasuProperty, BreakdownAreas) {
-    Zufall z;
+    Random z;
     Project p;
     p.KaisuNO = 2;
     for (int i = 0; i < kKaisu; ++i) {

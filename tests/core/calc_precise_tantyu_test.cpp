@@ -183,10 +183,10 @@ TEST(TantyuSuSantei, CountsHangingWallOnlyColumnsOnceEach) {
     EXPECT_EQ(p.Label6.text(63), "3 本");
     EXPECT_EQ(p.Label6.text(64), "4 本");
 
-    Project leer;
-    TantyuSuSantei(leer);
-    EXPECT_EQ(leer.Label6.text(63), "0 本");
-    EXPECT_EQ(leer.Label6.text(64), "0 本");
+    Project empty;
+    TantyuSuSantei(empty);
+    EXPECT_EQ(empty.Label6.text(63), "0 本");
+    EXPECT_EQ(empty.Label6.text(64), "0 本");
 }
 
 namespace {

@@ -41,7 +41,7 @@ struct Mado {
     }
     ControlTable& t() { return w.table(); }
     // The Edit menu's origin move, its window opened as the host is asked.
-    void oeffnen(bool zenKai = false) {
+    void openWith(bool zenKai = false) {
         s.menu(zenKai ? "m_hensyu_gentenIDO_ido_All" : "m_hensyu_gentenIDO_ido_Only");
         ASSERT_EQ(host.opened.back(), "zokuseihensyu1 1");
         w.load(1, 0, 0);
@@ -55,19 +55,19 @@ struct Mado {
 // box takes the number as it is left, without a word; nothing moves and the window stays open. A
 // move within the limit is asked, then made.
 TEST(GentenIdoMado, MovesOfMoreThan15mAreRefusedOnceAndTheWindowStaysOpen) {
-    struct Fall {
+    struct PickCase {
         const char* box;
         const char* typed;
         const char* message;  // nullptr: taken
     };
     const char* const kMax = "１回に移動できる最大値は 15m 迄です。";
-    const Fall faelle[] = {
+    const PickCase pickCases[] = {
         {"Text1(2)", "15000", nullptr},  {"Text1(3)", "-15000", nullptr}, {"Text1(2)", "15000.1", kMax},
         {"Text1(3)", "-15000.1", kMax},  {"Text1(2)", "1e9", kMax},
     };
-    for (const Fall& f : faelle) {
+    for (const PickCase& f : pickCases) {
         Mado m;
-        m.oeffnen();
+        m.openWith();
         m.t().setText(f.box, f.typed);
         EXPECT_EQ(m.t().commit(), ControlTable::Result::Done) << f.typed;
         EXPECT_EQ(m.host.msg.count(), 0u) << f.typed;
@@ -101,19 +101,19 @@ TEST(GentenIdoMado, MovesOfMoreThan15mAreRefusedOnceAndTheWindowStaysOpen) {
 // The question shows the numbers the move applies; a text that is no number ("1,000", "455.5mm")
 // is refused as its box is left, and Ｏ　Ｋ does not run then.
 TEST(GentenIdoMado, TheQuestionShowsTheNumbersTheMoveApplies) {
-    struct Fall {
+    struct PickCase {
         const char* x;
         const char* y;
         const char* shown;
         double moved;
     };
-    const Fall faelle[] = {
+    const PickCase pickCases[] = {
         {" 455.5 ", "0", "原点を移動します。\r\nＸ方向：　455.5\r\nＹ方向：　0\r\n\r\nよろしいですか？", -455.5},
         {"-910", "1e3", "原点を移動します。\r\nＸ方向：　-910\r\nＹ方向：　1000\r\n\r\nよろしいですか？", 910},
     };
-    for (const Fall& f : faelle) {
+    for (const PickCase& f : pickCases) {
         Mado m;
-        m.oeffnen();
+        m.openWith();
         m.t().setText("Text1(2)", f.x);
         m.t().setText("Text1(3)", f.y);
         m.host.msg.push(MsgAnswer::Yes);
@@ -124,7 +124,7 @@ TEST(GentenIdoMado, TheQuestionShowsTheNumbersTheMoveApplies) {
     }
     for (const char* typed : {"1,000", "455.5mm"}) {
         Mado m;
-        m.oeffnen();
+        m.openWith();
         const std::string held = m.t()["Text1(2)"].text;
         m.t().setText("Text1(2)", typed);
         // Refused as Ｏ　Ｋ leaves the box; Ｏ　Ｋ then asks with what the boxes hold again, and No
@@ -150,7 +150,7 @@ TEST(GentenIdoMado, TheQuestionShowsTheNumbersTheMoveApplies) {
 TEST(GentenIdoMado, YesMovesTheShownStoreyOrAllNoAndZeroMoveNothing) {
     {
         Mado m;
-        m.oeffnen();
+        m.openWith();
         m.t().setText("Text1(2)", "1000");
         m.host.msg.push(MsgAnswer::Yes);
         m.t().click("Command1(0)");
@@ -162,7 +162,7 @@ TEST(GentenIdoMado, YesMovesTheShownStoreyOrAllNoAndZeroMoveNothing) {
     }
     {
         Mado m;
-        m.oeffnen(true);
+        m.openWith(true);
         m.t().setText("Text1(2)", "1000");
         m.host.msg.push(MsgAnswer::Yes);
         m.t().click("Command1(0)");
@@ -172,7 +172,7 @@ TEST(GentenIdoMado, YesMovesTheShownStoreyOrAllNoAndZeroMoveNothing) {
     for (const auto& [x, answer] : {std::pair{"1000", MsgAnswer::No}, std::pair{"0", MsgAnswer::Yes}}) {
         Mado m;
         m.p.IdoDeltaX = 7;
-        m.oeffnen();
+        m.openWith();
         m.t().setText("Text1(2)", x);
         m.host.msg.push(answer);
         m.t().click("Command1(0)");
@@ -186,7 +186,7 @@ TEST(GentenIdoMado, YesMovesTheShownStoreyOrAllNoAndZeroMoveNothing) {
 
 TEST(GentenIdoMado, ThePickClosesTheWindowAndTheBoardReopensItWithThePoint) {
     Mado m;
-    m.oeffnen();
+    m.openWith();
     m.t().click("Command1(2)");
     EXPECT_FALSE(m.w.Zokusei1HyojiChu);
     EXPECT_TRUE(m.s.ido.GentenBordSitei);
@@ -207,7 +207,7 @@ TEST(GentenIdoMado, ThePickClosesTheWindowAndTheBoardReopensItWithThePoint) {
 TEST(GentenIdoMado, ClosingChoosesTheToolAgainAndOffersUndoOnlyForAMoveNotTakenBack) {
     Mado m;
     m.s.Option2Click(3);
-    m.oeffnen();
+    m.openWith();
     m.t().setText("Text1(2)", "100");
     m.host.msg.push(MsgAnswer::Yes);
     m.t().click("Command1(0)");
@@ -216,7 +216,7 @@ TEST(GentenIdoMado, ClosingChoosesTheToolAgainAndOffersUndoOnlyForAMoveNotTakenB
     m.s.menu("m_hensyu_gentenIDO_modosu");
     EXPECT_EQ(m.x1(1), 0);
     // Opened and cancelled after the undo: a second undo would move the drawing again.
-    m.oeffnen();
+    m.openWith();
     m.t().click("Command1(1)");
     EXPECT_FALSE(m.s.ido.m_hensyu_gentenIDO_modosu);
     EXPECT_EQ(m.s.ido.Zokusei1Mode, 0);
@@ -244,22 +244,22 @@ TEST(GentenIdoMado, EveryControlLiesInsideItsContainerOnBothPages) {
     Mado m;
     for (int mode : {1, 3}) {
         m.w.load(mode, 0, 0);
-        kenmora::testing::layoutPruefen(m.t(), "page " + std::to_string(mode));
+        kenmora::testing::layoutCheck(m.t(), "page " + std::to_string(mode));
     }
 }
 
 TEST(Keisan, TheTotalIsTheSumOfTheLeadingNumbers) {
-    struct Fall {
+    struct PickCase {
         std::array<const char*, 5> boxes;
         const char* total;
     };
-    const Fall faelle[] = {
+    const PickCase pickCases[] = {
         {{"12.5", "", "", "7", ""}, "19.5"},
         {{"0.1", "0.2", "", "", ""}, "0.3"},
         {{"-910", "455", "1", " 3 ", "1e2"}, "-351"},
         {{"", "0", "", "", ""}, "0"},
     };
-    for (const Fall& f : faelle) {
+    for (const PickCase& f : pickCases) {
         Mado m;
         m.w.load(3, 0, 0);
         for (int i = 0; i < 5; ++i) m.t().setText(controlName("Text3", i), f.boxes[std::size_t(i)]);

@@ -51,13 +51,13 @@ struct Mado {
 }  // namespace
 
 TEST(OffsetBord, EachPageOpensWithItsCaptionSizeFrameAndTheLastValues) {
-    struct Fall {
+    struct PickCase {
         int mode;
         const char* caption;
         double width, height;
     };
-    const Fall faelle[] = {{1, "平行複写・移動", 3045, 1900}, {2, "火打梁位置", 3090, 2240}, {3, "制震金具配置", 4200, 3085}};
-    for (const Fall& f : faelle) {
+    const PickCase pickCases[] = {{1, "平行複写・移動", 3045, 1900}, {2, "火打梁位置", 3090, 2240}, {3, "制震金具配置", 4200, 3085}};
+    for (const PickCase& f : pickCases) {
         Mado m;
         m.s.HeikoKyori = "455";
         m.s.st.HeikoIdoChk = 1;
@@ -106,12 +106,12 @@ TEST(OffsetBord, ChoicesAndTypedValuesGoStraightIntoWhatTheBoardReads) {
     t.click("Option2(3)");
     EXPECT_EQ(m.s.HiutiHoko, 3);
     EXPECT_EQ(m.s.st.NyuryokuJotai, 0);  // a half-placed brace is dropped
-    struct Fall {
+    struct PickCase {
         const char* text;
         double value;
     };
     // Boxes are read by their leading number; anything else counts 0.
-    for (const Fall& f : {Fall{"12.5", 12.5}, Fall{"-40mm", -40}, Fall{"abc", 0}, Fall{"", 0}, Fall{"1,000", 1}}) {
+    for (const PickCase& f : {PickCase{"12.5", 12.5}, PickCase{"-40mm", -40}, PickCase{"abc", 0}, PickCase{"", 0}, PickCase{"1,000", 1}}) {
         m.s.HiutiSyurui = 4;
         t.setText("Text1(2)", f.text);
         EXPECT_EQ(m.s.HeikoOffset[1], f.value) << f.text;
@@ -184,12 +184,12 @@ TEST(OffsetBord, ClosingHandsBackThePalettesAndRemembersTheWiderPlace) {
 
 TEST(MadoIchi, StoredTextsReadAsWholeTwipsOrNothing) {
     MemorySettingsStore store;
-    struct Fall {
+    struct PickCase {
         const char* text;
         int32_t value;
     };
-    for (const Fall& f : {Fall{"1200", 1200}, Fall{"-300", -300}, Fall{"70000", 70000}, Fall{"abc", 0}, Fall{"12.5", 0},
-                          Fall{"99999999999", 0}, Fall{"", 0}}) {
+    for (const PickCase& f : {PickCase{"1200", 1200}, PickCase{"-300", -300}, PickCase{"70000", 70000}, PickCase{"abc", 0}, PickCase{"12.5", 0},
+                          PickCase{"99999999999", 0}, PickCase{"", 0}}) {
         store.write(kSectionSettei, "T", f.text);
         store.write(kSectionSettei, "L", "5");
         EXPECT_EQ(madoIchiYomu(store, "T", "L"), (MadoIchi{f.value, 5})) << f.text;
@@ -202,7 +202,7 @@ TEST(OffsetBord, EveryControlLiesInsideItsContainerAndThePageInsideTheWindow) {
     Mado m;
     for (int mode = 1; mode <= 3; ++mode) {
         m.w.load(mode, 0, 0);
-        kenmora::testing::layoutPruefen(m.t(), "page " + std::to_string(mode));
+        kenmora::testing::layoutCheck(m.t(), "page " + std::to_string(mode));
     }
 }
 

@@ -44,7 +44,7 @@ struct TempDir {
     }
 };
 
-struct Sitzung {
+struct Session {
     Project p;
     SetteiData settei;
     Host host;
@@ -52,7 +52,7 @@ struct Sitzung {
     ZokuseiKioku kioku;
     TempDir tmp;
     std::unique_ptr<ZokuseiSession> z;
-    Sitzung(int mode = 1, int tool = 6) {
+    Session(int mode = 1, int tool = 6) {
         p.display.HyojiKai = 1;
         p.display.NyuryokuMode = int16_t(mode);
         p.display.ToolNo = int16_t(tool);
@@ -111,39 +111,39 @@ std::vector<int> shownReferences(ZokuseiSession& z) {
 TEST(ZokuseiGeometry, TheChosenPointStaysWhereItIs) {
     struct Case {
         const char* what;
-        Ende e;
-        KijunArt art;
-        KeijoFall fall;
+        EndPoints e;
+        KijunKind sort;
+        KeijoCase theCase;
         int no;
         double Ox, dX, dY;
-        Ende expect;  // X1, X2, Y1, Y2
+        EndPoints expect;  // X1, X2, Y1, Y2
     };
     const Case cases[] = {
-        {"vertical wall, top end kept", {0, 0, 0, 3640}, KijunArt::Linie, KeijoFall::A, 1, 0, 0, -910, {0, 0, 910, 3640}},
-        {"vertical wall, bottom end kept", {0, 0, 0, 3640}, KijunArt::Linie, KeijoFall::A, 2, 0, 0, -910, {0, 0, 0, 2730}},
-        {"horizontal wall moved by its left end", {0, 1820, 0, 0}, KijunArt::Linie, KeijoFall::A, 3, 455, 0, 0, {455, 2275, 0, 0}},
-        {"floor by its lower-right corner", {0, 3640, 0, 2730}, KijunArt::Flaeche, KeijoFall::C, 6, 0, 910, 910, {-910, 3640, 0, 3640}},
-        {"falling wall by its lower end", {0, 1820, 1820, 0}, KijunArt::Linie, KeijoFall::A, 6, 0, 0, 0, {0, 1820, 1820, 0}},
-        {"falling wall by its upper end", {0, 1820, 1820, 0}, KijunArt::Linie, KeijoFall::A, 8, 0, 0, 0, {0, 1820, 1820, 0}},
-        {"centre of a horizontal beam reverses the ends", {0, 1820, 0, 0}, KijunArt::Linie, KeijoFall::A, 0, 0, 0, 0, {1820, 0, 0, 0}},
+        {"vertical wall, top end kept", {0, 0, 0, 3640}, KijunKind::Line, KeijoCase::A, 1, 0, 0, -910, {0, 0, 910, 3640}},
+        {"vertical wall, bottom end kept", {0, 0, 0, 3640}, KijunKind::Line, KeijoCase::A, 2, 0, 0, -910, {0, 0, 0, 2730}},
+        {"horizontal wall moved by its left end", {0, 1820, 0, 0}, KijunKind::Line, KeijoCase::A, 3, 455, 0, 0, {455, 2275, 0, 0}},
+        {"floor by its lower-right corner", {0, 3640, 0, 2730}, KijunKind::Area, KeijoCase::C, 6, 0, 910, 910, {-910, 3640, 0, 3640}},
+        {"falling wall by its lower end", {0, 1820, 1820, 0}, KijunKind::Line, KeijoCase::A, 6, 0, 0, 0, {0, 1820, 1820, 0}},
+        {"falling wall by its upper end", {0, 1820, 1820, 0}, KijunKind::Line, KeijoCase::A, 8, 0, 0, 0, {0, 1820, 1820, 0}},
+        {"centre of a horizontal beam reverses the ends", {0, 1820, 0, 0}, KijunKind::Line, KeijoCase::A, 0, 0, 0, 0, {1820, 0, 0, 0}},
         // A rising line stored upper-right end first (a wall-mounted damper in the first quadrant:
         // its place (1910, 1000) first, the origin second): each reference keeps the line on its
         // side of the chosen point, in its own order.
-        {"damper by its second end", {1910, 0, 1000, 0}, KijunArt::Linie, KeijoFall::A, 5, 455, 0, 0, {2365, 455, 1000, 0}},
-        {"damper by its place", {1910, 0, 1000, 0}, KijunArt::Linie, KeijoFall::A, 7, 0, 0, 910, {1910, 0, 1000, -910}},
-        {"damper by its centre", {1910, 0, 1000, 0}, KijunArt::Linie, KeijoFall::A, 0, 0, 0, 0, {1910, 0, 1000, 0}},
+        {"damper by its second end", {1910, 0, 1000, 0}, KijunKind::Line, KeijoCase::A, 5, 455, 0, 0, {2365, 455, 1000, 0}},
+        {"damper by its place", {1910, 0, 1000, 0}, KijunKind::Line, KeijoCase::A, 7, 0, 0, 910, {1910, 0, 1000, -910}},
+        {"damper by its centre", {1910, 0, 1000, 0}, KijunKind::Line, KeijoCase::A, 0, 0, 0, 0, {1910, 0, 1000, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto k = kijunTen(c.no, c.e, c.art);
+        const auto k = kijunTen(c.no, c.e, c.sort);
         ASSERT_TRUE(k);
-        KeijoEingabe in;
+        KeijoInput in;
         in.Kx = (*k)[0], in.Ky = (*k)[1], in.Ox = c.Ox;
         in.Sx = std::fabs(c.e[1] - c.e[0]), in.Sy = std::fabs(c.e[3] - c.e[2]);
         in.dX = c.dX, in.dY = c.dY;
         in.workingY1LessY2 = c.e[2] < c.e[3];
         in.workingFirstUpperRight = c.e[0] > c.e[1] && c.e[2] > c.e[3];
-        const auto s = keijo(c.no, c.fall, in);
+        const auto s = keijo(c.no, c.theCase, in);
         ASSERT_TRUE(s);
         EXPECT_EQ(*s, c.expect);
     }
@@ -152,45 +152,45 @@ TEST(ZokuseiGeometry, TheChosenPointStaysWhereItIs) {
     // in its row's order, and an offset moves both ends by it. The wall-mounted dampers stand in each
     // quadrant and on each half axis, their place first and the origin second; the rising line
     // stored upper-right end first is one a file holds.
-    const std::array<double, 4> zeilen[] = {  // x1, y1, x2, y2
+    const std::array<double, 4> rows[] = {  // x1, y1, x2, y2
         {1910, 1000, 0, 0}, {-1910, 1000, 0, 0}, {-1910, -1000, 0, 0}, {1910, -1000, 0, 0}, {1820, 0, 0, 0},
         {-1820, 0, 0, 0},   {0, 1820, 0, 0},     {0, -1820, 0, 0},     {2820, 2000, 1000, 1000}};
-    for (const auto& z : zeilen) {
-        const Ende gespeichert = {z[0], z[2], z[1], z[3]};
-        Ende gegeben = gespeichert;
+    for (const auto& z : rows) {
+        const EndPoints stored = {z[0], z[2], z[1], z[3]};
+        EndPoints given = stored;
         if ((z[0] == z[2] && z[1] >= z[3]) || (z[1] == z[3] && z[0] >= z[2]))
-            gegeben = {gespeichert[1], gespeichert[0], gespeichert[3], gespeichert[2]};
-        for (int no : kijunPaar(gegeben))
+            given = {stored[1], stored[0], stored[3], stored[2]};
+        for (int no : kijunPair(given))
             for (const double Ox : {0.0, 455.0}) {
                 if (no == 0) continue;  // a line in wall input offers no centre
                 SCOPED_TRACE("line " + std::to_string(int(z[0])) + ", " + std::to_string(int(z[1])) + " – " +
                              std::to_string(int(z[2])) + ", " + std::to_string(int(z[3])) + ", reference " +
                              std::to_string(no) + ", offset " + std::to_string(int(Ox)));
-                const auto k = kijunTen(no, gegeben, KijunArt::Linie);
+                const auto k = kijunTen(no, given, KijunKind::Line);
                 ASSERT_TRUE(k);
-                KeijoEingabe in;
+                KeijoInput in;
                 in.Kx = (*k)[0], in.Ky = (*k)[1], in.Ox = Ox, in.Oy = -Ox;
-                in.Sx = std::fabs(gegeben[1] - gegeben[0]), in.Sy = std::fabs(gegeben[3] - gegeben[2]);
-                in.workingY1LessY2 = gegeben[2] < gegeben[3];
-                in.workingFirstUpperRight = gegeben[0] > gegeben[1] && gegeben[2] > gegeben[3];
-                const auto s = keijo(no, KeijoFall::A, in);
+                in.Sx = std::fabs(given[1] - given[0]), in.Sy = std::fabs(given[3] - given[2]);
+                in.workingY1LessY2 = given[2] < given[3];
+                in.workingFirstUpperRight = given[0] > given[1] && given[2] > given[3];
+                const auto s = keijo(no, KeijoCase::A, in);
                 ASSERT_TRUE(s);
-                EXPECT_EQ(wieGespeichert(*s, gespeichert),
-                          (Ende{gespeichert[0] + Ox, gespeichert[1] + Ox, gespeichert[2] - Ox, gespeichert[3] - Ox}));
+                EXPECT_EQ(asStored(*s, stored),
+                          (EndPoints{stored[0] + Ox, stored[1] + Ox, stored[2] - Ox, stored[3] - Ox}));
                 // The working ends keep the order the pick gave.
-                EXPECT_EQ(wieGespeichert(*s, gegeben), (Ende{gegeben[0] + Ox, gegeben[1] + Ox, gegeben[2] - Ox, gegeben[3] - Ox}));
+                EXPECT_EQ(asStored(*s, given), (EndPoints{given[0] + Ox, given[1] + Ox, given[2] - Ox, given[3] - Ox}));
             }
     }
     // Numeric wall entry in Y with reference 1: the wall ends at the placing click.
-    KeijoEingabe in;
+    KeijoInput in;
     in.Sy = 2730;
-    EXPECT_EQ(*keijo(1, KeijoFall::B, in), (Ende{0, 0, -2730, 0}));
-    EXPECT_FALSE(keijo(5, KeijoFall::B, in));
+    EXPECT_EQ(*keijo(1, KeijoCase::B, in), (EndPoints{0, 0, -2730, 0}));
+    EXPECT_FALSE(keijo(5, KeijoCase::B, in));
 }
 
 TEST(ZokuseiFollow, LinesOfferTheReferencesOfTheirDirectionAndTheRealLength) {
     struct Case {
-        Ende wand;  // x1, y1, x2, y2
+        EndPoints theWall;  // x1, y1, x2, y2
         std::vector<int> shown;
         int kijun;
         std::string jitu;
@@ -203,8 +203,8 @@ TEST(ZokuseiFollow, LinesOfferTheReferencesOfTheirDirectionAndTheRealLength) {
         {{0, 0, 1820, 0}, {0, 3, 4}, 3, "1820.0", false},
     };
     for (const Case& c : cases) {
-        Sitzung s;
-        const int r = s.wall(c.wand[0], c.wand[1], c.wand[2], c.wand[3]);
+        Session s;
+        const int r = s.wall(c.theWall[0], c.theWall[1], c.theWall[2], c.theWall[3]);
         s.pick(r);
         ZokuseiSession& z = s.open();
         z.tick();
@@ -216,7 +216,7 @@ TEST(ZokuseiFollow, LinesOfferTheReferencesOfTheirDirectionAndTheRealLength) {
         EXPECT_EQ(z.overlayFigures()[0].x2, 50);
     }
     // After a vertical wall with reference 1 a horizontal wall takes 3, and a vertical one 1 again.
-    Sitzung s;
+    Session s;
     const int a = s.wall(0, 0, 0, 3640), b = s.wall(0, 0, 1820, 0), c = s.wall(910, 0, 910, 1820);
     s.pick(a);
     ZokuseiSession& z = s.open();
@@ -230,7 +230,7 @@ TEST(ZokuseiFollow, LinesOfferTheReferencesOfTheirDirectionAndTheRealLength) {
 }
 
 TEST(ZokuseiFollow, ARowWithTheSameEndsIsANewPickAndApplyKeepsItsOwnValues) {
-    Sitzung s;
+    Session s;
     s.spec(0, 2.0);
     s.spec(2, 3.0);
     const int a = s.wall(0, 0, 1820, 0, 1), b = s.wall(0, 0, 1820, 0, 3);
@@ -249,7 +249,7 @@ TEST(ZokuseiFollow, ARowWithTheSameEndsIsANewPickAndApplyKeepsItsOwnValues) {
 }
 
 TEST(ZokuseiFollow, AnOpeningWithoutItsTypeIsShownAsStoredAndKept) {
-    Sitzung s;
+    Session s;
     s.spec(0, 2.0);
     const int r = s.wall(0, 0, 1820, 0);
     s.p.ZumenData(col::KabeKaiko, r) = Cell::integer(1);
@@ -264,7 +264,7 @@ TEST(ZokuseiFollow, AnOpeningWithoutItsTypeIsShownAsStoredAndKept) {
 }
 
 TEST(ZokuseiApply, WallTakesItsSpecificationLessTheFaceHeightReduction) {
-    Sitzung s;
+    Session s;
     s.p.SindanHohoNO = sindan::Seimitu;
     CellTable& k = s.p.KabeSiyoData;
     k(siyo::SiyoKijunTairyoku, 0) = Cell::dbl(2.0);
@@ -298,7 +298,7 @@ TEST(ZokuseiApply, WallTakesItsSpecificationLessTheFaceHeightReduction) {
 // A face typed at 2.1 m on a wall typed at 3.0 m is exactly 70 % of it: the editor's 変更 keeps
 // the specification's strength and stiffness (the quotient 0.70000000000000007 took 0.55 and 111).
 TEST(ZokuseiApply, AFaceTypedAtSeventyPercentOfTheWallTakesNothingOff) {
-    Sitzung s;
+    Session s;
     s.p.SindanHohoNO = sindan::Seimitu;
     CellTable& k = s.p.KabeSiyoData;
     k(siyo::SiyoKijunTairyoku, 0) = Cell::dbl(2.0);
@@ -348,28 +348,28 @@ TEST(ZokuseiApply, FaceHeightReductionTable) {
 // held: the box itself takes a negative length, which a larger increment makes a valid edit.
 TEST(ZokuseiApply, LengthRefusalMarksTheProjectChangedAndWritesNothing) {
     struct Case {
-        const char* laenge;
-        const char* zuwachs;
+        const char* length;
+        const char* increment;
         double x2;  // 1820: refused, nothing written
     };
     const Case cases[] = {{"0", "0", 1820}, {"-100", "0", 1820}, {"-100", "100", 1820}, {"-100", "2830", 2730}};
     for (const Case& c : cases) {
-        Sitzung s;
+        Session s;
         const int r = s.wall(0, 0, 1820, 0);
         ZokuseiSession& z = s.editPicked(r);
-        const CellTable vorher = s.p.ZumenData;
-        for (const auto& [box, text] : {std::pair{"Text1(0)", c.laenge}, std::pair{"Text1(12)", c.zuwachs}}) {
+        const CellTable prior = s.p.ZumenData;
+        for (const auto& [box, text] : {std::pair{"Text1(0)", c.length}, std::pair{"Text1(12)", c.increment}}) {
             z.t.setText(box, text);
             ASSERT_EQ(z.t.commit(), ControlTable::Result::Done) << box << " " << text;  // the box takes it
         }
         z.t.click("Command1(0)");
         const bool refused = c.x2 == 1820;
         if (refused) {
-            ASSERT_EQ(s.host.msg.count(), 1u) << c.laenge << " " << c.zuwachs;
+            ASSERT_EQ(s.host.msg.count(), 1u) << c.length << " " << c.increment;
             EXPECT_EQ(s.host.msg.last().text, "長さが、０以下なので、処理できません。");
-            EXPECT_TRUE(s.p.ZumenData == vorher) << c.laenge << " " << c.zuwachs;
+            EXPECT_TRUE(s.p.ZumenData == prior) << c.length << " " << c.increment;
         }
-        EXPECT_EQ(s.p.ZumenData.num(col::ZumenX2, r), c.x2) << c.laenge << " " << c.zuwachs;
+        EXPECT_EQ(s.p.ZumenData.num(col::ZumenX2, r), c.x2) << c.length << " " << c.increment;
         EXPECT_TRUE(s.p.HenkoAri);
     }
 }
@@ -386,7 +386,7 @@ TEST(ZokuseiApply, EmptiedIncrementsAndOffsetsCountNothing) {
                           {{{"Text1(9)", ""}, {"Text1(10)", ""}}, 0, 1820},
                           {{{"Text1(9)", ""}, {"Text1(12)", "910"}}, 0, 2730}};
     for (const Case& c : cases) {
-        Sitzung s;
+        Session s;
         const int r = s.wall(0, 0, 1820, 0);
         ZokuseiSession& z = s.editPicked(r);
         for (const auto& [box, text] : c.typed) {
@@ -411,7 +411,7 @@ namespace {
 // polygon, a point element its point at the line's middle, a wall-mounted damper its place (the
 // line's middle unless given) and the origin (its second end stored 0). The row of the clicked
 // line, or of the damper.
-int element(Sitzung& s, int k, std::array<double, 2> dampa = {1910, 1000}) {
+int element(Session& s, int k, std::array<double, 2> dampa = {1910, 1000}) {
     Project& p = s.p;
     const double x1 = 1000, x2 = 2820, y1 = 1000, y2 = 2820;
     using kenmora::testing::addRow;
@@ -458,7 +458,7 @@ int element(Sitzung& s, int k, std::array<double, 2> dampa = {1910, 1000}) {
 }
 
 // Every kind an entity row holds.
-constexpr int kAlleArten[] = {kind::Hojosen,      kind::SikakuYuka,     kind::TairyokuKabe, kind::SankakuYuka,
+constexpr int kAllKinds[] = {kind::Hojosen,      kind::SikakuYuka,     kind::TairyokuKabe, kind::SankakuYuka,
                               kind::Tantyu,       kind::Hari,           kind::ToshiHasira,  kind::DesumiHasira,
                               kind::KoyaMonooki,  kind::HeyasenSyokyo,  kind::HiutiHari,    kind::YukaGousei,
                               kind::TairyokuKabeSen, kind::BalSikakuYuka, kind::JunKabe,    kind::BalSankakuYuka,
@@ -470,7 +470,7 @@ constexpr int kAlleArten[] = {kind::Hojosen,      kind::SikakuYuka,     kind::Ta
 // The places of a wall-mounted damper the tables below put one at: each quadrant and each half
 // axis, and the place the reviewer found moved (0, 1000) across its wall. Its row runs from there
 // to the origin.
-constexpr std::array<double, 2> kDampaPlaetze[] = {{1910, 1000},  {-1910, 1000}, {-1910, -1000}, {1910, -1000},
+constexpr std::array<double, 2> kDampaPlaces[] = {{1910, 1000},  {-1910, 1000}, {-1910, -1000}, {1910, -1000},
                                                     {1820, 0},     {-1820, 0},    {0, 1820},      {0, -1820}};
 
 // 設定 on a line the select tool picks, in every input mode whose 設定 writes a picked row's ends
@@ -480,45 +480,45 @@ constexpr std::array<double, 2> kDampaPlaetze[] = {{1910, 1000},  {-1910, 1000},
 // several rows, leaves the element whole and says why. A wall-mounted damper keeps its place first
 // wherever it stands. Every other kind of every mode is shown not to be given by the pick.
 TEST(ZokuseiApply, EveryKindThePickGivesMovesItsEndsOrKeepsItsElementWhole) {
-    enum Folge { Bewegt, Ganz };
-    struct Fall {
+    enum Outcome { Moved, Whole };
+    struct PickCase {
         int mode, kindCode;
-        Folge folge;
-        const char* meldung;  // for Ganz
+        Outcome outcome;
+        const char* message;  // for Whole
     };
-    const Fall faelle[] = {
-        {1, kind::TairyokuKabe, Bewegt, nullptr},
-        {1, kind::Hojosen, Bewegt, nullptr},
-        {1, kind::SeisinKabe, Bewegt, nullptr},
-        {1, kind::Kokabe, Bewegt, nullptr},
-        {1, kind::Sasigamoi, Bewegt, nullptr},
-        {1, kind::Nukikou, Bewegt, nullptr},
-        {1, kind::TareKabe, Bewegt, nullptr},
-        {1, kind::TareKosiKabe, Bewegt, nullptr},
-        {1, kind::SankakuYuka, Ganz,
+    const PickCase pickCases[] = {
+        {1, kind::TairyokuKabe, Moved, nullptr},
+        {1, kind::Hojosen, Moved, nullptr},
+        {1, kind::SeisinKabe, Moved, nullptr},
+        {1, kind::Kokabe, Moved, nullptr},
+        {1, kind::Sasigamoi, Moved, nullptr},
+        {1, kind::Nukikou, Moved, nullptr},
+        {1, kind::TareKabe, Moved, nullptr},
+        {1, kind::TareKosiKabe, Moved, nullptr},
+        {1, kind::SankakuYuka, Whole,
          "三角床の一辺なので、単独では、処理できません。\r\n\r\n"
          "三角床は、「床入力」の「移動」「複写」「部屋削除」で、三角床ごと処理してください。"},
-        {1, kind::BalSankakuYuka, Ganz,
+        {1, kind::BalSankakuYuka, Whole,
          "バルコニー等の一辺なので、単独では、処理できません。\r\n\r\n"
          "バルコニー等は、「編　集」の「バルコニーその他床全削除」で、この階の分をまとめて削除できます。"},
-        {1, kind::YukaGaisyuLine, Ganz,
+        {1, kind::YukaGaisyuLine, Whole,
          "床外周ラインの一辺なので、単独では、処理できません。\r\n\r\n"
          "床外周ラインは、作図では変更できません。「編　集」の「原点移動」で、図面全体と共に移動します。"},
-        {0, kind::Hojosen, Bewegt, nullptr},
-        {4, kind::Hari, Bewegt, nullptr},
+        {0, kind::Hojosen, Moved, nullptr},
+        {4, kind::Hari, Moved, nullptr},
     };
     for (int mode : {1, 0, 4})
-        for (int k : kAlleArten)
-            for (const std::array<double, 2>& dampa : kDampaPlaetze) {
-                if (k != kind::SeisinKabe && dampa != kDampaPlaetze[0]) continue;
+        for (int k : kAllKinds)
+            for (const std::array<double, 2>& dampa : kDampaPlaces) {
+                if (k != kind::SeisinKabe && dampa != kDampaPlaces[0]) continue;
                 SCOPED_TRACE("mode " + std::to_string(mode) + ", kind " + std::to_string(k) +
                              (k == kind::SeisinKabe ? ", damper at " + std::to_string(int(dampa[0])) + ", " +
                                                           std::to_string(int(dampa[1]))
                                                     : std::string()));
-                const Fall* fall = nullptr;
-                for (const Fall& f : faelle)
-                    if (f.mode == mode && f.kindCode == k) fall = &f;
-                Sitzung s(mode, 6);
+                const PickCase* theCase = nullptr;
+                for (const PickCase& f : pickCases)
+                    if (f.mode == mode && f.kindCode == k) theCase = &f;
+                Session s(mode, 6);
                 s.p.display.m_hyoji_Hojosen = true;
                 s.p.SeiriKanoChk = false;
                 const int r = element(s, k, dampa);
@@ -531,45 +531,45 @@ TEST(ZokuseiApply, EveryKindThePickGivesMovesItsEndsOrKeepsItsElementWhole) {
                 const double cx = (x1 + x2) / 2 - (l > 0 ? 20 * (y2 - y1) / l : 0),
                              cy = (y1 + y2) / 2 + (l > 0 ? 20 * (x2 - x1) / l : 20);
                 s.es.mouseUp(1, false, cx, cy);
-                const int gegeben = s.es.st.SentakuGyo;
-                if (!fall) {
-                    EXPECT_EQ(gegeben, 0) << "the pick gives a kind the table does not list";
+                const int given = s.es.st.SentakuGyo;
+                if (!theCase) {
+                    EXPECT_EQ(given, 0) << "the pick gives a kind the table does not list";
                     continue;
                 }
-                ASSERT_EQ(gegeben, r) << "the pick gives the line";
+                ASSERT_EQ(given, r) << "the pick gives the line";
                 s.host.windows.clear();
                 s.es.mouseUp(2, false, cx, cy);
                 ASSERT_EQ(s.host.windows, std::vector<std::string>{"zokuseihensyu 0"}) << "the right click opens the editor";
                 ZokuseiSession& z = s.open();
                 z.tick();
-                const CellTable vorher = s.p.ZumenData;
+                const CellTable prior = s.p.ZumenData;
                 s.host.msg.clear();
                 for (const auto& [box, text] : {std::pair{"Text1(9)", "455"}, std::pair{"Text1(10)", "-910"}}) {
                     z.t.setText(box, text);
                     ASSERT_EQ(z.t.commit(), ControlTable::Result::Done) << box;
                 }
                 z.t.click("Command1(0)");
-                if (fall->folge == Ganz) {
+                if (theCase->outcome == Whole) {
                     EXPECT_EQ(s.host.msg.count(), 1u);
                     if (s.host.msg.count() == 1) {
-                        EXPECT_EQ(s.host.msg.last().text, fall->meldung);
+                        EXPECT_EQ(s.host.msg.last().text, theCase->message);
                         EXPECT_EQ(s.host.msg.last().title, "注意");
                     }
-                    EXPECT_TRUE(t == vorher) << "the element stays whole";
+                    EXPECT_TRUE(t == prior) << "the element stays whole";
                     continue;
                 }
                 EXPECT_EQ(s.host.msg.count(), 0u) << (s.host.msg.count() ? s.host.msg.last().text : "");
                 // Both ends moved by the offsets, each where the row stored it (a damper its place
                 // first: the calculation takes its place from there).
-                const std::array<double, 4> neu = {t.num(col::ZumenX1, r), t.num(col::ZumenY1, r), t.num(col::ZumenX2, r),
+                const std::array<double, 4> fresh = {t.num(col::ZumenX1, r), t.num(col::ZumenY1, r), t.num(col::ZumenX2, r),
                                                    t.num(col::ZumenY2, r)};
-                EXPECT_EQ(neu, (std::array<double, 4>{vorher.num(col::ZumenX1, r) + 455, vorher.num(col::ZumenY1, r) - 910,
-                                                      vorher.num(col::ZumenX2, r) + 455, vorher.num(col::ZumenY2, r) - 910}));
+                EXPECT_EQ(fresh, (std::array<double, 4>{prior.num(col::ZumenX1, r) + 455, prior.num(col::ZumenY1, r) - 910,
+                                                      prior.num(col::ZumenX2, r) + 455, prior.num(col::ZumenY2, r) - 910}));
                 // A wall takes the window's attributes too; any other line only its ends.
                 for (int q = 1; q <= s.p.ZumenDataSu; ++q)
                     for (int c = 0; c < t.fields(); ++c)
                         if (q != r || (k != kind::TairyokuKabe && (c < col::ZumenX1 || c > col::ZumenY2))) {
-                            EXPECT_EQ(t(c, q), vorher(c, q)) << "row " << q << ", column " << c;
+                            EXPECT_EQ(t(c, q), prior(c, q)) << "row " << q << ", column " << c;
                         }
             }
 }
@@ -577,20 +577,20 @@ TEST(ZokuseiApply, EveryKindThePickGivesMovesItsEndsOrKeepsItsElementWhole) {
 namespace {
 
 // Each reference point the window offers (two for a line) chosen in turn and 設定 pressed with
-// nothing typed, the follow timer ticking after it: nothing is said, and `danach` checks the plan.
-void setteiBeiJederReferenz(Sitzung& s, ZokuseiSession& z, const std::function<void()>& danach) {
-    std::vector<int> angeboten;
+// nothing typed, the follow timer ticking after it: nothing is said, and `after` checks the plan.
+void setteiAtEveryReference(Session& s, ZokuseiSession& z, const std::function<void()>& after) {
+    std::vector<int> offered;
     for (int i = 0; i <= 8; ++i)
-        if (z.t.reachable(controlName("Option1", i))) angeboten.push_back(i);
-    EXPECT_EQ(angeboten.size(), 2u);
-    for (int i : angeboten) {
+        if (z.t.reachable(controlName("Option1", i))) offered.push_back(i);
+    EXPECT_EQ(offered.size(), 2u);
+    for (int i : offered) {
         SCOPED_TRACE("reference " + std::to_string(i));
         ASSERT_EQ(z.t.click(controlName("Option1", i)), ControlTable::Result::Done);
         s.host.msg.clear();
         z.t.click("Command1(0)");
         z.tick();
         EXPECT_EQ(s.host.msg.count(), 0u) << (s.host.msg.count() ? s.host.msg.last().text : "");
-        danach();
+        after();
     }
 }
 
@@ -603,29 +603,29 @@ void setteiBeiJederReferenz(Sitzung& s, ZokuseiSession& z, const std::function<v
 // (its wall's direction in column 12 is not its line's) is set as any other: it was refused with
 // 「長さが、０以下なので、処理できません。」 and the window offered no box that could mend it.
 TEST(ZokuseiApply, ADamperKeepsItsPlaceByEveryReferenceWhereverItStands) {
-    struct Fall {
-        std::array<double, 2> platz;
-        std::array<double, 4> wand;  // x1, y1, x2, y2: the damper stands at its middle
+    struct PickCase {
+        std::array<double, 2> room;
+        std::array<double, 4> theWall;  // x1, y1, x2, y2: the damper stands at its middle
     };
-    const Fall faelle[] = {
+    const PickCase pickCases[] = {
         {{1910, 1000}, {1910, 0, 1910, 2000}},       {{-1910, 1000}, {-2820, 1000, -1000, 1000}},
         {{-1910, -1000}, {-1910, -2000, -1910, 0}},  {{1910, -1000}, {1000, -1000, 2820, -1000}},
         {{1820, 0}, {910, 0, 2730, 0}},              {{-1820, 0}, {-1820, -910, -1820, 910}},
         {{0, 1820}, {0, 910, 0, 2730}},              {{0, -1820}, {-910, -1820, 910, -1820}},
         {{0, 1000}, {-910, 1000, 910, 1000}},        {{1820, 0}, {1820, -910, 1820, 910}},
     };
-    for (const Fall& f : faelle) {
-        const double px = f.platz[0], py = f.platz[1];
+    for (const PickCase& f : pickCases) {
+        const double px = f.room[0], py = f.room[1];
         SCOPED_TRACE("damper at " + std::to_string(int(px)) + ", " + std::to_string(int(py)));
-        Sitzung s;
+        Session s;
         s.spec(0, 2.0);
-        const auto [wx1, wy1, wx2, wy2] = f.wand;
+        const auto [wx1, wy1, wx2, wy2] = f.theWall;
         const int w = s.wall(wx1, wy1, wx2, wy2);
         const int r = addRow(s.p, kind::SeisinKabe, px, py, 0, 0, 1);
         CellTable& z = s.p.ZumenData;
         z(col::KabeHoko, r) = z(col::KabeHoko, w);
         z(col::SeisinKabeBango, r) = z(col::KabeBango, w);
-        for (int i = 0; i < 4; ++i) z(col::SeisinKabeX1 + i, r) = Cell::dbl(f.wand[std::size_t(i)]);
+        for (int i = 0; i < 4; ++i) z(col::SeisinKabeX1 + i, r) = Cell::dbl(f.theWall[std::size_t(i)]);
         z(col::KabeKijunTairyoku, r) = Cell::dbl(2.5);
         // 20 mm beside its line, a quarter of the way from the origin: no other line is near.
         const double l = std::hypot(px, py);
@@ -637,9 +637,9 @@ TEST(ZokuseiApply, ADamperKeepsItsPlaceByEveryReferenceWhereverItStands) {
         ASSERT_EQ(s.host.windows, std::vector<std::string>{"zokuseihensyu 0"});
         ZokuseiSession& e = s.open();
         e.tick();
-        const CellTable vorher = z;
-        setteiBeiJederReferenz(s, e, [&] {
-            EXPECT_TRUE(z == vorher) << "row now " << z.num(col::ZumenX1, r) << ", " << z.num(col::ZumenY1, r) << " – "
+        const CellTable prior = z;
+        setteiAtEveryReference(s, e, [&] {
+            EXPECT_TRUE(z == prior) << "row now " << z.num(col::ZumenX1, r) << ", " << z.num(col::ZumenY1, r) << " – "
                                      << z.num(col::ZumenX2, r) << ", " << z.num(col::ZumenY2, r);
         });
         // An offset moves the damper, place first, and nothing else.
@@ -656,7 +656,7 @@ TEST(ZokuseiApply, ADamperKeepsItsPlaceByEveryReferenceWhereverItStands) {
         for (int q = 1; q <= s.p.ZumenDataSu; ++q)
             for (int c = 0; c < z.fields(); ++c)
                 if (q != r || c < col::ZumenX1 || c > col::ZumenY2) {
-                    EXPECT_EQ(z(c, q), vorher(c, q)) << "row " << q << ", column " << c;
+                    EXPECT_EQ(z(c, q), prior(c, q)) << "row " << q << ", column " << c;
                 }
     }
 }
@@ -667,32 +667,32 @@ TEST(ZokuseiApply, ADamperKeepsItsPlaceByEveryReferenceWhereverItStands) {
 // leaves their ends where and in the order they were (a wall's brace side in the joint tables is
 // taken from its ends' order).
 TEST(ZokuseiApply, ALineKeepsTheOrderItsRowStores) {
-    struct Fall {
+    struct PickCase {
         int kindCode;
-        std::array<double, 4> ende;  // x1, y1, x2, y2
+        std::array<double, 4> ends;  // x1, y1, x2, y2
     };
-    const Fall faelle[] = {
+    const PickCase pickCases[] = {
         {kind::TairyokuKabe, {100, 0, 0, 1820}},     {kind::TairyokuKabe, {1820, 0, 0, 910}},
         {kind::TairyokuKabe, {2820, 2000, 1000, 1000}}, {kind::Hojosen, {100, 0, 0, 1820}},
         {kind::Hojosen, {1820, 0, 0, 910}},          {kind::Hojosen, {2820, 2000, 1000, 1000}},
     };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE("kind " + std::to_string(f.kindCode) + ", " + std::to_string(int(f.ende[0])) + ", " +
-                     std::to_string(int(f.ende[1])) + " – " + std::to_string(int(f.ende[2])) + ", " +
-                     std::to_string(int(f.ende[3])));
-        Sitzung s;
+    for (const PickCase& f : pickCases) {
+        SCOPED_TRACE("kind " + std::to_string(f.kindCode) + ", " + std::to_string(int(f.ends[0])) + ", " +
+                     std::to_string(int(f.ends[1])) + " – " + std::to_string(int(f.ends[2])) + ", " +
+                     std::to_string(int(f.ends[3])));
+        Session s;
         s.spec(0, 2.0);
         s.p.display.m_hyoji_Hojosen = true;
-        const auto [x1, y1, x2, y2] = f.ende;
+        const auto [x1, y1, x2, y2] = f.ends;
         const int r = f.kindCode == kind::TairyokuKabe ? s.wall(x1, y1, x2, y2) : addRow(s.p, kind::Hojosen, x1, y1, x2, y2, 1);
         if (f.kindCode == kind::TairyokuKabe)
             s.p.ZumenData(col::KabeHoko, r) = Cell::integer(std::fabs(x2 - x1) >= std::fabs(y2 - y1) ? 3 : 4);
         ZokuseiSession& z = s.editPicked(r);
         const CellTable& t = s.p.ZumenData;
-        setteiBeiJederReferenz(s, z, [&] {
+        setteiAtEveryReference(s, z, [&] {
             EXPECT_EQ((std::array<double, 4>{t.num(col::ZumenX1, r), t.num(col::ZumenY1, r), t.num(col::ZumenX2, r),
                                              t.num(col::ZumenY2, r)}),
-                      f.ende);
+                      f.ends);
         });
     }
 }
@@ -702,13 +702,13 @@ TEST(ZokuseiApply, ALineKeepsTheOrderItsRowStores) {
 // are refused with the window's word and write nothing, so the line never becomes a point no pick
 // finds again. An oblique line given a width of 0 only becomes a vertical line, as typed.
 TEST(ZokuseiApply, AnAuxiliaryLineIsNeverShrunkToAPoint) {
-    struct Fall {
+    struct PickCase {
         const char* was;
-        std::array<double, 4> ende;  // x1, y1, x2, y2
+        std::array<double, 4> ends;  // x1, y1, x2, y2
         std::vector<std::pair<const char*, const char*>> typed;
         bool refused;
     };
-    const Fall faelle[] = {
+    const PickCase pickCases[] = {
         {"along X, length 0", {0, 910, 1820, 910}, {{"Text1(0)", "0"}}, true},
         {"along X, emptied", {0, 910, 1820, 910}, {{"Text1(0)", ""}}, true},
         {"along X, increment takes it to 0", {0, 910, 1820, 910}, {{"Text1(12)", "-1820"}}, true},
@@ -720,13 +720,13 @@ TEST(ZokuseiApply, AnAuxiliaryLineIsNeverShrunkToAPoint) {
         {"oblique, width 0 only", {0, 0, 1820, 910}, {{"Text1(0)", "0"}}, false},
     };
     for (int mode : {0, 1})
-        for (const Fall& f : faelle) {
+        for (const PickCase& f : pickCases) {
             SCOPED_TRACE(std::string(f.was) + ", mode " + std::to_string(mode));
-            Sitzung s(mode, 6);
+            Session s(mode, 6);
             s.p.display.m_hyoji_Hojosen = true;
-            const int r = addRow(s.p, kind::Hojosen, f.ende[0], f.ende[1], f.ende[2], f.ende[3], 1);
+            const int r = addRow(s.p, kind::Hojosen, f.ends[0], f.ends[1], f.ends[2], f.ends[3], 1);
             ZokuseiSession& z = s.editPicked(r);
-            const CellTable vorher = s.p.ZumenData;
+            const CellTable prior = s.p.ZumenData;
             for (const auto& [box, text] : f.typed) {
                 z.t.setText(box, text);
                 ASSERT_EQ(z.t.commit(), ControlTable::Result::Done) << box;
@@ -739,7 +739,7 @@ TEST(ZokuseiApply, AnAuxiliaryLineIsNeverShrunkToAPoint) {
                     EXPECT_EQ(s.host.msg.last().text, "長さが、０以下なので、処理できません。");
                     EXPECT_EQ(s.host.msg.last().title, "注意");
                 }
-                EXPECT_TRUE(t == vorher);
+                EXPECT_TRUE(t == prior);
             } else {
                 EXPECT_EQ(s.host.msg.count(), 0u) << (s.host.msg.count() ? s.host.msg.last().text : "");
                 EXPECT_EQ(t.num(col::ZumenX1, r), t.num(col::ZumenX2, r));
@@ -768,7 +768,7 @@ TEST(ZokuseiChoices, DamperEntry) {
 }
 
 TEST(ZokuseiChoices, AnotherSpecificationDisablesTheBraceDirection) {
-    Sitzung s;
+    Session s;
     s.spec(0, 2.0);
     s.spec(1, 2.0);
     const int r = s.wall(0, 0, 1820, 0);
@@ -790,12 +790,12 @@ TEST(ZokuseiColumn, DirectionCheckIsStrictAndOrdered) {
         bool hangingY;   // a hanging wall elsewhere on the storey, Y kind set
         std::vector<std::string> expect;
     };
-    const std::string wand = "１階Ｘ方向\r\n独立柱耐力を算定する方向に、耐力壁が接続しています。\r\n変更が必要です。";
-    const std::string fehlt = "１階Ｙ方向\r\n独立柱耐力を算定する方向に、垂れ壁等の標記が有りません。\r\n変更が必要です。";
+    const std::string theWall = "１階Ｘ方向\r\n独立柱耐力を算定する方向に、耐力壁が接続しています。\r\n変更が必要です。";
+    const std::string noMark = "１階Ｙ方向\r\n独立柱耐力を算定する方向に、垂れ壁等の標記が有りません。\r\n変更が必要です。";
     const Case cases[] = {
         {"end exactly 20 away", 980, false, {}},
-        {"end 19.9 away", 980.1, false, {wand}},
-        {"connected in X, no Y mark on a storey with hanging walls", 1000, true, {wand, fehlt}},
+        {"end 19.9 away", 980.1, false, {theWall}},
+        {"connected in X, no Y mark on a storey with hanging walls", 1000, true, {theWall, noMark}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -806,7 +806,7 @@ TEST(ZokuseiColumn, DirectionCheckIsStrictAndOrdered) {
         if (c.hangingY) p.ZumenData(22, col) = Cell::integer(1);
         addRow(p, kind::TairyokuKabe, 0, 1000, c.wallEnd, 1000, 1, 1);
         if (c.hangingY) addRow(p, kind::TareKabe, 5000, 0, 5000, 900, 1);
-        EXPECT_EQ(tantyuHokoMeldungen(p, col, 20), c.expect);
+        EXPECT_EQ(tantyuHokoMessages(p, col, 20), c.expect);
     }
 }
 
@@ -842,15 +842,15 @@ TEST(ZokuseiClose, SelectionColoursReturnByMode) {
 }
 
 TEST(ZokuseiClose, NumericEntryWaitsForItsClickOrReturnsToTheSelectTool) {
-    for (bool eingabe : {true, false}) {
-        Sitzung s(1, 35);
+    for (bool typedIn : {true, false}) {
+        Session s(1, 35);
         ZokuseiSession& z = s.open();
         EXPECT_EQ(z.t.form.text, "耐力壁数値入力");
         EXPECT_EQ(s.text("Text1(0)"), "910.0");
-        z.t.click(eingabe ? "Command1(0)" : "Command1(1)");
+        z.t.click(typedIn ? "Command1(0)" : "Command1(1)");
         EXPECT_FALSE(z.isOpen());
-        EXPECT_EQ(s.es.st.NyuryokuJotai, eingabe ? 1 : 0);
-        EXPECT_EQ(s.p.display.ToolNo, eingabe ? 35 : 6);
+        EXPECT_EQ(s.es.st.NyuryokuJotai, typedIn ? 1 : 0);
+        EXPECT_EQ(s.p.display.ToolNo, typedIn ? 35 : 6);
     }
 }
 
@@ -859,7 +859,7 @@ TEST(ZokuseiClose, NumericEntryWaitsForItsClickOrReturnsToTheSelectTool) {
 // attic at the height typed. The height is stored in whole mm; below 0 it is refused.
 TEST(ZokuseiAttic, HeightIsCappedInAnEditAndTakenAsTypedInNumericEntry) {
     for (int tool : {6, 35}) {
-        Sitzung s(6, tool);
+        Session s(6, tool);
         s.es.st.SentakuSikakuNo = 1;
         s.es.st.ZokuseiHensyuChu = true;
         s.es.st.HensyuX2 = 1820, s.es.st.HensyuY2 = 1820;
@@ -917,7 +917,7 @@ TEST(ZokuseiNumericEntry, HeightsAreHandedOnAsTypedWithinWhatAHouseHas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
-        Sitzung s(c.mode, 35);
+        Session s(c.mode, 35);
         s.p.SindanHohoNO = sindan::Seimitu;
         ZokuseiSession& z = s.open();
         if (c.mode == 6) {
@@ -953,7 +953,7 @@ TEST(ZokuseiNumericEntry, HeightsAreHandedOnAsTypedWithinWhatAHouseHas) {
         EXPECT_EQ(c.mode == 1 ? s.es.suuti.SutiNyuryokuData[26] : s.es.suuti.KoyaTakaSentaku, c.slot);
     }
     // The edit of a placed wall corrects it itself: 0.8 is taken as the box is left.
-    Sitzung s(1, 6);
+    Session s(1, 6);
     s.p.SindanHohoNO = sindan::Seimitu;
     s.pick(s.wall(0, 0, 0, 3640));
     ZokuseiSession& z = s.open();
@@ -963,52 +963,52 @@ TEST(ZokuseiNumericEntry, HeightsAreHandedOnAsTypedWithinWhatAHouseHas) {
 }
 
 TEST(ZokuseiRoomNames, AddKeepsEveryNameAndRefusesNamesThatWouldNotReadBack) {
-    Sitzung s(0, 6);
-    const fs::path datei = s.tmp.dir / "室名一覧.DAT";
-    { std::ofstream(datei, std::ios::binary) << "A\r\n\r\nB\r\n"; }
+    Session s(0, 6);
+    const fs::path file = s.tmp.dir / "室名一覧.DAT";
+    { std::ofstream(file, std::ios::binary) << "A\r\n\r\nB\r\n"; }
     ZokuseiSession& z = s.open();
     EXPECT_EQ(z.t["Combo1(0)"].items, (std::vector<std::string>{"A", "", "B"}));
-    auto inhalt = [&] {
-        std::ifstream in(datei, std::ios::binary);
+    auto content = [&] {
+        std::ifstream in(file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
-    for (const char* schlecht : {"", "a,b", "x\"y"}) {
-        z.t.setText("Combo1(0)", schlecht);
+    for (const char* bad : {"", "a,b", "x\"y"}) {
+        z.t.setText("Combo1(0)", bad);
         z.t.click("Command2(0)");
         EXPECT_EQ(s.host.msg.last().title, "情報");
-        EXPECT_EQ(inhalt(), "A\r\n\r\nB\r\n");
+        EXPECT_EQ(content(), "A\r\n\r\nB\r\n");
     }
     s.host.msg.push(MsgAnswer::Yes);
     z.t.setText("Combo1(0)", "C");
     z.t.click("Command2(0)");
-    EXPECT_EQ(inhalt(), "A\r\nB\r\nC\r\n");
+    EXPECT_EQ(content(), "A\r\nB\r\nC\r\n");
     EXPECT_EQ(z.t["Combo1(0)"].items, (std::vector<std::string>{"A", "B", "C"}));
     // Deleting a name that occurs twice removes both.
-    { std::ofstream(datei, std::ios::binary) << "A\r\nB\r\nA\r\n"; }
+    { std::ofstream(file, std::ios::binary) << "A\r\nB\r\nA\r\n"; }
     s.host.msg.push(MsgAnswer::Yes);
     z.t.setText("Combo1(0)", "A");
     z.t.click("Command2(1)");
-    EXPECT_EQ(inhalt(), "B\r\n");
+    EXPECT_EQ(content(), "B\r\n");
     // A full list refuses.
-    std::string voll;
-    for (int i = 0; i < 101; ++i) voll += "N" + std::to_string(i) + "\r\n";
-    { std::ofstream(datei, std::ios::binary) << voll; }
+    std::string full;
+    for (int i = 0; i < 101; ++i) full += "N" + std::to_string(i) + "\r\n";
+    { std::ofstream(file, std::ios::binary) << full; }
     s.host.msg.push(MsgAnswer::Yes);
     z.t.setText("Combo1(0)", "Z");
     z.t.click("Command2(0)");
     EXPECT_EQ(s.host.msg.last().text, "既に可能登録件数が一杯で、追加できません。");
-    EXPECT_EQ(inhalt(), voll);
+    EXPECT_EQ(content(), full);
 }
 
 TEST(ZokuseiLayout, WallLayoutRowsAndTheReferenceGrid) {
-    EXPECT_EQ(kabeLayoutZeile(true, true, true).height, 19060);
-    EXPECT_EQ(kabeLayoutZeile(false, false, false).height, 7020);
-    EXPECT_EQ(std::string(kabeLayoutZeile(false, true, false).listBelow), "Frame17(10)");
+    EXPECT_EQ(kabeLayoutRow(true, true, true).height, 19060);
+    EXPECT_EQ(kabeLayoutRow(false, false, false).height, 7020);
+    EXPECT_EQ(std::string(kabeLayoutRow(false, true, false).listBelow), "Frame17(10)");
     // Top row 8 1 5, middle 3 0 4, bottom 7 2 6.
     const int grid[3][3] = {{8, 1, 5}, {3, 0, 4}, {7, 2, 6}};
     for (int row = 0; row < 3; ++row)
         for (int c = 0; c < 3; ++c) EXPECT_EQ(zokusei::kijunMasu(grid[row][c]), (std::array<int, 2>{c, row}));
-    Sitzung s;
+    Session s;
     s.p.SindanHohoNO = sindan::Seimitu;
     s.p.SetugoKeisanUMU = 1;
     const int r = s.wall(0, 0, 1820, 0);
@@ -1040,7 +1040,7 @@ TEST(ZokuseiLayout, WallLayoutRowsAndTheReferenceGrid) {
 }
 
 TEST(ZokuseiBulk, OnlyTickedGroupsReachTheSelectedWalls) {
-    Sitzung s(1, 70);
+    Session s(1, 70);
     s.p.display.HyojiKai = 3;
     s.spec(0, 2.0);
     const int a = s.wall(0, 0, 1820, 0), b = s.wall(0, 910, 1820, 910), c = s.wall(0, 1820, 1820, 1820);
@@ -1072,23 +1072,23 @@ TEST(ZokuseiBulk, OnlyTickedGroupsReachTheSelectedWalls) {
 // keeps them or goes back to the settings' style; the axis tool follows either way.
 TEST(ZokuseiClose, FreeAxisNamesAreKeptOrGoBackToTheSettingsStyle) {
     struct Case {
-        const char* vorher;
-        std::vector<MsgAnswer> antworten;
+        const char* prior;
+        std::vector<MsgAnswer> answers;
         bool nini;
-        size_t fragen;
+        size_t questions;
     };
     const Case cases[] = {{"False", {MsgAnswer::Yes}, true, 1}, {"False", {MsgAnswer::No}, false, 1}, {"True", {}, true, 0}};
     for (const Case& c : cases) {
-        Sitzung s(2, 6);
+        Session s(2, 6);
         s.p.display.m_hyoji_torisin_nini = true;
         s.p.display.m_hyoji_torisin_kan = false;
-        s.es.SagyoMoji2 = c.vorher;
+        s.es.SagyoMoji2 = c.prior;
         ZokuseiSession& z = s.open();
         s.host.msg.clear();
-        for (MsgAnswer a : c.antworten) s.host.msg.push(a);
+        for (MsgAnswer a : c.answers) s.host.msg.push(a);
         z.closing();
-        EXPECT_EQ(s.host.msg.count(), c.fragen) << c.vorher;
-        if (c.fragen) {
+        EXPECT_EQ(s.host.msg.count(), c.questions) << c.prior;
+        if (c.questions) {
             EXPECT_EQ(s.host.msg.last().title, "通芯表示");
             EXPECT_EQ(s.host.msg.last().defaultButton, MsgAnswer::Yes);
         }

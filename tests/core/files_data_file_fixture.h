@@ -80,7 +80,7 @@ inline Project zenSlotProject() {
     // Values of the bounded groups: one of a kind in steps of 0.013 (two decimals apart, and off
     // the eighths of uniq), close above their base.
     int m = 0;
-    auto nahe = [&m](double base) { return base + 0.013 * (++m); };
+    auto nearby = [&m](double base) { return base + 0.013 * (++m); };
     auto text = [&n](const char* stem) { return std::string(stem) + std::to_string(++n); };
 
     // The deterioration page as a user fills it: under ten years, some parts worn.
@@ -117,7 +117,7 @@ inline Project zenSlotProject() {
         p.HituyoTairyoku[s] = uniq(20);
         p.KabeTairyokuX[s] = uniq(30);
         p.KabeTairyokuY[s] = uniq(40);
-        p.KeijoWarimasiNyuryoku[s] = nahe(1);
+        p.KeijoWarimasiNyuryoku[s] = nearby(1);
     }
     p.KajuNyuryoku1 = 1.25;
     p.KajuNyuryoku2 = 2.02;
@@ -166,16 +166,16 @@ inline Project zenSlotProject() {
     for (int i = 0; i < kSekeisyaSize; ++i)
         p.SekeisyaData[i] = i % 5 == 4 ? Cell::dbl(uniq(100)) : Cell::str(text("診断者"));
     for (int i = 3; i <= 43; ++i)
-        p.YukaKajuData[i] = i % 3 == 0 ? Cell::dbl(nahe(1)) : Cell::str(vb::Format(nahe(0.5), "0.00"));
+        p.YukaKajuData[i] = i % 3 == 0 ? Cell::dbl(nearby(1)) : Cell::str(vb::Format(nearby(0.5), "0.00"));
     for (int j = 0; j <= 2; ++j)
-        for (int d = 0; d <= 1; ++d) p.TaTairyokuKeisu[j][d] = nahe(-0.5);
+        for (int d = 0; d <= 1; ++d) p.TaTairyokuKeisu[j][d] = nearby(-0.5);
     for (int i = 0; i <= 5; ++i)
         for (int d = 0; d <= 1; ++d) p.TatemonoNagasaData[i][d] = uniq(5);
     for (int r = 0; r <= 3; ++r)
         for (int c = 0; c <= 3; ++c) p.TanbuYukaMensekiHosei[c][r] = uniq(10);
     for (int j = 0; j <= 4; ++j) {
         p.TokusyuYukaBairitu(0, j) = Cell::str(text("特殊床"));
-        p.TokusyuYukaBairitu(1, j) = Cell::dbl(nahe(1));
+        p.TokusyuYukaBairitu(1, j) = Cell::dbl(nearby(1));
     }
     for (int r = 0; r <= 4; ++r)
         for (int c = 0; c <= 4; ++c) p.HyojiHaniWaku[c][r] = uniq(1000);
@@ -220,13 +220,13 @@ inline Project zenSlotProject() {
         t(0, r) = Cell::str(text("外壁"));
         t(1, r) = Cell::str(r % 2 ? text("筋かい 45*90 ") : text("面材"));
         t(2, r) = Cell::str(text("内壁"));
-        for (int f : {3, 4, 5, 6}) t(f, r) = Cell::dbl(nahe(0.5));
+        for (int f : {3, 4, 5, 6}) t(f, r) = Cell::dbl(nearby(0.5));
         for (int f : {8, 9, 10, 11}) t(f, r) = Cell::dbl(uniq(0.5));
         t(7, r) = Cell::dbl(r % 3 == 0 ? 1.0 : 0.0);  // no brace reduction
         t(12, r) = Cell::integer(int16_t(r % 4));
-        t(13, r) = Cell::dbl(nahe(0));
+        t(13, r) = Cell::dbl(nearby(0));
         t(15, r) = Cell::single(float(uniq(100)));
-        t(16, r) = Cell::dbl(nahe(1));
+        t(16, r) = Cell::dbl(nearby(1));
         t(17, r) = Cell::integer(int16_t(r % 10));
     }
 
@@ -285,7 +285,7 @@ inline Project zenSlotProject() {
         // Free values in the columns whose values no list or box of a wall bounds; in a wall's
         // bounded columns a value its panel gives (the heights: faces lower than the wall, which
         // the height-correction list shows).
-        auto gebunden = [&](int c) -> std::optional<Cell> {
+        auto bound = [&](int c) -> std::optional<Cell> {
             if (r % 5 != 0) return std::nullopt;
             const double k = 0.001 * (r / 5);
             switch (c) {
@@ -303,10 +303,10 @@ inline Project zenSlotProject() {
         for (int c = 17; c <= 36; ++c)
             if (c % 7 == r % 7) {
                 const double u = uniq(0);
-                const std::optional<Cell> g = gebunden(c);
+                const std::optional<Cell> g = bound(c);
                 z(c, r) = g ? *g : Cell::dbl(u);
             } else if (c == col::KabeTaka && r % 5 == 0 && r % 2 == 0) {
-                z(c, r) = *gebunden(c);  // every wall's height, which its faces are measured by
+                z(c, r) = *bound(c);  // every wall's height, which its faces are measured by
             }
     }
     // Rows at the ends of the header and body blocks hold every cell type.
@@ -330,10 +330,10 @@ inline Project zenSlotProject() {
     for (int i = 4; i <= 12; ++i) s.Text1[i] = text("所見");
     // The dampers' names, strengths and stiffnesses.
     s.Text3[0] = text("制震");
-    s.Text3[1] = vb::Format(nahe(1), "0.00");
+    s.Text3[1] = vb::Format(nearby(1), "0.00");
     s.Text3[2] = vb::CStr(uniq(100));
     s.Text5[8] = text("仕口");
-    s.Text5[9] = vb::Format(nahe(2), "0.00");
+    s.Text5[9] = vb::Format(nearby(2), "0.00");
     s.Text5[10] = vb::CStr(uniq(100));
     s.Check3[2] = 1;
     s.Check3[3] = 1;

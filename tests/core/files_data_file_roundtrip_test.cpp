@@ -175,19 +175,19 @@ TEST(DataFileRoundTrip, NumbersAsHeldKeepTheirLastBits) {
     for (double x : odd) {
         // The survey's slots within their boxes (the deepest snow 1 to 2.5 m, the pitch up to
         // 1.73): the numbers' odd fractions.
-        const double bruch = x - std::floor(x);
+        const double fraction = x - std::floor(x);
         Project p0 = zenSlotProject();
-        p0.SaisinSekisetu = 1 + bruch;
+        p0.SaisinSekisetu = 1 + fraction;
         p0.HituyoTairyoku[1] = x;
         p0.KabeTairyokuX[2] = x;
-        p0.KajuNyuryoku3 = bruch;
+        p0.KajuNyuryoku3 = fraction;
         auto [ok, p] = readBack(fileBytes(p0));
         ASSERT_TRUE(ok) << x;
-        EXPECT_EQ(vb::CStr(1 + bruch), vb::CStr(p.SaisinSekisetu));
-        EXPECT_EQ(p.SaisinSekisetu, 1 + bruch) << vb::CStr(x);
+        EXPECT_EQ(vb::CStr(1 + fraction), vb::CStr(p.SaisinSekisetu));
+        EXPECT_EQ(p.SaisinSekisetu, 1 + fraction) << vb::CStr(x);
         EXPECT_EQ(p.HituyoTairyoku[1], x) << vb::CStr(x);
         EXPECT_EQ(p.KabeTairyokuX[2], x) << vb::CStr(x);
-        EXPECT_EQ(p.KajuNyuryoku3, bruch) << vb::CStr(x);
+        EXPECT_EQ(p.KajuNyuryoku3, fraction) << vb::CStr(x);
     }
 }
 

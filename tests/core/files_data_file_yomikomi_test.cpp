@@ -574,7 +574,7 @@ TEST(DataFileYomikomi, AModuleNoPlanCanUseReadsAsTheDefaultWithANotice) {
 TEST(DataFileYomikomi, MoreEntityRowsThanTheTableReadAsTheTable) {
     const auto bytes = kzm::readFileBytes(KENMORA_TEST_DATA_DIR "/kzm/house.kzm");
     ASSERT_TRUE(bytes);
-    auto lesen = [](const std::string& file, int rows) {
+    auto readBack = [](const std::string& file, int rows) {
         Project q = shinki();
         ScriptedMessages msg;
         EXPECT_TRUE(DataFileYomikomiBytes(q, file, "house.kzm", SetteiData{}, msg)) << rows;
@@ -590,10 +590,10 @@ TEST(DataFileYomikomi, MoreEntityRowsThanTheTableReadAsTheTable) {
     HozonRecords h{r[0], r[1]};
     const int own = int(slotOf(h, Field::ZumenDataSu, 0, 0).num());
     ASSERT_GT(own, 0);
-    const std::string asItIs = lesen(*bytes, own);
+    const std::string asItIs = readBack(*bytes, own);
     for (int16_t stored : {1001, 1200, 32767}) {
         slotOf(h, Field::ZumenDataSu, 0, 0) = Cell::integer(stored);
-        EXPECT_TRUE(lesen(encode(h), kZumenMax) == asItIs) << stored;
+        EXPECT_TRUE(readBack(encode(h), kZumenMax) == asItIs) << stored;
     }
 }
 

@@ -480,14 +480,14 @@ struct HostileCase {
 
 std::vector<HostileCase> hostileCases() {
     auto d = [](double x) { return Cell::dbl(x); };
-    auto zelle = [](int k, int c, Cell v, int nth = 1) {
+    auto cellAt = [](int k, int c, Cell v, int nth = 1) {
         return [=](HozonRecords& r) {
             const int row = entityRowOf(r, k, nth);
             slotOf(r, Field::ZumenData, c, row) = v;
             return row;
         };
     };
-    auto spalte = [](int c) { return [c](const Project& q, int row) { return q.ZumenData.num(c, row); }; };
+    auto column = [](int c) { return [c](const Project& q, int row) { return q.ZumenData.num(c, row); }; };
     // Column c of the first region's rows: the nth holds v, the others w.
     auto bereich = [](int c, int nth, Cell v, Cell w) {
         return [=](HozonRecords& r) {
@@ -523,7 +523,7 @@ std::vector<HostileCase> hostileCases() {
         });
     };
     auto hokokuText = [](int slot) { return [slot](const Project& q, int) { return vb::Val(q.HokokusyoData[std::size_t(slot)].text()); }; };
-    auto feld = [](Field f, Cell v, int a = 0) {
+    auto field = [](Field f, Cell v, int a = 0) {
         return K([=](HozonRecords& r) {
             slotOf(r, f, a) = v;
             return 0;
@@ -531,27 +531,27 @@ std::vector<HostileCase> hostileCases() {
     };
     return {
         // A wall's joint specification: the class the page gives the storey's walls (Ⅰ in the file).
-        {"joint specification 1e308", "house.kzm", zelle(kind::TairyokuKabe, col::KabeSetugoSiyo, d(1e308)),
-         spalte(col::KabeSetugoSiyo), 1, "の接合仕様：1E+308 → 1"},
+        {"joint specification 1e308", "house.kzm", cellAt(kind::TairyokuKabe, col::KabeSetugoSiyo, d(1e308)),
+         column(col::KabeSetugoSiyo), 1, "の接合仕様：1E+308 → 1"},
         // A wall entered without an option keeps 0, which the board shows as the storey's class.
-        {"joint specification 0", "house.kzm", zelle(kind::TairyokuKabe, col::KabeSetugoSiyo, d(0)),
-         spalte(col::KabeSetugoSiyo), 0, nullptr},
-        {"joint specification 5", "house.kzm", zelle(kind::TairyokuKabe, col::KabeSetugoSiyo, Cell::integer(5)),
-         spalte(col::KabeSetugoSiyo), 1, "の接合仕様：5 → 1"},
-        {"joint specification 3", "house.kzm", zelle(kind::TairyokuKabe, col::KabeSetugoSiyo, d(3)),
-         spalte(col::KabeSetugoSiyo), 3, nullptr},
+        {"joint specification 0", "house.kzm", cellAt(kind::TairyokuKabe, col::KabeSetugoSiyo, d(0)),
+         column(col::KabeSetugoSiyo), 0, nullptr},
+        {"joint specification 5", "house.kzm", cellAt(kind::TairyokuKabe, col::KabeSetugoSiyo, Cell::integer(5)),
+         column(col::KabeSetugoSiyo), 1, "の接合仕様：5 → 1"},
+        {"joint specification 3", "house.kzm", cellAt(kind::TairyokuKabe, col::KabeSetugoSiyo, d(3)),
+         column(col::KabeSetugoSiyo), 3, nullptr},
         // A row of no kind: an edge of the floor it lacks, told; a row alone goes, told.
-        {"floor edge of kind 99", "house.kzm", zelle(kind::SikakuYuka, col::ZumenSyubetu, Cell::integer(99)),
-         spalte(col::ZumenSyubetu), kind::SikakuYuka, "の種別：99 → 四角床"},
-        {"wall of kind 99", "house.kzm", zelle(kind::TairyokuKabe, col::ZumenSyubetu, Cell::integer(99)),
-         spalte(col::ZumenSyubetu), 0, "の種別：99 → 削除"},
-        {"wall opening 9", "house.kzm", zelle(kind::TairyokuKabe, col::KabeKaiko, Cell::integer(9)), spalte(col::KabeKaiko),
+        {"floor edge of kind 99", "house.kzm", cellAt(kind::SikakuYuka, col::ZumenSyubetu, Cell::integer(99)),
+         column(col::ZumenSyubetu), kind::SikakuYuka, "の種別：99 → 四角床"},
+        {"wall of kind 99", "house.kzm", cellAt(kind::TairyokuKabe, col::ZumenSyubetu, Cell::integer(99)),
+         column(col::ZumenSyubetu), 0, "の種別：99 → 削除"},
+        {"wall opening 9", "house.kzm", cellAt(kind::TairyokuKabe, col::KabeKaiko, Cell::integer(9)), column(col::KabeKaiko),
          3, "の開口：9 → 3"},
-        {"foundation 99", "house.kzm", zelle(kind::TairyokuKabe, col::KabeKisoSiyo, Cell::integer(99)),
-         spalte(col::KabeKisoSiyo), 3, "の基礎仕様：99 → 3"},
-        {"wall height 1e308", "house.kzm", zelle(kind::TairyokuKabe, col::KabeTaka, d(1e308)), spalte(col::KabeTaka), 10,
+        {"foundation 99", "house.kzm", cellAt(kind::TairyokuKabe, col::KabeKisoSiyo, Cell::integer(99)),
+         column(col::KabeKisoSiyo), 3, "の基礎仕様：99 → 3"},
+        {"wall height 1e308", "house.kzm", cellAt(kind::TairyokuKabe, col::KabeTaka, d(1e308)), column(col::KabeTaka), 10,
          "の内法高：1E+308 → 10"},
-        {"wall height 0.5", "house.kzm", zelle(kind::TairyokuKabe, col::KabeTaka, d(0.5)), spalte(col::KabeTaka), 3,
+        {"wall height 0.5", "house.kzm", cellAt(kind::TairyokuKabe, col::KabeTaka, d(0.5)), column(col::KabeTaka), 3,
          "の内法高：0.5 → 3"},
         // The axis lines: a colour the tools give, the numbers as they number the lines.
         {"axis colour 1e308", "diaphragm.kzm",
@@ -569,13 +569,13 @@ std::vector<HostileCase> hostileCases() {
          "（1行目）の番号：1E+308 → "},
         // A floor-stiffness region: its multiplier by its choice, its area by its polygon, its
         // brace's multiplier by the brace's kind.
-        {"region multiplier 1e308", "diaphragm.kzm", zelle(kind::YukaGousei, col::ZumenSenHaba, d(1e308)),
+        {"region multiplier 1e308", "diaphragm.kzm", cellAt(kind::YukaGousei, col::ZumenSenHaba, d(1e308)),
          [](const Project& q, int row) { return double(q.ZumenData.num(col::ZumenSenHaba, row) <= 10); }, 1,
          "の床倍率：1E+308 → "},
-        {"region area 1e308", "diaphragm.kzm", zelle(kind::YukaGousei, col::YukaGouseiMenseki, d(1e308)),
+        {"region area 1e308", "diaphragm.kzm", cellAt(kind::YukaGousei, col::YukaGouseiMenseki, d(1e308)),
          [](const Project& q, int row) { return double(q.ZumenData.num(col::YukaGouseiMenseki, row) < 10000); }, 1,
          "の面積：1E+308 → "},
-        {"region brace multiplier 1e308", "diaphragm.kzm", zelle(kind::YukaGousei, col::YukaGouseiHiutiBairitu, d(1e308)),
+        {"region brace multiplier 1e308", "diaphragm.kzm", cellAt(kind::YukaGousei, col::YukaGouseiHiutiBairitu, d(1e308)),
          [](const Project& q, int row) { return double(q.ZumenData.num(col::YukaGouseiHiutiBairitu, row) <= 0.8); }, 1,
          "の火打ち床倍率：1E+308 → "},
         // No row of a region is changed alone: each of them reads as its first row was read.
@@ -587,13 +587,13 @@ std::vector<HostileCase> hostileCases() {
         {"region brace multiplier 1e308 in its second row", "diaphragm.kzm",
          bereich(col::YukaGouseiHiutiBairitu, 2, d(1e308), d(0.01)), einig(col::YukaGouseiHiutiBairitu), 1,
          "の火打ち床倍率：1E+308 → "},
-        {"region choice 2.5 on every row", "diaphragm.kzm", zelle(kind::YukaGousei, col::YukaGouseiSiyo, d(2.5)),
+        {"region choice 2.5 on every row", "diaphragm.kzm", cellAt(kind::YukaGousei, col::YukaGouseiSiyo, d(2.5)),
          einig(col::YukaGouseiSiyo), 1, "の床仕様：2.5 → 2"},
         // Counters and codes the program stores whole: a fraction, or a number written out beyond
         // every double, reads as the nearest whole one it stores, told.
-        {"storey count 0.4", "house.kzm", feld(Field::KaisuNO, d(0.4)), [](const Project& q, int) { return double(q.KaisuNO); },
+        {"storey count 0.4", "house.kzm", field(Field::KaisuNO, d(0.4)), [](const Project& q, int) { return double(q.KaisuNO); },
          0, "階数：0.4 → 0"},
-        {"report form 2.5", "house.kzm", feld(Field::HokokusyoNO, d(2.5)),
+        {"report form 2.5", "house.kzm", field(Field::HokokusyoNO, d(2.5)),
          [](const Project& q, int) { return double(q.HokokusyoNO); }, 2, "報告書様式：2.5 → 2"},
         {"joint class 2.5", "house.kzm",
          K([](HozonRecords& r) {
@@ -601,7 +601,7 @@ std::vector<HostileCase> hostileCases() {
              return 0;
          }),
          [](const Project& q, int) { return double(q.SetugoSiyoKai[1]); }, 2, "接合部仕様（１階）：2.5 → 2"},
-        {"row count of 400 digits", "house.kzm", feld(Field::ZumenDataSu, Cell::str(k400)),
+        {"row count of 400 digits", "house.kzm", field(Field::ZumenDataSu, Cell::str(k400)),
          [](const Project& q, int) { return double(q.ZumenDataSu); }, kZumenMax, "図面データの行数：1000000000"},
         {"axis count and a half", "diaphragm.kzm",
          K([](HozonRecords& r) {
@@ -611,7 +611,7 @@ std::vector<HostileCase> hostileCases() {
              return n;
          }),
          [](const Project& q, int n) { return double(q.TorisinSu - n); }, 0, "通芯の数："},
-        {"a hearing box 2.5", "house.kzm", feld(Field::Check6, d(2.5), 3),
+        {"a hearing box 2.5", "house.kzm", field(Field::Check6, d(2.5), 3),
          [](const Project& q, int) { return double(q.survey.Check6[3]); }, 2, "：2.5 → 2"},
         // The report sheet: a box 0 or 1, an option True or False, a pick list one of its items;
         // a text box keeps any text (the printed page keeps it inside its cell).
@@ -641,18 +641,18 @@ std::vector<HostileCase> hostileCases() {
              slotOf(r, Field::ZumenData, col::ZumenY2, row) = Cell::dbl(999e6);
              return row;
          }),
-         spalte(col::ZumenX2), 0, nullptr, "の平面のＸ方向の大きさ"},
+         column(col::ZumenX2), 0, nullptr, "の平面のＸ方向の大きさ"},
         // A number written out beyond every double is beyond every box and bound, as "1e400" is.
-        {"coordinate of 400 digits", "house.kzm", zelle(kind::TairyokuKabe, col::ZumenX1, Cell::str(k400)),
-         spalte(col::ZumenX1), 0, nullptr, "座標が平面の範囲外"},
+        {"coordinate of 400 digits", "house.kzm", cellAt(kind::TairyokuKabe, col::ZumenX1, Cell::str(k400)),
+         column(col::ZumenX1), 0, nullptr, "座標が平面の範囲外"},
         // A wall 900 km long is as far from a house's plan as a floor 999 km square.
-        {"a wall 900 km long", "house.kzm", zelle(kind::TairyokuKabe, col::ZumenX2, d(9e8)), spalte(col::ZumenX2), 0,
+        {"a wall 900 km long", "house.kzm", cellAt(kind::TairyokuKabe, col::ZumenX2, d(9e8)), column(col::ZumenX2), 0,
          nullptr, "の平面のＸ方向の大きさ"},
         // A point that is no number is placed nowhere (it read as 0 without a word).
-        {"coordinate as a text", "house.kzm", zelle(kind::SikakuYuka, col::ZumenY2, Cell::str("abc")), spalte(col::ZumenY2), 0,
+        {"coordinate as a text", "house.kzm", cellAt(kind::SikakuYuka, col::ZumenY2, Cell::str("abc")), column(col::ZumenY2), 0,
          nullptr, "行目：座標が数値ではありません"},
-        {"coordinate in full-width digits", "house.kzm", zelle(kind::TairyokuKabe, col::ZumenX1, Cell::str("１２３４５")),
-         spalte(col::ZumenX1), 0, nullptr, "行目：座標が数値ではありません"},
+        {"coordinate in full-width digits", "house.kzm", cellAt(kind::TairyokuKabe, col::ZumenX1, Cell::str("１２３４５")),
+         column(col::ZumenX1), 0, nullptr, "行目：座標が数値ではありません"},
         {"strength of 400 digits", "house.kzm",
          K([k400](HozonRecords& r) {
              slotOf(r, Field::KabeSiyoData, siyo::SiyoKijunTairyoku, 0) = Cell::str(k400);
@@ -776,7 +776,7 @@ TEST(FileValues, OneNoticeListsEveryValueReadOtherwise) {
 // What the results window and the report show of such a file is a house's numbers: Z 1e308 read as
 // 1.0 computes as the file with 1.0; a strength of 1e300 as the most a row's total holds, 42.
 TEST(FileValues, TheCalculationOfAFileReadSoIsThatOfTheCorrectedValues) {
-    auto rechnen = [](HozonRecords r) {
+    auto calculate = [](HozonRecords r) {
         Project q = shinki();
         DefaultAnswers quiet;
         EXPECT_TRUE(DataFileYomikomiBytes(q, encode(r), "k.kzm", SetteiData{}, quiet));
@@ -793,7 +793,7 @@ TEST(FileValues, TheCalculationOfAFileReadSoIsThatOfTheCorrectedValues) {
         HozonRecords a = house, b = house;
         slotOf(a, slot.f, slot.a, slot.b) = hostile;
         slotOf(b, slot.f, slot.a, slot.b) = fair;
-        const Project p = rechnen(a), q = rechnen(b);
+        const Project p = calculate(a), q = calculate(b);
         for (int k = 1; k <= 3; ++k) {
             EXPECT_EQ(p.HituyoTairyoku[std::size_t(k)], q.HituyoTairyoku[std::size_t(k)]);
             EXPECT_EQ(p.HoyuTairyokuX[std::size_t(k)], q.HoyuTairyokuX[std::size_t(k)]);
@@ -821,9 +821,9 @@ TEST(FileValues, EveryTestDataFileReadsWithoutANewNotice) {
         ScriptedMessages msg;
         std::string riyu;
         const bool read = DataFileAkeru(q, e.path().string(), false, SetteiData{}, msg, FileSteps{}, {}, &riyu);
-        const bool soll = std::find(refused.begin(), refused.end(), rel) == refused.end();
-        EXPECT_EQ(read, soll) << rel << ": " << riyu;
-        if (!soll) {
+        const bool wanted = std::find(refused.begin(), refused.end(), rel) == refused.end();
+        EXPECT_EQ(read, wanted) << rel << ": " << riyu;
+        if (!wanted) {
             EXPECT_EQ(riyu.find("out of range"), std::string::npos) << rel << ": " << riyu;
         }
         for (const MessageRequest& m : msg.shown()) EXPECT_NE(m.text.rfind(kTuuti, 0), 0u) << rel << ": " << m.text;

@@ -29,12 +29,12 @@ using kzm::Field;
 using dftest::encode;
 using dftest::shinki;
 
-struct HostileArt {
+struct HostileKind {
     const char* name;
     Cell value;
 };
 
-std::vector<HostileArt> hostileArten() {
+std::vector<HostileKind> hostileKinds() {
     const std::string k400 = "1" + std::string(400, '0');
     return {
         {"1e308", Cell::dbl(1e308)},
@@ -63,7 +63,7 @@ TEST(HostileRun, EveryFamilyEveryKind) {
     const char* out = std::getenv("KENMORA_HOSTILE_OUT");
     const std::vector<std::string> files = {"kzm/house.kzm", "kzm/diaphragm.kzm", "kzm/report_sheet.kzm",
                                             "kzm/house2.kzm", "joints/frames.kzm", "board/every.kzm"};
-    const std::vector<HostileArt> kinds = hostileArten();
+    const std::vector<HostileKind> kinds = hostileKinds();
     int variants = 0, told = 0, refused = 0, asHeld = 0;
     std::map<std::string, std::set<std::string>> silent;  // family -> kinds read silently
     std::set<std::string> families;
@@ -89,7 +89,7 @@ TEST(HostileRun, EveryFamilyEveryKind) {
         }
         for (const auto& [fam, e] : pick) {
             families.insert(fam);
-            for (const HostileArt& a : kinds) {
+            for (const HostileKind& a : kinds) {
                 HozonRecords r = base;
                 Cell& slot = (e->rec == kzm::Rec::Header ? r.header : r.body)[std::size_t(e->slot)];
                 const Cell held = slot;

@@ -256,7 +256,7 @@ TEST(StoredValues, APredecessorsTotalKeptOnImportReadsBackAsSaved) {
     const auto house = kzm::readFileBytes(KENMORA_TEST_DATA_DIR "/kzm/house.kzm");
     ASSERT_TRUE(house);
     const std::vector<kzm::Record> recs = kzm::decodeRecords(*house, 2);
-    auto rechnen = [](Project q) {
+    auto calculate = [](Project q) {
         DefaultAnswers quiet;
         SurveyEnv env{q, SetteiData{}, quiet, {}};
         KeisanHooksSettei(env.hooks);
@@ -283,7 +283,7 @@ TEST(StoredValues, APredecessorsTotalKeptOnImportReadsBackAsSaved) {
         ASSERT_EQ(siyoNum(imported.KabeSiyoData, siyo::SiyoKijunTairyoku, 0), total) << what;
         const Project reread = yomiModosu(dftest::fileBytes(imported), SetteiData{}, what);
         EXPECT_EQ(show(sabun(imported, reread)), "") << what;
-        const Project a = rechnen(imported), b = rechnen(reread);
+        const Project a = calculate(imported), b = calculate(reread);
         for (std::size_t k = 1; k <= 3; ++k) {
             EXPECT_EQ(a.HoyuTairyokuX[k], b.HoyuTairyokuX[k]) << what << " storey " << k;
             EXPECT_EQ(a.HoyuTairyokuY[k], b.HoyuTairyokuY[k]) << what << " storey " << k;
@@ -299,21 +299,21 @@ TEST(StoredValues, APathBeyondTheBoxesIsRefusedInTheirWords) {
     f.list("新外壁要素在来２.txt", "重い壁;42.5\r\n負の壁;-1\r\n中の壁;12.5\r\n");
     f.t().setValue("SSTab1", 1);
     const CellTable before = f.p.KabeSiyoData;
-    struct Fall {
+    struct PickCase {
         const char* what;
-        std::function<void()> waehle;
+        std::function<void()> pickIt;
         const char* mei;
     };
-    const std::vector<Fall> faelle = {
+    const std::vector<PickCase> pickCases = {
         {"a list's entry above an element's cap", [&] { f.t().choose("Combo1(0)", 0); }, "外壁要素の基準耐力"},
         {"a list's entry below 0", [&] { f.t().choose("Combo1(0)", 1); }, "外壁要素の基準耐力"},
         {"a typed entry", [&] { f.set("Combo1(1)", "筋かい;1e300"); }, "軸組要素の基準耐力"},
         {"a typed stiffness", [&] { f.set("Combo1(2)", "板;2;-5"); }, "内壁要素の剛性"},
     };
-    for (const Fall& c : faelle) {
+    for (const PickCase& c : pickCases) {
         f.msg.clear();
         f.press("Command7(0)");
-        c.waehle();
+        c.pickIt();
         f.press("Command7(10)");
         ASSERT_GE(f.msg.count(), 1u) << c.what;
         EXPECT_EQ(f.msg.last().title, "入力不適") << c.what;
@@ -407,7 +407,7 @@ TEST(StoredValues, EveryDeteriorationPageStateReadsBackWithoutANotice) {
         f.press(age == 0 ? "Option18(1)" : "Option18(0)");
         f.msg.push(MsgAnswer::No);
         f.press(age == 0 ? "Option18(0)" : "Option18(1)");
-        auto pruefe = [&](const std::string& what) {
+        auto check = [&](const std::string& what) {
             ++states;
             const Project& saved = f.p;
             const Project q = yomiModosu(f.hozon(), f.settei, what);
@@ -416,23 +416,23 @@ TEST(StoredValues, EveryDeteriorationPageStateReadsBackWithoutANotice) {
             EXPECT_EQ(q.RekkaJogen09Chk, saved.RekkaJogen09Chk) << what;
             EXPECT_EQ(q.Tiku10NO, saved.Tiku10NO) << what;
         };
-        const std::string alter = age == 0 ? "未満" : "以上";
-        pruefe(alter);
+        const std::string ageWord = age == 0 ? "未満" : "以上";
+        check(ageWord);
         // Every box the page offers, ticked in turn and then unticked in turn.
-        std::vector<std::string> geklickt;
+        std::vector<std::string> clicked;
         for (int i = 0; i <= 38; ++i) {
             const std::string box = "Check2(" + std::to_string(i) + ")";
             f.msg.clear();
             if (f.t().click(box) != ControlTable::Result::Done) continue;
-            geklickt.push_back(box);
-            pruefe(alter + " " + box + " " + f.p.Label5.text(5));
+            clicked.push_back(box);
+            check(ageWord + " " + box + " " + f.p.Label5.text(5));
         }
         f.press("Check2(50)");
-        pruefe(alter + " 0.9");
+        check(ageWord + " 0.9");
         f.press("Check2(50)");
-        for (auto it = geklickt.rbegin(); it != geklickt.rend(); ++it) {
+        for (auto it = clicked.rbegin(); it != clicked.rend(); ++it) {
             f.press(*it);
-            pruefe(alter + " " + *it + " again " + f.p.Label5.text(5));
+            check(ageWord + " " + *it + " again " + f.p.Label5.text(5));
         }
     }
     EXPECT_GE(states, 60);

@@ -70,7 +70,7 @@ std::vector<std::array<double, 7>> heri(const Mix& m) {
 }
 
 // The floors' edges a project holds (kind, storey, ends), in order.
-std::vector<std::array<double, 6>> kanten(const Project& p) {
+std::vector<std::array<double, 6>> edges(const Project& p) {
     std::vector<std::array<double, 6>> k;
     for (int r = 1; r <= p.ZumenDataSu; ++r) {
         const int s = p.ZumenData.toInt(col::ZumenSyubetu, r);
@@ -82,7 +82,7 @@ std::vector<std::array<double, 6>> kanten(const Project& p) {
     return k;
 }
 
-std::vector<std::array<double, 6>> kanten(const std::vector<std::array<double, 7>>& h) {
+std::vector<std::array<double, 6>> edges(const std::vector<std::array<double, 7>>& h) {
     std::vector<std::array<double, 6>> k;
     for (const auto& e : h) k.push_back({e[0], e[1], e[2], e[3], e[4], e[5]});
     std::sort(k.begin(), k.end());
@@ -149,33 +149,33 @@ TEST(YukaBango, EveryFloorOfEveryMixIsReadWholeByEveryReader) {
         {Michi::DataFile, "the data file"}, {Michi::Zendai, "a predecessor's .kzw"}, {Michi::Pxb, "an older .pxb"},
         {Michi::Kzs, "an older .kzs"}};
     for (const Mix& m : kMixes) {
-        for (const auto& [weg, wegName] : michi) {
-            SCOPED_TRACE(std::string(m.name) + " / " + wegName);
-            const auto soll = kanten(heri(m));
+        for (const auto& [gone, pathName] : michi) {
+            SCOPED_TRACE(std::string(m.name) + " / " + pathName);
+            const auto wanted = edges(heri(m));
             Project p = dftest::shinki();
             DefaultAnswers quiet;
             bool ok = false;
-            if (weg == Michi::DataFile || weg == Michi::Zendai) {
+            if (gone == Michi::DataFile || gone == Michi::Zendai) {
                 YomikomiOptions opt;
-                opt.zendai = weg == Michi::Zendai;
-                ok = DataFileYomikomiBytes(p, dftest::fileBytes(project(m)), weg == Michi::Zendai ? "f.kzw" : "f.kzm",
+                opt.zendai = gone == Michi::Zendai;
+                ok = DataFileYomikomiBytes(p, dftest::fileBytes(project(m)), gone == Michi::Zendai ? "f.kzw" : "f.kzm",
                                            SetteiData{}, quiet, opt);
             } else {
-                const KyuLayout L = kyuLayoutOf(weg == Michi::Pxb ? "f.pxb" : "f.kzs");
+                const KyuLayout L = kyuLayoutOf(gone == Michi::Pxb ? "f.pxb" : "f.kzs");
                 ok = KyuKeisikiYomikomi(p, kyuFile(m, L), L, false, SetteiData{}, quiet);
             }
             ASSERT_TRUE(ok);
             tidy(p);
-            EXPECT_EQ(kanten(p), soll) << "after the first tidy";
+            EXPECT_EQ(edges(p), wanted) << "after the first tidy";
 
             // Saved and read again: every floor still there, and the counts as the floors are.
-            auto [wieder, q] = dftest::readBack(dftest::fileBytes(p));
-            ASSERT_TRUE(wieder);
+            auto [again, q] = dftest::readBack(dftest::fileBytes(p));
+            ASSERT_TRUE(again);
             tidy(q);
-            EXPECT_EQ(kanten(q), soll) << "read again";
+            EXPECT_EQ(edges(q), wanted) << "read again";
 
             // A rectangle and a triangle entered afterwards take numbers of their own.
-            auto neu = [&](int k, std::initializer_list<std::array<double, 4>> e) {
+            auto fresh = [&](int k, std::initializer_list<std::array<double, 4>> e) {
                 const int no = k == kind::SikakuYuka ? ++q.SikakuYukaSu : ++q.SankakuYukaSu;
                 for (const auto& h : e) {
                     const int r = ++q.ZumenDataSu;
@@ -185,10 +185,10 @@ TEST(YukaBango, EveryFloorOfEveryMixIsReadWholeByEveryReader) {
                     q.ZumenData(col::ZumenNo, r) = Cell::integer(int16_t(no));
                 }
             };
-            neu(kind::SikakuYuka, {{0, -5000, 0, -4000}, {1000, -5000, 1000, -4000}, {0, -5000, 1000, -5000}, {0, -4000, 1000, -4000}});
-            neu(kind::SankakuYuka, {{2000, -5000, 3000, -5000}, {3000, -5000, 3000, -4000}, {3000, -4000, 2000, -5000}});
+            fresh(kind::SikakuYuka, {{0, -5000, 0, -4000}, {1000, -5000, 1000, -4000}, {0, -5000, 1000, -5000}, {0, -4000, 1000, -4000}});
+            fresh(kind::SankakuYuka, {{2000, -5000, 3000, -5000}, {3000, -5000, 3000, -4000}, {3000, -4000, 2000, -5000}});
             tidy(q);
-            EXPECT_EQ(kanten(q).size(), soll.size() + 7) << "a floor entered afterwards";
+            EXPECT_EQ(edges(q).size(), wanted.size() + 7) << "a floor entered afterwards";
         }
     }
 }

@@ -69,7 +69,7 @@ TEST(OwnFiles, ASaveReplacesALinkInTheFilesPlace) {
          }},
         {"room names", kSitumeiListFileMei,
          [](const fs::path& folder, Project&, ScriptedMessages& msg) {
-             return zokusei::detail::situmeiSchreiben(ProgramFolders{folder, folder / "shipped"}, {"居間", "寝室"}, msg);
+             return zokusei::detail::writeSitumei(ProgramFolders{folder, folder / "shipped"}, {"居間", "寝室"}, msg);
          }},
         {"element list", "新内壁要素在来１.txt",
          [](const fs::path& folder, Project&, ScriptedMessages&) {

@@ -154,17 +154,17 @@ TEST(FrontCover, SameCoverAfterASaveAndAReopen) {
         for (const Op& op : f.texts()) t.push_back(op.text);
         return t;
     };
-    const Project neu = dftest::shinki();
-    const std::vector<std::string> before = texts(neu);
+    const Project fresh = dftest::shinki();
+    const std::vector<std::string> before = texts(fresh);
     ASSERT_NE(std::find(before.begin(), before.end(), "報告年月日"), before.end());
     EXPECT_EQ(std::count(before.begin(), before.end(), "平成"), 0);
 
-    auto [ok, reopened] = dftest::readBack(dftest::fileBytes(neu));
+    auto [ok, reopened] = dftest::readBack(dftest::fileBytes(fresh));
     ASSERT_TRUE(ok);
     EXPECT_EQ(texts(reopened), before) << "the cover changed by a save and a reopen";
 
     HozonRecords older = [&] {
-        Project q = neu;
+        Project q = fresh;
         return HozonDataSakusei(q, SetteiData{});
     }();
     dftest::slotOf(older, kzm::Field::VersionText) = Cell::str("Ver 1.41");

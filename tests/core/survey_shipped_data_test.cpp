@@ -42,7 +42,7 @@ struct Shipped {
 
 // What pressing a frame element offers of the end-joint options in the precise method.
 enum class Tanbu {
-    Kein,        // no options: not a wooden brace
+    NoOptions,        // no options: not a wooden brace
     Kugiuti,     // offered, "釘打ち（2-N75程度）以下" ticked
     TeigenNasi,  // offered, "低減なし" ticked (a nailed brace, whose value already holds its end)
 };
@@ -53,29 +53,29 @@ struct Line {
     int code;           // brace code of the N-value work
     int syurui;         // brace kind: 0 none, 1 single, 2 crossed
     Tanbu tanbu;
-    bool nurSchalter = false;  // the multiplier counts only with the board switches on
+    bool switchesOnly = false;  // the multiplier counts only with the board switches on
 };
 
 const Line kFaces[] = {
-    {"構造用合板 (耐力壁仕様);5.2", 2.5, 0, 0, Tanbu::Kein},
-    {"木ずり下地モルタル塗り;2.2", 0.5, 0, 0, Tanbu::Kein},
-    {"窯業系サイディング;1.7", 0, 0, 0, Tanbu::Kein},
-    {"木ずり;0.8", 0.5, 0, 0, Tanbu::Kein},
-    {"石膏ﾎﾞｰﾄﾞ;1.1", 1, 0, 0, Tanbu::Kein, true},
-    {"ラスボード (7mm以上);1.0", 0, 0, 0, Tanbu::Kein},
-    {"ラスボード下地漆喰塗り;1.3", 0, 0, 0, Tanbu::Kein},
-    {"ラスボード下地モルタル塗り;1.8", 0, 0, 0, Tanbu::Kein},
-    {"合板 (3mm以上);0.9", 0, 0, 0, Tanbu::Kein},
+    {"構造用合板 (耐力壁仕様);5.2", 2.5, 0, 0, Tanbu::NoOptions},
+    {"木ずり下地モルタル塗り;2.2", 0.5, 0, 0, Tanbu::NoOptions},
+    {"窯業系サイディング;1.7", 0, 0, 0, Tanbu::NoOptions},
+    {"木ずり;0.8", 0.5, 0, 0, Tanbu::NoOptions},
+    {"石膏ﾎﾞｰﾄﾞ;1.1", 1, 0, 0, Tanbu::NoOptions, true},
+    {"ラスボード (7mm以上);1.0", 0, 0, 0, Tanbu::NoOptions},
+    {"ラスボード下地漆喰塗り;1.3", 0, 0, 0, Tanbu::NoOptions},
+    {"ラスボード下地モルタル塗り;1.8", 0, 0, 0, Tanbu::NoOptions},
+    {"合板 (3mm以上);0.9", 0, 0, 0, Tanbu::NoOptions},
 };
 
 const Line kFrameGeneral[] = {
-    {"壁仕様不明;2.0", 1, 0, 0, Tanbu::Kein},
-    {"土塗壁40≦t<50;2.4", 0.5, 0, 0, Tanbu::Kein},
-    {"土塗壁50≦t<70;2.8", 0.5, 0, 0, Tanbu::Kein},
-    {"土塗壁70≦t<90 (7cm以上);3.5", 1.5, 0, 0, Tanbu::Kein},
-    {"土塗壁90≦t (9cm以上);3.9", 1.5, 0, 0, Tanbu::Kein},
-    {"筋かい 鉄筋9φ 片;1.6", 1, 0, 1, Tanbu::Kein},
-    {"筋かい 鉄筋9φ タスキ;3.2", 2, 0, 2, Tanbu::Kein},
+    {"壁仕様不明;2.0", 1, 0, 0, Tanbu::NoOptions},
+    {"土塗壁40≦t<50;2.4", 0.5, 0, 0, Tanbu::NoOptions},
+    {"土塗壁50≦t<70;2.8", 0.5, 0, 0, Tanbu::NoOptions},
+    {"土塗壁70≦t<90 (7cm以上);3.5", 1.5, 0, 0, Tanbu::NoOptions},
+    {"土塗壁90≦t (9cm以上);3.9", 1.5, 0, 0, Tanbu::NoOptions},
+    {"筋かい 鉄筋9φ 片;1.6", 1, 0, 1, Tanbu::NoOptions},
+    {"筋かい 鉄筋9φ タスキ;3.2", 2, 0, 2, Tanbu::NoOptions},
     {"筋かい 15*90 片;1.6", 1, 0, 1, Tanbu::Kugiuti},
     {"筋かい 15*90 タスキ;3.2", 2, 0, 2, Tanbu::Kugiuti},
     {"筋かい 30*90 片 (金物);2.4", 1.5, 1, 1, Tanbu::Kugiuti},
@@ -94,10 +94,10 @@ const Line kFrameGeneral[] = {
 
 // The precise method reads the thickness from "7cm以上" / "9cm以上".
 const Line kFramePrecise[] = {
-    {"土塗壁40≦t<50;2.4;480", 0.5, 0, 0, Tanbu::Kein},
-    {"土塗壁50≦t<70;2.8;560", 0.5, 0, 0, Tanbu::Kein},
-    {"土塗壁70≦t<90 (7cm以上);3.5;680", 1.5, 0, 0, Tanbu::Kein},
-    {"土塗壁90≦t (9cm以上);3.9;750", 1.5, 0, 0, Tanbu::Kein},
+    {"土塗壁40≦t<50;2.4;480", 0.5, 0, 0, Tanbu::NoOptions},
+    {"土塗壁50≦t<70;2.8;560", 0.5, 0, 0, Tanbu::NoOptions},
+    {"土塗壁70≦t<90 (7cm以上);3.5;680", 1.5, 0, 0, Tanbu::NoOptions},
+    {"土塗壁90≦t (9cm以上);3.9;750", 1.5, 0, 0, Tanbu::NoOptions},
 };
 
 enum Box { Outer = 0, Frame = 1, Inner = 2 };
@@ -130,10 +130,10 @@ struct Row {
     SetteiData settei;
     ScriptedMessages msg;
     SurveyEnv env{p, settei, msg, {}};
-    explicit Row(int method, int16_t schalter = 1) {
+    explicit Row(int method, int16_t switches = 1) {
         p.SindanHohoNO = int16_t(method);
-        p.SekkoBoardChk = schalter;
-        p.Kokuji1100Chk = schalter;
+        p.SekkoBoardChk = switches;
+        p.Kokuji1100Chk = switches;
     }
     // The end-joint option ticked after choosing the frame element, as the element panel has it.
     std::optional<int> tanbuOption() const {
@@ -181,7 +181,7 @@ TEST(ShippedElementLists, EveryLineGivesWhatItsNamePromises) {
                 Row precise(2);
                 Combo1JikugumiClick(precise.env, l.entry);
                 const std::optional<int> opt = precise.tanbuOption();
-                EXPECT_EQ(precise.p.survey.enabled.Option7[0], l.tanbu != Tanbu::Kein);
+                EXPECT_EQ(precise.p.survey.enabled.Option7[0], l.tanbu != Tanbu::NoOptions);
                 EXPECT_EQ(opt, l.tanbu == Tanbu::Kugiuti      ? std::optional<int>(2)
                                : l.tanbu == Tanbu::TeigenNasi ? std::optional<int>(3)
                                                               : std::nullopt);
@@ -192,15 +192,15 @@ TEST(ShippedElementLists, EveryLineGivesWhatItsNamePromises) {
             }
 
             // The row composed from this element alone, in the method of its list.
-            for (int16_t schalter : {1, 0}) {
+            for (int16_t switches : {1, 0}) {
                 for (Box b : f.boxes) {
-                    Row row(f.method, schalter);
+                    Row row(f.method, switches);
                     Combo1JikugumiClick(row.env, frame ? l.entry : "");
                     const std::string entry = l.entry;
                     KabeSiyoSettei(row.env, 0, b == Outer ? entry : "", b == Frame ? entry : "",
                                    b == Inner ? entry : "", row.tanbuOption());
-                    const double bairitu = l.nurSchalter && !schalter ? 0 : l.bairitu;
-                    EXPECT_DOUBLE_EQ(row.num(SiyoKabeBairitu), bairitu) << "box " << b << ", switches " << schalter;
+                    const double bairitu = l.switchesOnly && !switches ? 0 : l.bairitu;
+                    EXPECT_DOUBLE_EQ(row.num(SiyoKabeBairitu), bairitu) << "box " << b << ", switches " << switches;
                     EXPECT_EQ(row.p.KabeSiyoData.toInt(SiyoNchiSujikaiNO, 0), l.code);
                     // The element's own values are the row's total: one element, no reduction
                     // (a nailed brace is not reduced, a metal-fixed one not until chosen).

@@ -21,7 +21,7 @@ namespace {
 
 // The sixteen cells of the layer table as the calculation took them, the cells it never fills
 // left out.
-std::string genommen(const Project& p) {
+std::string takenText(const Project& p) {
     std::string t;
     for (int L = 0; L <= 3; ++L)
         for (int c = 0; c <= 3; ++c) {
@@ -32,7 +32,7 @@ std::string genommen(const Project& p) {
 }
 
 // The same cells as the breakdown page shows them ("0.00" for a blank cell).
-std::string gezeigt(const Project& p) {
+std::string showing(const Project& p) {
     std::string t;
     for (int L = 0; L <= 3; ++L)
         for (int c = 0; c <= 3; ++c) {
@@ -43,17 +43,17 @@ std::string gezeigt(const Project& p) {
     return t;
 }
 
-struct Fall {
+struct PickCase {
     const char* what;
     int storeys;
     std::function<void(Plan&)> plan;
-    std::function<void(Plan&, SurveyEnv&)> danach;  // after the page was shown
+    std::function<void(Plan&, SurveyEnv&)> after;  // after the page was shown
 };
 
 }  // namespace
 
 TEST(SijiJuryo, TheLoadTableTakesWhatTheBreakdownShowsForThePlanAsItIs) {
-    auto haus = [](Plan& pl) {
+    auto house = [](Plan& pl) {
         pl.rect(1, 0, 0, 10000, 8000);
         pl.rect(1, 10000, 0, 11000, 2000, "ポーチ");
         pl.rect(1, 0, 8000, 10000, 9000, "OH");
@@ -66,33 +66,33 @@ TEST(SijiJuryo, TheLoadTableTakesWhatTheBreakdownShowsForThePlanAsItIs) {
         pl.rect(3, 0, 0, 3000, 4000);
         pl.rect(3, 3000, 0, 4000, 1000, "Bal");
     };
-    auto nichts = [](Plan&, SurveyEnv&) {};
-    auto zimmer = [](Plan& pl, SurveyEnv&) { pl.rect(1, -3640, 0, 0, 5460); };  // 19.87 m² more
-    auto wenig = [](Plan& pl, SurveyEnv&) { pl.rect(2, 0, 8000, 100, 8200); };  // 0.02 m² more
-    auto korrektur = [](Plan&, SurveyEnv& env) {
+    auto nothing = [](Plan&, SurveyEnv&) {};
+    auto room = [](Plan& pl, SurveyEnv&) { pl.rect(1, -3640, 0, 0, 5460); };  // 19.87 m² more
+    auto little = [](Plan& pl, SurveyEnv&) { pl.rect(2, 0, 8000, 100, 8200); };  // 0.02 m² more
+    auto correction = [](Plan&, SurveyEnv& env) {
         VScroll2Change(env, 20, -2);  // storey 1's area 0.02 m² more
         VScroll2Change(env, 24, 3);   // storey 2's attic 0.03 m² less
     };
-    const Fall faelle[] = {
-        {"one storey, as shown", 1, haus, nichts},
-        {"two storeys, as shown", 2, haus, nichts},
-        {"three storeys, as shown", 3, haus, nichts},
-        {"two storeys, a room added on storey 1", 2, haus, zimmer},
-        {"three storeys, a room added on storey 1", 3, haus, zimmer},
-        {"three storeys, storey 2 grown by 0.02 m²", 3, haus, wenig},
-        {"two storeys, corrected on the page", 2, haus, korrektur},
-        {"three storeys, corrected on the page, then a room added", 3, haus,
+    const PickCase pickCases[] = {
+        {"one storey, as shown", 1, house, nothing},
+        {"two storeys, as shown", 2, house, nothing},
+        {"three storeys, as shown", 3, house, nothing},
+        {"two storeys, a room added on storey 1", 2, house, room},
+        {"three storeys, a room added on storey 1", 3, house, room},
+        {"three storeys, storey 2 grown by 0.02 m²", 3, house, little},
+        {"two storeys, corrected on the page", 2, house, correction},
+        {"three storeys, corrected on the page, then a room added", 3, house,
          [&](Plan& pl, SurveyEnv& env) {
-             korrektur(pl, env);
-             zimmer(pl, env);
+             correction(pl, env);
+             room(pl, env);
          }},
-        {"three storeys, corrected on the page, then storey 2 grown by 0.02 m²", 3, haus,
+        {"three storeys, corrected on the page, then storey 2 grown by 0.02 m²", 3, house,
          [&](Plan& pl, SurveyEnv& env) {
-             korrektur(pl, env);
-             wenig(pl, env);
+             correction(pl, env);
+             little(pl, env);
          }},
     };
-    for (const Fall& f : faelle) {
+    for (const PickCase& f : pickCases) {
         SCOPED_TRACE(f.what);
         Plan pl(f.storeys);
         pl.p.HituyoTairyokuHohoNO = hituyo::Sekourei;
@@ -104,15 +104,15 @@ TEST(SijiJuryo, TheLoadTableTakesWhatTheBreakdownShowsForThePlanAsItIs) {
         // The page shown, then the change.
         env.hituyoTairyokuKeisan();
         YukaMensekiUtiwakeHyoji(env);
-        f.danach(pl, env);
+        f.after(pl, env);
         // A recalculation, then the print's rebuild of the page and its recalculation.
         env.hituyoTairyokuKeisan();
-        const std::string taken = genommen(pl.p);
+        const std::string taken = takenText(pl.p);
         const std::array<double, 4> qr = pl.p.HituyoTairyoku;
         YukaMensekiUtiwakeHyoji(env);
-        EXPECT_EQ(taken, gezeigt(pl.p));
+        EXPECT_EQ(taken, showing(pl.p));
         env.hituyoTairyokuKeisan();
-        EXPECT_EQ(genommen(pl.p), taken);
+        EXPECT_EQ(takenText(pl.p), taken);
         EXPECT_EQ(pl.p.HituyoTairyoku, qr);
     }
 }

@@ -313,7 +313,7 @@ TEST(ControlBinder, ListsKeepTheirHeightAndBoardsArePainted) {
 }
 
 // A widget of no table under the mouse (as the plan board is): it counts what reaches it.
-class Zaehler : public QWidget {
+class Counter : public QWidget {
 public:
     using QWidget::QWidget;
     int presses = 0, releases = 0;
@@ -331,7 +331,7 @@ TEST(ControlBinder, ARefusalSwallowsTheWholeClickThatLeftTheBox) {
     ScriptedMessages msg;
     fx.t.setMessages(&msg);
     fx.t.at("Text1(12)").suuti = suutiHani("X 方向の増減", -100, 100, "mm");
-    auto* board = new Zaehler(&fx.form);
+    auto* board = new Counter(&fx.form);
     board->setGeometry(20, 200, 150, 80);
     fx.form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fx.form));

@@ -465,10 +465,10 @@ TEST(UwagakiHozon, LiftedRowsGoBackBeforeTheWrite) {
     f.named("house.kzm");
     f.s.p.HenkoAri = true;
     int modosu = 0;
-    std::vector<int> beimSchreiben;
+    std::vector<int> whileWriting;
     f.hooks.SagyoDataModosu = [&] { ++modosu; };
     f.files.write = [&](Project&, const std::string& path, const SetteiData&, Messages&) {
-        beimSchreiben.push_back(modosu);
+        whileWriting.push_back(modosu);
         std::ofstream(path) << "kzm";
         return true;
     };
@@ -479,7 +479,7 @@ TEST(UwagakiHozon, LiftedRowsGoBackBeforeTheWrite) {
     for (int i = 0; i < 30; ++i) f.cmd.JidoHozonTick();
     f.host.choices.push_back(f.path("other.kzm"));
     f.cmd.NamaeWoTuketeHozon();
-    EXPECT_EQ(beimSchreiben, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(whileWriting, (std::vector<int>{1, 2, 3}));
     f.cmd.WallstatSyutsuryoku();
     EXPECT_EQ(modosu, 4);
 }

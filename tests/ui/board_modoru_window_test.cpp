@@ -55,12 +55,12 @@ struct NewHouse : fixtures::MainWindowFixture {
         settle();
     }
     // The floor area of storey 1 as the result strip shows it after the redraw.
-    std::string flaeche() {
+    std::string area() {
         w->toolbarClick(u("btnSaihyoji"));
         settle();
         return qobject_cast<QLabel*>(widget("Label1(4)"))->text().toStdString();
     }
-    int zeilen(int k) {
+    int rows(int k) {
         int n = 0;
         for (int r = 1; r <= p().ZumenDataSu; ++r) n += p().ZumenData.toInt(col::ZumenSyubetu, r) == k;
         return n;
@@ -94,16 +94,16 @@ TEST(UndoInTheWindow, AfterTheRectanglesAreDeletedTheParallelMoveIsNotTakenBack)
                                {11830.0, 0.0}, {11830.0, 3640.0}})
         app.click(x, y);
     app.settle();
-    ASSERT_EQ(app.zeilen(kind::SikakuYuka), 4);
-    ASSERT_EQ(app.zeilen(kind::Hojosen), 1);
-    ASSERT_EQ(app.zeilen(kind::SankakuYuka), 6);
-    EXPECT_EQ(app.flaeche(), "26.50");
+    ASSERT_EQ(app.rows(kind::SikakuYuka), 4);
+    ASSERT_EQ(app.rows(kind::Hojosen), 1);
+    ASSERT_EQ(app.rows(kind::SankakuYuka), 6);
+    EXPECT_EQ(app.area(), "26.50");
 
     app.click("Option2(18)");  // 平行複写・移動
-    QWidget* fenster = NewHouse::shownWindow("平行複写・移動");
-    ASSERT_TRUE(fenster);
-    auto* kyori = fenster->findChild<QLineEdit*>(u("Text1(0)"));
-    auto* ido = fenster->findChild<QAbstractButton*>(u("Option1(1)"));
+    QWidget* frame = NewHouse::shownWindow("平行複写・移動");
+    ASSERT_TRUE(frame);
+    auto* kyori = frame->findChild<QLineEdit*>(u("Text1(0)"));
+    auto* ido = frame->findChild<QAbstractButton*>(u("Option1(1)"));
     ASSERT_TRUE(kyori && ido);
     QTest::mouseClick(kyori, Qt::LeftButton);
     kyori->selectAll();
@@ -114,18 +114,18 @@ TEST(UndoInTheWindow, AfterTheRectanglesAreDeletedTheParallelMoveIsNotTakenBack)
     app.move(1820, -2500);
     app.click(1820, -2500);
     app.settle();
-    QTest::mouseClick(fenster->findChild<QAbstractButton*>(u("Command1(1)")), Qt::LeftButton);  // 終　了
+    QTest::mouseClick(frame->findChild<QAbstractButton*>(u("Command1(1)")), Qt::LeftButton);  // 終　了
     app.settle();
-    ASSERT_EQ(app.zeilen(kind::Hojosen), 1);
-    double linieY = 0;
+    ASSERT_EQ(app.rows(kind::Hojosen), 1);
+    double lineY = 0;
     for (int r = 1; r <= p.ZumenDataSu; ++r)
-        if (p.ZumenData.toInt(col::ZumenSyubetu, r) == kind::Hojosen) linieY = p.ZumenData.num(col::ZumenY1, r);
-    EXPECT_EQ(linieY, -2275) << "moved 455 mm down";
+        if (p.ZumenData.toInt(col::ZumenSyubetu, r) == kind::Hojosen) lineY = p.ZumenData.num(col::ZumenY1, r);
+    EXPECT_EQ(lineY, -2275) << "moved 455 mm down";
     EXPECT_TRUE(app.w->action(u("m_hensyu_modoru"))->isEnabled()) << "the move can be taken back";
 
     app.msg.push(MsgAnswer::Yes);  // この階の、四角床を、全て削除します。よろしいですか？
     app.menu("m_hensyu", "m_hensyu_4ZenSakujo");
-    EXPECT_EQ(app.zeilen(kind::SikakuYuka), 0);
+    EXPECT_EQ(app.rows(kind::SikakuYuka), 0);
     EXPECT_FALSE(app.w->action(u("m_hensyu_modoru"))->isEnabled()) << "１つ戻る on a plan the move did not leave";
     EXPECT_FALSE(app.w->action(u("btnModoru"))->isEnabled());
     // Where it is still offered, the user takes it.
@@ -134,7 +134,7 @@ TEST(UndoInTheWindow, AfterTheRectanglesAreDeletedTheParallelMoveIsNotTakenBack)
     app.click("Option3(1)");  // 壁: the tidy of a mode change
     app.click("Option3(0)");
     app.w->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/undo-after-bulk-delete.png"));
-    EXPECT_EQ(app.zeilen(kind::SankakuYuka), 6) << "both triangles whole";
-    EXPECT_EQ(app.zeilen(kind::Hojosen), 1) << "one auxiliary line";
-    EXPECT_EQ(app.flaeche(), "13.25");
+    EXPECT_EQ(app.rows(kind::SankakuYuka), 6) << "both triangles whole";
+    EXPECT_EQ(app.rows(kind::Hojosen), 1) << "one auxiliary line";
+    EXPECT_EQ(app.area(), "13.25");
 }

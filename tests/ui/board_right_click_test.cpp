@@ -68,8 +68,8 @@ TEST(BoardRightClick, UnderNumericEntryBringsTheOpenEditorForwardAndKeepsItsRota
     fixtures::typeKeys(angle, "30");
     QTest::mouseClick(keisan, Qt::LeftButton);
     b.flush();
-    const SuutiNyuryoku vorher = b.w->editorSession().suuti;
-    ASSERT_EQ(vorher.SutiNyuryokuData[17], "30");
+    const SuutiNyuryoku prior = b.w->editorSession().suuti;
+    ASSERT_EQ(prior.SutiNyuryokuData[17], "30");
     const int windows = invariants::windowCount();
 
     for (int i = 0; i < 3; ++i) {
@@ -81,9 +81,9 @@ TEST(BoardRightClick, UnderNumericEntryBringsTheOpenEditorForwardAndKeepsItsRota
     ASSERT_TRUE(ed) << "the shown editor stays";
     EXPECT_TRUE(ed->isVisible());
     EXPECT_EQ(angle->text(), "30");
-    const SuutiNyuryoku& nach = b.w->editorSession().suuti;
-    EXPECT_EQ(nach.SutiNyuryokuData[17], "30") << "the rotation the shown window says";
-    EXPECT_EQ(nach.SuutiYukaKado, vorher.SuutiYukaKado) << "the corners the 計算 gave";
+    const SuutiNyuryoku& after = b.w->editorSession().suuti;
+    EXPECT_EQ(after.SutiNyuryokuData[17], "30") << "the rotation the shown window says";
+    EXPECT_EQ(after.SuutiYukaKado, prior.SuutiYukaKado) << "the corners the 計算 gave";
 }
 
 TEST(BoardRightClick, OnAPickBringsTheOpenEditorForward) {
@@ -104,9 +104,9 @@ TEST(BoardRightClick, OnAPickBringsTheOpenEditorForward) {
     }
     EXPECT_TRUE(ed && ed->isVisible());
     // The window is still the one that closes the edit: its 終　　了 gives the palettes back.
-    auto* ende = ed->findChild<QAbstractButton*>("Command1(1)");
-    ASSERT_TRUE(ende);
-    QTest::mouseClick(ende, Qt::LeftButton);
+    auto* ends = ed->findChild<QAbstractButton*>("Command1(1)");
+    ASSERT_TRUE(ends);
+    QTest::mouseClick(ends, Qt::LeftButton);
     b.flush();
     EXPECT_FALSE(ed);
     EXPECT_EQ(invariants::joined(invariants::unseenWindows()), "");

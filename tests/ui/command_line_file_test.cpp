@@ -69,10 +69,10 @@ std::string withSnowDepth(double v) {
 }
 
 // house.kzm with header slots set to other values.
-std::string houseWith(std::initializer_list<std::pair<int, Cell>> werte) {
+std::string houseWith(std::initializer_list<std::pair<int, Cell>> values) {
     const std::string bytes = readAll(KENMORA_TEST_DATA_DIR "/kzm/house.kzm");
     std::vector<kzm::Record> r = kzm::decodeRecords(bytes, 2);
-    for (const auto& [slot, cell] : werte) r[0][std::size_t(slot)] = cell;
+    for (const auto& [slot, cell] : values) r[0][std::size_t(slot)] = cell;
     return kzm::encodeRecords({&r[0], &r[1]});
 }
 
@@ -140,17 +140,17 @@ TEST(CommandLineFile, TheResultsWindowShowsTheWidestWeightAndStrengthWhole) {
     fixtures::MainWindowFixture app;
     app.silenceStartUpNotices();
     const fs::path file = app.tmp.filePath("widest.kzm").toStdString();
-    std::vector<std::pair<int, Cell>> werte = {
+    std::vector<std::pair<int, Cell>> values = {
         {110, Cell::integer(2)},  {115, Cell::integer(1)}, {116, Cell::boolean(true)}, {104, Cell::dbl(1.2)},
         {103, Cell::dbl(1.5)},    {105, Cell::integer(2)}, {106, Cell::dbl(2.5)},      {159, Cell::dbl(37.5)},
         {151, Cell::dbl(2)},
     };
     for (int i = 3; i <= 43; ++i)
-        werte.emplace_back(647 + i, Cell::str(i <= 5 ? "10" : i == 21 ? "5" : i <= 27 ? "20" : "9999.99"));
+        values.emplace_back(647 + i, Cell::str(i <= 5 ? "10" : i == 21 ? "5" : i <= 27 ? "20" : "9999.99"));
     {
         const std::string bytes = readAll(KENMORA_TEST_DATA_DIR "/kzm/house.kzm");
         std::vector<kzm::Record> r = kzm::decodeRecords(bytes, 2);
-        for (const auto& [slot, cell] : werte) r[0][std::size_t(slot)] = cell;
+        for (const auto& [slot, cell] : values) r[0][std::size_t(slot)] = cell;
         writeAll(file, kzm::encodeRecords({&r[0], &r[1]}));
     }
     MainWindow& w = app.open(app.setup(), {QString::fromStdString(file.string())}, QSize(1366, 768));

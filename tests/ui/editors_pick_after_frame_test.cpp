@@ -85,27 +85,27 @@ TEST(PickAfterFrameView, TheEditorShowsTheWallPickedAndRefusesALengthOfZero) {
     app.click("Option3(1)");  // 壁
     app.click("Option2(6)");  // 選択
     const Project& p = app.p();
-    int wand = 0, linie = 0;
+    int theWall = 0, line = 0;
     for (int r = 1; r <= p.ZumenDataSu; ++r) {
         if (p.ZumenData.toInt(col::ZumenKai, r) != 1 || p.ZumenData.num(col::ZumenX1, r) != 0 ||
             p.ZumenData.num(col::ZumenX2, r) != 0)
             continue;
         const int k = p.ZumenData.toInt(col::ZumenSyubetu, r);
-        if (k == kind::TairyokuKabe && !wand) wand = r;
-        if (k == kind::YukaGaisyuLine && !linie) linie = r;
+        if (k == kind::TairyokuKabe && !theWall) theWall = r;
+        if (k == kind::YukaGaisyuLine && !line) line = r;
     }
-    ASSERT_NE(wand, 0);
-    ASSERT_NE(linie, 0);
-    ASSERT_LT(linie, wand) << "the outline line is stored before the wall on it";
+    ASSERT_NE(theWall, 0);
+    ASSERT_NE(line, 0);
+    ASSERT_LT(line, theWall) << "the outline line is stored before the wall on it";
     const std::vector<Cell> before = [&] {
         std::vector<Cell> row;
-        for (int c = 0; c < p.ZumenData.fields(); ++c) row.push_back(p.ZumenData(c, wand));
+        for (int c = 0; c < p.ZumenData.fields(); ++c) row.push_back(p.ZumenData(c, theWall));
         return row;
     }();
-    const double y = (p.ZumenData.num(col::ZumenY1, wand) + p.ZumenData.num(col::ZumenY2, wand)) / 2;
+    const double y = (p.ZumenData.num(col::ZumenY1, theWall) + p.ZumenData.num(col::ZumenY2, theWall)) / 2;
     app.click(0, y);
     app.settle();
-    EXPECT_EQ(app.w->editorSession().st.SentakuGyo, wand) << "the wall under the click is picked";
+    EXPECT_EQ(app.w->editorSession().st.SentakuGyo, theWall) << "the wall under the click is picked";
     app.click(0, y, Qt::RightButton);
     app.settle();
     QWidget* ed = App::shownWindow("属性編集");
@@ -123,10 +123,10 @@ TEST(PickAfterFrameView, TheEditorShowsTheWallPickedAndRefusesALengthOfZero) {
     };
     EXPECT_TRUE(shown("Frame2")) << "the 壁番号 group";
     const CellTable& z = p.ZumenData;
-    EXPECT_TRUE(checked("Option2(" + std::to_string(z.toInt(col::ZumenNo, wand) - 1) + ")")) << "its specification";
-    EXPECT_TRUE(checked("Option11(" + std::to_string(z.toInt(col::KabeSetugoSiyo, wand) - 1) + ")")) << "its joint";
-    EXPECT_TRUE(checked("Option12(" + std::to_string(z.toInt(col::KabeKaiko, wand)) + ")")) << "its opening";
-    const int kiso = z.toInt(col::KabeKisoSiyo, wand);
+    EXPECT_TRUE(checked("Option2(" + std::to_string(z.toInt(col::ZumenNo, theWall) - 1) + ")")) << "its specification";
+    EXPECT_TRUE(checked("Option11(" + std::to_string(z.toInt(col::KabeSetugoSiyo, theWall) - 1) + ")")) << "its joint";
+    EXPECT_TRUE(checked("Option12(" + std::to_string(z.toInt(col::KabeKaiko, theWall)) + ")")) << "its opening";
+    const int kiso = z.toInt(col::KabeKisoSiyo, theWall);
     EXPECT_TRUE(checked("Option11(" + std::to_string(6 + (kiso ? kiso : p.KisoSiyoNO)) + ")")) << "its foundation";
     EXPECT_TRUE(checked("Option3(0)")) << "筋かい方向 デフォルト";
 
@@ -146,14 +146,14 @@ TEST(PickAfterFrameView, TheEditorShowsTheWallPickedAndRefusesALengthOfZero) {
     // Every column but the colour code, which the pick set to "selected".
     for (int c = 0; c < p.ZumenData.fields(); ++c)
         if (c != col::ZumenIro) {
-            EXPECT_EQ(p.ZumenData(c, wand), before[std::size_t(c)]) << "column " << c;
+            EXPECT_EQ(p.ZumenData(c, theWall), before[std::size_t(c)]) << "column " << c;
         }
 }
 
 namespace {
 
 // Distance from a point to the segment of row r (plan mm).
-double abstand(const CellTable& z, int r, double x, double y) {
+double distance(const CellTable& z, int r, double x, double y) {
     const double x1 = z.num(col::ZumenX1, r), y1 = z.num(col::ZumenY1, r);
     const double dx = z.num(col::ZumenX2, r) - x1, dy = z.num(col::ZumenY2, r) - y1;
     const double l2 = dx * dx + dy * dy;
@@ -163,44 +163,44 @@ double abstand(const CellTable& z, int r, double x, double y) {
 
 // A point of row r that no other line of storey 1 that wall input's pick finds comes within 300 mm
 // of, or nothing.
-std::optional<std::array<double, 2>> freierPunkt(const CellTable& z, int n, int r) {
+std::optional<std::array<double, 2>> freePoint(const CellTable& z, int n, int r) {
     for (double t : {0.5, 0.25, 0.75, 0.1, 0.9, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8}) {
         const double px = z.num(col::ZumenX1, r) + t * (z.num(col::ZumenX2, r) - z.num(col::ZumenX1, r));
         const double py = z.num(col::ZumenY1, r) + t * (z.num(col::ZumenY2, r) - z.num(col::ZumenY1, r));
-        bool frei = true;
-        for (int q = 1; q <= n && frei; ++q)
+        bool freeKind = true;
+        for (int q = 1; q <= n && freeKind; ++q)
             if (const int k = z.toInt(col::ZumenSyubetu, q);
                 q != r && z.toInt(col::ZumenKai, q) == 1 &&
                 (k == kind::TairyokuKabe || k == kind::Hojosen || k == kind::YukaGaisyuLine || k == kind::SeisinKabe ||
                  k == kind::TareKabe || k == kind::TareKosiKabe) &&
-                abstand(z, q, px, py) < 300)
-                frei = false;
-        if (frei) return std::array<double, 2>{px, py};
+                distance(z, q, px, py) < 300)
+                freeKind = false;
+        if (freeKind) return std::array<double, 2>{px, py};
     }
     return std::nullopt;
 }
 
 // The first floor outline line of storey 1 with a point no other line comes near, and that point;
 // row 0 when there is none.
-std::pair<int, std::array<double, 2>> freieAussenlinie(const CellTable& z, int n) {
+std::pair<int, std::array<double, 2>> freeOutline(const CellTable& z, int n) {
     for (int r = 1; r <= n; ++r) {
         if (z.toInt(col::ZumenKai, r) != 1 || z.toInt(col::ZumenSyubetu, r) != kind::YukaGaisyuLine) continue;
-        if (const auto f = freierPunkt(z, n, r)) return {r, *f};
+        if (const auto f = freePoint(z, n, r)) return {r, *f};
     }
     return {0, {}};
 }
 
 // Picks row r in wall input at (x, y), opens the attribute editor by the right click, types the
 // X and Y offsets, leaving each by Tab, and presses 設　　定. The editor, or null.
-// With oeffnen, the editor is opened by it instead of the right click.
+// With openWith, the editor is opened by it instead of the right click.
 template <class F>
-QWidget* versetzen(F& app, int r, double x, double y, const char* dx, const char* dy,
-                   const std::function<void()>& oeffnen = {}) {
+QWidget* moveBy(F& app, int r, double x, double y, const char* dx, const char* dy,
+                   const std::function<void()>& openWith = {}) {
     app.click(x, y);
     app.settle();
     EXPECT_EQ(app.w->editorSession().st.SentakuGyo, r) << "the line under the click is picked";
     if (app.w->editorSession().st.SentakuGyo != r) return nullptr;
-    if (oeffnen) oeffnen();
+    if (openWith) openWith();
     else app.click(x, y, Qt::RightButton);
     app.settle();
     QWidget* ed = App::shownWindow("属性編集");
@@ -227,7 +227,7 @@ QWidget* versetzen(F& app, int r, double x, double y, const char* dx, const char
     return ed;
 }
 
-std::vector<Cell> zeile(const CellTable& z, int r) {
+std::vector<Cell> rowName(const CellTable& z, int r) {
     std::vector<Cell> v;
     for (int c = 0; c < z.fields(); ++c) v.push_back(z(c, r));
     return v;
@@ -246,10 +246,10 @@ TEST(WallInputPick, SetteiOnAFloorOutlineLineKeepsTheOutlineWhole) {
     app.click("Option2(6)");  // 選択
     const Project& p = app.p();
     const CellTable& z = p.ZumenData;
-    const auto [linie, pt] = freieAussenlinie(z, p.ZumenDataSu);
-    ASSERT_NE(linie, 0) << "house2.kzm has an outline line on storey 1 where no other line lies";
+    const auto [line, pt] = freeOutline(z, p.ZumenDataSu);
+    ASSERT_NE(line, 0) << "house2.kzm has an outline line on storey 1 where no other line lies";
     const CellTable before = z;
-    QWidget* ed = versetzen(app, linie, pt[0], pt[1], "455", "-91");
+    QWidget* ed = moveBy(app, line, pt[0], pt[1], "455", "-91");
     ASSERT_TRUE(ed);
     ed->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/pick-outline-line-settei.png"));
     ASSERT_EQ(app.msg.count(), 1u) << app.said();
@@ -280,7 +280,7 @@ TEST(WallInputPick, SetteiOnADamperMovesItsEnds) {
     CellTable& z = p.ZumenData;
     // A damper placed on each wall of storey 1 in turn, as the damper tool stores it, until one has
     // a point no other line comes near.
-    int dampa = 0, wand = 0;
+    int dampa = 0, theWall = 0;
     std::array<double, 2> pt{};
     const int n = p.ZumenDataSu;
     for (int w = 1; w <= n && !dampa; ++w) {
@@ -303,31 +303,31 @@ TEST(WallInputPick, SetteiOnADamperMovesItsEnds) {
         z(col::SeisinKabeX1 + 3, r) = z(col::ZumenY2, w);
         if (z.num(col::ZumenX1, r) == 0 && z.num(col::ZumenY1, r) == 0) continue;  // at the origin: no line to it
         p.ZumenDataSu = r;
-        if (const auto f = freierPunkt(z, r, r)) {
-            dampa = r, wand = w, pt = *f;
+        if (const auto f = freePoint(z, r, r)) {
+            dampa = r, theWall = w, pt = *f;
         } else {
             z.clearRow(r);
             p.ZumenDataSu = n;
         }
     }
     ASSERT_NE(dampa, 0) << "house2.kzm has a wall whose damper's line to the origin lies free somewhere";
-    const std::vector<Cell> before = zeile(z, dampa), wall = zeile(z, wand);
-    QWidget* ed = versetzen(app, dampa, pt[0], pt[1], "455", "-91");
+    const std::vector<Cell> before = rowName(z, dampa), wall = rowName(z, theWall);
+    QWidget* ed = moveBy(app, dampa, pt[0], pt[1], "455", "-91");
     ASSERT_TRUE(ed);
     ed->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/pick-damper-settei.png"));
     EXPECT_EQ(app.msg.count(), 0u) << app.said();
     const EditorState& st = app.w->editorSession().st;
-    const std::array<double, 4> neu = {z.num(col::ZumenX1, dampa), z.num(col::ZumenY1, dampa), z.num(col::ZumenX2, dampa),
+    const std::array<double, 4> fresh = {z.num(col::ZumenX1, dampa), z.num(col::ZumenY1, dampa), z.num(col::ZumenX2, dampa),
                                        z.num(col::ZumenY2, dampa)};
-    EXPECT_EQ(neu, (std::array<double, 4>{st.HensyuX1, st.HensyuY1, st.HensyuX2, st.HensyuY2}));
+    EXPECT_EQ(fresh, (std::array<double, 4>{st.HensyuX1, st.HensyuY1, st.HensyuX2, st.HensyuY2}));
     // Its place and its second end each moved by the offsets, its place still first.
-    EXPECT_EQ(neu, (std::array<double, 4>{before[col::ZumenX1].num() + 455, before[col::ZumenY1].num() - 91,
+    EXPECT_EQ(fresh, (std::array<double, 4>{before[col::ZumenX1].num() + 455, before[col::ZumenY1].num() - 91,
                                           before[col::ZumenX2].num() + 455, before[col::ZumenY2].num() - 91}));
     for (int c = 0; c < z.fields(); ++c)
         if (c != col::ZumenIro && (c < col::ZumenX1 || c > col::ZumenY2)) {
             EXPECT_EQ(z(c, dampa), before[std::size_t(c)]) << "column " << c;
         }
-    EXPECT_EQ(zeile(z, wand), wall);
+    EXPECT_EQ(rowName(z, theWall), wall);
     auto* cancel = ed->findChild<QAbstractButton*>(u("Command1(1)"));
     if (cancel && cancel->isVisible()) QTest::mouseClick(cancel, Qt::LeftButton);
     app.settle();
@@ -372,7 +372,7 @@ namespace {
 // Storey 1 of a new project as a user draws it in floor input: the rectangle floor 0..3640 ×
 // 0..3640 and beside it the triangle floor (3640, 0)–(7280, 0)–(3640, 3640), 19.88 m². The row of the
 // triangle's lower edge.
-int rechteckUndDreieck(NewHouse& app) {
+int rectAndTriangle(NewHouse& app) {
     app.w->toolbarClick(u("btn1F"));
     app.settle();
     app.click("Option3(0)");  // 床
@@ -391,16 +391,16 @@ int rechteckUndDreieck(NewHouse& app) {
 }
 
 // Every row of the table but its colour code, which picks and redraws set.
-std::vector<std::vector<Cell>> tafelOhneFarbe(const Project& p) {
+std::vector<std::vector<Cell>> tableWithoutColour(const Project& p) {
     std::vector<std::vector<Cell>> t;
     for (int r = 1; r <= p.ZumenDataSu; ++r) {
-        t.push_back(zeile(p.ZumenData, r));
+        t.push_back(rowName(p.ZumenData, r));
         t.back()[col::ZumenIro] = Cell();
     }
     return t;
 }
 
-const char* const kDreieckKyohi = "三角床の一辺なので、単独では、処理できません。\r\n\r\n"
+const char* const kTriangleKyohi = "三角床の一辺なので、単独では、処理できません。\r\n\r\n"
                                   "三角床は、「床入力」の「移動」「複写」「部屋削除」で、三角床ごと処理してください。";
 
 }  // namespace
@@ -414,24 +414,24 @@ const char* const kDreieckKyohi = "三角床の一辺なので、単独では、
 TEST(WallInputPick, SetteiOnATriangleEdgeKeepsTheTriangleWhole) {
     NewHouse app;
     QDir().mkpath(QStringLiteral(KENMORA_TEST_OUTPUT_DIR));
-    const int unten = rechteckUndDreieck(app);
+    const int below = rectAndTriangle(app);
     const Project& p = app.p();
     const CellTable& z = p.ZumenData;
-    std::vector<int> dreieck;
+    std::vector<int> triangle;
     for (int r = 1; r <= p.ZumenDataSu; ++r)
-        if (z.toInt(col::ZumenSyubetu, r) == kind::SankakuYuka) dreieck.push_back(r);
-    ASSERT_EQ(dreieck.size(), 3u) << app.said();
-    ASSERT_NE(unten, 0);
-    EXPECT_EQ(z.num(col::ZumenX1, unten), 3640);
-    EXPECT_EQ(z.num(col::ZumenX2, unten), 7280);
+        if (z.toInt(col::ZumenSyubetu, r) == kind::SankakuYuka) triangle.push_back(r);
+    ASSERT_EQ(triangle.size(), 3u) << app.said();
+    ASSERT_NE(below, 0);
+    EXPECT_EQ(z.num(col::ZumenX1, below), 3640);
+    EXPECT_EQ(z.num(col::ZumenX2, below), 7280);
     app.click("Option3(1)");  // 壁: the board recalculates as it redraws
     app.click("Option2(6)");  // 選択
     // Storey 1's floor area as the board's recalculation leaves it.
-    auto flaeche = [&] { return vb::Format(p.YukaMenseki[1], "0.00"); };
-    ASSERT_EQ(flaeche(), "19.88");
+    auto area = [&] { return vb::Format(p.YukaMenseki[1], "0.00"); };
+    ASSERT_EQ(area(), "19.88");
     const CellTable before = z;
-    auto sagtUndLaesst = [&](QWidget* ed, const char* wie) {
-        SCOPED_TRACE(wie);
+    auto saysAndLeaves = [&](QWidget* ed, const char* how) {
+        SCOPED_TRACE(how);
         ASSERT_TRUE(ed);
         EXPECT_EQ(app.msg.count(), 1u) << app.said();
         if (app.msg.count() == 1) {
@@ -450,18 +450,18 @@ TEST(WallInputPick, SetteiOnATriangleEdgeKeepsTheTriangleWhole) {
         EXPECT_EQ(p.ZumenDataSu, 7);
         app.w->toolbarClick(u("btnSaihyoji"));  // 再表示: the board recalculated once more
         app.settle();
-        EXPECT_EQ(flaeche(), "19.88");
-        auto* ende = ed->findChild<QAbstractButton*>(u("Command1(1)"));
-        ASSERT_TRUE(ende && ende->isVisible());
-        QTest::mouseClick(ende, Qt::LeftButton);  // 終　了
+        EXPECT_EQ(area(), "19.88");
+        auto* ends = ed->findChild<QAbstractButton*>(u("Command1(1)"));
+        ASSERT_TRUE(ends && ends->isVisible());
+        QTest::mouseClick(ends, Qt::LeftButton);  // 終　了
         app.settle();
     };
-    QWidget* ed = versetzen(app, unten, 5460, 20, "455", "-910");
+    QWidget* ed = moveBy(app, below, 5460, 20, "455", "-910");
     if (ed) ed->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/pick-triangle-edge-settei.png"));
     app.w->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/pick-triangle-edge-board.png"));
-    sagtUndLaesst(ed, "the right click");
-    ed = versetzen(app, unten, 5460, 20, "455", "-910", [&] { app.menu("m_hensyu", "m_hensyu_zokusei"); });
-    sagtUndLaesst(ed, "the Edit menu");
+    saysAndLeaves(ed, "the right click");
+    ed = moveBy(app, below, 5460, 20, "455", "-910", [&] { app.menu("m_hensyu", "m_hensyu_zokusei"); });
+    saysAndLeaves(ed, "the Edit menu");
 }
 
 // A wall-mounted damper in each quadrant and on each half axis, and one whose own line to the origin
@@ -481,26 +481,26 @@ TEST(WallInputPick, SetteiWithNothingTypedKeepsEveryDamperWhereItIs) {
     app.click("Option2(6)");  // 選択
     Project& p = app.p();
     CellTable& z = p.ZumenData;
-    struct Fall {
-        std::array<double, 2> platz;
-        std::array<double, 4> wand;  // its middle is the damper's place
+    struct PickCase {
+        std::array<double, 2> room;
+        std::array<double, 4> theWall;  // its middle is the damper's place
     };
-    const Fall faelle[] = {
+    const PickCase pickCases[] = {
         {{1910, 1000}, {1910, 0, 1910, 2000}},      {{-1910, 1000}, {-2820, 1000, -1000, 1000}},
         {{-1910, -1000}, {-1910, -2000, -1910, 0}}, {{1910, -1000}, {1000, -1000, 2820, -1000}},
         {{1820, 0}, {910, 0, 2730, 0}},             {{-1820, 0}, {-1820, -910, -1820, 910}},
         {{0, 1820}, {0, 910, 0, 2730}},             {{0, -1820}, {-910, -1820, 910, -1820}},
         {{0, 1000}, {-910, 1000, 910, 1000}},
     };
-    for (const Fall& f : faelle) {
-        const double px = f.platz[0], py = f.platz[1];
+    for (const PickCase& f : pickCases) {
+        const double px = f.room[0], py = f.room[1];
         SCOPED_TRACE("damper at " + std::to_string(int(px)) + ", " + std::to_string(int(py)));
         // The wall and its damper, the only rows of the plan.
         for (int r = 1; r <= p.ZumenDataSu; ++r) z.clearRow(r);
         p.ZumenDataSu = 2;
-        const auto [x1, y1, x2, y2] = f.wand;
+        const auto [x1, y1, x2, y2] = f.theWall;
         z(col::ZumenSyubetu, 1) = Cell::integer(kind::TairyokuKabe);
-        for (int i = 0; i < 4; ++i) z(col::ZumenX1 + i, 1) = Cell::dbl(f.wand[std::size_t(i)]);
+        for (int i = 0; i < 4; ++i) z(col::ZumenX1 + i, 1) = Cell::dbl(f.theWall[std::size_t(i)]);
         z(col::ZumenNo, 1) = Cell::integer(1);
         z(col::ZumenIro, 1) = Cell::integer(10);
         z(col::ZumenKai, 1) = Cell::integer(1);
@@ -518,7 +518,7 @@ TEST(WallInputPick, SetteiWithNothingTypedKeepsEveryDamperWhereItIs) {
         z(col::KabeHoko, 2) = z(col::KabeHoko, 1);
         z(col::KabeKijunTairyoku, 2) = Cell::dbl(2.5);
         z(col::SeisinKabeBango, 2) = z(col::KabeBango, 1);
-        for (int i = 0; i < 4; ++i) z(col::SeisinKabeX1 + i, 2) = Cell::dbl(f.wand[std::size_t(i)]);
+        for (int i = 0; i < 4; ++i) z(col::SeisinKabeX1 + i, 2) = Cell::dbl(f.theWall[std::size_t(i)]);
         ASSERT_EQ(z.num(col::ZumenX1, 2), px);
         ASSERT_EQ(z.num(col::ZumenY1, 2), py);
         app.w->toolbarClick(u("btnSaihyoji"));  // 再表示
@@ -531,7 +531,7 @@ TEST(WallInputPick, SetteiWithNothingTypedKeepsEveryDamperWhereItIs) {
         const double l = std::hypot(px, py);
         const double cx = px / 4 - 40 * py / l, cy = py / 4 + 40 * px / l;
         ASSERT_TRUE(app.board().rect().contains(app.board().toPixel(cx, cy).toPoint())) << "the click is on the board";
-        const std::vector<Cell> before = zeile(z, dampa);
+        const std::vector<Cell> before = rowName(z, dampa);
         app.click(cx, cy);
         app.settle();
         ASSERT_EQ(app.w->editorSession().st.SentakuGyo, dampa) << "the click picks the damper";
@@ -541,12 +541,12 @@ TEST(WallInputPick, SetteiWithNothingTypedKeepsEveryDamperWhereItIs) {
         ASSERT_TRUE(ed);
         QTest::qWait(700);  // the follow timer fills the boxes from the line
         app.settle();
-        int angeboten = 0;
+        int offered = 0;
         for (int i = 0; i <= 8; ++i) {
             auto* o = ed->findChild<QAbstractButton*>(QStringLiteral("Option1(%1)").arg(i));
             if (!o || !o->isVisible() || !o->isEnabled()) continue;
             SCOPED_TRACE("reference " + std::to_string(i));
-            ++angeboten;
+            ++offered;
             QTest::mouseClick(o, Qt::LeftButton);
             app.settle();
             app.msg.clear();
@@ -565,7 +565,7 @@ TEST(WallInputPick, SetteiWithNothingTypedKeepsEveryDamperWhereItIs) {
                     EXPECT_EQ(z(c, dampa), before[std::size_t(c)]) << "column " << c;
                 }
         }
-        EXPECT_EQ(angeboten, 2);
+        EXPECT_EQ(offered, 2);
         if (px == 0 && py == 1000) {
             ed->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/pick-damper-across-its-wall.png"));
             // A Y offset moves it, place first.
@@ -585,9 +585,9 @@ TEST(WallInputPick, SetteiWithNothingTypedKeepsEveryDamperWhereItIs) {
                       (std::array<double, 4>{0, 909, 0, -91}));
             app.w->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/pick-damper-across-its-wall-board.png"));
         }
-        auto* ende = ed->findChild<QAbstractButton*>(u("Command1(1)"));
-        ASSERT_TRUE(ende && ende->isVisible());
-        QTest::mouseClick(ende, Qt::LeftButton);  // 終　了
+        auto* ends = ed->findChild<QAbstractButton*>(u("Command1(1)"));
+        ASSERT_TRUE(ends && ends->isVisible());
+        QTest::mouseClick(ends, Qt::LeftButton);  // 終　了
         app.settle();
     }
 }
@@ -598,28 +598,28 @@ TEST(WallInputPick, SetteiWithNothingTypedKeepsEveryDamperWhereItIs) {
 // that item, and the item, chosen through the menu bar and answered Yes, removes storey 1's outline
 // and nothing else.
 TEST(WallInputPick, TheEditMenuRemovesTheOutlineTheRefusalNames) {
-    for (const bool gesetzt : {false, true}) {
-        SCOPED_TRACE(gesetzt ? "DFGaisyuChk on" : "DFGaisyuChk off");
-        App app(gesetzt);
+    for (const bool isSet : {false, true}) {
+        SCOPED_TRACE(isSet ? "DFGaisyuChk on" : "DFGaisyuChk off");
+        App app(isSet);
         app.w->toolbarClick(u("btn1F"));
         app.settle();
         app.click("Option3(1)");  // 壁
         app.click("Option2(6)");  // 選択
-        QAction* balkon = app.w->action(u("m_hensyu_SonotaHeyasenSakujo"));
+        QAction* balcony = app.w->action(u("m_hensyu_SonotaHeyasenSakujo"));
         QAction* gaisyu = app.w->action(u("m_hensyu_GaisyuSakujo"));
-        ASSERT_TRUE(balkon && gaisyu);
-        EXPECT_EQ(balkon->text(), u("バルコニーその他床全削除"));
+        ASSERT_TRUE(balcony && gaisyu);
+        EXPECT_EQ(balcony->text(), u("バルコニーその他床全削除"));
         EXPECT_EQ(gaisyu->text(), u("床外周ライン削除"));
-        EXPECT_TRUE(balkon->isVisible() && balkon->isEnabled());
-        EXPECT_EQ(gaisyu->isVisible(), gesetzt);
-        if (!gesetzt) continue;
+        EXPECT_TRUE(balcony->isVisible() && balcony->isEnabled());
+        EXPECT_EQ(gaisyu->isVisible(), isSet);
+        if (!isSet) continue;
 
         // The refusal on an outline line names the item.
         const Project& p = app.p();
         const CellTable& z = p.ZumenData;
-        const auto [linie, pt] = freieAussenlinie(z, p.ZumenDataSu);
-        ASSERT_NE(linie, 0);
-        QWidget* ed = versetzen(app, linie, pt[0], pt[1], "0", "0");
+        const auto [line, pt] = freeOutline(z, p.ZumenDataSu);
+        ASSERT_NE(line, 0);
+        QWidget* ed = moveBy(app, line, pt[0], pt[1], "0", "0");
         ASSERT_TRUE(ed);
         ASSERT_EQ(app.msg.count(), 1u) << app.said();
         EXPECT_EQ(app.msg.last().text, "床外周ラインの一辺なので、単独では、処理できません。\r\n\r\n"
@@ -628,16 +628,16 @@ TEST(WallInputPick, TheEditMenuRemovesTheOutlineTheRefusalNames) {
         app.settle();
 
         // 編　集 → 床外周ライン削除, Yes: storey 1's outline goes, every other row stays.
-        auto ohneFarbe = [&](int r) {
-            std::vector<Cell> v = zeile(z, r);
+        auto withoutColour = [&](int r) {
+            std::vector<Cell> v = rowName(z, r);
             v[col::ZumenIro] = Cell();
             return v;
         };
-        std::vector<std::vector<Cell>> andere;
+        std::vector<std::vector<Cell>> others;
         for (int r = 1; r <= p.ZumenDataSu; ++r)
             if (!(z.toInt(col::ZumenSyubetu, r) == kind::YukaGaisyuLine && z.toInt(col::ZumenKai, r) == 1))
-                andere.push_back(ohneFarbe(r));
-        ASSERT_LT(int(andere.size()), int(p.ZumenDataSu));
+                others.push_back(withoutColour(r));
+        ASSERT_LT(int(others.size()), int(p.ZumenDataSu));
         QMenuBar* bar = app.w->menuBar();
         QAction* title = app.w->action(u("m_hensyu"));
         ASSERT_TRUE(title && title->isEnabled());
@@ -652,9 +652,9 @@ TEST(WallInputPick, TheEditMenuRemovesTheOutlineTheRefusalNames) {
         app.settle();
         ASSERT_EQ(app.msg.count(), 1u) << app.said();
         EXPECT_EQ(app.msg.last().text, "この階の、床外周ラインを、削除します。\r\n\r\nよろしいですか？");
-        std::vector<std::vector<Cell>> jetzt;
-        for (int r = 1; r <= p.ZumenDataSu; ++r) jetzt.push_back(ohneFarbe(r));
-        EXPECT_TRUE(jetzt == andere) << "storey 1's outline gone, every other row as it was";
+        std::vector<std::vector<Cell>> now;
+        for (int r = 1; r <= p.ZumenDataSu; ++r) now.push_back(withoutColour(r));
+        EXPECT_TRUE(now == others) << "storey 1's outline gone, every other row as it was";
     }
 }
 
@@ -668,30 +668,30 @@ TEST(WallInputPick, TheDeleteToolKeepsATriangleAndAnOutlineWhole) {
     {
         NewHouse app;
         QDir().mkpath(QStringLiteral(KENMORA_TEST_OUTPUT_DIR));
-        const int unten = rechteckUndDreieck(app);
-        ASSERT_NE(unten, 0) << app.said();
+        const int below = rectAndTriangle(app);
+        ASSERT_NE(below, 0) << app.said();
         const Project& p = app.p();
         app.click("Option3(1)");  // 壁: the board recalculates as it redraws
         app.click("Option2(1)");  // 単線削除
-        auto flaeche = [&] { return vb::Format(p.YukaMenseki[1], "0.00"); };
-        ASSERT_EQ(flaeche(), "19.88");
-        const auto vorher = tafelOhneFarbe(p);
+        auto area = [&] { return vb::Format(p.YukaMenseki[1], "0.00"); };
+        ASSERT_EQ(area(), "19.88");
+        const auto prior = tableWithoutColour(p);
         app.msg.clear();
         app.click(5460, 20);
         app.settle();
         app.w->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/delete-tool-triangle-edge.png"));
         ASSERT_EQ(app.msg.count(), 1u) << app.said();
-        EXPECT_EQ(app.msg.last().text, kDreieckKyohi);
+        EXPECT_EQ(app.msg.last().text, kTriangleKyohi);
         EXPECT_EQ(app.msg.last().title, "注意");
         EXPECT_EQ(app.msg.last().icon, MsgIcon::Warning);
-        EXPECT_TRUE(tafelOhneFarbe(p) == vorher) << "the triangle and the rectangle as they were";
+        EXPECT_TRUE(tableWithoutColour(p) == prior) << "the triangle and the rectangle as they were";
         app.w->toolbarClick(u("btnSaihyoji"));  // 再表示: recalculated once more
         app.settle();
-        EXPECT_EQ(flaeche(), "19.88");
+        EXPECT_EQ(area(), "19.88");
         // The right click with nothing deleted switches to the select tool, and nothing comes back.
         app.click(5460, 20, Qt::RightButton);
         app.settle();
-        EXPECT_TRUE(tafelOhneFarbe(p) == vorher);
+        EXPECT_TRUE(tableWithoutColour(p) == prior);
     }
     App app;
     app.w->toolbarClick(u("btn1F"));
@@ -700,9 +700,9 @@ TEST(WallInputPick, TheDeleteToolKeepsATriangleAndAnOutlineWhole) {
     app.click("Option2(1)");  // 単線削除
     const Project& p = app.p();
     const CellTable& z = p.ZumenData;
-    const auto [linie, pt] = freieAussenlinie(z, p.ZumenDataSu);
-    ASSERT_NE(linie, 0) << "house2.kzm has an outline line on storey 1 where no other line lies";
-    const auto vorher = tafelOhneFarbe(p);
+    const auto [line, pt] = freeOutline(z, p.ZumenDataSu);
+    ASSERT_NE(line, 0) << "house2.kzm has an outline line on storey 1 where no other line lies";
+    const auto prior = tableWithoutColour(p);
     app.msg.clear();
     app.click(pt[0], pt[1]);
     app.settle();
@@ -711,7 +711,7 @@ TEST(WallInputPick, TheDeleteToolKeepsATriangleAndAnOutlineWhole) {
     EXPECT_EQ(app.msg.last().text,
               "床外周ラインの一辺なので、単独では、処理できません。\r\n\r\n"
               "床外周ラインは、作図では変更できません。「編　集」の「原点移動」で、図面全体と共に移動します。");
-    EXPECT_TRUE(tafelOhneFarbe(p) == vorher) << "the outline whole, every other row as it was";
+    EXPECT_TRUE(tableWithoutColour(p) == prior) << "the outline whole, every other row as it was";
 }
 
 // In wall input the parallel tool (平行複写・移動) with a distance of 455 and 複写 chosen in its
@@ -723,27 +723,27 @@ TEST(WallInputPick, TheDeleteToolKeepsATriangleAndAnOutlineWhole) {
 TEST(WallInputPick, AParallelMoveKeepsATrianglePickedForACopyWhole) {
     NewHouse app;
     QDir().mkpath(QStringLiteral(KENMORA_TEST_OUTPUT_DIR));
-    const int unten = rechteckUndDreieck(app);
-    ASSERT_NE(unten, 0) << app.said();
+    const int below = rectAndTriangle(app);
+    ASSERT_NE(below, 0) << app.said();
     const Project& p = app.p();
     app.click("Option3(1)");  // 壁
     app.click("Option2(18)");  // 平行複写・移動
-    QWidget* fenster = App::shownWindow("平行複写・移動");
-    ASSERT_TRUE(fenster);
-    auto* kyori = fenster->findChild<QLineEdit*>(u("Text1(0)"));
-    auto* fukusya = fenster->findChild<QAbstractButton*>(u("Option1(0)"));
-    auto* ido = fenster->findChild<QAbstractButton*>(u("Option1(1)"));
+    QWidget* frame = App::shownWindow("平行複写・移動");
+    ASSERT_TRUE(frame);
+    auto* kyori = frame->findChild<QLineEdit*>(u("Text1(0)"));
+    auto* fukusya = frame->findChild<QAbstractButton*>(u("Option1(0)"));
+    auto* ido = frame->findChild<QAbstractButton*>(u("Option1(1)"));
     ASSERT_TRUE(kyori && fukusya && ido);
     QTest::mouseClick(kyori, Qt::LeftButton);
     kyori->selectAll();
     QTest::keyClicks(kyori, u("455"));
     QTest::mouseClick(fukusya, Qt::LeftButton);
     app.settle();
-    auto flaeche = [&] { return vb::Format(p.YukaMenseki[1], "0.00"); };
+    auto area = [&] { return vb::Format(p.YukaMenseki[1], "0.00"); };
     app.w->toolbarClick(u("btnSaihyoji"));
     app.settle();
-    ASSERT_EQ(flaeche(), "19.88");
-    const auto vorher = tafelOhneFarbe(p);
+    ASSERT_EQ(area(), "19.88");
+    const auto prior = tableWithoutColour(p);
     app.msg.clear();
     app.click(5460, 20);  // the edge picked for a copy
     app.settle();
@@ -755,16 +755,16 @@ TEST(WallInputPick, AParallelMoveKeepsATrianglePickedForACopyWhole) {
     app.click(5460, -300);  // below the edge
     app.settle();
     app.w->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/parallel-move-triangle-edge.png"));
-    fenster->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/parallel-move-window.png"));
+    frame->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/parallel-move-window.png"));
     ASSERT_EQ(app.msg.count(), 1u) << app.said();
-    EXPECT_EQ(app.msg.last().text, kDreieckKyohi);
+    EXPECT_EQ(app.msg.last().text, kTriangleKyohi);
     EXPECT_EQ(app.msg.last().title, "注意");
-    EXPECT_TRUE(tafelOhneFarbe(p) == vorher) << "the triangle as it was";
+    EXPECT_TRUE(tableWithoutColour(p) == prior) << "the triangle as it was";
     EXPECT_EQ(app.w->editorSession().st.NyuryokuJotai, 0) << "the pick dropped";
     // A further click below the edge is a new pick, which finds nothing there.
     app.click(5460, -300);
     app.settle();
-    EXPECT_TRUE(tafelOhneFarbe(p) == vorher);
+    EXPECT_TRUE(tableWithoutColour(p) == prior);
     // 複写: the edge's parallel 455 mm below as an auxiliary line; the triangle as it was.
     QTest::mouseClick(fukusya, Qt::LeftButton);
     app.settle();
@@ -775,17 +775,17 @@ TEST(WallInputPick, AParallelMoveKeepsATrianglePickedForACopyWhole) {
     app.click(5460, -300);
     app.settle();
     EXPECT_EQ(app.msg.count(), 0u) << app.said();
-    const auto danach = tafelOhneFarbe(p);
-    ASSERT_EQ(danach.size(), vorher.size() + 1);
-    EXPECT_TRUE(std::equal(vorher.begin(), vorher.end(), danach.begin())) << "every row before as it was";
-    const std::vector<Cell>& neu = danach.back();
-    EXPECT_EQ(neu[col::ZumenSyubetu].num(), kind::Hojosen);
-    EXPECT_EQ((std::array<double, 4>{neu[col::ZumenX1].num(), neu[col::ZumenY1].num(), neu[col::ZumenX2].num(),
-                                     neu[col::ZumenY2].num()}),
+    const auto after = tableWithoutColour(p);
+    ASSERT_EQ(after.size(), prior.size() + 1);
+    EXPECT_TRUE(std::equal(prior.begin(), prior.end(), after.begin())) << "every row before as it was";
+    const std::vector<Cell>& fresh = after.back();
+    EXPECT_EQ(fresh[col::ZumenSyubetu].num(), kind::Hojosen);
+    EXPECT_EQ((std::array<double, 4>{fresh[col::ZumenX1].num(), fresh[col::ZumenY1].num(), fresh[col::ZumenX2].num(),
+                                     fresh[col::ZumenY2].num()}),
               (std::array<double, 4>{3640, -455, 7280, -455}));
     app.w->toolbarClick(u("btnSaihyoji"));
     app.settle();
-    EXPECT_EQ(flaeche(), "19.88");
-    QTest::mouseClick(fenster->findChild<QAbstractButton*>(u("Command1(1)")), Qt::LeftButton);  // 終　了
+    EXPECT_EQ(area(), "19.88");
+    QTest::mouseClick(frame->findChild<QAbstractButton*>(u("Command1(1)")), Qt::LeftButton);  // 終　了
     app.settle();
 }

@@ -92,7 +92,7 @@ struct Plan final : EditorHost {
     }
     void openWindow(std::string_view name, int) override {
         if (name != "zokuseihensyu") return;
-        editor = openZokuseiWindow(windows, ZokuseiOeffnen{*es, kioku, msg, ProgramFolders{tmp.path().toStdString(), {}},
+        editor = openZokuseiWindow(windows, ZokuseiOpen{*es, kioku, msg, ProgramFolders{tmp.path().toStdString(), {}},
                                                           nullptr, &board, {}});
     }
     ZokuseiSession& z() { return *zokuseiSession(editor); }
@@ -139,7 +139,7 @@ TEST(ZokuseiWindow, AnIncrementAppliedMovesTheWallAndTheWatchRecalculates) {
     ASSERT_EQ(t.board.overlay().size(), 1u);
     EXPECT_EQ(t.board.overlay()[0].x1, 0);
 
-    const std::vector<std::string> vorher = captions(t.p);
+    const std::vector<std::string> prior = captions(t.p);
     auto* inc = t.editor->findChild<QLineEdit*>("Text1(12)");
     ASSERT_TRUE(inc);
     inc->setFocus();
@@ -147,15 +147,15 @@ TEST(ZokuseiWindow, AnIncrementAppliedMovesTheWallAndTheWatchRecalculates) {
     QTest::keyClicks(inc, "910");
     QTest::keyClick(inc, Qt::Key_Return);  // swallowed
     EXPECT_EQ(t.z().t["Text1(12)"].text, "910");
-    auto* setzen = t.editor->findChild<QPushButton*>("Command1(0)");
-    ASSERT_TRUE(setzen);
-    EXPECT_EQ(setzen->text(), "設　　定");
-    QTest::mouseClick(setzen, Qt::LeftButton);
+    auto* setBox = t.editor->findChild<QPushButton*>("Command1(0)");
+    ASSERT_TRUE(setBox);
+    EXPECT_EQ(setBox->text(), "設　　定");
+    QTest::mouseClick(setBox, Qt::LeftButton);
     EXPECT_EQ(t.p.ZumenData.num(col::ZumenX2, 5), 4550);
     t.z().t.fire("Timer1", ControlEvent::Timer);
     EXPECT_EQ(x->text(), "4550.0");
     t.es->tick();  // the watch timer redraws, which recalculates
-    EXPECT_NE(captions(t.p), vorher);
+    EXPECT_NE(captions(t.p), prior);
 
     QTest::mouseClick(t.editor->findChild<QPushButton*>("Command1(1)"), Qt::LeftButton);
     QCoreApplication::processEvents();  // the window closes after the command

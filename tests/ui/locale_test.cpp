@@ -29,22 +29,22 @@ using namespace kenmora;
 
 namespace {
 
-constexpr const char* kKomma = "de_DE.UTF-8";
+constexpr const char* kCommaLocale = "de_DE.UTF-8";
 
 // Switches the process to a decimal-comma locale as the application object does with LC_ALL set
 // (unless the test runs so already) and back to what it was at the end.
-class KommaLocale {
+class CommaLocale {
 public:
-    KommaLocale() {
+    CommaLocale() {
         const char* now = std::setlocale(LC_ALL, nullptr);
         old_ = now ? now : "C";
-        if (komma()) return;
-        if (std::setlocale(LC_ALL, kKomma)) switched_ = true;
+        if (commaLocaleMissing()) return;
+        if (std::setlocale(LC_ALL, kCommaLocale)) switched_ = true;
     }
-    ~KommaLocale() {
+    ~CommaLocale() {
         if (switched_) std::setlocale(LC_ALL, old_.c_str());
     }
-    static bool komma() { return std::string(std::localeconv()->decimal_point) == ","; }
+    static bool commaLocaleMissing() { return std::string(std::localeconv()->decimal_point) == ","; }
 
 private:
     std::string old_;
@@ -86,9 +86,9 @@ std::string fileText(const std::string& path) {
 
 TEST(DecimalCommaLocale, NumberRulesAndTheWholeRecalculationAsUnderC) {
     ASSERT_NE(QCoreApplication::instance(), nullptr);
-    KommaLocale locale;
-    if (!KommaLocale::komma()) {
-        const std::string why = std::string("the locale ") + kKomma +
+    CommaLocale locale;
+    if (!CommaLocale::commaLocaleMissing()) {
+        const std::string why = std::string("the locale ") + kCommaLocale +
                                 " is not installed here (scripts/deps.sh generates it); the numbers could not be "
                                 "tested under a decimal comma";
         if (std::getenv("CI")) FAIL() << why;

@@ -249,7 +249,7 @@ TEST(MessageBoxWidth, TheRefusalForAnOutlineLineKeepsItsLinesWhole) {
     });
     const Project& p = app.p();
     const CellTable& z = p.ZumenData;
-    auto abstand = [&](int r, double x, double y) {
+    auto distance = [&](int r, double x, double y) {
         const double x1 = z.num(col::ZumenX1, r), y1 = z.num(col::ZumenY1, r);
         const double dx = z.num(col::ZumenX2, r) - x1, dy = z.num(col::ZumenY2, r) - y1;
         const double l2 = dx * dx + dy * dy;
@@ -257,23 +257,23 @@ TEST(MessageBoxWidth, TheRefusalForAnOutlineLineKeepsItsLinesWhole) {
         return std::hypot(x - x1 - t * dx, y - y1 - t * dy);
     };
     // The middle of an outline line of storey 1 that no other line of storey 1 comes near.
-    int linie = 0;
+    int line = 0;
     double px = 0, py = 0;
-    for (int r = 1; r <= p.ZumenDataSu && !linie; ++r) {
+    for (int r = 1; r <= p.ZumenDataSu && !line; ++r) {
         if (z.toInt(col::ZumenKai, r) != 1 || z.toInt(col::ZumenSyubetu, r) != kind::YukaGaisyuLine) continue;
         px = (z.num(col::ZumenX1, r) + z.num(col::ZumenX2, r)) / 2;
         py = (z.num(col::ZumenY1, r) + z.num(col::ZumenY2, r)) / 2;
-        bool frei = true;
-        for (int q = 1; q <= p.ZumenDataSu && frei; ++q)
+        bool freeKind = true;
+        for (int q = 1; q <= p.ZumenDataSu && freeKind; ++q)
             if (q != r && z.toInt(col::ZumenKai, q) == 1 && z.toInt(col::ZumenSyubetu, q) != kind::SikakuYuka &&
-                abstand(q, px, py) < 300)
-                frei = false;
-        if (frei) linie = r;
+                distance(q, px, py) < 300)
+                freeKind = false;
+        if (freeKind) line = r;
     }
-    ASSERT_NE(linie, 0) << "house2.kzm has an outline line on storey 1 where no other line lies";
+    ASSERT_NE(line, 0) << "house2.kzm has an outline line on storey 1 where no other line lies";
     app.click(px, py);
     app.settle();
-    ASSERT_EQ(app.w->editorSession().st.SentakuGyo, linie);
+    ASSERT_EQ(app.w->editorSession().st.SentakuGyo, line);
     app.click(px, py, Qt::RightButton);
     app.settle();
     QWidget* ed = nullptr;
@@ -293,8 +293,8 @@ TEST(MessageBoxWidth, TheRefusalForAnOutlineLineKeepsItsLinesWhole) {
     EXPECT_TRUE(seen.room.contains(seen.box)) << "box " << seen.box.x() << "," << seen.box.y() << " "
                                                << seen.box.width() << "x" << seen.box.height();
     save(seen, "outline-line-refusal");
-    auto* ende = ed->findChild<QAbstractButton*>(u("Command1(1)"));
-    if (ende && ende->isVisible()) QTest::mouseClick(ende, Qt::LeftButton);
+    auto* ends = ed->findChild<QAbstractButton*>(u("Command1(1)"));
+    if (ends && ends->isVisible()) QTest::mouseClick(ends, Qt::LeftButton);
     app.settle();
 }
 

@@ -415,20 +415,20 @@ bool keyEnabled(App& app, const char* name) {
 TEST(OneArea, AnUndoGivesBackTheBreakdownSwitchOfTheStepsProject) {
     App app(QStringLiteral(KENMORA_TEST_DATA_DIR "/kzm/house.kzm"));
     app.utiwake();
-    const std::vector<double> vor = utiwakeOf(app.p());
-    const int zeilen = app.p().ZumenDataSu;
+    const std::vector<double> before = utiwakeOf(app.p());
+    const int rows = app.p().ZumenDataSu;
     app.key("btn1F");
     app.press("Option3(0)");
     app.press("Option2(3)");
     app.click(-3640, 0);
     app.click(0, 5460);
     app.settle();
-    ASSERT_EQ(app.p().ZumenDataSu, zeilen + 4);
+    ASSERT_EQ(app.p().ZumenDataSu, rows + 4);
     ASSERT_FALSE(app.p().UtiwakeMensekiChk);
     app.key("btnModoru");
-    EXPECT_EQ(app.p().ZumenDataSu, zeilen);
+    EXPECT_EQ(app.p().ZumenDataSu, rows);
     EXPECT_TRUE(app.p().UtiwakeMensekiChk);
-    EXPECT_EQ(utiwakeOf(app.p()), vor);
+    EXPECT_EQ(utiwakeOf(app.p()), before);
     app.recalculate();
     EXPECT_EQ(app.shown("Label8(1)"), vb::Format(app.p().UtiwakeHituyoMenseki[1], "0.00"));
 
@@ -443,7 +443,7 @@ TEST(OneArea, AnUndoGivesBackTheBreakdownSwitchOfTheStepsProject) {
     app.utiwake();
     app.key("btn1F");
     EXPECT_FALSE(keyEnabled(app, "btnModoru")) << "offered for a breakdown made for the floor it would take back";
-    EXPECT_EQ(app.p().ZumenDataSu, zeilen + 4);
+    EXPECT_EQ(app.p().ZumenDataSu, rows + 4);
 }
 
 // A one-storey house whose file holds the breakdown switched on with an area of storey 2 left from
@@ -500,7 +500,7 @@ TEST(OneArea, TheLoadPanelCopiesTheBreakdownOfTodaysPlan) {
     app.paste("Text7(4)", "2.7");
     app.press("Command5(4)");  // 設定
     app.tab(7);  // the breakdown shown
-    const auto vorher = app.p().SijiJuryoMensekiHyo;
+    const auto prior = app.p().SijiJuryoMensekiHyo;
     app.key("btn1F");
     app.press("Option3(0)");
     app.press("Option2(3)");
@@ -517,7 +517,7 @@ TEST(OneArea, TheLoadPanelCopiesTheBreakdownOfTodaysPlan) {
     app.press("Command5(4)");  // 設定
     app.tab(7);
     const auto hyo = app.p().SijiJuryoMensekiHyo;
-    ASSERT_NE(hyo, vorher) << "the floor changed no supported-weight area";
+    ASSERT_NE(hyo, prior) << "the floor changed no supported-weight area";
     EXPECT_EQ(kopiert[28], hyo[0][0]);
     for (int k : {32, 33, 34, 35, 37, 39})
         EXPECT_EQ(kopiert[k], hyo[std::size_t((k - 28) / 4)][std::size_t((k - 28) % 4)]) << "box " << k;

@@ -130,7 +130,7 @@ struct Walk : fixtures::MainWindowFixture {
     // What a floor's copy or move (its clicks on the board) or the breakdown's switch (its press
     // after the page was shown) still has to do, one action a step, so that each is compared as a
     // step of its own (a pick leaves the floor lifted out of the plan until its place).
-    std::deque<std::function<void()>> folgeKlicks;
+    std::deque<std::function<void()>> pendingClicks;
     QTimer modalCloser;
     int saveCount = 0;
     std::vector<std::string> faultsAway;  // found while another program's window was active
@@ -233,10 +233,10 @@ struct Walk : fixtures::MainWindowFixture {
             static const MsgAnswer answers[] = {MsgAnswer::Ok, MsgAnswer::Cancel, MsgAnswer::Yes, MsgAnswer::No};
             msg.push(answers[pick(4)]);
         }
-        if (!folgeKlicks.empty()) {
-            const auto klick = std::move(folgeKlicks.front());
-            folgeKlicks.pop_front();
-            klick();
+        if (!pendingClicks.empty()) {
+            const auto nextClick = std::move(pendingClicks.front());
+            pendingClicks.pop_front();
+            nextClick();
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
@@ -394,7 +394,7 @@ struct Walk : fixtures::MainWindowFixture {
         if (!pressButton(koya ? "Option3(6)" : "Option3(0)")) return false;
         if (!pressButton(fukusya ? "Option2(5)" : "Option2(4)")) return true;
         auto at = [this, &board](std::string what, double x, double y) {
-            folgeKlicks.push_back([this, &board, what, x, y] {
+            pendingClicks.push_back([this, &board, what, x, y] {
                 if (!board.isVisible() || !board.isEnabled() || QApplication::activeModalWidget()) {
                     record(what + ": the board is not there to click (nothing to act on)");
                     return;
@@ -403,11 +403,11 @@ struct Walk : fixtures::MainWindowFixture {
                 click(x, y);
             });
         };
-        static const double kSchritt[] = {-3640, -1820, 0, 1820, 3640};
+        static const double kStep[] = {-3640, -1820, 0, 1820, 3640};
         at("pick the floor", (e[0] + e[2]) / 2, (e[1] + e[3]) / 2);
         at("base point", e[0], e[1]);
         double dx = 0, dy = 0;
-        while (dx == 0 && dy == 0) dx = kSchritt[pick(5)], dy = kSchritt[pick(5)];
+        while (dx == 0 && dy == 0) dx = kStep[pick(5)], dy = kStep[pick(5)];
         at(fukusya ? "copy to" : "move to", e[0] + dx, e[1] + dy);
         if (fukusya && pick(2) == 0) at("copy again to", e[0] + 2 * dx, e[1] + 2 * dy);
         return true;
@@ -424,7 +424,7 @@ struct Walk : fixtures::MainWindowFixture {
             if (!bar->isTabVisible(kUtiwake) || !bar->isTabEnabled(kUtiwake)) return false;
             record("tab " + std::to_string(kUtiwake) + " of " + describe(bar));
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(kUtiwake).center());
-            folgeKlicks.push_back([this] {
+            pendingClicks.push_back([this] {
                 if (!pressButton("Check1(5)")) record("Check1(5) is not there to press (nothing to act on)");
             });
         } else if (!pressButton("Check1(5)")) {

@@ -458,12 +458,12 @@ TEST(SurveyPages, SnowSurchargeCases) {
     app.msg.clear();
     app.type("Text7(70)", u("2"));
     app.click("Command5(21)");
-    const QString mitZwei = app.text("Text7(72)");
+    const QString withTwo = app.text("Text7(72)");
     app.type("Text7(70)", u("1.5"));
     app.click("Command5(21)");
     EXPECT_EQ(app.msg.count(), 0u);
     EXPECT_EQ(app.text("Text7(70)"), u("2.00"));
-    EXPECT_EQ(app.text("Text7(72)"), mitZwei);
+    EXPECT_EQ(app.text("Text7(72)"), withTwo);
     app.type("Text7(71)", u("17.4"));
     app.click("Command5(21)");
     EXPECT_EQ(app.msg.count(), 0u);

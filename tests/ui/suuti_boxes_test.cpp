@@ -265,11 +265,11 @@ TEST(SuutiBoxes, TheShapeSurchargeRefusesTextAndRaisesASmallOrEmptiedOneToOne) {
     app.type("Text7(0)", u("0.95"), Leave::Click, "Command5(0)");
     for (const auto& m : app.msg.shown()) EXPECT_EQ(m.text.find("形状割増"), std::string::npos) << m.text;
     EXPECT_EQ(app.text("Text7(0)"), u("1.00"));
-    const auto eins = app.captions();
-    EXPECT_NE(eins, judged);
+    const auto first = app.captions();
+    EXPECT_NE(first, judged);
     app.type("Text7(0)", u("1.00"), Leave::Tab);
     app.click("Command5(0)");
-    EXPECT_EQ(app.captions(), eins);
+    EXPECT_EQ(app.captions(), first);
     // Emptied, it is 1.00 too.
     app.type("Text7(0)", u("1.15"), Leave::Tab);
     app.click("Command5(0)");
@@ -278,7 +278,7 @@ TEST(SuutiBoxes, TheShapeSurchargeRefusesTextAndRaisesASmallOrEmptiedOneToOne) {
     app.type("Text7(0)", u(""), Leave::Click, "Command5(0)");
     for (const auto& m : app.msg.shown()) EXPECT_EQ(m.text.find("形状割増"), std::string::npos) << m.text;
     EXPECT_EQ(app.text("Text7(0)"), u("1.00"));
-    EXPECT_EQ(app.captions(), eins);
+    EXPECT_EQ(app.captions(), first);
 }
 
 // A full-width digit typed with the keys, as an input method gives it, looks like the half-width
@@ -330,7 +330,7 @@ TEST(SuutiBoxes, TheSettingsRefuseWhatTheyCannotKeep) {
     App app;
     QWidget* k = nullptr;
     QTabWidget* tabs = nullptr;
-    auto oeffnen = [&] {
+    auto openWith = [&] {
         app.w->action(QStringLiteral("m_kankyo"))->trigger();
         app.settle();
         k = shownWindowOf(app.w->kankyoWindow());
@@ -338,7 +338,7 @@ TEST(SuutiBoxes, TheSettingsRefuseWhatTheyCannotKeep) {
         tabs = app.find<QTabWidget>(k, "SSTab1");
         ASSERT_TRUE(tabs);
     };
-    oeffnen();
+    openWith();
     struct Case {
         int tab;
         const char* box;
@@ -354,7 +354,7 @@ TEST(SuutiBoxes, TheSettingsRefuseWhatTheyCannotKeep) {
         {3, "Text12(10)", "abc", Leave::Tab, "耐力壁内法高さ（１階）"},
     };
     for (const Case& c : cases) {
-        if (!shownWindowOf(app.w->kankyoWindow())) oeffnen();
+        if (!shownWindowOf(app.w->kankyoWindow())) openWith();
         tabs->setCurrentIndex(c.tab);
         app.settle();
         const QString held = app.text(k, c.box);
@@ -363,7 +363,7 @@ TEST(SuutiBoxes, TheSettingsRefuseWhatTheyCannotKeep) {
         app.refused(c.mei);
         if (c.how == Leave::Click) {
             EXPECT_FALSE(shownWindowOf(app.w->kankyoWindow())) << "設定 did not run";
-            oeffnen();
+            openWith();
             tabs->setCurrentIndex(c.tab);
             app.settle();
         }
@@ -517,7 +517,7 @@ TEST(SuutiBoxes, TheBoxesTheirWindowsCorrectTakeTheCorrection) {
     App app("kzm/house.kzm");
     app.click("Option8(3)");   // precise method
     app.click("Option13(1)");  // 多雪
-    for (const auto& [typed, shown, depth, bild] :
+    for (const auto& [typed, shown, depth, picture] :
          {std::tuple{"11", "2.5", 2.5, "1-snow-11-as-2.5"}, std::tuple{"0.5", "1.0", 1.0, "2-snow-0.5-as-1.0"},
           std::tuple{"", "1.0", 1.0, "2b-snow-empty-as-1.0"}}) {
         app.msg.clear();
@@ -528,7 +528,7 @@ TEST(SuutiBoxes, TheBoxesTheirWindowsCorrectTakeTheCorrection) {
         for (const auto& m : app.msg.shown()) EXPECT_EQ(m.text.find("最深積雪"), std::string::npos) << m.text;
         EXPECT_EQ(app.text("Text6"), u(shown));
         EXPECT_EQ(app.p().SaisinSekisetu, depth);
-        shot(app.w.get(), bild);
+        shot(app.w.get(), picture);
     }
     QWidget* z = wallEditor(app);
     ASSERT_TRUE(z);
@@ -617,10 +617,10 @@ TEST(SuutiBoxes, NumericEntryHandsTheHeightsOnAsTyped) {
         EXPECT_EQ(app.msg.count(), 0u) << (app.msg.count() ? app.msg.last().text : "");
         ASSERT_EQ(app.w->editorSession().st.NyuryokuJotai, 1);
         const Project& p = app.p();
-        const int vorher = p.ZumenDataSu;
+        const int prior = p.ZumenDataSu;
         app.click(-5460, -5460);  // outside the house, where nothing lies
         app.settle();
-        ASSERT_GT(p.ZumenDataSu, vorher) << "placed";
+        ASSERT_GT(p.ZumenDataSu, prior) << "placed";
         const int r = p.ZumenDataSu;
         if (std::string(c.box) == "Text1(15)") {
             ASSERT_EQ(p.ZumenData.toInt(col::ZumenSyubetu, r), kind::TairyokuKabe);

@@ -515,13 +515,13 @@ QWidget* shownWindow(const char* name) {
 }
 
 // A row of the entity table on a storey: its ends.
-struct Zeile {
+struct Row {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
 // The rows of a kind on a storey, in the table's order.
-std::vector<Zeile> rowsOf(const Project& p, int kind, int kai) {
-    std::vector<Zeile> out;
+std::vector<Row> rowsOf(const Project& p, int kind, int kai) {
+    std::vector<Row> out;
     for (int g = 1; g <= zumenGyoSu(p); ++g) {
         if (p.ZumenData.toInt(col::ZumenSyubetu, g) != kind || p.ZumenData.toInt(col::ZumenKai, g) != kai) continue;
         out.push_back({p.ZumenData.num(col::ZumenX1, g), p.ZumenData.num(col::ZumenY1, g),
@@ -628,7 +628,7 @@ struct EditorTour {
 };
 
 // A point inside, a quarter along a row's line: clear of a mark at its middle.
-QPointF quarter(const Zeile& z) { return {z.x1 + (z.x2 - z.x1) / 4, z.y1 + (z.y2 - z.y1) / 4}; }
+QPointF quarter(const Row& z) { return {z.x1 + (z.x2 - z.x1) / 4, z.y1 + (z.y2 - z.y1) / 4}; }
 
 void tourEditors(App& app, Findings& f, const QString& shots = {}, const QString& suffix = {}) {
     EditorTour t{app, f, shots, suffix};
@@ -651,8 +651,8 @@ void tourEditors(App& app, Findings& f, const QString& shots = {}, const QString
         else t.rightClick(at.x(), at.y());
         t.look(state);
     };
-    auto row = [&](int kind, int kai, std::size_t i = 0) -> Zeile {
-        const std::vector<Zeile> rows = rowsOf(app.p(), kind, kai);
+    auto row = [&](int kind, int kai, std::size_t i = 0) -> Row {
+        const std::vector<Row> rows = rowsOf(app.p(), kind, kai);
         if (i >= rows.size()) {
             ADD_FAILURE() << "no row " << i << " of kind " << kind << " on storey " << kai;
             return {};
@@ -661,7 +661,7 @@ void tourEditors(App& app, Findings& f, const QString& shots = {}, const QString
     };
 
     // A picked wall, numeric wall entry and the bulk edit of the walls of storey 1.
-    auto wand = [&](const QString& m) {
+    auto theWall = [&](const QString& m) {
         t.key("Option3(1)");
         t.key("Option2(6)");
         edit(QStringLiteral("壁") + m, quarter(row(kind::TairyokuKabe, 1)));
@@ -674,12 +674,12 @@ void tourEditors(App& app, Findings& f, const QString& shots = {}, const QString
 
     // The wall layouts: by a wall-mounted damper in the project, the method and the joint
     // calculation.
-    struct Wand {
+    struct WallJoins {
         const char* file;
         const char* name;
         std::initializer_list<const char*> survey;
     };
-    const Wand waende[] = {
+    const WallJoins walls[] = {
         {"board/every.kzm", "制震・一般・接合", {"Option8(0)", "Option8(27)"}},
         {"board/every.kzm", "制震・一般", {"Option8(0)", "Option8(28)"}},
         {"board/every_seimitu.kzm", "制震・精密・接合", {"Option8(3)", "Option8(27)"}},
@@ -689,11 +689,11 @@ void tourEditors(App& app, Findings& f, const QString& shots = {}, const QString
         {"kzm/house.kzm", "精密・接合", {"Option8(3)", "Option8(27)"}},
         {"kzm/house.kzm", "精密", {"Option8(3)", "Option8(28)"}},
     };
-    for (const Wand& w : waende) {
+    for (const WallJoins& w : walls) {
         t.read(w.file);
         survey(w.survey);
         const QString m = QStringLiteral("（%1）").arg(QString::fromUtf8(w.name));
-        wand(m);
+        theWall(m);
     }
 
     // every.kzm: conventional construction, general method, joint calculation on.
@@ -705,14 +705,14 @@ void tourEditors(App& app, Findings& f, const QString& shots = {}, const QString
     // Floors: a rectangle, a triangle, an auxiliary line; numeric entry with the calculator beside
     // it; storey 2, where the floor attribute is enabled.
     // A rectangle drawn by the rectangle tool, clear of the house, then picked inside.
-    auto rechteck = [&] {
+    auto rect = [&] {
         t.key("Option2(3)");
         t.pick(-5460, -2730);
         t.pick(-3640, -910);
         t.key("Option2(6)");
     };
     t.key("Option3(0)");
-    rechteck();
+    rect();
     edit(QStringLiteral("床 四角"), {-4550, -1820});
     edit(QStringLiteral("床 三角"), {600, 4000});
     edit(QStringLiteral("床 補助線"), quarter(row(kind::Hojosen, 1)));
@@ -737,14 +737,14 @@ void tourEditors(App& app, Findings& f, const QString& shots = {}, const QString
     t.end();
     t.storey("btn2F");
     t.key("Option3(0)");
-    rechteck();
+    rect();
     edit(QStringLiteral("床 2階"), {-4550, -1820});
     t.key("Option2(35)");
     t.look(QStringLiteral("床数値入力 2階"));
     t.storey("btn1F");
     // Attic storage.
     t.key("Option3(6)");
-    rechteck();
+    rect();
     edit(QStringLiteral("小屋裏物置"), {-4550, -1820});
     t.key("Option2(35)");
     t.look(QStringLiteral("小屋裏数値入力"));
@@ -792,9 +792,9 @@ void tourEditors(App& app, Findings& f, const QString& shots = {}, const QString
         const QString m = seimitu ? QStringLiteral("（伝統・精密）") : QStringLiteral("（伝統・一般）");
         t.key("Option3(3)");
         t.key("Option2(6)");
-        const Zeile c = row(kind::Tantyu, 1);
+        const Row c = row(kind::Tantyu, 1);
         edit(QStringLiteral("柱") + m, {c.x1, c.y1});
-        wand(m);
+        theWall(m);
     }
     EXPECT_GT(t.layouts, 30) << "the attribute editor's layouts";
     EXPECT_GT(t.values, 20) << "the attribute editor's value boxes";

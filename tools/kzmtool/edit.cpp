@@ -73,7 +73,7 @@ std::string crlf(std::string s) {
     return o;
 }
 
-std::string zahl(double v) {
+std::string number(double v) {
     std::string s = vb::CStr(v);
     return s;
 }
@@ -211,7 +211,7 @@ bool num(const std::string& s, double& v) {
 }
 
 // A whole number of a step (storey, mode, tool …), kept within what an Integer holds.
-int ganzzahl(double v) { return int(std::clamp(v, -32768.0, 32767.0)); }
+int integer(double v) { return int(std::clamp(v, -32768.0, 32767.0)); }
 
 void rows(const Project& p) {
     const int n = zumenGyoSu(p);
@@ -219,8 +219,8 @@ void rows(const Project& p) {
     for (int r = 1; r <= n; ++r) {
         const CellTable& z = p.ZumenData;
         std::printf("%d: %d (%s,%s)-(%s,%s) kai %d no %d iro %d\n", r, z.toInt(col::ZumenSyubetu, r),
-                    zahl(z.num(1, r)).c_str(), zahl(z.num(2, r)).c_str(), zahl(z.num(3, r)).c_str(),
-                    zahl(z.num(4, r)).c_str(), z.toInt(col::ZumenKai, r), z.toInt(col::ZumenNo, r),
+                    number(z.num(1, r)).c_str(), number(z.num(2, r)).c_str(), number(z.num(3, r)).c_str(),
+                    number(z.num(4, r)).c_str(), z.toInt(col::ZumenKai, r), z.toInt(col::ZumenNo, r),
                     z.toInt(col::ZumenIro, r));
     }
 }
@@ -229,8 +229,8 @@ void show(const Project& p, EditorSession& s) {
     const EditorState& st = s.st;
     std::printf("NyuryokuMode %d ToolNo %d KyuchakuMode %d HyojiKai %d GridBunkatu %d\n", int(p.display.NyuryokuMode),
                 int(p.display.ToolNo), s.KyuchakuMode, int(p.display.HyojiKai), int(p.display.GridBunkatuSu));
-    std::printf("NyuryokuJotai %d Siten (%s,%s) Syuten (%s,%s)\n", st.NyuryokuJotai, zahl(st.SitenX).c_str(),
-                zahl(st.SitenY).c_str(), zahl(st.SyutenX).c_str(), zahl(st.SyutenY).c_str());
+    std::printf("NyuryokuJotai %d Siten (%s,%s) Syuten (%s,%s)\n", st.NyuryokuJotai, number(st.SitenX).c_str(),
+                number(st.SitenY).c_str(), number(st.SyutenX).c_str(), number(st.SyutenY).c_str());
     std::printf("SagyoDataSu %d SakujoDataSu %d ModoruGyo %d btnModoru %s SentakuGyo %d\n", st.SagyoDataSu,
                 st.SakujoDataSu, st.ModoruGyo, st.btnModoru ? "on" : "off", st.SentakuGyo);
     std::printf("Panel1 %s\n", st.Panel1.c_str());
@@ -383,7 +383,7 @@ int edit(int argc, char** argv) {
             return 1;
         };
         std::vector<double> v;
-        bool zahlen = true;
+        bool numbers = true;
         bool right = false, still = false, shift = false;
         for (std::size_t i = 1; i < w.size(); ++i) {
             double d;
@@ -391,30 +391,30 @@ int edit(int argc, char** argv) {
             else if (w[i] == "right") right = true;
             else if (w[i] == "still") still = true;
             else if (w[i] == "shift") shift = true;
-            else zahlen = false;
+            else numbers = false;
         }
         const std::string& c = w[0];
         const int button = right ? 2 : 1;
-        auto n = [&](std::size_t k) { return zahlen && v.size() == k; };
+        auto n = [&](std::size_t k) { return numbers && v.size() == k; };
         auto inRange = [&](double lo, double hi) { return v[0] >= lo && v[0] <= hi && v[0] == std::floor(v[0]); };
         if ((c == "storey" && n(1) && !inRange(1, 3)) || (c == "mode" && n(1) && !inRange(0, 11)) ||
             (c == "tool" && n(1) && !inRange(0, 70) && v[0] != 300) || (c == "snap" && n(1) && !inRange(0, 6)) ||
             (c == "grid" && n(1) && v[0] != 2 && v[0] != 3 && v[0] != 4 && v[0] != 6))
             return fail("value out of range");
         if (c == "storey" && n(1)) {
-            s.KaiSettei(ganzzahl(v[0]));
+            s.KaiSettei(integer(v[0]));
         } else if (c == "mode" && n(1)) {
-            s.Option3Click(ganzzahl(v[0]));
+            s.Option3Click(integer(v[0]));
         } else if (c == "tool" && n(1)) {
-            s.Option2Click(ganzzahl(v[0]));
+            s.Option2Click(integer(v[0]));
         } else if (c == "snap" && n(1)) {
-            s.Option1Click(ganzzahl(v[0]));
+            s.Option1Click(integer(v[0]));
         } else if (c == "tab" && n(1)) {
             // A click on a tab of the survey pages: a tab the method does not show cannot be
             // clicked; the strip refuses while a panel is open. The window then follows the
             // switches with the editor's palettes.
             if (!inRange(0, 8)) return fail("value out of range");
-            const int tab = ganzzahl(v[0]);
+            const int tab = integer(v[0]);
             if (!survey->tabVisible()[std::size_t(tab)]) {
                 std::printf("hidden tab %d\n", tab);
             } else if (survey->table().setValue("SSTab1", tab) == ControlTable::Result::Disabled) {
@@ -436,7 +436,7 @@ int edit(int argc, char** argv) {
             if (hozon.prepare() && !DataFileHozon(*p, o.out, settei, host.msg) && !kaisoFukasugi(o.out))
                 host.msg.error("保存が出来ませんでした。", "エラー");
         } else if (c == "grid" && n(1)) {
-            s.GridBunkatuSettei(ganzzahl(v[0]));
+            s.GridBunkatuSettei(integer(v[0]));
         } else if (c == "move" && n(2)) {
             s.mouseMove(0, shift, v[0], v[1]);
         } else if ((c == "down" || c == "up") && n(2)) {
@@ -478,7 +478,7 @@ int edit(int argc, char** argv) {
         } else if (c == "setting" && w.size() == 3) {
             double d;
             if (!num(w[2], d)) return fail("bad setting value");
-            if (w[1] == "Gosa") settei.Gosa = int16_t(ganzzahl(d));
+            if (w[1] == "Gosa") settei.Gosa = int16_t(integer(d));
             else if (w[1] == "SakuzuGosa") settei.SakuzuGosa = d;
             else if (w[1] == "JuhukuUMUChk") settei.JuhukuUMUChk = d != 0;
             else if (w[1] == "Mkai") host.store.setValue("Settei", "Mkai", w[2]);
@@ -493,33 +493,33 @@ int edit(int argc, char** argv) {
             else if (a == "cancel") host.msg.answers.push_back(MsgAnswer::Cancel);
             else return fail("unknown answer");
         } else if (c == "?snap" && n(2)) {
-            EditorState kopie = s.st;
-            kopie.NyuryokuTenX = v[0];
-            kopie.NyuryokuTenY = v[1];
-            KyuchakuEnv k{*p, settei, kopie, host, s.KyuchakuMode};
+            EditorState copy = s.st;
+            copy.NyuryokuTenX = v[0];
+            copy.NyuryokuTenY = v[1];
+            KyuchakuEnv k{*p, settei, copy, host, s.KyuchakuMode};
             KyuchakuHosei(k);
-            std::printf("%s %s\n", zahl(kopie.NyuryokuTenX).c_str(), zahl(kopie.NyuryokuTenY).c_str());
+            std::printf("%s %s\n", number(copy.NyuryokuTenX).c_str(), number(copy.NyuryokuTenY).c_str());
         } else if (c == "?line" && n(2)) {
-            EditorState kopie = s.st;
-            kopie.NyuryokuTenX = v[0];
-            kopie.NyuryokuTenY = v[1];
-            SenSentaku(*p, settei, kopie, s.KyuchakuMode);
-            std::printf("SenSentakuGyo %d%s\n", kopie.SenSentakuGyo, kopie.SenSentakuBack ? " underlay" : "");
+            EditorState copy = s.st;
+            copy.NyuryokuTenX = v[0];
+            copy.NyuryokuTenY = v[1];
+            SenSentaku(*p, settei, copy, s.KyuchakuMode);
+            std::printf("SenSentakuGyo %d%s\n", copy.SenSentakuGyo, copy.SenSentakuBack ? " underlay" : "");
         } else if (c == "?koten" && n(0)) {
             std::printf("KotenSu %d\n", s.st.KotenSu);
             for (int i = 1; i <= std::min(s.st.KotenSu, kKotenMax); ++i)
-                std::printf("%d: %s %s\n", i, zahl(s.st.KotenList[std::size_t(i)][0]).c_str(),
-                            zahl(s.st.KotenList[std::size_t(i)][1]).c_str());
+                std::printf("%d: %s %s\n", i, number(s.st.KotenList[std::size_t(i)][0]).c_str(),
+                            number(s.st.KotenList[std::size_t(i)][1]).c_str());
         } else if (c == "?view" && n(0)) {
             std::printf("ZoomStep %d HyojiScale %s IdoKaisuX %d IdoKaisuY %d\n", int(view.ZoomStep),
-                        zahl(view.HyojiScale).c_str(), int(view.IdoKaisuX), int(view.IdoKaisuY));
+                        number(view.HyojiScale).c_str(), int(view.IdoKaisuX), int(view.IdoKaisuY));
         } else if (c == "?rows" && n(0)) {
             rows(*p);
         } else if (c == "?show" && n(0)) {
             show(*p, s);
         } else if (c == "?setting" && w.size() == 2) {
             if (w[1] == "Gosa") std::printf("Gosa %d\n", int(settei.Gosa));
-            else if (w[1] == "SakuzuGosa") std::printf("SakuzuGosa %s\n", zahl(settei.SakuzuGosa).c_str());
+            else if (w[1] == "SakuzuGosa") std::printf("SakuzuGosa %s\n", number(settei.SakuzuGosa).c_str());
             else if (w[1] == "Mkai") std::printf("Mkai %s\n", host.store.value("Settei", "Mkai").value_or("").c_str());
             else return fail("unknown setting");
         } else {

@@ -16,7 +16,7 @@ using namespace kenmora;
 
 namespace {
 
-bool zahl(const std::string& s, double& v) {
+bool number(const std::string& s, double& v) {
     char* end = nullptr;
     v = std::strtod(s.c_str(), &end);
     return !s.empty() && *end == 0 && std::isfinite(v);
@@ -48,7 +48,7 @@ StepKekka hensyuStep(HensyuScript& h, const std::vector<std::string>& w, const s
     bool numbers = true;
     for (std::size_t i = 1; i < w.size(); ++i) {
         double d;
-        if (zahl(w[i], d)) v.push_back(d);
+        if (number(w[i], d)) v.push_back(d);
         else numbers = false;
     }
     auto fail = [&](const char* r) {

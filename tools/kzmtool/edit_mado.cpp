@@ -84,7 +84,7 @@ SousaKekka MadoScript::step(const std::vector<std::string>& w, const std::string
     }
     ControlTable::Result r = ControlTable::Result::Done;
     if (c == "?show") {
-        tafelZeigen(t->at(name));
+        showTable(t->at(name));
         return SousaKekka::Ok;
     }
     if (c == "press") {

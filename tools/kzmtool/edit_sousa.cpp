@@ -13,9 +13,9 @@ using namespace kenmora;
 
 namespace {
 
-std::string zahl(double v) { return vb::CStr(v); }
+std::string number(double v) { return vb::CStr(v); }
 
-bool zahlVon(const std::string& s, double& v) {
+bool numberOf(const std::string& s, double& v) {
     char* end = nullptr;
     v = std::strtod(s.c_str(), &end);
     return !s.empty() && *end == 0 && std::isfinite(v);
@@ -48,24 +48,24 @@ int keyCode(const std::string& n) {
     return -1;
 }
 
-void zeigen(const std::string& name, const ControlState& c) {
+void show(const std::string& name, const ControlState& c) {
     std::printf("%s %s %s%s", name.c_str(), c.visible ? "visible" : "hidden", c.enabled ? "enabled" : "disabled",
                 c.checked ? " checked" : "");
     if (!c.caption.empty()) std::printf(" [%s]", c.caption.c_str());
     if (!c.tooltip.empty()) std::printf(" tip [%s]", c.tooltip.c_str());
     if (c.place.width != 0 || c.place.height != 0 || c.place.left != 0 || c.place.top != 0)
-        std::printf(" at %s %s %s %s", zahl(c.place.left).c_str(), zahl(c.place.top).c_str(), zahl(c.place.width).c_str(),
-                    zahl(c.place.height).c_str());
+        std::printf(" at %s %s %s %s", number(c.place.left).c_str(), number(c.place.top).c_str(), number(c.place.width).c_str(),
+                    number(c.place.height).c_str());
     std::printf("\n");
 }
 
 // A value a companion window leaves, by its name.
-bool setzen(EditorSession& s, const std::string& name, const std::string& text) {
+bool setBox(EditorSession& s, const std::string& name, const std::string& text) {
     double v = 0;
-    const bool zahlig = zahlVon(text, v);
-    auto gz = [&](int& ziel) {
-        if (!zahlig) return false;
-        ziel = int(std::clamp(v, -32768.0, 32767.0));
+    const bool numeric = numberOf(text, v);
+    auto gz = [&](int& target) {
+        if (!numeric) return false;
+        target = int(std::clamp(v, -32768.0, 32767.0));
         return true;
     };
     EditorState& st = s.st;
@@ -80,7 +80,7 @@ bool setzen(EditorSession& s, const std::string& name, const std::string& text) 
     }
     if (name == "HensyuX1" || name == "HensyuY1" || name == "HensyuX2" || name == "HensyuY2") {
         // The numeric entry's offsets with its tool, the attribute editor's working ends otherwise.
-        if (!zahlig) return false;
+        if (!numeric) return false;
         const bool suuti = s.project().display.ToolNo == 35;
         double& d = name == "HensyuX1"   ? (suuti ? s.suuti.HensyuX1 : st.HensyuX1)
                     : name == "HensyuY1" ? (suuti ? s.suuti.HensyuY1 : st.HensyuY1)
@@ -90,7 +90,7 @@ bool setzen(EditorSession& s, const std::string& name, const std::string& text) 
         return true;
     }
     if (name == "KabeZokuseiHenko" || name == "HasiraZokuseiHenko") {
-        if (!zahlig) return false;
+        if (!numeric) return false;
         (name == "KabeZokuseiHenko" ? s.KabeZokuseiHenko : s.HasiraZokuseiHenko) = v != 0;
         return true;
     }
@@ -99,7 +99,7 @@ bool setzen(EditorSession& s, const std::string& name, const std::string& text) 
         return true;
     }
     if (name == "HensyuYukaZokusei" || name == "HeyameiHihyoji") {
-        if (!zahlig) return false;
+        if (!numeric) return false;
         (name == "HensyuYukaZokusei" ? st.HensyuYukaZokusei : st.HeyameiHihyoji) = v;
         return true;
     }
@@ -111,7 +111,7 @@ bool setzen(EditorSession& s, const std::string& name, const std::string& text) 
         return true;
     }
     if (name == "HeikoOffset(0)" || name == "HeikoOffset(1)") {
-        if (!zahlig) return false;
+        if (!numeric) return false;
         s.HeikoOffset[name == "HeikoOffset(0)" ? 0 : 1] = v;
         return true;
     }
@@ -126,7 +126,7 @@ bool setzen(EditorSession& s, const std::string& name, const std::string& text) 
     if (name == "SuiheiKomenSentakuNo") return gz(s.SuiheiKomenSentakuNo);
     if (name == "NyuryokuJotai") {
         // The numeric entry's 入　　力: the editor closes and the shape waits at the pointer.
-        if (!zahlig || v != 1) return false;
+        if (!numeric || v != 1) return false;
         s.suutiNyuryokuKakutei();
         return true;
     }
@@ -135,12 +135,12 @@ bool setzen(EditorSession& s, const std::string& name, const std::string& text) 
 
 }  // namespace
 
-void listeZeigen(const std::vector<std::string>& items, int chosen) {
+void showList(const std::vector<std::string>& items, int chosen) {
     for (std::size_t i = 0; i < items.size(); ++i)
         std::printf("%s %zu [%s]\n", int(i) == chosen ? "*" : " ", i, items[i].c_str());
 }
 
-void tafelZeigen(const Control& c) {
+void showTable(const Control& c) {
     std::printf("%s\n", describeControl(c).c_str());
     if (c.kind != ControlKind::ListBox && c.kind != ControlKind::ComboBox) return;
     int chosen = c.listIndex;
@@ -149,14 +149,14 @@ void tafelZeigen(const Control& c) {
         const auto it = std::find(c.items.begin(), c.items.end(), c.text);
         if (it != c.items.end()) chosen = int(it - c.items.begin());
     }
-    listeZeigen(c.items, chosen);
+    showList(c.items, chosen);
 }
 
-SousaKekka sousaStep(EditorSession& s, ControlTable* haupt, const std::vector<std::string>& w, const std::string& rest,
+SousaKekka sousaStep(EditorSession& s, ControlTable* mainTable, const std::vector<std::string>& w, const std::string& rest,
                      std::string& why) {
     const std::string& c = w[0];
     // A survey control's command runs the apply step, which restores the palettes.
-    auto ergebnis = [&](ControlTable::Result r, bool survey) {
+    auto result = [&](ControlTable::Result r, bool survey) {
         switch (r) {
         case ControlTable::Result::Done:
             if (survey) s.paletteRestore();
@@ -168,8 +168,8 @@ SousaKekka sousaStep(EditorSession& s, ControlTable* haupt, const std::vector<st
     };
     if (c == "press" && w.size() == 2) {
         const ControlTable::Result r = s.press(w[1]);
-        if (r == ControlTable::Result::NoControl && haupt) return ergebnis(haupt->click(w[1]), true);
-        return ergebnis(r, false);
+        if (r == ControlTable::Result::NoControl && mainTable) return result(mainTable->click(w[1]), true);
+        return result(r, false);
     }
     if (c == "room") {
         s.situmei.NyuryokuHeyamei = rest;
@@ -179,12 +179,12 @@ SousaKekka sousaStep(EditorSession& s, ControlTable* haupt, const std::vector<st
         const auto pos = rest.find(w[1]);
         std::string text = pos == std::string::npos ? "" : rest.substr(pos + w[1].size());
         while (!text.empty() && text.front() == ' ') text.erase(0, 1);
-        if (setzen(s, w[1], crlf(text))) return SousaKekka::Ok;
-        if (haupt && haupt->contains(w[1])) {
+        if (setBox(s, w[1], crlf(text))) return SousaKekka::Ok;
+        if (mainTable && mainTable->contains(w[1])) {
             // Typed, then left, as a user does: a number box judges it.
-            ControlTable::Result r = haupt->setText(w[1], crlf(text));
-            if (r == ControlTable::Result::Done) r = haupt->commit(w[1]);
-            return ergebnis(r, true);
+            ControlTable::Result r = mainTable->setText(w[1], crlf(text));
+            if (r == ControlTable::Result::Done) r = mainTable->commit(w[1]);
+            return result(r, true);
         }
         why = "unknown name or bad value";
         return SousaKekka::Error;
@@ -214,7 +214,7 @@ SousaKekka sousaStep(EditorSession& s, ControlTable* haupt, const std::vector<st
     }
     if (c == "dblclick" && w.size() == 3) {
         double x, y;
-        if (!zahlVon(w[1], x) || !zahlVon(w[2], y)) {
+        if (!numberOf(w[1], x) || !numberOf(w[2], y)) {
             why = "bad point";
             return SousaKekka::Error;
         }
@@ -229,26 +229,26 @@ SousaKekka sousaStep(EditorSession& s, ControlTable* haupt, const std::vector<st
         const ControlState* st = s.controls.find(w[1]);
         if (!st) {
             // The survey pages' controls, with a list's items.
-            if (haupt && haupt->contains(w[1])) tafelZeigen(haupt->at(w[1]));
+            if (mainTable && mainTable->contains(w[1])) showTable(mainTable->at(w[1]));
             else std::printf("%s none\n", w[1].c_str());
             return SousaKekka::Ok;
         }
-        zeigen(w[1], *st);
+        show(w[1], *st);
         // The room-name list beside the board: its names, the one taken for the next floor marked.
         if (w[1] == "List5") {
             const auto& names = s.situmei.List5;
             const auto it = s.situmei.NyuryokuHeyamei.empty()
                                 ? names.end()
                                 : std::find(names.begin(), names.end(), s.situmei.NyuryokuHeyamei);
-            listeZeigen(names, it == names.end() ? -1 : int(it - names.begin()));
+            showList(names, it == names.end() ? -1 : int(it - names.begin()));
         }
         return SousaKekka::Ok;
     }
     if (c == "?overlay" && w.size() == 1) {
-        static const char* kArt[] = {"line", "box", "filled", "circle"};
+        static const char* kShapes[] = {"line", "box", "filled", "circle"};
         for (const OverlayFigure& f : s.overlayFigures())
-            std::printf("%s (%s,%s) (%s,%s) %06X w%d%s\n", kArt[int(f.kind)], zahl(f.x1).c_str(), zahl(f.y1).c_str(),
-                        zahl(f.x2).c_str(), zahl(f.y2).c_str(), unsigned(f.rgb), f.width, f.dotted ? " dotted" : "");
+            std::printf("%s (%s,%s) (%s,%s) %06X w%d%s\n", kShapes[int(f.kind)], number(f.x1).c_str(), number(f.y1).c_str(),
+                        number(f.x2).c_str(), number(f.y2).c_str(), unsigned(f.rgb), f.width, f.dotted ? " dotted" : "");
         return SousaKekka::Ok;
     }
     return SousaKekka::Unknown;

@@ -13,15 +13,15 @@ namespace kzmtool {
 
 enum class SousaKekka { Unknown, Ok, Error };
 
-// w: the step's words; rest: the text after the first word as written. haupt: the main window's
+// w: the step's words; rest: the text after the first word as written. mainTable: the main window's
 // survey controls, reached by name whatever page is shown (after the editor's own names).
-SousaKekka sousaStep(kenmora::EditorSession& s, kenmora::ControlTable* haupt, const std::vector<std::string>& w,
+SousaKekka sousaStep(kenmora::EditorSession& s, kenmora::ControlTable* mainTable, const std::vector<std::string>& w,
                      const std::string& rest, std::string& why);
 
 // `?show` of a control of a table: its state line, then for a list or combo box every item, one a
 // line in order, as "  i [TEXT]", the chosen one as "* i [TEXT]".
-void tafelZeigen(const kenmora::Control& c);
-// The items of a list, the chosen one (-1: none) marked as tafelZeigen marks it.
-void listeZeigen(const std::vector<std::string>& items, int chosen);
+void showTable(const kenmora::Control& c);
+// The items of a list, the chosen one (-1: none) marked as showTable marks it.
+void showList(const std::vector<std::string>& items, int chosen);
 
 }  // namespace kzmtool

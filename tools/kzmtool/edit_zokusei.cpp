@@ -24,7 +24,7 @@ SousaKekka ZokuseiScript::step(const std::vector<std::string>& w, const std::str
     if (!z_ || !z_->isOpen()) return SousaKekka::Unknown;
     ControlTable& t = z_->t;
     const std::string& c = w[0];
-    auto ergebnis = [&](ControlTable::Result r) {
+    auto result = [&](ControlTable::Result r) {
         if (r == ControlTable::Result::Disabled) std::printf("disabled %s\n", w[1].c_str());
         if (r == ControlTable::Result::Refused) std::printf("refused %s\n", w[1].c_str());
         return SousaKekka::Ok;
@@ -43,10 +43,10 @@ SousaKekka ZokuseiScript::step(const std::vector<std::string>& w, const std::str
     // "zokuseihensyu.NAME" always names the editor's control; a plain name does when the main
     // window's controls that the session keeps have none of that name (Option2(8), Timer1 …).
     static constexpr std::string_view kForm = "zokuseihensyu.";
-    const bool qualifiziert = w[1].rfind(kForm, 0) == 0;
-    const std::string name = qualifiziert ? w[1].substr(kForm.size()) : w[1];
-    if (!t.contains(name) || (!qualifiziert && s_.controls.find(name))) return SousaKekka::Unknown;
-    if (c == "press" && w.size() == 2) return ergebnis(t.click(name));
+    const bool qualified = w[1].rfind(kForm, 0) == 0;
+    const std::string name = qualified ? w[1].substr(kForm.size()) : w[1];
+    if (!t.contains(name) || (!qualified && s_.controls.find(name))) return SousaKekka::Unknown;
+    if (c == "press" && w.size() == 2) return result(t.click(name));
     if (c == "set") {
         const auto pos = rest.find(w[1]);
         std::string text = pos == std::string::npos ? "" : rest.substr(pos + w[1].size());
@@ -54,10 +54,10 @@ SousaKekka ZokuseiScript::step(const std::vector<std::string>& w, const std::str
         if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
         ControlTable::Result r = t.setText(name, text);
         if (r == ControlTable::Result::Done) r = t.commit(name);
-        return ergebnis(r);
+        return result(r);
     }
     if (c == "?show" && w.size() == 2) {
-        tafelZeigen(t.at(name));
+        showTable(t.at(name));
         return SousaKekka::Ok;
     }
     return SousaKekka::Unknown;

@@ -93,14 +93,14 @@ const char* toolTip(int tool) {
 }  // namespace
 
 void SnapPaletteSettei(ControlStates& c) {
-    struct Knopf {
+    struct SnapButton {
         int index;
         const char* tip;
         double left;
     };
-    static constexpr Knopf kKnopf[] = {{3, "グリッド", 30}, {0, "自由", 360}, {1, "端点", 690}, {2, "交点", 1020},
+    static constexpr SnapButton kSnapButtons[] = {{3, "グリッド", 30}, {0, "自由", 360}, {1, "端点", 690}, {2, "交点", 1020},
                                        {5, "線上点", 1350}, {6, "垂直点", 1680}, {4, "中点", 2010}};
-    for (const Knopf& k : kKnopf) {
+    for (const SnapButton& k : kSnapButtons) {
         ControlState& b = c[controlName("Option1", k.index)];
         b.tooltip = k.tip;
         b.place = TwipBox{k.left, 30, kBtn, kBtn};
@@ -108,17 +108,17 @@ void SnapPaletteSettei(ControlStates& c) {
 }
 
 void ModePaletteSettei(ControlStates& c, const Project& p) {
-    struct Knopf {
+    struct SnapButton {
         int mode;
         const char* tip;
         double left, top;
     };
-    static constexpr Knopf kKnopf[] = {{0, "床入力", 60, 150},           {1, "壁入力", 390, 150},       {3, "柱入力", 60, 480},
+    static constexpr SnapButton kSnapButtons[] = {{0, "床入力", 60, 150},           {1, "壁入力", 390, 150},       {3, "柱入力", 60, 480},
                                        {4, "梁入力", 390, 480},          {6, "小屋裏物置", 60, 810},    {7, "部屋線消去", 390, 810},
                                        {2, "通り芯入力", 60, 1140},      {11, "床剛性", 390, 1140},     {10, "バルコニー等", 60, 1470},
                                        {9, "準耐力壁等", 390, 1470},     {5, "1/4床面積入力", 60, 1800}, {8, "耐力壁線", 390, 1800}};
     const bool joint = p.SetugoKeisanUMU != 0;
-    for (const Knopf& k : kKnopf) {
+    for (const SnapButton& k : kSnapButtons) {
         ControlState& b = c[controlName("Option3", k.mode)];
         b.tooltip = k.tip;
         b.place = TwipBox{k.left, k.top, kBtn, kBtn};
@@ -446,13 +446,13 @@ constexpr int kKabeGroup[4] = {8, 38, 49, 59};  // first button of ①..⑩, ⑪
 }  // namespace
 
 void KabeButtonIrekaeHaiti(ControlStates& c, std::string_view kabeirekae) {
-    int naechste = 1;
+    int next = 1;
     for (int g = 0; g < 4; ++g)
-        if (kabeirekae == kIrekaeMei[g]) naechste = g;
-    const int gezeigt = (naechste + 3) % 4;
+        if (kabeirekae == kIrekaeMei[g]) next = g;
+    const int showing = (next + 3) % 4;
     for (int g = 0; g < 4; ++g)
         for (int i = 0; i < 10; ++i) {
-            const double left = g != gezeigt ? 780 : i % 2 == 0 ? 60 : 390;
+            const double left = g != showing ? 780 : i % 2 == 0 ? 60 : 390;
             c[controlName("Option2", kKabeGroup[g] + i)].place = TwipBox{left, 1470 + 330.0 * (i / 2), kBtn, kBtn};
         }
 }

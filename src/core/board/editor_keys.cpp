@@ -225,24 +225,24 @@ bool EditorSession::pointerFigure(double x, double y) {
         if (std::fabs(x - st.SitenX) <= std::fabs(y - st.SitenY)) x = st.SitenX;
         else y = st.SitenY;
     };
-    auto ende = [&] {
+    auto ends = [&] {
         st.GenzaiTenX = x;
         st.GenzaiTenY = y;
         st.NyuryokuJotai = 2;
     };
-    const bool linie = ido.IdoTenMachi || tool == 0 || tool == 6 || tool == 20 || tool == 37 || tool == 69 ||
+    const bool line = ido.IdoTenMachi || tool == 0 || tool == 6 || tool == 20 || tool == 37 || tool == 69 ||
                        kabeTool(tool) || (tool >= 25 && tool <= 29) || tool == 34 || tool == 7;
-    if (linie || tool == 18 || (tool == 31 && mode == 11)) {
+    if (line || tool == 18 || (tool == 31 && mode == 11)) {
         if (st.NyuryokuJotai == 0) return false;
         lock();
-        ende();
+        ends();
         // The parallel copy's and the polygon's bands leave ΔX and ΔY as they were.
-        if (linie) yomitoriSa(st.SitenX, st.SitenY, x, y);
+        if (line) yomitoriSa(st.SitenX, st.SitenY, x, y);
     } else if (tool == 2 || tool == 3 || tool == 70 || tool == 300) {
         if (st.NyuryokuJotai == 0 || ((tool == 2 || tool == 70) && !MouseOsita)) return false;
         if (st.NyuryokuJotai == 2) yomitoriSa(st.SitenX, st.SitenY, st.GenzaiTenX, st.GenzaiTenY);
         WakuHyojiChu = (tool == 2 || tool == 70) && mode != 3 && y >= st.SitenY;
-        ende();
+        ends();
     } else if (tool == 4 || tool == 5) {
         if (st.NyuryokuJotai == 0) return false;
         if (st.EriaIdoMachi) {
@@ -251,7 +251,7 @@ bool EditorSession::pointerFigure(double x, double y) {
             if (!MouseOsita) return false;
             WakuHyojiChu = y >= st.SitenY;
         }
-        ende();
+        ends();
     } else if (tool == 19 && mode == 3) {
         if (st.NyuryokuJotai == 0) return false;
         st.SitenX = x + st.HensyuX1;
@@ -334,15 +334,15 @@ void EditorSession::sonotaKey(int code, bool shift) {
     }
     if (!view) return;
     bool moved = false;
-    const bool richtung = settei_.IdoKakuninCHK;
+    const bool direction = settei_.IdoKakuninCHK;
     switch (code) {
-    case 38: moved = IdoView(*view, 1, richtung); break;
-    case 40: moved = IdoView(*view, 2, richtung); break;
-    case 37: moved = IdoView(*view, 3, richtung); break;
-    case 39: moved = IdoView(*view, 4, richtung); break;
+    case 38: moved = IdoView(*view, 1, direction); break;
+    case 40: moved = IdoView(*view, 2, direction); break;
+    case 37: moved = IdoView(*view, 3, direction); break;
+    case 39: moved = IdoView(*view, 4, direction); break;
     case 33:
     case 34: {
-        const int step = view->ZoomStep + ((code == 33) == richtung ? 1 : -1);
+        const int step = view->ZoomStep + ((code == 33) == direction ? 1 : -1);
         if (step > kZoomStepMax || step < kZoomStepMin) {
             view->setZoomStep(step > kZoomStepMax ? kZoomStepMax : kZoomStepMin);
         } else {
@@ -373,17 +373,17 @@ void EditorSession::zokuseiHensyuKaisi() {
     Ugoki u(*this);
     const int mode = p_.display.NyuryokuMode, tool = p_.display.ToolNo;
     const int g = st.SentakuGyo;
-    const bool zeile = g >= 1 && g <= p_.ZumenDataSu;
+    const bool rowName = g >= 1 && g <= p_.ZumenDataSu;
     if (tool != 35) {
-        const bool flaeche = st.SentakuSikakuNo != 0 || st.SentakuSankakuNo != 0;
+        const bool area = st.SentakuSikakuNo != 0 || st.SentakuSankakuNo != 0;
         bool ok = false;
         switch (mode) {
-        case 0: ok = flaeche || (zeile && p_.ZumenData.toInt(col::ZumenSyubetu, g) == kind::Hojosen); break;
+        case 0: ok = area || (rowName && p_.ZumenData.toInt(col::ZumenSyubetu, g) == kind::Hojosen); break;
         case 1:
         case 3:
         case 4:
         case 11: ok = g != 0; break;
-        case 6: ok = flaeche; break;
+        case 6: ok = area; break;
         default: break;
         }
         if (!ok) return;
@@ -391,8 +391,8 @@ void EditorSession::zokuseiHensyuKaisi() {
         SentakuKiokuMoji = mode == 6 ? st.KoyaTakaSentaku : st.HensyuHeyaMei;
         SentakuKioku[5] = st.HensyuYukaZokusei;
         SentakuKioku[6] = st.HeyameiHihyoji;
-        if (mode == 1 && zeile) SentakuKioku[4] = p_.ZumenData.num(col::ZumenNo, g);
-        if (mode == 11 && zeile) {
+        if (mode == 1 && rowName) SentakuKioku[4] = p_.ZumenData.num(col::ZumenNo, g);
+        if (mode == 11 && rowName) {
             const int k = p_.ZumenData.toInt(col::ZumenSyubetu, g);
             if (k == kind::HiutiHari) SentakuKioku[4] = p_.ZumenData.num(col::ZumenNo, g);
             else if (k == kind::YukaGousei) SentakuKioku[4] = p_.ZumenData.num(col::KabeBairitu, g);
@@ -435,10 +435,10 @@ void EditorSession::tick() {
     if (!t || !t->enabled) return;
     const int mode = p_.display.NyuryokuMode;
     auto& k = SentakuKioku;
-    const std::array<double, 4> ende = {st.HensyuX1, st.HensyuX2, st.HensyuY1, st.HensyuY2};
-    const bool endeNeu = ende[0] != k[0] || ende[1] != k[1] || ende[2] != k[2] || ende[3] != k[3];
-    auto endeMerken = [&] {
-        for (int i = 0; i < 4; ++i) k[std::size_t(i)] = ende[std::size_t(i)];
+    const std::array<double, 4> ends = {st.HensyuX1, st.HensyuX2, st.HensyuY1, st.HensyuY2};
+    const bool endsNew = ends[0] != k[0] || ends[1] != k[1] || ends[2] != k[2] || ends[3] != k[3];
+    auto keepEnds = [&] {
+        for (int i = 0; i < 4; ++i) k[std::size_t(i)] = ends[std::size_t(i)];
     };
     EditorEnv e = env();
     switch (mode) {
@@ -452,10 +452,10 @@ void EditorSession::tick() {
     case 0:
     case 6: {
         const std::string& moji = mode == 6 ? st.KoyaTakaSentaku : st.HensyuHeyaMei;
-        const bool neu = endeNeu || moji != SentakuKiokuMoji ||
+        const bool fresh = endsNew || moji != SentakuKiokuMoji ||
                          (mode == 0 && (st.HensyuYukaZokusei != k[5] || st.HeyameiHihyoji != k[6]));
-        if (!neu) break;
-        endeMerken();
+        if (!fresh) break;
+        keepEnds();
         SentakuKiokuMoji = moji;
         k[5] = st.HensyuYukaZokusei;
         k[6] = st.HeyameiHihyoji;
@@ -468,9 +468,9 @@ void EditorSession::tick() {
         break;
     }
     case 3:
-        if (ende[0] != k[0] || ende[2] != k[2]) {
-            k[0] = ende[0];
-            k[2] = ende[2];
+        if (ends[0] != k[0] || ends[2] != k[2]) {
+            k[0] = ends[0];
+            k[2] = ends[2];
             p_.HenkoAri = true;
             host_.redraw();
         } else if (p_.KohoNO == koho::Dento && HasiraZokuseiHenko) {
@@ -481,8 +481,8 @@ void EditorSession::tick() {
         HasiraZokuseiHenko = false;
         break;
     case 4:
-        if (endeNeu) {
-            endeMerken();
+        if (endsNew) {
+            keepEnds();
             p_.HenkoAri = true;
             host_.redraw();
         }
@@ -519,7 +519,7 @@ void EditorSession::tick() {
 
 void EditorSession::windowClosed(std::string_view name) {
     Ugoki u(*this);
-    auto freigeben = [&] {
+    auto release = [&] {
         for (const char* n : kMenusBack) controls[n].enabled = true;
         controls["Frame1"].enabled = controls["Frame2"].enabled = controls["Frame3"].enabled = true;
         controls["Toolbar1"].enabled = true;
@@ -527,7 +527,7 @@ void EditorSession::windowClosed(std::string_view name) {
     if (name == "OffsetBord") {
         if (!OffsetBordHyojiChu) return;
         OffsetBordHyojiChu = false;
-        freigeben();
+        release();
         Option2Click(6);
     } else if (name == "zokuseihensyu") {
         const int tool = p_.display.ToolNo;
@@ -542,7 +542,7 @@ void EditorSession::windowClosed(std::string_view name) {
             Option2Click(6);
         }
         if (tool == 70) Option2Click(70);
-        freigeben();
+        release();
         controls["m_hensyu_zokusei"].enabled = false;
         controls["Timer1"].enabled = false;
         ZokuseiHyojiChu = false;

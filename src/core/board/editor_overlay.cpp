@@ -73,8 +73,8 @@ std::vector<OverlayFigure> EditorSession::overlayFigures() const {
         f.push_back(sen(SankakuX[0], SankakuY[0], SankakuX[1], SankakuY[1], 1, 0x0000FF));
     if (tool == 18 && st.NyuryokuJotai != 0) {
         const int g = st.SenSentakuGyo, N = p_.ZumenDataSu;
-        const bool tabelle = !st.SenSentakuBack && g >= 1 && g <= N;
-        const int kaiko = tabelle && p_.ZumenData.toInt(col::ZumenSyubetu, g) == kind::TairyokuKabe
+        const bool table = !st.SenSentakuBack && g >= 1 && g <= N;
+        const int kaiko = table && p_.ZumenData.toInt(col::ZumenSyubetu, g) == kind::TairyokuKabe
                               ? p_.ZumenData.toInt(col::KabeKaiko, g)
                               : 0;
         const double x1 = st.SitenX, y1 = st.SitenY, x2 = st.SyutenX, y2 = st.SyutenY;
@@ -90,7 +90,7 @@ std::vector<OverlayFigure> EditorSession::overlayFigures() const {
             f.push_back(sen(x1 + nx, y1 + ny, x2 + nx, y2 + ny));
             f.push_back(sen(x1 - nx, y1 - ny, x2 - nx, y2 - ny));
         } else {
-            const int b = tabelle ? p_.ZumenData.toInt(col::ZumenSenHaba, g) : 1;
+            const int b = table ? p_.ZumenData.toInt(col::ZumenSenHaba, g) : 1;
             if (b > 0) f.push_back(sen(x1, y1, x2, y2, b));
         }
     }
@@ -150,10 +150,10 @@ std::vector<OverlayFigure> EditorSession::overlayFigures() const {
             std::array<std::array<double, 2>, 4> K;
             for (std::size_t i = 0; i < 4; ++i)
                 K[i] = {SuutiTenX + suuti.SuutiYukaKado[0][i], SuutiTenY + suuti.SuutiYukaKado[1][i]};
-            static constexpr int kEcken[5][4] = {{0, 1, 2, 3}, {0, 1, 3, -1}, {0, 2, 3, -1}, {0, 1, 2, -1}, {1, 2, 3, -1}};
+            static constexpr int kCorners[5][4] = {{0, 1, 2, 3}, {0, 1, 3, -1}, {0, 2, 3, -1}, {0, 1, 2, -1}, {1, 2, 3, -1}};
             const int katati = mode == 6 ? 0 : int(Val(suuti.SutiNyuryokuData[16]));
             if (katati >= 0 && katati <= 4) {
-                const int* e = kEcken[katati];
+                const int* e = kCorners[katati];
                 const int n = e[3] < 0 ? 3 : 4;
                 for (int i = 0; i < n; ++i) {
                     const auto& a = K[std::size_t(e[i])];

@@ -172,8 +172,8 @@ void EditorSession::mouseDown(int button, bool shift, double x, double y) {
     const int tool = p_.display.ToolNo, mode = p_.display.NyuryokuMode;
     // The drag tools take the press point unsnapped; the frame follows the pointer. Drags start
     // in wall, axis, column and room-line eraser input only.
-    const bool ziehen = tool == 2 || tool == 70 || ((tool == 4 || tool == 5) && !st.EriaIdoMachi);
-    if (!ziehen || !(mode == 1 || mode == 2 || mode == 3 || mode == 7)) return;
+    const bool drag = tool == 2 || tool == 70 || ((tool == 4 || tool == 5) && !st.EriaIdoMachi);
+    if (!drag || !(mode == 1 || mode == 2 || mode == 3 || mode == 7)) return;
     st.NyuryokuTenX = x;
     st.NyuryokuTenY = y;
     MouseOsita = true;
@@ -657,20 +657,20 @@ void EditorSession::sentaku() {
     }
     default: break;
     }
-    bool hinweis = false;
+    bool notice = false;
     switch (mode) {
-    case 0: hinweis = (p_.display.m_hyoji_Hojosen && st.SentakuGyo != 0) || st.ZokuseiHensyuChu; break;
+    case 0: notice = (p_.display.m_hyoji_Hojosen && st.SentakuGyo != 0) || st.ZokuseiHensyuChu; break;
     case 1:
     case 3:
-    case 11: hinweis = st.SentakuGyo != 0; break;
-    case 4: hinweis = st.SentakuGyo != 0 && (p_.KohoNO == 1 || p_.KohoNO == koho::Dento); break;
-    case 6: hinweis = st.ZokuseiHensyuChu; break;
+    case 11: notice = st.SentakuGyo != 0; break;
+    case 4: notice = st.SentakuGyo != 0 && (p_.KohoNO == 1 || p_.KohoNO == koho::Dento); break;
+    case 6: notice = st.ZokuseiHensyuChu; break;
     default: break;
     }
     // The pick enables Edit > 属性編集; the prompt says how to open it.
     controls["m_hensyu_zokusei"].enabled = st.SentakuGyo != 0 || st.ZokuseiHensyuChu;
     st.m_hensyu_zokusei = controls["m_hensyu_zokusei"].enabled;
-    if (hinweis && !ZokuseiHyojiChu) st.Panel1 = "右クリックで、編集画面表示";
+    if (notice && !ZokuseiHyojiChu) st.Panel1 = "右クリックで、編集画面表示";
 }
 
 }  // namespace kenmora

@@ -53,7 +53,7 @@ constexpr const char* kLabel2[8] = {"Ｘ座標", "Ｙ座標", "△Ｘ=", "△Ｙ
 std::string label(const char* base, int i) { return controlName(base, i); }
 
 // Readout pairs Label1(i)/Label2(i) from..to shown or hidden.
-void paare(ControlStates& c, int from, int to, bool v) {
+void pairs(ControlStates& c, int from, int to, bool v) {
     for (int i = from; i <= to; ++i) {
         c[label("Label1", i)].visible = v;
         c[label("Label2", i)].visible = v;
@@ -69,7 +69,7 @@ void ippanHyoji(DisplayState& d) {
 
 // The attic notice's text with n more showings.
 std::string koyaTutiText(int n) {
-    static constexpr const char* kZeilen[] = {
+    static constexpr const char* kLines[] = {
         "「施行令第４６条第４項抜粋」",
         "",
         "・・その階の床面積（その階又は上の階の小屋裏、天井裏その他これらに類する部分に",
@@ -99,7 +99,7 @@ std::string koyaTutiText(int n) {
         "",
     };
     std::string t;
-    for (const char* z : kZeilen) t += std::string(z) + "\r\n";
+    for (const char* z : kLines) t += std::string(z) + "\r\n";
     return t + "あと " + std::to_string(n) + "回表示します。不用であれば、「キャンセル」して下さい。\r\n";
 }
 
@@ -120,7 +120,7 @@ void EditorSession::modeSyuhen(int mode) {
     DisplayState& d = p_.display;
     // Readouts, snap buttons, the wall attribute panel.
     for (int i = 0; i < 8; ++i) c[label("Label2", i)].caption = kLabel2[i];
-    paare(c, 0, 7, true);
+    pairs(c, 0, 7, true);
     for (int i = 0; i <= 6; ++i) c[label("Option1", i)].enabled = true;
     c["Picture3(0)"].visible = false;
     // The joint-results button: in wall input of a one- or two-storey building with the joint
@@ -169,7 +169,7 @@ void EditorSession::modeSyuhen(int mode) {
             setVisible(c, {"m_hensyu_KoyaSakujo"}, true);
         setVisible(c, {"sp93", "m_hyoji_YukaDEhasira", "m_hyoji_YukaDEnuri"}, true);
         c["Label2(4)"].caption = "床面積＝";
-        paare(c, 5, 7, false);
+        pairs(c, 5, 7, false);
         break;
     case 1: {
         setVisible(c, {"sp27", "m_hensyu_KABESakujo", "m_hensyu_SeisinSakujo", "m_hensyu_NanameKABESakujo"}, true);
@@ -204,21 +204,21 @@ void EditorSession::modeSyuhen(int mode) {
         setVisible(c, {"sp27", "m_hensyu_SINSakusei", "m_hensyu_SINSakujo"}, true);
         setEnabled(c, {"m_yomikomi", "m_hensyu_HojosenSakujo"}, false);
         ippanHyoji(d);
-        paare(c, 2, 7, false);
+        pairs(c, 2, 7, false);
         break;
     case 3:
         setVisible(c, {"sp27", "m_hensyu_TantyuSakujo", "m_hensyu_ToshiSakujo", "m_hensyu_DesumiSakujo"}, true);
-        paare(c, 2, 7, false);
+        pairs(c, 2, 7, false);
         break;
     case 4:
         setVisible(c, {"sp27", "m_hensyu_HariSakujo1", "m_hensyu_HariSakujo"}, true);
         ippanHyoji(d);
-        paare(c, 4, 7, false);
+        pairs(c, 4, 7, false);
         break;
     case 7:
         setVisible(c, {"sp27", "m_hensyu_HeyasenSakujo"}, true);
         ippanHyoji(d);
-        paare(c, 4, 7, false);
+        pairs(c, 4, 7, false);
         break;
     case 11:
         setVisible(c, {"sp27", "m_hensyu_YukaGouseiSakujo", "m_hensyu_HiutiSakujo"}, true);
@@ -226,7 +226,7 @@ void EditorSession::modeSyuhen(int mode) {
         c["m_hyoji_SuiheiKomen"].enabled = true;
         ippanHyoji(d);
         setVisible(c, {"sp93", "m_hyoji_YukaDEhasira"}, true);
-        paare(c, 2, 7, false);
+        pairs(c, 2, 7, false);
         break;
     default: break;
     }
@@ -321,15 +321,15 @@ void EditorSession::kabePanelHaiti() {
     const ControlState& f2 = c["Frame2"];
     const MadoSunpo& m = madoSunpo;
     const double panel = c["Picture3(0)"].place.height;
-    bool schmal;
+    bool narrow;
     if (c["Frame10(0)"].visible) {
-        const double platz = m.BordTop + m.BordHeight - f2.place.top - f2.place.height - m.Frame10Height - 100;
-        schmal = panel > platz;
+        const double room = m.BordTop + m.BordHeight - f2.place.top - f2.place.height - m.Frame10Height - 100;
+        narrow = panel > room;
     } else {
-        schmal = m.FormHeight < 10730;
+        narrow = m.FormHeight < 10730;
     }
     ControlState& p3 = c["Picture3(0)"];
-    if (schmal) {
+    if (narrow) {
         p3.place.top = f2.place.top;
         p3.place.left = f2.place.left + 765 + 50;
         KabeButtonKirikaeHyoji();
@@ -347,7 +347,7 @@ void EditorSession::Resize(const MadoSunpo& sunpo) {
 
 namespace {
 
-void wandKnopf(ControlStates& c, int tool, double left, double top, bool visible = true) {
+void wallButton(ControlStates& c, int tool, double left, double top, bool visible = true) {
     ControlState& b = c[controlName("Option2", tool)];
     b.place = TwipBox{left, top, 330, 330};
     b.visible = visible;
@@ -361,10 +361,10 @@ void EditorSession::KabeButtonZenHyoji() {
     c["Frame2"].place.width = 1755;
     setVisible(c, {"sp98", "m_hyoji_kabeirekae"}, false);
     for (int i = 0; i < 10; ++i) {
-        wandKnopf(c, 8 + i, i % 2 == 0 ? 60 : 390, 1470 + 330.0 * (i / 2));
-        wandKnopf(c, 38 + i, 720, 150 + 330.0 * i);
-        wandKnopf(c, 49 + i, 1050, 150 + 330.0 * i);
-        wandKnopf(c, 59 + i, 1380, 150 + 330.0 * i);
+        wallButton(c, 8 + i, i % 2 == 0 ? 60 : 390, 1470 + 330.0 * (i / 2));
+        wallButton(c, 38 + i, 720, 150 + 330.0 * i);
+        wallButton(c, 49 + i, 1050, 150 + 330.0 * i);
+        wallButton(c, 59 + i, 1380, 150 + 330.0 * i);
     }
 }
 
@@ -384,10 +384,10 @@ void EditorSession::KabeButtonKirikaeHyoji() {
     // The other groups in the rows of the first one, beyond the palette's right edge.
     for (int i = 0; i < 10; ++i) {
         const double top = 1470 + 330.0 * (i / 2);
-        wandKnopf(c, 38 + i, 780, top);
-        wandKnopf(c, 49 + i, 780, top);
-        wandKnopf(c, 59 + i, 780, top);
-        wandKnopf(c, 8 + i, i % 2 == 0 ? 60 : 390, top);
+        wallButton(c, 38 + i, 780, top);
+        wallButton(c, 49 + i, 780, top);
+        wallButton(c, 59 + i, 780, top);
+        wallButton(c, 8 + i, i % 2 == 0 ? 60 : 390, top);
     }
 }
 

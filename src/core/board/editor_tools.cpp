@@ -135,9 +135,9 @@ void EditorSession::sikakuYuka() {
             in.keijo = JuhukuYukaKeijo::sikaku(sx, sy, ex, ey);
             in.ToolNo = 3;
             if (YukaJuhukuChk(p_, in)) {
-                const int vorher = zumenGyoSu(p_);
+                const int prior = zumenGyoSu(p_);
                 yukaJuhukuKakunin(k1, k2, no, true);
-                kept = zumenGyoSu(p_) == vorher;
+                kept = zumenGyoSu(p_) == prior;
             }
         }
     }
@@ -204,9 +204,9 @@ void EditorSession::sankakuYuka() {
             in.keijo = JuhukuYukaKeijo::sankaku({{{X[0], Y[0]}, {X[1], Y[1]}, {X[2], Y[2]}}});
             in.ToolNo = 7;
             if (YukaJuhukuChk(p_, in)) {
-                const int vorher = zumenGyoSu(p_);
+                const int prior = zumenGyoSu(p_);
                 yukaJuhukuKakunin(kind::SankakuYuka, kind::SankakuYuka, no, true);
-                kept = zumenGyoSu(p_) == vorher;
+                kept = zumenGyoSu(p_) == prior;
             }
         }
         if (kept) p_.UtiwakeMensekiChk = false;
@@ -247,21 +247,21 @@ void EditorSession::tyotenTojiru() {
     }
     auto& v = st.Tyoten;
     const double g = settei_.SakuzuGosa;
-    const bool amAnfang = std::fabs(v.back()[0] - v.front()[0]) <= g && std::fabs(v.back()[1] - v.front()[1]) <= g;
-    if (amAnfang && v.size() < 4) {
+    const bool atStart = std::fabs(v.back()[0] - v.front()[0]) <= g && std::fabs(v.back()[1] - v.front()[1]) <= g;
+    if (atStart && v.size() < 4) {
         // The last click only returns to the first vertex: two vertices, still no ring.
         host_.beep();
         return;
     }
-    const std::array<double, 2> letzte = v.back();
-    if (amAnfang) v.back() = v.front();
+    const std::array<double, 2> last = v.back();
+    if (atStart) v.back() = v.front();
     else v.push_back(v.front());
     // The whole ring or nothing: a region cut short would hold a wrong area. The vertices stay
     // for a close once rows are free again.
     {
         EditorEnv e = env();
         if (!gyoAki(e, int(v.size()) - 1)) {
-            if (amAnfang) v.back() = letzte;
+            if (atStart) v.back() = last;
             else v.pop_back();
             return;
         }
@@ -491,9 +491,9 @@ void EditorSession::seisinKabe() {
     const int qr = g <= N ? g : g - N;
     // Only a bearing wall holds a damper: one put on any other line (an auxiliary line, a floor's
     // edge, another damper) would carry no wall of its own and go unseen at the next tidy.
-    const bool wand = g != 0 && !st.SenSentakuBack && qr < q.rows() && q.toInt(col::ZumenSyubetu, qr) == kind::TairyokuKabe;
-    if (g != 0 && !wand) host_.beep();
-    if (wand) {
+    const bool theWall = g != 0 && !st.SenSentakuBack && qr < q.rows() && q.toInt(col::ZumenSyubetu, qr) == kind::TairyokuKabe;
+    if (g != 0 && !theWall) host_.beep();
+    if (theWall) {
         st.SentakuGyo = g;
         EditorEnv e = env();
         if (gyoAki(e, 1)) {
@@ -686,8 +686,8 @@ void EditorSession::eriaIdo() {
     st.NyuryokuTenY = dy;
     const int n = st.SagyoDataSu;
     // A move only puts its rows back; the first copy also puts the chosen rows back.
-    const int bedarf = fukusya && st.FukusyaChu == 0 ? 2 * n : n;
-    if (!gyoAki(e, bedarf)) return;
+    const int needed = fukusya && st.FukusyaChu == 0 ? 2 * n : n;
+    if (!gyoAki(e, needed)) return;
     // The undo of a further copy goes back to the table before that copy.
     if (fukusya && st.FukusyaChu != 0) eriaUtusiTori(p_, st);
     CellTable& z = p_.ZumenData;
@@ -698,18 +698,18 @@ void EditorSession::eriaIdo() {
     };
     if (fukusya && st.FukusyaChu == 0)
         for (int i = 1; i <= n; ++i) anfugen(i);
-    int neuNo = 0;
+    int newNo = 0;
     if (fukusya && n >= 1) {
         const int k = w.toInt(col::ZumenSyubetu, 1);
-        if (k == kind::SikakuYuka || k == kind::KoyaMonooki || k == kind::BalSikakuYuka) neuNo = ++p_.SikakuYukaSu;
-        else if (k == kind::SankakuYuka) neuNo = ++p_.SankakuYukaSu;
+        if (k == kind::SikakuYuka || k == kind::KoyaMonooki || k == kind::BalSikakuYuka) newNo = ++p_.SikakuYukaSu;
+        else if (k == kind::SankakuYuka) newNo = ++p_.SankakuYukaSu;
     }
     for (int i = 1; i <= n; ++i) {
         w(col::ZumenX1, i) = Cell::dbl(w.num(col::ZumenX1, i) + dx);
         w(col::ZumenX2, i) = Cell::dbl(w.num(col::ZumenX2, i) + dx);
         w(col::ZumenY1, i) = Cell::dbl(w.num(col::ZumenY1, i) + dy);
         w(col::ZumenY2, i) = Cell::dbl(w.num(col::ZumenY2, i) + dy);
-        if (fukusya && (mode == 0 || mode == 6) && neuNo != 0) w(col::ZumenNo, i) = Cell::integer(int16_t(neuNo));
+        if (fukusya && (mode == 0 || mode == 6) && newNo != 0) w(col::ZumenNo, i) = Cell::integer(int16_t(newNo));
         anfugen(i);
     }
     // Its undo gives back the table before the lift or the copy; without it (a change of the plan

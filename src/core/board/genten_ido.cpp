@@ -6,14 +6,14 @@ namespace kenmora {
 
 namespace {
 
-IdoDaten daten(const Project& p) { return {p.ZumenData, p.ZumenDataSu, p.BackData, p.BackDataSu}; }
+IdoData idoData(const Project& p) { return {p.ZumenData, p.ZumenDataSu, p.BackData, p.BackDataSu}; }
 
 void ido(Project& p, IdoJotai& j) {
     // The scope of this move is recorded with it for its undo, and the data it finds.
     j.IdoZenKai = p.IdoZenKai;
     j.IdoKai = p.display.HyojiKai;
     j.IdoBack = p.display.m_hyoji_BackData;
-    j.IdoMae = daten(p);
+    j.IdoMae = idoData(p);
     j.IdoAto.reset();
     ZumenDataIdo(p, p.display);
 }
@@ -50,8 +50,8 @@ void NitenIdo(Project& p, IdoJotai& j) {
 void IdoModosu(Project& p, IdoJotai& j, bool genten) {
     p.IdoDeltaX = -p.IdoDeltaX;
     p.IdoDeltaY = -p.IdoDeltaY;
-    IdoDaten jetzt = daten(p);
-    if (j.IdoMae && j.IdoAto && jetzt == *j.IdoAto) {
+    IdoData now = idoData(p);
+    if (j.IdoMae && j.IdoAto && now == *j.IdoAto) {
         p.ZumenData = j.IdoMae->ZumenData;
         p.ZumenDataSu = j.IdoMae->ZumenDataSu;
         p.BackData = j.IdoMae->BackData;
@@ -66,14 +66,14 @@ void IdoModosu(Project& p, IdoJotai& j, bool genten) {
         p.IdoZenKai = zen;
     }
     // The other item takes this undo back in turn.
-    j.IdoMae = std::move(jetzt);
+    j.IdoMae = std::move(now);
     j.IdoAto.reset();
     if (genten) j.m_hensyu_gentenIDO_modosu = false;
     else j.m_hensyu_BackDATAIDO_modosu = false;
 }
 
 void IdoSeiriGo(const Project& p, IdoJotai& j) {
-    if (j.IdoMae) j.IdoAto = daten(p);
+    if (j.IdoMae) j.IdoAto = idoData(p);
 }
 
 }  // namespace kenmora

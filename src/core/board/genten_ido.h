@@ -16,12 +16,12 @@ namespace kenmora {
 class Messages;
 
 // What a move changes: the entity table and the underlay tables, with their counts.
-struct IdoDaten {
+struct IdoData {
     CellTable ZumenData;
     int16_t ZumenDataSu = 0;
     PerStorey<CellTable> BackData;
     PerStorey<int16_t> BackDataSu{};
-    bool operator==(const IdoDaten&) const = default;
+    bool operator==(const IdoData&) const = default;
 };
 
 struct IdoJotai {
@@ -44,7 +44,7 @@ struct IdoJotai {
     // The data before the last move (or undo) and as its tidy left it: an undo that finds the data
     // as that left it gives back the data before, exactly. A move by a displacement and back is not
     // exact, since the tidy after each snaps a first decimal of 9 or 1 to the millimetre.
-    std::optional<IdoDaten> IdoMae, IdoAto;
+    std::optional<IdoData> IdoMae, IdoAto;
 };
 
 // 原点移動 移動する 全ＤＡＴＡ (zenKai) / 表示階: arms the dialog's page 1 (offsets 0).

@@ -169,14 +169,14 @@ void ZahyoSakujo(Project& p, const SetteiData& settei, Messages& msg) {
     }
     // An element of several rows that reaches outside goes whole: a floor as the normalisation would
     // take it, and so a floor-stiffness region and a storey's floor outline, which it would leave open.
-    std::vector<bool> weg = soto;
+    std::vector<bool> gone = soto;
     for (int r = 1; r <= n; ++r)
         if (soto[std::size_t(r)] && fukusuGyoYoso(z.toInt(col::ZumenSyubetu, r)))
             for (int q = 1; q <= n; ++q)
-                if (!weg[std::size_t(q)] && onajiYoso(z, r, q)) weg[std::size_t(q)] = true;
+                if (!gone[std::size_t(q)] && onajiYoso(z, r, q)) gone[std::size_t(q)] = true;
     int kesu = 0, sonota = 0;
     for (int r = 1; r <= n; ++r) {
-        if (!weg[std::size_t(r)]) continue;
+        if (!gone[std::size_t(r)]) continue;
         const int k = z.toInt(col::ZumenSyubetu, r);
         ++kesu;
         if (!yukaSyubetu(k)) ++sonota;

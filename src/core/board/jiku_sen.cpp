@@ -194,11 +194,11 @@ bool TorisinMeiClickChk(JikuEnv& e) {
         }
         s->setFontBold(false);
     }
-    EditorState kopie = e.st;
-    KyuchakuEnv k{p, e.settei, kopie, e.sig, e.KyuchakuMode};
+    EditorState copy = e.st;
+    KyuchakuEnv k{p, e.settei, copy, e.sig, e.KyuchakuMode};
     KyuchakuHosei(k);
     const bool x = p.display.ToolNo == 22;
-    const double c = x ? kopie.NyuryokuTenX : kopie.NyuryokuTenY;
+    const double c = x ? copy.NyuryokuTenX : copy.NyuryokuTenY;
     const double g = e.settei.SakuzuGosa;
     for (int r = 1; r <= n; ++r) {
         if (p.TorisinData.toInt(Syubetu, r) != (x ? 1 : 2)) continue;

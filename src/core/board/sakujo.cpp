@@ -579,20 +579,20 @@ void HitotuModoru(EditorEnv& e) {
                         if (kindOf(p.ZumenData, r) == kind::SankakuYuka) p.ZumenData.clearRow(r);
                 }
             }
-            bool bleibt = false;
+            bool stays = false;
             if (inKinds(kindAt(N - 1), {kind::Hojosen, kind::TairyokuKabe, kind::JunKabe, kind::HiutiHari, kind::SeisinSiguti}) &&
                 N - 1 > M)
-                bleibt = true;
+                stays = true;
             else if (N > 4 && (kindAt(N - 4) == kind::SikakuYuka || kindAt(N - 4) == kind::KoyaMonooki))
-                bleibt = N - 4 > M;
+                stays = N - 4 > M;
             else
-                bleibt = N > 3 && kindAt(N - 3) == kind::SankakuYuka && N - 3 > M;
-            if (!bleibt) modoruSettei(st, false);
+                stays = N > 3 && kindAt(N - 3) == kind::SankakuYuka && N - 3 > M;
+            if (!stays) modoruSettei(st, false);
             seiri(e);
         }
     } else if (tool == 4 || tool == 5) {
-        const auto soll = tool == 4 ? EditorState::Modoru::EriaIdo : EditorState::Modoru::EriaFukusya;
-        if (st.ModoruSyurui == soll && st.MaeUtusi) utusiKaraModosu();
+        const auto wanted = tool == 4 ? EditorState::Modoru::EriaIdo : EditorState::Modoru::EriaFukusya;
+        if (st.ModoruSyurui == wanted && st.MaeUtusi) utusiKaraModosu();
         st.MaeUtusi.reset();
         st.ModoruSyurui = EditorState::Modoru::Nyuryoku;
         if (tool == 5) {

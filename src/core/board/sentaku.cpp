@@ -312,8 +312,8 @@ void SikakuYukaSentaku(EditorEnv& e) {
         if (sentakuTool(p)) {
             st.SentakuSikakuNo = g;
         } else {
-            auto alle = bangoBetu(p, [&](int r) { return kindOf(p, r) == k; });
-            for (int r : alle[g]) hikiage(p, st, r);
+            auto all = bangoBetu(p, [&](int r) { return kindOf(p, r) == k; });
+            for (int r : all[g]) hikiage(p, st, r);
         }
         st.WkX1 = xmax;
         st.WkX2 = xmin;

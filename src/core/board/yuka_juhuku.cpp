@@ -183,24 +183,24 @@ bool YukaJuhukuChk(const Project& p, const YukaJuhukuNyuryoku& in) {
             for (int i = 1; i <= 3; ++i)
                 if (within(R, F.ten[std::size_t(i)][0], F.ten[std::size_t(i)][1], t)) return true;
         } else {
-            bool alle = true;
-            for (const Ten& v : fKado) alle = alle && within(R, v[0], v[1], 0);
-            if (alle || cIn) return true;
+            bool all = true;
+            for (const Ten& v : fKado) all = all && within(R, v[0], v[1], 0);
+            if (all || cIn) return true;
             for (const Ten& v : fKado)
                 if (strictIn(R, v[0], v[1], t)) return true;
         }
     }
     const bool sikakuTool = tanitu && in.ToolNo == 3 && F.syu == Syu::Sikaku;
     if (sikakuTool || mode == 41) {
-        auto alleIn = [&](const std::vector<Ten>& v) {
+        auto allInside = [&](const std::vector<Ten>& v) {
             for (const Ten& c : v)
                 if (!within(fb, c[0], c[1], 0)) return false;
             return !v.empty();
         };
         for (const auto& [no, rows] : sankaku)
-            if (no >= 1 && no <= p.SankakuYukaSu && alleIn(hajime(rows))) return true;
+            if (no >= 1 && no <= p.SankakuYukaSu && allInside(hajime(rows))) return true;
         for (const auto& [no, rows] : kaiten)
-            if (alleIn(hajime(rows))) return true;
+            if (allInside(hajime(rows))) return true;
     }
 
     // SankakuJusinChk: the centre inside a triangle (with the rectangle tool, a triangle vertex

@@ -194,7 +194,7 @@ private:
 };
 
 // What stays the same for every element of a run.
-struct Unten {
+struct WallRun {
     Project& p;
     const SetteiData& settei;
     TeigenSettei teigen;
@@ -210,7 +210,7 @@ struct Unten {
 
 // Admission of the wall g into e (every field of e written when it is admitted): false when the
 // wall is not counted. The walk keeps one e for all its walls.
-bool syonyu(Unten& u, const KabeGyo& g, KabeYoso& e) {
+bool syonyu(WallRun& u, const KabeGyo& g, KabeYoso& e) {
     Project& p = u.p;
     CellTable& z = p.ZumenData;
     const int row = g.row;
@@ -529,7 +529,7 @@ void tairyokuSettei(Project& p, const KabeGyo& g, const KabeYoso& e, KabeListRec
 }  // namespace
 
 std::optional<KabeYoso> KabeSyonyu(Project& p, const SetteiData& settei, int row) {
-    Unten u{p, settei, TeigenSetteiSakusei(p, settei)};
+    WallRun u{p, settei, TeigenSetteiSakusei(p, settei)};
     KabeYoso e;
     if (!syonyu(u, kabeGyo(kabeGyoRetu(p.ZumenData, row), row, p.SindanHohoNO != sindan::Ippan), e)) return std::nullopt;
     return e;
@@ -755,7 +755,7 @@ HoyuKekka HoyuTairyokuKeisan(Project& p, const SetteiData& settei, const HoyuBor
             sakuin.tuika(g.w, c);
         }
         sakuin.seiri();
-        Unten u{p, settei, TeigenSetteiSakusei(p, settei), &sakuin};
+        WallRun u{p, settei, TeigenSetteiSakusei(p, settei), &sakuin};
         KabeYoso e;
         JusinMati mati;
         TairyokuKioku tairyokuKioku;

@@ -144,9 +144,9 @@ void Zokuseihensyu1::ok() {
         msg_.warn(kIdoMax, "注意");
         return;
     }
-    const std::string frage = "原点を移動します。\r\nＸ方向：　" + vb::CStr(x) + "\r\nＹ方向：　" + vb::CStr(y) +
+    const std::string question = "原点を移動します。\r\nＸ方向：　" + vb::CStr(x) + "\r\nＹ方向：　" + vb::CStr(y) +
                               "\r\n\r\nよろしいですか？";
-    if (msg_.ask(frage, "確認", MsgAnswer::No) && !(x == 0 && y == 0)) GentenIdo(x, y);
+    if (msg_.ask(question, "確認", MsgAnswer::No) && !(x == 0 && y == 0)) GentenIdo(x, y);
     tojiru();
 }
 

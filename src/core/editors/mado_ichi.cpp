@@ -12,7 +12,7 @@ namespace kenmora {
 
 namespace {
 
-int32_t zahl(const SettingsStore& store, std::string_view key) {
+int32_t number(const SettingsStore& store, std::string_view key) {
     const std::string t = store.read(kSectionSettei, key, "0");
     long long v = 0;
     const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
@@ -31,7 +31,7 @@ std::string text(double v) {
 }  // namespace
 
 MadoIchi madoIchiYomu(const SettingsStore& store, std::string_view topKey, std::string_view leftKey) {
-    return MadoIchi{zahl(store, topKey), zahl(store, leftKey)};
+    return MadoIchi{number(store, topKey), number(store, leftKey)};
 }
 
 void madoIchiKaku(SettingsStore& store, std::string_view topKey, std::string_view leftKey, double top, double left) {

@@ -24,18 +24,18 @@ namespace {
 
 std::string f1(double v) { return Format(v, "0.0"); }
 
-const char* const kLaenge = "長さが、０以下なので、処理できません。";
-const char* const kGroesse = "大きさが、０以下なので、処理できません。";
+const char* const kLength = "長さが、０以下なので、処理できません。";
+const char* const kSize = "大きさが、０以下なので、処理できません。";
 const char* const kYukaNull = "床の大きさが　０　なので、入力できません。\r\n\r\n確認してください。";
 
 // The ends an edit would give (X1, X2, Y1, Y2), within what the board holds; else told and
 // nothing written. Only an end the edit moves is judged: an element a file placed beyond the
 // board keeps the ends it has, so it can still be changed, moved back or deleted.
-bool imaZahyoNai(Messages& msg, const std::array<double, 4>& neu, const std::array<double, 4>& alt) {
+bool imaZahyoNai(Messages& msg, const std::array<double, 4>& fresh, const std::array<double, 4>& old) {
     for (std::size_t i = 0; i < 4; ++i) {
-        const double v = neu[i];
-        const std::size_t achse = i < 2 ? 0 : 2;
-        if (v == alt[achse] || v == alt[achse + 1]) continue;
+        const double v = fresh[i];
+        const std::size_t axis = i < 2 ? 0 : 2;
+        if (v == old[axis] || v == old[axis + 1]) continue;
         if (!(std::fabs(v) <= kZahyoGendo)) {
             msg.warn("座標の絶対値が、" + CStr(kZahyoGendo) + " mm を超えるので、処理できません。", "注意");
             return false;
@@ -44,8 +44,8 @@ bool imaZahyoNai(Messages& msg, const std::array<double, 4>& neu, const std::arr
     return true;
 }
 
-Cell zahl(double v) { return Cell::dbl(v); }
-Cell ganz(int v) { return Cell::integer(int16_t(std::clamp(v, -32768, 32767))); }
+Cell number(double v) { return Cell::dbl(v); }
+Cell whole(int v) { return Cell::integer(int16_t(std::clamp(v, -32768, 32767))); }
 
 }  // namespace
 
@@ -76,7 +76,7 @@ namespace {
 struct Siyo {
     double bairitu, sujikai, tairyoku, gosei;
 };
-Siyo siyoVon(const Project& p, int s) {
+Siyo siyoOf(const Project& p, int s) {
     const CellTable& k = p.KabeSiyoData;
     if (s < 0 || s >= 40) return {0, 0, 0, 0};
     return {k.num(siyo::SiyoKabeBairitu, s), k.num(siyo::SiyoNchiSujikaiNO, s), k.num(siyo::SiyoKijunTairyoku, s),
@@ -92,7 +92,7 @@ Siyo siyoVon(const Project& p, int s) {
 // refused, and a line that is no wall never becomes a point: it would stay on the board as one
 // that no pick finds again (a wall that short goes with its word at the next tidy).
 // SinZahyo holds the new ends when it returns true.
-bool ZokuseiSession::senEnde(int r) {
+bool ZokuseiSession::lineEnds(int r) {
     const CellTable& z = project().ZumenData;
     const int k = z.toInt(col::ZumenSyubetu, r);
     int hoko = k == kind::TairyokuKabe ? z.toInt(col::KabeHoko, r) : 0;
@@ -101,21 +101,21 @@ bool ZokuseiSession::senEnde(int r) {
         hoko = alongX ? 1 : z.num(col::ZumenX1, r) == z.num(col::ZumenX2, r) ? 2 : hoko;
     }
     if ((hoko == 1 && val("Text1(0)") + val("Text1(12)") <= 0) || (hoko == 2 && val("Text1(1)") + val("Text1(13)") <= 0)) {
-        msg_.warn(kLaenge, "注意");
+        msg_.warn(kLength, "注意");
         return false;
     }
     ZokuseiKeijoKeisan();
     // A line whose real length the window shows as 0.0 is a point to the user: it vanishes from
     // the board and its readouts, so it is refused as one whose ends meet.
     if (k != kind::TairyokuKabe && jituNagasa(SinZahyo) == 0) {
-        msg_.warn(kLaenge, "注意");
+        msg_.warn(kLength, "注意");
         return false;
     }
-    return imaZahyoNai(msg_, SinZahyo, ende());
+    return imaZahyoNai(msg_, SinZahyo, ends());
 }
 
 // The ends of row r (X1, X2, Y1, Y2).
-std::array<double, 4> ZokuseiSession::zeilenEnde(int r) {
+std::array<double, 4> ZokuseiSession::rowEnds(int r) {
     const CellTable& z = project().ZumenData;
     return {z.num(col::ZumenX1, r), z.num(col::ZumenX2, r), z.num(col::ZumenY1, r), z.num(col::ZumenY2, r)};
 }
@@ -125,14 +125,14 @@ std::array<double, 4> ZokuseiSession::zeilenEnde(int r) {
 // over left or lower end first, and the rules give a falling line upper-left end first, so the
 // rules' order is not always the row's: a wall-mounted damper keeps its place first (the
 // calculation reads it there) and a wall the side its ends give its brace.
-void ZokuseiSession::endeSchreiben(int r) {
+void ZokuseiSession::writeEnds(int r) {
     CellTable& z = project().ZumenData;
-    const auto e = wieGespeichert(SinZahyo, zeilenEnde(r));
-    z(col::ZumenX1, r) = zahl(e[0]);
-    z(col::ZumenY1, r) = zahl(e[2]);
-    z(col::ZumenX2, r) = zahl(e[1]);
-    z(col::ZumenY2, r) = zahl(e[3]);
-    setEnde(wieGespeichert(SinZahyo, ende()));
+    const auto e = asStored(SinZahyo, rowEnds(r));
+    z(col::ZumenX1, r) = number(e[0]);
+    z(col::ZumenY1, r) = number(e[2]);
+    z(col::ZumenX2, r) = number(e[1]);
+    z(col::ZumenY2, r) = number(e[3]);
+    setEnds(asStored(SinZahyo, ends()));
 }
 
 void ZokuseiSession::kabeHensyu() {
@@ -145,76 +145,76 @@ void ZokuseiSession::kabeHensyu() {
     // window says why and how that element is changed as a whole.
     const int k = z.toInt(col::ZumenSyubetu, r);
     if (fukusuGyoKyohi(msg_, k, es_.env().settei.DFGaisyuChk)) return;
-    if (!senEnde(r)) return;
+    if (!lineEnds(r)) return;
     const double X1 = SinZahyo[0], X2 = SinZahyo[1], Y1 = SinZahyo[2], Y2 = SinZahyo[3];
-    endeSchreiben(r);
+    writeEnds(r);
     if (k == kind::TairyokuKabe) {
         const int s = SiteiKabeSiyo;
-        const Siyo sy = siyoVon(p, s);
-        z(col::KabeHoko, r) = ganz(Y1 == Y2 ? 1 : X1 == X2 ? 2 : std::fabs(X2 - X1) >= std::fabs(Y2 - Y1) ? 3 : 4);
-        z(col::ZumenNo, r) = ganz(s + 1);
-        z(col::KabeSetugoSiyo, r) = ganz(es_.suuti.NyuryokuSetugoSiyo);
-        z(col::KabeBairitu, r) = zahl(sy.bairitu);
+        const Siyo sy = siyoOf(p, s);
+        z(col::KabeHoko, r) = whole(Y1 == Y2 ? 1 : X1 == X2 ? 2 : std::fabs(X2 - X1) >= std::fabs(Y2 - Y1) ? 3 : 4);
+        z(col::ZumenNo, r) = whole(s + 1);
+        z(col::KabeSetugoSiyo, r) = whole(es_.suuti.NyuryokuSetugoSiyo);
+        z(col::KabeBairitu, r) = number(sy.bairitu);
         int sj = FixInt<int>(sy.sujikai);
-        const int alt = z.toInt(col::SujikaiHoko, r);
-        if ((alt == 2 || alt == 5 || alt == 8) && (sj == 1 || sj == 4 || sj == 7)) ++sj;
-        z(col::SujikaiHoko, r) = zahl(sj);
+        const int old = z.toInt(col::SujikaiHoko, r);
+        if ((old == 2 || old == 5 || old == 8) && (sj == 1 || sj == 4 || sj == 7)) ++sj;
+        z(col::SujikaiHoko, r) = number(sj);
         for (int i = 0; i < 3; ++i)
-            if (chosen(controlName("Option11", 4 + i))) z(col::KabeRekka, r) = ganz(i + 1);
+            if (chosen(controlName("Option11", 4 + i))) z(col::KabeRekka, r) = whole(i + 1);
         if (chosen("Option12(0)")) {
-            z(col::KabeKaiko, r) = ganz(0);
-            z(col::KabeKaikoSyurui, r) = ganz(0);
+            z(col::KabeKaiko, r) = whole(0);
+            z(col::KabeKaikoSyurui, r) = whole(0);
         } else {
             for (int i = 1; i <= 3; ++i)
-                if (chosen(controlName("Option12", i))) z(col::KabeKaiko, r) = ganz(i);
+                if (chosen(controlName("Option12", i))) z(col::KabeKaiko, r) = whole(i);
             for (int i = 4; i <= 5; ++i)
-                if (chosen(controlName("Option12", i))) z(col::KabeKaikoSyurui, r) = ganz(i - 3);
+                if (chosen(controlName("Option12", i))) z(col::KabeKaikoSyurui, r) = whole(i - 3);
         }
-        if (p.display.HyojiKai != 1 || chosen("Option11(7)")) z(col::KabeKisoSiyo, r) = ganz(1);
-        else if (chosen("Option11(8)")) z(col::KabeKisoSiyo, r) = ganz(2);
-        else if (chosen("Option11(9)")) z(col::KabeKisoSiyo, r) = ganz(3);
-        z(col::KabeRekkaKaisyu, r) = ganz(t["Check4(2)"].value ? 1 : 0);
-        z(col::KabeSetugoKaisyu, r) = ganz(t["Check4(0)"].value ? 1 : 0);
-        z(col::KabeKisoKaisyu, r) = ganz(t["Check4(1)"].value ? 1 : 0);
+        if (p.display.HyojiKai != 1 || chosen("Option11(7)")) z(col::KabeKisoSiyo, r) = whole(1);
+        else if (chosen("Option11(8)")) z(col::KabeKisoSiyo, r) = whole(2);
+        else if (chosen("Option11(9)")) z(col::KabeKisoSiyo, r) = whole(3);
+        z(col::KabeRekkaKaisyu, r) = whole(t["Check4(2)"].value ? 1 : 0);
+        z(col::KabeSetugoKaisyu, r) = whole(t["Check4(0)"].value ? 1 : 0);
+        z(col::KabeKisoKaisyu, r) = whole(t["Check4(1)"].value ? 1 : 0);
         double H = val("Text1(15)");
         if (H < 1) {
             H = 3;
             text("Text1(15)", "3.000");
         }
-        z(col::KabeTaka, r) = zahl(H);
+        z(col::KabeTaka, r) = number(H);
         const std::string& ht = t["Text1(16)"].text;
         const std::string& hi = t["Text1(17)"].text;
-        z(col::KabeSotoYosoTaka, r) = zahl(ht.empty() ? 0 : Val(ht));
-        z(col::KabeUtiYosoTaka, r) = zahl(hi.empty() ? 0 : Val(hi));
+        z(col::KabeSotoYosoTaka, r) = number(ht.empty() ? 0 : Val(ht));
+        z(col::KabeUtiYosoTaka, r) = number(hi.empty() ? 0 : Val(hi));
         const CellTable& k = p.KabeSiyoData;
-        const bool gueltig = s >= 0 && s < 40;
-        const MenzaiTeigen a = gueltig ? menzaiTeigen(ht, H, k.num(siyo::SiyoGaihekiTairyoku, s), k.num(siyo::SiyoGaihekiGosei, s))
+        const bool valid = s >= 0 && s < 40;
+        const MenzaiTeigen a = valid ? menzaiTeigen(ht, H, k.num(siyo::SiyoGaihekiTairyoku, s), k.num(siyo::SiyoGaihekiGosei, s))
                                        : MenzaiTeigen{};
-        const MenzaiTeigen b = gueltig ? menzaiTeigen(hi, H, k.num(siyo::SiyoNaihekiTairyoku, s), k.num(siyo::SiyoNaihekiGosei, s))
+        const MenzaiTeigen b = valid ? menzaiTeigen(hi, H, k.num(siyo::SiyoNaihekiTairyoku, s), k.num(siyo::SiyoNaihekiGosei, s))
                                        : MenzaiTeigen{};
-        z(col::KabeKijunTairyoku, r) = zahl(hasu::Kagen(sy.tairyoku - a.dQ - b.dQ));
-        z(col::KabeKijunGosei, r) = zahl(hasu::Kagen(sy.gosei - a.dK - b.dK));
+        z(col::KabeKijunTairyoku, r) = number(hasu::Kagen(sy.tairyoku - a.dQ - b.dQ));
+        z(col::KabeKijunGosei, r) = number(hasu::Kagen(sy.gosei - a.dK - b.dK));
         if (t["Picture2(14)"].enabled) {
-            const int spalte[3] = {col::KabeSotoYoso, col::KabeJikugumiYoso, col::KabeUtiYoso};
+            const int column[3] = {col::KabeSotoYoso, col::KabeJikugumiYoso, col::KabeUtiYoso};
             for (int i = 0; i < 3; ++i) {
                 const std::string code = yosoCodeText(t[controlName("Combo1", 4 + i)].text);
                 const double v = Val(code);
-                z(spalte[i], r) = CStr(v) == code ? zahl(v) : Cell::str(code);
+                z(column[i], r) = CStr(v) == code ? number(v) : Cell::str(code);
             }
         }
         const double bango = z.num(col::KabeBango, r);
         for (int q = 1; q <= zumenGyoSu(p); ++q) {
             if (z.toInt(col::ZumenSyubetu, q) != kind::SeisinKabe || z.num(col::SeisinKabeBango, q) != bango) continue;
             z(col::ZumenMei, q) = Cell::str(t["Text1(5)"].text);
-            z(col::KabeKijunTairyoku, q) = zahl(val("Text1(6)"));
-            if (p.SindanHohoNO == sindan::Seimitu) z(col::KabeKijunGosei, q) = zahl(val("Text1(7)"));
+            z(col::KabeKijunTairyoku, q) = number(val("Text1(6)"));
+            if (p.SindanHohoNO == sindan::Seimitu) z(col::KabeKijunGosei, q) = number(val("Text1(7)"));
             break;
         }
     }
     if (chosen("Option3(1)")) {
         const int sj = z.toInt(col::SujikaiHoko, r);
-        const int neu = sj == 1 ? 2 : sj == 2 ? 1 : sj == 4 ? 5 : sj == 5 ? 4 : sj == 7 ? 8 : sj == 8 ? 7 : sj;
-        if (neu != sj) z(col::SujikaiHoko, r) = zahl(neu);
+        const int fresh = sj == 1 ? 2 : sj == 2 ? 1 : sj == 4 ? 5 : sj == 5 ? 4 : sj == 7 ? 8 : sj == 8 ? 7 : sj;
+        if (fresh != sj) z(col::SujikaiHoko, r) = number(fresh);
     }
     pick("Option3(0)");
     es_.KabeZokuseiHenko = true;
@@ -227,47 +227,47 @@ void ZokuseiSession::ikkatuHensyu() {
     CellTable& z = p.ZumenData;
     const bool seimitu = p.SindanHohoNO == sindan::Seimitu;
     const int s = SiteiKabeSiyo;
-    const Siyo sy = siyoVon(p, s);
+    const Siyo sy = siyoOf(p, s);
     auto an = [&](int i) { return t[controlName("Check5", i)].value == 1; };
     for (int r = 1; r <= zumenGyoSu(p); ++r) {
         if (z.toInt(col::ZumenSyubetu, r) != kind::TairyokuKabe || z.toInt(col::ZumenIro, r) != 5) continue;
         if (an(0)) {
-            z(col::ZumenNo, r) = ganz(s + 1);
-            z(col::KabeBairitu, r) = zahl(sy.bairitu);
-            z(col::SujikaiHoko, r) = zahl(sy.sujikai);
-            z(col::KabeKijunTairyoku, r) = zahl(sy.tairyoku);
-            z(col::KabeKijunGosei, r) = zahl(sy.gosei);
+            z(col::ZumenNo, r) = whole(s + 1);
+            z(col::KabeBairitu, r) = number(sy.bairitu);
+            z(col::SujikaiHoko, r) = number(sy.sujikai);
+            z(col::KabeKijunTairyoku, r) = number(sy.tairyoku);
+            z(col::KabeKijunGosei, r) = number(sy.gosei);
         }
         if (an(3)) {
             if (chosen("Option12(0)")) {
-                z(col::KabeKaiko, r) = ganz(0);
-                z(col::KabeKaikoSyurui, r) = ganz(0);
+                z(col::KabeKaiko, r) = whole(0);
+                z(col::KabeKaikoSyurui, r) = whole(0);
             } else {
                 for (int i = 1; i <= 3; ++i)
-                    if (chosen(controlName("Option12", i))) z(col::KabeKaiko, r) = ganz(i);
+                    if (chosen(controlName("Option12", i))) z(col::KabeKaiko, r) = whole(i);
                 for (int i = 4; i <= 5; ++i)
-                    if (chosen(controlName("Option12", i))) z(col::KabeKaikoSyurui, r) = ganz(i - 3);
+                    if (chosen(controlName("Option12", i))) z(col::KabeKaikoSyurui, r) = whole(i - 3);
             }
         }
         if (an(1)) {
-            z(col::KabeSetugoSiyo, r) = ganz(es_.suuti.NyuryokuSetugoSiyo);
-            z(col::KabeSetugoKaisyu, r) = ganz(t["Check4(0)"].value ? 1 : 0);
+            z(col::KabeSetugoSiyo, r) = whole(es_.suuti.NyuryokuSetugoSiyo);
+            z(col::KabeSetugoKaisyu, r) = whole(t["Check4(0)"].value ? 1 : 0);
         }
         if (an(2)) {
             if (p.display.HyojiKai == 1) {
                 for (int i = 0; i < 3; ++i)
-                    if (chosen(controlName("Option11", 7 + i))) z(col::KabeKisoSiyo, r) = ganz(i + 1);
-                z(col::KabeKisoKaisyu, r) = ganz(t["Check4(1)"].value ? 1 : 0);
+                    if (chosen(controlName("Option11", 7 + i))) z(col::KabeKisoSiyo, r) = whole(i + 1);
+                z(col::KabeKisoKaisyu, r) = whole(t["Check4(1)"].value ? 1 : 0);
             } else {
-                z(col::KabeKisoSiyo, r) = ganz(1);
-                z(col::KabeKisoKaisyu, r) = ganz(0);
+                z(col::KabeKisoSiyo, r) = whole(1);
+                z(col::KabeKisoKaisyu, r) = whole(0);
             }
         }
         if (!seimitu) continue;
         if (an(4)) {
             for (int i = 0; i < 3; ++i)
-                if (chosen(controlName("Option11", 4 + i))) z(col::KabeRekka, r) = ganz(i + 1);
-            z(col::KabeRekkaKaisyu, r) = ganz(t["Check4(2)"].value ? 1 : 0);
+                if (chosen(controlName("Option11", 4 + i))) z(col::KabeRekka, r) = whole(i + 1);
+            z(col::KabeRekkaKaisyu, r) = whole(t["Check4(2)"].value ? 1 : 0);
         }
         if (an(5)) {
             double H = val("Text1(15)");
@@ -275,10 +275,10 @@ void ZokuseiSession::ikkatuHensyu() {
                 H = 3;
                 text("Text1(15)", "3.000");
             }
-            z(col::KabeTaka, r) = zahl(H);
+            z(col::KabeTaka, r) = number(H);
         }
-        if (an(6)) z(col::KabeSotoYosoTaka, r) = zahl(t["Text1(16)"].text.empty() ? 0 : val("Text1(16)"));
-        if (an(7)) z(col::KabeUtiYosoTaka, r) = zahl(t["Text1(17)"].text.empty() ? 0 : val("Text1(17)"));
+        if (an(6)) z(col::KabeSotoYosoTaka, r) = number(t["Text1(16)"].text.empty() ? 0 : val("Text1(16)"));
+        if (an(7)) z(col::KabeUtiYosoTaka, r) = number(t["Text1(17)"].text.empty() ? 0 : val("Text1(17)"));
     }
     closing();
 }
@@ -287,13 +287,13 @@ bool ZokuseiSession::suutiKabe() {
     Project& p = project();
     const int dir = FixInt<int>(Val(slot(0)));
     if ((dir == 0 && val("Text1(0)") + val("Text1(12)") <= 0) || (dir == 1 && val("Text1(1)") + val("Text1(13)") <= 0)) {
-        msg_.warn(kLaenge, "注意");
+        msg_.warn(kLength, "注意");
         return false;
     }
     slot(21) = t["Text1(12)"].text;
     slot(22) = t["Text1(13)"].text;
     ZokuseiKeijoKeisan();
-    if (!imaZahyoNai(msg_, SinZahyo, ende())) return false;
+    if (!imaZahyoNai(msg_, SinZahyo, ends())) return false;
     slot(3) = t["Text1(0)"].text;
     slot(4) = t["Text1(1)"].text;
     slot(25) = CStr(t["Check4(2)"].value);
@@ -308,9 +308,9 @@ bool ZokuseiSession::suutiKabe() {
     }
     if (t["Check3"].value == 1) {
         keisan();
-        setEnde({val("Label7(0)"), val("Label7(2)"), val("Label7(1)"), val("Label7(3)")});
+        setEnds({val("Label7(0)"), val("Label7(2)"), val("Label7(1)"), val("Label7(3)")});
     } else {
-        setEnde(SinZahyo);
+        setEnds(SinZahyo);
     }
     slot(20) = CStr(t["Check3"].value);
     const int s = SiteiKabeSiyo;
@@ -327,7 +327,7 @@ bool ZokuseiSession::koya() {
     EditorState& st = es_.st;
     const bool suuti = p.display.ToolNo == 35;
     if (val("Text1(0)") + val("Text1(12)") <= 0 || val("Text1(1)") + val("Text1(13)") <= 0) {
-        msg_.warn(kGroesse, "注意");
+        msg_.warn(kSize, "注意");
         return false;
     }
     if (suuti) {
@@ -335,11 +335,11 @@ bool ZokuseiSession::koya() {
         slot(22) = t["Text1(13)"].text;
     }
     ZokuseiKeijoKeisan();
-    if (!imaZahyoNai(msg_, SinZahyo, ende())) return false;
+    if (!imaZahyoNai(msg_, SinZahyo, ends())) return false;
     const double X1 = SinZahyo[0], X2 = SinZahyo[1], Y1 = SinZahyo[2], Y2 = SinZahyo[3];
     // An edit keeps the attic at most 2100 mm high; numeric entry takes the height as typed.
     if (!suuti && val("Text2") > 2100) text("Text2", "2100");
-    const double hoehe = FixNyuryoku(val("Text2")) / 1000;
+    const double height = FixNyuryoku(val("Text2")) / 1000;
     if (!suuti) {
         CellTable& z = p.ZumenData;
         int k = 0;
@@ -347,11 +347,11 @@ bool ZokuseiSession::koya() {
             if (z.toInt(col::ZumenSyubetu, r) != kind::KoyaMonooki || z.toInt(col::ZumenNo, r) != st.SentakuSikakuNo ||
                 z.toInt(col::ZumenKai, r) != p.display.HyojiKai)
                 continue;
-            if (z.num(col::KabeBango, r) == 0) kante(r, std::min(++k, 4));
-            z(col::ZumenMei, r) = zahl(hoehe);
+            if (z.num(col::KabeBango, r) == 0) edge(r, std::min(++k, 4));
+            z(col::ZumenMei, r) = number(height);
         }
-        setEnde(SinZahyo);
-        st.KoyaTakaSentaku = CStr(hoehe);
+        setEnds(SinZahyo);
+        st.KoyaTakaSentaku = CStr(height);
         return true;
     }
     if (X1 == X2 || Y1 == Y2) {
@@ -366,8 +366,8 @@ bool ZokuseiSession::koya() {
     slot(20) = CStr(t["Check3"].value);
     slot(10) = t["Text1(0)"].text;
     slot(11) = t["Text1(1)"].text;
-    setEnde(SinZahyo);
-    es_.suuti.KoyaTakaSentaku = CStr(hoehe);
+    setEnds(SinZahyo);
+    es_.suuti.KoyaTakaSentaku = CStr(height);
     st.NyuryokuJotai = 1;
     SyuryoChk = false;
     closing();
@@ -375,14 +375,14 @@ bool ZokuseiSession::koya() {
 }
 
 // The k-th drawn edge of a rectangle (1 left, 2 right, 3 lower, 4 upper) from SinZahyo.
-void ZokuseiSession::kante(int r, int k) {
+void ZokuseiSession::edge(int r, int k) {
     CellTable& z = project().ZumenData;
     const double X1 = SinZahyo[0], X2 = SinZahyo[1], Y1 = SinZahyo[2], Y2 = SinZahyo[3];
     const std::array<double, 4> e = k == 1 ? std::array<double, 4>{X1, Y1, X1, Y2}
                                     : k == 2 ? std::array<double, 4>{X2, Y1, X2, Y2}
                                     : k == 3 ? std::array<double, 4>{X1, Y1, X2, Y1}
                                              : std::array<double, 4>{X1, Y2, X2, Y2};
-    for (int i = 0; i < 4; ++i) z(col::ZumenX1 + i, r) = zahl(e[std::size_t(i)]);
+    for (int i = 0; i < 4; ++i) z(col::ZumenX1 + i, r) = number(e[std::size_t(i)]);
 }
 
 void ZokuseiSession::tantyu() {
@@ -394,22 +394,22 @@ void ZokuseiSession::tantyu() {
     const double x0 = z.num(col::ZumenX1, r), y0 = z.num(col::ZumenY1, r);
     if (!imaZahyoNai(msg_, {x, x, y, y}, {x0, x0, y0, y0})) return;
     // A column whose row kept its second point on the first keeps it there.
-    const bool punkt = z.num(col::ZumenX2, r) == z.num(col::ZumenX1, r) && z.num(col::ZumenY2, r) == z.num(col::ZumenY1, r);
-    z(col::ZumenX1, r) = zahl(x);
-    z(col::ZumenY1, r) = zahl(y);
-    if (punkt) {
-        z(col::ZumenX2, r) = zahl(x);
-        z(col::ZumenY2, r) = zahl(y);
+    const bool point = z.num(col::ZumenX2, r) == z.num(col::ZumenX1, r) && z.num(col::ZumenY2, r) == z.num(col::ZumenY1, r);
+    z(col::ZumenX1, r) = number(x);
+    z(col::ZumenY1, r) = number(y);
+    if (point) {
+        z(col::ZumenX2, r) = number(x);
+        z(col::ZumenY2, r) = number(y);
     }
-    z(col::ZumenNo, r) = ganz(TantyuSunpoSitei != 0 ? TantyuSunpoSitei : 3);
-    z(col::KabeBairitu, r) = ganz(TantyuZaiSitei != 0 ? TantyuZaiSitei : 2);
-    z(col::KabeBango, r) = ganz(es_.suuti.NyuryokuRekka != 0 ? es_.suuti.NyuryokuRekka : 1);
-    z(col::KabeKijunGosei, r) = ganz(TantyuTareXSitei);
-    z(col::KabeSetugoSiyo, r) = ganz(TantyuHabaXSitei);
-    z(17, r) = ganz(TantyuQwXSitei);
-    z(22, r) = ganz(TantyuTareYSitei);
-    z(col::KabeKisoSiyo, r) = ganz(TantyuHabaYSitei);
-    z(col::KabeRekkaKaisyu, r) = ganz(TantyuQwYSitei);
+    z(col::ZumenNo, r) = whole(TantyuSunpoSitei != 0 ? TantyuSunpoSitei : 3);
+    z(col::KabeBairitu, r) = whole(TantyuZaiSitei != 0 ? TantyuZaiSitei : 2);
+    z(col::KabeBango, r) = whole(es_.suuti.NyuryokuRekka != 0 ? es_.suuti.NyuryokuRekka : 1);
+    z(col::KabeKijunGosei, r) = whole(TantyuTareXSitei);
+    z(col::KabeSetugoSiyo, r) = whole(TantyuHabaXSitei);
+    z(17, r) = whole(TantyuQwXSitei);
+    z(22, r) = whole(TantyuTareYSitei);
+    z(col::KabeKisoSiyo, r) = whole(TantyuHabaYSitei);
+    z(col::KabeRekkaKaisyu, r) = whole(TantyuQwYSitei);
     es_.st.HensyuX1 = x;
     es_.st.HensyuY1 = y;
     text("Text1(9)", "0.0");
@@ -422,20 +422,20 @@ void ZokuseiSession::hari() {
     Project& p = project();
     CellTable& z = p.ZumenData;
     const int r = gyo();
-    if (!r || !senEnde(r)) return;
+    if (!r || !lineEnds(r)) return;
     const double X1 = SinZahyo[0], X2 = SinZahyo[1], Y1 = SinZahyo[2], Y2 = SinZahyo[3];
     if (Y1 == Y2) {
-        z(col::ZumenX1, r) = zahl(std::min(X1, X2));
-        z(col::ZumenX2, r) = zahl(std::max(X1, X2));
-        z(col::ZumenY1, r) = zahl(Y1);
-        z(col::ZumenY2, r) = zahl(Y2);
+        z(col::ZumenX1, r) = number(std::min(X1, X2));
+        z(col::ZumenX2, r) = number(std::max(X1, X2));
+        z(col::ZumenY1, r) = number(Y1);
+        z(col::ZumenY2, r) = number(Y2);
     } else if (X1 == X2) {
-        z(col::ZumenY1, r) = zahl(std::min(Y1, Y2));
-        z(col::ZumenY2, r) = zahl(std::max(Y1, Y2));
-        z(col::ZumenX1, r) = zahl(X1);
-        z(col::ZumenX2, r) = zahl(X2);
+        z(col::ZumenY1, r) = number(std::min(Y1, Y2));
+        z(col::ZumenY2, r) = number(std::max(Y1, Y2));
+        z(col::ZumenX1, r) = number(X1);
+        z(col::ZumenX2, r) = number(X2);
     }
-    setEnde(SinZahyo);
+    setEnds(SinZahyo);
 }
 
 void ZokuseiSession::torisin() {
@@ -460,12 +460,12 @@ void ZokuseiSession::gousei() {
     for (int q = 1; q <= zumenGyoSu(p); ++q) {
         if (z.toInt(col::ZumenSyubetu, q) != kind::YukaGousei || z.num(col::ZumenNo, q) != no) continue;
         if (k >= 0) {
-            z(col::ZumenSenHaba, q) = zahl(SiteiYukaBairitu);
-            z(col::YukaGouseiSiyo, q) = ganz(k + 1);
+            z(col::ZumenSenHaba, q) = number(SiteiYukaBairitu);
+            z(col::YukaGouseiSiyo, q) = whole(k + 1);
         }
         if (j >= 0) {
-            z(col::YukaGouseiHiutiBairitu, q) = zahl(SiteiHiutiBairitu);
-            z(col::YukaGouseiHiuti, q) = ganz(j + 17);
+            z(col::YukaGouseiHiutiBairitu, q) = number(SiteiHiutiBairitu);
+            z(col::YukaGouseiHiuti, q) = whole(j + 17);
         }
     }
 }
@@ -491,14 +491,14 @@ bool ZokuseiSession::yuka() {
     }
     const int r = gyo();
     if (r && z.toInt(col::ZumenSyubetu, r) == kind::Hojosen) {
-        if (!senEnde(r)) return false;
-        endeSchreiben(r);
+        if (!lineEnds(r)) return false;
+        writeEnds(r);
         return true;
     }
-    const bool dreieck = st.SentakuSankakuNo != 0, numerisch = st.SuutiYukaSentaku;
-    if (!dreieck && !numerisch) {
+    const bool triangle = st.SentakuSankakuNo != 0, numeric = st.SuutiYukaSentaku;
+    if (!triangle && !numeric) {
         if (val("Text1(0)") + val("Text1(12)") <= 0 || val("Text1(1)") + val("Text1(13)") <= 0) {
-            msg_.warn(kGroesse, "注意");
+            msg_.warn(kSize, "注意");
             return false;
         }
         if (suuti) {
@@ -506,7 +506,7 @@ bool ZokuseiSession::yuka() {
             slot(22) = t["Text1(13)"].text;
         }
         ZokuseiKeijoKeisan();
-        if (!imaZahyoNai(msg_, SinZahyo, ende())) return false;
+        if (!imaZahyoNai(msg_, SinZahyo, ends())) return false;
     }
     if (suuti) {
         if (SinZahyo[0] == SinZahyo[1] || SinZahyo[2] == SinZahyo[3]) {
@@ -520,7 +520,7 @@ bool ZokuseiSession::yuka() {
         slot(7) = t["Text1(0)"].text;
         slot(8) = t["Text1(1)"].text;
         slot(9) = name;
-        setEnde(SinZahyo);
+        setEnds(SinZahyo);
         es_.suuti.HensyuHeyaMei = name;
         es_.suuti.HensyuHeyaMeiHihyoji = t["Check1"].value;
         st.NyuryokuJotai = 1;
@@ -535,27 +535,27 @@ bool ZokuseiSession::yuka() {
     const int hihyoji = t["Check1"].value;
     auto attribute = [&](int q) {
         z(col::ZumenMei, q) = Cell::str(name);
-        z(col::KabeKijunTairyoku, q) = ganz(hihyoji);
-        z(col::KabeKijunGosei, q) = ganz(zokusei);
+        z(col::KabeKijunTairyoku, q) = whole(hihyoji);
+        z(col::KabeKijunGosei, q) = whole(zokusei);
         st.HeyameiHihyoji = hihyoji;
     };
     const int n = zumenGyoSu(p);
-    if (st.SentakuSikakuNo >= 1 && !dreieck && !numerisch) {
+    if (st.SentakuSikakuNo >= 1 && !triangle && !numeric) {
         int k = 0;
         for (int q = 1; q <= n; ++q) {
             if (z.toInt(col::ZumenSyubetu, q) != kind::SikakuYuka || z.toInt(col::ZumenNo, q) != st.SentakuSikakuNo ||
                 z.toInt(col::ZumenKai, q) != kai || z.num(col::KabeBango, q) != 0)
                 continue;
-            kante(q, std::min(++k, 4));
+            edge(q, std::min(++k, 4));
             attribute(q);
         }
-        setEnde(SinZahyo);
-    } else if (st.SentakuSikakuNo >= 1 && numerisch) {
+        setEnds(SinZahyo);
+    } else if (st.SentakuSikakuNo >= 1 && numeric) {
         for (int q = 1; q <= n; ++q)
             if (z.toInt(col::ZumenSyubetu, q) == kind::SikakuYuka && z.toInt(col::ZumenNo, q) == st.SentakuSikakuNo &&
                 z.toInt(col::ZumenKai, q) == kai && z.num(col::KabeBango, q) != 0)
                 attribute(q);
-    } else if (st.SentakuSikakuNo == 0 && dreieck) {
+    } else if (st.SentakuSikakuNo == 0 && triangle) {
         for (int q = 1; q <= n; ++q)
             if (z.toInt(col::ZumenSyubetu, q) == kind::SankakuYuka && z.toInt(col::ZumenNo, q) == st.SentakuSankakuNo &&
                 z.toInt(col::ZumenKai, q) == kai)
@@ -570,31 +570,31 @@ bool ZokuseiSession::yuka() {
 void ZokuseiSession::keisan() {
     ZokuseiKeijoKeisan();
     const double X1 = SinZahyo[0], X2 = SinZahyo[1], Y1 = SinZahyo[2], Y2 = SinZahyo[3];
-    const double ecke[4][2] = {{X1, Y2}, {X2, Y2}, {X2, Y1}, {X1, Y1}};
+    const double corner[4][2] = {{X1, Y2}, {X2, Y2}, {X2, Y1}, {X1, Y1}};
     for (int c = 0; c < 4; ++c) {
-        text(controlName("Label8", 2 * c), f1(ecke[c][0]));
-        text(controlName("Label8", 2 * c + 1), f1(ecke[c][1]));
+        text(controlName("Label8", 2 * c), f1(corner[c][0]));
+        text(controlName("Label8", 2 * c + 1), f1(corner[c][1]));
     }
-    double winkel = 0;
+    double angle = 0;
     const std::string w = t["Text6"].text;
     const double v = Val(w);
-    const bool gueltig = !w.empty() && v > -90 && v < 90;
-    if (gueltig) winkel = v;
-    if (!gueltig) {
+    const bool valid = !w.empty() && v > -90 && v < 90;
+    if (valid) angle = v;
+    if (!valid) {
         boxColour("Text6", true);
         text("Label2(3)", "角度");
         t["Label2(3)"].fore = LabelColor::of(LabelColor::Role::ButtonText);
     }
-    text("Text6", w.empty() ? "0" : CStr(winkel));
-    kioku_.KaitenKakudo = winkel;
-    const double bogen = winkel * 3.14159265 / 180;
-    const double c = std::cos(bogen), s = std::sin(bogen);
+    text("Text6", w.empty() ? "0" : CStr(angle));
+    kioku_.KaitenKakudo = angle;
+    const double radians = angle * 3.14159265 / 180;
+    const double c = std::cos(radians), s = std::sin(radians);
     for (int i = 0; i < 4; ++i) {
-        const double x = ecke[i][0], y = ecke[i][1];
+        const double x = corner[i][0], y = corner[i][1];
         text(controlName("Label7", 2 * i), f1(c * x - s * y));
         text(controlName("Label7", 2 * i + 1), f1(s * x + c * y));
     }
-    slot(17) = CStr(winkel);
+    slot(17) = CStr(angle);
     slot(18) = t["Text1(0)"].text;
     slot(19) = t["Text1(1)"].text;
     for (int i = 0; i < 4; ++i) {
@@ -644,8 +644,8 @@ void ZokuseiSession::closing() {
         p.display.m_hyoji_torisindeforut = false;
         p.display.m_hyoji_torisin_nini = false;
     }
-    const bool wartet = tool == 35 && !SyuryoChk;
-    if (!wartet) {
+    const bool waiting = tool == 35 && !SyuryoChk;
+    if (!waiting) {
         if (host_) host_->imeMode(2);
         es_.windowClosed("zokuseihensyu");
     }
@@ -662,7 +662,7 @@ void ZokuseiSession::closing() {
 void ZokuseiSession::TantyuHokoChk() {
     const int r = gyo();
     if (!r) return;
-    for (const std::string& m : tantyuHokoMeldungen(project(), r, es_.env().settei.SakuzuGosa)) msg_.info(m, "情報");
+    for (const std::string& m : tantyuHokoMessages(project(), r, es_.env().settei.SakuzuGosa)) msg_.info(m, "情報");
 }
 
 std::vector<OverlayFigure> ZokuseiSession::overlayFigures() const {
@@ -680,20 +680,20 @@ std::vector<OverlayFigure> ZokuseiSession::overlayFigures() const {
 // ---- room names ----
 
 void ZokuseiSession::Command2Click(int i) {
-    bool kaputt = false;
-    const auto liste = situmeiLesen(folders_, &msg_, &kaputt);
+    bool broken = false;
+    const auto situmeiList = readSitumei(folders_, &msg_, &broken);
     SitumeiList.clear();
-    if (liste) SitumeiList.assign(liste->begin(), liste->begin() + std::min<std::ptrdiff_t>(101, std::ptrdiff_t(liste->size())));
-    if (kaputt) return;
+    if (situmeiList) SitumeiList.assign(situmeiList->begin(), situmeiList->begin() + std::min<std::ptrdiff_t>(101, std::ptrdiff_t(situmeiList->size())));
+    if (broken) return;
     Control& box = t["Combo1(0)"];
     const std::string name = box.text;
     if (i == 2) {
         box.text = "Bal";
         return;
     }
-    std::vector<std::string> namen;
+    std::vector<std::string> names;
     for (const std::string& s : SitumeiList)
-        if (!s.empty()) namen.push_back(s);
+        if (!s.empty()) names.push_back(s);
     if (i == 0) {
         // A name the list could not read back as one entry is refused before anything is asked.
         if (name.empty() || name.find(',') != std::string::npos || name.find('"') != std::string::npos) {
@@ -701,31 +701,31 @@ void ZokuseiSession::Command2Click(int i) {
             return;
         }
         if (!msg_.ask("この室名を、「室名一覧」に追加登録します。\r\n\r\nよろしいですか？", "確認")) return;
-        if (std::find(namen.begin(), namen.end(), name) != namen.end()) {
+        if (std::find(names.begin(), names.end(), name) != names.end()) {
             msg_.info("既に登録済みです。", "情報");
             return;
         }
-        if (namen.size() >= 101) {
+        if (names.size() >= 101) {
             msg_.info("既に可能登録件数が一杯で、追加できません。", "情報");
             return;
         }
-        namen.push_back(name);
-        if (!situmeiSchreiben(folders_, namen, msg_)) return;
-        box.items = namen;
-        box.visibleItems = int(namen.size());
+        names.push_back(name);
+        if (!writeSitumei(folders_, names, msg_)) return;
+        box.items = names;
+        box.visibleItems = int(names.size());
         box.text = name;
         return;
     }
-    if (!liste) return;
+    if (!situmeiList) return;
     if (!msg_.ask("この室名を、「室名一覧」から削除します。\r\n\r\nよろしいですか？", "確認")) return;
     if (std::find(SitumeiList.begin(), SitumeiList.end(), name) == SitumeiList.end()) {
         msg_.info("削除できるＤＡＴＡがありません。", "情報");
         return;
     }
-    namen.erase(std::remove(namen.begin(), namen.end(), name), namen.end());
-    if (!situmeiSchreiben(folders_, namen, msg_)) return;
-    box.items = namen;
-    box.visibleItems = int(namen.size());
+    names.erase(std::remove(names.begin(), names.end(), name), names.end());
+    if (!writeSitumei(folders_, names, msg_)) return;
+    box.items = names;
+    box.visibleItems = int(names.size());
 }
 
 }  // namespace kenmora

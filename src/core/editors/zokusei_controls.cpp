@@ -11,10 +11,10 @@ namespace zokusei {
 
 std::array<int, 2> kijunMasu(int i) {
     // (column, row) of the grid: top row 8 1 5, middle row 3 0 4, bottom row 7 2 6.
-    static constexpr int kSpalte[9] = {1, 1, 1, 0, 2, 2, 2, 0, 0};
-    static constexpr int kZeile[9] = {1, 0, 2, 1, 1, 0, 2, 2, 0};
+    static constexpr int kColumn[9] = {1, 1, 1, 0, 2, 2, 2, 0, 0};
+    static constexpr int kRow[9] = {1, 0, 2, 1, 1, 0, 2, 2, 0};
     if (i < 0 || i > 8) return {0, 0};
-    return {kSpalte[i], kZeile[i]};
+    return {kColumn[i], kRow[i]};
 }
 
 }  // namespace zokusei
@@ -88,12 +88,12 @@ void ZokuseiSession::build() {
 
     // Sizes, lengths and increments.
     put(T, "Frame3", K::Frame, "", "大きさ・長さ(mm)　　　増減", 1860, 90, 3180, 1230);
-    const char* zeile[3] = {"X 方向", "Y 方向", "実長"};
-    const int label[3] = {0, 1, 12}, groesse[3] = {0, 1, 4}, zogen[3] = {12, 13, 14};
+    const char* rowName[3] = {"X 方向", "Y 方向", "実長"};
+    const int label[3] = {0, 1, 12}, size[3] = {0, 1, 4}, zogen[3] = {12, 13, 14};
     for (int z = 0; z < 3; ++z) {
         const double tp = 240 + z * 300;
-        put(T, n("Label1", label[z]), K::Label, "Frame3", zeile[z], 60, tp + 30, 560, 240);
-        put(T, n("Text1", groesse[z]), K::TextBox, "Frame3", "0.0", 620, tp, 820, 270).align = TextAlign::Right;
+        put(T, n("Label1", label[z]), K::Label, "Frame3", rowName[z], 60, tp + 30, 560, 240);
+        put(T, n("Text1", size[z]), K::TextBox, "Frame3", "0.0", 620, tp, 820, 270).align = TextAlign::Right;
         put(T, n("Text1", zogen[z]), K::TextBox, "Frame3", "0.0", 1480, tp, 760, 270).align = TextAlign::Right;
         put(T, n("Command3", 1 + z), K::Button, "Frame3", "M", 2280, tp, 270, 270);
         put(T, n("Command3", 4 + z), K::Button, "Frame3", "R", 2570, tp, 270, 270);
@@ -313,10 +313,10 @@ void ZokuseiSession::build() {
     put(T, "Frame18(0)", K::Frame, "", "種類", zokusei::kKatatiLeft, 2730, 4990 - zokusei::kKatatiLeft, 1080).visible = false;
     static const char* const kKatati[5] = {"四角", "3LU", "3LD", "3RU", "3RD"};
     static const char* const kKatatiTip[5] = {"四角床", "三角床左上", "三角床左下", "三角床右上", "三角床右下"};
-    const double spalte = 780;
+    const double column = 780;
     for (int i = 0; i < 5; ++i)
-        put(T, n("Option10", 3 + i), K::Option, "Frame18(0)", kKatati[i], 90 + (i % 2) * spalte, 240 + (i / 2) * 270,
-            spalte, 255)
+        put(T, n("Option10", 3 + i), K::Option, "Frame18(0)", kKatati[i], 90 + (i % 2) * column, 240 + (i / 2) * 270,
+            column, 255)
             .tooltip = kKatatiTip[i];
     put(T, "Frame18(2)", K::Frame, "", "帖数", 5010, 90, 810, 3660).visible = false;
     T["Frame18(2)"].tooltip = "畳の枚数で入力";

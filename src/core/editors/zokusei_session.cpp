@@ -57,7 +57,7 @@ void ZokuseiSession::boxColour(const std::string& name, bool window) {
 void ZokuseiSession::marks(const std::string& container) {
     for (Control& c : t.controls())
         if (c.kind == ControlKind::Option && c.parent == container)
-            c.back = c.value == 1 ? kMarkiert : LabelColor::of(LabelColor::Role::ButtonFace);
+            c.back = c.value == 1 ? kMarked : LabelColor::of(LabelColor::Role::ButtonFace);
 }
 int ZokuseiSession::gyo() const {
     const int r = es_.st.SentakuGyo;
@@ -72,20 +72,20 @@ std::string f3(double v) { return Format(v, "0.000"); }
 // The specification's summary list reaches down to 150 twips above the window's foot (the window's
 // height is that of its client area), at least as high as its four lines need: every line whole.
 // Nothing stands below it, so a screen lower than the window may take the list's empty lower part.
-void listeBisFuss(ControlTable& t) {
+void listToFoot(ControlTable& t) {
     t.foot = {"List6", 150, 900};
     t.stretchToFoot();
 }
 
 }  // namespace
 
-std::array<double, 4> ZokuseiSession::ende() const {
+std::array<double, 4> ZokuseiSession::ends() const {
     const EditorState& st = es_.st;
     if (es_.project().display.ToolNo == 35) return {es_.suuti.HensyuX1, es_.suuti.HensyuX2, es_.suuti.HensyuY1, es_.suuti.HensyuY2};
     return {st.HensyuX1, st.HensyuX2, st.HensyuY1, st.HensyuY2};
 }
 
-void ZokuseiSession::setEnde(const std::array<double, 4>& e) {
+void ZokuseiSession::setEnds(const std::array<double, 4>& e) {
     EditorState& st = es_.st;
     if (es_.project().display.ToolNo == 35) {
         es_.suuti.HensyuX1 = e[0], es_.suuti.HensyuX2 = e[1], es_.suuti.HensyuY1 = e[2], es_.suuti.HensyuY2 = e[3];
@@ -198,11 +198,11 @@ void ZokuseiSession::load() {
     KaisiKijunTenNo = kioku_.KijunTenNo;
     // 5. Rotation.
     t["Check3"].value = Val(slot(20)) != 0 ? 1 : 0;
-    const bool dreh = t["Check3"].value == 1;
-    en("Label2(3)", dreh);
-    en("Label2(8)", dreh);
-    en("Text6", dreh);
-    boxColour("Text6", dreh);
+    const bool rotated = t["Check3"].value == 1;
+    en("Label2(3)", rotated);
+    en("Label2(8)", rotated);
+    en("Text6", rotated);
+    boxColour("Text6", rotated);
     // 6.
     slot(17) = slot(18) = slot(19) = "0";
     es_.suuti.SuutiYukaKado = {};
@@ -256,9 +256,9 @@ void ZokuseiSession::load() {
         for (const char* f : {"Frame9", "Frame11", "Frame12"}) vis(f, false);
         at("Command1(0)", 450, 3840);
         at("Command1(1)", 2430, 3840);
-        const bool erst = p.display.HyojiKai == 1;
-        en("Frame16", !erst);
-        for (int i = 0; i <= 2; ++i) en(controlName("Option10", i), !erst);
+        const bool firstStorey = p.display.HyojiKai == 1;
+        en("Frame16", !firstStorey);
+        for (int i = 0; i <= 2; ++i) en(controlName("Option10", i), !firstStorey);
         const int z = FixInt<int>(st.HensyuYukaZokusei);
         pick(controlName("Option10", z == 1 || z == 2 ? z : 0));
         t["Combo1(0)"].place.top = 240;
@@ -324,14 +324,14 @@ void ZokuseiSession::kabeLayout() {
         if (p.ZumenData.toInt(col::ZumenSyubetu, r) == kind::SeisinKabe) SeisinWakuHyoji = true;
     vis("Frame17(6)", false);
 
-    const KabeLayoutZeile z = kabeLayoutZeile(SeisinWakuHyoji, seimitu, setugo);
+    const KabeLayoutRow z = kabeLayoutRow(SeisinWakuHyoji, seimitu, setugo);
     t.form.place.height = z.height;
     vis("Frame17(7)", z.frame7Top > 0);
     if (z.frame7Top > 0) at("Frame17(7)", 90, z.frame7Top);
     for (int k = 0; k < 3; ++k) {
         const std::string f = controlName("Frame17", 8 + k);
-        vis(f, z.hoheTop > 0);
-        if (z.hoheTop > 0) at(f, 90 + k * 1650, z.hoheTop);
+        vis(f, z.frame8Top > 0);
+        if (z.frame8Top > 0) at(f, 90 + k * 1650, z.frame8Top);
     }
     vis("Frame17(1)", seimitu);
     vis("Frame17(2)", p.KohoNO != koho::Dento);
@@ -344,9 +344,9 @@ void ZokuseiSession::kabeLayout() {
     list.items.clear();
     list.visible = true;
     list.place.left = 30;
-    const Control& unter = t[z.listBelow];
-    list.place.top = unter.place.top + unter.place.height + z.listGap;
-    listeBisFuss(t);
+    const Control& below = t[z.listBelow];
+    list.place.top = below.place.top + below.place.height + z.listGap;
+    listToFoot(t);
     for (int k = 4; k <= 6; ++k) t[controlName("Combo1", k)].items.clear();
 }
 
@@ -400,7 +400,7 @@ void ZokuseiSession::ikkatuLayout() {
     vis("Frame17(5)", p.display.HyojiKai == 1);
     at("Frame17(5)", 3420, 90);
     if (!seimitu) list.place.top = t["Frame17(2)"].place.bottom() + 150;
-    listeBisFuss(t);
+    listToFoot(t);
     IkkatuHensyuWaku();
     if (r != 0) {
         const int no = p.ZumenData.toInt(col::ZumenNo, r);
@@ -435,10 +435,10 @@ void ZokuseiSession::kabeFill() {
     Project& p = project();
     vis("Command6", true);
     for (int i = 0; i <= 8; ++i) vis(controlName("Option1", i), false);
-    const auto e = ende();  // X1, X2, Y1, Y2
-    const std::array<int, 3> paar = kijunPaar(e);
-    for (int i : paar) vis(controlName("Option1", i), true);
-    if (kioku_.KijunTenNo != paar[1] && kioku_.KijunTenNo != paar[2]) kioku_.KijunTenNo = paar[1];
+    const auto e = ends();  // X1, X2, Y1, Y2
+    const std::array<int, 3> pair = kijunPair(e);
+    for (int i : pair) vis(controlName("Option1", i), true);
+    if (kioku_.KijunTenNo != pair[1] && kioku_.KijunTenNo != pair[2]) kioku_.KijunTenNo = pair[1];
     pick(controlName("Option1", kioku_.KijunTenNo));
     const int r = gyo();
     const int k = r ? p.ZumenData.toInt(col::ZumenSyubetu, r) : 0;
@@ -467,12 +467,12 @@ void ZokuseiSession::suutiKabeFill() {
     text("Command1(0)", "入　　力");
     t["Command1(0)"].tooltip = "入力";
     text("Frame4", "オフセット(mm)");
-    setEnde({0, 0, 0, 0});
+    setEnds({0, 0, 0, 0});
     if (Val(slot(5)) == 100) slot(5) = "0";
     const int spec = FixInt<int>(Val(slot(5)));
     if (spec >= 0 && spec < 40) pick(controlName("Option2", spec));
-    const int richtung = FixInt<int>(Val(slot(0)));
-    if (richtung == 0 || richtung == 1) pick(controlName("Option9", richtung));
+    const int direction = FixInt<int>(Val(slot(0)));
+    if (direction == 0 || direction == 1) pick(controlName("Option9", direction));
     vis("Text1(5)", false);
     vis("Text1(6)", false);
     const double grid2 = 2 * p.GridKankaku;
@@ -520,9 +520,9 @@ void ZokuseiSession::suutiKabeFill() {
     list.place.left = 30;
     list.items.clear();
     list.visible = true;
-    listeBisFuss(t);
+    listToFoot(t);
     en("Option1(0)", false);
-    t["Option1(0)"].back = kGrau;
+    t["Option1(0)"].back = kGrey;
     const int kaisi = KaisiKijunTenNo;
     if ((chosen("Option9(0)") && (kaisi == 3 || kaisi == 4)) || (chosen("Option9(1)") && (kaisi == 1 || kaisi == 2))) {
         unpick(controlName("Option1", kaisi));
@@ -584,7 +584,7 @@ void ZokuseiSession::tantyuFill() {
 void ZokuseiSession::hariFill() {
     vis("Command6", true);
     for (int i = 0; i <= 8; ++i) vis(controlName("Option1", i), false);
-    const auto e = ende();
+    const auto e = ends();
     if (e[0] == e[1]) {
         for (int i : {0, 1, 2}) vis(controlName("Option1", i), true);
         en("Text1(0)", false), boxColour("Text1(0)", false);
@@ -626,7 +626,7 @@ void ZokuseiSession::koyaFill() {
         text("Command1(0)", "入　　力");
         text("Frame4", "オフセット(mm)");
         text("Combo1(0)", "");
-        setEnde({0, 0, 0, 0});
+        setEnds({0, 0, 0, 0});
         for (const char* n : {"Text1(5)", "Text1(6)", "Text1(9)", "Text1(10)"}) vis(n, false);
         text("Text1(0)", f1(Val(slot(10))));
         text("Text1(1)", f1(Val(slot(11))));
@@ -636,7 +636,7 @@ void ZokuseiSession::koyaFill() {
         if (kioku_.YukaJosuNo >= 13 && kioku_.YukaJosuNo <= 26) pick(controlName("Option11", kioku_.YukaJosuNo));
     } else {
         pick(controlName("Option1", kioku_.KijunTenNo));
-        ZenkaiZahyo = ende();
+        ZenkaiZahyo = ends();
         ZokuseiKijunHyoji();
         text("Combo1(0)", st.HensyuHeyaMei);
         t.form.place.width = 5160;
@@ -684,11 +684,11 @@ void ZokuseiSession::gouseiHyoji(int r, int k) {
         unpick(controlName("Option7", siyo - 1));
         pick(controlName("Option7", siyo - 1));
     }
-    const double flaeche = p.ZumenData.num(col::YukaGouseiMenseki, r);
-    text("Label1(10)", Format(flaeche, "0.00"));
+    const double area = p.ZumenData.num(col::YukaGouseiMenseki, r);
+    text("Label1(10)", Format(area, "0.00"));
     const int hs = es_.st.HiutiSu;
     text("Label1(13)", CStr(hs));
-    text("Label1(14)", hs == 0 ? "" : Format(flaeche / hs, "0.00"));
+    text("Label1(14)", hs == 0 ? "" : Format(area / hs, "0.00"));
 }
 
 void ZokuseiSession::yukaFill() {
@@ -703,7 +703,7 @@ void ZokuseiSession::yukaFill() {
         text("Command1(0)", "入　　力");
         t["Command1(0)"].tooltip = "入力";
         text("Frame4", "オフセット(mm)");
-        setEnde({0, 0, 0, 0});
+        setEnds({0, 0, 0, 0});
         vis("Text1(9)", false);
         vis("Text1(10)", false);
         text("Combo1(0)", slot(9));
@@ -729,8 +729,8 @@ void ZokuseiSession::yukaFill() {
 void ZokuseiSession::situmeiCombo() {
     Control& c = t["Combo1(0)"];
     c.items.clear();
-    const auto liste = situmeiLesen(folders_, nullptr);
-    if (liste) c.items = *liste;
+    const auto situmeiList = readSitumei(folders_, nullptr);
+    if (situmeiList) c.items = *situmeiList;
     c.visibleItems = int(c.items.size());
 }
 

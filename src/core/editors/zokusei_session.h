@@ -164,9 +164,9 @@ private:
     void gousei();
     bool yuka();
     // 設定 of one line's ends from the typed lengths; false when refused (said).
-    bool senEnde(int r);
-    std::array<double, 4> zeilenEnde(int r);
-    void endeSchreiben(int r);
+    bool lineEnds(int r);
+    std::array<double, 4> rowEnds(int r);
+    void writeEnds(int r);
     // The follow timer's branches.
     void kabeTick();
     void tantyuTick();
@@ -181,11 +181,11 @@ private:
 
     void tantyuHyoji();
     void gouseiHyoji(int r, int k);
-    std::array<double, 4> ende() const;  // the working end points X1, X2, Y1, Y2
-    void setEnde(const std::array<double, 4>& e);
+    std::array<double, 4> ends() const;  // the working end points X1, X2, Y1, Y2
+    void setEnds(const std::array<double, 4>& e);
     std::string& slot(int i);            // SutiNyuryokuData(i)
-    bool neueWahl(const std::array<double, 4>& e);
-    void kante(int r, int k);
+    bool newChoice(const std::array<double, 4>& e);
+    void edge(int r, int k);
 
     // Small helpers over the table.
     void text(const std::string& name, const std::string& v);

@@ -34,14 +34,14 @@ const char* const kSujikaiKaiko = "「筋かい」と書かれている壁は、
 // the picked floor, attic or triangle number. The row and the numbers count too: two elements
 // with the same ends are two picks, and the window must not keep the first one's values while the
 // apply writes into the second.
-bool ZokuseiSession::neueWahl(const std::array<double, 4>& e) {
+bool ZokuseiSession::newChoice(const std::array<double, 4>& e) {
     const EditorState& st = es_.st;
-    const int nummer = st.SentakuSikakuNo * 10000 + st.SentakuSankakuNo;
-    const bool neu = !ZenkaiZahyo || *ZenkaiZahyo != e || ZenkaiGyo != st.SentakuGyo || ZenkaiSentakuNo != nummer;
+    const int number = st.SentakuSikakuNo * 10000 + st.SentakuSankakuNo;
+    const bool fresh = !ZenkaiZahyo || *ZenkaiZahyo != e || ZenkaiGyo != st.SentakuGyo || ZenkaiSentakuNo != number;
     ZenkaiZahyo = e;
     ZenkaiGyo = st.SentakuGyo;
-    ZenkaiSentakuNo = nummer;
-    return neu;
+    ZenkaiSentakuNo = number;
+    return fresh;
 }
 
 void ZokuseiSession::tick() {
@@ -50,9 +50,9 @@ void ZokuseiSession::tick() {
     Project& p = project();
     EditorState& st = es_.st;
     const int mode = p.display.NyuryokuMode, tool = p.display.ToolNo;
-    const bool armed = st.ZokuseiHensyuChu, dreieck = st.SentakuSankakuNo != 0;
+    const bool armed = st.ZokuseiHensyuChu, triangle = st.SentakuSankakuNo != 0;
     // Step 1: the armed state.
-    if (armed && !dreieck) {
+    if (armed && !triangle) {
         for (const char* f : {"Frame1", "Frame2", "Frame3", "Frame4"}) en(f, true);
         boxColour("Combo1(0)", true);
     } else if (armed) {
@@ -75,29 +75,29 @@ void ZokuseiSession::tick() {
     // Step 2: by input mode.
     const int r = gyo();
     const int k = r ? p.ZumenData.toInt(col::ZumenSyubetu, r) : 0;
-    bool zeichnen = true;
+    bool draw = true;
     if (mode == 1 && r) {
         kabeTick();
     } else if (mode == 6) {
         koyaTick();
     } else if (mode == 3) {
         tantyuTick();
-        zeichnen = false;
+        draw = false;
     } else if (mode == 4) {
         hariTick();
     } else if (mode == 2 && tool == 6) {
         torisinTick();
-        zeichnen = false;
+        draw = false;
     } else if (mode == 11) {
         gouseiTick();
     } else if (mode == 0 && k == kind::Hojosen) {
         HojosenSentakuChk = true;
-        const auto e = ende();
-        if (neueWahl(e)) {
+        const auto e = ends();
+        if (newChoice(e)) {
             ZokuseiKijunHyoji();
             for (int i = 0; i <= 8; ++i) vis(controlName("Option1", i), false);
             en("Option1(0)", false);
-            t["Option1(0)"].back = kGrau;
+            t["Option1(0)"].back = kGrey;
             vis("Frame5", false);
             vis("Frame16", false);
             for (int i : {2, 3, 9, 10}) boxColour(controlName("Text1", i), true);
@@ -105,18 +105,18 @@ void ZokuseiSession::tick() {
         }
     } else if (mode == 0) {
         yukaTick();
-        if (dreieck) zeichnen = false;
+        if (triangle) draw = false;
     } else {
         for (const char* f : {"Frame1", "Frame2", "Frame3", "Frame4", "Command1(0)"}) en(f, false);
     }
-    if (tool == 35) zeichnen = false;
+    if (tool == 35) draw = false;
     // Step 3: the reference mark.
-    if (zeichnen) {
-        const bool numerisch = st.SuutiYukaSentaku && (mode == 0 || mode == 6);
-        const std::optional<std::array<double, 2>> neu =
-            numerisch ? std::nullopt : std::optional<std::array<double, 2>>(std::array<double, 2>{val("Text1(2)"), val("Text1(3)")});
-        if (neu != KijunKigo) {
-            KijunKigo = neu;
+    if (draw) {
+        const bool numeric = st.SuutiYukaSentaku && (mode == 0 || mode == 6);
+        const std::optional<std::array<double, 2>> fresh =
+            numeric ? std::nullopt : std::optional<std::array<double, 2>>(std::array<double, 2>{val("Text1(2)"), val("Text1(3)")});
+        if (fresh != KijunKigo) {
+            KijunKigo = fresh;
             if (host_) host_->markChanged();
         }
     }
@@ -146,7 +146,7 @@ void ZokuseiSession::kabeTick() {
             for (const char* f : {"Frame17(1)", "Frame17(8)", "Frame17(9)", "Frame17(10)"}) vis(f, false);
     }
     for (const char* f : {"Frame1", "Frame3", "Frame4", "Command1(0)"}) en(f, true);
-    if (!neueWahl(ende())) return;
+    if (!newChoice(ends())) return;
     ZokuseiKijunHyoji();
     for (int i = 0; i <= 8; ++i) vis(controlName("Option1", i), false);
     senKeijo(false);
@@ -155,23 +155,23 @@ void ZokuseiSession::kabeTick() {
 
 // Steps 2 to 4 of a new line pick: the fields by direction, the real length and the reference.
 void ZokuseiSession::senKeijo(bool) {
-    const auto e = ende();
+    const auto e = ends();
     const double X1 = e[0], X2 = e[1], Y1 = e[2], Y2 = e[3];
-    const bool senk = X1 == X2, waag = !senk && Y1 == Y2, diag = !senk && !waag;
-    const auto paar = kijunPaar(e);
-    for (int i : paar) vis(controlName("Option1", i), true);
-    auto feld = [&](const char* text, const char* label, bool on) {
+    const bool senk = X1 == X2, level = !senk && Y1 == Y2, diag = !senk && !level;
+    const auto pair = kijunPair(e);
+    for (int i : pair) vis(controlName("Option1", i), true);
+    auto field = [&](const char* text, const char* label, bool on) {
         en(text, on);
         boxColour(text, on);
         if (label) en(label, on);
     };
-    feld("Text1(0)", "Label1(0)", !senk);
-    feld("Text1(1)", "Label1(1)", !waag);
-    feld("Text1(4)", "Label1(12)", diag);
-    const bool inc[3] = {!senk, !waag, diag};
+    field("Text1(0)", "Label1(0)", !senk);
+    field("Text1(1)", "Label1(1)", !level);
+    field("Text1(4)", "Label1(12)", diag);
+    const bool inc[3] = {!senk, !level, diag};
     for (int z = 0; z < 3; ++z) {
         const std::string b = controlName("Text1", 12 + z);
-        feld(b.c_str(), nullptr, inc[z]);
+        field(b.c_str(), nullptr, inc[z]);
         text(b, "0.0");
         en(controlName("Command3", 1 + z), inc[z]);
         en(controlName("Command3", 4 + z), inc[z]);
@@ -186,7 +186,7 @@ void ZokuseiSession::senKeijo(bool) {
     vis("Frame4", true);
     en("Command3(0)", JituNagasa != 0 && SabunX != 0 && SabunY != 0);
     const Control& o = t[controlName("Option1", std::clamp(kioku_.KijunTenNo, 0, 8))];
-    if (kioku_.KijunTenNo == 0 || kioku_.KijunTenNo > 8 || !o.enabled || !o.visible) kioku_.KijunTenNo = paar[1];
+    if (kioku_.KijunTenNo == 0 || kioku_.KijunTenNo > 8 || !o.enabled || !o.visible) kioku_.KijunTenNo = pair[1];
     pick(controlName("Option1", kioku_.KijunTenNo));
 }
 
@@ -235,12 +235,12 @@ bool ZokuseiSession::kabeZokuseiHyoji(int r) {
     t["Check4(1)"].value = z.toInt(col::KabeKisoKaisyu, r) != 0;
     text("Text1(15)", f3(z.num(col::KabeTaka, r)));
     const int s = no - 1;
-    const bool aussen = s >= 0 && s < 40 && p.KabeSiyoData.num(siyo::SiyoGaihekiTairyoku, s) > 0;
-    const bool innen = s >= 0 && s < 40 && p.KabeSiyoData.num(siyo::SiyoNaihekiTairyoku, s) > 0;
-    en("Text1(16)", aussen);
-    text("Text1(16)", aussen && z.num(col::KabeSotoYosoTaka, r) != 0 ? f3(z.num(col::KabeSotoYosoTaka, r)) : "");
-    en("Text1(17)", innen);
-    text("Text1(17)", innen && z.num(col::KabeUtiYosoTaka, r) != 0 ? f3(z.num(col::KabeUtiYosoTaka, r)) : "");
+    const bool outer = s >= 0 && s < 40 && p.KabeSiyoData.num(siyo::SiyoGaihekiTairyoku, s) > 0;
+    const bool inner = s >= 0 && s < 40 && p.KabeSiyoData.num(siyo::SiyoNaihekiTairyoku, s) > 0;
+    en("Text1(16)", outer);
+    text("Text1(16)", outer && z.num(col::KabeSotoYosoTaka, r) != 0 ? f3(z.num(col::KabeSotoYosoTaka, r)) : "");
+    en("Text1(17)", inner);
+    text("Text1(17)", inner && z.num(col::KabeUtiYosoTaka, r) != 0 ? f3(z.num(col::KabeUtiYosoTaka, r)) : "");
     pick("Option3(0)");
     dampaHyoji(r);
     return true;
@@ -275,7 +275,7 @@ void ZokuseiSession::dampaHyoji(int r) {
 void ZokuseiSession::koyaTick() {
     Project& p = project();
     const EditorState& st = es_.st;
-    if (neueWahl(ende())) {
+    if (newChoice(ends())) {
         if (st.SuutiYukaSentaku) {
             for (const char* f : {"Frame1", "Frame2", "Frame3", "Frame4"}) en(f, false);
             for (int i : {0, 1, 2, 3, 4, 9, 10}) text(controlName("Text1", i), "");
@@ -295,7 +295,7 @@ void ZokuseiSession::koyaTick() {
 void ZokuseiSession::tantyuTick() {
     const EditorState& st = es_.st;
     const std::array<double, 4> e = {st.HensyuX1, 0, st.HensyuY1, 0};
-    if (!neueWahl(e)) return;
+    if (!newChoice(e)) return;
     text("Text1(2)", f1(st.HensyuX1));
     text("Text1(3)", f1(st.HensyuY1));
     tantyuHyoji();
@@ -308,27 +308,27 @@ void ZokuseiSession::tantyuHyoji() {
     const int r = gyo();
     if (!r || p.ZumenData.toInt(col::ZumenSyubetu, r) != kind::Tantyu) return;
     const CellTable& z = p.ZumenData;
-    auto wahl = [&](const std::string& base, int i) { pick(controlName(base, i)); };
+    auto choose = [&](const std::string& base, int i) { pick(controlName(base, i)); };
     const int sunpo = z.toInt(col::ZumenNo, r);
-    if (sunpo >= 1 && sunpo <= 6) wahl("Option8", sunpo - 1);
+    if (sunpo >= 1 && sunpo <= 6) choose("Option8", sunpo - 1);
     if (p.SindanHohoNO == sindan::Seimitu) {
         const int zai = z.toInt(col::KabeBairitu, r);
-        if (zai >= 1 && zai <= 3) wahl("Option13", zai - 1);
+        if (zai >= 1 && zai <= 3) choose("Option13", zai - 1);
     } else {
         for (int i = 0; i <= 2; ++i) unpick(controlName("Option13", i));
     }
     const int rekka = z.toInt(col::KabeBango, r);
-    if (rekka >= 1 && rekka <= 3) wahl("Option11", rekka + 3);
-    struct Richtung {
+    if (rekka >= 1 && rekka <= 3) choose("Option11", rekka + 3);
+    struct Direction {
         int tareCol, qwCol, habaCol, tare0, qw0, haba0;
         const char *qwFrame, *habaFrame;
     };
-    const Richtung rs[2] = {{col::KabeKijunGosei, 17, col::KabeSetugoSiyo, 10, 0, 0, "Frame14(4)", "Frame14(5)"},
+    const Direction rs[2] = {{col::KabeKijunGosei, 17, col::KabeSetugoSiyo, 10, 0, 0, "Frame14(4)", "Frame14(5)"},
                             {22, col::KabeRekkaKaisyu, col::KabeKisoSiyo, 20, 10, 2, "Frame14(8)", "Frame14(7)"}};
-    for (const Richtung& d : rs) {
+    for (const Direction& d : rs) {
         const int tare = z.toInt(d.tareCol, r);
-        if (tare == 1 || tare == 2) wahl("Option5", d.tare0 + tare - 1);
-        else if (tare == 0) wahl("Option5", d.tare0 + 2);
+        if (tare == 1 || tare == 2) choose("Option5", d.tare0 + tare - 1);
+        else if (tare == 0) choose("Option5", d.tare0 + 2);
         const bool nasi = chosen(controlName("Option5", d.tare0 + 2));
         const int qw = z.toInt(d.qwCol, r);
         if (qw == 0) {
@@ -336,7 +336,7 @@ void ZokuseiSession::tantyuHyoji() {
             en(d.qwFrame, !nasi);
         } else if (qw >= 1 && qw <= 6) {
             en(d.qwFrame, true);
-            wahl("Option14", d.qw0 + qw - 1);
+            choose("Option14", d.qw0 + qw - 1);
         }
         const int haba = z.toInt(d.habaCol, r);
         if (haba == 0) {
@@ -345,7 +345,7 @@ void ZokuseiSession::tantyuHyoji() {
             en(d.habaFrame, !nasi);
         } else if (haba == 1 || haba == 2) {
             en(d.habaFrame, true);
-            wahl("Option15", d.haba0 + haba - 1);
+            choose("Option15", d.haba0 + haba - 1);
         }
     }
     TantyuSunpoSitei = sunpo;
@@ -360,21 +360,21 @@ void ZokuseiSession::tantyuHyoji() {
 }
 
 void ZokuseiSession::hariTick() {
-    const auto e = ende();
-    if (!neueWahl(e)) return;
+    const auto e = ends();
+    if (!newChoice(e)) return;
     ZokuseiKijunHyoji();
     for (int i = 0; i <= 8; ++i) vis(controlName("Option1", i), false);
-    const bool senk = e[0] == e[1], waag = !senk && e[2] == e[3];
-    if (senk || waag) {
+    const bool senk = e[0] == e[1], level = !senk && e[2] == e[3];
+    if (senk || level) {
         for (int i : senk ? std::array<int, 3>{0, 1, 2} : std::array<int, 3>{0, 3, 4}) vis(controlName("Option1", i), true);
-        auto feld = [&](const char* n, bool on) {
+        auto field = [&](const char* n, bool on) {
             en(n, on);
             boxColour(n, on);
         };
-        feld("Text1(1)", senk);
-        feld("Text1(13)", senk);
-        feld("Text1(0)", !senk);
-        feld("Text1(12)", !senk);
+        field("Text1(1)", senk);
+        field("Text1(13)", senk);
+        field("Text1(0)", !senk);
+        field("Text1(12)", !senk);
         en("Command3(2)", senk), en("Command3(5)", senk), en("Command3(1)", !senk), en("Command3(4)", !senk);
         text("Text1(12)", "0.0");
         text("Text1(13)", "0.0");
@@ -405,15 +405,15 @@ void ZokuseiSession::torisinTick() {
         ZenkaiGyo = -1;
         return;
     }
-    const int art = p.TorisinData.toInt(0, r), no = p.TorisinData.toInt(9, r);
-    if (art != 1 && art != 2) return;
-    const int stil = art == 1 ? p.XJikumeiSyubetu : p.YJikumeiSyubetu;
+    const int sort = p.TorisinData.toInt(0, r), no = p.TorisinData.toInt(9, r);
+    if (sort != 1 && sort != 2) return;
+    const int style = sort == 1 ? p.XJikumeiSyubetu : p.YJikumeiSyubetu;
     std::string name = t["Label9"].text;
-    if (!p.display.m_hyoji_torisindeforut && stil != 0) {
-        if (stil == 3) name = CStr(no);
-        else JikumeiHenkan(p, art, no, name);
+    if (!p.display.m_hyoji_torisindeforut && style != 0) {
+        if (style == 3) name = CStr(no);
+        else JikumeiHenkan(p, sort, no, name);
     } else {
-        name = (art == 1 ? "X" : "Y") + CStr(no);
+        name = (sort == 1 ? "X" : "Y") + CStr(no);
     }
     text("Label9", name);
     // The board's axis pick puts the line's free name into the box.
@@ -427,7 +427,7 @@ void ZokuseiSession::torisinTick() {
 void ZokuseiSession::yukaTick() {
     const EditorState& st = es_.st;
     HojosenSentakuChk = false;
-    if (neueWahl(ende())) {
+    if (newChoice(ends())) {
         vis("Frame5", true);
         vis("Frame16", true);
         for (const char* n : {"Label1(12)", "Text1(4)", "Text1(14)", "Command3(0)", "Command3(3)", "Command3(6)"}) en(n, false);
@@ -452,7 +452,7 @@ void ZokuseiSession::yukaTick() {
             if (st.SentakuSikakuNo > 0) ZokuseiKijunHyoji();
             for (int i = 0; i <= 8; ++i) vis(controlName("Option1", i), true);
             en("Option1(0)", true);
-            t["Option1(0)"].back = kioku_.KijunTenNo != 0 ? LabelColor::of(LabelColor::Role::ButtonFace) : kMarkiert;
+            t["Option1(0)"].back = kioku_.KijunTenNo != 0 ? LabelColor::of(LabelColor::Role::ButtonFace) : kMarked;
             pick(controlName("Option1", std::clamp(kioku_.KijunTenNo, 0, 8)));
         }
         text("Combo1(0)", st.HensyuHeyaMei);
@@ -469,26 +469,26 @@ void ZokuseiSession::ZokuseiKijunHyoji() {
     const EditorState& st = es_.st;
     const int mode = p.display.NyuryokuMode;
     if (st.SentakuSankakuNo != 0 || (st.SentakuSikakuNo != 0 && st.SuutiYukaSentaku)) return;
-    const auto e = ende();
+    const auto e = ends();
     const std::string mx = f1((e[0] + e[1]) / 2), my = f1((e[2] + e[3]) / 2);
-    bool geaendert = false;
+    bool changed = false;
     if (mode == 1) {
         if (st.SentakuGyo != KijunKigoGyo) {
             KijunKigoGyo = st.SentakuGyo;
         } else if (t["Text1(2)"].text != mx || t["Text1(3)"].text != my) {
-            geaendert = KijunKigo.has_value();
+            changed = KijunKigo.has_value();
             KijunKigo.reset();
         }
     } else if (mode == 0 || mode == 6) {
         if (e == KijunKigoZahyo) {
-            geaendert = KijunKigo.has_value();
+            changed = KijunKigo.has_value();
             KijunKigo.reset();
         } else {
             KijunKigoZahyo = e;
         }
     }
-    const KijunArt art = (mode == 0 || mode == 6) ? (st.SentakuGyo == 0 ? KijunArt::Flaeche : KijunArt::ZeileFlaeche) : KijunArt::Linie;
-    if (const auto k = kijunTen(kioku_.KijunTenNo, e, art)) {
+    const KijunKind sort = (mode == 0 || mode == 6) ? (st.SentakuGyo == 0 ? KijunKind::Area : KijunKind::RowArea) : KijunKind::Line;
+    if (const auto k = kijunTen(kioku_.KijunTenNo, e, sort)) {
         text("Text1(0)", f1(std::fabs(e[1] - e[0])));
         text("Text1(1)", f1(std::fabs(e[3] - e[2])));
         text("Text1(2)", f1((*k)[0]));
@@ -497,25 +497,25 @@ void ZokuseiSession::ZokuseiKijunHyoji() {
     for (int i : {9, 10, 12, 13, 14}) text(controlName("Text1", i), "0.0");
     if (mode == 1 && (t["Text1(2)"].text != mx || t["Text1(3)"].text != my) && !st.SuutiYukaSentaku) {
         KijunKigo = std::array<double, 2>{val("Text1(2)"), val("Text1(3)")};
-        geaendert = true;
+        changed = true;
     }
-    if (geaendert && host_) host_->markChanged();
+    if (changed && host_) host_->markChanged();
 }
 
 void ZokuseiSession::ZokuseiKeijoKeisan() {
     Project& p = project();
     const EditorState& st = es_.st;
-    KeijoEingabe in;
+    KeijoInput in;
     in.Kx = val("Text1(2)"), in.Ky = val("Text1(3)"), in.Ox = val("Text1(9)"), in.Oy = val("Text1(10)");
     in.Sx = val("Text1(0)"), in.Sy = val("Text1(1)"), in.dX = val("Text1(12)"), in.dY = val("Text1(13)");
-    const auto e = ende();
+    const auto e = ends();
     in.workingY1LessY2 = e[2] < e[3];
     in.workingFirstUpperRight = e[0] > e[1] && e[2] > e[3];
-    const KeijoFall fall = st.SentakuGyo != 0 && p.display.ToolNo != 35 ? KeijoFall::A
-                           : p.display.NyuryokuMode == 1              ? KeijoFall::B
-                                                                      : KeijoFall::C;
-    if (const auto s = keijo(kioku_.KijunTenNo, fall, in)) SinZahyo = *s;
-    if (fall != KeijoFall::A)
+    const KeijoCase theCase = st.SentakuGyo != 0 && p.display.ToolNo != 35 ? KeijoCase::A
+                           : p.display.NyuryokuMode == 1              ? KeijoCase::B
+                                                                      : KeijoCase::C;
+    if (const auto s = keijo(kioku_.KijunTenNo, theCase, in)) SinZahyo = *s;
+    if (theCase != KeijoCase::A)
         for (int i : {9, 10, 12, 13}) text(controlName("Text1", i), "0.0");
 }
 
@@ -532,9 +532,9 @@ void ZokuseiSession::Option1Click(int i) {
 void ZokuseiSession::kijunIro() {
     const int mode = project().display.NyuryokuMode;
     for (int i = 0; i <= 8; ++i) t[controlName("Option1", i)].back = LabelColor::of(LabelColor::Role::ButtonFace);
-    if (mode == 1 || (mode == 0 && HojosenSentakuChk)) t["Option1(0)"].back = kGrau;
+    if (mode == 1 || (mode == 0 && HojosenSentakuChk)) t["Option1(0)"].back = kGrey;
     for (int i = 0; i <= 8; ++i)
-        if (chosen(controlName("Option1", i))) t[controlName("Option1", i)].back = kMarkiert;
+        if (chosen(controlName("Option1", i))) t[controlName("Option1", i)].back = kMarked;
 }
 
 void ZokuseiSession::Option9Click(int i) {
@@ -545,27 +545,27 @@ void ZokuseiSession::Option9Click(int i) {
     const bool x = i == 0;
     for (int k = 1; k <= 8; ++k) vis(controlName("Option1", k), x ? (k == 3 || k == 4) : (k == 1 || k == 2));
     if (suuti) {
-        const int merk = FixInt<int>(Val(slot(x ? 1 : 2)));
+        const int kept = FixInt<int>(Val(slot(x ? 1 : 2)));
         slot(x ? 4 : 3) = "0";
-        if (merk >= 0 && merk <= 8) {
-            unpick(controlName("Option1", merk));
-            pick(controlName("Option1", merk));
+        if (kept >= 0 && kept <= 8) {
+            unpick(controlName("Option1", kept));
+            pick(controlName("Option1", kept));
         }
     } else {
         pick("Option1(0)");
     }
-    auto feld = [&](const char* n, bool on) {
+    auto field = [&](const char* n, bool on) {
         en(n, on);
         boxColour(n, on);
     };
-    feld(x ? "Text1(0)" : "Text1(1)", true);
-    feld(x ? "Text1(12)" : "Text1(13)", true);
-    feld(x ? "Text1(1)" : "Text1(0)", false);
-    feld("Text1(4)", false);
+    field(x ? "Text1(0)" : "Text1(1)", true);
+    field(x ? "Text1(12)" : "Text1(13)", true);
+    field(x ? "Text1(1)" : "Text1(0)", false);
+    field("Text1(4)", false);
     en("Command3(0)", false);
-    feld(x ? "Text1(13)" : "Text1(12)", false);
+    field(x ? "Text1(13)" : "Text1(12)", false);
     text(x ? "Text1(13)" : "Text1(12)", "0.0");
-    feld("Text1(14)", false);
+    field("Text1(14)", false);
     text("Text1(14)", "0.0");
     for (int k = 1; k <= 6; ++k) en(controlName("Command3", k), x ? (k == 1 || k == 4) : (k == 2 || k == 5));
     if (!suuti)
@@ -586,8 +586,8 @@ void ZokuseiSession::Option2Click(int i) {
     slot(5) = CStr(i);
     en("Picture2(14)", false);
     const int r = gyo();
-    const bool eigen = r && p.ZumenData.toInt(col::ZumenNo, r) == i + 1;
-    if (eigen) {
+    const bool own = r && p.ZumenData.toInt(col::ZumenNo, r) == i + 1;
+    if (own) {
         en("Option3(0)", true);
         en("Option3(1)", true);
     } else {
@@ -596,12 +596,12 @@ void ZokuseiSession::Option2Click(int i) {
         en("Option3(1)", false);
     }
     if (p.SindanHohoNO == sindan::Seimitu) {
-        const bool aussen = p.KabeSiyoData.num(siyo::SiyoGaihekiTairyoku, i) > 0;
-        const bool innen = p.KabeSiyoData.num(siyo::SiyoNaihekiTairyoku, i) > 0;
-        en("Text1(16)", aussen);
-        if (!aussen) text("Text1(16)", "");
-        en("Text1(17)", innen);
-        if (!innen) text("Text1(17)", "");
+        const bool outer = p.KabeSiyoData.num(siyo::SiyoGaihekiTairyoku, i) > 0;
+        const bool inner = p.KabeSiyoData.num(siyo::SiyoNaihekiTairyoku, i) > 0;
+        en("Text1(16)", outer);
+        if (!outer) text("Text1(16)", "");
+        en("Text1(17)", inner);
+        if (!inner) text("Text1(17)", "");
     }
     marks("Frame2");
     if (chosen("Option12(1)")) {
@@ -695,13 +695,13 @@ void ZokuseiSession::Option11Click(int i) {
         kioku_.YukaJosuNo = i;
         static constexpr int kJo[14][2] = {{0, 0}, {2, 2}, {2, 4}, {4, 2}, {4, 4}, {4, 6}, {6, 4},
                                            {6, 6}, {6, 8}, {8, 6}, {8, 8}, {8, 10}, {10, 8}, {10, 10}};
-        const bool frei = i == 13;
+        const bool freeKind = i == 13;
         for (const char* n : {"Text1(0)", "Text1(1)", "Text1(12)", "Text1(13)"}) {
-            en(n, frei);
-            boxColour(n, frei);
+            en(n, freeKind);
+            boxColour(n, freeKind);
         }
-        for (int k : {1, 2, 4, 5}) en(controlName("Command3", k), frei);
-        if (!frei) {
+        for (int k : {1, 2, 4, 5}) en(controlName("Command3", k), freeKind);
+        if (!freeKind) {
             const double g = project().GridKankaku;
             text("Text1(0)", f1(kJo[i - 13][0] * g));
             text("Text1(1)", f1(kJo[i - 13][1] * g));
@@ -710,10 +710,10 @@ void ZokuseiSession::Option11Click(int i) {
 }
 
 void ZokuseiSession::tantyuClick(const std::string& base, int i) {
-    auto richtung = [&](bool x, int art) {
-        // art 1, 2 a hanging-wall kind, 0 none.
+    auto direction = [&](bool x, int sort) {
+        // sort 1, 2 a hanging-wall kind, 0 none.
         const int qw0 = x ? 0 : 10, haba0 = x ? 0 : 2;
-        const bool on = art != 0;
+        const bool on = sort != 0;
         for (int k = 0; k < 6; ++k) {
             en(controlName("Option14", qw0 + k), on);
             unpick(controlName("Option14", qw0 + k));
@@ -729,7 +729,7 @@ void ZokuseiSession::tantyuClick(const std::string& base, int i) {
         for (const char* f : x ? std::array<const char*, 3>{"Frame14(3)", "Frame14(4)", "Frame14(5)"}
                                : std::array<const char*, 3>{"Frame14(6)", "Frame14(8)", "Frame14(7)"})
             en(f, on);
-        (x ? TantyuTareXSitei : TantyuTareYSitei) = art;
+        (x ? TantyuTareXSitei : TantyuTareYSitei) = sort;
         (x ? TantyuQwXSitei : TantyuQwYSitei) = on ? 1 : 0;
         (x ? TantyuHabaXSitei : TantyuHabaYSitei) = on ? 1 : 0;
     };
@@ -750,7 +750,7 @@ void ZokuseiSession::tantyuClick(const std::string& base, int i) {
     } else if (base == "Option5") {
         const bool x = i < 20;
         const int k = i - (x ? 10 : 20);
-        richtung(x, k == 2 ? 0 : k + 1);
+        direction(x, k == 2 ? 0 : k + 1);
     }
 }
 
@@ -828,13 +828,13 @@ void ZokuseiSession::Check5Click(int i) {
     const bool an = t[controlName("Check5", i)].value == 1;
     const int r = gyo();
     const CellTable& z = p.ZumenData;
-    auto gruppe = [&](int von, int bis, const char* box, int wert, int basis) {
-        for (int k = von; k <= bis; ++k) {
+    auto group = [&](int from, int to, const char* box, int setting, int offset) {
+        for (int k = from; k <= to; ++k) {
             en(controlName("Option11", k), an);
             if (!an) unpick(controlName("Option11", k));
         }
         if (an) {
-            if (r && wert + basis >= von && wert + basis <= bis) pick(controlName("Option11", wert + basis));
+            if (r && setting + offset >= from && setting + offset <= to) pick(controlName("Option11", setting + offset));
         } else {
             t[box].value = 0;
             en(box, false);
@@ -846,10 +846,10 @@ void ZokuseiSession::Check5Click(int i) {
         else
             for (int k = 0; k < 40; ++k) en(controlName("Option2", k), false);
         break;
-    case 1: gruppe(0, 3, "Check4(0)", r ? z.toInt(col::KabeSetugoSiyo, r) : 0, -1); break;
+    case 1: group(0, 3, "Check4(0)", r ? z.toInt(col::KabeSetugoSiyo, r) : 0, -1); break;
     case 2: {
         const int kiso = r && z.toInt(col::KabeKisoSiyo, r) != 0 ? z.toInt(col::KabeKisoSiyo, r) : p.KisoSiyoNO;
-        gruppe(7, 9, "Check4(1)", kiso, 6);
+        group(7, 9, "Check4(1)", kiso, 6);
         break;
     }
     case 3:
@@ -868,7 +868,7 @@ void ZokuseiSession::Check5Click(int i) {
             for (int k : {0, 1, 4, 5}) unpick(controlName("Option12", k));
         }
         break;
-    case 4: gruppe(4, 6, "Check4(2)", r ? z.toInt(col::KabeRekka, r) : 0, 3); break;
+    case 4: group(4, 6, "Check4(2)", r ? z.toInt(col::KabeRekka, r) : 0, 3); break;
     case 5:
         en("Text1(15)", an);
         en("Label2(16)", an);
@@ -882,18 +882,18 @@ void ZokuseiSession::Check5Click(int i) {
         break;
     case 6:
     case 7: {
-        const bool aussen = i == 6;
-        const char* box = aussen ? "Text1(16)" : "Text1(17)";
-        const char* label = aussen ? "Label2(14)" : "Label2(15)";
+        const bool outer = i == 6;
+        const char* box = outer ? "Text1(16)" : "Text1(17)";
+        const char* label = outer ? "Label2(14)" : "Label2(15)";
         if (an) {
             const int s = SiteiKabeSiyo;
-            if (!(p.KabeSiyoData.num(aussen ? siyo::SiyoGaihekiTairyoku : siyo::SiyoNaihekiTairyoku, s) > 0)) {
+            if (!(p.KabeSiyoData.num(outer ? siyo::SiyoGaihekiTairyoku : siyo::SiyoNaihekiTairyoku, s) > 0)) {
                 t[controlName("Check5", i)].value = 0;
                 return;
             }
             en(box, true);
             en(label, true);
-            const double h = r ? z.num(aussen ? col::KabeSotoYosoTaka : col::KabeUtiYosoTaka, r) : 0;
+            const double h = r ? z.num(outer ? col::KabeSotoYosoTaka : col::KabeUtiYosoTaka, r) : 0;
             text(box, h != 0 ? f3(h) : "");
         } else {
             en(box, false);

@@ -15,7 +15,7 @@ bool endsWith(std::string_view t, std::string_view tail) {
 }
 
 // The number that follows head in t ("entity row 12 ..." gives "12").
-std::string zahlNach(std::string_view t, std::string_view head) {
+std::string numberAfter(std::string_view t, std::string_view head) {
     std::size_t i = t.find(head);
     if (i == std::string_view::npos) return {};
     i += head.size();
@@ -31,11 +31,11 @@ std::string kyohiRiyuMoji(const std::string& riyu) {
     // Already in the window's words.
     if (!t.empty() && static_cast<unsigned char>(t[0]) >= 0x80) return riyu;
     if (beginsWith(t, "entity row ") && endsWith(t, "lies beyond the plan"))
-        return "図面データ " + zahlNach(t, "entity row ") + " 行目：座標が平面の範囲外です";
+        return "図面データ " + numberAfter(t, "entity row ") + " 行目：座標が平面の範囲外です";
     if (beginsWith(t, "entity row ") && endsWith(t, "holds a point that is no number"))
-        return "図面データ " + zahlNach(t, "entity row ") + " 行目：座標が数値ではありません";
-    if (beginsWith(t, "row ") && endsWith(t, "has no storey")) return "図面データ " + zahlNach(t, "row ") + " 行目：階がありません";
-    if (beginsWith(t, "wall in row ")) return "図面データ " + zahlNach(t, "wall in row ") + " 行目：耐力壁の壁仕様がありません";
+        return "図面データ " + numberAfter(t, "entity row ") + " 行目：座標が数値ではありません";
+    if (beginsWith(t, "row ") && endsWith(t, "has no storey")) return "図面データ " + numberAfter(t, "row ") + " 行目：階がありません";
+    if (beginsWith(t, "wall in row ")) return "図面データ " + numberAfter(t, "wall in row ") + " 行目：耐力壁の壁仕様がありません";
     if (endsWith(t, "is not a finite number")) return "値 " + riyu.substr(0, riyu.find(' ')) + "：数値ではありません（無限大・非数）";
     if (t.find("Null") != std::string_view::npos) return "値のない項目（Null）があります";
     if (t == "no version text") return "バージョンの記載がありません";

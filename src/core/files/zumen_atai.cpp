@@ -242,10 +242,10 @@ std::vector<ZumenHosei> zumenAtaiSeiri(Project& q, const SetteiData& settei) {
             for (int g : {r - 1, r + 1}) {
                 if (g < 1 || g > n) continue;
                 const int kg = zc.toInt(col::ZumenSyubetu, g);
-                const bool mehr = kg == kind::SikakuYuka || kg == kind::SankakuYuka || kg == kind::KoyaMonooki ||
+                const bool multiRow = kg == kind::SikakuYuka || kg == kind::SankakuYuka || kg == kind::KoyaMonooki ||
                                   kg == kind::YukaGousei || kg == kind::BalSikakuYuka || kg == kind::BalSankakuYuka ||
                                   kg == kind::YukaGaisyuLine;
-                if (!mehr || zc.num(col::ZumenKai, g) != zc.num(col::ZumenKai, r) ||
+                if (!multiRow || zc.num(col::ZumenKai, g) != zc.num(col::ZumenKai, r) ||
                     zc.num(col::ZumenNo, g) != zc.num(col::ZumenNo, r))
                     continue;
                 // The element lacks an edge: a rectangle three of its four, a triangle two of its

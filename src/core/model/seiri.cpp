@@ -426,7 +426,7 @@ double cleanCoordinate(const Cell& c) {
 
 // A coordinate cell as the normalisation keeps it: the rounding remainder of a first decimal 9 or
 // 1 moved (not for the second point of a column, which is no plan point), cut to 0.1 mm.
-double gehalteneZahyo(const Cell& cell, bool clean) {
+double keptZahyo(const Cell& cell, bool clean) {
     return hasu::Fix01(clean ? cleanCoordinate(cell) : cell.num());
 }
 
@@ -488,7 +488,7 @@ void ZahyoSeiri(Project& p) {
             // Until the rule keeps the value: a value of another type (a single from an older
             // file) reads with another first decimal once it is a double.
             for (int pass = 0; pass < 3; ++pass) {
-                const double v = gehalteneZahyo(tc(c, r), clean);
+                const double v = keptZahyo(tc(c, r), clean);
                 if (tc.num(c, r) == v) break;
                 t(c, r) = Cell::dbl(v);
             }
@@ -560,7 +560,7 @@ void ZumenDataSeiri(Project& p, const SetteiData& settei, Messages& msg) {
         const bool point = tenSyubetu(k);
         for (int c = 1; c <= 4; ++c) {
             Cell& cell = t(c, i);
-            const double v = gehalteneZahyo(cell, c <= 2 || !point);
+            const double v = keptZahyo(cell, c <= 2 || !point);
             if (cell.type() != CellType::Double || cell.rawDouble() != v) cell = Cell::dbl(v);
         }
     }

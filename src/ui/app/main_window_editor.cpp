@@ -55,11 +55,11 @@ bool viewKeepsVisibility(const QString& n) {
 }
 
 // The commands that open a companion window, by the window they open.
-struct Oeffnet {
+struct OpensWindow {
     const char* control;
     const char* window;
 };
-constexpr Oeffnet kOeffnet[] = {{"Option2(18)", "OffsetBord"},     {"Option2(32)", "OffsetBord"},
+constexpr OpensWindow kOpensWindow[] = {{"Option2(18)", "OffsetBord"},     {"Option2(32)", "OffsetBord"},
                                 {"Option2(36)", "OffsetBord"},     {"Option2(35)", "zokuseihensyu"},
                                 {"m_hensyu_zokusei", "zokuseihensyu"}, {"m_hensyu_gentenIDO", "zokuseihensyu1"}};
 
@@ -272,7 +272,7 @@ void MainWindow::Editor::openZokusei() {
         // Its closing ran and its window is still to go: gone before the next one shows.
         zokusei_->close();
     }
-    ZokuseiOeffnen o{s, kioku_, *w_.msg_, ProgramFolders{w_.s_.programFolder, resourceFolder()}, &w_, w_.board_, {}};
+    ZokuseiOpen o{s, kioku_, *w_.msg_, ProgramFolders{w_.s_.programFolder, resourceFolder()}, &w_, w_.board_, {}};
     o.calculator = [this](bool open) {
         CompanionWindows* m = mado();
         if (!m) return;
@@ -671,7 +671,7 @@ MainWindow::Editor::Binding& MainWindow::Editor::binding(const std::string& name
         // Palettes and panels standing over the board's edge hide what lies under them.
         if (b->box)
             if (QWidget* x = w_.widgets_.value(n)) x->setAutoFillBackground(true);
-        for (const Oeffnet& o : kOeffnet)
+        for (const OpensWindow& o : kOpensWindow)
             if (name == o.control) b->opens = o.window;
         b->keepsVisibility = viewKeepsVisibility(n);
         QAction* a = w_.actions_.value(n);

@@ -276,9 +276,9 @@ namespace {
 
 // Keeps a button of ours over the toolbar's own » button: its place, its arrow, and shown while
 // that one is (the row has no room for everything).
-class UeberlaufKnopf final : public QObject {
+class OverflowButton final : public QObject {
 public:
-    UeberlaufKnopf(QToolButton* ext, QToolButton* own) : QObject(own), ext_(ext), own_(own) {
+    OverflowButton(QToolButton* ext, QToolButton* own) : QObject(own), ext_(ext), own_(own) {
         ext->installEventFilter(this);
         sync();
     }
@@ -352,7 +352,7 @@ void MainWindow::buildToolbar(QWidget* client) {
         own->setObjectName(QStringLiteral("ToolbarOverflowButton"));
         own->setAutoRaise(true);
         connect(own, &QToolButton::clicked, this, [this, own] { toolbarOverflowMenu(own); });
-        new UeberlaufKnopf(ext, own);
+        new OverflowButton(ext, own);
     }
 }
 

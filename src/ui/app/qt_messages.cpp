@@ -188,11 +188,11 @@ private:
         pane_->show();
         // What the box needs beside the pane, measured once with a pane larger than anything
         // beside it (the buttons span both columns).
-        constexpr int kGross = 10000;
-        pane_->setFixedSize(kGross, kGross);
+        constexpr int kHuge = 10000;
+        pane_->setFixedSize(kHuge, kHuge);
         const QSize all = layout()->totalMinimumSize();
-        besideW_ = all.width() - kGross;
-        besideH_ = all.height() - kGross;
+        besideW_ = all.width() - kHuge;
+        besideH_ = all.height() - kHuge;
     }
 
     // The pane as wide as the text (up to the room) and as high as the room allows.

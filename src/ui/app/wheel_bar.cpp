@@ -14,8 +14,8 @@ namespace kenmora::ui {
 
 void barSteps(QScrollBar* bar, double viewport) {
     if (!bar) return;
-    bar->setSingleStep(kBarZeile);
-    bar->setPageStep(std::max(kBarZeile, int(viewport) - kBarZeile));
+    bar->setSingleStep(kBarLine);
+    bar->setPageStep(std::max(kBarLine, int(viewport) - kBarLine));
 }
 
 namespace {

@@ -8,7 +8,7 @@ class QWidget;
 namespace kenmora::ui {
 
 // One arrow click, in twips: about a line of the pages' text.
-inline constexpr int kBarZeile = 300;
+inline constexpr int kBarLine = 300;
 
 // The bar's steps for a viewport of that extent (twips): an arrow click one line, a page step
 // the viewport less one line (so a line of the last page stays in sight).

@@ -22,27 +22,27 @@ constexpr const char* kSessionProperty = "kenmoraZokuseiSession";
 
 // What the core asks of the window: its closing, the mark on the board, the calculator, the
 // input method of the room-name box.
-struct Fenster final : ZokuseiHost {
+struct ZokuseiFrame final : ZokuseiHost {
     QPointer<TableWindow> window;
     QPointer<PlanBoard> board;
-    std::function<void(bool)> rechner;
+    std::function<void(bool)> recalc;
     std::unique_ptr<ZokuseiSession> session;
-    std::vector<OverlayFigure> marke;  // the figures this window put on the overlay
-    bool schliesst = false;            // the window is closing already
+    std::vector<OverlayFigure> marks;  // the figures this window put on the overlay
+    bool closingNow = false;            // the window is closing already
 
     void closeWindow() override {
-        if (window && !schliesst) QMetaObject::invokeMethod(window.data(), "close", Qt::QueuedConnection);
+        if (window && !closingNow) QMetaObject::invokeMethod(window.data(), "close", Qt::QueuedConnection);
     }
     void markChanged() override {
         if (!board) return;
         std::vector<OverlayFigure> figs;
         for (const OverlayFigure& f : board->overlay()) {
-            const bool unsere = std::any_of(marke.begin(), marke.end(), [&](const OverlayFigure& m) {
+            const bool ours = std::any_of(marks.begin(), marks.end(), [&](const OverlayFigure& m) {
                 return m.kind == f.kind && m.x1 == f.x1 && m.y1 == f.y1 && m.r == f.r && m.width == f.width;
             });
-            if (!unsere) figs.push_back(f);
+            if (!ours) figs.push_back(f);
         }
-        marke.clear();
+        marks.clear();
         for (const kenmora::OverlayFigure& k : session->overlayFigures()) {
             OverlayFigure f;
             f.kind = OverlayFigure::Kind::Circle;
@@ -51,7 +51,7 @@ struct Fenster final : ZokuseiHost {
             f.r = k.x2;
             f.color = Rgb{uint8_t((k.rgb >> 16) & 0xFF), uint8_t((k.rgb >> 8) & 0xFF), uint8_t(k.rgb & 0xFF)};
             f.width = k.width;
-            marke.push_back(f);
+            marks.push_back(f);
             figs.push_back(f);
         }
         board->setOverlay(std::move(figs));
@@ -64,7 +64,7 @@ struct Fenster final : ZokuseiHost {
         return true;
     }
     void calculator(bool open) override {
-        if (rechner) rechner(open);
+        if (recalc) recalc(open);
     }
     void imeMode(int mode) override {
         // The room-name box takes the input method while it has the focus; the platform switches
@@ -76,7 +76,7 @@ struct Fenster final : ZokuseiHost {
 
 // Number boxes take no input method and prefer digits; the room-name box and the two name boxes
 // (damper product, free axis name) take it.
-void eingabeMethoden(ControlBinder& b, const ControlTable& t) {
+void inputMethods(ControlBinder& b, const ControlTable& t) {
     for (const Control& c : t.controls()) {
         auto* e = qobject_cast<QLineEdit*>(b.widget(c.name));
         if (!e) continue;
@@ -93,28 +93,28 @@ void eingabeMethoden(ControlBinder& b, const ControlTable& t) {
 
 }  // namespace
 
-TableWindow* openZokuseiWindow(SecondaryWindows& windows, const ZokuseiOeffnen& o) {
-    auto fenster = std::make_shared<Fenster>();
-    fenster->board = o.board;
-    fenster->rechner = o.calculator;
+TableWindow* openZokuseiWindow(SecondaryWindows& windows, const ZokuseiOpen& o) {
+    auto frame = std::make_shared<ZokuseiFrame>();
+    frame->board = o.board;
+    frame->recalc = o.calculator;
     int top = 0, left = 0;
     if (o.mainWindow) {
         const QPoint at = o.mainWindow->frameGeometry().topLeft();
         top = int(at.y() * kTwipsPerPixel);
         left = int(at.x() * kTwipsPerPixel);
     }
-    fenster->session = std::make_unique<ZokuseiSession>(o.es, o.kioku, o.msg, o.folders, fenster.get(), top, left);
-    ZokuseiSession& z = *fenster->session;
+    frame->session = std::make_unique<ZokuseiSession>(o.es, o.kioku, o.msg, o.folders, frame.get(), top, left);
+    ZokuseiSession& z = *frame->session;
     z.load();
-    auto* w = new TableWindow(z.t, fenster, o.mainWindow);
-    fenster->window = w;
+    auto* w = new TableWindow(z.t, frame, o.mainWindow);
+    frame->window = w;
     w->setProperty(kSessionProperty, QVariant::fromValue(static_cast<void*>(&z)));
-    eingabeMethoden(w->binder(), z.t);
+    inputMethods(w->binder(), z.t);
     const auto place = z.place();
     w->move(int(place[1] / kTwipsPerPixel), int(place[0] / kTwipsPerPixel));
-    Fenster* f = fenster.get();
+    ZokuseiFrame* f = frame.get();
     w->onClose = [f] {
-        f->schliesst = true;
+        f->closingNow = true;
         f->session->closing();  // once, whatever closes the window
         f->window = nullptr;
         return true;

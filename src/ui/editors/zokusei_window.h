@@ -21,7 +21,7 @@ namespace kenmora::ui {
 class PlanBoard;
 class SecondaryWindows;
 
-struct ZokuseiOeffnen {
+struct ZokuseiOpen {
     EditorSession& es;
     ZokuseiKioku& kioku;
     Messages& msg;
@@ -34,7 +34,7 @@ struct ZokuseiOeffnen {
 
 // Opens the attribute editor for the session's pick (or numeric entry) and returns its window;
 // closing the window (終　　了, an apply that ends the edit, the close box) runs the closing step.
-TableWindow* openZokuseiWindow(SecondaryWindows& windows, const ZokuseiOeffnen& o);
+TableWindow* openZokuseiWindow(SecondaryWindows& windows, const ZokuseiOpen& o);
 
 // The session of an open attribute editor window (null for another window).
 ZokuseiSession* zokuseiSession(QWidget* window);

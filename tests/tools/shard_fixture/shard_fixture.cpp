@@ -6,19 +6,19 @@
 
 namespace {
 
-bool gesetzt(const char* name) { return std::getenv(name) != nullptr; }
+bool isSet(const char* name) { return std::getenv(name) != nullptr; }
 
 TEST(Runner, A_Passes) {}
 TEST(Runner, B_Skips) { GTEST_SKIP() << "skipped on purpose"; }
 TEST(Runner, DISABLED_C_NeverRuns) { FAIL() << "a disabled case ran"; }
 TEST(Runner, D_ExitsWithZero) {
-    if (gesetzt("SHARD_FIXTURE_EXIT")) std::exit(0);
+    if (isSet("SHARD_FIXTURE_EXIT")) std::exit(0);
 }
 TEST(Runner, E_Aborts) {
-    if (gesetzt("SHARD_FIXTURE_ABORT")) std::abort();
+    if (isSet("SHARD_FIXTURE_ABORT")) std::abort();
 }
 TEST(Runner, F_Fails) {
-    if (gesetzt("SHARD_FIXTURE_FAIL")) FAIL() << "failed on purpose";
+    if (isSet("SHARD_FIXTURE_FAIL")) FAIL() << "failed on purpose";
 }
 TEST(Runner, G_Passes) {}
 TEST(Runner, H_Passes) {}
