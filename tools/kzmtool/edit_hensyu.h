@@ -23,7 +23,7 @@ struct HensyuScript {
 
 enum class StepKekka { Unknown, Ok, Error };
 
-// w: the step's words; rest: the text after the first word as written.
+// w: the step's words; rest: the text after the first word, unchanged.
 StepKekka hensyuStep(HensyuScript& h, const std::vector<std::string>& w, const std::string& rest, std::string& why);
 
 }  // namespace kzmtool

@@ -13,7 +13,7 @@ namespace kzmtool {
 
 enum class SousaKekka { Unknown, Ok, Error };
 
-// w: the step's words; rest: the text after the first word as written. mainTable: the main window's
+// w: the step's words; rest: the text after the first word, unchanged. mainTable: the main window's
 // survey controls, reached by name whatever page is shown (after the editor's own names).
 SousaKekka sousaStep(kenmora::EditorSession& s, kenmora::ControlTable* mainTable, const std::vector<std::string>& w,
                      const std::string& rest, std::string& why);
