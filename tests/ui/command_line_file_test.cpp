@@ -259,3 +259,43 @@ TEST(CommandLineFile, AFileThatCannotBeReadIsToldAndNeverSavedOver) {
         untouched();
     }
 }
+
+// A floor moved 120 m from the others makes a plan wider than a file may hold, which the reader
+// refuses: 上書き保存, chosen from the File menu, says so with the storey and its span and writes
+// nothing, so the file on disk still opens, and the project stays open and unsaved.
+TEST(CommandLineFile, APlanWiderThanAFileHoldsIsNotSavedOverItsFile) {
+    const TestWatchdog dog(120);
+    fixtures::MainWindowFixture app;
+    app.silenceStartUpNotices();
+    const QString copy = app.copyTestFile(QStringLiteral("kzm/house.kzm"));
+    const fs::path file = copy.toStdString();
+    const std::string before = readAll(file);
+    MainWindow& w = app.open(app.setup(), {copy}, QSize(1366, 768));
+    Project& p = app.p();
+    // Every edge of the first rectangle floor, as a move of the floor writes them.
+    int no = 0;
+    for (int r = 1; r <= p.ZumenDataSu; ++r) {
+        if (p.ZumenData.toInt(col::ZumenSyubetu, r) != kind::SikakuYuka) continue;
+        if (no == 0) no = p.ZumenData.toInt(col::ZumenNo, r);
+        if (p.ZumenData.toInt(col::ZumenNo, r) != no) continue;
+        for (int c : {col::ZumenX1, col::ZumenX2}) p.ZumenData(c, r) = Cell::dbl(p.ZumenData.num(c, r) + 120000);
+    }
+    ASSERT_NE(no, 0);
+    p.HenkoAri = true;
+    const std::size_t shownBefore = app.msg.shown().size();
+    app.msg.push(MsgAnswer::Yes);  // 上書き保存しますか
+    QAction* save = w.action(QStringLiteral("m_file_save1"));
+    ASSERT_NE(save, nullptr);
+    save->trigger();
+    app.settle();
+    bool warned = false;
+    for (std::size_t i = shownBefore; i < app.msg.shown().size(); ++i) {
+        const MessageRequest& m = app.msg.shown()[i];
+        if (m.text.rfind("平面が大きすぎるため、保存できません。", 0) != 0) continue;
+        warned = true;
+        EXPECT_NE(m.text.find("１階の平面のＸ方向の大きさ："), std::string::npos) << m.text;
+    }
+    EXPECT_TRUE(warned);
+    EXPECT_EQ(readAll(file), before);
+    EXPECT_TRUE(app.p().HenkoAri);
+}
