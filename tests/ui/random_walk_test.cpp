@@ -133,6 +133,7 @@ struct Walk : fixtures::MainWindowFixture {
     std::deque<std::function<void()>> pendingClicks;
     QTimer modalCloser;
     int saveCount = 0;
+    int saveDialogsThisStep = 0;  // a save dialog shown again after a failed write is cancelled
     std::vector<std::string> faultsAway;  // found while another program's window was active
     std::vector<std::string> lostClicks;  // clicks that left a refused entry and never ran
     bool leftOutline = false;             // the last step left the outline page by a storey key
@@ -149,6 +150,9 @@ struct Walk : fixtures::MainWindowFixture {
         MainWindowSetup s = setup(1024);
         s.opener = UrlOpener{[](const std::filesystem::path&) { return true; }, [](const std::string&) {}};
         s.chooseSaveFile = [this](const std::string&, const std::string&, const std::string& ext) {
+            // The dialog comes back after a write that failed (a plan too wide to save): the user
+            // cancels it then, as the walk would otherwise choose names for ever.
+            if (++saveDialogsThisStep > 1) return std::optional<std::string>();
             return std::optional<std::string>(tmp.filePath(QStringLiteral("save%1%2").arg(++saveCount).arg(
                                                                QString::fromStdString(ext))).toStdString());
         };
@@ -228,6 +232,7 @@ struct Walk : fixtures::MainWindowFixture {
     void record(const std::string& s) { steps.push_back(std::to_string(stepNo) + ": " + s); }
 
     void step() {
+        saveDialogsThisStep = 0;
         // Answers for the questions this step may ask.
         for (int i = 0; i < 3; ++i) {
             static const MsgAnswer answers[] = {MsgAnswer::Ok, MsgAnswer::Cancel, MsgAnswer::Yes, MsgAnswer::No};
