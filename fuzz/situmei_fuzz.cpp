@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (j.List5.size() < 3 || j.List5.front() != "" || j.List5.back() != "")
         fuzz::broken("the room list lacks its blank first and last entries");
     for (std::size_t i = 0; i < j.List5.size(); ++i) List5Click(j, int(i));
-    bool kaputt = false;
-    const auto namen = zokusei::detail::situmeiLesen(folders, &quiet, &kaputt);
-    if (!namen || kaputt) fuzz::broken("a room list read by one reader is refused by the other");
+    bool refused = false;
+    const auto names = zokusei::detail::readSitumei(folders, &quiet, &refused);
+    if (!names || refused) fuzz::broken("a room list read by one reader is refused by the other");
     return 0;
 }
