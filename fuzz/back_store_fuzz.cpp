@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "exchange/back_store.h"
+#include "files/back_store.h"
 #include "fuzz_util.h"
 #include "model/kzm_codec.h"
 #include "model/project.h"

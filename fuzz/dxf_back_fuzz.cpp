@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "exchange/back_store.h"
 #include "exchange/dxf_back.h"
+#include "files/back_store.h"
 #include "fuzz_util.h"
 #include "model/kzm_codec.h"
 #include "model/project.h"

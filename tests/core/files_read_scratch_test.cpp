@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/messages.h"
-#include "exchange/back_store.h"
+#include "files/back_store.h"
 #include "files/data_file.h"
 #include "files/kyu_keisiki.h"
 #include "files_data_file_fixture.h"

@@ -15,7 +15,7 @@
 #include "base/messages.h"
 #include "calc/survey_env.h"
 #include "editors/zokusei_detail.h"
-#include "exchange/back_store.h"
+#include "files/back_store.h"
 #include "model/project.h"
 #include "settings/settei.h"
 #include "survey/sonota.h"

@@ -20,8 +20,8 @@ set(rank_editors 5)
 set(rank_results 5)
 set(rank_app 5)
 set(rank_print 6)
-set(rank_exchange 6)
 set(rank_files 6)
+set(rank_exchange 7)
 
 # The windows of src/ui built in parts: "<unit>_<part>" belongs to "<unit>".
 set(ui_parted ui/app/main_window)

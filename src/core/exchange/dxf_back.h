@@ -6,13 +6,12 @@
 #include <string_view>
 
 #include "base/cell.h"
+#include "model/project.h"
 
 namespace kenmora {
 
-struct Project;
 class Messages;
 
-inline constexpr int kBackDataMax = 1000;  // underlay rows a storey holds
 // The line a binary DXF starts with (its 22-byte sentinel, up to the control characters).
 inline constexpr std::string_view kDxfBinarySentinel = "AutoCAD Binary DXF";
 // The longest line read: a DXF line is short; anything longer is not a DXF.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/messages.h"
-#include "exchange/back_store.h"
+#include "files/back_store.h"
 #include "files/data_file_sosa.h"
 #include "files/file_kind.h"
 #include "model/kzm_codec.h"

@@ -146,6 +146,7 @@ inline constexpr int kKabeSiyoRows = 40;  // row = specification number - 1
 inline constexpr int kHokokusyoSize = 501;  // 0..500
 inline constexpr int kSekeisyaSize = 20;
 inline constexpr int kYukaKajuSize = 67;    // 0..66
+inline constexpr int kBackDataMax = 1000;  // underlay rows a storey holds
 inline constexpr int kBackDataFields = 10;
 inline constexpr int kBackDataRows = 1001;  // rows 1..1000
 inline constexpr int kGridSize = 53;        // joint grids 0..52 each way

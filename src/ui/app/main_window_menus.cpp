@@ -64,7 +64,7 @@
 #include "ui/app/main_window_editor.h"
 #include "ui/app/main_window_parts.h"
 #include "ui/app/file_dialog_window.h"
-#include "exchange/back_store.h"
+#include "files/back_store.h"
 #include "exchange/dxf_back.h"
 #include "exchange/dxf_heimen.h"
 #include "exchange/wallstat.h"

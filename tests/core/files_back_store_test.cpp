@@ -1,4 +1,4 @@
-#include "exchange/back_store.h"
+#include "files/back_store.h"
 
 #include <gtest/gtest.h>
 

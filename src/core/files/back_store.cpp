@@ -1,4 +1,4 @@
-#include "exchange/back_store.h"
+#include "files/back_store.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,6 @@
 #include "base/file_io.h"
 #include "base/messages.h"
 #include "base/version.h"
-#include "exchange/dxf_back.h"
 #include "model/kzm_codec.h"
 #include "model/project.h"
 #include "model/slot_map.h"
