@@ -70,9 +70,8 @@ void Yomitori::rekkaPage() {
 void Yomitori::jibanPage() {
     for (int i = 0; i <= 2; ++i) Text1Change(env_, i, txt(Field::Text1, i));
     // Each answer the file chooses runs its handler: the foundation's sets the project's
-    // foundation class and its caption.
-    // A group the file leaves without an answer takes its first, as its saved file opens; a
-    // predecessor's file, whose import would leave it so, is told.
+    // foundation class and its caption. A group the file leaves without an answer takes its
+    // first, in a predecessor's file too (its saved file opens so), which is then told.
     static const Group groups[3] = {{0, 1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12, 13, 14, 15}};
     for (int k = 0; k < 3; ++k) {
         const Group& g = groups[k];
