@@ -79,6 +79,13 @@ std::string moduleChigaiMessage();
 // (a wall specification's strength below 0, a shape surcharge above 2 …) refuses the file. The notice
 // of the lines "name：file value → value read".
 std::string hoseiMessage(const std::vector<std::string>& gyo);
+// A predecessor's file (".kzw") is imported as the project its saved file opens as: what the
+// reader of the current format gives otherwise than the file holds it (a reduced wall
+// specification's total and stiffness, the deterioration factor of a table without points, the
+// first answer of a ground page group without one) is given so at the import, and the import
+// tells each that differs from the file, in the lines "name：file value → value read", before its
+// closing notice (title "注意").
+std::string zendaiSaikeisanMessage(const std::vector<std::string>& gyo);
 // An area of the floor-area breakdown as a plan within kFileZahyoGendo can give it, m² (the page
 // derives its items from the storeys' areas on the plan, unbounded by a box).
 SuutiHani fileMensekiHani();

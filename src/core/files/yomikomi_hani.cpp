@@ -165,6 +165,12 @@ void Yomitori::tuuti(const std::string& mei, const std::string& file, const std:
     if (std::find(hosei_.begin(), hosei_.end(), gyo) == hosei_.end()) hosei_.push_back(gyo);
 }
 
+void Yomitori::zendaiSaikeisan(const std::string& mei, const std::string& file, const std::string& yomi) {
+    const std::string gyo = mei + "：" + mitaMoji(file) + " → " + yomi;
+    if (std::find(zendaiSaikeisan_.begin(), zendaiSaikeisan_.end(), gyo) == zendaiSaikeisan_.end())
+        zendaiSaikeisan_.push_back(gyo);
+}
+
 // One notice for the values read otherwise than the file holds them; the module alone keeps its
 // own words.
 void Yomitori::hoseiTuuti() {
@@ -317,6 +323,12 @@ SuutiHani utiwakeKomokuHani() {
 
 std::string hoseiMessage(const std::vector<std::string>& gyo) {
     std::string t = std::string("読込ファイルの次の値は、入力できない値なので、") + yomikomi::CRLF + yomikomi::CRLF;
+    for (const std::string& g : gyo) t += g + yomikomi::CRLF;
+    return t + yomikomi::CRLF + "と読み込みました。";
+}
+
+std::string zendaiSaikeisanMessage(const std::vector<std::string>& gyo) {
+    std::string t = std::string("読込ＤＡＴＡの次の値は、現在の計算方法で求め直して、") + yomikomi::CRLF + yomikomi::CRLF;
     for (const std::string& g : gyo) t += g + yomikomi::CRLF;
     return t + yomikomi::CRLF + "と読み込みました。";
 }

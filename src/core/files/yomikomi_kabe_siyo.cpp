@@ -35,12 +35,18 @@ void Yomitori::kabeSiyo() {
             if (f == SiyoKijunTairyoku && hosei_.size() > n) gokei = n;
         }
         const double f7 = t.num(SiyoTeigenRitu, r);
-        if (zendai_) {
-            if (f7 > 0 && f7 < 1) t(11, r) = Cell::dbl(zendaiGosei(t, r));
-        } else if (f7 > 0 && f7 < 1) {
+        if (f7 > 0 && f7 < 1) {
+            // A predecessor's reduced row is read as the row of its saved file reads: by the rule
+            // below, which recomputes the total and the stiffness of a frame element with a brace
+            // by this program's element names (the predecessor's earthen walls, "土塗壁 5cm未満
+            // 筋かい" …, are none of them and count as a plain brace) and caps the total, as every
+            // reader of the current format does; only a row without a brace keeps the
+            // predecessor's own stiffness. Each value that differs from the file is told.
+            const Cell moto6 = t(6, r), moto11 = t(11, r);
             const double f3 = t.num(3, r), f4 = t.num(4, r), f5 = t.num(5, r);
             const double f8 = t.num(8, r), f9 = t.num(9, r), f10 = t.num(10, r);
             const JikugumiBunrui k = jikugumiBunrui(t(SiyoJikugumiYoso, r).text());
+            if (zendai_ && k.syu == JikugumiSyu::Nasi) t(11, r) = Cell::dbl(zendaiGosei(t, r));
             if (k.syu == JikugumiSyu::DonuriSujikai) {
                 t(6, r) = Cell::dbl(T2(f3 + k.U + (f4 - k.U) * f7 + f5));
                 t(11, r) = Cell::dbl(f8 + k.K + (f9 - k.K) * f7 + f10);
@@ -55,6 +61,12 @@ void Yomitori::kabeSiyo() {
             if (gokei != std::string::npos) {
                 std::string& g = hosei_[gokei];
                 g = g.substr(0, g.rfind(" → ") + std::string(" → ").size()) + vb::CStr(t.num(6, r));
+            }
+            if (zendai_) {
+                if (gokei == std::string::npos && t.num(6, r) != moto6.numberForm())
+                    zendaiSaikeisan(Mei(hani[6].mei, r), vb::CStr(moto6.numberForm()), vb::CStr(t.num(6, r)));
+                if (t.num(11, r) != moto11.numberForm())
+                    zendaiSaikeisan(Mei(hani[11].mei, r), vb::CStr(moto11.numberForm()), vb::CStr(t.num(11, r)));
             }
         }
         siyoCode(siyo::SiyoSujikaiTanbuNO, r, kSiyoTanbuCodes, "筋かい端部の接合仕様");
@@ -86,21 +98,12 @@ void Yomitori::kabeSiyoKohan() {
     for (int r = 0; r < kKabeSiyoRows; ++r) siyoCode(siyo::SiyoNchiSujikaiNO, r, kSiyoSujikaiCodes, "筋かい（Ｎ値計算）");
 }
 
-// The total stiffness of a reduced specification, from the frame element's name.
+// The total stiffness of a predecessor's reduced specification whose frame element has no brace:
+// the three elements' stiffnesses, the frame's reduced by the rate. (A frame element with a brace,
+// earthen or not, takes the reader's own rule after it, as the row of its saved file does.)
 double Yomitori::zendaiGosei(const CellTable& t, int r) {
-    static const std::pair<const char*, double> kDonuri[] = {{"土塗壁 5cm未満 筋かい", 260},
-                                                             {"土塗壁 5cm以上7cm未満 筋かい", 400},
-                                                             {"土塗壁 7cm以上9cm未満 筋かい", 640},
-                                                             {"土塗壁 9cm以上 筋かい", 700}};
-    const std::string name = t(siyo::SiyoJikugumiYoso, r).text();
-    double k = 0;
-    for (const auto& [text, kk] : kDonuri)
-        if (name.find(text) != std::string::npos) {
-            k = kk;
-            break;
-        }
     const double f7 = t.num(siyo::SiyoTeigenRitu, r);
-    return hasu::Fix(t.num(8, r) + k + (t.num(9, r) - k) * f7 + t.num(10, r));
+    return hasu::Fix(t.num(8, r) + t.num(9, r) * f7 + t.num(10, r));
 }
 
 // After the read, in the precise method: each specification's reduced brace strength and stiffness

@@ -82,6 +82,7 @@ void Yomitori::zendaiChecks() {
         q_.Label8.setText(28, "1.0");
         q_.HimokuzoWarimasi = 1;
     }
+    if (!zendaiSaikeisan_.empty()) msg_.warn(zendaiSaikeisanMessage(zendaiSaikeisan_), "注意");
     msg_.info(std::string("KenmoraⅡで作成されたＤＡＴＡを、読み込みました。") + CRLF + CRLF +
                   "２０１２年版では、壁仕様、その他部分の変更があります。" + CRLF + CRLF + "必ず、内容を確認してください。",
               "情報");

@@ -55,18 +55,36 @@ void Yomitori::rekkaPage() {
                      std::find(rekkaHoka_.begin(), rekkaHoka_.end(), 5) == rekkaHoka_.end();
         q_.Label5.setText(5, "0.70");
     }
-    if (!zendai_ && num(Field::Label5, 61) == 0) q_.Label5.setText(5, "1.00");
+    // Without deterioration points the factor is 1.00. A predecessor's file may hold another
+    // factor beside no points: its saved file opens as 1.00, and so is it imported, told (a factor
+    // below 0.70 is told by the notice of values read otherwise).
+    if (num(Field::Label5, 61) == 0) {
+        const Atai x = ataiOf(at(Field::Label5, 5));
+        if (zendai_ && !rekkaSita_ && x.syu == Atai::Syu::Suuti && vb::Val(q_.Label5.text(5)) != 1 &&
+            std::find(rekkaHoka_.begin(), rekkaHoka_.end(), 5) == rekkaHoka_.end())
+            zendaiSaikeisan(rekkaKeisuHani().mei, q_.Label5.text(5), "1.00");
+        q_.Label5.setText(5, "1.00");
+    }
 }
 
 void Yomitori::jibanPage() {
     for (int i = 0; i <= 2; ++i) Text1Change(env_, i, txt(Field::Text1, i));
     // Each answer the file chooses runs its handler: the foundation's sets the project's
-    // foundation class and its caption.
+    // foundation class and its caption. A group the file leaves without an answer takes its
+    // first, in a predecessor's file too (its saved file opens so), which is then told.
     static const Group groups[3] = {{0, 1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12, 13, 14, 15}};
-    for (const auto& g : groups) {
+    for (int k = 0; k < 3; ++k) {
+        const Group& g = groups[k];
         for (int i : g) sentakuSet(s_.Option12, i, bol(Field::Option12, i), Option12Click);
-        if (!zendai_ && std::none_of(g.begin(), g.end(), [&](int i) { return s_.Option12[i]; }))
-            sentakuSet(s_.Option12, g.front(), true, Option12Click);
+        if (std::any_of(g.begin(), g.end(), [&](int i) { return s_.Option12[i]; })) continue;
+        sentakuSet(s_.Option12, g.front(), true, Option12Click);
+        if (zendai_) {
+            // The first answers by the words their page shows.
+            const char* const kaito[3] = {settei_.JibanHYojiChk == 1 ? "良い・普通" : "良　い", "平坦・普通",
+                                          "鉄筋コンクリート基礎　健全"};
+            static const char* const mei[3] = {"地盤", "地形", "基礎形式"};
+            zendaiSaikeisan(mei[k], "選択なし", kaito[k]);
+        }
     }
 }
 
@@ -78,8 +96,10 @@ void Yomitori::kajuPanel() {
         else q_.YukaKajuData[std::size_t(i)] = Cell::str(j.yomi == Yomi::Kara ? "" : vb::Format(j.v, "0.00"));
     }
     KajuGokeiKeisan(q_);
-    if (zendai_ && v_ < 2.01) {
-        // Before 2.01 the building type was known only by its unit weight.
+    if (zendai_ && v_ < 2.01 && q_.HituyoTairyokuHohoNO == 1) {
+        // Before 2.01 the building type was known only by its unit weight. A data file keeps the
+        // type for the building-code method only (its reader takes it for no other), so only then
+        // is it taken, and the imported project is the one its saved file opens as.
         const double w = vb::Val(q_.YukaKajuData[6].text());
         q_.KajuTatemonoSyurui = w == 1.3 ? 1 : w == 2.4 ? 2 : 0;
     }

@@ -165,6 +165,9 @@ private:
     void tuuti(const std::string& mei, const std::string& file, const std::string& yomi);
     // The notice itself, once the steps are done: every value told, the module's first.
     void hoseiTuuti();
+    // A predecessor's value that the import computes as the reader of its saved file will, for
+    // the import's own notice: name, the file's value and the value read.
+    void zendaiSaikeisan(const std::string& mei, const std::string& file, const std::string& yomi);
     // The file's value as the notice names it: a number in the box's unit (bai times the slot's)
     // where that is a number, else the file's own number or text.
     static std::string fileMoji(const Cell& c, const Atai& x, double bai);
@@ -352,6 +355,7 @@ private:
     double v_ = 0;        // version of the file (header)
     const bool zendai_;   // a predecessor's file
     std::vector<std::string> hosei_;  // the values read otherwise than the file holds them (tuuti)
+    std::vector<std::string> zendaiSaikeisan_;  // a predecessor's values computed afresh (zendaiSaikeisan)
     // countersAndWallRules:
     int marker_ = 0;  // short-wall rule: 1 switched on, 2 switched off against the setting, 3 not said
     bool moduleChigai_ = false;  // the file's module was none a plan can use: read as 1820
