@@ -313,9 +313,13 @@ std::vector<Case> cases() {
         {"wall length 401", {{{Field::TatemonoNagasaData, 1, 0}, d(401)}},
          [](const Project& q) { return q.TatemonoNagasaData[1][0]; }, 0, "Ｘ方向１階の無開口壁長さ：401 → 0", "house.kzm",
          Route::DataFile},
-        // αw down to that of the longest wall (400 m) in the shortest building (0.01 m).
+        // αw down to that of walls without openings the whole length (0.05): the page takes a
+        // longer length as the whole, so no factor of the page takes strength away.
+        {"αw of walls without openings the whole length", {{{Field::TaTairyokuKeisu, 0, 0}, d(0.05)}},
+         [](const Project& q) { return q.TaTairyokuKeisu[0][0]; }, 0.05, nullptr, "house.kzm", Route::DataFile},
         {"αw of the longest wall in the shortest building", {{{Field::TaTairyokuKeisu, 0, 0}, d(-7999.74)}},
-         [](const Project& q) { return q.TaTairyokuKeisu[0][0]; }, -7999.74, nullptr, "house.kzm", Route::DataFile},
+         [](const Project& q) { return q.TaTairyokuKeisu[0][0]; }, 0.1, "Ｘ方向１階のその他耐力係数 αw：-7999.74 → 0.1",
+         "house.kzm", Route::DataFile},
         {"αw below it", {{{Field::TaTairyokuKeisu, 0, 0}, d(-7999.75)}}, [](const Project& q) { return q.TaTairyokuKeisu[0][0]; },
          0.1, "Ｘ方向１階のその他耐力係数 αw：-7999.75 → 0.1", "house.kzm", Route::DataFile},
         // The apply step reads the factor's label by its leading number: a text is 0, which counts

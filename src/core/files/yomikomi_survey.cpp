@@ -194,7 +194,8 @@ void Yomitori::taTairyoku() {
                 q_.TaTairyokuKeisu[std::size_t(j)][std::size_t(d)] = 0.1;
                 continue;
             }
-            copyHani(Field::TaTairyokuKeisu, j, d, alpha, mei);
+            // A 0 is the new project's, which the apply step takes as 0.1.
+            copyHani(Field::TaTairyokuKeisu, j, d, alpha, mei, true);
         }
     for (int i = 0; i <= 5; ++i)
         for (int d = 0; d <= 1; ++d) {
