@@ -63,7 +63,18 @@ void Yomitori::jibanPage() {
     // Each answer the file chooses runs its handler: the foundation's sets the project's
     // foundation class and its caption.
     static const Group groups[3] = {{0, 1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12, 13, 14, 15}};
+    static const char* const kGroupMei[3] = {"地盤の選択", "地形の選択", "基礎の選択"};
     for (const auto& g : groups) {
+        // One answer of a group is chosen: a file that chooses more reads as the last of them, as the
+        // answers are clicked in turn, told.
+        std::string erabi;
+        int last = -1, su = 0;
+        for (int i : g)
+            if (bol(Field::Option12, i)) {
+                erabi += (su++ ? ", " : "") + std::to_string(i);
+                last = i;
+            }
+        if (su > 1) tuuti(kGroupMei[&g - groups], "Option12(" + erabi + ")", "Option12(" + std::to_string(last) + ")");
         for (int i : g) sentakuSet(s_.Option12, i, bol(Field::Option12, i), Option12Click);
         if (!zendai_ && std::none_of(g.begin(), g.end(), [&](int i) { return s_.Option12[i]; }))
             sentakuSet(s_.Option12, g.front(), true, Option12Click);
