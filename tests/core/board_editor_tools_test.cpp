@@ -4,6 +4,8 @@
 // the pointer figures, the view keys, the watch timer and the wall-mode palette.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "draw/board_view.h"
 #include "board/editor_session.h"
 #include "editor_session_fixture.h"
@@ -247,6 +249,93 @@ TEST(EditorTools, AWallDamperGoesOnlyOnABearingWall) {
         // Its wall is its own: the tidy keeps it.
         ZumenDataSeiri(t.p, t.settei, t.host.msg);
         EXPECT_EQ(t.p.ZumenDataSu, 2);
+    }
+}
+
+// A wall-mounted damper takes its place and length from its copy of its wall's ends: every edit
+// that moves a wall moves its dampers' copies with it, and after the tidy each damper names the wall
+// whose ends it keeps (an area copy's damper the copied wall). Before, an area move or a parallel
+// move left the copy where the wall had been, and the reader of the saved file had to put it back.
+TEST(EditorTools, AWallDamperStaysOnItsWallThroughEveryMove) {
+    // Every damper's copy is the ends of the wall its number names (either way round).
+    auto onItsWall = [](const Project& p, int dampers) {
+        const CellTable& z = p.ZumenData;
+        int found = 0;
+        for (int r = 1; r <= p.ZumenDataSu; ++r) {
+            if (z.toInt(col::ZumenSyubetu, r) != kind::SeisinKabe) continue;
+            ++found;
+            int w = 0;
+            for (int g = 1; g <= p.ZumenDataSu && !w; ++g)
+                if (z.toInt(col::ZumenSyubetu, g) == kind::TairyokuKabe && z.num(col::KabeBango, g) == z.num(col::SeisinKabeBango, r))
+                    w = g;
+            if (!w) return ::testing::AssertionFailure() << "row " << r << " names no wall";
+            const Ends e{z.num(col::ZumenX1, w), z.num(col::ZumenY1, w), z.num(col::ZumenX2, w), z.num(col::ZumenY2, w)};
+            const Ends c{z.num(col::SeisinKabeX1, r), z.num(col::SeisinKabeX1 + 1, r), z.num(col::SeisinKabeX1 + 2, r),
+                         z.num(col::SeisinKabeX1 + 3, r)};
+            if (c != e && c != Ends{e[2], e[3], e[0], e[1]})
+                return ::testing::AssertionFailure() << "row " << r << " keeps (" << c[0] << ", " << c[1] << ")-(" << c[2] << ", "
+                                                     << c[3] << ") on the wall (" << e[0] << ", " << e[1] << ")-(" << e[2]
+                                                     << ", " << e[3] << ")";
+        }
+        if (found != dampers) return ::testing::AssertionFailure() << found << " dampers, not " << dampers;
+        return ::testing::AssertionSuccess();
+    };
+    struct Edit {
+        const char* what;
+        std::function<void(Session&)> run;
+        int dampers;
+    };
+    const Edit edits[] = {
+        {"area move",
+         [](Session& t) {
+             t.s.Option2Click(4);
+             t.drag(-100, 300, 2000, -300);
+             t.click(0, 0);
+             t.click(910, 3640);
+         },
+         1},
+        {"area copy",
+         [](Session& t) {
+             t.s.Option2Click(5);
+             t.drag(-100, 300, 2000, -300);
+             t.click(0, 0);
+             t.click(0, 3640);
+         },
+         2},
+        {"area move by the numbers",
+         [](Session& t) {
+             t.s.Option2Click(4);
+             t.drag(-100, 300, 2000, -300);
+             t.s.Command3Click(4, 455, -910);
+         },
+         1},
+        {"parallel move",
+         [](Session& t) {
+             t.s.Option2Click(18);
+             t.s.HeikoKyori = "910";
+             t.s.st.HeikoIdoChk = 1;
+             t.click(1000, 0);
+             t.click(1000, 500);
+             t.s.windowClosed("OffsetBord");
+         },
+         1},
+    };
+    for (const Edit& f : edits) {
+        SCOPED_TRACE(f.what);
+        Session t(1, 48);
+        const int r = addRow(t.p, kind::TairyokuKabe, 0, 0, 1820, 0, 1, 1);
+        t.p.ZumenData(col::KabeHoko, r) = Cell::integer(1);
+        t.p.ZumenData(col::KabeBango, r) = Cell::integer(1);
+        addRow(t.p, kind::TairyokuKabe, 0, 1820, 1820, 1820, 1, 1);  // a wall the edits leave
+        ZumenDataSeiri(t.p, t.settei, t.host.msg);
+        t.click(910, 20);
+        ASSERT_EQ(t.p.ZumenDataSu, 3);
+        ASSERT_TRUE(onItsWall(t.p, 1));
+        f.run(t);
+        ZumenDataSeiri(t.p, t.settei, t.host.msg);
+        EXPECT_TRUE(onItsWall(t.p, f.dampers));
+        // The moved wall is no longer where it was: its damper went with it.
+        EXPECT_NE(t.p.ZumenData.num(col::SeisinKabeX1 + 1, t.p.ZumenDataSu), 0) << "the last damper stayed behind";
     }
 }
 

@@ -574,6 +574,44 @@ TEST(ZokuseiApply, EveryKindThePickGivesMovesItsEndsOrKeepsItsElementWhole) {
             }
 }
 
+// A wall whose ends the editor moves takes its wall-mounted dampers with it: each keeps its copy of
+// the wall's ends (where the calculation and the board take its place and length), its midpoint and
+// direction class, as the damper tool writes them; a damper of another wall stays.
+TEST(ZokuseiApply, AWallMovedTakesItsDampersWithIt) {
+    Session s(1, 6);
+    s.p.SeiriKanoChk = false;
+    const int w = s.wall(1000, 1000, 2820, 1000);
+    const int other = s.wall(1000, 4000, 2820, 4000);
+    auto damper = [&](int wall) {
+        const CellTable& t = s.p.ZumenData;
+        const int r = kenmora::testing::addRow(s.p, kind::SeisinKabe, 1910, t.num(col::ZumenY1, wall), 0, 0, 1);
+        s.p.ZumenData(col::KabeHoko, r) = Cell::integer(1);
+        s.p.ZumenData(col::SeisinKabeBango, r) = t(col::KabeBango, wall);
+        for (int c = 0; c < 4; ++c) s.p.ZumenData(col::SeisinKabeX1 + c, r) = t(col::ZumenX1 + c, wall);
+        return r;
+    };
+    const int d = damper(w), e = damper(other);
+    const CellTable before = s.p.ZumenData;
+    s.es.mouseUp(1, false, 2600, 1020);
+    ASSERT_EQ(s.es.st.SentakuGyo, w);
+    s.es.mouseUp(2, false, 2600, 1020);
+    ZokuseiSession& z = s.open();
+    z.tick();
+    for (const auto& [box, text] : {std::pair{"Text1(9)", "455"}, std::pair{"Text1(10)", "-910"}}) {
+        z.t.setText(box, text);
+        ASSERT_EQ(z.t.commit(), ControlTable::Result::Done) << box;
+    }
+    z.t.click("Command1(0)");
+    const CellTable& t = s.p.ZumenData;
+    ASSERT_EQ(t.num(col::ZumenX1, w), 1455);
+    ASSERT_EQ(t.num(col::ZumenY1, w), 90);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(t.num(col::SeisinKabeX1 + c, d), t.num(col::ZumenX1 + c, w)) << c;
+    EXPECT_EQ(t.num(col::ZumenX1, d), 2365);
+    EXPECT_EQ(t.num(col::ZumenY1, d), 90);
+    EXPECT_EQ(t.toInt(col::KabeHoko, d), 1);
+    for (int c = 0; c < t.fields(); ++c) EXPECT_EQ(t(c, e), before(c, e)) << "the other wall's damper, column " << c;
+}
+
 namespace {
 
 // Each reference point the window offers (two for a line) chosen in turn and 設定 pressed with

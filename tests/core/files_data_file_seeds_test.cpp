@@ -41,8 +41,10 @@ std::vector<std::pair<std::string, Project>> seedProjects() {
             p.ZumenData(2, r) = Cell::dbl(0);
             p.ZumenData(3, r) = Cell::dbl(910.0 * (r % 4 + 1));
             p.ZumenData(4, r) = Cell::dbl(0);
-            p.ZumenData(8, r) = Cell::integer(int16_t(1 + r % 2));
-            p.ZumenData(9, r) = Cell::integer(int16_t(1 + r % 3));
+            // A floor's edges share its storey and number; the other rows vary.
+            const bool yuka = k == kind::SikakuYuka || k == kind::SankakuYuka;
+            p.ZumenData(8, r) = Cell::integer(int16_t(yuka ? 1 : 1 + r % 2));
+            p.ZumenData(9, r) = Cell::integer(int16_t(yuka ? 1 : 1 + r % 3));
         }
         p.KabeSiyoData(1, 0) = Cell::str("筋かい 45*90 ");
         p.KabeSiyoData(6, 0) = Cell::dbl(2.4);

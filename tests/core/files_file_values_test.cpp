@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <filesystem>
 #include <algorithm>
 #include <functional>
@@ -81,6 +82,12 @@ struct Case {
 
 double siyoAt(const Project& q, int f, int r = 0) { return siyoNum(q.KabeSiyoData, f, r); }
 
+// A line made for a row of the table, kept for the test's run.
+const char* kept(std::string line) {
+    static std::deque<std::string> lines;
+    return lines.emplace_back(std::move(line)).c_str();
+}
+
 std::vector<Case> cases() {
     auto d = [](double x) { return Cell::dbl(x); };
     auto s = [](const char* t) { return Cell::str(t); };
@@ -91,11 +98,12 @@ std::vector<Case> cases() {
     auto l7size = [](int k) { return [k](const Project& q) { return double(q.Label7.text(k).size()); }; };
     auto l7val = [](int k) { return [k](const Project& q) { return vb::Val(q.Label7.text(k)); }; };
     static const std::string k300(300, 'x'), k50 = "1" + std::string(49, '0');
+    std::vector<Case> v;
     // A storey with required strength: its score and judgement are shown.
     const std::pair<Slot, Cell> qr{{Field::HituyoTairyoku, 1}, d(10)};
     auto kijun = [](const Project& q) { return siyoAt(q, siyo::SiyoKijunTairyoku); };
     const Slot z{Field::TiikiKeisu}, kijun0{Field::KabeSiyoData, siyo::SiyoKijunTairyoku, 0};
-    return {
+    v = {
         // The examples: the region coefficient (header slot 104) and the strength text of
         // specification row 0 (header slot 306).
         {"Z 1e308", {{z, d(1e308)}}, Z, 1, "地域係数 Ｚ：1E+308 → 1.0"},
@@ -158,8 +166,12 @@ std::vector<Case> cases() {
          -3.9, "壁仕様① 接合仕様低減後の基準耐力：-5 → -3.9", "house.kzm", Route::DataFile},
         {"reduced brace stiffness -749", {{{Field::KabeSiyoData, 15, 0}, d(-749)}},
          [](const Project& q) { return siyoAt(q, 15); }, -749, nullptr, "house.kzm", Route::DataFile},
+        // A stiffness text that begins with no number is none the element panel stores (it counts
+        // as 0): the box left empty, told; an empty one is the box left empty.
         {"element stiffness (参考)", {{{Field::KabeSiyoData, 8, 0}, s("(参考)")}}, [](const Project& q) { return siyoAt(q, 8); },
-         0, nullptr},
+         0, "壁仕様① 外壁要素の剛性：(参考) → 空欄"},
+        {"element stiffness an empty text", {{{Field::KabeSiyoData, 9, 0}, s("")}}, [](const Project& q) { return siyoAt(q, 9); },
+         0, nullptr, "../board/every_seimitu.kzm"},
         {"total stiffness 1e9", {{{Field::KabeSiyoData, 11, 0}, d(1e9)}}, [](const Project& q) { return siyoAt(q, 11); },
          3 * kKabeGoseiSaidai, "壁仕様① 剛性（合計）：1000000000 → 299997"},
         {"brace code 5 (mirrored)", {{{Field::KabeSiyoData, 17, 0}, i(5)}},
@@ -313,9 +325,13 @@ std::vector<Case> cases() {
         {"wall length 401", {{{Field::TatemonoNagasaData, 1, 0}, d(401)}},
          [](const Project& q) { return q.TatemonoNagasaData[1][0]; }, 0, "Ｘ方向１階の無開口壁長さ：401 → 0", "house.kzm",
          Route::DataFile},
-        // αw down to that of the longest wall (400 m) in the shortest building (0.01 m).
+        // αw down to that of walls without openings the whole length (0.05): the page takes a
+        // longer length as the whole, so no factor of the page takes strength away.
+        {"αw of walls without openings the whole length", {{{Field::TaTairyokuKeisu, 0, 0}, d(0.05)}},
+         [](const Project& q) { return q.TaTairyokuKeisu[0][0]; }, 0.05, nullptr, "house.kzm", Route::DataFile},
         {"αw of the longest wall in the shortest building", {{{Field::TaTairyokuKeisu, 0, 0}, d(-7999.74)}},
-         [](const Project& q) { return q.TaTairyokuKeisu[0][0]; }, -7999.74, nullptr, "house.kzm", Route::DataFile},
+         [](const Project& q) { return q.TaTairyokuKeisu[0][0]; }, 0.1, "Ｘ方向１階のその他耐力係数 αw：-7999.74 → 0.1",
+         "house.kzm", Route::DataFile},
         {"αw below it", {{{Field::TaTairyokuKeisu, 0, 0}, d(-7999.75)}}, [](const Project& q) { return q.TaTairyokuKeisu[0][0]; },
          0.1, "Ｘ方向１階のその他耐力係数 αw：-7999.75 → 0.1", "house.kzm", Route::DataFile},
         // The apply step reads the factor's label by its leading number: a text is 0, which counts
@@ -408,7 +424,82 @@ std::vector<Case> cases() {
          Route::DataFile},
         {"judgement caption of 300 characters", {{{Field::Label7, 16}, s(k300.c_str())}, qr}, l7size(16), 0,
          "上部構造評点 １階 Ｙ 判定：xxxxxxxxxxxxxxxxxxxx… → 空欄", "house.kzm", Route::DataFile},
+
+        // Values no window makes that were read without a word into another score.
+        // αw below the least the page gives (0.05) took strength away: a negative score.
+        {"αw -1", {{{Field::TaTairyokuKeisu, 0, 0}, d(-1)}}, [](const Project& q) { return q.TaTairyokuKeisu[0][0]; }, 0.1,
+         "Ｘ方向１階のその他耐力係数 αw：-1 → 0.1", "house2.kzm", Route::DataFile},
+        {"αw -0.5", {{{Field::TaTairyokuKeisu, 1, 1}, d(-0.5)}}, [](const Project& q) { return q.TaTairyokuKeisu[1][1]; }, 0.1,
+         "Ｙ方向２階のその他耐力係数 αw：-0.5 → 0.1", "house2.kzm", Route::DataFile},
+        {"αw -0.01", {{{Field::TaTairyokuKeisu, 0, 1}, d(-0.01)}}, [](const Project& q) { return q.TaTairyokuKeisu[0][1]; },
+         0.1, "Ｙ方向１階のその他耐力係数 αw：-0.01 → 0.1", "house2.kzm", Route::DataFile},
+        {"αw 0.04", {{{Field::TaTairyokuKeisu, 0, 0}, d(0.04)}}, [](const Project& q) { return q.TaTairyokuKeisu[0][0]; }, 0.1,
+         "Ｘ方向１階のその他耐力係数 αw：0.04 → 0.1", "house2.kzm", Route::DataFile},
+        {"αw 0.6", {{{Field::TaTairyokuKeisu, 0, 0}, d(0.6)}}, [](const Project& q) { return q.TaTairyokuKeisu[0][0]; }, 0.1,
+         "Ｘ方向１階のその他耐力係数 αw：0.6 → 0.1", "house2.kzm", Route::DataFile},
+        {"αw 0 (a new project's)", {{{Field::TaTairyokuKeisu, 0, 0}, d(0)}}, [](const Project& q) { return q.TaTairyokuKeisu[0][0]; },
+         0, nullptr, "house2.kzm", Route::DataFile},
+        // The required-strength method and the construction: 0 is no option's (the calculation
+        // took the method as the third), nor is an empty text; a file without them reads as before.
+        {"method 0", {{{Field::HituyoTairyokuHohoNO}, i(0)}}, [](const Project& q) { return q.HituyoTairyokuHohoNO; }, 3,
+         "必要耐力算定方法：0 → 略算必要耐力　（充足率算定）", "house2.kzm"},
+        {"method an empty text", {{{Field::HituyoTairyokuHohoNO}, s("")}}, [](const Project& q) { return q.HituyoTairyokuHohoNO; },
+         3, "必要耐力算定方法： → 略算必要耐力　（充足率算定）", "house2.kzm"},
+        {"method absent", {{{Field::HituyoTairyokuHohoNO}, Cell()}}, [](const Project& q) { return q.HituyoTairyokuHohoNO; }, 3,
+         nullptr, "house2.kzm"},
+        {"construction 0", {{{Field::KohoNO}, i(0)}}, [](const Project& q) { return q.KohoNO; }, 1, "工法：0 → 在来軸組構法",
+         "house2_dento.kzm"},
+        {"construction absent", {{{Field::KohoNO}, Cell()}}, [](const Project& q) { return q.KohoNO; }, 1, nullptr,
+         "house2_dento.kzm"},
+        // A soft-ground surcharge of 0 (a file from before the surcharge) is the 1 the calculation
+        // takes, and the outline page shows it so.
+        {"soft ground 0", {{{Field::NanjakuJibanKeisu}, d(0)}},
+         [](const Project& q) { return q.NanjakuJibanKeisu + vb::Val(q.Label8.text(19)) + vb::Val(q.Label8.text(53)); }, 3,
+         nullptr},
+        // A Boolean switch: a number is its Boolean form (not 0: True, also one written out beyond
+        // every double), told.
+        {"rounding up of 309 digits", {{{Field::KiriageChk}, Cell::str("1" + std::string(308, '0'))}},
+         [](const Project& q) { return double(q.KiriageChk) + double(q.survey.Option8[25]); }, 2,
+         "切上：10000000000000000000… → True"},
+        {"rounding up 0", {{{Field::KiriageChk}, i(0)}}, [](const Project& q) { return double(q.KiriageChk); }, 0,
+         "切上：0 → False"},
+        {"other strength by openings 99", {{{Field::YuKaikoKabeChk}, i(99)}}, [](const Project& q) { return double(q.YuKaikoKabeChk); },
+         1, "有開口壁長による算定：99 → True", "house.kzm", Route::DataFile},
+        {"rounding up True", {{{Field::KiriageChk}, Cell::boolean(true)}}, [](const Project& q) { return double(q.KiriageChk); },
+         1, nullptr},
+        // One answer of a group: two chosen read as the last, told.
+        {"two foundations", {{{Field::Option12, 10}, Cell::boolean(true)}, {{Field::Option12, 13}, Cell::boolean(true)}},
+         [](const Project& q) { return double(q.KisoSiyoNO); }, 2, "基礎の選択：Option12(10, 13) → Option12(13)"},
+        // A row count below the rows in use would drop the rows after it.
+        {"row count 5", {{{Field::ZumenDataSu}, i(5)}}, [](const Project& q) { return double(q.ZumenDataSu); }, 9,
+         "図面データの行数：5 → 9"},
     };
+    // The element stiffness of a specification row (fields 8..10), a text without a number: the
+    // box left empty, told (a stiffness of 0 turned every_seimitu.kzm's verdict without a word).
+    static const char* const kYoso[3] = {"外壁要素の剛性", "軸組要素の剛性", "内壁要素の剛性"};
+    for (int f = 8; f <= 10; ++f)
+        for (const char* t : {"inf", "abc", "１２"})
+            v.push_back({"element stiffness a text", {{{Field::KabeSiyoData, f, 0}, s(t)}},
+                         [f](const Project& q) { return siyoAt(q, f); }, 0,
+                         kept(std::string("壁仕様① ") + kYoso[f - 8] + "：" + t + " → 空欄"), "../board/every_seimitu.kzm"});
+    // The damper boxes and the page's other boxes that are ticked or not: any other value is the
+    // nearer of the two (a text: not ticked), told; the dampers of a value a window makes count.
+    struct Box {
+        int i;
+        const char* mei;
+        Route route;
+    };
+    for (const Box& b : {Box{6, "制震金具（仕口タイプ）　１箇所", Route::Both}, Box{3, "制震金具（壁取付タイプ）", Route::Both},
+                         Box{5, "偏心充足に開口考慮", Route::DataFile}, Box{2, "形状割増の入力", Route::Both}})
+        for (const auto& [c, text, yomi] : {std::tuple{d(1e308), "1E+308", 1}, std::tuple{d(2.5), "2.5", 1},
+                                            std::tuple{i(99), "99", 1}, std::tuple{s("abc"), "abc", 0},
+                                            std::tuple{i(-1), "-1", 0}, std::tuple{d(0.4), "0.4", 0},
+                                            std::tuple{i(1), "", 1}})
+            v.push_back({"a box ticked or not", {{{Field::Check3, b.i}, c}},
+                         [b](const Project& q) { return double(q.survey.Check3[std::size_t(b.i)]); }, double(yomi),
+                         *text ? kept(std::string(b.mei) + "：" + text + " → " + std::to_string(yomi)) : nullptr,
+                         "../board/every.kzm", b.route});
+    return v;
 }
 
 TEST(FileValues, EachValueReadsAsItsBoxTakesItOnEveryRoute) {
@@ -529,7 +620,7 @@ std::vector<HostileCase> hostileCases() {
             return 0;
         });
     };
-    return {
+    std::vector<HostileCase> v = {
         // A wall's joint specification: the class the page gives the storey's walls (Ⅰ in the file).
         {"joint specification 1e308", "house.kzm", cellAt(kind::TairyokuKabe, col::KabeSetugoSiyo, d(1e308)),
          column(col::KabeSetugoSiyo), 1, "の接合仕様：1E+308 → 1"},
@@ -718,6 +809,69 @@ std::vector<HostileCase> hostileCases() {
          }),
          [](const Project& q, int) { return siyoAt(q, siyo::SiyoKijunTairyoku, 2); }, 0, "壁仕様③ 基準耐力（合計）：-3 → 0"},
     };
+    // Values no window makes that were read without a word into another score.
+    const char* const every = "../board/every.kzm";
+    // An edge of a floor or an attic area numbered otherwise than its element (the normalisation
+    // then deleted the whole element): its element's number again, the one of the element beside
+    // it that lacks it.
+    auto sameElement = [](const Project& q, int row) {
+        return double(q.ZumenData.num(col::ZumenNo, row) == q.ZumenData.num(col::ZumenNo, row + 1) &&
+                      q.ZumenData.toInt(col::ZumenSyubetu, row + 1) == q.ZumenData.toInt(col::ZumenSyubetu, row));
+    };
+    for (const auto& [k, mei] : {std::pair{int(kind::SikakuYuka), "四角床"}, std::pair{int(kind::KoyaMonooki), "小屋裏物置"},
+                                 std::pair{int(kind::SankakuYuka), "三角床"}})
+        for (const auto& [c, text] : {std::pair{Cell::dbl(2.5), "2.5"}, std::pair{Cell::integer(0), "0"},
+                                      std::pair{Cell::integer(99), "99"}, std::pair{Cell::str("abc"), "abc"}})
+            v.push_back({kept(std::string(mei) + " edge's number " + text), every, cellAt(k, col::ZumenNo, c), sameElement, 1,
+                         kept(std::string("の番号：") + text + " → ")});
+    // A rectangle's edge made a triangle's: the rectangle lacks it and the edge is no triangle; both
+    // go, told, and the triangle whose number the edge took stays.
+    v.push_back({"a rectangle's edge of the triangle's kind", every,
+                 K([](HozonRecords& r) {
+                     const int row = entityRowOf(r, kind::SikakuYuka);
+                     slotOf(r, Field::ZumenData, col::ZumenSyubetu, row) = Cell::integer(kind::SankakuYuka);
+                     return row;
+                 }),
+                 [](const Project& q, int) {
+                     int yuka = 0;
+                     for (int g = 1; g <= q.ZumenDataSu; ++g)
+                         yuka += q.ZumenData.toInt(col::ZumenSyubetu, g) == kind::SankakuYuka;
+                     return double(yuka);
+                 },
+                 3, "三角床（１階 1行目）の番号：1 → 削除\r\n四角床（１階 2行目）の番号：1 → 削除"});
+    // A joint-type damper's placement: the tool's 0..7, a fraction the nearest of them, a text the
+    // first; a damper of no other placement was never counted nor drawn, and goes.
+    for (const auto& [c, text, yomi, kesu] :
+         {std::tuple{Cell::dbl(2.5), "2.5", "2", false}, std::tuple{Cell::str("abc"), "abc", "0", false},
+          std::tuple{Cell::integer(8), "8", "削除", true}, std::tuple{Cell::integer(-1), "-1", "削除", true},
+          std::tuple{Cell::integer(99), "99", "削除", true}})
+        v.push_back({"a joint damper's placement", every, cellAt(kind::SeisinSiguti, col::SigutiHaiti, c),
+                     [kesu](const Project& q, int row) {
+                         return kesu ? double(q.ZumenData.toInt(col::ZumenSyubetu, row)) : q.ZumenData.num(col::SigutiHaiti, row);
+                     },
+                     kesu ? 0.0 : vb::Val(yomi), kept(std::string("の配置：") + text + " → " + yomi)});
+    // A wall-mounted damper's copy of its wall's ends is the wall's, as its entry writes it; a
+    // damper whose number names no wall takes the wall its copy lies on, else goes.
+    v.push_back({"a wall damper's copy of its wall's end", every,
+                 cellAt(kind::SeisinKabe, col::SeisinKabeX1 + 2, Cell::dbl(70000)),
+                 [](const Project& q, int row) { return q.ZumenData.num(col::SeisinKabeX1 + 2, row); }, 1820,
+                 "の壁の終点Ｘ：70000 → 1820"});
+    v.push_back({"a wall damper's number of no wall", every, cellAt(kind::SeisinKabe, col::SeisinKabeBango, Cell::integer(99)),
+                 [](const Project& q, int row) { return q.ZumenData.num(col::SeisinKabeBango, row); }, 1, "の壁番号：99 → 1"});
+    v.push_back({"a wall damper on no wall", every,
+                 K([](HozonRecords& r) {
+                     const int row = entityRowOf(r, kind::SeisinKabe);
+                     slotOf(r, Field::ZumenData, col::SeisinKabeBango, row) = Cell::integer(99);
+                     slotOf(r, Field::ZumenData, col::SeisinKabeX1 + 1, row) = Cell::dbl(455);
+                     slotOf(r, Field::ZumenData, col::SeisinKabeX1 + 3, row) = Cell::dbl(455);
+                     return row;
+                 }),
+                 [](const Project& q, int row) { return double(q.ZumenData.toInt(col::ZumenSyubetu, row)); }, 0,
+                 "の壁番号：99 → 削除"});
+    // A row of kind 0 that holds an element's values has lost its kind (a deletion clears the row).
+    v.push_back({"a wall of kind 0", "house.kzm", cellAt(kind::TairyokuKabe, col::ZumenSyubetu, Cell::integer(0)),
+                 column(col::ZumenSyubetu), 0, "の種別：0 → 削除"});
+    return v;
 }
 
 TEST(FileValues, EveryValueOutsideTheSurveyPagesReadsAsAWindowMakesIt) {
@@ -801,6 +955,67 @@ TEST(FileValues, TheCalculationOfAFileReadSoIsThatOfTheCorrectedValues) {
         }
         for (int i = 1; i <= 101; ++i) EXPECT_EQ(p.Label7.text(i), q.Label7.text(i)) << i;
         for (int i = 1; i <= 56; ++i) EXPECT_EQ(p.Label8.text(i), q.Label8.text(i)) << i;
+    }
+}
+
+// The values no window makes that were read without a word into another score compute as the
+// values they now read as, and no score of them is below 0: αw of -1 made house2.kzm's score -0.99;
+// a 70 m copy of a damper's 1.82 m wall counted 226.80 kN; the dampers of a box holding 99 were
+// dropped; an edge numbered 99 cost its floor at the board's first normalisation.
+TEST(FileValues, ValuesReadOtherwiseComputeAsWhatTheyReadAs) {
+    auto calculate = [](const HozonRecords& r) {
+        Project q = shinki();
+        DefaultAnswers quiet;
+        EXPECT_TRUE(DataFileYomikomiBytes(q, encode(r), "k.kzm", SetteiData{}, quiet));
+        SurveyEnv env{q, SetteiData{}, quiet, {}};
+        KeisanHooksSettei(env.hooks);
+        q.SeiriKanoChk = true;  // as the board's first redraw allows
+        ZenSaiKeisan(env);
+        return q;
+    };
+    using Set = std::function<void(HozonRecords&)>;
+    auto slot = [](Slot s, Cell c) { return Set([=](HozonRecords& r) { slotOf(r, s.f, s.a, s.b) = c; }); };
+    auto entity = [](int k, int c, Cell v) {
+        return Set([=](HozonRecords& r) { slotOf(r, Field::ZumenData, c, entityRowOf(r, k)) = v; });
+    };
+    const Set unchanged = [](HozonRecords&) {};
+    const Set noJointDamper = [](HozonRecords& r) {
+        const int row = entityRowOf(r, kind::SeisinSiguti);
+        for (int c = 0; c < kZumenFields; ++c) slotOf(r, Field::ZumenData, c, row) = Cell::integer(0);
+    };
+    struct Pair {
+        const char* what;
+        const char* file;
+        Set hostile, fair;
+    };
+    const Pair pairs[] = {
+        {"αw -1", "house2.kzm", slot({Field::TaTairyokuKeisu, 0, 0}, Cell::dbl(-1)), slot({Field::TaTairyokuKeisu, 0, 0}, Cell::dbl(0.1))},
+        {"method 0", "house2.kzm", slot({Field::HituyoTairyokuHohoNO}, Cell::integer(0)),
+         slot({Field::HituyoTairyokuHohoNO}, Cell::integer(3))},
+        {"stiffness abc", "../board/every_seimitu.kzm", slot({Field::KabeSiyoData, 9, 0}, Cell::str("abc")),
+         slot({Field::KabeSiyoData, 9, 0}, Cell::integer(0))},
+        {"joint damper box 99", "../board/every.kzm", slot({Field::Check3, 6}, Cell::integer(99)), unchanged},
+        {"an edge numbered 99", "../board/every.kzm", entity(kind::SikakuYuka, col::ZumenNo, Cell::integer(99)), unchanged},
+        {"a joint damper placed 8", "../board/every.kzm", entity(kind::SeisinSiguti, col::SigutiHaiti, Cell::integer(8)),
+         noJointDamper},
+        {"a damper's copy 70 m long", "../board/every.kzm", entity(kind::SeisinKabe, col::SeisinKabeX1 + 2, Cell::dbl(70000)),
+         unchanged},
+    };
+    for (const Pair& c : pairs) {
+        HozonRecords a = recordsOf(c.file), b = a;
+        c.hostile(a);
+        c.fair(b);
+        const Project p = calculate(a), q = calculate(b);
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_EQ(p.HituyoTairyoku[std::size_t(k)], q.HituyoTairyoku[std::size_t(k)]) << c.what;
+            EXPECT_EQ(p.HoyuTairyokuX[std::size_t(k)], q.HoyuTairyokuX[std::size_t(k)]) << c.what;
+            EXPECT_EQ(p.HoyuTairyokuY[std::size_t(k)], q.HoyuTairyokuY[std::size_t(k)]) << c.what;
+        }
+        for (int i = 1; i <= 101; ++i) {
+            EXPECT_EQ(p.Label7.text(i), q.Label7.text(i)) << c.what << " Label7(" << i << ")";
+            EXPECT_GE(vb::Val(p.Label7.text(i)), 0) << c.what << " Label7(" << i << ") " << p.Label7.text(i);
+        }
+        for (int i = 1; i <= 56; ++i) EXPECT_EQ(p.Label8.text(i), q.Label8.text(i)) << c.what << " Label8(" << i << ")";
     }
 }
 

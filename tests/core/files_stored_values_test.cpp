@@ -146,9 +146,10 @@ TEST(StoredValues, TheWidestValuesThePathsStoreReadBackAsSaved) {
     f.p.Kokuji1100Chk = 1;
     f.settei.TSdataChk1 = f.settei.TSdataChk2 = true;
     // The user's own element lists, read before the shipped ones: the most the correction panel's
-    // boxes take, a stiffness that is a text, and names that hold every text 壁倍 counts.
+    // boxes take, a stiffness that is a text (counted by the number it begins with), and names that
+    // hold every text 壁倍 counts.
     const std::string men = "構造用合板 石膏ﾎﾞｰﾄﾞ 構造用ﾊﾟﾈﾙ 硬質木片ｾﾒﾝﾄ板 ﾌﾚｷｼﾌﾞﾙ板 パルプセメント板 ｼｰｼﾞﾝｸﾞﾎﾞｰﾄﾞ ﾗｽｼｰﾄ+ﾓﾙﾀﾙ";
-    f.list("新外壁要素在来１.txt", men + ";14;99999\r\n参考値のみ;1.5;(参考)\r\n");
+    f.list("新外壁要素在来１.txt", men + ";14;99999\r\n参考値のみ;1.5; 0 (参考)\r\n");
     f.list("新軸組要素在来１.txt", "土塗壁 9cm以上 90*90 タスキ;14;99999\r\n");
     f.list("新内壁要素在来１.txt", men + ";14;99999\r\n");
     f.t().setValue("SSTab1", 1);
@@ -172,13 +173,13 @@ TEST(StoredValues, TheWidestValuesThePathsStoreReadBackAsSaved) {
     EXPECT_EQ(kabeBairituSaidai(), 64.29);
     EXPECT_EQ(siyoNum(f.p.KabeSiyoData, siyo::SiyoKijunTairyoku, 0), 14);
     EXPECT_EQ(siyoNum(f.p.KabeSiyoData, siyo::SiyoKijunGosei, 0), 3 * 99999);
-    // Row ② with a stiffness that is no number.
+    // Row ② with a stiffness that is a text.
     f.press("Command7(1)");
     f.t().choose("Combo1(0)", 1);
     f.set("Combo1(1)", "");
     f.set("Combo1(2)", "");
     f.press("Command7(10)");
-    EXPECT_EQ(f.p.KabeSiyoData(siyo::SiyoGaihekiGosei, 1).text(), "(参考)");
+    EXPECT_EQ(f.p.KabeSiyoData(siyo::SiyoGaihekiGosei, 1).text(), " 0 (参考)");
     // Row ④ by the correction panel: an earthen wall with brace typed without a strength, rate 1.
     f.press("Command7(28)");
     f.set("Text7(49)", "土塗壁90≦t 筋かい 30*90");
@@ -239,11 +240,11 @@ TEST(StoredValues, TheWidestLengthsAndTheirFactorReadBackAsSaved) {
                                  std::pair{"Text4(10)", "400"}, std::pair{"Text4(11)", "400"}})
         f.set(box, v);
     for (const MessageRequest& m : f.msg.shown()) EXPECT_NE(m.title, "入力不適") << m.text;
-    EXPECT_EQ(f.c("Label10(1)").text, "-7999.74");
+    EXPECT_EQ(f.c("Label10(1)").text, "0.05");
     const std::string bytes = f.hozon();  // saving applies the page
     EXPECT_EQ(f.p.TatemonoNagasaData[0][0], 0.01);
     EXPECT_EQ(f.p.TatemonoNagasaData[1][1], 400);
-    EXPECT_EQ(f.p.TaTairyokuKeisu[0][0], -7999.74);
+    EXPECT_EQ(f.p.TaTairyokuKeisu[0][0], 0.05);
     EXPECT_EQ(f.p.TaTairyokuKeisu[0][0], taTairyokuKeisuHani().hoseiMin);
     const Project q = yomiModosu(bytes, f.settei, "lengths");
     EXPECT_EQ(show(sabun(f.p, q)), "");
@@ -309,6 +310,9 @@ TEST(StoredValues, APathBeyondTheBoxesIsRefusedInTheirWords) {
         {"a list's entry below 0", [&] { f.t().choose("Combo1(0)", 1); }, "外壁要素の基準耐力"},
         {"a typed entry", [&] { f.set("Combo1(1)", "筋かい;1e300"); }, "軸組要素の基準耐力"},
         {"a typed stiffness", [&] { f.set("Combo1(2)", "板;2;-5"); }, "内壁要素の剛性"},
+        // A stiffness that begins with no number would count as 0 without a word.
+        {"a stiffness that is no number", [&] { f.set("Combo1(2)", "板;2;(参考)"); }, "内壁要素の剛性"},
+        {"a stiffness in full-width digits", [&] { f.set("Combo1(0)", "板;2;１２"); }, "外壁要素の剛性"},
     };
     for (const PickCase& c : pickCases) {
         f.msg.clear();

@@ -619,10 +619,10 @@ TEST(SurveyTable, EmptiedBoxesTakeTheAnswerTheirStepGivesAnEmptyBox) {
     EXPECT_EQ(told, 1);
 }
 
-// Walls without openings longer than the building they stand in take the factor's formula as it
-// is, without a word, whichever of the two lengths is typed last (so the building length can be
-// lowered below a length already typed): 15 m in 10 m shows -0.04 (-4.9 cut toward zero). 評点再計算
-// takes the negative factor and the storey's other strength with it.
+// Walls without openings longer than the building they stand in count as the whole length, without
+// a word, whichever of the two lengths is typed last (so the building length can be lowered below a
+// length already typed): 15 m in 10 m shows 0.05, the least the formula gives, never a factor below
+// 0 that would take strength away. 評点再計算 takes the factor and the storey's other strength with it.
 TEST(SurveyTable, WallsWithoutOpeningsLongerThanTheBuildingGiveTheFormulasFactor) {
     struct Case {
         const char* first;
@@ -633,8 +633,8 @@ TEST(SurveyTable, WallsWithoutOpeningsLongerThanTheBuildingGiveTheFormulasFactor
         const char* shown;
         int storey, dir;
         double factor;
-    } cases[] = {{"Text4(0)", "10", "Text4(1)", "15", "Label10(1)", "-0.04", 0, 0, -0.04},
-                 {"Text4(1)", "4", "Text4(0)", "3", "Label10(1)", "-0.01", 0, 0, -0.01},
+    } cases[] = {{"Text4(0)", "10", "Text4(1)", "15", "Label10(1)", "0.05", 0, 0, 0.05},
+                 {"Text4(1)", "4", "Text4(0)", "3", "Label10(1)", "0.05", 0, 0, 0.05},
                  {"Text4(10)", "8", "Text4(11)", "8.001", "Label10(11)", "0.05", 0, 1, 0.05}};
     for (const Case& c : cases) {
         const std::string was = std::string(c.box) + " = " + c.typed;
@@ -656,7 +656,7 @@ TEST(SurveyTable, WallsWithoutOpeningsLongerThanTheBuildingGiveTheFormulasFactor
         const double Qr = f.p.HituyoTairyoku[std::size_t(c.storey + 1)];
         ASSERT_GT(Qr, 0) << was;
         const double qe = mukaikoTaTairyoku(f.p, c.storey + 1, c.dir);
-        EXPECT_EQ(qe < 0, c.factor < 0) << was << ": " << qe;
+        EXPECT_GT(qe, 0) << was;
         EXPECT_NEAR(qe, c.factor * Qr, 0.01) << was;
         EXPECT_EQ(f.c(c.label).text, c.shown) << was;
     }

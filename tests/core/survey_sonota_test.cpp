@@ -26,7 +26,7 @@ TEST(TaTairyokuKeisu, Formula) {
         double L, Lo;
         const char* text;
     };
-    const Case cases[] = {{10, 4, "0.17"}, {10, 3.3, "0.18"}, {10, 0, "0.25"}, {10, 15, "-0.04"}, {8, 8, "0.05"}};
+    const Case cases[] = {{10, 4, "0.17"}, {10, 3.3, "0.18"}, {10, 0, "0.25"}, {10, 15, "0.05"}, {8, 8, "0.05"}};
     for (const Case& c : cases) EXPECT_EQ(taTairyokuKeisuText(c.L, c.Lo), c.text) << c.L << " " << c.Lo;
 }
 

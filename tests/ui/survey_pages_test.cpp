@@ -237,7 +237,8 @@ TEST(SurveyPages, TextBoxesShowTheStartOfALongTextOnceLeft) {
 }
 
 // The lengths of page 2 give αw per storey and direction; its box fixes 0.10. Walls without
-// openings longer than the building (15 m in 10 m) give the formula's -0.04 without a word.
+// openings longer than the building (15 m in 10 m) count as the whole length, 0.05 (the formula's
+// least), without a word.
 TEST(SurveyPages, OtherStrengthFactorFromTheLengths) {
     App app;
     app.page(2);
@@ -249,7 +250,7 @@ TEST(SurveyPages, OtherStrengthFactorFromTheLengths) {
         const char* shown;
     } steps[] = {{"Text4(0)", "10", "Label10(1)", "0.25"}, {"Text4(1)", "4", "Label10(1)", "0.17"},
                  {"Text4(1)", "3.3", "Label10(1)", "0.18"}, {"Text4(1)", "", "Label10(1)", "0.25"},
-                 {"Text4(1)", "15", "Label10(1)", "-0.04"}, {"Text4(0)", "", "Label10(1)", "0.1"},
+                 {"Text4(1)", "15", "Label10(1)", "0.05"}, {"Text4(0)", "", "Label10(1)", "0.1"},
                  {"Text4(10)", "7", "Label10(11)", "0.25"}, {"Text4(10)", "", "Label10(11)", "0.10"}};
     for (const Step& st : steps) {
         app.type(st.box, u(st.text));

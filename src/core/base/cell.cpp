@@ -97,7 +97,9 @@ std::optional<bool> Cell::boolForm() const {
             if (rawString() == "False") return false;
             auto n = wholeNumber(rawString());
             if (!n) return std::nullopt;
-            return *n != 0.0;
+            // A number written out beyond every double reads as 0 but is no 0.
+            const std::string_view t = rawString();
+            return *n != 0.0 || t.substr(0, t.find_first_of("eE")).find_first_of("123456789") != std::string_view::npos;
         }
         default: return num() != 0.0;
     }

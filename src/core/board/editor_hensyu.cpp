@@ -174,6 +174,10 @@ void EditorSession::Command3Click(int index, double dx, double dy) {
         w(col::ZumenX2, r) = Cell::dbl(w.num(col::ZumenX2, r) + dx);
         w(col::ZumenY1, r) = Cell::dbl(w.num(col::ZumenY1, r) + dy);
         w(col::ZumenY2, r) = Cell::dbl(w.num(col::ZumenY2, r) + dy);
+        // A wall-mounted damper's copy of its wall's ends goes with it, as the wall does.
+        if (w.toInt(col::ZumenSyubetu, r) == kind::SeisinKabe)
+            for (int c = 0; c < 4; ++c)
+                w(col::SeisinKabeX1 + c, r) = Cell::dbl(w.num(col::SeisinKabeX1 + c, r) + (c % 2 == 0 ? dx : dy));
         if (copy && (mode == 0 || mode == 6)) {
             const int k = w.toInt(col::ZumenSyubetu, r);
             if (k == kind::SikakuYuka || k == kind::KoyaMonooki || k == kind::BalSikakuYuka)

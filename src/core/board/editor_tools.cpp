@@ -13,6 +13,7 @@
 #include "board/fukusu_gyo.h"
 #include "board/nyuryoku.h"
 #include "board/yuka_juhuku.h"
+#include "model/plan_services.h"
 #include "model/seiri.h"
 #include "model/yuka_henko.h"
 
@@ -590,6 +591,7 @@ void EditorSession::heikoIdo() {
             z(col::ZumenY1, g) = Cell::dbl(hasu::Fix01(w[1]));
             z(col::ZumenX2, g) = Cell::dbl(hasu::Fix01(w[2]));
             z(col::ZumenY2, g) = Cell::dbl(hasu::Fix01(w[3]));
+            SeisinKabeTuizui(p_, g);  // its dampers go with the wall
             kept = true;
         }
     } else {
@@ -709,6 +711,10 @@ void EditorSession::eriaIdo() {
         w(col::ZumenX2, i) = Cell::dbl(w.num(col::ZumenX2, i) + dx);
         w(col::ZumenY1, i) = Cell::dbl(w.num(col::ZumenY1, i) + dy);
         w(col::ZumenY2, i) = Cell::dbl(w.num(col::ZumenY2, i) + dy);
+        // A wall-mounted damper's copy of its wall's ends goes with it, as the wall does.
+        if (w.toInt(col::ZumenSyubetu, i) == kind::SeisinKabe)
+            for (int c = 0; c < 4; ++c)
+                w(col::SeisinKabeX1 + c, i) = Cell::dbl(w.num(col::SeisinKabeX1 + c, i) + (c % 2 == 0 ? dx : dy));
         if (fukusya && (mode == 0 || mode == 6) && newNo != 0) w(col::ZumenNo, i) = Cell::integer(int16_t(newNo));
         anfugen(i);
     }

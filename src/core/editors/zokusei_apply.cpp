@@ -10,6 +10,7 @@
 #include "board/fukusu_gyo.h"
 #include "editors/zokusei_detail.h"
 #include "editors/zokusei_session.h"
+#include "model/plan_services.h"
 #include "model/project.h"
 #include "model/yuka_henko.h"
 #include "settings/settei.h"
@@ -149,6 +150,7 @@ void ZokuseiSession::kabeHensyu() {
     const double X1 = SinZahyo[0], X2 = SinZahyo[1], Y1 = SinZahyo[2], Y2 = SinZahyo[3];
     writeEnds(r);
     if (k == kind::TairyokuKabe) {
+        SeisinKabeTuizui(p, r);  // its dampers go with the wall's new ends
         const int s = SiteiKabeSiyo;
         const Siyo sy = siyoOf(p, s);
         z(col::KabeHoko, r) = whole(Y1 == Y2 ? 1 : X1 == X2 ? 2 : std::fabs(X2 - X1) >= std::fabs(Y2 - Y1) ? 3 : 4);

@@ -11,6 +11,7 @@
 // the entity or axis tables that no list or box of the windows gives: a rule of files/zumen_atai.cpp,
 // which the entity step applies and tells.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -106,7 +107,66 @@ Cell Yomitori::at(Field f, int a, int b) const {
     Cell v = r_.valueAt(h.place);
     finiteOnly(v, h.rec, h.slot);
     hanniNai(v, f, a, b);
+    if (const char* mei = kirikaeMei(f, a)) return kirikae(v, mei);
     return v;
+}
+
+const char* Yomitori::kirikaeMei(Field f, int a) {
+    switch (f) {
+        case Field::Fukinuke4mChk: return "4m　吹抜";
+        case Field::HoseiYukaMensekiChk: return "各面積の直接入力";
+        case Field::TanKabeSanteiChk: return "壁長900mm未満の壁を耐力壁として算定";
+        case Field::RenKabeSanteiChk: return "連続した壁長900mm未満の壁の算定";
+        case Field::Hitai1Chk: return "必耐1の選択";
+        case Field::KabeItiKaisuChk: return "壁位置の階数";
+        case Field::KiriageChk: return "切上";
+        case Field::RekkaJogen09Chk: return "０．９を採用する";
+        case Field::RekkaTeigenHoho: return "劣化低減係数の採用方法";
+        case Field::Jusoku31Hoho: return "充足率で精算法を使用する場合の必要耐力";
+        case Field::BairituHenkanHoho: return "壁倍率変換方法";
+        case Field::L1HasiraSitei: return "Ｌ１＝１階中柱－２階出隅柱";
+        case Field::Menu_torisin_nini: return "任意軸名";
+        case Field::SetugoSiyoHyojiChu: return "接合部仕様表示";
+        case Field::YuKaikoKabeChk: return "有開口壁長による算定";
+        case Field::Utiwake4bunkatuChk: return "内訳充足率用1/4床面積で算定する";
+        case Field::UtiwakeMensekiChk: return "内訳床面積で算定する";
+        case Field::KoryoNasiKeisanChk: return "考慮無床面積が有る場合の計算方法";
+        case Field::KaisyuKabeHyojiChu: return "耐震改修壁表示";
+        case Field::Option18: return a == 0 ? "築１０年未満" : a == 1 ? "築１０年以上" : nullptr;
+        case Field::Option19: return a == 8 ? "必耐1" : a == 9 ? "必耐2" : nullptr;
+        case Field::Option12: {
+            static const std::array<std::string, 16> mei = [] {
+                std::array<std::string, 16> m;
+                for (int i = 0; i < 16; ++i)
+                    m[std::size_t(i)] = std::string(i <= 4 ? "地盤" : i <= 8 ? "地形" : "基礎") + "の選択（Option12(" +
+                                        std::to_string(i) + ")）";
+                return m;
+            }();
+            return a >= 0 && a < 16 ? mei[std::size_t(a)].c_str() : nullptr;
+        }
+        case Field::Option14: {
+            static const std::array<std::string, 12> mei = [] {
+                std::array<std::string, 12> m;
+                for (int i = 0; i < 12; ++i) m[std::size_t(i)] = "精密診断 基礎の選択（Option14(" + std::to_string(i) + ")）";
+                return m;
+            }();
+            return a >= 0 && a < 12 ? mei[std::size_t(a)].c_str() : nullptr;
+        }
+        default: return nullptr;
+    }
+}
+
+Cell Yomitori::kirikae(const Cell& v, const char* mei) const {
+    if (v.isBoolean() || v.isEmpty() || v.isNull()) return v;
+    if (v.isString()) {
+        const std::string& t = v.rawString();
+        if (t == "True" || t == "False" || t.find_first_not_of(" \t\r\n") == std::string::npos) return v;
+    }
+    // A text that is no number has no Boolean form: no rule reads it (as a counter's text).
+    const std::optional<bool> b = v.boolForm();
+    if (!b) throw WrongFormat("a value without a Boolean form");
+    tuuti(mei, v.isString() ? v.rawString() : kzm::readText(v), *b ? "True" : "False");
+    return Cell::boolean(*b);
 }
 
 Cell Yomitori::value(int rec, int slot) const {
@@ -125,6 +185,20 @@ CheckValue Yomitori::checkValue(Field f, int a) {
     const int16_t v = seisu(f, "チェック " + kzm::fieldName({f, int16_t(a), 0}), a);
     if (v < 0 || v > 2) throw WrongFormat(kzm::fieldName({f, int16_t(a), 0}) + " is not a check-box value");
     return v;
+}
+
+CheckValue Yomitori::check01(Field f, int a, const char* mei) {
+    const Cell c = at(f, a);
+    if (c.isEmpty()) return 0;
+    std::optional<double> v;
+    if (c.isBoolean()) v = c.num() != 0 ? 1 : 0;
+    else if (c.isString()) v = suutiYomu(c.rawString());
+    else v = c.num();
+    if (v && (*v == 0 || *v == 1) && !c.isBoolean()) return CheckValue(*v);
+    const CheckValue n = v ? CheckValue(std::clamp(hasu::saikinSeisu(*v), 0.0, 1.0)) : 0;
+    tuuti(mei, c.isString() ? c.rawString() : c.isBoolean() ? kzm::readText(c) : fileMoji(c, {Atai::Syu::Suuti, *v}, 1, vb::CStr(n)),
+          vb::CStr(n));
+    return n;
 }
 
 // ---- values a box of the pages keeps ----
@@ -160,7 +234,7 @@ Yomitori::Mei::operator std::string() const {
 
 // ---- the notice ----
 
-void Yomitori::tuuti(const std::string& mei, const std::string& file, const std::string& yomi) {
+void Yomitori::tuuti(const std::string& mei, const std::string& file, const std::string& yomi) const {
     const std::string gyo = mei + "：" + mitaMoji(file) + " → " + yomi;
     if (std::find(hosei_.begin(), hosei_.end(), gyo) == hosei_.end()) hosei_.push_back(gyo);
 }

@@ -23,13 +23,9 @@ void Yomitori::kabeSiyo() {
             if (txt(Field::KabeSiyoData, f, r) != "0") copy(Field::KabeSiyoData, f, r);
         std::size_t gokei = std::string::npos;  // the notice's line of the row's total, if told
         for (int f : {3, 4, 5, 6, 8, 9, 10, 11, 7}) {
-            // An element's stiffness is the text after its list entry's second ";", which
-            // counts by its leading number: a text without one is the 0 the element panel
-            // stored.
-            if (f >= 8 && f <= 10 && ataiOf(at(Field::KabeSiyoData, f, r)).syu == Atai::Syu::MojiNomi) {
-                t(f, r) = Cell::dbl(0);
-                continue;
-            }
+            // An element's stiffness is the text after its list entry's second ";", which counts
+            // by its leading number (an empty one is the box left empty, 0); the element panel
+            // stores none that begins with no number, which reads as the box left empty, told.
             const std::size_t n = hosei_.size();
             t(f, r) = Cell::dbl(suuti(Field::KabeSiyoData, f, r, hani[f], Mei(hani[f].mei, r)));
             if (f == SiyoKijunTairyoku && hosei_.size() > n) gokei = n;

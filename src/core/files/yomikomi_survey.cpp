@@ -73,8 +73,19 @@ void Yomitori::jibanPage() {
     // foundation class and its caption. A group the file leaves without an answer takes its
     // first, in a predecessor's file too (its saved file opens so), which is then told.
     static const Group groups[3] = {{0, 1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12, 13, 14, 15}};
+    static const char* const kGroupMei[3] = {"地盤の選択", "地形の選択", "基礎の選択"};
     for (int k = 0; k < 3; ++k) {
         const Group& g = groups[k];
+        // One answer of a group is chosen: a file that chooses more reads as the last of them, as the
+        // answers are clicked in turn, told.
+        std::string erabi;
+        int last = -1, su = 0;
+        for (int i : g)
+            if (bol(Field::Option12, i)) {
+                erabi += (su++ ? ", " : "") + std::to_string(i);
+                last = i;
+            }
+        if (su > 1) tuuti(kGroupMei[k], "Option12(" + erabi + ")", "Option12(" + std::to_string(last) + ")");
         for (int i : g) sentakuSet(s_.Option12, i, bol(Field::Option12, i), Option12Click);
         if (std::any_of(g.begin(), g.end(), [&](int i) { return s_.Option12[i]; })) continue;
         sentakuSet(s_.Option12, g.front(), true, Option12Click);
@@ -214,7 +225,8 @@ void Yomitori::taTairyoku() {
                 q_.TaTairyokuKeisu[std::size_t(j)][std::size_t(d)] = 0.1;
                 continue;
             }
-            copyHani(Field::TaTairyokuKeisu, j, d, alpha, mei);
+            // A 0 is the new project's, which the apply step takes as 0.1.
+            copyHani(Field::TaTairyokuKeisu, j, d, alpha, mei, true);
         }
     for (int i = 0; i <= 5; ++i)
         for (int d = 0; d <= 1; ++d) {

@@ -67,7 +67,8 @@ void Yomitori::kajuNyuryoku() {
 
 // The soft-ground surcharge: 1 is the box unticked, a value above 1 the ticked box's (up to
 // 1.50, as the apply step takes it); below 1 the box is unticked, which the apply step keeps
-// as 1. A 0 is a file from before the surcharge.
+// as 1. A 0 (or nothing) is a file from before the surcharge: the 1 the calculation takes, as
+// the outline page shows it.
 void Yomitori::nanjakuJiban() {
     const SuutiHani h = nanjakuJibanHani();
     const Cell c = at(Field::NanjakuJibanKeisu);
@@ -78,6 +79,7 @@ void Yomitori::nanjakuJiban() {
         return;
     }
     copyHani(Field::NanjakuJibanKeisu, 0, 0, h, h.mei, true);
+    if (q_.NanjakuJibanKeisu == 0) q_.NanjakuJibanKeisu = 1;
 }
 
 // The region coefficient: a number that no option of 地域係数 Ｚ gives reads as the new
@@ -121,10 +123,18 @@ void Yomitori::sindanHoho() {
 }
 
 // The required-strength method: the third option stands for any other number (the option the
-// read chooses for it).
+// read chooses for it), 0 too, which the calculation took as the third method without a word; a
+// file without the switch reads as that option too.
 void Yomitori::hituyoTairyokuHoho() {
-    if (const auto v = sentaku(Field::HituyoTairyokuHohoNO, "必要耐力算定方法", {1, 2, 3}, std::nullopt, 3,
-                               "略算必要耐力　（充足率算定）"))
+    const char* const mei = "必要耐力算定方法";
+    const char* const sanban = "略算必要耐力　（充足率算定）";
+    const Cell c = at(Field::HituyoTairyokuHohoNO);
+    if (const Atai x = ataiOf(c); x.syu == Atai::Syu::Suuti && x.v == 0) {
+        tuuti(mei, fileMoji(c, x, 1, sanban), sanban);
+        q_.HituyoTairyokuHohoNO = 3;
+        return;
+    }
+    if (const auto v = sentaku(Field::HituyoTairyokuHohoNO, mei, {1, 2, 3}, 3, 3, sanban))
         q_.HituyoTairyokuHohoNO = int16_t(*v);
     else
         copy(Field::HituyoTairyokuHohoNO);
@@ -139,8 +149,16 @@ void Yomitori::himokuzoWarimasi() {
 }
 
 void Yomitori::constructionAndFloor() {
-    if (const auto v = sentaku(Field::KohoNO, "工法", {1, 2, 3}, 1, 1, "在来軸組構法")) q_.KohoNO = int16_t(*v);
-    else copy(Field::KohoNO);
+    // A 0 is no construction's (a file without one holds nothing): told as the first.
+    const Cell koho = at(Field::KohoNO);
+    if (const Atai x = ataiOf(koho); x.syu == Atai::Syu::Suuti && x.v == 0) {
+        tuuti("工法", fileMoji(koho, x, 1, "在来軸組構法"), "在来軸組構法");
+        q_.KohoNO = 1;
+    } else if (const auto v = sentaku(Field::KohoNO, "工法", {1, 2, 3}, 1, 1, "在来軸組構法")) {
+        q_.KohoNO = int16_t(*v);
+    } else {
+        copy(Field::KohoNO);
+    }
     sentakuSuti(Field::YukaSiyoNO, "床仕様", q_.YukaSiyoNO, 1, 3);
     himokuzoWarimasi();
     q_.HoseiYukaMensekiChk = bol(Field::HoseiYukaMensekiChk);
@@ -208,7 +226,7 @@ void Yomitori::countersAndWallRules() {
     else
         copy(Field::KyoyoHensinRitu);
     q_.TanKabeSanteiChk = bol(Field::TanKabeSanteiChk);
-    Check3Set(env_, 2, equals(Field::Check3, 1, 2) && q_.HituyoTairyokuHohoNO != 1 ? 1 : 0);
+    Check3Set(env_, 2, check01(Field::Check3, 2, "形状割増の入力") == 1 && q_.HituyoTairyokuHohoNO != 1 ? 1 : 0);
     s_.enabled.Check3[2] = q_.HituyoTairyokuHohoNO != 1;
     if (!q_.TanKabeSanteiChk) {
         const std::string ren = txt(Field::RenKabeSanteiChk);
@@ -234,11 +252,11 @@ void Yomitori::countersAndWallRules() {
 void Yomitori::reportFormAndDampers() {
     sentakuSuti(Field::HokokusyoNO, "報告書様式", q_.HokokusyoNO, 1, 4);
     // A ticked damper box opens its entries (its handler).
-    const bool kabe = equals(Field::Check3, 1, 3);
+    const bool kabe = check01(Field::Check3, 3, "制震金具（壁取付タイプ）") == 1;
     Check3Set(env_, 3, kabe ? 1 : 0);
     q_.SeisinKabeAri = kabe;
     for (int i = 0; i <= 2; ++i) Text3Change(env_, i, i == 0 ? txt(Field::Text3, i) : boxMoji(Field::Text3, i, seisinKabeHani(i)));
-    const bool siguti = equals(Field::Check3, 1, 6);
+    const bool siguti = check01(Field::Check3, 6, "制震金具（仕口タイプ）　１箇所") == 1;
     Check3Set(env_, 6, siguti ? 1 : 0);
     if (siguti)
         for (int i = 8; i <= 10; ++i)
@@ -251,7 +269,7 @@ void Yomitori::reportFormAndDampers() {
     if (zendai_) return;
     Check2Set(env_, 50, isTrue(Field::RekkaJogen09Chk) ? 1 : 0);
     q_.RekkaJogen09Chk = s_.Check2[50] == 1;
-    Check3Set(env_, 5, equals(Field::Check3, 1, 5) ? 1 : 0);
+    Check3Set(env_, 5, check01(Field::Check3, 5, "偏心充足に開口考慮"));
 }
 
 // The outline page's options by the switches, each chosen as its click chooses it (the storey

@@ -138,6 +138,10 @@ private:
     void copy(Field f, int a = 0, int b = 0) { kzm::storeField(q_, {f, int16_t(a), int16_t(b)}, at(f, a, b)); }
     // A check box's value: 0, 1 or 2 (greyed); anything else cannot be a box's value.
     CheckValue checkValue(Field f, int a);
+    // A check box of the pages that is ticked or not (0 or 1; absent: not ticked): any other
+    // number reads as the nearer of the two, a text or a Boolean as the box not ticked (a
+    // Boolean True as ticked), told by the box's caption.
+    CheckValue check01(Field f, int a, const char* mei);
 
     // What a slot that keeps the number of a box holds: nothing (Empty, a text of blanks: the box
     // left empty), a text that begins with no number, or a number (a text's leading number, as
@@ -162,7 +166,12 @@ private:
 
     // A value read otherwise than the file holds it, for the notice after the read: the box's
     // name, the file's value and what was read (each once, however often a step reads the slot).
-    void tuuti(const std::string& mei, const std::string& file, const std::string& yomi);
+    void tuuti(const std::string& mei, const std::string& file, const std::string& yomi) const;
+    // A switch or option the file keeps as a Boolean (the slot's forced type) that holds a number:
+    // read as its Boolean form, told by the page's words, so that every step reads the one value
+    // (a text that is no number refuses the file); nullptr for a slot of another kind.
+    static const char* kirikaeMei(Field f, int a);
+    Cell kirikae(const Cell& v, const char* mei) const;
     // The notice itself, once the steps are done: every value told, the module's first.
     void hoseiTuuti();
     // A predecessor's value that the import computes as the reader of its saved file will, for
@@ -232,7 +241,8 @@ private:
         const Cell c = at(f);
         const Atai x = ataiOf(c);
         if (x.syu == Atai::Syu::Suuti && yuko(x.v)) return std::nullopt;
-        if (x.syu == Atai::Syu::Kara || (x.syu == Atai::Syu::Suuti && x.v == 0)) return kara;
+        // An empty text is no switch's value, told as any other the options do not give.
+        if ((x.syu == Atai::Syu::Kara && !c.isString()) || (x.syu == Atai::Syu::Suuti && x.v == 0)) return kara;
         if (tell) tuuti(mei, fileMoji(c, x, 1, kihonMoji), kihonMoji);
         return kihon;
     }
@@ -354,7 +364,8 @@ private:
     SurveyEnv env_;
     double v_ = 0;        // version of the file (header)
     const bool zendai_;   // a predecessor's file
-    std::vector<std::string> hosei_;  // the values read otherwise than the file holds them (tuuti)
+    // The values read otherwise than the file holds them (tuuti), told also by the slots' reads.
+    mutable std::vector<std::string> hosei_;
     std::vector<std::string> zendaiSaikeisan_;  // a predecessor's values computed afresh (zendaiSaikeisan)
     // countersAndWallRules:
     int marker_ = 0;  // short-wall rule: 1 switched on, 2 switched off against the setting, 3 not said

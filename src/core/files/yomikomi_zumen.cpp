@@ -90,6 +90,21 @@ void Yomitori::zumen() {
     if (zendai_)
         for (int r = 1; r <= kZumenMax; ++r) zendaiZumenRow(r);
     if (zendai_ && v_ < 1.25) q_.KabeBangoSu = int16_t(kabeBango_);
+    {
+        // The table's rows in use: a count that leaves rows of an element after it would drop
+        // them; the window counts every row it keeps.
+        const CellTable& zc = z;
+        int last = q_.ZumenDataSu;
+        for (int r = kZumenMax; r > last; --r)
+            if (!zc(col::ZumenSyubetu, r).isEmpty() && !zc(col::ZumenSyubetu, r).equals(0)) {
+                last = r;
+                break;
+            }
+        if (last > q_.ZumenDataSu) {
+            tuuti("図面データの行数", kzm::readText(at(Field::ZumenDataSu)), std::to_string(last));
+            q_.ZumenDataSu = int16_t(last);
+        }
+    }
     const int n = q_.ZumenDataSu;
     const CellTable& zc = z;  // the const view reads without marking a row changed
     for (int r = 1; r <= n; ++r) {

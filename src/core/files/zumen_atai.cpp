@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <tuple>
 
 #include "base/hasu.h"
 #include "base/suuti_hani.h"
@@ -209,7 +211,6 @@ const std::vector<Kisoku>& kisokuOf(int k) {
         case kind::KoyaMonooki: return koya;
         case kind::YukaGousei: return gousei;
         case kind::HiutiHari: return hiuti;
-        // A joint-type damper's placement beyond the tool's 0..7 is not counted (kept as held).
         default: return nasi;
     }
 }
@@ -223,6 +224,172 @@ std::string gyoMei(int k, int kai, int r) {
 
 std::string fileMoji(const Cell& c) { return c.isString() ? c.rawString() : vb::CStr(c.num()); }
 
+// Whether two points are one: a copy kept by an earlier step may differ by the 0.1 mm that the
+// normalisation's clean-up moves a plan point.
+bool onaziTen(double x1, double y1, double x2, double y2) { return std::fabs(x1 - x2) <= 0.2 && std::fabs(y1 - y2) <= 0.2; }
+
+// The edges of a floor, an attic area or a region share one number per element (column 9): an edge
+// numbered otherwise than its element (a number that is no element's, 0, a fraction, a text) would
+// leave the element short of an edge, which the normalisation then deletes with that edge. Such an
+// edge is given back the number of the element beside it in the table that lacks it and that its
+// ends close (a rectangle lacking one of four edges, a triangle one of three, a region's polygon
+// meeting it); a floor that still lacks an edge is deleted with its rows, each told.
+void yukaBangoSeiri(Project& q, std::vector<ZumenHosei>& out) {
+    CellTable& z = q.ZumenData;
+    const CellTable& zc = z;
+    const int n = zumenGyoSu(q);
+    auto hen = [](int k) {
+        switch (k) {
+            case kind::SikakuYuka: case kind::KoyaMonooki: case kind::BalSikakuYuka: return 4;
+            case kind::SankakuYuka: case kind::BalSankakuYuka: return 3;
+            case kind::YukaGousei: return 0;  // a polygon of three edges or more
+            default: return -1;
+        }
+    };
+    // An element: its kind, storey and number (a whole number from 1; a text that is wholly one
+    // too); a row numbered otherwise belongs to none.
+    using Kagi = std::tuple<int, double, double>;
+    std::map<Kagi, std::vector<int>> yoso;
+    std::vector<std::optional<Kagi>> kagi(std::size_t(n) + 1);
+    for (int r = 1; r <= n; ++r) {
+        const int k = zc.toInt(col::ZumenSyubetu, r);
+        if (hen(k) < 0) continue;
+        const std::optional<double> v = suutiOf(zc(col::ZumenNo, r));
+        if (!v || !vb::isWhole(*v) || *v < 1) continue;
+        kagi[std::size_t(r)] = Kagi{k, zc.num(col::ZumenKai, r), *v};
+        yoso[*kagi[std::size_t(r)]].push_back(r);
+    }
+    // Complete: a rectangle or a triangle of a whole number of its edges (the read gives each run of
+    // them a number), a region a closed polygon of three edges or more, in the order of its rows.
+    auto tojiru = [&](const std::vector<int>& v) {
+        if (v.size() < 3) return false;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const int a = v[i], b = v[(i + 1) % v.size()];
+            if (!onaziTen(zc.num(col::ZumenX2, a), zc.num(col::ZumenY2, a), zc.num(col::ZumenX1, b), zc.num(col::ZumenY1, b)))
+                return false;
+        }
+        return true;
+    };
+    auto soroiKagi = [&](const Kagi& g) {
+        const int h = hen(std::get<0>(g));
+        const std::vector<int>& v = yoso[g];
+        return h == 0 ? tojiru(v) : !v.empty() && v.size() % std::size_t(h) == 0;
+    };
+    auto soroi = [&](int r) { return kagi[std::size_t(r)] && soroiKagi(*kagi[std::size_t(r)]); };
+    // Kept: a complete floor; a region whatever its rows (the normalisation judges a region by its
+    // shape, and a region carries no strength).
+    auto nokoru = [&](int r) { return hen(zc.toInt(col::ZumenSyubetu, r)) == 0 || soroi(r); };
+    auto kado = [&](const Kagi& g, double x, double y) {
+        for (int e : yoso[g])
+            if (onaziTen(zc.num(col::ZumenX1, e), zc.num(col::ZumenY1, e), x, y) ||
+                onaziTen(zc.num(col::ZumenX2, e), zc.num(col::ZumenY2, e), x, y))
+                return true;
+        return false;
+    };
+    for (int r = 1; r <= n; ++r) {
+        const int k = zc.toInt(col::ZumenSyubetu, r);
+        const int h = hen(k);
+        if (h < 0 || soroi(r)) continue;
+        for (int g : {r - 1, r + 1}) {
+            if (g < 1 || g > n || !kagi[std::size_t(g)] || kagi[std::size_t(g)] == kagi[std::size_t(r)] ||
+                std::get<0>(*kagi[std::size_t(g)]) != k || std::get<1>(*kagi[std::size_t(g)]) != zc.num(col::ZumenKai, r))
+                continue;
+            const Kagi G = *kagi[std::size_t(g)];
+            const std::size_t su = yoso[G].size();
+            // The element beside it lacks an edge, and this one closes it: both its ends are corners
+            // of the element (a region's polygon runs on through it).
+            const bool kaketa = h == 0 ? !soroiKagi(G) : su % std::size_t(h) == std::size_t(h - 1);
+            const bool au =
+                h == 0 ? (g < r ? onaziTen(zc.num(col::ZumenX2, g), zc.num(col::ZumenY2, g), zc.num(col::ZumenX1, r), zc.num(col::ZumenY1, r))
+                                : onaziTen(zc.num(col::ZumenX2, r), zc.num(col::ZumenY2, r), zc.num(col::ZumenX1, g), zc.num(col::ZumenY1, g)))
+                       : kado(G, zc.num(col::ZumenX1, r), zc.num(col::ZumenY1, r)) &&
+                             kado(G, zc.num(col::ZumenX2, r), zc.num(col::ZumenY2, r));
+            if (!kaketa || !au) continue;
+            out.push_back({gyoMei(k, zc.toInt(col::ZumenKai, r), r) + "の番号", fileMoji(zc(col::ZumenNo, r)),
+                           vb::CStr(std::get<2>(G))});
+            if (const std::optional<Kagi>& moto = kagi[std::size_t(r)]) {
+                std::vector<int>& v = yoso[*moto];
+                v.erase(std::find(v.begin(), v.end(), r));
+            }
+            kagi[std::size_t(r)] = G;
+            std::vector<int>& v = yoso[G];
+            v.insert(std::lower_bound(v.begin(), v.end(), r), r);
+            z(col::ZumenNo, r) = Cell::integer(int16_t(std::get<2>(G)));
+            break;
+        }
+    }
+    // The floors that still lack an edge: each of their rows told and deleted. A floor's rows stand
+    // together in the table, so where rows of one number make no whole floors, a run of them that
+    // makes whole ones (a floor that a stray row shares its number with) stays.
+    std::vector<int> kesu;
+    for (int r = 1; r <= n; ++r) {
+        const int k = zc.toInt(col::ZumenSyubetu, r);
+        if (hen(k) < 0 || nokoru(r)) continue;
+        if (const std::optional<Kagi>& g = kagi[std::size_t(r)]) {
+            const std::vector<int>& v = yoso[*g];
+            const auto at = std::find(v.begin(), v.end(), r);
+            auto a = at, b = at;
+            while (a != v.begin() && *(a - 1) == *a - 1) --a;
+            while (b + 1 != v.end() && *(b + 1) == *b + 1) ++b;
+            if ((b - a + 1) % hen(k) == 0) continue;
+        }
+        out.push_back({gyoMei(k, zc.toInt(col::ZumenKai, r), r) + "の番号", fileMoji(zc(col::ZumenNo, r)), "削除"});
+        kesu.push_back(r);
+    }
+    for (int r : kesu) z.clearRow(r);
+}
+
+// A wall-mounted damper names its wall by the wall's number (column 25) and keeps a copy of the
+// wall's ends (columns 26..29), which the calculation and the board take as its place and length.
+// The copy is the wall's ends, as its entry writes them; a damper whose number names no wall takes
+// the wall its copy lies on; one on no wall is deleted (the normalisation would drop it), told.
+void seisinKabeSeiri(Project& q, std::vector<ZumenHosei>& out) {
+    CellTable& z = q.ZumenData;
+    const CellTable& zc = z;
+    const int n = zumenGyoSu(q);
+    static const char* const kHasi[4] = {"壁の始点Ｘ", "壁の始点Ｙ", "壁の終点Ｘ", "壁の終点Ｙ"};
+    auto hasi = [&](int r, int c0) {
+        return std::array<double, 4>{zc.num(c0, r), zc.num(c0 + 1, r), zc.num(c0 + 2, r), zc.num(c0 + 3, r)};
+    };
+    // The same segment, either way round.
+    auto onaziSen = [](const std::array<double, 4>& a, const std::array<double, 4>& b) {
+        return (onaziTen(a[0], a[1], b[0], b[1]) && onaziTen(a[2], a[3], b[2], b[3])) ||
+               (onaziTen(a[0], a[1], b[2], b[3]) && onaziTen(a[2], a[3], b[0], b[1]));
+    };
+    for (int r = 1; r <= n; ++r) {
+        if (zc.toInt(col::ZumenSyubetu, r) != kind::SeisinKabe) continue;
+        const int kai = zc.toInt(col::ZumenKai, r);
+        const std::optional<double> no = suutiOf(zc(col::SeisinKabeBango, r));
+        int kabe = 0;
+        for (int g = 1; g <= n && !kabe && no; ++g)
+            if (zc.toInt(col::ZumenSyubetu, g) == kind::TairyokuKabe && zc.num(col::KabeBango, g) == *no) kabe = g;
+        const std::array<double, 4> copy = hasi(r, col::SeisinKabeX1);
+        if (!kabe) {
+            // The wall its copy lies on, on its storey.
+            for (int g = 1; g <= n && !kabe; ++g)
+                if (zc.toInt(col::ZumenSyubetu, g) == kind::TairyokuKabe && zc.num(col::ZumenKai, g) == kai &&
+                    onaziSen(copy, hasi(g, col::ZumenX1)))
+                    kabe = g;
+            const std::string mei = gyoMei(kind::SeisinKabe, kai, r) + "の壁番号";
+            if (!kabe) {
+                out.push_back({mei, fileMoji(zc(col::SeisinKabeBango, r)), "削除"});
+                z.clearRow(r);
+                continue;
+            }
+            out.push_back({mei, fileMoji(zc(col::SeisinKabeBango, r)), vb::CStr(zc.num(col::KabeBango, kabe))});
+            z(col::SeisinKabeBango, r) = zc(col::KabeBango, kabe);
+        }
+        const std::array<double, 4> w = hasi(kabe, col::ZumenX1);
+        if (onaziSen(copy, w)) continue;
+        for (int i = 0; i < 4; ++i) {
+            if (copy[std::size_t(i)] != w[std::size_t(i)])
+                out.push_back({gyoMei(kind::SeisinKabe, kai, r) + "の" + kHasi[i], fileMoji(zc(col::SeisinKabeX1 + i, r)),
+                               vb::CStr(w[std::size_t(i)])});
+            z(col::SeisinKabeX1 + i, r) = Cell::dbl(w[std::size_t(i)]);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<ZumenHosei> zumenAtaiSeiri(Project& q, const SetteiData& settei) {
@@ -234,7 +401,15 @@ std::vector<ZumenHosei> zumenAtaiSeiri(Project& q, const SetteiData& settei) {
         const Cell& kc = zc(col::ZumenSyubetu, r);
         const std::optional<double> k = suutiOf(kc);
         const int kai = zc.toInt(col::ZumenKai, r);
-        if (!k || !syubetuAru(*k)) {
+        // A row of kind 0 is an empty one (a deletion clears every column): one that holds an
+        // element's values has lost its kind.
+        const bool kaburu = k && *k == 0 && [&] {
+            const Cell* gyo = zc.gyo(r);
+            for (int c = 1; c < kZumenFields; ++c)
+                if (!gyo[c].isEmpty() && !gyo[c].equals(0) && !(gyo[c].isString() && gyo[c].rawString().empty())) return true;
+            return false;
+        }();
+        if (!k || !syubetuAru(*k) || kaburu) {
             // A row of no element's kind: as an edge of the element of several rows beside it (its
             // storey and number, stored next to it), which is never changed alone; else no window
             // draws it and nothing reads it.
@@ -275,6 +450,23 @@ std::vector<ZumenHosei> zumenAtaiSeiri(Project& q, const SetteiData& settei) {
             }
         }
         const int syu = zc.toInt(col::ZumenSyubetu, r);
+        if (syu == kind::SeisinSiguti) {
+            // The placement options of the damper tool window, 0..7: a fraction reads as the nearest
+            // one, a text as the window's first (as it always read); a damper of no other placement
+            // was never counted nor drawn, and goes.
+            const Cell& c = zc(col::SigutiHaiti, r);
+            const std::optional<double> v = suutiOf(c);
+            if (!v || !vb::isWhole(*v) || *v < 0 || *v > 7) {
+                const double n = v ? hasu::saikinSeisu(*v) : 0;
+                const bool kesu = n < 0 || n > 7;
+                out.push_back({gyoMei(syu, kai, r) + "の配置", fileMoji(c), kesu ? "削除" : vb::CStr(n)});
+                if (kesu) {
+                    z.clearRow(r);
+                    continue;
+                }
+                z(col::SigutiHaiti, r) = Cell::integer(int16_t(n));
+            }
+        }
         for (const Kisoku& rule : kisokuOf(syu)) {
             const Cell& c = zc(rule.col, r);
             const std::optional<double> v = suutiOf(c);
@@ -296,6 +488,8 @@ std::vector<ZumenHosei> zumenAtaiSeiri(Project& q, const SetteiData& settei) {
                 if (zc.toInt(col::ZumenSyubetu, g) == kind::YukaGousei && zc.num(col::ZumenNo, g) == no) z(rule.col, g) = atai;
         }
     }
+    yukaBangoSeiri(q, out);
+    seisinKabeSeiri(q, out);
     // The axis lines: a kind, a colour and a number as the axis tools give them.
     CellTable& t = q.TorisinData;
     const CellTable& tc = t;

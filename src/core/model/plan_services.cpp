@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/hasu.h"
 #include "base/vb.h"
 
 namespace kenmora {
@@ -103,6 +104,26 @@ void ZumenDataIdo(Project& p, const DisplayState& display) {
             addTo(z(col::SeisinKabeX1 + 1, r), dy);
             addTo(z(col::SeisinKabeX1 + 3, r), dy);
         }
+    }
+}
+
+void SeisinKabeTuizui(Project& p, int kabeGyo) {
+    CellTable& z = p.ZumenData;
+    const CellTable& zc = z;
+    if (zc.toInt(col::ZumenSyubetu, kabeGyo) != kind::TairyokuKabe) return;
+    const double no = zc.num(col::KabeBango, kabeGyo);
+    const double x1 = zc.num(col::ZumenX1, kabeGyo), y1 = zc.num(col::ZumenY1, kabeGyo);
+    const double x2 = zc.num(col::ZumenX2, kabeGyo), y2 = zc.num(col::ZumenY2, kabeGyo);
+    const int hoko = y1 == y2 ? 1 : x1 == x2 ? 2 : std::fabs(x2 - x1) >= std::fabs(y2 - y1) ? 3 : 4;
+    for (int r = 1; r <= zumenGyoSu(p); ++r) {
+        if (zc.toInt(col::ZumenSyubetu, r) != kind::SeisinKabe || zc.num(col::SeisinKabeBango, r) != no) continue;
+        z(col::ZumenX1, r) = Cell::dbl(hoko == 2 ? x1 : hasu::Fix01((x1 + x2) / 2));
+        z(col::ZumenY1, r) = Cell::dbl(hoko == 1 ? y1 : hasu::Fix01((y1 + y2) / 2));
+        z(col::KabeHoko, r) = Cell::integer(int16_t(hoko));
+        z(col::SeisinKabeX1, r) = Cell::dbl(x1);
+        z(col::SeisinKabeX1 + 1, r) = Cell::dbl(y1);
+        z(col::SeisinKabeX1 + 2, r) = Cell::dbl(x2);
+        z(col::SeisinKabeX1 + 3, r) = Cell::dbl(y2);
     }
 }
 

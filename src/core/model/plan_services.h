@@ -30,4 +30,9 @@ void KabeHokoSettei(Project& p);
 // damper's copy of its wall's ends (columns 26..29) moves with it, so it stays on its wall.
 void ZumenDataIdo(Project& p, const DisplayState& display);
 
+// The wall-mounted dampers on the bearing wall of row kabeGyo (column 25 its number) take its ends
+// again as their entry gives them: the copy of its ends (columns 26..29), its midpoint (1, 2) and
+// direction class (12). Run where a wall's ends change.
+void SeisinKabeTuizui(Project& p, int kabeGyo);
+
 }  // namespace kenmora

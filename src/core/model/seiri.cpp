@@ -527,6 +527,7 @@ void ZumenDataSeiri(Project& p, const SetteiData& settei, Messages& msg) {
     // Walls: orientation, running numbers, per-storey fixed columns. The old number of each wall
     // is kept so that a wall-mounted damper (column 25) follows its own wall to the new number.
     std::array<std::pair<double, int16_t>, kZumenMax> renumbered;
+    std::array<int, kZumenMax> wallRow;  // the row of each wall, for a damper's copy of its ends
     int walls = 0;
     bool anyRect = false, anyTri = false, anyDamper = false;
     const bool precise = p.SindanHohoNO == sindan::Seimitu;
@@ -540,6 +541,7 @@ void ZumenDataSeiri(Project& p, const SetteiData& settei, Messages& msg) {
             }
             ++walls;
             renumbered[walls - 1] = {t.num(11, i), int16_t(walls)};
+            wallRow[walls - 1] = i;
             t(11, i) = Cell::integer(int16_t(walls));
             if (precise) {
                 // A specification number outside 1..40 (only from a damaged file) has no row to copy.
@@ -567,14 +569,26 @@ void ZumenDataSeiri(Project& p, const SetteiData& settei, Messages& msg) {
     p.KabeBangoSu = int16_t(walls);
 
     if (anyDamper) {
+        // Of walls that held the damper's number (an area copy repeats the numbers it copies until
+        // this renumbering), the one whose ends its copy keeps; else the first.
+        auto naTen = [](double x1, double y1, double x2, double y2) { return std::abs(x1 - x2) <= 0.2 && std::abs(y1 - y2) <= 0.2; };
         for (int i = 1; i <= n; ++i) {
             if (rows.kindOf(i) != kind::SeisinKabe) continue;
             const double own = t.num(25, i);
-            for (int w = 0; w < walls; ++w)
-                if (renumbered[w].first == own) {
-                    t(25, i) = Cell::integer(renumbered[w].second);
+            const double a[4] = {t.num(26, i), t.num(27, i), t.num(28, i), t.num(29, i)};
+            int best = -1;
+            for (int w = 0; w < walls; ++w) {
+                if (renumbered[w].first != own) continue;
+                if (best < 0) best = w;
+                const int r = wallRow[w];
+                const double e[4] = {t.num(1, r), t.num(2, r), t.num(3, r), t.num(4, r)};
+                if ((naTen(a[0], a[1], e[0], e[1]) && naTen(a[2], a[3], e[2], e[3])) ||
+                    (naTen(a[0], a[1], e[2], e[3]) && naTen(a[2], a[3], e[0], e[1]))) {
+                    best = w;
                     break;
                 }
+            }
+            if (best >= 0) t(25, i) = Cell::integer(renumbered[best].second);
         }
     }
 

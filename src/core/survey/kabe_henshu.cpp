@@ -142,6 +142,17 @@ void yosoClear(SurveySession& S) {
 
 namespace {
 
+// Whether a text begins with a number (after blanks and a sign): the number its leading number is.
+bool sentouSuutiAri(std::string_view t) {
+    std::size_t i = 0;
+    auto blank = [&] { return i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\r' || t[i] == '\n'); };
+    while (blank()) ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    while (blank()) ++i;
+    auto digit = [&](std::size_t k) { return k < t.size() && t[k] >= '0' && t[k] <= '9'; };
+    return digit(i) || (i < t.size() && t[i] == '.' && digit(i + 1));
+}
+
 // An entry's value as the box h takes it: nothing to say, or the box's own refusal.
 std::optional<MessageRequest> judge(const SuutiHani& h, double v) {
     if (suutiHantei(h, v).kekka == SuutiHantei::Kekka::Ukeru) return std::nullopt;
@@ -156,8 +167,12 @@ std::optional<MessageRequest> yosoKyohi(int box, std::string_view text) {
     if (!e) return std::nullopt;
     // The panel stores the strength as the entry gives it and caps only the row's total.
     if (auto k = judge(kabeSiyoYosoHani(box), e->tairyoku)) return k;
-    if (e->gosei) return judge(kabeSiyoTeiseiHani(55 + box), vb::Val(*e->gosei));
-    return std::nullopt;
+    if (!e->gosei) return std::nullopt;
+    // The stiffness counts by the number it begins with: a text that begins with none would count
+    // as 0 without a word, so it is refused as a box refuses a text (an empty one is the box left
+    // empty, 0).
+    if (!vb::Trim(*e->gosei).empty() && !sentouSuutiAri(*e->gosei)) return suutiHaniChk(kabeSiyoTeiseiHani(55 + box), *e->gosei);
+    return judge(kabeSiyoTeiseiHani(55 + box), vb::Val(*e->gosei));
 }
 
 void yosoSettei(SurveySession& S) {

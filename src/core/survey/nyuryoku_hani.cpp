@@ -225,11 +225,10 @@ SuutiHani tatemonoNagasaHani(int i) {
 
 SuutiHani taTairyokuKeisuHani() {
     // Fix((0.25 − 0.2 × Lo ÷ L) × 100 + 0.1) ÷ 100, as the page computes it: at most 0.25 (no
-    // wall), at least that of the longest wall length in the shortest building the boxes take. A
-    // factor the page cannot show is the 0.10 that a fixed factor and a storey without a length
-    // show.
-    const double least =
-        hasu::Fix((0.25 - 0.2 * kTatemonoNagasaSaidai / kTatemonoNagasaSaisyo) * 100 + 0.1) / 100;
+    // wall), at least that of walls without openings the whole length (the page takes a longer
+    // length as the whole). A factor the page cannot show is the 0.10 that a fixed factor and a
+    // storey without a length show.
+    const double least = hasu::Fix((0.25 - 0.2 * 1.0) * 100 + 0.1) / 100;
     return hoseiAtai(suutiHani("その他耐力係数 αw", least, 0.25), "範囲外 → 0.10", 0.1, 0.1);
 }
 

@@ -67,8 +67,8 @@ inline constexpr double kTatemonoNagasaSaidai = 400, kTatemonoNagasaSaisyo = 0.0
 // The building and wall lengths Text4(i), i 0..5, 10..15, m.
 SuutiHani tatemonoNagasaHani(int i);
 // The factor αw of a storey and direction as its page shows it: by its formula from lengths the
-// boxes take (at least that of the longest wall in the shortest building), 0.10 when fixed or
-// without a length.
+// boxes take (at least 0.05, walls without openings the whole length), 0.10 when fixed or without
+// a length.
 SuutiHani taTairyokuKeisuHani();
 
 // ---- 床面積 ----

@@ -1,5 +1,7 @@
 #include "survey/sonota.h"
 
+#include <algorithm>
+
 #include "base/cp932.h"
 #include "base/file_io.h"
 #include "base/hasu.h"
@@ -67,7 +69,10 @@ const char* const kSampleKowareta =
 }  // namespace
 
 std::string taTairyokuKeisuText(double L, double Lo) {
-    return vb::Format(hasu::Fix((0.25 - 0.2 * Lo / L) * 100 + 0.1) / 100, "0.00");
+    // The walls without openings on an outer line are at most the building's length along it: a
+    // longer length typed is taken as the whole length (0.05), so the factor never takes strength
+    // away from the storey.
+    return vb::Format(hasu::Fix((0.25 - 0.2 * std::min(Lo / L, 1.0)) * 100 + 0.1) / 100, "0.00");
 }
 
 void Text4Change(SurveyEnv& env, int i, const std::string& text) {

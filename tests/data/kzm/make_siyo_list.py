@@ -128,18 +128,22 @@ for i in range(24):
     spec = [2, 3, 4, 6, 12, 21, 26, 38][i % 8]
     wall(x, y, x + 910, y, spec, soto=2.4 if i % 3 == 0 else 0.0, uti=2.0 if i % 4 == 0 else 0.0, taka=3.4)
 
-# Joint-type dampers on storey 1 in every mounting code, and one with code 8 that is not counted.
-for i, code in enumerate([0, 1, 2, 3, 4, 5, 6, 7, 1, 5, 8]):
+# Joint-type dampers on storey 1 in every mounting code.
+for i, code in enumerate([0, 1, 2, 3, 4, 5, 6, 7, 1, 5]):
     zumen({0: integer(200), 1: double(910 * (i % 8)), 2: double(H if i < 8 else 0), 5: text(''),
            8: integer(1), 10: integer(code)})
 
-# 40 wall-type damper products on the top wall line (the first twice: one list entry).
+# 40 wall-type damper products (the first twice: one list entry), each on one of the 24 short walls
+# (numbers 3..26), placed as the damper tool places one: at the wall's midpoint, naming the wall by
+# its number and keeping a copy of its ends.
 for i in range(41):
     j = min(i, 39)
-    x = 100 + 170 * i
-    zumen({0: integer(201), 1: double(x), 2: double(H), 3: double(x + 150), 4: double(H),
-           5: text('制震壁 %02d型' % (j + 1)), 8: integer(1), 14: double(2.5 + 0.25 * (j % 5)),
-           15: double(500 + 10 * j), 26: double(x), 27: double(H), 28: double(x + 150), 29: double(H)})
+    line, k = divmod(i % 24, 3)
+    x, y = 910 + 1920 * k, 700 + 600 * line
+    zumen({0: integer(201), 1: double(x + 455), 2: double(y), 3: integer(0), 4: integer(0),
+           5: text('制震壁 %02d型' % (j + 1)), 8: integer(1), 12: integer(1), 14: double(2.5 + 0.25 * (j % 5)),
+           15: double(500 + 10 * j), 25: integer(3 + i % 24), 26: double(x), 27: double(y), 28: double(x + 910),
+           29: double(y)})
 
 header[200] = integer(len(rows))  # ZumenDataSu
 header[201] = integer(1)          # SikakuYukaSu
