@@ -1041,7 +1041,12 @@ TEST(FileValues, EveryTestDataFileReadsWithoutANewNotice) {
         if (!wanted) {
             EXPECT_EQ(riyu.find("out of range"), std::string::npos) << rel << ": " << riyu;
         }
-        for (const MessageRequest& m : msg.shown()) EXPECT_NE(m.text.rfind(kTuuti, 0), 0u) << rel << ": " << m.text;
+        // older.kzs holds a triangle group of two edges, which is no floor: told, as its saved file reads.
+        const std::string kyoka = rel == "kzm/older.kzs" ? "三角床（１階 1行目）の番号：1 → 削除" : "";
+        for (const MessageRequest& m : msg.shown())
+            if (kyoka.empty() || m.text.find(kyoka) == std::string::npos) {
+                EXPECT_NE(m.text.rfind(kTuuti, 0), 0u) << rel << ": " << m.text;
+            }
     }
     EXPECT_GE(files, 25);
 }
@@ -1061,7 +1066,12 @@ TEST(FileValues, OlderPlansTakeNoSurveyValue) {
         ASSERT_TRUE(KyuKeisikiYomikomi(q, encode(r), layout, false, SetteiData{}, msg)) << name;
         EXPECT_EQ(q.TiikiKeisu, 1) << name;
         EXPECT_EQ(siyoAt(q, siyo::SiyoKijunTairyoku), 0) << name;
-        EXPECT_TRUE(tuuti(msg).empty()) << name;
+        // older.kzs's notice names only its two-edge triangle group.
+        for (const MessageRequest& m : tuuti(msg)) {
+            EXPECT_EQ(m.text.find("地域係数"), std::string::npos) << name;
+            EXPECT_EQ(m.text.find("壁仕様"), std::string::npos) << name;
+            EXPECT_NE(m.text.find("三角床"), std::string::npos) << name;
+        }
         // A storey count no option gives is refused, the project a new one; the window names the
         // reason under the message, as for a data file.
         r.header[std::size_t(layout.kaisu)] = Cell::integer(7);

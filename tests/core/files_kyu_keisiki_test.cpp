@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "base/messages.h"
+#include "base/vb.h"
 #include "files/data_file.h"
 #include "model/kzm_codec.h"
 #include "model/project.h"
@@ -84,7 +85,7 @@ TEST(KyuKeisiki, PxbPlan) {
     EXPECT_EQ(f.p->SankakuYukaSu, 2);
 }
 
-// The ".kzs" layout, by the ending in any case; a short triangle group keeps a number of its own.
+// The ".kzs" layout, by the ending in any case; a short triangle group is no floor.
 TEST(KyuKeisiki, KzsPlan) {
     const fs::path upper = fs::temp_directory_path() / "kenmora_OLDER.KZS";
     fs::copy_file(kData + "older.kzs", upper, fs::copy_options::overwrite_existing);
@@ -93,10 +94,14 @@ TEST(KyuKeisiki, KzsPlan) {
         ASSERT_TRUE(KyuKeisikiYomikomi(*f.p, path, false, f.s, f.msg)) << path;
         EXPECT_EQ(f.p->KaisuNO, 2);
         EXPECT_EQ(f.p->ModuleSunpo, 910);
-        EXPECT_EQ(f.at(col::ZumenNo, 1), 1);
-        EXPECT_EQ(f.at(col::ZumenNo, 2), 1);
-        for (int r = 3; r <= 5; ++r) EXPECT_EQ(f.at(col::ZumenNo, r), 2) << r;
-        EXPECT_EQ(f.p->SankakuYukaSu, 2);
+        // The short group is no triangle: it goes, told, as its saved file would read; the whole one
+        // is numbered 1.
+        EXPECT_EQ(f.at(col::ZumenSyubetu, 1), 0);
+        EXPECT_EQ(f.at(col::ZumenSyubetu, 2), 0);
+        for (int r = 3; r <= 5; ++r) EXPECT_EQ(f.at(col::ZumenNo, r), 1) << r;
+        EXPECT_EQ(f.p->SankakuYukaSu, 1);
+        ASSERT_EQ(f.msg.count(), 1u);
+        EXPECT_EQ(f.msg.last().text, hoseiMessage({"三角床（１階 1行目）の番号：1 → 削除", "三角床（１階 2行目）の番号：1 → 削除"}));
         EXPECT_EQ(f.at(col::KabeHoko, 6), 2);
         EXPECT_EQ(f.at(col::KabeTaka, 6), 2.6);
     }
@@ -220,10 +225,12 @@ TEST(KyuKeisiki, EveryValueIsCheckedButOnlyThePlanIsTaken) {
         Fixture g;
         EXPECT_TRUE(KyuKeisikiYomikomi(*g.p, kzsPath.string(), false, g.s, g.msg)) << v;
         EXPECT_EQ(g.p->ModuleSunpo, taken) << v;
-        ASSERT_EQ(g.msg.count(), taken == 1820 ? 1u : 0u) << v;
-        if (taken == 1820) {
-            EXPECT_EQ(g.msg.last().text, moduleChigaiMessage());
-        }
+        // older.kzs's short triangle group is told in the same notice, the module first.
+        ASSERT_EQ(g.msg.count(), 1u) << v;
+        const std::vector<std::string> sankaku = {"三角床（１階 1行目）の番号：1 → 削除", "三角床（１階 2行目）の番号：1 → 削除"};
+        std::vector<std::string> gyo = sankaku;
+        if (taken == 1820) gyo.insert(gyo.begin(), "１間寸法：" + vb::CStr(v) + " → 1820");
+        EXPECT_EQ(g.msg.last().text, hoseiMessage(gyo)) << v;
     }
     fs::remove(kzsPath);
 }
@@ -241,7 +248,7 @@ TEST(KyuKeisiki, ElementValuesComeOverAsHeld) {
                            Cell::integer(1),      Cell::integer(255),  Cell::integer(256), Cell::integer(32767),
                            Cell::empty(),         Cell::longInt(-2),   Cell::dbl(2.5),     Cell::byte(200),
                            Cell::boolean(true),   Cell::str("12")};
-    const int row = 6, column = 12;  // a column of a floor triangle that the read leaves as read
+    const int row = 6, column = 10;  // a column of a floor triangle that no window reads
     for (const Cell& v : values) {
         records[0][std::size_t(L.recordBase + 20 * row + column)] = v;
         const std::string file = kzm::encodeRecords({&records[0], &records[1]});

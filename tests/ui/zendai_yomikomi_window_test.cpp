@@ -150,7 +150,9 @@ TEST(ZendaiYomikomiWindow, AnImportedFileShowsTheNumbersOfItsSavedFile) {
         EXPECT_TRUE(app.boxes[2].text.contains(u("劣化度による低減係数：0.95 → 1.00")));
     }
     EXPECT_FALSE(app.notice.isNull());
-    if (!app.notice.isNull()) EXPECT_TRUE(app.notice.save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/zendai-notice.png")));
+    if (!app.notice.isNull()) {
+        EXPECT_TRUE(app.notice.save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/zendai-notice.png")));
+    }
     const auto imported = app.recalculated("zendai-imported");
     // Storey 1: Qw 7.75 / 5.15, dK 1.00, scores 0.46 / 0.33.
     EXPECT_EQ(imported.at("Label7(2)") + " / " + imported.at("Label7(10)"), "7.75 / 5.15");

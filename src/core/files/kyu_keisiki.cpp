@@ -14,6 +14,8 @@
 #include "base/vb.h"
 #include "files/data_file.h"
 #include "files/kyohi_riyu.h"
+#include "files/zumen_atai.h"
+#include "base/suuti_hani.h"
 #include "model/kzm_codec.h"
 #include "model/project.h"
 #include "model/zumen_iro.h"
@@ -161,6 +163,8 @@ bool KyuKeisikiYomikomi(Project& p, std::string_view bytes, const KyuLayout& L, 
         q = own.get();
     }
     bool moduleChigai = false;
+    std::string kyuModuleMoji;  // the file's module, mm, for the notice
+    std::vector<std::string> hosei;  // the plan's values read otherwise than the file holds them
     try {
         const int lastRecord = L.recordBase + 20 * kZumenMax + 15;
         const HeaderValues h(bytes, std::min({L.kaisu, L.rows, L.rects, L.module, L.recordBase + 20}),
@@ -175,6 +179,7 @@ bool KyuKeisikiYomikomi(Project& p, std::string_view bytes, const KyuLayout& L, 
         const double m = kzm::readNumber(h[L.module]);
         // A module no plan can use reads as the default, told once the read went through.
         moduleChigai = !moduleYuko(L.quarterModule ? 4 * m : m);
+        kyuModuleMoji = vb::CStr(L.quarterModule ? 4 * m : m);
         const double module = moduleChigai ? kModuleKihon : L.quarterModule ? 4 * m : m;
         q->KaisuNO = kaisu;
         q->ZumenDataSu = su;
@@ -251,13 +256,26 @@ bool KyuKeisikiYomikomi(Project& p, std::string_view bytes, const KyuLayout& L, 
             z(col::KabeTaka, r) = Cell::dbl(settei.UtinoriKabeTaka[std::size_t(s)]);
         }
         q->Label3.setText(240, "");
+        // The plan's values as the reader of its saved file will take them (a floor short of an
+        // edge, a code no list gives), so that the project imported is the one its file opens as.
+        for (const ZumenHosei& h : zumenAtaiSeiri(*q, settei)) {
+            const std::string gyo = h.mei + "：" + mitaMoji(h.file) + " → " + h.yomi;
+            if (std::find(hosei.begin(), hosei.end(), gyo) == hosei.end()) hosei.push_back(gyo);
+        }
+        if (!hosei.empty()) YukaBangoSeiri(*q);  // the floors left, numbered as the reader numbers them
     } catch (const std::exception& e) {
         // Nothing of the file reaches the project; the new project stays as it is.
         return kyuKyohi(p, msg, kido, riyu, e.what());
     }
     if (scratch) std::swap(p, *q);
     else p = std::move(*q);
-    if (moduleChigai) msg.warn(moduleChigaiMessage(), "注意");
+    // One notice, as the reader gives it: the module first.
+    if (!hosei.empty()) {
+        if (moduleChigai) hosei.insert(hosei.begin(), "１間寸法：" + mitaMoji(kyuModuleMoji) + " → " + vb::CStr(kModuleKihon));
+        msg.warn(hoseiMessage(hosei), "注意");
+    } else if (moduleChigai) {
+        msg.warn(moduleChigaiMessage(), "注意");
+    }
     return true;
 }
 
