@@ -13,7 +13,7 @@
 
 #include "base/cp932.h"
 #include "base/messages.h"
-#include "files/data_file.h"
+#include "model/zahyo_gendo.h"
 #include "model/project.h"
 
 namespace kenmora {
@@ -318,7 +318,7 @@ TEST(DxfBack, NothingToTakeAndNoNumbersLeaveTheUnderlay) {
         {"-1.#IND", withValue("-1.#IND"), wrong},
         {"1.#QNAN", withValue("1.#QNAN"), wrong},
         {"nan radius", {"  0", "CIRCLE", " 10", "0", " 20", "0", " 40", "nan"}, wrong},
-        // Finite, but no place on any plan: beyond the bound the data files keep.
+        // Finite, but no drawing's: farther than a thousand kilometres from its own origin.
         {"1e300", withValue("1e300"), wrong},
         {"-1e300", withValue("-1e300"), wrong},
         {"just past the bound", withValue("1000000000.1"), wrong},
@@ -334,13 +334,20 @@ TEST(DxfBack, NothingToTakeAndNoNumbersLeaveTheUnderlay) {
         EXPECT_EQ(p->BackData[1].num(3, 2), 6) << c.what;
     }
     EXPECT_EQ(msg.count(), 0u);
-    // A plain number is read as ever, and so is the bound itself.
+    // A plain number is read as ever, and so is the file's bound itself: a drawing that far from
+    // its own origin is placed by its load origin onto the plan; left where it stands it lies
+    // beyond the plan's bound and is refused in that bound's words.
     EXPECT_TRUE(DxfBackYomikomi(dxf(withValue("12.5"), "\n"), 7, 10).ok);
     for (const char* edge : {"1e9", "-1000000000"}) {
         const DxfBackKekka k = DxfBackYomikomi(dxf(withValue(edge), "\n"), 7, 10);
-        EXPECT_TRUE(k.ok) << edge;
-        EXPECT_EQ(std::fabs(k.table.num(2, 1)), 1e9) << edge;
+        EXPECT_FALSE(k.ok) << edge;
+        EXPECT_EQ(k.reason, "入力できる座標の範囲（±10,000 m）を超える点があります") << edge;
     }
+    const DxfBackKekka far = DxfBackYomikomi(dxf(line(1e9 - 1000, -1e9, 1e9, 1000 - 1e9), "\n"), 2, 10);
+    ASSERT_TRUE(far.ok);
+    EXPECT_EQ(far.table.num(1, 1), 0);
+    EXPECT_EQ(far.table.num(3, 1), 1000);
+    EXPECT_EQ(far.table.num(4, 1), 1000);
     fs::remove_all(dir);
 }
 
@@ -385,14 +392,15 @@ TEST(DxfBack, ImportReplacesOnlyOnSuccess) {
     fs::remove_all(dir);
 }
 
-// The bound holds for the underlay as stored: a drawing whose every value lies within it, placed
-// by a corner, would be stored up to twice as far out. It is refused as a value read beyond the
-// bound is, and the storey keeps its underlay; placed by its centre it stays within and is taken.
+// The plan's bound holds for the underlay as placed, as for every point the board takes: a
+// drawing whose every value lies within it, placed by a corner, would be stored up to twice as far
+// out. It is refused with the bound named, and the storey keeps its underlay; placed by its centre
+// it stays within and is taken.
 TEST(DxfBack, AnUnderlayPlacedBeyondTheBoundIsRefused) {
     const fs::path dir = fs::temp_directory_path() / ("kenmora_dxf_back_bound_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const double g = kFileZahyoGendo;
+    const double g = kZahyoGendo;
     const fs::path wide = dir / "wide.dxf";
     std::ofstream(wide, std::ios::binary) << dxf(join({line(-g, -g, g, g), line(0, -g, 0, g)}), "\r\n");
     auto p = std::make_unique<Project>();
@@ -403,7 +411,7 @@ TEST(DxfBack, AnUnderlayPlacedBeyondTheBoundIsRefused) {
         SCOPED_TRACE(origin);
         reason.clear();
         EXPECT_FALSE(DxfBackTorikomi(*p, 1, wide.string(), origin, 10, msg, reason));
-        EXPECT_EQ(reason, "ファイルの形式が違います");
+        EXPECT_EQ(reason, "入力できる座標の範囲（±10,000 m）を超える点があります");
         EXPECT_EQ(p->BackDataSu[1], 1);
         EXPECT_EQ(p->BackData[1].num(3, 1), 10);
     }

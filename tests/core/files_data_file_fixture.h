@@ -38,8 +38,16 @@ inline Project shinki() {
 inline bool keisikiChigai(const std::string& text) {
     return text == kKeisikiChigai || text.rfind(std::string(kKeisikiChigai) + "\r\n\r\n", 0) == 0;
 }
-// The message a read shows: one of the wrong format as keisikiChigai takes it, any other as it is.
+// The message of a file refused for a point beyond the plan's bound: its headline, the bound
+// (「±10,000 m」) and the line that names the point.
+inline bool zahyoGendoGai(const std::string& text) {
+    return text.rfind(std::string(kZahyoGendoGai) + "\r\n\r\n座標の範囲：Ｘ・Ｙとも ±10,000 m（±10,000,000 mm）まで\r\n", 0) == 0 &&
+           text.find("の座標：") != std::string::npos;
+}
+// The message a read shows: one of the wrong format as keisikiChigai takes it, one of a point
+// beyond the bound as zahyoGendoGai does, any other as it is.
 inline bool sameMessage(const std::string& text, const std::string& expected) {
+    if (expected == kZahyoGendoGai) return zahyoGendoGai(text);
     return expected == kKeisikiChigai ? keisikiChigai(text) : text == expected;
 }
 

@@ -170,18 +170,6 @@ TEST(DataFileYomikomi, BadFilesAreReportedAndLeaveTheOpenProjectAsItWas) {
         {"Single +∞ strength", withSlot(Field::KabeSiyoData, 6, 0, Cell::single(float(kInf)))},
         {"NaN date in the report sheet", withSlot(Field::HokokusyoData, 9, 0, Cell::date(kNaN))},
         {"+∞ caption", withSlot(Field::Label7, 5, 0, Cell::dbl(kInf))},
-        // Finite values no drawing of the program holds: an end point, an axis line or the
-        // display-range frame far beyond the plan, a module of 0 or less (or beyond the plan),
-        {"wall end at 1e308", withSlot(Field::ZumenData, 3, 5, Cell::dbl(1e308))},
-        {"wall start beyond the plan", withSlot(Field::ZumenData, 2, 5, Cell::dbl(-1.0001e9))},
-        {"end point as a text beyond the plan", withSlot(Field::ZumenData, 4, 5, Cell::str("2e9"))},
-        {"end point beyond the plan in an unused row", withSlot(Field::ZumenData, 1, 900, Cell::dbl(1e12))},
-        {"damper's wall end beyond the plan",
-         withSlots({{Field::ZumenData, 0, 5, Cell::integer(kind::SeisinKabe)},
-                    {Field::ZumenData, col::SeisinKabeX1 + 3, 5, Cell::dbl(1e308)}})},
-        {"axis line at 1e308", withSlot(Field::TorisinData, 1, 1, Cell::dbl(1e308))},
-        {"oblique line beyond the plan", withSlot(Field::NanameTorisinData, 4, 3, Cell::dbl(-2e9))},
-        {"display frame beyond the plan", withSlot(Field::HyojiHaniWaku, 2, 3, Cell::dbl(1e300))},
     };
     for (const auto& [what, file] : cases) {
         OpenProject open;
@@ -189,6 +177,72 @@ TEST(DataFileYomikomi, BadFilesAreReportedAndLeaveTheOpenProjectAsItWas) {
         EXPECT_FALSE(DataFileYomikomiBytes(open.p, file, "bad.kzm", SetteiData{}, msg)) << what;
         expectWrongFormatMessage(msg, what);
         open.expectUnchanged(what);
+    }
+}
+
+// A point no window places, one beyond the plan's bound (±10 km, where every entry of the editor
+// stops), refuses the file wherever it stands, under a headline that says so, with the bound and
+// the point named; the open project stays as it was, the start-up read says nothing. A point at
+// the bound itself is read (DataFileYomikomi.ValuesAtTheirBoundsAreRead).
+TEST(DataFileYomikomi, APointBeyondThePlansBoundIsRefusedUnderItsOwnHeadline) {
+    Project base = shinki();
+    base.KaisuNO = 1;
+    base.ZumenDataSu = 5;
+    for (int r = 1; r <= 5; ++r) {
+        base.ZumenData(0, r) = Cell::integer(kind::TairyokuKabe);
+        base.ZumenData(3, r) = Cell::dbl(910);
+        base.ZumenData(8, r) = Cell::integer(2);
+        base.ZumenData(9, r) = Cell::integer(1);
+    }
+    const HozonRecords good = HozonDataSakusei(base, SetteiData{});
+    auto withSlots = [&](std::initializer_list<std::tuple<Field, int, int, Cell>> slots) {
+        HozonRecords r = good;
+        for (const auto& [f, a, b, v] : slots) slotOf(r, f, a, b) = v;
+        return encode(r);
+    };
+    const double justBeyond = kZahyoGendo + 0.1;
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* named;  // the line that names the point
+    };
+    const Case cases[] = {
+        {"wall end just beyond", withSlots({{Field::ZumenData, 3, 5, Cell::dbl(justBeyond)}}), "図面データ 5 行目の座標：10000000.1 mm"},
+        {"wall start just below", withSlots({{Field::ZumenData, 2, 5, Cell::dbl(-justBeyond)}}), "図面データ 5 行目の座標：-10000000.1 mm"},
+        {"wall end at 1e308", withSlots({{Field::ZumenData, 3, 5, Cell::dbl(1e308)}}), "図面データ 5 行目の座標：1E+308 mm"},
+        {"end point as a text beyond", withSlots({{Field::ZumenData, 4, 5, Cell::str("2e9")}}), "図面データ 5 行目の座標：2000000000 mm"},
+        {"end point beyond in an unused row", withSlots({{Field::ZumenData, 1, 900, Cell::dbl(1e12)}}), "図面データ 900 行目の座標："},
+        {"damper's wall end beyond",
+         withSlots({{Field::ZumenData, 0, 5, Cell::integer(kind::SeisinKabe)},
+                    {Field::ZumenData, col::SeisinKabeX1 + 3, 5, Cell::dbl(justBeyond)}}),
+         "図面データ 5 行目の座標："},
+        {"axis line beyond", withSlots({{Field::TorisinData, 1, 1, Cell::dbl(1e308)}}), "通り芯データ 1 行目の座標：1E+308 mm"},
+        {"oblique line beyond", withSlots({{Field::NanameTorisinData, 4, 3, Cell::dbl(-2e9)}}), "斜め通り芯データ 3 行目の座標：-2000000000 mm"},
+        {"display frame beyond", withSlots({{Field::HyojiHaniWaku, 2, 3, Cell::dbl(1e300)}}), "表示座標範囲線 3 行目の座標：1E+300 mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenProject open;
+        ScriptedMessages msg;
+        std::string riyu;
+        YomikomiOptions opt;
+        opt.riyu = &riyu;
+        EXPECT_FALSE(DataFileYomikomiBytes(open.p, c.file, "far.kzm", SetteiData{}, msg, opt));
+        ASSERT_EQ(msg.count(), 1u);
+        EXPECT_TRUE(dftest::zahyoGendoGai(msg.last().text)) << msg.last().text;
+        EXPECT_NE(msg.last().text.find(c.named), std::string::npos) << msg.last().text;
+        EXPECT_EQ(msg.last().title, "注意");
+        EXPECT_EQ(msg.last().icon, MsgIcon::Warning);
+        EXPECT_NE(riyu.find("lies beyond the plan's bound"), std::string::npos) << riyu;
+        open.expectUnchanged(c.what);
+
+        OpenProject kido;
+        ScriptedMessages quiet;
+        YomikomiOptions k;
+        k.kido = true;
+        EXPECT_FALSE(DataFileYomikomiBytes(kido.p, c.file, "far.kzm", SetteiData{}, quiet, k));
+        EXPECT_EQ(quiet.count(), 0u);
+        kido.expectUnchanged(c.what);
     }
 }
 
@@ -494,26 +548,29 @@ TEST(DataFileYomikomi, ReadEntityTableIsClearedWholeByItsOwnClearing) {
 }
 
 // The bounds refuse nothing a drawing of the program holds: end points, axis lines and the
-// display-range frame at the bound, the axis lines' own ±100 m, a small module, a full table.
+// display-range frame at the plan's bound (a wall from one side of it to the other), the axis
+// lines' own ±100 m, a small module, a full table.
 TEST(DataFileYomikomi, ValuesAtTheirBoundsAreRead) {
     Kiso k;
-    // An auxiliary line: a storey's walls, like its floors, span no more than a house's plan.
-    k.row(3, kind::Hojosen, -kFileZahyoGendo, 0, kFileZahyoGendo, 0, 1);
-    k.row(4, kind::SeisinKabe, 0, -kFileZahyoGendo, 0, kFileZahyoGendo, 1);
-    k.at(Field::ZumenData, col::SeisinKabeX1 + 3, 4) = Cell::dbl(kFileZahyoGendo);
+    k.row(3, kind::TairyokuKabe, -kZahyoGendo, 0, kZahyoGendo, 0, 1);
+    k.row(4, kind::SeisinKabe, 0, -kZahyoGendo, 0, kZahyoGendo, 1);
+    k.at(Field::ZumenData, col::SeisinKabeX1 + 3, 4) = Cell::dbl(kZahyoGendo);
     k.at(Field::TorisinData, 2, 1) = Cell::dbl(-100000);
     k.at(Field::TorisinData, 4, 1) = Cell::dbl(100000);
+    k.at(Field::TorisinData, 1, 2) = Cell::dbl(-kZahyoGendo);
     k.at(Field::HyojiHaniWaku, 0, 1) = Cell::integer(1000);
-    k.at(Field::HyojiHaniWaku, 3, 1) = Cell::dbl(-kFileZahyoGendo);
+    k.at(Field::HyojiHaniWaku, 3, 1) = Cell::dbl(-kZahyoGendo);
     k.at(Field::ModuleSunpo) = Cell::dbl(settei_hani::DfGrid.lo);
     k.at(Field::ZumenDataSu) = Cell::integer(kZumenMax);
     ScriptedMessages msg;
     const Project q = k.read(msg);
     for (const auto& m : msg.shown()) EXPECT_NE(m.text, moduleChigaiMessage());
     EXPECT_EQ(q.ZumenDataSu, kZumenMax);
-    EXPECT_EQ(q.ZumenData.num(col::ZumenX2, 3), kFileZahyoGendo);
+    EXPECT_EQ(q.ZumenData.num(col::ZumenX1, 3), -kZahyoGendo);
+    EXPECT_EQ(q.ZumenData.num(col::ZumenX2, 3), kZahyoGendo);
+    EXPECT_EQ(q.TorisinData.num(1, 2), -kZahyoGendo);
     EXPECT_EQ(q.ModuleSunpo, settei_hani::DfGrid.lo);
-    EXPECT_EQ(q.HyojiHaniWaku[3][1], -kFileZahyoGendo);
+    EXPECT_EQ(q.HyojiHaniWaku[3][1], -kZahyoGendo);
 }
 
 // A module no plan can use (not finite, 0 or less, below the shortest wall the plan keeps, above

@@ -370,9 +370,11 @@ std::vector<Case> cases() {
         {"breakdown area a text",
          {{{Field::UtiwakeMensekiChk}, Cell::boolean(true)}, {{Field::UtiwakeBalMenseki, 1}, s("abc")}},
          [](const Project& q) { return q.UtiwakeBalMenseki[1]; }, 0, "床面積内訳（1階 Bal）：abc → 空欄"},
-        {"breakdown area of a large plan",
-         {{{Field::UtiwakeMensekiChk}, Cell::boolean(true)}, {{Field::UtiwakeHituyoMenseki, 1}, d(4e12 + 0.03)}},
-         [](const Project& q) { return q.UtiwakeHituyoMenseki[1]; }, 4e12 + 0.03, nullptr},
+        // The largest a storey's floors can give: a thousand rows of floors, each reaching the
+        // plan's bound on every side.
+        {"breakdown area of the largest plan",
+         {{{Field::UtiwakeMensekiChk}, Cell::boolean(true)}, {{Field::UtiwakeHituyoMenseki, 1}, d(1e11 + 0.03)}},
+         [](const Project& q) { return q.UtiwakeHituyoMenseki[1]; }, 1e11 + 0.03, nullptr},
         {"breakdown diagnosis area -39999.96",
          {{{Field::UtiwakeMensekiChk}, Cell::boolean(true)}, {{Field::UtiwakeSindanMenseki, 1}, d(-39999.96)}},
          [](const Project& q) { return q.UtiwakeSindanMenseki[1]; }, -39999.96, nullptr},
@@ -567,6 +569,7 @@ struct HostileCase {
     double expected;
     const char* line;  // a part of the notice's line (nullptr: no notice)
     const char* refused = nullptr;  // a part of the refusal's text (the file is refused)
+    const char* midasi = kKeisikiChigai;  // the refusal's headline
 };
 
 std::vector<HostileCase> hostileCases() {
@@ -724,7 +727,8 @@ std::vector<HostileCase> hostileCases() {
          1, "報告書作成 調査年の元号：1E+308 → "},
         {"report sheet year 1e308 (a text its box takes)", "report_sheet.kzm", hokoku(0, d(1e308)), hokokuText(0), 1e308,
          nullptr},
-        // A plan no result cell shows: a storey 999 km square.
+        // A point beyond the plan's bound, where every entry of the editor stops: a storey 999 km
+        // square, a wall 900 km long.
         {"a plan 999 km square", "house.kzm",
          K([](HozonRecords& r) {
              const int row = entityRowOf(r, kind::SikakuYuka);
@@ -732,13 +736,12 @@ std::vector<HostileCase> hostileCases() {
              slotOf(r, Field::ZumenData, col::ZumenY2, row) = Cell::dbl(999e6);
              return row;
          }),
-         column(col::ZumenX2), 0, nullptr, "の平面のＸ方向の大きさ"},
+         column(col::ZumenX2), 0, nullptr, "の座標：999000000 mm", kZahyoGendoGai},
         // A number written out beyond every double is beyond every box and bound, as "1e400" is.
         {"coordinate of 400 digits", "house.kzm", cellAt(kind::TairyokuKabe, col::ZumenX1, Cell::str(k400)),
-         column(col::ZumenX1), 0, nullptr, "座標が平面の範囲外"},
-        // A wall 900 km long is as far from a house's plan as a floor 999 km square.
+         column(col::ZumenX1), 0, nullptr, "の座標：数値にならない大きさ", kZahyoGendoGai},
         {"a wall 900 km long", "house.kzm", cellAt(kind::TairyokuKabe, col::ZumenX2, d(9e8)), column(col::ZumenX2), 0,
-         nullptr, "の平面のＸ方向の大きさ"},
+         nullptr, "の座標：900000000 mm", kZahyoGendoGai},
         // A point that is no number is placed nowhere (it read as 0 without a word).
         {"coordinate as a text", "house.kzm", cellAt(kind::SikakuYuka, col::ZumenY2, Cell::str("abc")), column(col::ZumenY2), 0,
          nullptr, "行目：座標が数値ではありません"},
@@ -888,7 +891,7 @@ TEST(FileValues, EveryValueOutsideTheSurveyPagesReadsAsAWindowMakesIt) {
             EXPECT_FALSE(read) << c.what;
             EXPECT_GE(msg.count(), 1u) << c.what;
             if (msg.count() == 0) continue;
-            EXPECT_EQ(msg.shown().back().text.rfind(kKeisikiChigai, 0), 0u) << c.what;
+            EXPECT_EQ(msg.shown().back().text.rfind(c.midasi, 0), 0u) << c.what;
             EXPECT_NE(msg.shown().back().text.find(c.refused), std::string::npos) << c.what << ": " << msg.shown().back().text;
             continue;
         }

@@ -163,25 +163,28 @@ TEST(KyuKeisiki, EveryValueIsCheckedButOnlyThePlanIsTaken) {
     const std::size_t lastTag = kzm::encodeRecords({&records[0], &records[1]}).size() - 2;  // an Empty value ends the records
     ASSERT_EQ(badLast.substr(lastTag), std::string(2, '\0'));
     badLast[lastTag] = 9;
-    std::vector<std::string> bad = {badLast};
-    // Values no plan holds: an end point beyond it.
+    const std::string keisiki = "読込ファイルの形式が違います。\r\n\r\n";
+    std::vector<std::pair<std::string, std::string>> bad = {{badLast, keisiki}};
+    // Values no plan holds: an end point beyond the plan's bound, refused under the bound's own
+    // headline.
     const KyuLayout L = kyuLayoutOf(path.string());
     for (const auto& [slot, v] : std::initializer_list<std::pair<int, Cell>>{
              {L.recordBase + 20 * 1 + col::ZumenX2, Cell::dbl(1e308)},
              {L.recordBase + 20 * 3 + col::ZumenY1, Cell::dbl(-2e9)}}) {
         std::vector<kzm::Record> r = records;
         r[0][std::size_t(slot)] = v;
-        bad.push_back(kzm::encodeRecords({&r[0], &r[1]}));
+        bad.emplace_back(kzm::encodeRecords({&r[0], &r[1]}), std::string(kZahyoGendoGai) + "\r\n\r\n");
     }
     std::mt19937 rnd(3);
-    for (int i = 0; i < 40; ++i) bad.push_back(bytes->substr(0, i < 8 ? bytes->size() - 1 - std::size_t(i) : rnd() % bytes->size()));
-    for (const std::string& file : bad) {
+    for (int i = 0; i < 40; ++i)
+        bad.emplace_back(bytes->substr(0, i < 8 ? bytes->size() - 1 - std::size_t(i) : rnd() % bytes->size()), keisiki);
+    for (const auto& [file, midasi] : bad) {
         Fixture g;
         EXPECT_FALSE(read(file, g)) << file.size();
         ASSERT_EQ(g.msg.count(), 1u);
         // The message, with the reason named under it.
-        EXPECT_EQ(g.msg.last().text.rfind("読込ファイルの形式が違います。\r\n\r\n", 0), 0u) << g.msg.last().text;
-        EXPECT_GT(g.msg.last().text.size(), std::string("読込ファイルの形式が違います。\r\n\r\n").size());
+        EXPECT_EQ(g.msg.last().text.rfind(midasi, 0), 0u) << g.msg.last().text;
+        EXPECT_GT(g.msg.last().text.size(), midasi.size());
         EXPECT_EQ(g.p->ZumenDataSu, Fixture().p->ZumenDataSu);
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,11 +15,14 @@
 #include "draw/recording_surface.h"
 #include "files/data_file.h"
 #include "files_data_file_fixture.h"
+#include "saidai_heimen_fixture.h"
 #include "model/kzm_codec.h"
 #include "print/page_frame.h"
+#include "print/pages/keisan_hyo.h"
 #include "print/pages/keisan_kit.h"
 #include "print/pages/keisan_pages.h"
 #include "survey/hanei.h"
+#include "survey/sindan_settei.h"
 
 using namespace kenmora;
 using Kind = RecordingSurface::Kind;
@@ -101,6 +105,29 @@ struct Page {
                     if (l.kind == Kind::Line && l.x1 == l.x2 && std::min(l.y1, l.y2) < mid &&
                         std::max(l.y1, l.y2) > mid && l.x1 > t.x1 - 0.4 && l.x1 < t.x1 + t.widthMm + 0.4)
                         out.push_back(t.text + " at the rule x " + std::to_string(l.x1 - job.PrinLeft));
+            }
+        return out;
+    }
+    // Every pair of numbers printed on one line of a page whose inks meet (closer than 0.3 mm):
+    // two values run together read as one.
+    std::vector<std::string> numbersRunTogether() const {
+        std::vector<std::string> out;
+        auto number = [](const std::string& t) {
+            return !t.empty() && t.find_first_not_of("-0123456789.") == std::string::npos &&
+                   t.find_first_of("0123456789") != std::string::npos;
+        };
+        for (const auto& pg : s.pages())
+            for (std::size_t i = 0; i < pg.ops.size(); ++i) {
+                const Op& a = pg.ops[i];
+                if (a.kind != Kind::Text || !number(a.text)) continue;
+                for (std::size_t j = i + 1; j < pg.ops.size(); ++j) {
+                    const Op& b = pg.ops[j];
+                    if (b.kind != Kind::Text || !number(b.text)) continue;
+                    const double ma = a.y1 + a.heightMm / 2, mb = b.y1 + b.heightMm / 2;
+                    if (std::fabs(ma - mb) >= std::min(a.heightMm, b.heightMm) / 2) continue;
+                    if (a.x1 < b.x1 + b.widthMm + 0.3 && b.x1 < a.x1 + a.widthMm + 0.3)
+                        out.push_back(a.text + " meets " + b.text);
+                }
             }
         return out;
     }
@@ -815,5 +842,46 @@ TEST(IppanHituyoTairyoku, TheWidestAreasAndStrengthsStayInsideTheirColumns) {
         else IppanHituyoTairyokuInsatu(f.e);
         EXPECT_EQ(f.numbersOverRules(), std::vector<std::string>{});
         EXPECT_GE(f.all("974999.03").size(), 3u);
+    }
+}
+
+// The widest plan the editor takes (a floor from one corner of the plan's bound to the other,
+// 400000000.00 m², its walls 10 km from the origin) computed as the window computes it, by both
+// methods: the floor-area page, the strength-element tables, the required-strength and score pages
+// and the stiffness ratio print every number inside its column and apart from the next, the area
+// whole, smaller where its column is narrower than it.
+TEST(YukaMenseki, TheLargestPlanPrintsEveryNumberInsideItsColumn) {
+    for (const bool seimitu : {false, true}) {
+        SCOPED_TRACE(seimitu ? "precise method" : "general method");
+        Project q = kenmora::testing::saidaiHeimen();
+        {
+            DefaultAnswers quiet;
+            SurveyEnv env{q, SetteiData{}, quiet, {}};
+            KeisanHooksSettei(env.hooks);
+            if (seimitu) Option8Click(env, 3);
+            ZenSaiKeisan(env);
+        }
+        ASSERT_EQ(q.SindanHohoNO, seimitu ? 2 : 1);
+        ASSERT_EQ(vb::Format(q.YukaMenseki[1], "0.00"), "400000000.00");
+        using PageFn = void (*)(InsatuEnv&);
+        const std::vector<std::pair<const char*, PageFn>> pages =
+            seimitu ? std::vector<std::pair<const char*, PageFn>>{{"floor areas", YukaMensekiInsatu},
+                                                                   {"strength elements 1", SeimituTairyokuYoso1Insatu},
+                                                                   {"strength elements 2", SeimituTairyokuYoso2Insatu},
+                                                                   {"required strength and score", SeimituRyakusanHyotenInsatu},
+                                                                   {"stiffness ratio", GoseiRituInsatu}}
+                    : std::vector<std::pair<const char*, PageFn>>{{"floor areas", YukaMensekiInsatu},
+                                                                   {"strength elements", IppanTairyokuYosoInsatu},
+                                                                   {"required strength and score", IppanHituyoTairyokuInsatu},
+                                                                   {"stiffness ratio", GoseiRituInsatu}};
+        for (const auto& [what, page] : pages) {
+            SCOPED_TRACE(what);
+            Page f(&q);
+            page(f.e);
+            EXPECT_EQ(f.numbersOverRules(), std::vector<std::string>{});
+            EXPECT_EQ(f.numbersRunTogether(), std::vector<std::string>{});
+            if (std::string(what) == "floor areas" || std::string(what) == "required strength and score")
+                EXPECT_TRUE(f.has("400000000.00"));
+        }
     }
 }

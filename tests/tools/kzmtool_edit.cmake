@@ -35,15 +35,22 @@ if(SCRIPT STREQUAL "errors")
   if(NOT rc EQUAL 3 OR NOT out MATCHES "message \\[エラー\\] 保存が出来ませんでした。")
     message(FATAL_ERROR "kzmtool edit save to a missing folder: status ${rc}: ${out} ${err}")
   endif()
-  # A floor drawn 120 m from the others makes a plan wider than a file may hold: the save says so
-  # and writes nothing, the project was not lost to a file that no longer opens.
-  file(WRITE ${OUT}/far.edit "mode 0\ntool 3\nclick 120000 0\nclick 123640 3640\nsave\n")
+  # A floor drawn 120 m from the others is saved as drawn, and the file opens again; a corner
+  # clicked beyond the plan's bound (±10 km) is refused with the bound named, and the step's save
+  # writes the plan without it.
+  file(WRITE ${OUT}/far.edit "mode 0\nsnap 0\ntool 3\nclick 120000 0\nclick 123640 3640\nclick 0 20000\nclick 3640 10000001\nsave\n")
   file(REMOVE ${OUT}/far.kzm)
   execute_process(COMMAND ${KZMTOOL} edit ${house} ${OUT}/far.edit ${OUT}/far.kzm
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 3 OR EXISTS ${OUT}/far.kzm OR NOT out MATCHES "平面が大きすぎるため、保存できません。"
-     OR NOT out MATCHES "１階の平面のＸ方向の大きさ：")
-    message(FATAL_ERROR "kzmtool edit of a plan too wide: status ${rc}: ${out} ${err}")
+  if(NOT rc EQUAL 0 OR NOT EXISTS ${OUT}/far.kzm OR out MATCHES "保存できません"
+     OR NOT out MATCHES "message \\[作図不能\\] 入力できる座標の範囲を超えるため、処理できません。"
+     OR NOT out MATCHES "範囲外の点：Ｘ＝3640 mm、Ｙ＝10000001 mm")
+    message(FATAL_ERROR "kzmtool edit of a plan 120 m wide: status ${rc}: ${out} ${err}")
+  endif()
+  execute_process(COMMAND ${KZMTOOL} dump ${OUT}/far.kzm RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  # The floor's far corner stands in the file.
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "\n[HB][0-9]+\t5\t123640\n")
+    message(FATAL_ERROR "kzmtool dump of the plan 120 m wide: status ${rc}: ${err}")
   endif()
   return()
 endif()

@@ -135,6 +135,18 @@ TEST(Exchange, DxfImportIntoStorey2AndTheStore) {
     for (const test::Clipped& c : test::clippedControls(d)) EXPECT_NE(c.name, QStringLiteral("Label2")) << c.why.toStdString();
     QDir().mkpath(KENMORA_TEST_OUTPUT_DIR);
     EXPECT_TRUE(d->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/dxf-nothing-read.png")));
+    // A drawing 20 km wide, placed by its centre: its ends lie beyond the plan's bound (±10 km),
+    // where every entry of the board stops; said so with the bound, whole, the underlay kept.
+    writeFile(app.dxf + "/wide.dxf", "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLINE\r\n 10\r\n-10000100\r\n 20\r\n0\r\n"
+                                     " 11\r\n10000100\r\n 21\r\n0\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
+    d->session().table().at("Text1").text = "wide.dxf";
+    d->session().Yomikomi();
+    EXPECT_EQ(d->session().table().at("Label2").text, "入力できる座標の範囲（±10,000 m）を超える点があります");
+    d->binder().refresh();
+    QApplication::processEvents();
+    for (const test::Clipped& c : test::clippedControls(d)) EXPECT_NE(c.name, QStringLiteral("Label2")) << c.why.toStdString();
+    EXPECT_TRUE(d->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/dxf-beyond-the-bound.png")));
+    EXPECT_EQ(p.BackDataSu[2], 2);
     EXPECT_EQ(w.fileDialogWindow(), d);
     EXPECT_EQ(p.BackDataSu[2], 2);
     EXPECT_EQ(p.BackData[2](6, 2), Cell::str("居間"));

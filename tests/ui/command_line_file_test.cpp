@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 #include <cstring>
 #include <filesystem>
@@ -34,6 +35,7 @@
 #include "../core/watchdog.h"
 #include "clip_check.h"
 #include "main_window_fixture.h"
+#include "../core/saidai_heimen_fixture.h"
 
 using namespace kenmora;
 using namespace kenmora::ui;
@@ -176,13 +178,59 @@ TEST(CommandLineFile, TheResultsWindowShowsTheWidestWeightAndStrengthWhole) {
     EXPECT_TRUE(kekka->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/results-widest-load-panel.png")));
 }
 
+// The widest plan the editor takes (a floor from one corner of the plan's bound to the other,
+// 400000000.00 m²) opened and recalculated as the user does: the outline page and the results
+// window opened by its toolbar key show every number whole, smaller where the cell cannot hold it.
+TEST(CommandLineFile, TheLargestPlanShowsItsNumbersWhole) {
+    const TestWatchdog dog(180);
+    fixtures::MainWindowFixture app;
+    app.silenceStartUpNotices();
+    const fs::path file = app.tmp.filePath("saidai.kzm").toStdString();
+    {
+        Project p = kenmora::testing::saidaiHeimen();
+        DefaultAnswers quiet;
+        ASSERT_TRUE(DataFileHozon(p, file.string(), SetteiData{}, quiet));
+    }
+    MainWindow& w = app.open(app.setup(), {QString::fromStdString(file.string())}, QSize(1366, 768));
+    ASSERT_EQ(app.p().DataFileMei, "saidai.kzm");
+    QWidget* button = app.widget("Command5(0)");
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);  // 評点再計算
+    app.settle();
+    ASSERT_EQ(app.p().Label8.text(1), "400000000.00");
+    auto numbers = [](const std::vector<test::Clipped>& all) {
+        std::vector<test::Clipped> n;
+        for (const test::Clipped& c : all)
+            if (c.text.contains(QRegularExpression(QStringLiteral("[0-9]")))) n.push_back(c);
+        return n;
+    };
+    auto* area = w.findChild<QLabel*>(QStringLiteral("Label8(1)"));
+    ASSERT_TRUE(area && area->isVisible());
+    EXPECT_EQ(area->text(), QStringLiteral("400000000.00"));
+    const auto outline = numbers(test::clippedControls(&w));
+    EXPECT_TRUE(outline.empty()) << test::describe(outline).toStdString();
+    EXPECT_TRUE(w.grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/outline-largest-plan.png")));
+    w.toolbarClick(QStringLiteral("btn1F"));
+    app.settle();
+    w.toolbarClick(QStringLiteral("btnKeisan"));
+    app.settle();
+    QWidget* kekka = w.findChild<QWidget*>(QStringLiteral("keisan_kekka"));
+    ASSERT_TRUE(kekka && kekka->isVisible());
+    auto* menseki = kekka->findChild<QLabel*>(QStringLiteral("Label2(0)"));
+    ASSERT_NE(menseki, nullptr);
+    EXPECT_EQ(menseki->text(), QStringLiteral("400000000.00"));
+    const auto clipped = test::clippedControls(kekka);
+    EXPECT_TRUE(clipped.empty()) << test::describe(clipped).toStdString();
+    EXPECT_TRUE(kekka->grab().save(QStringLiteral(KENMORA_TEST_OUTPUT_DIR "/results-largest-plan.png")));
+}
+
 TEST(CommandLineFile, AFileThatCannotBeReadIsToldAndNeverSavedOver) {
     const TestWatchdog dog(120);
     const std::string house = readAll(KENMORA_TEST_DATA_DIR "/kzm/house.kzm");
     ASSERT_GT(house.size(), 1000u);
     const std::string nan = withSnowDepth(std::numeric_limits<double>::quiet_NaN());
     ASSERT_FALSE(nan.empty());
-    const std::string wrongFormat = kKeisikiChigai;
+    const std::string wrongFormat = kKeisikiChigai, beyond = kZahyoGendoGai;
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> make;
@@ -192,9 +240,9 @@ TEST(CommandLineFile, AFileThatCannotBeReadIsToldAndNeverSavedOver) {
         {"cut", [&](const fs::path& f) { writeAll(f, house.substr(0, house.size() / 2)); }, wrongFormat},
         {"empty", [](const fs::path& f) { writeAll(f, ""); }, wrongFormat},
         {"NaN", [&](const fs::path& f) { writeAll(f, nan); }, wrongFormat},
-        // A point beyond the plan: no window places it (a specification's strength below 0 now
-        // reads as 0, told).
-        {"point beyond the plan", [&](const fs::path& f) { writeAll(f, houseWith({{1041, Cell::dbl(2e9)}})); }, wrongFormat},
+        // A point beyond the plan's bound (±10 km): no window places it (a specification's
+        // strength below 0 now reads as 0, told).
+        {"point beyond the plan", [&](const fs::path& f) { writeAll(f, houseWith({{1041, Cell::dbl(2e9)}})); }, beyond},
         {"too large",
          [&](const fs::path& f) {
              writeAll(f, house);
@@ -224,9 +272,10 @@ TEST(CommandLineFile, AFileThatCannotBeReadIsToldAndNeverSavedOver) {
 
         MainWindow& w = app.open(app.setup(), {QString::fromStdString(file.string())});
         ASSERT_EQ(app.msg.count(), 1u);
-        // The message of a file of the wrong format names what was refused on a line of its own.
-        if (c.told == wrongFormat) {
-            EXPECT_EQ(app.msg.last().text.rfind(wrongFormat, 0), 0u) << app.msg.last().text;
+        // The message of a file of the wrong format, or of one with a point beyond the plan's
+        // bound, names what was refused on a line of its own.
+        if (c.told == wrongFormat || c.told == beyond) {
+            EXPECT_EQ(app.msg.last().text.rfind(c.told + "\r\n\r\n", 0), 0u) << app.msg.last().text;
         } else {
             EXPECT_EQ(app.msg.last().text, c.told);
         }
@@ -260,42 +309,85 @@ TEST(CommandLineFile, AFileThatCannotBeReadIsToldAndNeverSavedOver) {
     }
 }
 
-// A floor moved 120 m from the others makes a plan wider than a file may hold, which the reader
-// refuses: 上書き保存, chosen from the File menu, says so with the storey and its span and writes
-// nothing, so the file on disk still opens, and the project stays open and unsaved.
-TEST(CommandLineFile, APlanWiderThanAFileHoldsIsNotSavedOverItsFile) {
-    const TestWatchdog dog(120);
-    fixtures::MainWindowFixture app;
-    app.silenceStartUpNotices();
-    const QString copy = app.copyTestFile(QStringLiteral("kzm/house.kzm"));
-    const fs::path file = copy.toStdString();
-    const std::string before = readAll(file);
-    MainWindow& w = app.open(app.setup(), {copy}, QSize(1366, 768));
-    Project& p = app.p();
-    // Every edge of the first rectangle floor, as a move of the floor writes them.
-    int no = 0;
-    for (int r = 1; r <= p.ZumenDataSu; ++r) {
-        if (p.ZumenData.toInt(col::ZumenSyubetu, r) != kind::SikakuYuka) continue;
-        if (no == 0) no = p.ZumenData.toInt(col::ZumenNo, r);
-        if (p.ZumenData.toInt(col::ZumenNo, r) != no) continue;
-        for (int c : {col::ZumenX1, col::ZumenX2}) p.ZumenData(c, r) = Cell::dbl(p.ZumenData.num(c, r) + 120000);
+// The new user: house.kzm, wall input, a click beyond the plan's bound (±10 km) enters
+// nothing and says so; a wall clicked 120 m from the house (a slipped digit) is taken, 上書き保存
+// from the File menu writes the file, and the saved file opened again computes, on 評点再計算, the
+// numbers the project showed.
+TEST(CommandLineFile, AWallDrawnFarFromTheHouseIsSavedAndOpensAgain) {
+    const TestWatchdog dog(180);
+    std::vector<std::string> shown;
+    CellTable plan;
+    fs::path file;
+    std::string saved;
+    auto captions = [](const Project& q) {
+        std::vector<std::string> t;
+        for (int i = 1; i <= 56; ++i) t.push_back("Label8(" + std::to_string(i) + ") " + q.Label8.text(i));
+        for (int i = 1; i <= 101; ++i) t.push_back("Label7(" + std::to_string(i) + ") " + q.Label7.text(i));
+        return t;
+    };
+    auto saikeisan = [](fixtures::MainWindowFixture& a) {
+        QWidget* button = a.widget("Command5(0)");
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(a.reachable("Command5(0)"));
+        QTest::mouseClick(button, Qt::LeftButton);  // 評点再計算
+        a.settle();
+    };
+    {
+        fixtures::MainWindowFixture app;
+        app.silenceStartUpNotices();
+        const QString copy = app.copyTestFile(QStringLiteral("kzm/house.kzm"));
+        file = copy.toStdString();
+        const std::string before = readAll(file);
+        MainWindow& w = app.open(app.setup(), {copy}, QSize(1366, 768));
+        Project& p = app.p();
+        w.action(QStringLiteral("btn1F"))->trigger();
+        app.settle();
+        auto* wallInput = w.findChild<QWidget*>(QStringLiteral("Option3(1)"));
+        ASSERT_NE(wallInput, nullptr);
+        QTest::mouseClick(wallInput, Qt::LeftButton);
+        app.settle();
+        ASSERT_EQ(p.display.NyuryokuMode, 1);
+        const int rows = p.ZumenDataSu;
+        app.msg.clear();
+        app.click(11000000, 0);
+        ASSERT_EQ(app.msg.count(), 1u);
+        EXPECT_EQ(app.msg.last().text.rfind("入力できる座標の範囲を超えるため、処理できません。\r\n\r\n座標の範囲：Ｘ・Ｙとも ±10,000 m", 0), 0u)
+            << app.msg.last().text;
+        EXPECT_EQ(app.msg.last().title, "作図不能");
+        EXPECT_EQ(p.ZumenDataSu, rows);
+        app.msg.clear();
+        app.click(120000, 0);
+        app.click(121820, 0);
+        ASSERT_EQ(p.ZumenDataSu, rows + 1);
+        EXPECT_GT(p.ZumenData.num(col::ZumenX1, rows + 1), 119000);
+        EXPECT_EQ(app.msg.count(), 0u) << app.msg.last().text;
+        app.msg.push(MsgAnswer::Yes);  // 上書き保存しますか
+        QAction* save = w.action(QStringLiteral("m_file_save1"));
+        ASSERT_NE(save, nullptr);
+        save->trigger();
+        app.settle();
+        for (const MessageRequest& m : app.msg.shown()) EXPECT_EQ(m.text.find("保存できません"), std::string::npos) << m.text;
+        EXPECT_NE(readAll(file), before) << "the file was not written";
+        EXPECT_FALSE(p.HenkoAri);
+        w.toolbarClick(QStringLiteral("btnGaiyo"));
+        app.settle();
+        saikeisan(app);
+        shown = captions(p);
+        plan = p.ZumenData;
+        saved = readAll(file);
+        ASSERT_FALSE(HasFatalFailure());
     }
-    ASSERT_NE(no, 0);
-    p.HenkoAri = true;
-    const std::size_t shownBefore = app.msg.shown().size();
-    app.msg.push(MsgAnswer::Yes);  // 上書き保存しますか
-    QAction* save = w.action(QStringLiteral("m_file_save1"));
-    ASSERT_NE(save, nullptr);
-    save->trigger();
-    app.settle();
-    bool warned = false;
-    for (std::size_t i = shownBefore; i < app.msg.shown().size(); ++i) {
-        const MessageRequest& m = app.msg.shown()[i];
-        if (m.text.rfind("平面が大きすぎるため、保存できません。", 0) != 0) continue;
-        warned = true;
-        EXPECT_NE(m.text.find("１階の平面のＸ方向の大きさ："), std::string::npos) << m.text;
-    }
-    EXPECT_TRUE(warned);
-    EXPECT_EQ(readAll(file), before);
-    EXPECT_TRUE(app.p().HenkoAri);
+    // The saved file, opened in a window of its own as the user opens it again.
+    fixtures::MainWindowFixture again;
+    again.silenceStartUpNotices();
+    file = again.tmp.filePath("house.kzm").toStdString();
+    writeAll(file, saved);
+    again.open(again.setup(), {QString::fromStdString(file.string())}, QSize(1366, 768));
+    EXPECT_EQ(again.p().DataFileMei, "house.kzm");
+    // Neither refused nor read otherwise than saved (the notice of the file's version may come).
+    for (const MessageRequest& m : again.msg.shown())
+        if (m.text.rfind("読込ファイル", 0) == 0) ADD_FAILURE() << "told on opening: " << m.text;
+    saikeisan(again);
+    EXPECT_EQ(captions(again.p()), shown);
+    EXPECT_TRUE(again.p().ZumenData == plan);
 }

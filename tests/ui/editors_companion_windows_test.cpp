@@ -18,6 +18,7 @@
 #include "files/rireki_window.h"
 #include "model/history.h"
 #include "../core/model_row_fixture.h"
+#include "model/zahyo_gendo.h"
 #include "settings/settei.h"
 #include "settings/settings_store.h"
 #include "ui/app/secondary_windows.h"
@@ -151,6 +152,40 @@ TEST(CompanionWindows, TheOriginPickKeepsTheMenusLockedButFreesTheBoard) {
     EXPECT_EQ(f.companions.zokusei1Window(), nullptr);
     EXPECT_EQ(f.lock.count, 0);
     EXPECT_TRUE(f.s.ido.m_hensyu_gentenIDO_modosu);
+}
+
+// The origin move that would take a point of the plan beyond its bound (±10 km), typed and
+// confirmed with Ｏ　Ｋ as the user does: refused with the bound and the point named, nothing
+// moved, the window still open for another offset; one that ends at the bound is asked and made.
+TEST(CompanionWindows, AnOriginMoveBeyondThePlansBoundIsRefusedAndTheWindowStaysOpen) {
+    Fixture f;
+    const double G = kZahyoGendo;
+    kenmora::testing::addRow(f.p, kind::Hojosen, G - 1820, 0, G - 910, 0, 1);
+    f.s.menu("m_hensyu_gentenIDO_ido_All");
+    QWidget* w = f.companions.zokusei1Window();
+    ASSERT_NE(w, nullptr);
+    auto* x = f.find<QLineEdit>(w, "Text1(2)");
+    ASSERT_NE(x, nullptr);
+    x->selectAll();
+    QTest::keyClicks(x, "-1000");  // the new origin 1 m left: everything 1 m right
+    f.host.msg.clear();
+    f.find<QPushButton>(w, "Command1(0)")->click();
+    settle();
+    ASSERT_EQ(f.host.msg.count(), 1u);
+    EXPECT_EQ(f.host.msg.last().title, "作図不能");
+    EXPECT_NE(f.host.msg.last().text.find("範囲外の点：Ｘ＝10000090 mm、Ｙ＝0 mm"), std::string::npos) << f.host.msg.last().text;
+    EXPECT_EQ(f.p.ZumenData.num(col::ZumenX2, 2), G - 910);
+    EXPECT_NE(f.companions.zokusei1Window(), nullptr);
+    EXPECT_FALSE(f.s.ido.m_hensyu_gentenIDO_modosu);
+    x->selectAll();
+    QTest::keyClicks(x, "-910");
+    f.host.msg.clear();
+    f.host.msg.push(MsgAnswer::Yes);  // 原点を移動します。よろしいですか？
+    f.find<QPushButton>(w, "Command1(0)")->click();
+    settle();
+    EXPECT_EQ(f.host.msg.count(), 1u);
+    EXPECT_EQ(f.p.ZumenData.num(col::ZumenX2, 2), G);
+    EXPECT_EQ(f.companions.zokusei1Window(), nullptr);
 }
 
 TEST(CompanionWindows, TheCalculatorOpensBesideTheEditorAndToggles) {

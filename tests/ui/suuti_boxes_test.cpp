@@ -466,9 +466,9 @@ TEST(SuutiBoxes, TheDamperSpacingsTakeAnEmptiedBoxAsZero) {
     EXPECT_EQ(p.survey.Text3[3], "");
 }
 
-// The attribute editor of a wall: a length or a coordinate beyond what the board holds is refused
-// as its box is left, and an edit whose end would leave the board is refused by 設　　定; the wall
-// stays as it was.
+// The attribute editor of a wall: a length beyond the plan's width or a coordinate beyond its
+// bound (±10 km) is refused as its box is left, and an edit whose end would leave the bound is
+// refused by 設　　定 with the bound and the end named; the wall stays as it was.
 TEST(SuutiBoxes, TheAttributeEditorRefusesWallsBeyondTheBoard) {
     App app("kzm/house.kzm");
     QWidget* z = wallEditor(app);
@@ -483,16 +483,18 @@ TEST(SuutiBoxes, TheAttributeEditorRefusesWallsBeyondTheBoard) {
     EXPECT_EQ(app.text(z, "Text1(0)"), length);
     app.type(z, "Text1(12)", u("abc"), Leave::Click, "Command1(0)");
     app.refused("X 方向の増減");
-    app.type(z, "Text1(2)", u("-200000"), Leave::Enter);
+    app.type(z, "Text1(2)", u("-10000000.1"), Leave::Enter);
     app.refused("基準点のX座標");
     EXPECT_EQ(d.num(col::ZumenX2, 5), x2);
-    // Each box within the board, the end beyond it: 設　　定 says so and writes nothing.
-    app.type(z, "Text1(0)", u("99999"), Leave::Tab);
-    app.type(z, "Text1(12)", u("99999"), Leave::Tab);
+    // Each box within its range, the end beyond the bound: 設　　定 says so and writes nothing.
+    app.type(z, "Text1(0)", u("9999999"), Leave::Tab);
+    app.type(z, "Text1(12)", u("9999999"), Leave::Tab);
     EXPECT_EQ(app.msg.count(), 0u);
     app.click(z, "Command1(0)");
     ASSERT_EQ(app.msg.count(), 1u);
-    EXPECT_EQ(app.msg.last().text, "座標の絶対値が、99999.9 mm を超えるので、処理できません。");
+    EXPECT_EQ(app.msg.last().text.rfind("入力できる座標の範囲を超えるため、処理できません。\r\n\r\n座標の範囲：Ｘ・Ｙとも ±10,000 m（±10,000,000 mm）まで\r\n範囲外の点：Ｘ＝", 0), 0u)
+        << app.msg.last().text;
+    EXPECT_EQ(app.msg.last().title, "作図不能");
     EXPECT_EQ(d.num(col::ZumenX2, 5), x2);
     // A negative length is 設　　定's to refuse, in its own words.
     app.msg.clear();

@@ -53,9 +53,13 @@ struct SuutiHani {
 // No bound on that side of a range: the window corrects every value there.
 inline constexpr double kSuutiMugen = std::numeric_limits<double>::max();
 
-// What a house can be, for the boxes that take its sizes: plan coordinates, offsets and lengths in
-// mm within ±99 999.9 (the windows' and the report's cells show positions within ±99.999 m).
-inline constexpr double kZahyoGendo = 99999.9;
+// The farthest from the plan's origin a point of the plan may lie, mm, along either axis: 10 km,
+// the widest display range the settings take. It is the one bound of the plan: every way of
+// entering or moving a point stops at it (model/zahyo_gendo.h tells it), a data file holds no point
+// beyond it and the readers take every point within it, and the boxes that take a plan's
+// coordinates, offsets and lengths take no more. A cell too narrow for a number of such a plan
+// shows and prints it smaller.
+inline constexpr double kZahyoGendo = 1e7;
 
 // A range: "mei" in "tani" from min to max, both taken.
 inline SuutiHani suutiHani(std::string mei, double min, double max, std::string tani = {}) {

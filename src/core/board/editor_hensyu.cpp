@@ -10,7 +10,9 @@
 #include "board/jiku_sen.h"
 #include "board/juhuku_seiri.h"
 #include "board/kyuchaku.h"
+#include "model/plan_services.h"
 #include "model/seiri.h"
+#include "model/zahyo_gendo.h"
 #include "survey/seigo_chk.h"
 
 namespace kenmora {
@@ -31,17 +33,28 @@ bool EditorSession::gentenPick(int button, double x, double y) {
     if (button != 1 || ido.Zokusei1Mode != 1 || !ido.GentenBordSitei) return false;
     st.NyuryokuTenX = x;
     st.NyuryokuTenY = y;
-    snap();
+    // The release of the pick click does nothing, whether the point is taken or refused; a point
+    // beyond the plan's bound leaves the board waiting for another.
+    ido.GentenUpMusi = true;
+    if (!snap()) return true;
     ido.GentenIdoX = hasu::Fix01(st.NyuryokuTenX);
     ido.GentenIdoY = hasu::Fix01(st.NyuryokuTenY);
     ido.GentenBordSitei = false;
-    ido.GentenUpMusi = true;
     host_.openWindow("zokuseihensyu1", 1);
+    return true;
+}
+
+bool EditorSession::idoKakunin(double dx, double dy) {
+    if (const auto gai = idoGendoGai(p_, p_.display, p_.IdoZenKai, dx, dy)) {
+        zahyoGendoKyohi(host_.messages(), *gai);
+        return false;
+    }
     return true;
 }
 
 void EditorSession::GentenIdoOk(double x, double y) {
     Ugoki u(*this);
+    if (!idoKakunin(-x, -y)) return;
     GentenIdo(p_, ido, x, y);
     // A move is an edit: the moved coordinates are normalised before the plan recalculates, as
     // every later recalculation normalises them (a point moved to x.9 mm is x+1 mm there).
@@ -72,7 +85,7 @@ bool EditorSession::hensyuClick(bool left, double x, double y) {
         if (left) {
             st.NyuryokuTenX = x;
             st.NyuryokuTenY = y;
-            snap();
+            if (!snap()) return true;
             if (st.NyuryokuJotai == 0) {
                 st.SitenX = st.NyuryokuTenX;
                 st.SitenY = st.NyuryokuTenY;
@@ -81,8 +94,11 @@ bool EditorSession::hensyuClick(bool left, double x, double y) {
             } else {
                 st.SyutenX = st.NyuryokuTenX;
                 st.SyutenY = st.NyuryokuTenY;
-                p_.IdoDeltaX = hasu::Fix01(st.SyutenX - st.SitenX);
-                p_.IdoDeltaY = hasu::Fix01(st.SyutenY - st.SitenY);
+                const double dx = hasu::Fix01(st.SyutenX - st.SitenX), dy = hasu::Fix01(st.SyutenY - st.SitenY);
+                // A move beyond the plan's bound: refused, the start point kept for another end.
+                if (!idoKakunin(dx, dy)) return true;
+                p_.IdoDeltaX = dx;
+                p_.IdoDeltaY = dy;
                 NitenIdo(p_, ido);
                 ZumenDataSeiri(p_, settei_, host_.messages());
                 IdoSeiriGo(p_, ido);
@@ -148,6 +164,11 @@ void EditorSession::Command3Click(int index, double dx, double dy) {
     st.NyuryokuTenX = dx;
     st.NyuryokuTenY = dy;
     if (dx == 0 && dy == 0) return;
+    // Rows moved beyond the plan's bound: refused, the rows wait on the panel.
+    if (const auto gai = gyoGendoGai(st.SagyoData, 1, st.SagyoDataSu, dx, dy)) {
+        zahyoGendoKyohi(host_.messages(), *gai);
+        return;
+    }
     EditorEnv e = env();
     const int tool = p_.display.ToolNo, mode = p_.display.NyuryokuMode;
     const bool copy = tool == 5;
@@ -267,6 +288,11 @@ bool EditorSession::hensyuMenu(std::string_view name) {
     if (name == "m_hensyu_gentenIDO_modosu" || name == "m_hensyu_BackDATAIDO_modosu") {
         const bool genten = name == "m_hensyu_gentenIDO_modosu";
         if (genten ? ido.m_hensyu_gentenIDO_modosu : ido.m_hensyu_BackDATAIDO_modosu) {
+            // Taken back by its vector, what was drawn since near the bound could leave it.
+            if (const auto gai = IdoModosuGendoGai(p_, ido)) {
+                zahyoGendoKyohi(msg, *gai);
+                return true;
+            }
             IdoModosu(p_, ido, genten);
             ZumenDataSeiri(p_, settei_, host_.messages());
             IdoSeiriGo(p_, ido);

@@ -8,6 +8,7 @@
 #include "board/kyuchaku.h"
 #include "board/nyuryoku.h"
 #include "model/seiri.h"
+#include "model/zahyo_gendo.h"
 #include "model/yuka_henko.h"
 #include "calc/kabe_siyo.h"
 
@@ -153,9 +154,10 @@ void EditorSession::kaiKirikae() {
 
 // ---- events ----
 
-void EditorSession::snap() {
+bool EditorSession::snap() {
     KyuchakuEnv k{p_, settei_, st, host_, KyuchakuMode};
     KyuchakuHosei(k);
+    return tenGendoKakunin(host_.messages(), st.NyuryokuTenX, st.NyuryokuTenY);
 }
 
 void EditorSession::nyuryokuAri() {
@@ -427,7 +429,7 @@ void EditorSession::senNyuryoku() {
     const int mode = p_.display.NyuryokuMode;
     if (mode == 2) return;
     const double x = st.NyuryokuTenX, y = st.NyuryokuTenY;
-    snap();
+    if (!snap()) return;
     if (sitenTori(mode == 7 ? "消去する部屋線の終点を左クリック　　始点を取り消す場合は、右クリック"
                               : "終点を左クリック　　始点を取り消す場合は、右クリック")) return;
     yomitoriReset();
@@ -525,7 +527,7 @@ bool EditorSession::sitenTori(const std::string& prompt) {
 }
 
 void EditorSession::kabeNyuryoku() {
-    snap();
+    if (!snap()) return;
     if (sitenTori("終点を左クリック　始点を取り消す場合は、右クリック")) return;
     yomitoriReset();
     bool kept = false;
@@ -553,7 +555,7 @@ void EditorSession::kabeNyuryoku() {
 }
 
 void EditorSession::tareKabeNyuryoku() {
-    snap();
+    if (!snap()) return;
     if (sitenTori("終点を入力　　***実行しない場合は、右クリック***")) return;
     yomitoriReset();
     const int tool = p_.display.ToolNo;
@@ -591,7 +593,7 @@ void EditorSession::tareKabeNyuryoku() {
 }
 
 void EditorSession::hariNyuryoku() {
-    snap();
+    if (!snap()) return;
     if (sitenTori("終点を左クリック")) return;
     double x1, y1, x2, y2;
     if (st.SyutenX == st.SitenX) {

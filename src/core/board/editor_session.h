@@ -159,6 +159,10 @@ public:
     void Command3Click(int index, double dx = 0, double dy = 0);
     // The origin move dialog's Ｏ　Ｋ with the offsets typed or picked.
     void GentenIdoOk(double x, double y);
+    // Whether a move of the origin or two-point move's scope (the plan or the underlay, of every
+    // storey or the displayed one) by (dx, dy) keeps every point within the plan's bound; when
+    // not, the refusal is shown and nothing moves.
+    bool idoKakunin(double dx, double dy);
     IdoJotai ido;
     SitumeiJotai situmei;
 
@@ -173,7 +177,9 @@ private:
     void modoruHyoji();  // the undo key and menu command as the state has them
     void hidariClick(double x, double y);
     void migiClick(double x, double y);
-    void snap();
+    // Snaps the click point; false (the refusal shown) when the point lies beyond the plan's
+    // bound: the click then enters nothing.
+    bool snap();
     void nyuryokuAri();  // an entry kept a row: undo on, the project changed
     void senNyuryoku();  // tool 0
     void kabeNyuryoku(); // wall buttons

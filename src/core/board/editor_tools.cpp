@@ -16,6 +16,7 @@
 #include "model/plan_services.h"
 #include "model/seiri.h"
 #include "model/yuka_henko.h"
+#include "model/zahyo_gendo.h"
 
 namespace kenmora {
 
@@ -91,7 +92,7 @@ void yukaGyo(Project& p, int r, int syu, double x1, double y1, double x2, double
 }  // namespace
 
 void EditorSession::sikakuYuka() {
-    snap();
+    if (!snap()) return;
     if (sitenTori("四角の終点を左クリック　　始点を取り消す場合は、右クリック")) return;
     yomitoriReset();
     const double sx = st.SitenX, sy = st.SitenY, ex = st.SyutenX, ey = st.SyutenY;
@@ -153,8 +154,8 @@ void EditorSession::sikakuYuka() {
 }
 
 void EditorSession::sankakuYuka() {
+    if (!snap()) return;
     ++TyotenClick;
-    snap();
     if (sitenTori("三角の次点を左クリック　　取り消す場合は、右クリック")) {
         SankakuX[0] = st.SitenX;
         SankakuY[0] = st.SitenY;
@@ -222,8 +223,8 @@ void EditorSession::sankakuYuka() {
 // ---- the floor-stiffness polygon (tool 31) ----
 
 void EditorSession::tyotenNyuryoku() {
+    if (!snap()) return;
     ++TyotenClick;
-    snap();
     const double x = hasu::Fix01(st.NyuryokuTenX), y = hasu::Fix01(st.NyuryokuTenY);
     if (st.NyuryokuJotai == 0) {
         st.Tyoten.assign(1, {x, y});
@@ -320,8 +321,9 @@ bool EditorSession::ankaAri(double x, double y) const {
 }
 
 void EditorSession::tantyuNyuryoku() {
-    snap();
+    if (!snap()) return;
     const double x = hasu::Fix01(st.NyuryokuTenX) + st.HensyuX1, y = hasu::Fix01(st.NyuryokuTenY) + st.HensyuY1;
+    if (!tenGendoKakunin(host_.messages(), x, y)) return;
     bool kept = false;
     if (p_.ZumenDataSu >= kZumenMax) {
         EditorEnv e = env();
@@ -361,7 +363,7 @@ void EditorSession::tantyuNyuryoku() {
 }
 
 void EditorSession::tenKigoNyuryoku() {
-    snap();
+    if (!snap()) return;
     const int tool = p_.display.ToolNo;
     const double x = hasu::Fix01(st.NyuryokuTenX), y = hasu::Fix01(st.NyuryokuTenY);
     bool kept = false;
@@ -405,7 +407,7 @@ void EditorSession::tenKigoNyuryoku() {
 }
 
 void EditorSession::seisinSiguti() {
-    snap();
+    if (!snap()) return;
     if (st.NyuryokuJotai != 2) return;
     bool kept = false;
     if (p_.ZumenDataSu >= kZumenMax) {
@@ -447,7 +449,7 @@ void EditorSession::seisinSiguti() {
 }
 
 void EditorSession::hiutiHari() {
-    snap();
+    if (!snap()) return;
     if (st.NyuryokuJotai != 2) return;
     static constexpr int kSx[] = {1, 1, -1, -1}, kSy[] = {1, -1, -1, 1};
     static constexpr double kAtai[] = {0.8, 0.6, 0.5, 0.5, 0.4, 0.3, 0.2};
@@ -459,6 +461,10 @@ void EditorSession::hiutiHari() {
         st.SitenY = hasu::Fix01(cy + 153 * ay);
         st.GenzaiTenX = hasu::Fix01(cx + 153 * ax);
         st.GenzaiTenY = hasu::Fix01(cy + 747 * ay);
+        if (const auto gai = senGendoGai(st.SitenX, st.SitenY, st.GenzaiTenX, st.GenzaiTenY)) {
+            zahyoGendoKyohi(host_.messages(), *gai);
+            return;
+        }
         EditorEnv e = env();
         if (gyoAki(e, 1)) {
             const int r = ++p_.ZumenDataSu;
@@ -577,6 +583,11 @@ void EditorSession::heikoIdo() {
         return;
     }
     const auto w = HeikoFukusya(st.SitenX, st.SitenY, st.SyutenX, st.SyutenY, st.NyuryokuTenX, st.NyuryokuTenY, d);
+    // A copy or move that would end beyond the plan's bound: refused, the line stays picked.
+    if (const auto gai = senGendoGai(hasu::Fix01(w[0]), hasu::Fix01(w[1]), hasu::Fix01(w[2]), hasu::Fix01(w[3]))) {
+        zahyoGendoKyohi(host_.messages(), *gai);
+        return;
+    }
     st.WkX1 = w[0];
     st.WkY1 = w[1];
     st.WkX2 = w[2];
@@ -678,12 +689,18 @@ void EditorSession::eriaIdo() {
         }
         return;
     }
-    snap();
+    if (!snap()) return;
     if (sitenTori(fukusya ? "複写先を左クリック　取り消しは、右クリック" : "移動先を左クリック　取り消しは、右クリック")) {
         if (mode == 1) controls["Picture2(16)"].visible = false;
         return;
     }
     const double dx = st.SyutenX - st.SitenX, dy = st.SyutenY - st.SitenY;
+    // The lifted rows moved beyond the plan's bound: the destination is refused and the rows wait
+    // for another.
+    if (const auto gai = gyoGendoGai(st.SagyoData, 1, st.SagyoDataSu, dx, dy)) {
+        zahyoGendoKyohi(host_.messages(), *gai);
+        return;
+    }
     st.NyuryokuTenX = dx;
     st.NyuryokuTenY = dy;
     const int n = st.SagyoDataSu;

@@ -72,6 +72,14 @@ void IdoModosu(Project& p, IdoJotai& j, bool genten) {
     else j.m_hensyu_BackDATAIDO_modosu = false;
 }
 
+std::optional<GendoGaiTen> IdoModosuGendoGai(const Project& p, const IdoJotai& j) {
+    if (j.IdoMae && j.IdoAto && idoData(p) == *j.IdoAto) return std::nullopt;
+    DisplayState d = p.display;
+    d.HyojiKai = int16_t(j.IdoKai);
+    d.m_hyoji_BackData = j.IdoBack;
+    return idoGendoGai(p, d, j.IdoZenKai, -p.IdoDeltaX, -p.IdoDeltaY);
+}
+
 void IdoSeiriGo(const Project& p, IdoJotai& j) {
     if (j.IdoMae) j.IdoAto = idoData(p);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/project.h"
+#include "model/zahyo_gendo.h"
 
 namespace kenmora {
 
@@ -60,6 +61,9 @@ void NitenIdo(Project& p, IdoJotai& j);
 // disables the item chosen (origin: true; two-point: false). Where the data is as the last move or
 // undo and its tidy left it, the data it found is given back exactly.
 void IdoModosu(Project& p, IdoJotai& j, bool genten);
+// The first point that IdoModosu would place beyond the plan's bound, moving the data back by the
+// last displacement; nothing when it gives back the data it found or keeps every point within.
+std::optional<GendoGaiTen> IdoModosuGendoGai(const Project& p, const IdoJotai& j);
 // After the tidy that follows a move or an undo: the data as it left it.
 void IdoSeiriGo(const Project& p, IdoJotai& j);
 // A new project, a tool or an input mode disables both items.

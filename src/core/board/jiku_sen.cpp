@@ -11,6 +11,7 @@
 #include "draw/surface.h"
 #include "model/plan_services.h"
 #include "model/seiri.h"
+#include "model/zahyo_gendo.h"
 #include "board/sakujo.h"
 
 namespace kenmora {
@@ -211,6 +212,7 @@ bool TorisinMeiClickChk(JikuEnv& e) {
 bool TorisinTuika(JikuEnv& e) {
     Project& p = e.p;
     snapTen(e);
+    if (!tenGendoKakunin(e.sig.messages(), e.st.NyuryokuTenX, e.st.NyuryokuTenY)) return false;
     if (rowsInUse(p) >= kTorisinMax) {
         mansai(e.sig.messages());
         return false;
@@ -343,7 +345,9 @@ void TorisinZahyoHensyu(JikuEnv& e) {
                 v = vb::Val(s);
                 ok = v > mae - 100 && v < mae + 100;
             }
-            if (ok) {
+            if (ok && !zahyoNai(v)) {
+                zahyoGendoKyohi(e.sig.messages(), {x ? v : 0.0, x ? 0.0 : v});
+            } else if (ok) {
                 t(x ? X1 : Y1, r) = Cell::dbl(v);
                 t(x ? X2 : Y2, r) = Cell::dbl(v);
                 t(Iro, r) = Cell::integer(TorisinKabeChk(p, e.settei, r) ? 2 : 9);

@@ -9,6 +9,7 @@
 #include "board/nyuryoku.h"
 #include "board/yuka_juhuku.h"
 #include "model/seiri.h"
+#include "model/zahyo_gendo.h"
 #include "calc/kabe_siyo.h"
 
 namespace kenmora {
@@ -55,10 +56,14 @@ bool KabeNyuryokuToroku(EditorEnv& e, const SuutiNyuryoku& s) {
         const int gyo = s.KabeIroNo < 20 ? s.KabeIroNo - 10 : s.KabeIroNo - 40;
         if (gyo < 0 || gyo >= kKabeSiyoRows) return false;
         const int no = gyo + 1;
+        const Senbun sb = senbunJun(X + s.HensyuX1, Y + s.HensyuY1, X + s.HensyuX2, Y + s.HensyuY2);
+        if (const auto gai = senGendoGai(sb.x1, sb.y1, sb.x2, sb.y2)) {
+            zahyoGendoKyohi(msg, *gai);
+            return false;
+        }
         const int r = ++p.ZumenDataSu;
         CellTable& z = p.ZumenData;
         z.clearRow(r);
-        const Senbun sb = senbunJun(X + s.HensyuX1, Y + s.HensyuY1, X + s.HensyuX2, Y + s.HensyuY2);
         const CellTable& t = p.KabeSiyoData;
         z(col::ZumenSyubetu, r) = Cell::integer(kind::TairyokuKabe);
         z(col::ZumenX1, r) = Cell::dbl(sb.x1);
@@ -100,7 +105,6 @@ bool KabeNyuryokuToroku(EditorEnv& e, const SuutiNyuryoku& s) {
     const bool sankaku = mode == 0 && katati >= 1 && katati <= 4;
     const int k10 = mode == 6 ? kind::KoyaMonooki : kind::SikakuYuka;
     const int syu = sankaku ? kind::SankakuYuka : k10;
-    const int no = sankaku ? ++p.SankakuYukaSu : ++p.SikakuYukaSu;
     // The edges in their order.
     std::vector<std::array<Ten, 2>> hen;
     const double X1 = X + s.HensyuX1, X2 = X + s.HensyuX2, Y1 = Y + s.HensyuY1, Y2 = Y + s.HensyuY2;
@@ -124,6 +128,14 @@ bool KabeNyuryokuToroku(EditorEnv& e, const SuutiNyuryoku& s) {
     } else {
         hen = {{C[0], C[1]}, {C[1], C[2]}, {C[2], C[3]}, {C[3], C[0]}};
     }
+    // A shape placed with a corner beyond the plan's bound: refused, the shape still waits at the
+    // pointer.
+    for (const auto& h : hen)
+        if (const auto gai = senGendoGai(hasu::Fix01(h[0][0]), hasu::Fix01(h[0][1]), hasu::Fix01(h[1][0]), hasu::Fix01(h[1][1]))) {
+            zahyoGendoKyohi(msg, *gai);
+            return false;
+        }
+    const int no = sankaku ? ++p.SankakuYukaSu : ++p.SikakuYukaSu;
     auto torinozoku = [&]() {
         const int n = zumenGyoSu(p);
         for (int r = 1; r <= n; ++r)

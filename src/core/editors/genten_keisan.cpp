@@ -144,6 +144,8 @@ void Zokuseihensyu1::ok() {
         msg_.warn(kIdoMax, "注意");
         return;
     }
+    // A move that would take a point beyond the plan's bound: told, the dialog stays open.
+    if (!s_.idoKakunin(-x, -y)) return;
     const std::string question = "原点を移動します。\r\nＸ方向：　" + vb::CStr(x) + "\r\nＹ方向：　" + vb::CStr(y) +
                               "\r\n\r\nよろしいですか？";
     if (msg_.ask(question, "確認", MsgAnswer::No) && !(x == 0 && y == 0)) GentenIdo(x, y);

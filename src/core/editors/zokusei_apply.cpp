@@ -13,6 +13,7 @@
 #include "model/plan_services.h"
 #include "model/project.h"
 #include "model/yuka_henko.h"
+#include "model/zahyo_gendo.h"
 #include "settings/settei.h"
 #include "calc/kabe_siyo.h"
 
@@ -29,16 +30,17 @@ const char* const kLength = "長さが、０以下なので、処理できませ
 const char* const kSize = "大きさが、０以下なので、処理できません。";
 const char* const kYukaNull = "床の大きさが　０　なので、入力できません。\r\n\r\n確認してください。";
 
-// The ends an edit would give (X1, X2, Y1, Y2), within what the board holds; else told and
-// nothing written. Only an end the edit moves is judged: an element a file placed beyond the
-// board keeps the ends it has, so it can still be changed, moved back or deleted.
+// The ends an edit would give (X1, X2, Y1, Y2), within the plan's bound; else told and nothing
+// written. Only an end the edit moves is judged, so an element keeps every end it already has.
 bool imaZahyoNai(Messages& msg, const std::array<double, 4>& fresh, const std::array<double, 4>& old) {
     for (std::size_t i = 0; i < 4; ++i) {
         const double v = fresh[i];
         const std::size_t axis = i < 2 ? 0 : 2;
         if (v == old[axis] || v == old[axis + 1]) continue;
-        if (!(std::fabs(v) <= kZahyoGendo)) {
-            msg.warn("座標の絶対値が、" + CStr(kZahyoGendo) + " mm を超えるので、処理できません。", "注意");
+        if (!zahyoNai(v)) {
+            // The point of the end beyond: its other coordinate as the edit gives it.
+            const double other = fresh[i < 2 ? 2 + i : i - 2];
+            zahyoGendoKyohi(msg, i < 2 ? GendoGaiTen{v, other} : GendoGaiTen{other, v});
             return false;
         }
     }

@@ -358,12 +358,13 @@ void ZokuseiSession::build() {
     for (Control& c : T.controls())
         if (c.kind == K::TextBox) c.back = LabelColor::of(LabelColor::Role::Window);
 
-    // What each number box may hold. Sizes, lengths, coordinates and offsets within what the board
-    // holds; the heights as a wall of a house has them; the damper's values as the wall
-    // specification table's. Where apply or 計算 corrects a value itself (an inner height below
-    // 1 m → 3.000, an attic above 2100 mm → 2100 in an edit, an angle outside ±90° → 0, an empty
-    // face height → 0), the box takes it.
-    const double Z = kZahyoGendo;
+    // What each number box may hold. Coordinates within the plan's bound, sizes, lengths, their
+    // increments and the offsets within the plan's width (from one side of the bound to the
+    // other; 設　　定 refuses an end beyond the bound in its own words); the heights as a wall of a
+    // house has them; the damper's values as the wall specification table's. Where apply or 計算
+    // corrects a value itself (an inner height below 1 m → 3.000, an attic above 2100 mm → 2100 in
+    // an edit, an angle outside ±90° → 0, an empty face height → 0), the box takes it.
+    const double Z = kZahyoGendo, W = 2 * kZahyoGendo;
     // An emptied box reads as 0: no increment, no offset, the point 0, a damper value of 0.
     auto kuuhakuZero = [](SuutiHani h) { return hoseiTuki(kuuhakuKa(std::move(h)), "空欄 → 0", false, false); };
     // A size or length at or below 0 is the apply step's to refuse, in its own words, after the
@@ -371,17 +372,17 @@ void ZokuseiSession::build() {
     // is 0 there.
     for (const auto& [box, mei] : {std::pair{"Text1(0)", "X 方向の大きさ・長さ"}, std::pair{"Text1(1)", "Y 方向の大きさ・長さ"},
                                    std::pair{"Text1(4)", "実長"}}) {
-        SuutiHani h = kuuhakuKa(suutiHani(mei, -Z, Z, "mm"));
+        SuutiHani h = kuuhakuKa(suutiHani(mei, -W, W, "mm"));
         h.botanKyohi = "空欄・増減を足して 0 以下 → 設定「長さ（大きさ）が、０以下なので、処理できません。」";
         T[box].suuti = h;
     }
-    T["Text1(12)"].suuti = kuuhakuZero(suutiHani("X 方向の増減", -Z, Z, "mm"));
-    T["Text1(13)"].suuti = kuuhakuZero(suutiHani("Y 方向の増減", -Z, Z, "mm"));
-    T["Text1(14)"].suuti = kuuhakuZero(suutiHani("実長の増減", -Z, Z, "mm"));
+    T["Text1(12)"].suuti = kuuhakuZero(suutiHani("X 方向の増減", -W, W, "mm"));
+    T["Text1(13)"].suuti = kuuhakuZero(suutiHani("Y 方向の増減", -W, W, "mm"));
+    T["Text1(14)"].suuti = kuuhakuZero(suutiHani("実長の増減", -W, W, "mm"));
     T["Text1(2)"].suuti = kuuhakuZero(suutiHani("基準点のX座標", -Z, Z, "mm"));
     T["Text1(3)"].suuti = kuuhakuZero(suutiHani("基準点のY座標", -Z, Z, "mm"));
-    T["Text1(9)"].suuti = kuuhakuZero(suutiHani("X 方向のｵﾌｾｯﾄ", -Z, Z, "mm"));
-    T["Text1(10)"].suuti = kuuhakuZero(suutiHani("Y 方向のｵﾌｾｯﾄ", -Z, Z, "mm"));
+    T["Text1(9)"].suuti = kuuhakuZero(suutiHani("X 方向のｵﾌｾｯﾄ", -W, W, "mm"));
+    T["Text1(10)"].suuti = kuuhakuZero(suutiHani("Y 方向のｵﾌｾｯﾄ", -W, W, "mm"));
     T["Text6"].suuti = hoseiTuki(kuuhakuKa(suutiHani("角度", -90, 90)), "空欄・−90 以下・90 以上 → 0（計算）", true, true);
     T["Text1(6)"].suuti = kuuhakuZero(suutiHani("制震金具の基準耐力", 0, kabeSiyoYosoJogen(), "kN/m"));
     T["Text1(7)"].suuti = kuuhakuZero(suutiHani("制震金具の基準剛性", 0, kKabeGoseiSaidai, "kN/rad/m"));

@@ -9,7 +9,7 @@
 #include "base/hasu.h"
 #include "base/messages.h"
 #include "base/vb.h"
-#include "files/data_file.h"
+#include "model/zahyo_gendo.h"
 #include "model/project.h"
 
 namespace kenmora {
@@ -17,11 +17,19 @@ namespace kenmora {
 namespace {
 
 constexpr const char* kDxfKeisikiChigai = "ファイルの形式が違います";
+// A drawing that its load origin places with a point beyond the plan's bound, which the board
+// stops every entry at: the bound named, as the board names it.
+std::string gendoGaiMoji() { return "入力できる座標の範囲（" + zahyoGendoM() + "）を超える点があります"; }
+// A number of a DXF file farther than a thousand kilometres from its own origin is damage, not a
+// drawing (1e300 would be placed and make every sum of the storey absurd). A drawing far from its
+// origin within that is placed by its load origin, and then held to the plan's bound.
+constexpr double kDxfSutiGendo = 1e9;
 // A drawing with nothing the underlay takes: taken, it would replace the storey's underlay with
 // nothing.
 constexpr const char* kYomuMonoNasi = "読み込める線・円・文字がありません";
 
 struct Keisiki {};  // the file is no DXF we can read
+struct GendoGai {};  // placed, a point lies beyond the plan's bound
 
 std::string upper(std::string_view s) {
     std::string u(s);
@@ -48,7 +56,7 @@ bool hiSuti(std::string_view line) {
 }
 
 // The leading number of a value line as vb::Val reads it, truncated toward zero to 0.1. A number
-// beyond kFileZahyoGendo or the range of a double, or one written as no finite number, is no
+// beyond kDxfSutiGendo or the range of a double, or one written as no finite number, is no
 // number this file can give: refused, never read as 0 or kept.
 double suti(std::string_view line) {
     if (hiSuti(line)) throw Keisiki{};
@@ -89,9 +97,8 @@ double suti(std::string_view line) {
             if (mag + e > 308) throw Keisiki{};
         }
     }
-    // Every value taken is a coordinate or a length: one beyond the bound of the data files is
-    // damage, not a drawing (1e300 would be placed, saved, and make every sum of the storey absurd).
-    if (!zahyoNai(v)) throw Keisiki{};
+    // Every value taken is a coordinate or a length.
+    if (!(std::fabs(v) <= kDxfSutiGendo)) throw Keisiki{};
     return hasu::Fix01(v) + 0.0;  // +0.0: -0.05 is 0, not -0
 }
 
@@ -253,11 +260,10 @@ void haiti(DxfBackKekka& k, int DxfGentenIti) {
     }
     X = hasu::Fix01(X) + 0.0;
     Y = hasu::Fix01(Y) + 0.0;
-    // The bound holds for the values stored, not only for those read: a drawing spread over the
-    // whole bound, placed by a corner, would end beyond it.
+    // The points as placed lie within the plan's bound, as every point the board takes.
     auto placed = [](double v, double origin) {
         const double d = v - origin;
-        if (!zahyoNai(d)) throw Keisiki{};
+        if (!zahyoNai(d)) throw GendoGai{};
         return Cell::dbl(d);
     };
     for (int r = 1; r <= n; ++r) {
@@ -309,6 +315,10 @@ void DxfBackYomikomi(std::string_view bytes, int DxfGentenIti, double DxfMojiSu,
         k.seigenKoe = false;
         k.count = 0;
         k.reason = kDxfKeisikiChigai;
+    } catch (const GendoGai&) {
+        k.seigenKoe = false;
+        k.count = 0;
+        k.reason = gendoGaiMoji();
     }
 }
 

@@ -37,9 +37,10 @@ struct DxfBackKekka {
 // and MTEXT with their listed group codes, values truncated to 0.1 mm, placed by the load origin
 // DxfGentenIti (0 top left .. 3 bottom right, 4 centre) and cleared of texts of DxfMojiSu
 // characters or more. A binary DXF, a file with NUL bytes, a line over kDxfMaxLine, a number no
-// double holds (or written as NaN or infinity) or a coordinate beyond kFileZahyoGendo, as read or
-// as placed, is refused with "ファイルの形式が違います"; a
-// drawing left with no entity is refused with "読み込める線・円・文字がありません".
+// double holds (or written as NaN or infinity) or a value farther than 1e9 mm (damage, not a
+// drawing) is refused with "ファイルの形式が違います"; a drawing that its origin places with a point
+// beyond the plan's bound (kZahyoGendo) with "入力できる座標の範囲（±10,000 m）を超える点があります";
+// a drawing left with no entity with "読み込める線・円・文字がありません".
 DxfBackKekka DxfBackYomikomi(std::string_view bytes, int DxfGentenIti, double DxfMojiSu);
 // The same read into k, its table's storage kept (for a caller that reads again and again): k
 // ends as the result above, except that a refused file leaves rows of no meaning in the table.

@@ -4,7 +4,6 @@
 // Where each value lives in the records is the slot map (model/slot_map.h).
 #pragma once
 
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,26 +40,13 @@ void HozonDataBytes(Project& p, const SetteiData& settei, std::string& out);
 
 // The messages of the writer and the reader.
 inline constexpr const char* kKaisoFukasugi = "フォルダの階層が深すぎて、保存できません。";
-// A plan whose floors, attic storage, floor-stiffness regions or outline of one storey span more
-// than the reader takes (files/zumen_atai.h, kHeimenHabaSaidai): the save names the storey and
-// the span.
-inline constexpr const char* kHeimenOkisugi = "平面が大きすぎるため、保存できません。";
-inline constexpr const char* kHeimenOkisugiKakunin = "床・小屋裏物置・床構面・外周線の位置を確認してください。";
 inline constexpr const char* kKeisikiChigai = "読込ファイルの形式が違います。";
+// The headline of a file refused for a point beyond the plan's bound, which no window places.
+inline constexpr const char* kZahyoGendoGai = "読込ファイルに、入力できる座標の範囲を超える点があるため、読み込めません。";
 inline constexpr const char* kYomikomiFileNai = "読込ファイルが、見つかりません。";
 inline constexpr const char* kYomikomiFileOkisugi =
     "読込ファイルが大きすぎて、読み込めません。\r\n\r\n読み込めるのは 64 MB までです。";
 inline constexpr const char* kYomikomiFileHirakenai = "読込ファイルを、開くことができません。";
-
-// The farthest from the plan's origin a coordinate or a length in a file may lie, mm: a thousand
-// kilometres. The display range, the working area the program offers, reaches at most 1e7 mm
-// (settei_hani::HyojiZahyo); an element can lie beyond it (its check only warns), panned to or
-// moved by origin moves of at most 15 m each, so the bound leaves a hundredfold margin. No
-// drawing of the program comes near it; a value beyond it is damage (a coordinate of 1e308 made
-// a floor's area 0).
-inline constexpr double kFileZahyoGendo = 100 * settei_hani::HyojiZahyo.hi;
-// Whether a coordinate or length lies within kFileZahyoGendo (a NaN does not).
-inline bool zahyoNai(double v) { return std::fabs(v) <= kFileZahyoGendo; }
 
 // The plan module a file may hold: the range the settings dialog takes (settei_hani::DfGrid, 100 mm,
 // the shortest wall the table keeps, to 10 000 mm). A module outside (not finite, 0 or less, a
@@ -86,8 +72,8 @@ std::string hoseiMessage(const std::vector<std::string>& gyo);
 // tells each that differs from the file, in the lines "name：file value → value read", before its
 // closing notice (title "注意").
 std::string zendaiSaikeisanMessage(const std::vector<std::string>& gyo);
-// An area of the floor-area breakdown as a plan within kFileZahyoGendo can give it, m² (the page
-// derives its items from the storeys' areas on the plan, unbounded by a box).
+// An area of the floor-area breakdown as a plan within the plan's bound (kZahyoGendo) can give it,
+// m² (the page derives its items from the storeys' areas on the plan, unbounded by a box).
 SuutiHani fileMensekiHani();
 // An item of the breakdown but its diagnosis area (the one the page derives from the others): as
 // fileMensekiHani's largest at most, moved by its adjuster (kMensekiChoseiHaba) either way, so not
@@ -106,9 +92,9 @@ const char* yomikomiFukaMessage(fileio::ReadStatus status);
 // Writes the records of the project to path (a full path) by the durable save (base/file_io.h),
 // so a failure leaves any previous file as it was; a read-only file is not replaced. True only
 // when the file is complete on disk; HenkoAri and HenkoChk2 are cleared only then. A path with
-// eleven or more folder separators is refused with kKaisoFukasugi, a plan the reader would refuse
-// for its span with kHeimenOkisugi, the span and kHeimenOkisugiKakunin. Other failures show nothing:
-// the caller reports them ("保存操作が行えません。" or its dialog's status text).
+// eleven or more folder separators is refused with kKaisoFukasugi. Whatever plan the editor holds
+// is written: its points lie within the bound the readers take. Other failures show nothing: the
+// caller reports them ("保存操作が行えません。" or its dialog's status text).
 bool DataFileHozon(Project& p, const std::string& path, const SetteiData& settei, Messages& msg);
 
 // What a caller that reads file after file (a fuzz target) keeps from read to read, so that a read
@@ -144,9 +130,10 @@ struct YomikomiOptions {
 // read, into a fresh project made like p (p's switches and pages, a new project's large tables),
 // which replaces p only when the whole read succeeded. Only a regular file of at most
 // kzm::kMaxFileBytes is read. On a file that cannot be read, is not of this format or holds a
-// value no drawing of the program holds (a number that is NaN or infinite, a coordinate beyond
-// kFileZahyoGendo, a count beyond its table but the entity rows'), kKeisikiChigai is shown (unless
-// opt.kido), p keeps every value it had except its data-file name, which is cleared so that
+// value no drawing of the program holds (a number that is NaN or infinite, a count beyond its table
+// but the entity rows'), kKeisikiChigai is shown, and on one with a point beyond the plan's bound
+// (kZahyoGendo) the message of that bound (keisikiChigaiMessage, files/kyohi_riyu.h), unless
+// opt.kido; p keeps every value it had except its data-file name, which is cleared so that
 // nothing saves over the unreadable file, and false is returned. On success p.DataFileMei is the
 // file's name, HenkoAri is clear and the survey controls are live. Callers open files through DataFileAkeru (files/data_file_sosa.h).
 bool DataFileYomikomi(Project& p, const std::string& path, const SetteiData& settei, Messages& msg,

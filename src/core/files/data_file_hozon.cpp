@@ -7,7 +7,6 @@
 #include "base/file_io.h"
 #include "base/messages.h"
 #include "files/data_file.h"
-#include "files/zumen_atai.h"
 #include "model/kzm_codec.h"
 #include "model/project.h"
 #include "model/slot_map.h"
@@ -265,12 +264,6 @@ bool kaisoFukasugi(std::string_view path) {
 bool DataFileHozon(Project& p, const std::string& path, const SetteiData& settei, Messages& msg) {
     if (kaisoFukasugi(path)) {
         msg.warn(kKaisoFukasugi, "注意");
-        return false;
-    }
-    // The reader refuses a plan wider than it bounds: such a file would be a project its owner can no
-    // longer open, so it is not written; the project stays open to be put right.
-    if (const auto haba = heimenHabaKoeru(p)) {
-        msg.warn(std::string(kHeimenOkisugi) + "\r\n\r\n" + *haba + "\r\n\r\n" + kHeimenOkisugiKakunin, "注意");
         return false;
     }
     try {

@@ -1,9 +1,13 @@
 #include "files/kyohi_riyu.h"
 
+#include <cmath>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
+#include "base/vb.h"
 #include "files/data_file.h"
+#include "model/zahyo_gendo.h"
 
 namespace kenmora {
 
@@ -24,14 +28,39 @@ std::string numberAfter(std::string_view t, std::string_view head) {
     return std::string(t.substr(i, j - i));
 }
 
+constexpr std::string_view kGendoGai = " lies beyond the plan's bound: ";
+
+// The element a reason of gendoGaiRiyu names, in the window's words.
+std::string gendoGaiMei(std::string_view where) {
+    static const std::pair<std::string_view, const char*> kMei[] = {
+        {"entity row ", "図面データ"},
+        {"axis line row ", "通り芯データ"},
+        {"oblique axis line row ", "斜め通り芯データ"},
+        {"display-range frame row ", "表示座標範囲線"},
+    };
+    for (const auto& [head, mei] : kMei)
+        if (beginsWith(where, head)) return std::string(mei) + " " + numberAfter(where, head) + " 行目";
+    return std::string(where);
+}
+
 }  // namespace
+
+std::string gendoGaiRiyu(const std::string& where, double x) {
+    return where + std::string(kGendoGai) + (std::isfinite(x) ? vb::CStr(x) : x > 0 ? "inf" : x < 0 ? "-inf" : "nan");
+}
+
+bool gendoGaiRiyuKa(const std::string& riyu) { return riyu.find(kGendoGai) != std::string::npos; }
 
 std::string kyohiRiyuMoji(const std::string& riyu) {
     const std::string_view t = riyu;
     // Already in the window's words.
     if (!t.empty() && static_cast<unsigned char>(t[0]) >= 0x80) return riyu;
-    if (beginsWith(t, "entity row ") && endsWith(t, "lies beyond the plan"))
-        return "図面データ " + numberAfter(t, "entity row ") + " 行目：座標が平面の範囲外です";
+    if (const std::size_t i = t.find(kGendoGai); i != std::string_view::npos) {
+        const std::string_view x = t.substr(i + kGendoGai.size());
+        const std::string atai = x == "inf" || x == "-inf" || x == "nan" ? std::string("数値にならない大きさ")
+                                                                         : std::string(x) + " mm";
+        return gendoGaiMei(t.substr(0, i)) + "の座標：" + atai;
+    }
     if (beginsWith(t, "entity row ") && endsWith(t, "holds a point that is no number"))
         return "図面データ " + numberAfter(t, "entity row ") + " 行目：座標が数値ではありません";
     if (beginsWith(t, "row ") && endsWith(t, "has no storey")) return "図面データ " + numberAfter(t, "row ") + " 行目：階がありません";
@@ -51,6 +80,8 @@ std::string kyohiRiyuMoji(const std::string& riyu) {
 
 std::string keisikiChigaiMessage(const std::string& riyu) {
     if (riyu.empty()) return kKeisikiChigai;
+    if (gendoGaiRiyuKa(riyu))
+        return std::string(kZahyoGendoGai) + "\r\n\r\n座標の範囲：" + zahyoGendoMoji() + "\r\n" + kyohiRiyuMoji(riyu);
     return std::string(kKeisikiChigai) + "\r\n\r\n" + kyohiRiyuMoji(riyu);
 }
 

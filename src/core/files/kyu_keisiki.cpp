@@ -18,6 +18,7 @@
 #include "base/suuti_hani.h"
 #include "model/kzm_codec.h"
 #include "model/project.h"
+#include "model/zahyo_gendo.h"
 #include "model/zumen_iro.h"
 #include "settings/settei.h"
 #include "survey/sindan_settei.h"
@@ -199,8 +200,8 @@ bool KyuKeisikiYomikomi(Project& p, std::string_view bytes, const KyuLayout& L, 
                 Cell v = h[base + c];
                 kakunin(!v.isNull(), "a Null value in an element");
                 kakunin(!v.isNumber() || std::isfinite(v.num()), "H" + std::to_string(base + c) + " is not a finite number");
-                kakunin(c < col::ZumenX1 || c > col::ZumenY2 || zahyoNai(v.num()),
-                        "entity row " + std::to_string(r) + " lies beyond the plan");
+                if (c >= col::ZumenX1 && c <= col::ZumenY2 && !zahyoNai(v.num()))
+                    throw kzm::WrongFormat(gendoGaiRiyu("entity row " + std::to_string(r), v.num()));
                 q->ZumenData(c, r) = std::move(v);
             }
             if (k != 0) {

@@ -18,6 +18,7 @@
 
 #include "base/hasu.h"
 #include "base/messages.h"
+#include "files/kyohi_riyu.h"
 #include "files/yomikomi_yomitori.h"
 #include "survey/kabe_siyo_hyo.h"
 #include "survey/nyuryoku_hani.h"
@@ -26,17 +27,19 @@ namespace kenmora::yomikomi {
 namespace {
 
 // A run of a field's columns whose values no drawing of the program puts beyond [lo, hi] (a NaN
-// lies beyond every bound): a file that holds one there is refused as one of the wrong format.
+// lies beyond every bound): a file that holds one there is refused, named by what (the element as
+// the refusal names it, files/kyohi_riyu.h: a point beyond the plan's bound).
 struct HaniGyo {
     Field f;
     int aFrom, aTo;  // the field's columns (a) the row bounds
     double lo, hi;
+    const char* what;
 };
 constexpr HaniGyo kFileHani[] = {
     // The ends of an axis line and of an oblique axis line, and the display frame's coordinates.
-    {Field::TorisinData, 1, 4, -kFileZahyoGendo, kFileZahyoGendo},
-    {Field::NanameTorisinData, 1, 4, -kFileZahyoGendo, kFileZahyoGendo},
-    {Field::HyojiHaniWaku, 1, 4, -kFileZahyoGendo, kFileZahyoGendo},
+    {Field::TorisinData, 1, 4, -kZahyoGendo, kZahyoGendo, "axis line"},
+    {Field::NanameTorisinData, 1, 4, -kZahyoGendo, kZahyoGendo, "oblique axis line"},
+    {Field::HyojiHaniWaku, 1, 4, -kZahyoGendo, kZahyoGendo, "display-range frame"},
 };
 
 // A bounded value's number: a text's that is wholly a number, written out beyond every double
@@ -52,7 +55,7 @@ void hanniNai(const Cell& v, Field f, int a, int b) {
     for (const HaniGyo& g : kFileHani) {
         if (g.f != f || a < g.aFrom || a > g.aTo) continue;
         const double x = haniSuuti(v);
-        if (!(x >= g.lo && x <= g.hi)) throw WrongFormat(kzm::fieldName({f, int16_t(a), int16_t(b)}) + " out of range");
+        if (!(x >= g.lo && x <= g.hi)) throw WrongFormat(gendoGaiRiyu(std::string(g.what) + " row " + std::to_string(b), x));
     }
 }
 
@@ -66,15 +69,15 @@ struct ZumenHaniGyo {
 };
 constexpr ZumenHaniGyo kZumenHani[] = {
     // The end points.
-    {col::ZumenX1, kSubete, -kFileZahyoGendo, kFileZahyoGendo},
-    {col::ZumenY1, kSubete, -kFileZahyoGendo, kFileZahyoGendo},
-    {col::ZumenX2, kSubete, -kFileZahyoGendo, kFileZahyoGendo},
-    {col::ZumenY2, kSubete, -kFileZahyoGendo, kFileZahyoGendo},
+    {col::ZumenX1, kSubete, -kZahyoGendo, kZahyoGendo},
+    {col::ZumenY1, kSubete, -kZahyoGendo, kZahyoGendo},
+    {col::ZumenX2, kSubete, -kZahyoGendo, kZahyoGendo},
+    {col::ZumenY2, kSubete, -kZahyoGendo, kZahyoGendo},
     // A wall-mounted damper's wall ends.
-    {col::SeisinKabeX1, kind::SeisinKabe, -kFileZahyoGendo, kFileZahyoGendo},
-    {col::SeisinKabeX1 + 1, kind::SeisinKabe, -kFileZahyoGendo, kFileZahyoGendo},
-    {col::SeisinKabeX1 + 2, kind::SeisinKabe, -kFileZahyoGendo, kFileZahyoGendo},
-    {col::SeisinKabeX1 + 3, kind::SeisinKabe, -kFileZahyoGendo, kFileZahyoGendo},
+    {col::SeisinKabeX1, kind::SeisinKabe, -kZahyoGendo, kZahyoGendo},
+    {col::SeisinKabeX1 + 1, kind::SeisinKabe, -kZahyoGendo, kZahyoGendo},
+    {col::SeisinKabeX1 + 2, kind::SeisinKabe, -kZahyoGendo, kZahyoGendo},
+    {col::SeisinKabeX1 + 3, kind::SeisinKabe, -kZahyoGendo, kZahyoGendo},
 };
 
 void finiteOnly(const Cell& v, int rec, int slot) {
@@ -94,7 +97,7 @@ void zumenHanniNai(const CellTable& z) {
             if (c.isString() && !vb::Trim(c.rawString()).empty() && !suutiYomu(c.rawString()))
                 throw WrongFormat("entity row " + std::to_string(r) + " holds a point that is no number");
             const double x = haniSuuti(c);
-            if (!(x >= g.lo && x <= g.hi)) throw WrongFormat("entity row " + std::to_string(r) + " lies beyond the plan");
+            if (!(x >= g.lo && x <= g.hi)) throw WrongFormat(gendoGaiRiyu("entity row " + std::to_string(r), x));
         }
     }
 }
@@ -379,11 +382,11 @@ void Yomitori::sentakuSuti(Field f, const std::string& mei, int16_t& target, int
 namespace kenmora {
 
 SuutiHani fileMensekiHani() {
-    // A storey's area, or a part of it, within a plan whose coordinates lie within
-    // kFileZahyoGendo; the breakdown's differences (the diagnosis area less its parts) may be
-    // negative as far.
-    const double a = 2 * kFileZahyoGendo / 1000;
-    return kuuhakuKa(suutiHani("床面積", -a * a, a * a, "㎡"));
+    // A storey's area, or a part of it, within a plan whose coordinates lie within the bound: the
+    // table's floors, each of four rows, at most as large as the plan and overlapping; the
+    // breakdown's differences (the diagnosis area less its parts) may be negative as far.
+    const double a = 2 * kZahyoGendo / 1000, most = a * a * (kZumenMax / 4);
+    return kuuhakuKa(suutiHani("床面積", -most, most, "㎡"));
 }
 
 SuutiHani utiwakeKomokuHani() {

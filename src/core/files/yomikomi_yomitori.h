@@ -103,7 +103,7 @@ private:
 // ---- the table of bounds (yomikomi_hani.cpp) ----
 
 // Refuses an entity table one of whose rows lies beyond the table of bounds (an end point, a
-// wall-mounted damper's wall ends beyond kFileZahyoGendo).
+// wall-mounted damper's wall ends beyond the plan's bound kZahyoGendo), with gendoGaiRiyu's reason.
 void zumenHanniNai(const CellTable& z);
 
 // ---- the read ----

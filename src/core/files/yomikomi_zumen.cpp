@@ -124,10 +124,8 @@ void Yomitori::zumen() {
         if (k == kind::Tantyu) z(col::ZumenIro, r) = Cell::integer(26);
         if (k == kind::YukaGousei) yukaGousei_ = true;
     }
-    // Values no window makes, read as the nearest one a window makes and told; a storey whose floors
-    // spread wider than the result cells show is no house's plan.
+    // Values no window makes, read as the nearest one a window makes and told.
     for (const ZumenHosei& h : zumenAtaiSeiri(q_, settei_)) tuuti(h.mei, h.file, h.yomi);
-    if (const auto haba = heimenHabaKoeru(q_)) throw WrongFormat(*haba);
     // A row stored without its colour (an absent slot is 0, the board's white) takes its kind's.
     ZumenIroSeiri(q_);
     YukaBangoSeiri(q_);

@@ -518,32 +518,4 @@ std::vector<ZumenHosei> zumenAtaiSeiri(Project& q, const SetteiData& settei) {
     return out;
 }
 
-std::optional<std::string> heimenHabaKoeru(const Project& q) {
-    const CellTable& z = q.ZumenData;
-    for (int kai = 1; kai <= 3; ++kai) {
-        double lo[2] = {HUGE_VAL, HUGE_VAL}, hi[2] = {-HUGE_VAL, -HUGE_VAL};
-        for (int r = 1; r <= zumenGyoSu(q); ++r) {
-            // The elements that make a storey's areas and held strength: its floors, attic storage,
-            // floor-stiffness regions, outline and bearing walls (a wall's length is its strength).
-            const int k = z.toInt(col::ZumenSyubetu, r);
-            const bool menseki = k == kind::SikakuYuka || k == kind::SankakuYuka || k == kind::KoyaMonooki ||
-                                 k == kind::YukaGousei || k == kind::BalSikakuYuka || k == kind::BalSankakuYuka ||
-                                 k == kind::YukaGaisyuLine || k == kind::TairyokuKabe;
-            if (!menseki || z.toInt(col::ZumenKai, r) != kai) continue;
-            for (int e = 0; e < 2; ++e)
-                for (int d = 0; d < 2; ++d) {
-                    const double v = z.num(col::ZumenX1 + 2 * e + d, r);
-                    lo[d] = std::min(lo[d], v);
-                    hi[d] = std::max(hi[d], v);
-                }
-        }
-        for (int d = 0; d < 2; ++d)
-            if (hi[d] - lo[d] > kHeimenHabaSaidai)
-                return std::string(kKai[kai]) + "の平面の" + (d == 0 ? "Ｘ" : "Ｙ") + "方向の大きさ：" +
-                       vb::CStr(hasu::Fix(hi[d] - lo[d]) / 1000) + " m（" + vb::CStr(kHeimenHabaSaidai / 1000) +
-                       " m まで）";
-    }
-    return std::nullopt;
-}
-
 }  // namespace kenmora

@@ -127,4 +127,32 @@ void SeisinKabeTuizui(Project& p, int kabeGyo) {
     }
 }
 
+std::optional<GendoGaiTen> idoGendoGai(const Project& p, const DisplayState& display, bool zenKai, double dx, double dy) {
+    if (display.m_hyoji_BackData) {
+        for (int s = 1; s <= 3; ++s) {
+            if (!zenKai && s != display.HyojiKai) continue;
+            const CellTable& t = p.BackData[std::size_t(s)];
+            const int n = std::min<int>(p.BackDataSu[std::size_t(s)], t.rows() - 1);
+            for (int r = 1; r <= n; ++r) {
+                const Cell& k = t(0, r);
+                const bool sen = k.equals(1);
+                if (!sen && !k.equals(2) && !k.equals(3)) continue;
+                for (int c : {1, 3}) {
+                    if (c == 3 && !sen) break;
+                    const double x = t.num(c, r) + dx, y = t.num(c + 1, r) + dy;
+                    if (!tenNai(x, y)) return GendoGaiTen{x, y};
+                }
+            }
+        }
+        return std::nullopt;
+    }
+    const CellTable& z = p.ZumenData;
+    const int n = zumenGyoSu(p);
+    for (int r = 1; r <= n; ++r) {
+        if (!zenKai && !z(col::ZumenKai, r).equals(display.HyojiKai)) continue;
+        if (const auto t = gyoGendoGai(z, r, r, dx, dy)) return t;
+    }
+    return std::nullopt;
+}
+
 }  // namespace kenmora

@@ -2,10 +2,12 @@
 // the direction class of the bearing walls and the move of the plan or the underlay.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/display_state.h"
 #include "model/project.h"
+#include "model/zahyo_gendo.h"
 
 namespace kenmora {
 
@@ -29,6 +31,10 @@ void KabeHokoSettei(Project& p);
 // plan rows, of all storeys when p.IdoZenKai is set, else of the displayed storey. A wall-mounted
 // damper's copy of its wall's ends (columns 26..29) moves with it, so it stays on its wall.
 void ZumenDataIdo(Project& p, const DisplayState& display);
+// The first point that ZumenDataIdo by (dx, dy) would place beyond the plan's bound (the ends of
+// the rows it moves, a damper's copy of its wall's ends, or the underlay's points), of all storeys
+// when zenKai is set, else of the displayed one; nothing when the move keeps every one within.
+std::optional<GendoGaiTen> idoGendoGai(const Project& p, const DisplayState& display, bool zenKai, double dx, double dy);
 
 // The wall-mounted dampers on the bearing wall of row kabeGyo (column 25 its number) take its ends
 // again as their entry gives them: the copy of its ends (columns 26..29), its midpoint (1, 2) and

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/suuti_hani.h"
+
 namespace kenmora {
 
 class SettingsStore;
@@ -157,7 +159,7 @@ inline constexpr SetteiHani Ykiten{10, 10000};           // the damper marks, mm
 inline constexpr SetteiHani Ytaka{100, 10000};
 inline constexpr SetteiHani Yhaba{100, 10000};
 inline constexpr SetteiHani Ybunkatu{5, 1000};
-inline constexpr SetteiHani HyojiZahyo{10000, 1e7};      // the display range, mm
+inline constexpr SetteiHani HyojiZahyo{10000, kZahyoGendo};  // the display range, mm: the plan's bound
 inline constexpr SetteiHani JidoHozonTime{0, 32767};     // minutes (0 or less: 10)
 inline constexpr SetteiHani DxfHasiraHaba{0, 10000};     // mm, the absolute value
 inline constexpr SetteiHani DxfMojiSu{5, 32767};

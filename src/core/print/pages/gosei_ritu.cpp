@@ -51,14 +51,16 @@ void GoseiRituInsatu(InsatuEnv& e) {
                 naka(e, 22.5, y, std::string(k == 1 ? "１" : k == 2 ? "２" : "３") + "階", Yose::Centre);
                 const auto& g = yHoko ? p.GoseiRituY : p.GoseiRituX;
                 if (mokuzo || k > 1) {
-                    naka(e, 47.5, y, vb::Format(p.HituyoTairyoku.at(ks), "0.00"), Yose::Right);
-                    naka(e, 72.5, y, vb::CStr((yHoko ? p.KabeGoseiY : p.KabeGoseiX).at(ks)), Yose::Right);
-                    naka(e, 92.5, y, vb::Format(g[0].at(ks), "0.000"), Yose::Centre);
+                    // Each value within its column: a plan reaching the bound (±10 km) gives Qr and
+                    // stiffnesses wider than a house's.
+                    naka(e, 47.5, y, vb::Format(p.HituyoTairyoku.at(ks), "0.00"), Yose::Right, Masu{30, 55});
+                    naka(e, 72.5, y, vb::CStr((yHoko ? p.KabeGoseiY : p.KabeGoseiX).at(ks)), Yose::Right, Masu{55, 80});
+                    naka(e, 92.5, y, vb::Format(g[0].at(ks), "0.000"), Yose::Centre, Masu{80, 105});
                     if (mokuzo) {
-                        naka(e, 117.5, y, gyakusuMoji(g[1].at(ks)), Yose::Centre);
-                        naka(e, 142.5, y, vb::Format(g[2].at(ks), "0.00"), Yose::Centre);
+                        naka(e, 117.5, y, gyakusuMoji(g[1].at(ks)), Yose::Centre, Masu{105, 130});
+                        naka(e, 142.5, y, vb::Format(g[2].at(ks), "0.00"), Yose::Centre, Masu{130, 155});
                     }
-                    naka(e, 167.5, y, vb::Format(g[3].at(ks), "0.000"), Yose::Centre);
+                    naka(e, 167.5, y, vb::Format(g[3].at(ks), "0.000"), Yose::Centre, Masu{155, 181});
                 }
                 if (k > 1) yoko(e, y + 3.5, 15, 181, 3);
                 y += 7;

@@ -13,6 +13,9 @@ void naka(InsatuEnv& e, double x, double y, std::string_view text, Yose yose, Ma
 }
 
 void ue(InsatuEnv& e, double x, double y, std::string_view text, Yose yose) { printPlaced(e, x, y, text, yose, false); }
+void ue(InsatuEnv& e, double x, double y, std::string_view text, Yose yose, Masu masu) {
+    printPlaced(e, x, y, text, yose, false, masu);
+}
 
 void yoko(InsatuEnv& e, double y, double x1, double x2, int width) { ruleYoko(e, y, x1, x2, width); }
 

@@ -20,6 +20,7 @@ void naka(InsatuEnv& e, double x, double y, std::string_view text, Yose yose = Y
 void naka(InsatuEnv& e, double x, double y, std::string_view text, Yose yose, Masu masu);
 // The same with its top on y.
 void ue(InsatuEnv& e, double x, double y, std::string_view text, Yose yose = Yose::Left);
+void ue(InsatuEnv& e, double x, double y, std::string_view text, Yose yose, Masu masu);
 void yoko(InsatuEnv& e, double y, double x1, double x2, int width);
 void tate(InsatuEnv& e, double x, double y1, double y2, int width);
 inline std::string f2(double v) { return vb::Format(v, "0.00"); }

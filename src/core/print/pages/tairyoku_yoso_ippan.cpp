@@ -85,8 +85,9 @@ double tablePart(InsatuEnv& e, int kai, bool xHoko, const KabeList& L, const Yos
         const bool tantyu = siyo == kl::SiyoNoTantyu && p.KohoNO == 2;
         const bool siguti = siyo == kl::SiyoNoSigutiSeisin;
         const bool kaiko = rec[kl::KabeListKaiko] > 0;
-        ue(e, 13, y, f3(rec[kl::KabeListIti] / 1000), Yose::Right);
-        ue(e, 26, y, f3(L.Kiten(r) / 1000), Yose::Right);
+        // The positions of a plan reaching ±10 km are wider than their columns: smaller there.
+        ue(e, 13, y, f3(rec[kl::KabeListIti] / 1000), Yose::Right, Masu{0, 13});
+        ue(e, 26, y, f3(L.Kiten(r) / 1000), Yose::Right, Masu{13, 26});
         ue(e, 35, y, YosoSiyoCode(p, rec, kai, YosoHyo::Ippan));
         ue(e, 62, y, f2(rec[kl::KabeListKijunTairyoku]), Yose::Right);
         if (tantyu) {

@@ -110,8 +110,8 @@ double hyo1Part(InsatuEnv& e, int kai, bool xHoko, const KabeList& L, const Yoso
         const bool siguti = siyo == kl::SiyoNoSigutiSeisin;
         const bool tantyu = rowIsTantyu(p, rec);
         const bool kaiko = rec[kl::KabeListKaiko] > 0;
-        ue(e, 13, y, f3(rec[kl::KabeListIti] / 1000), Yose::Right);
-        ue(e, 26, y, f3(L.Kiten(r) / 1000), Yose::Right);
+        ue(e, 13, y, f3(rec[kl::KabeListIti] / 1000), Yose::Right, Masu{0, 13});
+        ue(e, 26, y, f3(L.Kiten(r) / 1000), Yose::Right, Masu{13, 26});
         ue(e, 30, y, YosoSiyoCode(p, rec, kai, YosoHyo::Seimitu1));
         if (kaiko && e.settei.KaikoKijunTairyokuChk == 1)
             ue(e, 62, y, f2(rec[kl::KabeListKijunTairyoku]) + "(" + f2(kaikoKijun(p, e.settei, rec)) + ")", Yose::Right);
@@ -219,8 +219,8 @@ double hyo2Part(InsatuEnv& e, int kai, bool xHoko, const KabeList& L, const Yoso
         const double siyo = rec[kl::KabeListSiyoNo];
         const bool damper = siyo == kl::SiyoNoSigutiSeisin || siyo == kl::SiyoNoKabeSeisin;
         const bool tantyu = rowIsTantyu(p, rec);
-        ue(e, 13, y, f3(rec[kl::KabeListIti] / 1000), Yose::Right);
-        ue(e, 26, y, f3(L.Kiten(r) / 1000), Yose::Right);
+        ue(e, 13, y, f3(rec[kl::KabeListIti] / 1000), Yose::Right, Masu{0, 13});
+        ue(e, 26, y, f3(L.Kiten(r) / 1000), Yose::Right, Masu{13, 26});
         ue(e, 30, y, YosoSiyoCode(p, rec, kai, YosoHyo::Seimitu2));
         if (siyo != kl::SiyoNoSigutiSeisin && !tantyu) ue(e, 62, y, lengthText(e, rec[kl::KabeListNagasa]), Yose::Right);
         ue(e, 80, y, f2(rec[kl::KabeListTairyoku]), Yose::Right);
