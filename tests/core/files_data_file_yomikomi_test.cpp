@@ -110,11 +110,6 @@ TEST(DataFileYomikomi, BadFilesAreReportedAndLeaveTheOpenProjectAsItWas) {
         slotOf(r, f, a, b) = std::move(v);
         return encode(r);
     };
-    auto withSlots = [&](std::initializer_list<std::tuple<Field, int, int, Cell>> changes) {
-        HozonRecords r = good;
-        for (const auto& [f, a, b, v] : changes) slotOf(r, f, a, b) = v;
-        return encode(r);
-    };
     std::mt19937 rnd(42);
     std::string noise(200000, '\0');
     for (char& c : noise) c = char(rnd());

@@ -880,8 +880,9 @@ TEST(YukaMenseki, TheLargestPlanPrintsEveryNumberInsideItsColumn) {
             page(f.e);
             EXPECT_EQ(f.numbersOverRules(), std::vector<std::string>{});
             EXPECT_EQ(f.numbersRunTogether(), std::vector<std::string>{});
-            if (std::string(what) == "floor areas" || std::string(what) == "required strength and score")
+            if (std::string(what) == "floor areas" || std::string(what) == "required strength and score") {
                 EXPECT_TRUE(f.has("400000000.00"));
+            }
         }
     }
 }
