@@ -2,10 +2,11 @@
 // plan in between: each step of the table (an entry, a move, a copy, a delete) is followed by each
 // command (none, a storey switch, the bulk deletes, the tidies, the deletion outside the display
 // range, an attribute changed, another plan read, a mode switch, the floor-area breakdown made
-// again or corrected), and then taken back as the user takes it back. An undo gives back the
-// project as it was before its step, whole and exactly (the breakdown's switch, which a step of the
-// floors turns off, with it), or it is not offered and changes nothing; it never touches another
-// element.
+// again or corrected, the breakdown page shown, the print command), and then taken back as the
+// user takes it back. An undo gives back the project as it was before its step, whole and exactly
+// (the breakdown, which a step of the floors turns off and a view rebuilds, with it), or it is not
+// offered and changes nothing; it never touches another element. A move's 前に戻す moves the data
+// back by the move's vector whatever changed since, until a tool, a mode or another project.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +22,11 @@
 #include "calc/saikeisan.h"
 #include "calc/survey_env.h"
 #include "editor_session_fixture.h"
+#include "model/plan_services.h"
+#include "model/seiri.h"
+#include "print/insatu_command.h"
 #include "project_hikaku.h"
+#include "survey/hanei.h"
 #include "survey/survey_tab.h"
 #include "survey/utiwake.h"
 
@@ -52,12 +57,23 @@ struct Ban : kenmora::testing::EditorSessionFixture<> {
         // The floor-area breakdown page shown and 内訳床面積で算定する ticked: the required strength
         // takes the breakdown's areas, which a step of the floors switches off.
         utiwakeTicken();
+        // The pages applied, as the window applies them before every recalculation, save and
+        // print: the print command below applies them again.
+        SurveyEnv env = survey();
+        NyuryokuHanei(env);
+        s.planKakunin();
         host.msg.clear();
     }
     SurveyEnv survey() {
         SurveyEnv env{p, settei, host.msg, {}};
         KeisanHooksSettei(env.hooks);
         return env;
+    }
+    // The page shown: its rebuild for the plan as it is.
+    void utiwakeMiru() {
+        SurveyEnv env = survey();
+        SSTab1Click(env, 7);
+        s.planKakunin();
     }
     // The page shown (its rebuild for the plan as it is) and the box ticked when it is not.
     void utiwakeTicken() {
@@ -140,6 +156,18 @@ std::string difference(const Project& a, const Project& b, const SetteiData& set
     return sa ? sa->text() : std::string();
 }
 
+// The project as a move's 前に戻す leaves it: the data moved back by the last move's vector in
+// its scope, and normalised.
+Project movedBack(const Project& after, const SetteiData& settei) {
+    Project q = after;
+    q.IdoDeltaX = -q.IdoDeltaX;
+    q.IdoDeltaY = -q.IdoDeltaY;
+    ZumenDataIdo(q, q.display);
+    DefaultAnswers quiet;
+    ZumenDataSeiri(q, settei, quiet);
+    return q;
+}
+
 struct Step {
     const char* name;
     std::function<void(Ban&)> prepare;  // before the project is kept: what the step needs
@@ -147,6 +175,7 @@ struct Step {
     std::function<void(Ban&)> back;  // as the user takes it back
     std::function<bool(Ban&)> offered;
     bool restore;  // a restore, which appends the rows it puts back
+    bool vector = false;  // a move's 前に戻す: the data back by the move's vector
 };
 
 void menuModoru(Ban& b) { b.s.press("m_hensyu_modoru"); }
@@ -191,6 +220,20 @@ const std::vector<Step>& steps() {
          },
          [](Ban& b) {
              pressModoru(b);
+             pressModoru(b);
+         },
+         modoru, false},
+        // Each undo gives back the breakdown its step found: the page's rebuild for the first floor
+        // before the second is taken back, the breakdown before the first floor after it.
+        {"two rectangle floors with the breakdown page shown between, both taken back",
+         [](Ban& b) { b.useTool(0, 3); },
+         [](Ban& b) {
+             b.rect(5460, 5460, 9100, 9100);
+             b.utiwakeMiru();
+             b.rect(5460, 10010, 9100, 12740);
+         },
+         [](Ban& b) {
+             menuModoru(b);
              pressModoru(b);
          },
          modoru, false},
@@ -243,7 +286,7 @@ const std::vector<Step>& steps() {
              b.click(910, 0, 2);  // ends the move
          },
          [](Ban& b) { b.s.menu("m_hensyu_BackDATAIDO_modosu"); },
-         [](Ban& b) { return b.s.ido.m_hensyu_BackDATAIDO_modosu; }, false},
+         [](Ban& b) { return b.s.ido.m_hensyu_BackDATAIDO_modosu; }, false, true},
         {"the pick delete of the rectangle floor, its right click", [](Ban& b) { b.useTool(0, 1); },
          [](Ban& b) { b.click(455, 3185); }, [](Ban& b) { b.click(455, 3185, 2); },
          [](Ban& b) { return b.s.st.TanSakujoAri; }, true},
@@ -270,6 +313,27 @@ struct UndoCommand {
     const char* name;
     std::function<void(Ban&)> act;
     bool stays;  // the plan stays as it was: the undo must stay offered
+    // A view: it rebuilds the breakdown from the plan, which is no edit, and may apply the pages.
+    // What it does to a project by itself; the undo after it gives back the project before the
+    // step as this view leaves it.
+    std::function<void(SurveyEnv&)> view = {};
+    bool endsMoves = false;  // a tool, a mode or another project: the moves' 前に戻す end
+};
+
+// The view of a command run over the project: the window's own step, then its look at the plan.
+void miru(Ban& b, const UndoCommand& c) {
+    SurveyEnv env = b.survey();
+    c.view(env);
+    b.s.planKakunin();
+}
+
+struct NoWindow : InsatuCommandHost {
+    void repaint() override {}
+    void setBusyPointer(bool) override {}
+    void lockMainWindow(bool) override {}
+    void progress(int, const std::string&, bool) override {}
+    void hideStatusBar() override {}
+    void showDialog() override {}
 };
 
 const std::vector<UndoCommand>& undoCommands() {
@@ -339,7 +403,23 @@ const std::vector<UndoCommand>& undoCommands() {
              const int mode = b.p.display.NyuryokuMode, tool = b.p.display.ToolNo;
              b.useTool(mode == 0 ? 1 : 0, mode == 0 ? 8 : 3);
              b.useTool(mode, tool);
-         }, false},
+         }, false, {}, true},
+        // The window's open: the project replaced, the editor started again.
+        {"another project opened", [](Ban& b) {
+             const int16_t kai = b.p.display.HyojiKai;
+             b.p = other;
+             b.p.SeiriKanoChk = true;
+             b.p.display.HyojiKai = kai;
+             b.s.reset();
+             b.s.planKakunin();
+         }, false, {}, true},
+        // Views: the breakdown page shown (its rebuild for the plan as it is, nothing ticked), and
+        // 印刷 up to its dialog (the breakdown rebuilt, the pages applied, everything computed).
+        {"the breakdown page shown", {}, true, [](SurveyEnv& env) { SSTab1Click(env, 7); }},
+        {"印刷", {}, true, [](SurveyEnv& env) {
+             NoWindow host;
+             InsatuCommand(env, {}, host);
+         }},
     };
     return b;
 }
@@ -358,20 +438,35 @@ TEST(Modoru, GivesBackThePlanBeforeItsStepOrIsNotOffered) {
             st.act(b);
             ASSERT_TRUE(st.offered(b)) << "offered after the step";
             const Project afterStep = b.p;
-            bf.act(b);
+            if (bf.view) miru(b, bf);
+            else bf.act(b);
             const Project after = b.p;
-            const bool planEqual =
-                plan(after, false) == plan(afterStep, false) && utiwake(after) == utiwake(afterStep);
+            const bool planEqual = plan(after, false) == plan(afterStep, false) &&
+                                   (bf.view || utiwake(after) == utiwake(afterStep));
             const bool offered = st.offered(b);
-            if (!planEqual) {
-                EXPECT_FALSE(offered) << "offered on a plan its step did not leave";
-            }
-            if (bf.stays) {
-                EXPECT_TRUE(offered) << "withdrawn though nothing changed the plan";
+            if (st.vector) {
+                EXPECT_EQ(offered, !bf.endsMoves) << "a move's 前に戻す ends only with a tool, a mode or another project";
+            } else {
+                if (!planEqual) {
+                    EXPECT_FALSE(offered) << "offered on a plan its step did not leave";
+                }
+                if (bf.stays) {
+                    EXPECT_TRUE(offered) << "withdrawn though nothing changed the plan";
+                }
             }
             b.answers({});
             st.back(b);
-            if (offered) {
+            if (offered && st.vector) {
+                EXPECT_EQ(difference(b.p, movedBack(after, b.settei), b.settei, false), "")
+                    << "not the data moved back by the move's vector";
+            } else if (offered && bf.view) {
+                Project viewed = before;
+                DefaultAnswers quiet;
+                SurveyEnv env{viewed, b.settei, quiet, {}};
+                KeisanHooksSettei(env.hooks);
+                bf.view(env);
+                EXPECT_EQ(difference(b.p, viewed, b.settei, st.restore), "") << "not the project before the step";
+            } else if (offered) {
                 EXPECT_EQ(difference(b.p, before, b.settei, st.restore), "") << "not the project before the step";
             } else {
                 EXPECT_EQ(difference(b.p, after, b.settei, false), "") << "an undo not offered changed the project";
@@ -402,9 +497,9 @@ TEST(Modoru, ParallelMoveThenBulkDeleteKeepsTheSecondTriangle) {
     EXPECT_EQ(vb::Format(b.p.YukaMenseki[1], "0.00"), "13.25");
 }
 
-// A move's 前に戻す moves the data back by the move's vector: after a floor is entered it is no
-// longer offered, and the new floor stays where it was entered.
-TEST(Modoru, AMovesUndoEndsWithTheNextEntry) {
+// A move's 前に戻す moves the data back by the move's vector: after a floor is entered it is still
+// offered, and it moves the new floor with everything else.
+TEST(Modoru, AMovesUndoStaysAfterTheNextEntryAndMovesItToo) {
     Ban b;
     b.s.menu("m_hensyu_BackDATAIDO_ido_All");
     b.click(0, 0);
@@ -415,10 +510,14 @@ TEST(Modoru, AMovesUndoEndsWithTheNextEntry) {
     const int rows = b.p.ZumenDataSu;
     b.rect(0, 9100, 3640, 12740);  // a rectangle floor
     ASSERT_EQ(b.p.ZumenDataSu, rows + 4);
-    EXPECT_FALSE(b.s.ido.m_hensyu_BackDATAIDO_modosu);
+    EXPECT_TRUE(b.s.ido.m_hensyu_BackDATAIDO_modosu);
     const Project after = b.p;
     b.s.menu("m_hensyu_BackDATAIDO_modosu");
-    EXPECT_EQ(difference(b.p, after, b.settei, false), "");
+    EXPECT_EQ(difference(b.p, movedBack(after, b.settei), b.settei, false), "");
+    double xmin = 1e9;
+    for (int r = rows + 1; r <= b.p.ZumenDataSu; ++r) xmin = std::min(xmin, b.p.ZumenData.num(col::ZumenX1, r));
+    EXPECT_EQ(xmin, -910) << "the floor entered after the move, moved back with the rest";
+    EXPECT_FALSE(b.s.ido.m_hensyu_BackDATAIDO_modosu) << "taken back once";
 }
 
 // A parallel move whose own tidy removes a row before the moved one (a single column at the end
