@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -113,6 +114,15 @@ std::vector<double> utiwake(const Project& p) {
 }
 
 std::vector<std::vector<Cell>> plan(const Project& p, bool asSet) {
+    // A wall-mounted damper names its wall by the wall's running number: as a set, by the wall.
+    std::map<double, std::string> kabe;
+    for (int r = 1; r <= p.ZumenDataSu; ++r)
+        if (p.ZumenData.toInt(col::ZumenSyubetu, r) == kind::TairyokuKabe) {
+            std::string w;
+            for (int c : {col::ZumenX1, col::ZumenY1, col::ZumenX2, col::ZumenY2, col::ZumenKai})
+                w += p.ZumenData(c, r).text() + " ";
+            kabe[p.ZumenData.num(col::KabeBango, r)] = w;
+        }
     std::vector<std::vector<Cell>> t;
     for (int r = 1; r <= p.ZumenDataSu; ++r) {
         std::vector<Cell> z;
@@ -123,6 +133,7 @@ std::vector<std::vector<Cell>> plan(const Project& p, bool asSet) {
         if (yuka) z[col::KabeBairitu] = Cell();
         if (asSet && (yuka || k == kind::YukaGousei)) z[col::ZumenNo] = Cell();
         if (asSet && k == kind::TairyokuKabe) z[col::KabeBango] = Cell();
+        if (asSet && k == kind::SeisinKabe) z[col::SeisinKabeBango] = Cell::str(kabe[z[col::SeisinKabeBango].num()]);
         t.push_back(std::move(z));
     }
     if (asSet)
@@ -289,6 +300,23 @@ const std::vector<Step>& steps() {
          [](Ban& b) { return b.s.ido.m_hensyu_BackDATAIDO_modosu; }, false, true},
         {"the pick delete of the rectangle floor, its right click", [](Ban& b) { b.useTool(0, 1); },
          [](Ban& b) { b.click(455, 3185); }, [](Ban& b) { b.click(455, 3185, 2); },
+         [](Ban& b) { return b.s.st.TanSakujoAri; }, true},
+        {"the pick delete of a wall with a wall-mounted damper, its right click",
+         [](Ban& b) {
+             b.useTool(1, 8);
+             b.line(0, 7280, 3640, 7280);
+             b.useTool(1, 48);
+             b.click(1820, 7280);
+             b.useTool(1, 1);
+             int dampers = 0;
+             for (int r = 1; r <= b.p.ZumenDataSu; ++r) dampers += b.p.ZumenData.toInt(col::ZumenSyubetu, r) == kind::SeisinKabe;
+             if (dampers != 1) ADD_FAILURE() << "the damper on the wall";
+             // The table as the next tidy leaves it (the damper's unused far end a number like
+             // every end, as the restore's tidy writes it).
+             ZumenDataSeiri(b.p, b.settei, b.host.msg);
+             b.s.planKakunin();
+         },
+         [](Ban& b) { b.click(1000, 7280); }, [](Ban& b) { b.click(1000, 7280, 2); },
          [](Ban& b) { return b.s.st.TanSakujoAri; }, true},
         {"the area delete of the walls, its right click", [](Ban& b) { b.useTool(1, 2); },
          [](Ban& b) { b.drag(-100, 5600, 3740, 5300); }, [](Ban& b) { b.click(0, 0, 2); },
