@@ -86,8 +86,10 @@ public:
     // btnModoru, m_hensyu_modoru …): Disabled when it is shown disabled or hidden, NoControl when
     // the session has no such control.
     ControlTable::Result press(std::string_view name);
-    // The apply step's palette restore: snap, mode (with its surround) and the tool it had.
+    // The apply step's palette restore: snap, mode (with its surround) and the tool it had, or
+    // the ones given. The undo and the moves' 前に戻す stay offered as they were.
     void paletteRestore();
+    void paletteFukki(int snap, int mode, int tool);
 
     // Rows an area move or copy lifted and has not placed yet go back into the table (a save,
     // auto-save, export or print writes the whole plan). True when rows were put back.
