@@ -309,7 +309,7 @@ struct UndoCase {
 
 TEST(UndoInTheWindow, OfferedExactlyWhileItGivesSomethingBackAndThenTheProjectBeforeItsStep) {
     const std::vector<UndoCase> cases = {
-        {"two rectangle floors on storey 1 of house2.kzm, taken back by the toolbar's key and the Edit menu",
+        {"two rectangle floors on storey 1 of house2.kzm, taken back by the Edit menu and the toolbar's key",
          "kzm/house2.kzm", [](Mado& m) { m.storey1Mode("Option3(0)", "Option2(3)"); },
          [](Mado& m) {
              m.click(20020, 20020);
@@ -319,8 +319,8 @@ TEST(UndoInTheWindow, OfferedExactlyWhileItGivesSomethingBackAndThenTheProjectBe
          },
          {}, "m_hensyu_modoru",
          [](Mado& m) {
-             m.key("btnModoru");
              m.menu({"m_hensyu", "m_hensyu_modoru"});
+             m.key("btnModoru");
          },
          Kitai::Mae},
         {"a floor with the breakdown ticked, the breakdown page shown, １つ戻る", "kzm/house.kzm",
@@ -455,7 +455,10 @@ TEST(UndoInTheWindow, OfferedExactlyWhileItGivesSomethingBackAndThenTheProjectBe
         const int rows = m.p().ZumenDataSu;
         c.step(m);
         m.settle();
-        ASSERT_FALSE(kenmora::testing::plan(m.p(), false) == kenmora::testing::plan(before, false)) << "the step changed the plan";
+        if (kenmora::testing::plan(m.p(), false) == kenmora::testing::plan(before, false)) {
+            ADD_FAILURE() << "the step changed nothing";
+            continue;
+        }
         if (c.kitai == Kitai::Nasi) {
             EXPECT_GT(m.p().ZumenDataSu, rows) << "the step entered an element";
             EXPECT_FALSE(m.modoruKey()) << "the toolbar's 戻る offered with nothing to take back";
@@ -473,7 +476,10 @@ TEST(UndoInTheWindow, OfferedExactlyWhileItGivesSomethingBackAndThenTheProjectBe
         if (c.between && c.kitai == Kitai::Ido)
             EXPECT_FALSE(kenmora::testing::plan(after, false) == kenmora::testing::plan(afterStep, false)) << "the plan changed since the move";
         if (c.offered) {
-            ASSERT_TRUE(m.item(c.offered)) << c.offered << " not offered";
+            if (!m.item(c.offered)) {
+                ADD_FAILURE() << c.offered << " not offered";
+                continue;
+            }
             if (std::string(c.offered) == "m_hensyu_modoru") EXPECT_TRUE(m.modoruKey());
             if (std::string(c.offered) == "btnModoru") EXPECT_TRUE(m.modoruItem());
         }
