@@ -2,14 +2,16 @@
 // plan in between: each step of the table (an entry, a move, a copy, a delete) is followed by each
 // command (none, a storey switch, the bulk deletes, the tidies, the deletion outside the display
 // range, an attribute changed, another plan read, a mode switch, the floor-area breakdown made
-// again or corrected), and then taken back as the user takes it back. An undo gives back the
-// project as it was before its step, whole and exactly (the breakdown's switch, which a step of the
-// floors turns off, with it), or it is not offered and changes nothing; it never touches another
-// element.
+// again or corrected, the breakdown page shown, the print command), and then taken back as the
+// user takes it back. An undo gives back the project as it was before its step, whole and exactly
+// (the breakdown, which a step of the floors turns off and a view rebuilds, with it), or it is not
+// offered and changes nothing; it never touches another element. A move's 前に戻す moves the data
+// back by the move's vector whatever changed since, until a tool, a mode or another project.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,11 +23,17 @@
 #include "calc/saikeisan.h"
 #include "calc/survey_env.h"
 #include "editor_session_fixture.h"
+#include "model/plan_services.h"
+#include "model/seiri.h"
+#include "print/insatu_command.h"
+#include "modoru_hikaku.h"
 #include "project_hikaku.h"
+#include "survey/hanei.h"
 #include "survey/survey_tab.h"
 #include "survey/utiwake.h"
 
 using namespace kenmora;
+using namespace kenmora::testing;
 
 namespace {
 
@@ -52,12 +60,23 @@ struct Ban : kenmora::testing::EditorSessionFixture<> {
         // The floor-area breakdown page shown and 内訳床面積で算定する ticked: the required strength
         // takes the breakdown's areas, which a step of the floors switches off.
         utiwakeTicken();
+        // The pages applied, as the window applies them before every recalculation, save and
+        // print: the print command below applies them again.
+        SurveyEnv env = survey();
+        NyuryokuHanei(env);
+        s.planKakunin();
         host.msg.clear();
     }
     SurveyEnv survey() {
         SurveyEnv env{p, settei, host.msg, {}};
         KeisanHooksSettei(env.hooks);
         return env;
+    }
+    // The page shown: its rebuild for the plan as it is.
+    void utiwakeMiru() {
+        SurveyEnv env = survey();
+        SSTab1Click(env, 7);
+        s.planKakunin();
     }
     // The page shown (its rebuild for the plan as it is) and the box ticked when it is not.
     void utiwakeTicken() {
@@ -83,63 +102,6 @@ struct Ban : kenmora::testing::EditorSessionFixture<> {
     bool modoruOffered() { return s.st.btnModoru && s.controls["m_hensyu_modoru"].enabled && s.controls["btnModoru"].enabled; }
 };
 
-// The plan row by row, without the marks the board writes into it for its drawing and its picks
-// (every row's colour code, a floor's or a beam's pick mark). A restore appends the rows it puts
-// back and gives a floor the next free number: then the rows are compared as a set, without the
-// numbers the normalisation gives.
-// The floor-area breakdown: its switches, items and adjusters.
-std::vector<double> utiwake(const Project& p) {
-    std::vector<double> u = {double(p.UtiwakeMensekiChk), double(p.survey.Check1[5])};
-    for (const PerStorey<double>* a : {&p.UtiwakeHituyoMenseki, &p.UtiwakeKoyaMenseki, &p.UtiwakeSindanMenseki})
-        u.insert(u.end(), a->begin(), a->end());
-    for (int i = 20; i <= 36; ++i) u.push_back(p.survey.VScroll2[std::size_t(i)]);
-    return u;
-}
-
-std::vector<std::vector<Cell>> plan(const Project& p, bool asSet) {
-    std::vector<std::vector<Cell>> t;
-    for (int r = 1; r <= p.ZumenDataSu; ++r) {
-        std::vector<Cell> z;
-        for (int c = 0; c < kZumenFields; ++c) z.push_back(p.ZumenData(c, r));
-        const int k = z[col::ZumenSyubetu].toInt();
-        const bool yuka = k == kind::SikakuYuka || k == kind::SankakuYuka || k == kind::KoyaMonooki || k == kind::Hari;
-        z[col::ZumenIro] = Cell();
-        if (yuka) z[col::KabeBairitu] = Cell();
-        if (asSet && (yuka || k == kind::YukaGousei)) z[col::ZumenNo] = Cell();
-        if (asSet && k == kind::TairyokuKabe) z[col::KabeBango] = Cell();
-        t.push_back(std::move(z));
-    }
-    if (asSet)
-        std::sort(t.begin(), t.end(), [](const std::vector<Cell>& a, const std::vector<Cell>& b) {
-            for (std::size_t c = 0; c < a.size(); ++c)
-                if (a[c].text() != b[c].text()) return a[c].text() < b[c].text();
-            return false;
-        });
-    return t;
-}
-
-// Everything else a later step reads: the counters, the axis tables, the survey values and every
-// result of the recalculation the redraw runs. Not compared: what the editor shows (its tool and
-// mode, the Display menu) and the changed flag, which an undo leaves set.
-std::string difference(const Project& a, const Project& b, const SetteiData& settei, bool asSet) {
-    if (plan(a, asSet) != plan(b, asSet)) return "the plan's rows";
-    Project x = a, y = b;
-    for (Project* q : {&x, &y}) {
-        HituyoTairyokuKeisan(*q, settei);
-        HoyuTairyokuKeisan(*q, settei);
-    }
-    // Also the report of the last wall-overlap removal, the board's centre-mark flag and the last
-    // displacement of the moves (their 前に戻す negates it, so that the other item moves forward again).
-    std::set<std::string> skip = {"ZumenData",    "display",       "HenkoAri",  "TorisinSuMae",
-                                  "KabeJufukuSu", "KeisanZumiKai", "IdoDeltaX", "IdoDeltaY",
-                                  "IdoZenKai"};
-    // The lists in table order: a restore puts its rows last.
-    if (asSet)
-        for (const char* n : {"MensekiList1", "MensekiList2", "MensekiList3", "KabeListX", "KabeListY"}) skip.insert(n);
-    const auto sa = hikaku::saisyoNoSa(x, y, skip);
-    return sa ? sa->text() : std::string();
-}
-
 struct Step {
     const char* name;
     std::function<void(Ban&)> prepare;  // before the project is kept: what the step needs
@@ -147,6 +109,7 @@ struct Step {
     std::function<void(Ban&)> back;  // as the user takes it back
     std::function<bool(Ban&)> offered;
     bool restore;  // a restore, which appends the rows it puts back
+    bool vector = false;  // a move's 前に戻す: the data back by the move's vector
 };
 
 void menuModoru(Ban& b) { b.s.press("m_hensyu_modoru"); }
@@ -191,6 +154,20 @@ const std::vector<Step>& steps() {
          },
          [](Ban& b) {
              pressModoru(b);
+             pressModoru(b);
+         },
+         modoru, false},
+        // Each undo gives back the breakdown its step found: the page's rebuild for the first floor
+        // before the second is taken back, the breakdown before the first floor after it.
+        {"two rectangle floors with the breakdown page shown between, both taken back",
+         [](Ban& b) { b.useTool(0, 3); },
+         [](Ban& b) {
+             b.rect(5460, 5460, 9100, 9100);
+             b.utiwakeMiru();
+             b.rect(5460, 10010, 9100, 12740);
+         },
+         [](Ban& b) {
+             menuModoru(b);
              pressModoru(b);
          },
          modoru, false},
@@ -243,9 +220,22 @@ const std::vector<Step>& steps() {
              b.click(910, 0, 2);  // ends the move
          },
          [](Ban& b) { b.s.menu("m_hensyu_BackDATAIDO_modosu"); },
-         [](Ban& b) { return b.s.ido.m_hensyu_BackDATAIDO_modosu; }, false},
+         [](Ban& b) { return b.s.ido.m_hensyu_BackDATAIDO_modosu; }, false, true},
         {"the pick delete of the rectangle floor, its right click", [](Ban& b) { b.useTool(0, 1); },
          [](Ban& b) { b.click(455, 3185); }, [](Ban& b) { b.click(455, 3185, 2); },
+         [](Ban& b) { return b.s.st.TanSakujoAri; }, true},
+        {"the pick delete of a wall with a wall-mounted damper, its right click",
+         [](Ban& b) {
+             b.useTool(1, 8);
+             b.line(0, 7280, 3640, 7280);
+             b.useTool(1, 48);
+             b.click(1820, 7280);
+             b.useTool(1, 1);
+             int dampers = 0;
+             for (int r = 1; r <= b.p.ZumenDataSu; ++r) dampers += b.p.ZumenData.toInt(col::ZumenSyubetu, r) == kind::SeisinKabe;
+             if (dampers != 1) ADD_FAILURE() << "the damper on the wall";
+         },
+         [](Ban& b) { b.click(1000, 7280); }, [](Ban& b) { b.click(1000, 7280, 2); },
          [](Ban& b) { return b.s.st.TanSakujoAri; }, true},
         {"the area delete of the walls, its right click", [](Ban& b) { b.useTool(1, 2); },
          [](Ban& b) { b.drag(-100, 5600, 3740, 5300); }, [](Ban& b) { b.click(0, 0, 2); },
@@ -270,6 +260,27 @@ struct UndoCommand {
     const char* name;
     std::function<void(Ban&)> act;
     bool stays;  // the plan stays as it was: the undo must stay offered
+    // A view: it rebuilds the breakdown from the plan, which is no edit, and may apply the pages.
+    // What it does to a project by itself; the undo after it gives back the project before the
+    // step as this view leaves it.
+    std::function<void(SurveyEnv&)> view = {};
+    bool endsMoves = false;  // a tool, a mode or another project: the moves' 前に戻す end
+};
+
+// The view of a command run over the project: the window's own step, then its look at the plan.
+void miru(Ban& b, const UndoCommand& c) {
+    SurveyEnv env = b.survey();
+    c.view(env);
+    b.s.planKakunin();
+}
+
+struct NoWindow : InsatuCommandHost {
+    void repaint() override {}
+    void setBusyPointer(bool) override {}
+    void lockMainWindow(bool) override {}
+    void progress(int, const std::string&, bool) override {}
+    void hideStatusBar() override {}
+    void showDialog() override {}
 };
 
 const std::vector<UndoCommand>& undoCommands() {
@@ -339,7 +350,23 @@ const std::vector<UndoCommand>& undoCommands() {
              const int mode = b.p.display.NyuryokuMode, tool = b.p.display.ToolNo;
              b.useTool(mode == 0 ? 1 : 0, mode == 0 ? 8 : 3);
              b.useTool(mode, tool);
-         }, false},
+         }, false, {}, true},
+        // The window's open: the project replaced, the editor started again.
+        {"another project opened", [](Ban& b) {
+             const int16_t kai = b.p.display.HyojiKai;
+             b.p = other;
+             b.p.SeiriKanoChk = true;
+             b.p.display.HyojiKai = kai;
+             b.s.reset();
+             b.s.planKakunin();
+         }, false, {}, true},
+        // Views: the breakdown page shown (its rebuild for the plan as it is, nothing ticked), and
+        // 印刷 up to its dialog (the breakdown rebuilt, the pages applied, everything computed).
+        {"the breakdown page shown", {}, true, [](SurveyEnv& env) { SSTab1Click(env, 7); }},
+        {"印刷", {}, true, [](SurveyEnv& env) {
+             NoWindow host;
+             InsatuCommand(env, {}, host);
+         }},
     };
     return b;
 }
@@ -358,20 +385,35 @@ TEST(Modoru, GivesBackThePlanBeforeItsStepOrIsNotOffered) {
             st.act(b);
             ASSERT_TRUE(st.offered(b)) << "offered after the step";
             const Project afterStep = b.p;
-            bf.act(b);
+            if (bf.view) miru(b, bf);
+            else bf.act(b);
             const Project after = b.p;
-            const bool planEqual =
-                plan(after, false) == plan(afterStep, false) && utiwake(after) == utiwake(afterStep);
+            const bool planEqual = plan(after, false) == plan(afterStep, false) &&
+                                   (bf.view || utiwake(after) == utiwake(afterStep));
             const bool offered = st.offered(b);
-            if (!planEqual) {
-                EXPECT_FALSE(offered) << "offered on a plan its step did not leave";
-            }
-            if (bf.stays) {
-                EXPECT_TRUE(offered) << "withdrawn though nothing changed the plan";
+            if (st.vector) {
+                EXPECT_EQ(offered, !bf.endsMoves) << "a move's 前に戻す ends only with a tool, a mode or another project";
+            } else {
+                if (!planEqual) {
+                    EXPECT_FALSE(offered) << "offered on a plan its step did not leave";
+                }
+                if (bf.stays) {
+                    EXPECT_TRUE(offered) << "withdrawn though nothing changed the plan";
+                }
             }
             b.answers({});
             st.back(b);
-            if (offered) {
+            if (offered && st.vector) {
+                EXPECT_EQ(difference(b.p, movedBack(after, b.settei), b.settei, false), "")
+                    << "not the data moved back by the move's vector";
+            } else if (offered && bf.view) {
+                Project viewed = before;
+                DefaultAnswers quiet;
+                SurveyEnv env{viewed, b.settei, quiet, {}};
+                KeisanHooksSettei(env.hooks);
+                bf.view(env);
+                EXPECT_EQ(difference(b.p, viewed, b.settei, st.restore), "") << "not the project before the step";
+            } else if (offered) {
                 EXPECT_EQ(difference(b.p, before, b.settei, st.restore), "") << "not the project before the step";
             } else {
                 EXPECT_EQ(difference(b.p, after, b.settei, false), "") << "an undo not offered changed the project";
@@ -402,9 +444,9 @@ TEST(Modoru, ParallelMoveThenBulkDeleteKeepsTheSecondTriangle) {
     EXPECT_EQ(vb::Format(b.p.YukaMenseki[1], "0.00"), "13.25");
 }
 
-// A move's 前に戻す moves the data back by the move's vector: after a floor is entered it is no
-// longer offered, and the new floor stays where it was entered.
-TEST(Modoru, AMovesUndoEndsWithTheNextEntry) {
+// A move's 前に戻す moves the data back by the move's vector: after a floor is entered it is still
+// offered, and it moves the new floor with everything else.
+TEST(Modoru, AMovesUndoStaysAfterTheNextEntryAndMovesItToo) {
     Ban b;
     b.s.menu("m_hensyu_BackDATAIDO_ido_All");
     b.click(0, 0);
@@ -415,10 +457,14 @@ TEST(Modoru, AMovesUndoEndsWithTheNextEntry) {
     const int rows = b.p.ZumenDataSu;
     b.rect(0, 9100, 3640, 12740);  // a rectangle floor
     ASSERT_EQ(b.p.ZumenDataSu, rows + 4);
-    EXPECT_FALSE(b.s.ido.m_hensyu_BackDATAIDO_modosu);
+    EXPECT_TRUE(b.s.ido.m_hensyu_BackDATAIDO_modosu);
     const Project after = b.p;
     b.s.menu("m_hensyu_BackDATAIDO_modosu");
-    EXPECT_EQ(difference(b.p, after, b.settei, false), "");
+    EXPECT_EQ(difference(b.p, movedBack(after, b.settei), b.settei, false), "");
+    double xmin = 1e9;
+    for (int r = rows + 1; r <= b.p.ZumenDataSu; ++r) xmin = std::min(xmin, b.p.ZumenData.num(col::ZumenX1, r));
+    EXPECT_EQ(xmin, -910) << "the floor entered after the move, moved back with the rest";
+    EXPECT_FALSE(b.s.ido.m_hensyu_BackDATAIDO_modosu) << "taken back once";
 }
 
 // A parallel move whose own tidy removes a row before the moved one (a single column at the end

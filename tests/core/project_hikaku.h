@@ -308,7 +308,8 @@ inline std::optional<Sa> saisyoNoSa(const Project& a, const Project& b, const st
     M(KabeSiyoFuittiChk); M(SujikaiKabeChk); M(TeigenSetugoSiyo); M(KanamonoHyojiMode);
     M(KanamonoIHyojiNasi); M(KataSujikaiSu); M(SetugoKeisanNasiTuchiZumi); M(SaiKeisanChu); M(InsatuJunbiChu);
     // HaneiKaisu and KeisanKaisu count the runs of the apply step and of the recalculation for the
-    // window tests: no value of the project, never compared.
+    // window tests, UtiwakeSosaKaisu the user's own settings of the breakdown for the editor's
+    // undo: no value of the project, never compared.
     M(SindanMensekiDf); M(TanbuYukaMensekiDf); M(SijiJuryoMensekiHyo); M(TanbuMenseki); M(SikakuTanbuMenseki);
     M(SankakuTanbuMenseki); M(KoyaTanbuMenseki1); M(KoyaTanbuMenseki2); M(KoyaTanbuMenseki3);
     M(JokaiTanbuMenseki1); M(JokaiTanbuMenseki2); M(TanbuHituyoKeisu); M(TanbuHituyoKeisu31);
@@ -348,7 +349,7 @@ inline std::optional<Sa> saisyoNoSa(const Project& a, const Project& b, const st
     M(display);
 #undef M
     // Every member of Project is named above: adding one fails here until it is compared too.
-    static_assert(detail::memberCount<Project>() == 292, "a project member was added: compare it here");
+    static_assert(detail::memberCount<Project>() == 293, "a project member was added: compare it here");
     return w.first();
 }
 

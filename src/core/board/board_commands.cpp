@@ -336,9 +336,13 @@ void KaiButtonClick(BoardEnv& e, int kai) {
     }
     // The palettes are restored to the snap, mode and tool the user had.
     if (hanei.paletteFukki) {
-        if (e.hooks.Option1Click) e.hooks.Option1Click(p, hanei.KyuchakuMode);
-        if (e.hooks.Option3Click) e.hooks.Option3Click(p, hanei.NyuryokuMode);
-        if (e.hooks.Option2Click) e.hooks.Option2Click(p, hanei.ToolNo);
+        if (e.hooks.PaletteFukki) {
+            e.hooks.PaletteFukki(p, hanei.KyuchakuMode, hanei.NyuryokuMode, hanei.ToolNo);
+        } else {
+            if (e.hooks.Option1Click) e.hooks.Option1Click(p, hanei.KyuchakuMode);
+            if (e.hooks.Option3Click) e.hooks.Option3Click(p, hanei.NyuryokuMode);
+            if (e.hooks.Option2Click) e.hooks.Option2Click(p, hanei.ToolNo);
+        }
         for (const char* o : {"Option9(0)", "Option9(1)", "Option9(2)"}) h.setVisible(o, p.KaisuNO != 0);
     }
     ModuleSettei(p);

@@ -71,6 +71,9 @@ struct BoardHooks {
     std::function<ControlStates*()> Palette;
     std::function<void(Project&, int i)> Option1Click;
     std::function<void(Project&, int i)> Option2Click;
+    // The apply step's palette restore (snap, mode, tool as the user had them): no choice of the
+    // user's, so the editor's undo stays. Unset: the three clicks.
+    std::function<void(Project&, int snap, int mode, int tool)> PaletteFukki;
 };
 
 struct BoardEnv {

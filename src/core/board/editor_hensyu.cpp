@@ -69,6 +69,7 @@ bool EditorSession::hensyuModoru() {
     const DisplayState& d = p_.display;
     if (d.NyuryokuMode != 2 || (d.ToolNo != 21 && d.ToolNo != 22)) return false;
     if (!st.btnModoru) return true;
+    if (p_.TorisinSu > p_.TorisinSuMae) utiwakeMiseModosu(p_, st);
     if (TorisinModoru(p_, settei_)) host_.redraw();
     if (p_.TorisinSu <= p_.TorisinSuMae) modoruSettei(st, false);
     modoruKiroku(st, ModoruMoto::Modoru);

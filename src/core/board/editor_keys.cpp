@@ -207,12 +207,32 @@ void EditorSession::controlsSync() {
 }
 
 void EditorSession::paletteRestore() {
+    paletteFukki(KyuchakuMode, p_.display.NyuryokuMode, p_.display.ToolNo == 300 ? 30 : p_.display.ToolNo);
+}
+
+void EditorSession::paletteFukki(int snap, int mode, int tool) {
     Ugoki u(*this);
-    const int tool = p_.display.ToolNo == 300 ? 30 : p_.display.ToolNo;
+    // The palettes given back after a look at the survey pages or the results are no choice of
+    // the user's: the undo of the entries made before and the moves' 前に戻す stay as they were
+    // (the mode's tidy, where it changes the plan, still ends them at the end of this event).
+    const bool modoru = st.btnModoru;
+    const int gyo = st.ModoruGyo;
+    const EditorState::Modoru syurui = st.ModoruSyurui;
+    std::optional<EditorState::Utusi> utusi = st.MaeUtusi;
+    const IdoJotai idoMae = ido;
     ModePaletteSettei(controls, p_);
-    Option1Click(KyuchakuMode);
-    Option3Click(p_.display.NyuryokuMode);
+    Option1Click(snap);
+    Option3Click(mode);
     Option2Click(tool);
+    modoruSettei(st, modoru);
+    st.ModoruGyo = gyo;
+    st.ModoruSyurui = syurui;
+    st.MaeUtusi = std::move(utusi);
+    ido.m_hensyu_gentenIDO_modosu = idoMae.m_hensyu_gentenIDO_modosu;
+    ido.m_hensyu_BackDATAIDO_modosu = idoMae.m_hensyu_BackDATAIDO_modosu;
+    ido.IdoMae = idoMae.IdoMae;
+    ido.IdoAto = idoMae.IdoAto;
+    controlsSync();
 }
 
 bool EditorSession::pointerFigure(double x, double y) {

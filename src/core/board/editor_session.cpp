@@ -48,6 +48,8 @@ EditorSession::EditorSession(Project& p, SetteiData& settei, EditorHost& host)
 
 void EditorSession::reset() {
     st = EditorState{};
+    // The moves' 前に戻す belong to the project they moved.
+    IdoModosuKinsi(ido);
     KyuchakuMode = kyuchaku::GridTen;
     WakuHyojiChu = MouseOsita = TyokkoLock = false;
     controls = ControlStates{};
@@ -354,7 +356,8 @@ void EditorSession::keyDown(int code, bool shift) {
     const int mode = p_.display.NyuryokuMode, tool = p_.display.ToolNo;
     if (mode == 11 && tool == 31) {
         EditorEnv e = env();
-        ModoruMenu(e);
+        // Esc takes back a vertex of the polygon being entered, never a region.
+        if (st.NyuryokuJotai != 0) ModoruMenu(e);
         if (TyotenClick > 0) --TyotenClick;
         if (st.NyuryokuJotai == 0) TyotenClick = 0;
         return;
@@ -377,8 +380,7 @@ bool EditorSession::menu(std::string_view name) {
     if (hensyuMenu(name)) return true;
     EditorEnv e = env();
     if (name == "m_hensyu_modoru") {
-        if (!st.btnModoru) return true;
-        ModoruMenu(e);
+        modoru();
         return true;
     }
     if (name == "m_hensyu_sentaku") {
@@ -403,7 +405,6 @@ bool EditorSession::menu(std::string_view name) {
 void EditorSession::planKakunin() {
     // Within an event its own end looks.
     if (ugokiFukasa_ != 0 || !modoruKijunKakunin(p_, st)) return;
-    IdoModosuKinsi(ido);
     modoruHyoji();
 }
 
@@ -415,12 +416,28 @@ void EditorSession::modoruHyoji() {
 bool EditorSession::toolbar(std::string_view key) {
     Ugoki u(*this);
     if (key != "btnModoru") return false;
-    if (hensyuModoru()) return true;
-    if (!st.btnModoru) return true;
-    EditorEnv e = env();
-    SentakuKaijo(e);
-    HitotuModoru(e);
+    modoru();
     return true;
+}
+
+// The toolbar's key and the Edit menu's 「１つ戻る」 are one command, offered together: the axis
+// lines entered last in axis input, the vertex of a polygon being entered and the floor-stiffness
+// element deleted last in floor-stiffness input, otherwise the undo by tool.
+void EditorSession::modoru() {
+    if (hensyuModoru()) return;
+    if (!st.btnModoru) return;
+    EditorEnv e = env();
+    const int mode = p_.display.NyuryokuMode, tool = p_.display.ToolNo;
+    if (!(mode == 11 && (tool == 1 || tool == 31))) SentakuKaijo(e);
+    ModoruMenu(e);
+}
+
+bool EditorSession::modoruAri() const {
+    const DisplayState& d = p_.display;
+    if (d.NyuryokuMode == 2 && (d.ToolNo == 21 || d.ToolNo == 22)) return p_.TorisinSu > p_.TorisinSuMae;
+    if (d.NyuryokuMode == 11 && d.ToolNo == 31 && st.NyuryokuJotai != 0) return true;
+    if (d.NyuryokuMode == 11 && d.ToolNo == 1) return st.SakujoDataSu > 0;
+    return !HitotuModoruNaiyo(p_, st).nai();
 }
 
 // ---- entries ----

@@ -86,8 +86,10 @@ public:
     // btnModoru, m_hensyu_modoru …): Disabled when it is shown disabled or hidden, NoControl when
     // the session has no such control.
     ControlTable::Result press(std::string_view name);
-    // The apply step's palette restore: snap, mode (with its surround) and the tool it had.
+    // The apply step's palette restore: snap, mode (with its surround) and the tool it had, or
+    // the ones given. The undo and the moves' 前に戻す stay offered as they were.
     void paletteRestore();
+    void paletteFukki(int snap, int mode, int tool);
 
     // Rows an area move or copy lifted and has not placed yet go back into the table (a save,
     // auto-save, export or print writes the whole plan). True when rows were put back.
@@ -175,6 +177,9 @@ private:
     class Ugoki;
     int ugokiFukasa_ = 0;
     void modoruHyoji();  // the undo key and menu command as the state has them
+    void modoru();       // the undo key and the Edit menu's 「１つ戻る」
+    // The undo gives something back now (in the mode and with the tool chosen).
+    bool modoruAri() const;
     void hidariClick(double x, double y);
     void migiClick(double x, double y);
     // Snaps the click point; false (the refusal shown) when the point lies beyond the plan's
@@ -245,20 +250,23 @@ public:
     }
     ~Ugoki() {
         if (--s_.ugokiFukasa_ != 0) return;
-        // Another step than a move ends the moves' 前に戻す too.
-        const bool sonota = s_.st.ModoruKirokuMachi && s_.st.ModoruKirokuMoto != ModoruMoto::Ido;
+        // The moves' 前に戻す move the data back by their vector whatever changed since: only a
+        // tool, a mode or another project ends them.
         const bool schritt = s_.st.ModoruKirokuMachi && s_.st.ModoruKirokuMoto != ModoruMoto::Modoru;
+        EditorState& st = s_.st;
         try {
-            haki_ = modoruKijunKiroku(s_.p_, s_.st) || haki_;
+            haki_ = modoruKijunKiroku(s_.p_, st) || haki_;
             utiwakeKiroku(schritt);
+            // Offered exactly while it gives something back.
+            if (st.btnModoru && !s_.modoruAri()) modoruSettei(st, false);
         } catch (...) {
             // The plan could not be kept: nothing pending stays offered without it.
-            modoruHaki(s_.p_, s_.st);
-            s_.st.ModoruKijun.reset();
+            modoruHaki(s_.p_, st);
+            st.ModoruKijun.reset();
             haki_ = true;
         }
-        if (haki_ || sonota) IdoModosuKinsi(s_.ido);
-        if (haki_) s_.modoruHyoji();
+        if (!modoruMachi(st)) st.UtiwakeMiseMae.clear();
+        s_.modoruHyoji();
     }
     Ugoki(const Ugoki&) = delete;
     Ugoki& operator=(const Ugoki&) = delete;

@@ -123,6 +123,10 @@ struct EditorState {
     // area delete): the undo or restore that takes that step back, on that plan, switches the
     // breakdown on again, as it was before the step.
     std::optional<ZumenKiroku> UtiwakeKaijoAto;
+    // The plans a view found with their breakdown as it was before the view rebuilt it (its page
+    // shown, a print), the newest last, while something is pending: the undo or restore that
+    // starts from such a plan gives the breakdown back with it, as it was before its step.
+    std::vector<ZumenKiroku> UtiwakeMiseMae;
     // A step of the event running made something pending: the plan the event leaves is kept; and
     // what made it pending last.
     bool ModoruKirokuMachi = false;

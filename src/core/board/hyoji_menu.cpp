@@ -376,6 +376,7 @@ void HyojiMenuHooksSettei(BoardHooks& h, EditorSession& s) {
     h.Palette = [&s] { return &s.controls; };
     h.Option1Click = [&s](Project&, int i) { s.Option1Click(i); };
     h.Option2Click = [&s](Project&, int i) { s.Option2Click(i); };
+    h.PaletteFukki = [&s](Project&, int snap, int mode, int tool) { s.paletteFukki(snap, mode, tool); };
 }
 
 }  // namespace kenmora

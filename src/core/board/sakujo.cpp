@@ -144,7 +144,14 @@ void TansenSakujo(EditorEnv& e) {
         // be put back.
         if (fukusuGyoKyohi(e.sig.messages(), k, e.settei.DFGaisyuChk)) return;
         st.SagyoDataSu = 0;
+        const double bango = num(p.ZumenData, col::KabeBango, P);
         hikiage(e, P);
+        // The wall-mounted dampers of a bearing wall go with it (the tidy would take them away as
+        // dampers of no wall) and come back with it.
+        if (k == kind::TairyokuKabe)
+            for (int r = 1; r <= n; ++r)
+                if (kindOf(p.ZumenData, r) == kind::SeisinKabe && num(p.ZumenData, col::SeisinKabeBango, r) == bango)
+                    hikiage(e, r);
     }
     seiri(e);
     st.TanSakujoAri = true;
@@ -177,12 +184,16 @@ bool TansenSakujoModosu(EditorEnv& e) {
     EditorState& st = e.st;
     st.NyuryokuJotai = 0;
     if (!st.TanSakujoAri) return false;
-    const YukaKioku mae(p);
-    const bool modosu = utiwakeModosuKa(p, st);
     const int mode = p.display.NyuryokuMode;
     int su = 1;
     if ((mode == 0 || mode == 6) && (st.SagyoDataSu == 4 || st.SagyoDataSu == 3)) su = st.SagyoDataSu;
-    if (gyoAki(e, su)) {
+    // A bearing wall with the dampers mounted on it.
+    if (mode != 0 && mode != 6 && kindOf(st.SagyoData, 1) == kind::TairyokuKabe) su = std::max(1, st.SagyoDataSu);
+    const bool aki = gyoAki(e, su);
+    if (aki) utiwakeMiseModosu(p, st);
+    const YukaKioku mae(p);
+    const bool modosu = utiwakeModosuKa(p, st);
+    if (aki) {
         if (su == 4 || su == 3) {
             const int no = su == 4 ? ++p.SikakuYukaSu : ++p.SankakuYukaSu;
             for (int r = 1; r <= su; ++r) {
@@ -190,7 +201,14 @@ bool TansenSakujoModosu(EditorEnv& e) {
                 tuika(p, st.SagyoData, r);
             }
         } else {
-            tuika(p, st.SagyoData, 1);
+            // A wall comes back with its dampers under a number no wall has, which the tidy then
+            // makes its running number.
+            if (kindOf(st.SagyoData, 1) == kind::TairyokuKabe) {
+                const Cell bango = Cell::integer(int16_t(p.KabeBangoSu + 1));
+                st.SagyoData(col::KabeBango, 1) = bango;
+                for (int r = 2; r <= su; ++r) st.SagyoData(col::SeisinKabeBango, r) = bango;
+            }
+            for (int r = 1; r <= su; ++r) tuika(p, st.SagyoData, r);
         }
         // The counters and numbers as the rows put back make them (a wall's running number).
         seiri(e);
@@ -398,9 +416,10 @@ bool EriaSakujoModosu(EditorEnv& e) {
         e.sig.redraw();
         return false;
     }
-    const YukaKioku mae(e.p);
-    const bool modosu = utiwakeModosuKa(e.p, st);
     if (gyoAki(e, st.SagyoDataSu)) {
+        utiwakeMiseModosu(e.p, st);
+        const YukaKioku mae(e.p);
+        const bool modosu = utiwakeModosuKa(e.p, st);
         for (int r = 1; r <= st.SagyoDataSu; ++r) {
             tuika(e.p, st.SagyoData, r);
             st.SagyoData.clearRow(r);
@@ -490,6 +509,7 @@ void SakujoDataModosu(EditorEnv& e) {
     if (st.SakujoDataSu > 0) {
         // Rows that do not fit stay kept for a later restore; nothing changes.
         if (!gyoAki(e, st.SakujoDataSu)) return;
+        utiwakeMiseModosu(p, st);
         const bool ryoiki = st.SakujoDataSu > 1;
         if (ryoiki) ++p.YukaGouseiSu;
         for (int r = 1; r <= st.SakujoDataSu; ++r) {
@@ -542,12 +562,61 @@ void heikoIdoKiroku(const Project& p, EditorState& st) {
     st.ModoruSyurui = EditorState::Modoru::HeikoIdo;
 }
 
+namespace {
+
+const std::initializer_list<int> kNyuryokuSyubetu = {kind::Hojosen, kind::TairyokuKabe, kind::JunKabe, kind::HiutiHari,
+                                                     kind::SeisinSiguti};
+const std::initializer_list<int> kHasiraSyubetu = {kind::Tantyu, kind::Hari, kind::ToshiHasira, kind::DesumiHasira,
+                                                   kind::TareKabe, kind::TareKosiKabe};
+
+}  // namespace
+
+ModoruNaiyo HitotuModoruNaiyo(const Project& p, const EditorState& st) {
+    ModoruNaiyo n;
+    const int tool = p.display.ToolNo;
+    const int N = zumenGyoSu(p);
+    const int M = st.ModoruGyo;
+    auto kindAt = [&](int r) { return r >= 1 && r <= N ? kindOf(p.ZumenData, r) : 0; };
+    if (tool == 18 || nyuryokuOrSentaku(tool)) {
+        if (st.ModoruSyurui == EditorState::Modoru::HeikoIdo) {
+            n.utusi = st.MaeUtusi.has_value();
+        } else if (tool != 18 && N > M) {
+            const int k = kindAt(N);
+            if (inKinds(k, kNyuryokuSyubetu)) {
+                n.gyo = {N};
+            } else if (k == kind::SikakuYuka || k == kind::KoyaMonooki) {
+                for (int r = std::max(N - 3, M + 1); r <= N; ++r) n.gyo.push_back(r);
+            } else if (k == kind::SankakuYuka) {
+                for (int r = std::max(N - 2, M + 1); r <= N; ++r)
+                    if (kindOf(p.ZumenData, r) == kind::SankakuYuka) n.gyo.push_back(r);
+            }
+        }
+    } else if (tool == 4 || tool == 5) {
+        const auto wanted = tool == 4 ? EditorState::Modoru::EriaIdo : EditorState::Modoru::EriaFukusya;
+        n.utusi = st.ModoruSyurui == wanted && st.MaeUtusi;
+    } else if (inKinds(tool, {19, 20, 23, 24, 37, 69})) {
+        if (N > M && inKinds(kindAt(N), kHasiraSyubetu)) n.gyo = {N};
+    } else if (tool == 31) {
+        if (N > M && kindAt(N) == kind::YukaGousei && p.ZumenData.toInt(col::ZumenNo, N) == p.YukaGouseiSu) {
+            for (int r = 1; r <= N; ++r)
+                if (kindOf(p.ZumenData, r) == kind::YukaGousei && p.ZumenData.toInt(col::ZumenNo, r) == p.YukaGouseiSu)
+                    n.gyo.push_back(r);
+            n.ryoiki = true;
+        }
+    } else if (tool == 48) {
+        if (N > M && kindAt(N) == kind::SeisinKabe) n.gyo = {N};
+    }
+    return n;
+}
+
 void HitotuModoru(EditorEnv& e) {
     Project& p = e.p;
     EditorState& st = e.st;
     const int tool = p.display.ToolNo;
     const int N = zumenGyoSu(p);
     const int M = st.ModoruGyo;
+    const ModoruNaiyo naiyo = HitotuModoruNaiyo(p, st);
+    if (!naiyo.nai()) utiwakeMiseModosu(p, st);
     // An undo that takes back a floor, an attic area or a move or copy of one changes the floors
     // as an entry does.
     const YukaKioku mae(p);
@@ -555,44 +624,38 @@ void HitotuModoru(EditorEnv& e) {
     // A table given back whole gives back the breakdown's switch with it.
     bool utusiKara = false;
     auto utusiKaraModosu = [&] {
+        if (!naiyo.utusi) return;
         utusiModosu(p, *st.MaeUtusi);
         utusiKara = true;
+    };
+    auto kesu = [&] {
+        for (int r : naiyo.gyo) p.ZumenData.clearRow(r);
     };
     auto kindAt = [&](int r) { return r >= 1 && r <= N ? kindOf(p.ZumenData, r) : 0; };
     if (tool == 18 || nyuryokuOrSentaku(tool)) {
         if (st.ModoruSyurui == EditorState::Modoru::HeikoIdo) {
             // The parallel move is the last undoable action: the table comes back as it was.
-            if (st.MaeUtusi) utusiKaraModosu();
+            utusiKaraModosu();
             st.MaeUtusi.reset();
             st.HeikoIdoChk = 0;
             st.ModoruSyurui = EditorState::Modoru::Nyuryoku;
             modoruSettei(st, false);
         } else if (tool != 18) {
-            const int k = kindAt(N);
-            if (N > M) {
-                if (inKinds(k, {kind::Hojosen, kind::TairyokuKabe, kind::JunKabe, kind::HiutiHari, kind::SeisinSiguti})) {
-                    p.ZumenData.clearRow(N);
-                } else if (k == kind::SikakuYuka || k == kind::KoyaMonooki) {
-                    for (int r = std::max(N - 3, M + 1); r <= N; ++r) p.ZumenData.clearRow(r);
-                } else if (k == kind::SankakuYuka) {
-                    for (int r = std::max(N - 2, M + 1); r <= N; ++r)
-                        if (kindOf(p.ZumenData, r) == kind::SankakuYuka) p.ZumenData.clearRow(r);
-                }
-            }
+            // Whether another element lies above the watermark is judged on the rows before the
+            // removal (the session then offers the undo only while it takes something back).
             bool stays = false;
-            if (inKinds(kindAt(N - 1), {kind::Hojosen, kind::TairyokuKabe, kind::JunKabe, kind::HiutiHari, kind::SeisinSiguti}) &&
-                N - 1 > M)
+            if (inKinds(kindAt(N - 1), kNyuryokuSyubetu) && N - 1 > M)
                 stays = true;
             else if (N > 4 && (kindAt(N - 4) == kind::SikakuYuka || kindAt(N - 4) == kind::KoyaMonooki))
                 stays = N - 4 > M;
             else
                 stays = N > 3 && kindAt(N - 3) == kind::SankakuYuka && N - 3 > M;
+            kesu();
             if (!stays) modoruSettei(st, false);
             seiri(e);
         }
     } else if (tool == 4 || tool == 5) {
-        const auto wanted = tool == 4 ? EditorState::Modoru::EriaIdo : EditorState::Modoru::EriaFukusya;
-        if (st.ModoruSyurui == wanted && st.MaeUtusi) utusiKaraModosu();
+        utusiKaraModosu();
         st.MaeUtusi.reset();
         st.ModoruSyurui = EditorState::Modoru::Nyuryoku;
         if (tool == 5) {
@@ -603,27 +666,22 @@ void HitotuModoru(EditorEnv& e) {
         }
         modoruSettei(st, false);
     } else if (inKinds(tool, {19, 20, 23, 24, 37, 69})) {
-        const std::initializer_list<int> ks = {kind::Tantyu, kind::Hari, kind::ToshiHasira, kind::DesumiHasira,
-                                               kind::TareKabe, kind::TareKosiKabe};
-        if (N > M && inKinds(kindAt(N), ks)) p.ZumenData.clearRow(N);
-        if (!(N - 1 > M && inKinds(kindAt(N - 1), ks))) modoruSettei(st, false);
+        const bool stays = N - 1 > M && inKinds(kindAt(N - 1), kHasiraSyubetu);
+        kesu();
+        if (!stays) modoruSettei(st, false);
         seiri(e);
     } else if (tool == 31) {
-        if (N > M && kindAt(N) == kind::YukaGousei && p.ZumenData.toInt(col::ZumenNo, N) == p.YukaGouseiSu) {
-            const int no = p.YukaGouseiSu;
-            for (int r = 1; r <= N; ++r)
-                if (kindOf(p.ZumenData, r) == kind::YukaGousei && p.ZumenData.toInt(col::ZumenNo, r) == no)
-                    p.ZumenData.clearRow(r);
-            --p.YukaGouseiSu;
-        }
+        kesu();
+        if (naiyo.ryoiki) --p.YukaGouseiSu;
         seiri(e);
         const int L = zumenGyoSu(p);
         if (!(L > M && L >= 1 && kindOf(p.ZumenData, L) == kind::YukaGousei &&
               p.ZumenData.toInt(col::ZumenNo, L) == p.YukaGouseiSu))
             modoruSettei(st, false);
     } else if (tool == 48) {
-        if (N > M && kindAt(N) == kind::SeisinKabe) p.ZumenData.clearRow(N);
-        if (!(N - 1 > M && kindAt(N - 1) == kind::SeisinKabe)) modoruSettei(st, false);
+        const bool stays = N - 1 > M && kindAt(N - 1) == kind::SeisinKabe;
+        kesu();
+        if (!stays) modoruSettei(st, false);
         seiri(e);
     }
     if (utusiKara) st.UtiwakeKaijoAto.reset();
@@ -641,6 +699,9 @@ void modoruKiroku(EditorState& st, ModoruMoto moto) {
         if (moto != ModoruMoto::TanSakujo) st.TanSakujoAri = false;
         if (moto != ModoruMoto::EriaSakujo) st.EriaSentakuAri = false;
         if (moto != ModoruMoto::GouseiSakujo) st.SakujoDataSu = 0;
+        // Only the entries of one tool are taken back one by one, each with the breakdown of
+        // before it: any other step ends what earlier ones left.
+        if (moto != ModoruMoto::Nyuryoku) st.UtiwakeMiseMae.clear();
         if (moto == ModoruMoto::TanSakujo || moto == ModoruMoto::EriaSakujo || moto == ModoruMoto::Ido) {
             modoruSettei(st, false);
             st.MaeUtusi.reset();
@@ -660,9 +721,30 @@ void modoruHaki(Project& p, EditorState& st) {
     st.EriaSentakuAri = false;
     st.SakujoDataSu = 0;
     st.UtiwakeKaijoAto.reset();
+    st.UtiwakeMiseMae.clear();
     st.ModoruGyo = p.ZumenDataSu;
     p.TorisinSuMae = p.TorisinSu;
     st.ModoruKirokuMachi = false;
+}
+
+namespace {
+
+// The plan is the one kept, but its breakdown changed, and not by the user's hand: a view (its
+// page shown, a print) rebuilt it from the plan. That is no edit, and what is pending stays; the
+// breakdown as it was before is kept for the undo that starts from this plan (the first view on it
+// keeps it, later ones find it kept).
+bool utiwakeMise(Project& p, EditorState& st) {
+    if (!st.ModoruKijun->zumenOnaji(p) || !st.ModoruKijun->utiwakeSosaNasi(p)) return false;
+    if (modoruMachi(st) && (st.UtiwakeMiseMae.empty() || !st.UtiwakeMiseMae.back().zumenOnaji(p)))
+        st.UtiwakeMiseMae.push_back(std::move(*st.ModoruKijun));
+    st.ModoruKijun.emplace(p);
+    return true;
+}
+
+}  // namespace
+
+bool modoruMachi(const EditorState& st) {
+    return st.btnModoru || st.TanSakujoAri || st.EriaSentakuAri || st.SakujoDataSu > 0;
 }
 
 bool modoruKijunKakunin(Project& p, EditorState& st) {
@@ -672,7 +754,7 @@ bool modoruKijunKakunin(Project& p, EditorState& st) {
         st.ModoruKijun.emplace(p);
         return false;
     }
-    if (st.ModoruKijun->onaji(p)) return false;
+    if (st.ModoruKijun->onaji(p) || utiwakeMise(p, st)) return false;
     modoruHaki(p, st);
     st.ModoruKijun.emplace(p);
     return true;
@@ -682,7 +764,7 @@ bool modoruKijunKiroku(Project& p, EditorState& st) {
     bool haki = false;
     if (st.ModoruKirokuMachi || !st.ModoruKijun) {
         st.ModoruKijun.emplace(p);
-    } else if (!st.ModoruKijun->onaji(p)) {
+    } else if (!st.ModoruKijun->onaji(p) && !utiwakeMise(p, st)) {
         modoruHaki(p, st);
         st.ModoruKijun.emplace(p);
         haki = true;
@@ -691,12 +773,19 @@ bool modoruKijunKiroku(Project& p, EditorState& st) {
     return haki;
 }
 
+void utiwakeMiseModosu(Project& p, EditorState& st) {
+    if (st.UtiwakeMiseMae.empty() || !st.UtiwakeMiseMae.back().zumenOnaji(p)) return;
+    st.UtiwakeMiseMae.back().utiwakeModosu(p);
+    st.UtiwakeMiseMae.pop_back();
+}
+
 void ModoruMenu(EditorEnv& e) {
     Project& p = e.p;
     EditorState& st = e.st;
     const int mode = p.display.NyuryokuMode, tool = p.display.ToolNo;
-    if (mode == 11 && tool == 31) {
-        if (st.NyuryokuJotai == 0) return;
+    // The region tool drops the last vertex of a polygon being entered; without one it takes back
+    // the newest region, as the toolbar's key does.
+    if (mode == 11 && tool == 31 && st.NyuryokuJotai != 0) {
         e.sig.redraw();
         if (st.TyotenSu > 2) {
             --st.TyotenSu;

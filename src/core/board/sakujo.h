@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "board/sentaku.h"
 
@@ -53,6 +54,16 @@ void eriaUtusiTori(const Project& p, EditorState& st);
 // Takes the snapshot of the table a parallel move is about to change: the whole table, since the
 // tidy after the move may move or remove other rows.
 void heikoIdoKiroku(const Project& p, EditorState& st);
+// What the undo by tool takes back now: the table as it was before the last parallel move, area
+// move or area copy, or the rows of the newest element above the watermark (a floor-stiffness
+// region: its number with them). Nothing: the undo gives nothing back and is not offered.
+struct ModoruNaiyo {
+    bool utusi = false;
+    std::vector<int> gyo;
+    bool ryoiki = false;
+    bool nai() const { return !utusi && gyo.empty(); }
+};
+ModoruNaiyo HitotuModoruNaiyo(const Project& p, const EditorState& st);
 // The undo by tool.
 void HitotuModoru(EditorEnv& e);
 // The Edit menu's 「１つ戻る」: the floor-stiffness polygon and delete, otherwise HitotuModoru.
@@ -75,5 +86,10 @@ void modoruHaki(Project& p, EditorState& st);
 // True when that ended something.
 bool modoruKijunKakunin(Project& p, EditorState& st);
 bool modoruKijunKiroku(Project& p, EditorState& st);
+// An undo or restore about to take back a step: the breakdown as it was before the views that
+// rebuilt it on the plan as it now is comes back first.
+void utiwakeMiseModosu(Project& p, EditorState& st);
+// Something is pending: the undo, a right-click restore, the floor-stiffness restore.
+bool modoruMachi(const EditorState& st);
 
 }  // namespace kenmora

@@ -35,23 +35,6 @@ std::array<double, 25> waku(const Project& p) {
     return w;
 }
 
-// The floor-area breakdown as numbers: its switches, the nine items of each storey and the
-// adjusters 20..36, few enough to compare at every look.
-ZumenKiroku::Utiwake utiwake(const Project& p) {
-    ZumenKiroku::Utiwake u{};
-    std::size_t i = 0;
-    for (double x : {double(p.UtiwakeMensekiChk), double(p.survey.Check1[5]), double(p.KoryoNasiKeisanChk),
-                     double(p.survey.Check7)})
-        u[i++] = x;
-    for (const PerStorey<double>* a :
-         {&p.UtiwakeHituyoMenseki, &p.UtiwakeBalMenseki, &p.UtiwakeKoyaMenseki, &p.UtiwakeOHMenseki,
-          &p.UtiwakePotiMenseki, &p.UtiwakeFukinukeMenseki, &p.UtiwakeKoryoNasiMenseki, &p.UtiwakeSindanMenseki,
-          &p.UtiwakeKoryoNasiTikanMenseki})
-        for (double x : *a) u[i++] = x;
-    for (int c = 20; c <= 36; ++c) u[i++] = p.survey.VScroll2[std::size_t(c)];
-    return u;
-}
-
 }  // namespace
 
 ZumenKiroku::Kakikomi ZumenKiroku::kakikomi(const Project& p) {
@@ -59,7 +42,7 @@ ZumenKiroku::Kakikomi ZumenKiroku::kakikomi(const Project& p) {
 }
 
 ZumenKiroku::ZumenKiroku(const Project& p)
-    : kaki_(kakikomi(p)), kazu_(kazu(p)), waku_(waku(p)), utiwake_(utiwake(p)) {
+    : kaki_(kakikomi(p)), kazu_(kazu(p)), waku_(waku(p)), utiwake_(p), sosa_(p.UtiwakeSosaKaisu) {
     const CellTable& z = p.ZumenData;
     const int n = zumenGyoSu(p);
     zumen_.reserve(std::size_t(n) * kZumenFields);
@@ -75,12 +58,22 @@ ZumenKiroku::ZumenKiroku(const Project& p)
         for (int c = 0; c < kNanameTorisinFields; ++c) torisin_.push_back(p.NanameTorisinData(c, r));
 }
 
-bool ZumenKiroku::onaji(const Project& p) const {
-    if (kazu(p) != kazu_ || waku(p) != waku_ || utiwake(p) != utiwake_) return false;
+bool ZumenKiroku::onaji(const Project& p) const { return zumenOnaji(p) && utiwake_.onaji(p); }
+
+bool ZumenKiroku::utiwakeSosaNasi(const Project& p) const { return p.UtiwakeSosaKaisu == sosa_; }
+
+bool ZumenKiroku::zumenOnaji(const Project& p) const {
+    if (kazu(p) != kazu_ || waku(p) != waku_) return false;
     // Nothing written since the cells were last found the kept ones (every key and pointer move
     // asks, and most write nothing).
     const Kakikomi k = kakikomi(p);
     if (k == kaki_) return true;
+    if (!zumenGyoOnaji(p)) return false;
+    kaki_ = k;
+    return true;
+}
+
+bool ZumenKiroku::zumenGyoOnaji(const Project& p) const {
     const CellTable& z = p.ZumenData;
     const int n = zumenGyoSu(p);
     if (zumen_.size() != std::size_t(n) * kZumenFields) return false;
@@ -102,7 +95,6 @@ bool ZumenKiroku::onaji(const Project& p) const {
     for (int r = 1; r <= s; ++r)
         for (int c = 0; c < kNanameTorisinFields; ++c)
             if (!(p.NanameTorisinData(c, r) == torisin_[i++])) return false;
-    kaki_ = k;
     return true;
 }
 

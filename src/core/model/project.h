@@ -379,6 +379,10 @@ struct Project {
     // compare what the window shows with a recalculation of their own. Not saved.
     uint32_t HaneiKaisu = 0;
     uint32_t KeisanKaisu = 0;
+    // How often the user set the floor-area breakdown by hand (its switches, its adjusters): a
+    // breakdown that changed without it was rebuilt from the plan by a view (its page shown, a
+    // print), which the editor's undo may give back with the plan. Not saved.
+    uint32_t UtiwakeSosaKaisu = 0;
     PerStorey<double> SindanMensekiDf{};  // default diagnosis floor area of the breakdown
     // Default end-quarter floor areas of the breakdown page, (side 0..3, storey 1..3).
     std::array<std::array<double, 4>, 4> TanbuYukaMensekiDf{};

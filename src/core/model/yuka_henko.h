@@ -37,4 +37,28 @@ private:
 // Switches the breakdown's areas off when the floors differ from `mae`: true when they did.
 bool yukaHenkoUtiwakeKaijo(Project& p, const YukaKioku& mae);
 
+// The floor-area breakdown as a project holds it: what its page and the print command write when
+// they rebuild it from the plan (the switches, the items, the adjusters, the defaults, the
+// supported-weight table with its cells) and what the user sets on it. An undo that takes back a
+// step of the plan gives it back as it was before the step, when only such a rebuild changed it
+// since.
+class UtiwakeJotai {
+public:
+    explicit UtiwakeJotai(const Project& p);
+    // The project holds this breakdown (compared in place: every key and pointer move asks).
+    bool onaji(const Project& p) const;
+    // Writes it back into the project.
+    void modosu(Project& p) const;
+
+private:
+    std::array<bool, 3> chk_{};                    // UtiwakeMensekiChk, Utiwake4bunkatuChk, KoryoNasiKeisanChk
+    std::array<PerStorey<double>, 10> menseki_{};  // the nine items, then SindanMensekiDf
+    std::array<std::array<double, 4>, 4> tanbuDf_{}, tanbuHosei_{};
+    std::array<std::array<std::string, 4>, 4> sijiJuryo_{};
+    std::array<std::string, 16> sijiJuryoLabel_{};  // Label3(240..255)
+    std::array<int16_t, 32> chosei_{};             // VScroll2(20..51)
+    std::array<int16_t, 3> check_{};               // Check1(2), Check1(5), Check7
+    std::array<bool, 2> enabled_{};                // Check1(5), Check7
+};
+
 }  // namespace kenmora

@@ -163,10 +163,16 @@ void VScroll2Change(SurveyEnv& env, int i, int pos, bool byUser) {
     p.survey.VScroll2[i] = int16_t(pos);
     if (i >= 20 && i <= 36) {
         // A correction typed by the user is an edit of the project; rebuilds are not.
-        if (byUser) p.HenkoAri = true;
+        if (byUser) {
+            p.HenkoAri = true;
+            ++p.UtiwakeSosaKaisu;
+        }
         utiwakeChoseiHenko(env, i, pos);
     } else if (i >= 40 && i <= 51) {
-        if (byUser) p.HenkoAri = true;
+        if (byUser) {
+            p.HenkoAri = true;
+            ++p.UtiwakeSosaKaisu;
+        }
         tanbuChoseiHenko(env, i, pos);
     }
 }
@@ -373,7 +379,10 @@ void Check1Click(SurveyEnv& env, int i) {
     Project& p = env.p;
     if (p.SyokikaChu) return;
     // A switch of the breakdown chosen by the user is an edit of the project.
-    if (i == 2 || i == 5) p.HenkoAri = true;
+    if (i == 2 || i == 5) {
+        p.HenkoAri = true;
+        ++p.UtiwakeSosaKaisu;
+    }
     Check1Set(env, i, p.survey.Check1[i] == 1 ? 0 : 1);
 }
 
@@ -388,6 +397,7 @@ void Check7Set(SurveyEnv& env, CheckValue v) {
 
 void Check7Click(SurveyEnv& env) {
     env.p.HenkoAri = true;
+    ++env.p.UtiwakeSosaKaisu;
     Check7Set(env, env.p.survey.Check7 == 1 ? 0 : 1);
 }
 

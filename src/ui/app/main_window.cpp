@@ -375,6 +375,15 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent) : QMainWindow(par
     };
     // The Display menu's grid and auxiliary-line items reach the snap and tool palettes.
     HyojiMenuHooksSettei(boardHooks_, editor_->s);
+    boardHooks_.PaletteFukki = [this](Project& p, int snap, int mode, int tool) {
+        if (!editor_->started()) {
+            editor_->s.Option1Click(snap);
+            p.display.NyuryokuMode = int16_t(mode);
+            editor_->s.Option2Click(tool);
+            return;
+        }
+        editor_->s.paletteFukki(snap, mode, tool);
+    };
     // Lifted rows go back into the table before anything writes or prints the project.
     if (!hooks_.SagyoDataModosu)
         hooks_.SagyoDataModosu = [this] {
