@@ -471,17 +471,23 @@ TEST(UndoInTheWindow, OfferedExactlyWhileItGivesSomethingBackAndThenTheProjectBe
         const Project after = m.p();
         // What comes between is what withdrew the undo before: a view that rebuilt the breakdown,
         // an edit or a tidy of the plan.
-        if (c.between && c.kitai == Kitai::Mae)
+        if (c.between && c.kitai == Kitai::Mae) {
             EXPECT_NE(kenmora::testing::utiwake(after), kenmora::testing::utiwake(afterStep)) << "the view rebuilt the breakdown";
-        if (c.between && c.kitai == Kitai::Ido)
+        }
+        if (c.between && c.kitai == Kitai::Ido) {
             EXPECT_FALSE(kenmora::testing::plan(after, false) == kenmora::testing::plan(afterStep, false)) << "the plan changed since the move";
+        }
         if (c.offered) {
             if (!m.item(c.offered)) {
                 ADD_FAILURE() << c.offered << " not offered";
                 continue;
             }
-            if (std::string(c.offered) == "m_hensyu_modoru") EXPECT_TRUE(m.modoruKey());
-            if (std::string(c.offered) == "btnModoru") EXPECT_TRUE(m.modoruItem());
+            if (std::string(c.offered) == "m_hensyu_modoru") {
+                EXPECT_TRUE(m.modoruKey());
+            }
+            if (std::string(c.offered) == "btnModoru") {
+                EXPECT_TRUE(m.modoruItem());
+            }
         }
         m.msg.clear();
         c.back(m);
